@@ -1,0 +1,41 @@
+#include "tests/support/TestEnvironment.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string g_root;
+
+void RemoveRoot() {
+    std::error_code ec;
+    if (!g_root.empty() && !std::getenv("VL_KEEP_TEST_DIRS"))
+        fs::remove_all(g_root, ec);
+}
+} // namespace
+
+const std::string& testenv::Root() { return g_root; }
+
+void testenv::Isolate() {
+    if (!g_root.empty())
+        return;
+    std::string pattern = (fs::temp_directory_path() / "vltest.XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create the test folder");
+    g_root = pattern;
+    fs::create_directories(g_root + "/config");
+    fs::create_directories(g_root + "/data");
+    setenv("ODBCINI", (g_root + "/odbc.ini").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (g_root + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (g_root + "/data").c_str(), 1);
+    std::atexit(RemoveRoot);
+}
+
+std::string testenv::MakeTempDir(const std::string& prefix) {
+    std::string pattern = g_root + "/" + prefix + ".XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder under " + g_root);
+    return pattern;
+}

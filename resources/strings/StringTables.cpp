@@ -3,6 +3,7 @@
 void InstallClientStrings() {
     static const bool installed = [] {
         StringTable::Install(strings::Core());
+        StringTable::Install(strings::CoreRegistry());
         StringTable::Install(strings::Shell());
         StringTable::Install(strings::Objmgr());
         StringTable::Install(strings::Editor());

@@ -7,6 +7,8 @@
 
 namespace strings {
 std::span<const StringEntry> Core();
+// The display names and texts of the table and object registries, kept apart from the rest of core/.
+std::span<const StringEntry> CoreRegistry();
 std::span<const StringEntry> Shell();
 std::span<const StringEntry> Objmgr();
 std::span<const StringEntry> Editor();

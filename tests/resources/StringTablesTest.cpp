@@ -5,7 +5,7 @@
 // The test main has installed every part; installing any part again must collide on each of its ids,
 // which also proves that no two parts share an id (the first install would have thrown).
 TEST(ClientStrings, EveryPartInstalledOnce) {
-    for (auto part : {strings::Core, strings::Shell, strings::Objmgr, strings::Editor, strings::Standards,
+    for (auto part : {strings::Core, strings::CoreRegistry, strings::Shell, strings::Objmgr, strings::Editor, strings::Standards,
                       strings::Dataformat, strings::Partner, strings::Mapedit, strings::Compile,
                       strings::Exchange}) {
         for (const StringEntry& e : part()) {

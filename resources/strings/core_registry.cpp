@@ -1,0 +1,3 @@
+#include "resources/strings/StringTables.h"
+
+std::span<const StringEntry> strings::CoreRegistry() { return {}; }

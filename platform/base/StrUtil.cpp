@@ -1,5 +1,7 @@
 #include "platform/base/StrUtil.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 namespace str {
@@ -85,6 +87,17 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+std::optional<int> LeadingInt(std::string_view s) {
+    std::string_view rest = s.substr(std::min(s.size(), s.find_first_not_of(" \t")));
+    if (rest.size() > 1 && rest[0] == '+' && rest[1] >= '0' && rest[1] <= '9')
+        rest.remove_prefix(1);
+    int value = 0;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    if (ec != std::errc())
+        return std::nullopt;
+    return value;
 }
 
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,10 @@ std::vector<std::string> Split(std::string_view s, char separator);
 
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool EndsWith(std::string_view s, std::string_view suffix);
+
+// The decimal number (optional sign) at the start of the text after leading blanks, as profile readers
+// take it ("12 px" gives 12); nullopt when the text does not start with one or it does not fit an int.
+std::optional<int> LeadingInt(std::string_view s);
 
 // Replaces every occurrence of `from` (non-empty) with `to`.
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to);

@@ -1,0 +1,469 @@
+#include "platform/odbc/Recordset.h"
+
+#include "platform/base/StrUtil.h"
+#include "platform/odbc/CursorSupport.h"
+#include "platform/odbc/DBException.h"
+#include "platform/odbc/Database.h"
+#include "platform/odbc/RowStatements.h"
+
+#include <algorithm>
+#include <climits>
+
+CRecordset::CRecordset(CDatabase* pDatabase) : m_pDatabase(pDatabase) {}
+
+CRecordset::~CRecordset() {
+    Close();
+}
+
+void CRecordset::ThrowDBException(RETCODE nRetCode, HSTMT hstmt) {
+    AfxThrowDBException(nRetCode, m_pDatabase, hstmt != SQL_NULL_HSTMT ? hstmt : m_hstmt);
+}
+
+BOOL CRecordset::Open(UINT nOpenType, const std::string& sql, DWORD dwOptions) {
+    if (IsOpen())
+        Close();
+    if (nOpenType > forwardOnly)
+        throw CNotSupportedException();
+    if (m_pDatabase == nullptr || !m_pDatabase->IsOpen())
+        throw CDBException(SQL_ERROR, "08003", 0, "The recordset has no open database.");
+
+    const CursorChoice cursor = ChooseCursor(nOpenType, m_pDatabase->GetInfoLong(SQL_SCROLL_OPTIONS));
+    if (cursor.error != 0)
+        ThrowDBException(cursor.error, SQL_NULL_HSTMT);
+    m_nOpenType = nOpenType;
+    m_bAppendable = m_pDatabase->CanUpdate() && !(dwOptions & readOnly);
+    m_bUpdatable = m_bAppendable && !(dwOptions & appendOnly);
+    m_strBaseSQL = sql.empty() ? GetDefaultSQL() : sql;
+    m_strTableName = TableNameFromSelect(m_strBaseSQL);
+    m_strSQL.clear();
+
+    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, m_pDatabase->m_hdbc, &m_hstmt);
+    if (!SQL_SUCCEEDED(rc)) {
+        m_hstmt = SQL_NULL_HSTMT;
+        m_pDatabase->ThrowDBException(rc);
+    }
+    m_pDatabase->RegisterRecordset(this);
+    try {
+        rc =
+            SQLSetStmtAttr(m_hstmt, SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(cursor.cursorType), 0);
+        if (!SQL_SUCCEEDED(rc))
+            ThrowDBException(rc);
+        SQLULEN granted = cursor.cursorType;
+        SQLGetStmtAttr(m_hstmt, SQL_ATTR_CURSOR_TYPE, &granted, 0, nullptr);
+        if (short error = CheckGrantedCursor(nOpenType, granted))
+            ThrowDBException(error, SQL_NULL_HSTMT);
+        // Rows are written by statements of their own, never through the cursor, so it only reads.
+        SQLSetStmtAttr(m_hstmt, SQL_ATTR_CONCURRENCY, reinterpret_cast<SQLPOINTER>(SQL_CONCUR_READ_ONLY), 0);
+
+        m_fields.clear();
+        RunExchange(CFieldExchange::BindFieldToColumn);
+        if (m_fields.size() != m_nFields)
+            ThrowDBException(AFX_SQL_ERROR_FIELD_SCHEMA_MISMATCH, SQL_NULL_HSTMT);
+        ExecuteQuery();
+    } catch (...) {
+        Close();
+        throw;
+    }
+    return TRUE;
+}
+
+void CRecordset::Close() {
+    FreeWriteStatements();
+    // Only an open set is registered; a closed one may outlive its database.
+    if (m_hstmt != SQL_NULL_HSTMT) {
+        SQLFreeHandle(SQL_HANDLE_STMT, m_hstmt);
+        m_hstmt = SQL_NULL_HSTMT;
+        m_pDatabase->UnregisterRecordset(this);
+    }
+    m_fields.clear();
+    m_params.clear();
+    m_strSQL.clear();
+    m_bUpdatable = m_bAppendable = FALSE;
+    m_bBOF = m_bEOF = TRUE;
+    m_bDeleted = FALSE;
+    m_editMode = EditMode::none;
+    m_lCurrentRecord = -1;
+    m_lRecordCount = 0;
+}
+
+BOOL CRecordset::Requery() {
+    if (!IsOpen())
+        ThrowDBException(AFX_SQL_ERROR_ILLEGAL_MODE, SQL_NULL_HSTMT);
+    ExecuteQuery();
+    return TRUE;
+}
+
+void CRecordset::RunExchange(UINT operation) {
+    CFieldExchange fx(operation, this);
+    DoFieldExchange(&fx);
+}
+
+void CRecordset::ExecuteQuery() {
+    std::string sql = m_strBaseSQL;
+    if (!m_strFilter.empty())
+        sql += " WHERE " + m_strFilter;
+    if (!m_strSort.empty())
+        sql += " ORDER BY " + m_strSort;
+
+    SQLFreeStmt(m_hstmt, SQL_CLOSE);
+    if (sql != m_strSQL) {
+        m_strSQL.clear();
+        SQLRETURN rc = SQLPrepare(m_hstmt, reinterpret_cast<SQLCHAR*>(sql.data()), SQLINTEGER(sql.size()));
+        if (!SQL_SUCCEEDED(rc))
+            ThrowDBException(rc);
+        m_strSQL = sql;
+    }
+
+    // Parameters are gathered first and bound afterwards, so no bound buffer moves while the list grows.
+    m_params.clear();
+    RunExchange(CFieldExchange::BindParam);
+    if (m_params.size() != m_nParams)
+        ThrowDBException(AFX_SQL_ERROR_FIELD_SCHEMA_MISMATCH, SQL_NULL_HSTMT);
+    SQLFreeStmt(m_hstmt, SQL_RESET_PARAMS);
+    for (std::size_t i = 0; i < m_params.size(); ++i) {
+        RecordsetField& param = m_params[i];
+        SQLRETURN rc =
+            BindFieldParameter(m_hstmt, SQLUSMALLINT(i + 1), param, param.staging, &param.indicator);
+        if (!SQL_SUCCEEDED(rc))
+            ThrowDBException(rc);
+    }
+
+    SQLRETURN rc = SQLExecute(m_hstmt);
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
+        ThrowDBException(rc);
+    m_editMode = EditMode::none;
+    m_bDeleted = FALSE;
+    m_lCurrentRecord = -1;
+    m_lRecordCount = 0;
+    m_bBOF = m_bEOF = FALSE;
+    Fetch(SQL_FETCH_NEXT, 1);
+    if (m_bEOF)
+        m_bBOF = TRUE;
+}
+
+void CRecordset::ExchangeParamField(CFieldExchange& fx, UINT index, RecordsetField field) {
+    if (fx.m_nOperation != CFieldExchange::BindParam)
+        return;
+    field.staging = FieldBytes(field);
+    field.indicator = SQLLEN(field.staging.size());
+    if (index != m_params.size())
+        ThrowDBException(AFX_SQL_ERROR_FIELD_SCHEMA_MISMATCH, SQL_NULL_HSTMT);
+    m_params.push_back(std::move(field));
+}
+
+void CRecordset::ExchangeOutputField(CFieldExchange& fx, UINT index, RecordsetField field) {
+    if (fx.m_nOperation == CFieldExchange::BindParam)
+        return;
+    if (fx.m_nOperation == CFieldExchange::BindFieldToColumn) {
+        m_fields.push_back(std::move(field));
+        return;
+    }
+    if (index >= m_fields.size())
+        ThrowDBException(AFX_SQL_ERROR_FIELD_SCHEMA_MISMATCH, SQL_NULL_HSTMT);
+    RecordsetField& f = m_fields[index];
+    f.value = field.value;
+    switch (fx.m_nOperation) {
+    case CFieldExchange::Fixup:
+        if (SQLRETURN rc = FetchField(m_hstmt, SQLUSMALLINT(index + 1), f); !SQL_SUCCEEDED(rc))
+            ThrowDBException(rc);
+        // A read-only set never writes, so it keeps no copy of the row to find it by.
+        if (m_bAppendable) {
+            f.original = FieldBytes(f);
+            f.originalNull = f.null;
+        }
+        f.dirty = false;
+        break;
+    case CFieldExchange::MarkForAddNew:
+    case CFieldExchange::MarkForUpdate: {
+        const std::string bytes = FieldBytes(f);
+        if (f.null && f.dirty) // set to NULL by SetFieldNull: stays NULL unless a value was stored since
+            f.null = bytes.find_first_not_of('\0') == std::string::npos;
+        else if (bytes != f.saved) {
+            f.dirty = true;
+            f.null = false;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CRecordset::Move(long nRows, WORD wFetchType) {
+    if (!IsOpen())
+        ThrowDBException(AFX_SQL_ERROR_ILLEGAL_MODE, SQL_NULL_HSTMT);
+    SQLSMALLINT orientation = SQLSMALLINT(wFetchType);
+    if (orientation == SQL_FETCH_RELATIVE && nRows == 1)
+        orientation = SQL_FETCH_NEXT;
+    if (m_nOpenType == forwardOnly && orientation != SQL_FETCH_NEXT)
+        ThrowDBException(AFX_SQL_ERROR_RECORDSET_FORWARD_ONLY, SQL_NULL_HSTMT);
+    Fetch(orientation, nRows);
+}
+
+void CRecordset::Fetch(SQLSMALLINT orientation, SQLLEN offset) {
+    m_editMode = EditMode::none;
+    SQLRETURN rc =
+        m_nOpenType == forwardOnly ? SQLFetch(m_hstmt) : SQLFetchScroll(m_hstmt, orientation, offset);
+    if (rc == SQL_NO_DATA) {
+        const bool backwards = orientation == SQL_FETCH_PRIOR || orientation == SQL_FETCH_FIRST ||
+                               (orientation == SQL_FETCH_RELATIVE && offset < 0) ||
+                               (orientation == SQL_FETCH_ABSOLUTE && offset <= 0);
+        if (backwards) {
+            m_bBOF = TRUE;
+            m_lCurrentRecord = -1;
+        } else {
+            m_bEOF = TRUE;
+            if (m_lCurrentRecord != kUnknownPosition)
+                m_lCurrentRecord = m_lRecordCount;
+        }
+        if (orientation == SQL_FETCH_FIRST || orientation == SQL_FETCH_LAST)
+            m_bBOF = m_bEOF = TRUE;
+        m_bDeleted = FALSE;
+        return;
+    }
+    if (!SQL_SUCCEEDED(rc))
+        ThrowDBException(rc);
+    m_bBOF = m_bEOF = m_bDeleted = FALSE;
+    TrackPosition(orientation, offset);
+    RunExchange(CFieldExchange::Fixup);
+}
+
+void CRecordset::TrackPosition(SQLSMALLINT orientation, SQLLEN offset) {
+    const bool known = m_lCurrentRecord != kUnknownPosition;
+    switch (orientation) {
+    case SQL_FETCH_FIRST:
+        m_lCurrentRecord = 0;
+        break;
+    case SQL_FETCH_NEXT:
+        m_lCurrentRecord = known ? m_lCurrentRecord + 1 : kUnknownPosition;
+        break;
+    case SQL_FETCH_PRIOR:
+        m_lCurrentRecord = known ? m_lCurrentRecord - 1 : kUnknownPosition;
+        break;
+    case SQL_FETCH_RELATIVE:
+        m_lCurrentRecord = known ? long(m_lCurrentRecord + offset) : kUnknownPosition;
+        break;
+    case SQL_FETCH_ABSOLUTE:
+        m_lCurrentRecord = offset > 0 ? long(offset - 1) : kUnknownPosition;
+        break;
+    default:
+        m_lCurrentRecord = kUnknownPosition;
+        break;
+    }
+    if (m_lCurrentRecord == kUnknownPosition) {
+        // Drivers that number their rows say where the cursor stands; others are walked to the end.
+        SQLULEN number = 0;
+        SQLRETURN rc = SQLGetStmtAttr(m_hstmt, SQL_ATTR_ROW_NUMBER, &number, 0, nullptr);
+        if (SQL_SUCCEEDED(rc) && number >= 1 && number <= SQLULEN(LONG_MAX))
+            m_lCurrentRecord = long(number) - 1;
+        else if (orientation == SQL_FETCH_LAST)
+            WalkToLastRow();
+    }
+    m_lRecordCount = std::max(m_lRecordCount, m_lCurrentRecord + 1);
+}
+
+void CRecordset::WalkToLastRow() {
+    SQLRETURN rc = SQLFetchScroll(m_hstmt, SQL_FETCH_FIRST, 0);
+    long rows = 0;
+    while (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO) {
+        ++rows;
+        rc = SQLFetchScroll(m_hstmt, SQL_FETCH_NEXT, 0);
+    }
+    if (rc != SQL_NO_DATA)
+        ThrowDBException(rc);
+    rc = SQLFetchScroll(m_hstmt, SQL_FETCH_LAST, 0);
+    if (!SQL_SUCCEEDED(rc))
+        ThrowDBException(rc);
+    m_lCurrentRecord = rows - 1;
+}
+
+void CRecordset::RequireCurrentRecord() {
+    if (!IsOpen() || m_bEOF || m_bBOF || m_bDeleted)
+        ThrowDBException(AFX_SQL_ERROR_NO_CURRENT_RECORD, SQL_NULL_HSTMT);
+}
+
+void CRecordset::AddNew() {
+    if (!m_bAppendable)
+        ThrowDBException(AFX_SQL_ERROR_RECORDSET_READONLY, SQL_NULL_HSTMT);
+    for (RecordsetField& f : m_fields) {
+        LoadFieldBytes(f, {});
+        f.saved = FieldBytes(f);
+        f.null = f.savedNull = true;
+        f.dirty = false;
+    }
+    m_editMode = EditMode::addNew;
+}
+
+void CRecordset::Edit() {
+    if (!m_bUpdatable)
+        ThrowDBException(AFX_SQL_ERROR_RECORDSET_READONLY, SQL_NULL_HSTMT);
+    RequireCurrentRecord();
+    for (RecordsetField& f : m_fields) {
+        f.saved = FieldBytes(f);
+        f.savedNull = f.null;
+        f.dirty = false;
+    }
+    m_editMode = EditMode::edit;
+}
+
+void CRecordset::CancelUpdate() {
+    if (m_editMode == EditMode::addNew) {
+        // Back to the row that was current before AddNew.
+        for (RecordsetField& f : m_fields) {
+            LoadFieldBytes(f, f.original);
+            f.null = f.originalNull;
+        }
+    } else if (m_editMode == EditMode::edit) {
+        for (RecordsetField& f : m_fields) {
+            LoadFieldBytes(f, f.saved);
+            f.null = f.savedNull;
+        }
+    }
+    for (RecordsetField& f : m_fields)
+        f.dirty = false;
+    m_editMode = EditMode::none;
+}
+
+BOOL CRecordset::Update() {
+    if (m_editMode == EditMode::none)
+        ThrowDBException(AFX_SQL_ERROR_ILLEGAL_MODE, SQL_NULL_HSTMT);
+    const bool adding = m_editMode == EditMode::addNew;
+    RunExchange(adding ? CFieldExchange::MarkForAddNew : CFieldExchange::MarkForUpdate);
+
+    std::vector<std::pair<const RecordsetField*, bool>> values; // field, take its original value
+    std::vector<std::string> columns;
+    for (const RecordsetField& f : m_fields)
+        if (f.dirty) {
+            columns.push_back(f.name);
+            values.emplace_back(&f, false);
+        }
+    if (columns.empty()) {
+        CancelUpdate();
+        return FALSE;
+    }
+
+    if (adding) {
+        ExecuteWrite(BuildInsertSql(m_strTableName, columns), std::move(values));
+        CancelUpdate(); // the edit buffer shows the row that was current before AddNew again
+        return TRUE;
+    }
+    std::vector<std::string> keys;
+    for (const RecordsetField* key : KeyFields()) {
+        keys.push_back(key->name);
+        values.emplace_back(key, true);
+    }
+    if (ExecuteWrite(BuildUpdateSql(m_strTableName, columns, keys), std::move(values)) == 0)
+        ThrowDBException(AFX_SQL_ERROR_NO_ROWS_AFFECTED, SQL_NULL_HSTMT);
+    for (RecordsetField& f : m_fields) {
+        f.original = f.saved = FieldBytes(f);
+        f.originalNull = f.savedNull = f.null;
+        f.dirty = false;
+    }
+    m_editMode = EditMode::none;
+    return TRUE;
+}
+
+void CRecordset::Delete() {
+    if (!m_bUpdatable)
+        ThrowDBException(AFX_SQL_ERROR_RECORDSET_READONLY, SQL_NULL_HSTMT);
+    RequireCurrentRecord();
+    std::vector<std::pair<const RecordsetField*, bool>> values;
+    std::vector<std::string> keys;
+    for (const RecordsetField* key : KeyFields()) {
+        keys.push_back(key->name);
+        values.emplace_back(key, true);
+    }
+    // A row someone else removed first is gone either way.
+    ExecuteWrite(BuildDeleteSql(m_strTableName, keys), std::move(values));
+    m_editMode = EditMode::none;
+    m_bDeleted = TRUE;
+}
+
+std::vector<const RecordsetField*> CRecordset::KeyFields() {
+    std::vector<const RecordsetField*> keys;
+    for (const std::string& name : m_keyColumns) {
+        auto it = std::find_if(m_fields.begin(), m_fields.end(),
+                               [&](const RecordsetField& f) { return str::EqualsNoCase(f.name, name); });
+        if (it == m_fields.end())
+            ThrowDBException(AFX_SQL_ERROR_ROW_UPDATE_NOT_SUPPORTED, SQL_NULL_HSTMT);
+        keys.push_back(&*it);
+    }
+    if (keys.empty() || m_strTableName.empty())
+        ThrowDBException(AFX_SQL_ERROR_ROW_UPDATE_NOT_SUPPORTED, SQL_NULL_HSTMT);
+    return keys;
+}
+
+SQLLEN CRecordset::ExecuteWrite(const std::string& sql,
+                                std::vector<std::pair<const RecordsetField*, bool>> values) {
+    HSTMT& hstmt = m_writeStatements[sql];
+    if (hstmt == SQL_NULL_HSTMT) {
+        SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, m_pDatabase->m_hdbc, &hstmt);
+        if (!SQL_SUCCEEDED(rc)) {
+            m_writeStatements.erase(sql);
+            m_pDatabase->ThrowDBException(rc);
+        }
+        rc = SQLPrepare(hstmt, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
+                        SQLINTEGER(sql.size()));
+        if (!SQL_SUCCEEDED(rc)) {
+            CDBException e = MakeDBException(rc, m_pDatabase, hstmt);
+            SQLFreeHandle(SQL_HANDLE_STMT, hstmt);
+            m_writeStatements.erase(sql);
+            throw e;
+        }
+    }
+    // Every value is a parameter; the buffers live until the statement has run.
+    std::vector<std::string> bytes(values.size());
+    std::vector<SQLLEN> indicators(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto& [field, useOriginal] = values[i];
+        const bool null = useOriginal ? field->originalNull : field->null;
+        bytes[i] = useOriginal ? field->original : FieldBytes(*field);
+        indicators[i] = null ? SQL_NULL_DATA : SQLLEN(bytes[i].size());
+        SQLRETURN rc = BindFieldParameter(hstmt, SQLUSMALLINT(i + 1), *field, bytes[i], &indicators[i]);
+        if (!SQL_SUCCEEDED(rc))
+            ThrowDBException(rc, hstmt);
+    }
+    // A failed statement keeps its (now stale) bindings; the next run binds afresh before executing.
+    SQLRETURN rc = SQLExecute(hstmt);
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
+        ThrowDBException(rc, hstmt);
+    SQLLEN rows = 0;
+    if (rc != SQL_NO_DATA)
+        SQLRowCount(hstmt, &rows);
+    SQLFreeStmt(hstmt, SQL_CLOSE);
+    SQLFreeStmt(hstmt, SQL_RESET_PARAMS);
+    return rows;
+}
+
+void CRecordset::FreeWriteStatements() {
+    for (auto& [sql, hstmt] : m_writeStatements)
+        SQLFreeHandle(SQL_HANDLE_STMT, hstmt);
+    m_writeStatements.clear();
+}
+
+void CRecordset::SetLockingMode(UINT nMode) {
+    if (nMode == pessimistic) {
+        if (m_pDatabase == nullptr || !m_pDatabase->IsOpen())
+            ThrowDBException(AFX_SQL_ERROR_ILLEGAL_MODE, SQL_NULL_HSTMT);
+        if (!(m_pDatabase->GetInfoLong(SQL_SCROLL_CONCURRENCY) & SQL_SCCO_LOCK))
+            ThrowDBException(AFX_SQL_ERROR_LOCK_MODE_NOT_SUPPORTED, SQL_NULL_HSTMT);
+    }
+}
+
+BOOL CRecordset::IsFieldNull(const void* pv) const {
+    for (const RecordsetField& f : m_fields)
+        if ((pv == nullptr || f.value == pv) && !f.null)
+            return FALSE;
+    return TRUE;
+}
+
+void CRecordset::SetFieldNull(const void* pv, BOOL bNull) {
+    for (RecordsetField& f : m_fields) {
+        if (pv != nullptr && f.value != pv)
+            continue;
+        if (bNull)
+            LoadFieldBytes(f, {});
+        f.null = bNull;
+        f.dirty = true;
+    }
+}

@@ -1,0 +1,59 @@
+// CEIFWriter: writes the standard-definition export file of a conversion in the tagged layout the
+// client imports, numbering segment usages and keeping the stack of open loops they belong to.
+#pragma once
+
+#include "schemaloom/String.h"
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+struct loopNode {
+    char loopId[4] = {};
+    int32_t level = 1;
+    bool repeating = false;
+    bool firstSegmentWritten = false;
+};
+
+class CEIFWriter {
+public:
+    CEIFWriter() = default;
+    CEIFWriter(const CEIFWriter&) = delete;
+    CEIFWriter& operator=(const CEIFWriter&) = delete;
+
+    // Every write returns 0, or -1 when the file failed (then and ever after).
+    int Open(const cString& path);
+    int WriteStandard(const cString& id, const cString& description);
+    int WriteTransaction(const cString& id, const cString& description);
+    int WriteSegment(const cString& segmentId, const cString& description);
+    int WriteElement(const cString& elementId, const cString& description, int32_t minimum, int32_t maximum);
+    int WriteElementUsage(const cString& segmentId, const cString& elementId, int32_t position,
+                          bool required);
+    int WriteSegmentUsage(const cString& segmentId, bool required, bool repeating);
+    int Close();
+
+    void PushLoop(bool repeating);
+    void PopLoop();
+    // Gives the node the next loop id: the loop counter as three digits of the loop-id alphabet.
+    void MakeLoopId(loopNode& node);
+
+    bool opened() const { return opened_; }
+    bool failed() const { return error_; }
+    const std::string& errorText() const { return errorText_; }
+
+private:
+    int WriteRecord(const std::string& record, int traceLine);
+    int CheckStream(const char* failure, int traceLine);
+    void RecordFailure(int errorNumber);
+
+    std::string standardId_;
+    std::string transactionId_;
+    int32_t positionCounter_ = 20;
+    std::vector<loopNode> loops_; // the top loop is the last one
+    std::ofstream output_;
+    int32_t loopCounter_ = 0;
+    bool opened_ = false;
+    bool error_ = false;
+    std::string errorText_;
+};

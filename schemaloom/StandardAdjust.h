@@ -1,0 +1,33 @@
+// CStandardAdjust: after a conversion, carries the position numbers of an earlier standard file over to
+// the new one, so that maps built on the earlier standard keep their references.
+#pragma once
+
+#include <string>
+
+struct ConversionSettings;
+
+class CStandardAdjust {
+public:
+    explicit CStandardAdjust(const ConversionSettings& settings) : settings_(settings) {}
+
+    // Fills the six paths of the run from the settings; 0.
+    int SetPaths();
+    // 0 when the adjusted standard file was written, -1 on any failure.
+    int Run();
+
+    const std::string& previousStandardPath() const { return previousStandardPath_; }
+    const std::string& newStandardPath() const { return newStandardPath_; }
+    const std::string& previousDictionaryPath() const { return previousDictionaryPath_; }
+    const std::string& newDictionaryPath() const { return newDictionaryPath_; }
+    const std::string& adjustedStandardPath() const { return adjustedStandardPath_; }
+    const std::string& logPath() const { return logPath_; }
+
+private:
+    const ConversionSettings& settings_;
+    std::string previousStandardPath_;
+    std::string newStandardPath_;
+    std::string previousDictionaryPath_;
+    std::string newDictionaryPath_;
+    std::string adjustedStandardPath_;
+    std::string logPath_;
+};

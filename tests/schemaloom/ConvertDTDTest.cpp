@@ -1,0 +1,249 @@
+#include "schemaloom/ConvertDTD.h"
+#include "schemaloom/Trace.h"
+#include "tests/schemaloom/LoomTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+using loomtest::Conversion;
+using loomtest::ReadCrlfFile;
+using loomtest::ReadFile;
+
+using Lines = std::vector<std::string>;
+
+// The trace is closed when a line logged after the conversion does not reach it.
+void ExpectTraceClosed(const std::string& tracePath) {
+    std::string before = ReadFile(tracePath);
+    LogMessage("a line after the conversion");
+    EXPECT_EQ(before, ReadFile(tracePath));
+}
+
+TEST(ConvertDTDTest, WritesTheExactExportAndDictionaryFiles) {
+    struct Case {
+        const char* dtd;
+        const char* root;
+        const char* standardId;
+        const char* expected; // tests/data/schemaloom/<expected>.expected.EIF and .DIC
+        Lines warnings;
+    };
+    const Case cases[] = {
+        // sequences, "+" and "*" loops, a choice group, ANY, mixed content, attributes, an element in two
+        // places
+        {"po.dtd", "po", "PO", "po", {}},
+        // an element nested in itself
+        {"recursion.dtd",
+         "a",
+         "A",
+         "recursion",
+         {"Warning : Element \"a\" declared as a descendant of itself in the DTD file",
+          "The nested instance of element \"a\" is ignored"}},
+        // an element with choice and sequence groups reached twice reuses the group ids
+        {"reuse.dtd", "r", "R", "reuse", {}},
+        // choice groups inside a sequence, "+" inside a choice, a choice without a group, attributes
+        {"choices.dtd", "c", "C", "choices", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dtd);
+        Conversion run;
+        loomtest::Convert(run, c.dtd, c.root);
+        std::string base = run.folder + c.standardId;
+        Lines expectedStatus = {"Parsing DTD file " + run.folder + c.dtd,
+                                "Creating EI file " + base + ".EIF"};
+        expectedStatus.insert(expectedStatus.end(), c.warnings.begin(), c.warnings.end());
+        expectedStatus.push_back("Creating XML Dictionary file " + base + ".DIC");
+        expectedStatus.push_back("Processing Completed");
+        EXPECT_EQ(expectedStatus, run.status.lines);
+        EXPECT_EQ(ReadFile(loomtest::DataPath(std::string(c.expected) + ".expected.EIF")),
+                  ReadCrlfFile(base + ".EIF"));
+        EXPECT_EQ(ReadFile(loomtest::DataPath(std::string(c.expected) + ".expected.DIC")),
+                  ReadCrlfFile(base + ".DIC"));
+    }
+}
+
+TEST(ConvertDTDTest, TraceHoldsTheRunAndIsClosed) {
+    Conversion run;
+    loomtest::Convert(run, "po.dtd", "po");
+    std::string trace = ReadCrlfFile(run.folder + "xmltrc");
+    EXPECT_EQ(0u, trace.find("---- Starting Trace at "));
+    EXPECT_NE(std::string::npos,
+              trace.find("Parsing XML buffer:\n<?xml version=\"1.0\"?>\n<!DOCTYPE po SYSTEM \"" + run.folder +
+                         "po.dtd\">\n<po/>\n"));
+    // The empty wrapper root breaks the root's content model: traced, not shown.
+    EXPECT_NE(std::string::npos,
+              trace.find("Ignoring validation error in File: XMLBuffer, line 3, column 6\nMsg: "));
+    EXPECT_NE(std::string::npos,
+              trace.find("Completed writing the XML Dictionary file " + run.folder + "PO.DIC\n"));
+    EXPECT_EQ(trace.size() - std::string("Logging message: Processing Completed\n").size(),
+              trace.rfind("Logging message: Processing Completed\n"));
+    ExpectTraceClosed(run.folder + "xmltrc");
+    size_t shown = run.status.lines.size();
+    ShowMessage("a message between conversions");
+    EXPECT_EQ(shown, run.status.lines.size());
+}
+
+TEST(ConvertDTDTest, MalformedDTDFailsWithTheParserMessages) {
+    Conversion run;
+    loomtest::Convert(run, "malformed.dtd", "a");
+    const std::string dtd = run.folder + "malformed.dtd";
+    EXPECT_EQ(
+        (Lines{"Parsing DTD file " + dtd, "Fatal error parsing the DTD - File: " + dtd + ", line 3, column 1",
+               "Message text: unterminated element declaration 'b'",
+               "The XML parser failed to parse the DTD file", "Processing Failed"}),
+        run.status.lines);
+    EXPECT_FALSE(loomtest::FileExists(run.folder + "A.EIF"));
+    EXPECT_FALSE(loomtest::FileExists(run.folder + "A.DIC"));
+    ExpectTraceClosed(run.folder + "xmltrc");
+}
+
+TEST(ConvertDTDTest, MissingDTDFailsWithTheParserMessages) {
+    Conversion run;
+    run.folder = testenv::MakeTempDir("missing") + "/";
+    run.settings.dialog = &run.status;
+    run.settings.dtdPath = run.folder + "gone.dtd";
+    run.settings.rootElementName = "a";
+    ConvertDTD(run.settings);
+    ASSERT_EQ(5u, run.status.lines.size());
+    EXPECT_EQ(0u, run.status.lines[1].find("Fatal error parsing the DTD - File: XMLBuffer, line 2, column "));
+    EXPECT_EQ("Message text: unable to open DTD document '" + run.folder + "gone.dtd'", run.status.lines[2]);
+    EXPECT_EQ("The XML parser failed to parse the DTD file", run.status.lines[3]);
+    EXPECT_EQ("Processing Failed", run.status.lines[4]);
+    EXPECT_FALSE(loomtest::FileExists(run.folder + "A.EIF"));
+    ExpectTraceClosed(run.folder + "xmltrc");
+}
+
+TEST(ConvertDTDTest, ExportFileThatCannotBeCreatedFailsWithoutDictionary) {
+    Conversion run;
+    loomtest::PrepareConversion(run, "po.dtd", "po");
+    std::filesystem::create_directory(run.folder + "PO.EIF");
+    ConvertDTD(run.settings);
+    EXPECT_EQ(
+        (Lines{"Parsing DTD file " + run.folder + "po.dtd", "Creating EI file " + run.folder + "PO.EIF",
+               "Error initializing EI file " + run.folder + "PO.EIF : Is a directory", "Processing Failed"}),
+        run.status.lines);
+    EXPECT_FALSE(loomtest::FileExists(run.folder + "PO.DIC"));
+}
+
+TEST(ConvertDTDTest, RunGoesOnWithoutATraceFile) {
+    Conversion run;
+    loomtest::PrepareConversion(run, "po.dtd", "po");
+    std::filesystem::create_directory(run.folder + "xmltrc");
+    ConvertDTD(run.settings);
+    EXPECT_EQ("Processing Completed", run.status.lines.back());
+    EXPECT_TRUE(loomtest::FileExists(run.folder + "PO.DIC"));
+}
+
+TEST(ConvertDTDTest, DictionaryThatCannotBeWrittenFailsTheRun) {
+    Conversion run;
+    loomtest::PrepareConversion(run, "po.dtd", "po");
+    std::filesystem::create_directory(run.folder + "PO.DIC");
+    ConvertDTD(run.settings);
+    ASSERT_GE(run.status.lines.size(), 2u);
+    EXPECT_EQ("Error creating the XML Dictionary file", run.status.lines[run.status.lines.size() - 2]);
+    EXPECT_EQ("Processing Failed", run.status.lines.back());
+    EXPECT_TRUE(loomtest::FileExists(run.folder + "PO.EIF"));
+}
+
+// Interrupts the conversion when the export file is announced.
+class InterruptingStatus : public loomtest::StatusRecorder {
+public:
+    void AddStatusLine(const std::string& text) override {
+        StatusRecorder::AddStatusLine(text);
+        if (text.rfind("Creating EI file", 0) == 0)
+            std::raise(SIGINT);
+    }
+};
+
+TEST(ConvertDTDTest, InterruptEndsTheRunAsAFailureWithTheTraceClosed) {
+    Conversion run;
+    loomtest::PrepareConversion(run, "po.dtd", "po");
+    InterruptingStatus status;
+    run.settings.dialog = &status;
+    ConvertDTD(run.settings);
+    ASSERT_GE(status.lines.size(), 2u);
+    EXPECT_EQ("A fatal exception occurred: Signal received", status.lines[status.lines.size() - 2]);
+    EXPECT_EQ("Processing Failed", status.lines.back());
+    std::string trace = ReadCrlfFile(run.folder + "xmltrc");
+    EXPECT_EQ(trace.size() - std::string("Signal 2 received - exiting...\n").size(),
+              trace.rfind("Signal 2 received - exiting...\n"));
+    EXPECT_FALSE(loomtest::FileExists(run.folder + "PO.DIC"));
+    ExpectTraceClosed(run.folder + "xmltrc");
+}
+
+TEST(ConvertDTDTest, DTDPathWithoutFolderWritesIntoTheCurrentFolder) {
+    std::string folder = testenv::MakeTempDir("cwd");
+    std::filesystem::copy_file(loomtest::DataPath("po.dtd"), folder + "/po.dtd");
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    loomtest::StatusRecorder status;
+    ConversionSettings settings = loomtest::MakeSettings(&status, "po.dtd", "po.dtd", "po");
+    ConvertDTD(settings);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ("Processing Completed", status.lines.back());
+    for (const char* name : {"xmltrc", "PO.EIF", "PO.DIC"})
+        EXPECT_TRUE(loomtest::FileExists(folder + "/" + name)) << name;
+}
+
+TEST(ConvertDTDTest, NamesAndPartnerValuesFromTheDialogReachBothFiles) {
+    std::string folder = testenv::MakeTempDir("names") + "/";
+    std::filesystem::copy_file(loomtest::DataPath("recursion.dtd"), folder + "recursion.dtd");
+    loomtest::StatusRecorder status;
+    RunConversion(&status, "recursion.dtd", folder + "recursion.dtd", "recursion", "a", "orders", "ordtrx",
+                  "SENDER/1", "ZZ", "RECV$2", "", "", "", "", "");
+    EXPECT_EQ("Processing Completed", status.lines.back());
+    std::string eif = ReadCrlfFile(folder + "ORDERS.EIF");
+    EXPECT_NE(std::string::npos,
+              eif.find("1Y2 STDID(ORDERS) STDTRID(ORDTRX) STDDESC(Transaction for XML document ORDTRX)\n"));
+    EXPECT_EQ(0u,
+              ReadCrlfFile(folder + "ORDERS.DIC")
+                  .find("HEADER\n------\na\nrecursion.dtd\nORDERS\nORDTRX\nSENDER/1\nZZ\nRECV$2\nNULL\n"));
+}
+
+TEST(ConvertDTDTest, TenThousandthChoiceGroupIsNumberedInFull) {
+    // 100 elements of 100 repeated choices each; only the root's small content model gets validated.
+    std::string dtd = "<!ELEMENT r (";
+    for (int e = 1; e <= 100; ++e)
+        dtd += (e > 1 ? ", e" : "e") + std::to_string(e);
+    dtd += ")>\n<!ELEMENT a EMPTY>\n<!ELEMENT b EMPTY>\n";
+    for (int e = 1; e <= 100; ++e) {
+        dtd += "<!ELEMENT e" + std::to_string(e) + " (";
+        for (int g = 1; g <= 100; ++g)
+            dtd += std::string(g > 1 ? ", " : "") + "(a | b)*";
+        dtd += ")>\n";
+    }
+    std::string folder = testenv::MakeTempDir("groups") + "/";
+    loomtest::WriteFile(folder + "groups.dtd", dtd);
+    loomtest::StatusRecorder status;
+    ConversionSettings settings = loomtest::MakeSettings(&status, "groups.dtd", folder + "groups.dtd", "r");
+    ConvertDTD(settings);
+    ASSERT_EQ("Processing Completed", status.lines.back());
+    std::string eif = ReadCrlfFile(folder + "R.EIF");
+    EXPECT_NE(std::string::npos, eif.find("SEGID($CH9999) STDDESC(Starting segment for loop  $CH9999)\n"));
+    EXPECT_NE(std::string::npos, eif.find("SEGID($C10000) STDDESC(Starting segment for loop  $C10000)\n"));
+    EXPECT_NE(std::string::npos, eif.find("SEGID($C10000$) STDDESC(End segment for loop  $C10000)\n"));
+    EXPECT_EQ(std::string::npos, eif.find("$C10001"));
+}
+
+TEST(ConvertDTDTest, NestingTooDeepForTheWalkFailsCleanly) {
+    const int levels = 2001;
+    std::string dtd;
+    for (int e = 0; e < levels; ++e)
+        dtd += "<!ELEMENT e" + std::to_string(e) + " (e" + std::to_string(e + 1) + "?)>\n";
+    dtd += "<!ELEMENT e" + std::to_string(levels) + " EMPTY>\n";
+    std::string folder = testenv::MakeTempDir("deep") + "/";
+    loomtest::WriteFile(folder + "deep.dtd", dtd);
+    loomtest::StatusRecorder status;
+    ConversionSettings settings = loomtest::MakeSettings(&status, "deep.dtd", folder + "deep.dtd", "e0");
+    ConvertDTD(settings);
+    ASSERT_GE(status.lines.size(), 2u);
+    EXPECT_EQ("Error : Element \"e2000\" is nested more than 2000 levels deep",
+              status.lines[status.lines.size() - 2]);
+    EXPECT_EQ("Processing Failed", status.lines.back());
+    EXPECT_FALSE(loomtest::FileExists(folder + "E0.DIC"));
+}
+
+} // namespace

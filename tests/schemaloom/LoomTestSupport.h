@@ -1,0 +1,39 @@
+// Helpers of the converter tests: a status window that records its lines, file reading, and a
+// conversion run in a scratch folder.
+#pragma once
+
+#include "schemaloom/ConversionSettings.h"
+
+#include <string>
+#include <vector>
+
+namespace loomtest {
+
+class StatusRecorder : public ConversionDialog {
+public:
+    void AddStatusLine(const std::string& text) override { lines.push_back(text); }
+    std::vector<std::string> lines;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& text);
+bool FileExists(const std::string& path);
+std::string DataPath(const std::string& name);
+
+// The file with every CR LF turned into LF and the time stamp of an export header masked; fails the
+// test when a line ends without CR.
+std::string ReadCrlfFile(const std::string& path);
+
+ConversionSettings MakeSettings(ConversionDialog* dialog, const std::string& dtdFileName,
+                                const std::string& dtdPath, const std::string& rootElement);
+
+// Copies a DTD of tests/data/schemaloom into a new folder and converts it there.
+struct Conversion {
+    std::string folder;
+    StatusRecorder status;
+    ConversionSettings settings;
+};
+void PrepareConversion(Conversion& run, const std::string& dtdName, const std::string& rootElement);
+void Convert(Conversion& run, const std::string& dtdName, const std::string& rootElement);
+
+} // namespace loomtest

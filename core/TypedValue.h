@@ -1,0 +1,121 @@
+// Typed values: column values handed around as an untyped pointer plus a type code (0-37). The code alone
+// says which representation the pointer addresses; these free functions allocate, free, clear, copy,
+// compare, convert, format and parse them.
+#pragma once
+
+#include "platform/base/Time.h"
+#include "platform/base/Types.h"
+
+#include <string>
+#include <vector>
+
+// Type codes. Several codes share a representation and differ only in how they are stamped or shown.
+enum TypeCode : int {
+    tcBinary = 0,                // TypedBytes
+    tcFlag = 1,                  // LONG, 0 = no
+    tcByte = 2,                  // BYTE
+    tcFixedText = 3,             // fixed text buffer (char*); as a conversion source, a NUL-terminated text
+    tcText = 4,                  // std::string
+    tcTimeValue = 5,             // CTime
+    tcText6 = 6,                 // std::string
+    tcDate8 = 7,                 // std::string, "YYYYMMDD"
+    tcTime6 = 8,                 // std::string, "HHMMSS"
+    tcDouble = 9,                // double
+    tcSmallInt = 10,             // LONG
+    tcInteger = 11,              // LONG
+    tcLongBinary = 12,           // TypedBytes
+    tcLongText13 = 13,           // std::string
+    tcLongText = 14,             // std::string
+    tcText15 = 15,               // std::string
+    tcFloat16 = 16,              // float
+    tcFloat17 = 17,              // float
+    tcText18 = 18,               // std::string
+    tcTimeOfDayValue = 19,       // CTime
+    tcTimestamp = 20,            // CTimestamp
+    tcByte21 = 21,               // BYTE
+    tcVarBinary = 22,            // TypedBytes
+    tcText23 = 23,               // std::string
+    tcDate = 24,                 // LONG seconds since 1970
+    tcDateStampWrite = 25,       // as 24, stamped on every write
+    tcDateStampInsert = 26,      // as 24, stamped on insert
+    tcTimeOfDay = 27,            // as 24
+    tcTimeOfDayStampWrite = 28,  // as 24, stamped on every write
+    tcTimeOfDayStampInsert = 29, // as 24, stamped on insert
+    tcDateTime = 30,             // as 24
+    tcDateTimeStampWrite = 31,   // as 24, stamped on every write
+    tcDateTimeStampInsert = 32,  // as 24, stamped on insert
+    tcTrimmedText = 33,          // std::string without trailing blanks
+    tcUserId = 34,               // std::string, the current user on writes
+    tcFlagYN = 35,               // std::string "Y" / "N"
+    tcFlagNotN = 36,             // std::string, "N" is no, anything else yes
+    tcFlag12 = 37,               // std::string "1" / "2"
+    tcTypeCodeCount = 38
+};
+
+// Representations behind the pointer.
+using TypedBytes = std::vector<BYTE>;
+
+// The ODBC timestamp layout (16 bytes), so a recordset can bind it as SQL_C_TIMESTAMP directly.
+struct TypedTimestamp {
+    SHORT year = 0;
+    USHORT month = 0;
+    USHORT day = 0;
+    USHORT hour = 0;
+    USHORT minute = 0;
+    USHORT second = 0;
+    DWORD fraction = 0;
+};
+static_assert(sizeof(TypedTimestamp) == 16);
+
+// Allocation. Codes above 37 give nullptr. A fixed text (code 3) gets length zero bytes; a string with a
+// non-zero length reserves that room. Exhausted memory throws CMemoryException.
+void* AllocTypedValue(int type, int length);
+// Frees a value allocated with the same code; nullptr and codes above 37 are ignored.
+void FreeTypedValue(int type, void* value);
+// Back to empty: zero numbers, no bytes, empty strings (keeping room for length), fixed text all blanks.
+void ClearTypedValue(int type, void* value, int length);
+// Target and source of the same code. FALSE for codes above 37.
+BOOL CopyTypedValue(int type, void* target, const void* source);
+// Negative, zero or positive as a is less than, equal to or greater than b.
+int CompareTypedValues(int type, const void* a, const void* b, BOOL ignoreCase);
+// Stores a value of sourceType into a value of targetType. FALSE only when memory ran out and the user did
+// not choose Retry.
+BOOL ConvertTypedValue(int targetType, void* target, int sourceType, const void* source);
+
+// Plain text (forSql FALSE) or SQL literal (forSql TRUE). A non-null quote replaces the single quote as
+// delimiter of the literal and then inner quotes are not doubled.
+std::string FormatTypedValue(int type, const void* value, BOOL forSql, const char* quote = nullptr);
+// The text shown to the user: yes/no words, the user's date and time formats, else the plain text (or
+// the delimited literal when quoted is TRUE).
+std::string FormatTypedValueDisplay(int type, const void* value, BOOL quoted, const char* quote = nullptr);
+
+// User text to SQL literal. FALSE when the text is not acceptable for the code (literal unchanged, or
+// emptied after an exception). Never reports: the caller reports the refused value.
+BOOL ParseTypedValue(const std::string& text, std::string& literal, int type);
+// SQL literal back to user text. FALSE when the literal is too short (text unchanged) or after an
+// exception (text emptied).
+BOOL ConvertTimestampText(const std::string& literal, std::string& text, int type);
+
+// Frees every non-null value with the code at the same index and empties the array.
+void FreeTypedValueArray(std::vector<void*>& values, const std::vector<int>& types);
+
+BOOL IsCharacterType(int type);
+BOOL IsByteArrayType(int type);
+// The lowest code of the type's representation (4 for every character type; 3 for 3 and unknown codes).
+int GetStorageClass(int type);
+
+// A count of seconds in the user's date-and-time, date or time format; 0 or less gives an empty text.
+void FormatUserDateTime(LONG seconds, std::string& text);
+void FormatUserDate(LONG seconds, std::string& text);
+void FormatUserTime(LONG seconds, std::string& text);
+
+// Stores the current time into a 32-bit time value (codes 24-32).
+void StampCurrentTime(void* value);
+// The write stamps, for an insert (inserting TRUE) or an update that writes data: codes 25, 28 and 31 get
+// the current time, 26, 29 and 32 only on insert, 34 the user id, and 33 loses its trailing blanks.
+void StampTypedValue(int type, void* value, BOOL inserting, const std::string& userId);
+// After a fetch: code 33 loses its trailing blanks.
+void TrimFetchedValue(int type, void* value);
+
+// The room of a fixed-text buffer from AllocTypedValue, terminator included.
+std::size_t FixedTextCapacity(const void* value);

@@ -1,0 +1,170 @@
+#include "core/TypedValue.h"
+
+#include "core/TypedValueRep.h"
+#include "platform/base/StrUtil.h"
+#include "shell/RetryLoop.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The text of a text-like source: a character type's string or a plain NUL-terminated text (kind 3).
+bool SourceText(int sourceType, const void* source, std::string& text) {
+    if (IsCharacterType(sourceType)) {
+        text = tv::Text(source);
+        return true;
+    }
+    if (sourceType == tcFixedText) {
+        text = tv::Fixed(source);
+        return true;
+    }
+    return false;
+}
+
+LONG LeadingNumber(const std::string& text) {
+    return static_cast<LONG>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+bool ToBytes(TypedBytes& target, int sourceType, const void* source) {
+    std::string text;
+    if (IsByteArrayType(sourceType))
+        target = tv::Bytes(source);
+    else if (SourceText(sourceType, source, text))
+        target.assign(text.begin(), text.end());
+    else // any other source is a single byte
+        target.assign(1, tv::Byte(source));
+    return true;
+}
+
+bool ToFlag(LONG& target, int sourceType, const void* source) {
+    if (tv::IsLongType(sourceType)) {
+        target = tv::Long(source);
+        return true;
+    }
+    if (tv::IsByteType(sourceType)) {
+        target = tv::Byte(source);
+        return true;
+    }
+    std::string text;
+    if (!SourceText(sourceType, source, text))
+        return false;
+    switch (sourceType) {
+    case tcFixedText:
+        target = (text == "1" || text == "Y") ? 1 : 0;
+        break;
+    case tcFlagYN:
+        target = text == "Y";
+        break;
+    case tcFlagNotN:
+        target = text != "N";
+        break;
+    case tcFlag12:
+        target = text == "1";
+        break;
+    default:
+        target = text != "0";
+        break;
+    }
+    return true;
+}
+
+bool ToLong(LONG& target, int sourceType, const void* source) {
+    std::string text;
+    if (tv::IsLongType(sourceType))
+        target = tv::Long(source);
+    else if (SourceText(sourceType, source, text))
+        target = LeadingNumber(text);
+    else
+        return false;
+    return true;
+}
+
+// Yes/no texts of codes 35-37 from their own code or from a 32-bit flag or integer.
+bool ToFlagText(std::string& target, int targetType, int sourceType, const void* source) {
+    static const char* const kYesNo[][2] = {{"Y", "N"}, {"Y", "N"}, {"1", "2"}};
+    const char* const* words = kYesNo[targetType - tcFlagYN];
+    bool yes = false;
+    if (tv::IsLongType(sourceType))
+        yes = tv::Long(source) != 0;
+    else if (sourceType == targetType)
+        yes = targetType == tcFlagNotN ? tv::Text(source) != "N" : tv::Text(source) == words[0];
+    else
+        return false;
+    target = words[yes ? 0 : 1];
+    return true;
+}
+
+bool ToText(std::string& target, int targetType, int sourceType, const void* source) {
+    if (targetType >= tcFlagYN)
+        return ToFlagText(target, targetType, sourceType, source);
+    if (targetType == tcDate8 || targetType == tcTime6)
+        return SourceText(sourceType, source, target);
+    if (sourceType == tcFlag && targetType != tcTrimmedText)
+        target = tv::Long(source) != 0 ? "1" : "0";
+    else if (tv::IsLongType(sourceType) && sourceType != tcFlag)
+        target = std::to_string(tv::Long(source));
+    else if (IsByteArrayType(sourceType))
+        target.assign(tv::Bytes(source).begin(), tv::Bytes(source).end());
+    else if (!SourceText(sourceType, source, target))
+        return false;
+    if (targetType == tcTrimmedText)
+        target = str::TrimRight(target, " ");
+    return true;
+}
+
+bool ToFixedText(void* target, int sourceType, const void* source) {
+    std::string text;
+    if (IsByteArrayType(sourceType)) {
+        const TypedBytes& bytes = tv::Bytes(source);
+        tv::StoreFixedText(target, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    } else if (SourceText(sourceType, source, text)) {
+        tv::StoreFixedText(target, text.data(), text.size());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Codes that share one representation copy it as it is.
+bool SameRepresentation(int targetType, void* target, int sourceType, const void* source) {
+    if (GetStorageClass(targetType) != GetStorageClass(sourceType))
+        return false;
+    return CopyTypedValue(targetType, target, source) != FALSE;
+}
+
+// Conversions the table of conversions does not define leave the target as it was.
+void Convert(int targetType, void* target, int sourceType, const void* source) {
+    switch (GetStorageClass(targetType)) {
+    case tcBinary:
+        ToBytes(tv::Bytes(target), sourceType, source);
+        break;
+    case tcFlag:
+        ToFlag(tv::Long(target), sourceType, source);
+        break;
+    case tcSmallInt:
+    case tcInteger:
+        ToLong(tv::Long(target), sourceType, source);
+        break;
+    case tcText:
+        ToText(tv::Text(target), targetType, sourceType, source);
+        break;
+    case tcFixedText:
+        ToFixedText(target, sourceType, source);
+        break;
+    default:
+        SameRepresentation(targetType, target, sourceType, source);
+        break;
+    }
+}
+
+} // namespace
+
+BOOL ConvertTypedValue(int targetType, void* target, int sourceType, const void* source) {
+    if (!tv::IsKnownType(targetType) || !tv::IsKnownType(sourceType))
+        return TRUE;
+    return RunWithRetry("Typeval", __LINE__, [&] {
+        Convert(targetType, target, sourceType, source);
+        return TRUE;
+    });
+}

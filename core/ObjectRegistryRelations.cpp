@@ -1,0 +1,988 @@
+// The child relations of the object descriptors, with the key maps that tie child rows to their parent.
+#include "core/ObjectRegistryTables.h"
+
+namespace {
+
+constexpr KeyLink kKeys1[] = {{0, 0}};
+constexpr KeyLink kKeys2[] = {{5, 0}};
+constexpr KeyLink kKeys3[] = {{0, 2}};
+constexpr KeyLink kKeys4[] = {{0, 5}};
+constexpr KeyLink kKeys5[] = {{0, 1}};
+constexpr int kSelect1[] = {0, 1, 2, 3, 4, 5, 6, 7};
+constexpr SortKey kSort1[] = {{0, 1}, {4, 1}};
+constexpr KeyLink kKeys6[] = {{0, 0}, {1, 1}};
+constexpr SortKey kSort2[] = {{2, 1}, {3, 1}};
+constexpr SortKey kSort3[] = {{2, 1}, {7, 1}};
+constexpr KeyLink kKeys7[] = {{0, 0}, {-2, 1}};
+constexpr int kSelect2[] = {0, 1, 2};
+constexpr int kSelect3[] = {0, 1, 2, 3, 4, 5, 6};
+constexpr KeyLink kKeys8[] = {{0, 2}, {1, 1}};
+constexpr KeyLink kKeys9[] = {{1, 6}, {0, 5}};
+constexpr KeyLink kKeys10[] = {{0, 5}, {1, 6}};
+constexpr KeyLink kKeys11[] = {{1, 2}};
+constexpr KeyLink kKeys12[] = {{0, 1}, {1, 2}};
+constexpr KeyLink kKeys13[] = {{0, 0}, {4, 1}};
+constexpr KeyLink kKeys14[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+constexpr int kSelect4[] = {0, 1, 2, 3};
+constexpr KeyLink kKeys15[] = {{0, 0}, {1, 1}, {2, 2}};
+constexpr KeyLink kKeys16[] = {{0, 0}, {1, 1}, {2, 2}, {4, 4}, {3, 3}};
+constexpr int kSelect5[] = {0, 1, 2, 4, 3, 5};
+constexpr SortKey kSort4[] = {{2, 1}};
+constexpr KeyLink kKeys17[] = {{0, 0}, {3, 1}};
+constexpr int kSelect6[] = {0, 1, 2, 3, 4};
+constexpr KeyLink kKeys18[] = {{0, 0}, {-2, 6, 3, "MP"}};
+constexpr KeyLink kKeys19[] = {{4, 0}, {-2, 6, 3, "AD"}};
+constexpr int kSelect7[] = {0, 1};
+constexpr SortKey kSort5[] = {{0, 1}};
+constexpr KeyLink kKeys20[] = {{3, 0}};
+constexpr int kSelect8[] = {0, 2, 3};
+constexpr KeyLink kKeys21[] = {{3, 0}, {4, 2}};
+constexpr int kSelect9[] = {0, 7};
+constexpr KeyLink kKeys22[] = {{1, 0}};
+constexpr int kSelect10[] = {0, 1, 3};
+constexpr SortKey kSort6[] = {{1, 1}};
+constexpr KeyLink kKeys23[] = {{1, 0}, {2, 1}};
+constexpr KeyLink kKeys24[] = {{0, 0}, {-2, 4, 3, "F"}};
+constexpr KeyLink kKeys25[] = {{0, 0}, {-2, 4, 3, "E"}};
+constexpr KeyLink kKeys26[] = {{0, 0}, {-2, 4, 3, "X"}};
+constexpr KeyLink kKeys27[] = {{0, 0}, {-2, 2, 3, "0"}};
+constexpr SortKey kSort7[] = {{3, 1}};
+constexpr KeyLink kKeys28[] = {{0, 0}, {-2, 2, 3, "1"}};
+constexpr SortKey kSort8[] = {{1, 1}, {2, 1}, {3, 1}};
+constexpr SortKey kSort9[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {7, 1}};
+constexpr KeyLink kKeys29[] = {{0, 7}};
+constexpr int kSelect11[] = {1, 2, 0, 3, 4, 5, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 25, 15, 18};
+constexpr int kSelect12[] = {1, 0, 2, 3, 4, 22};
+constexpr int kSelect13[] = {0, 13, 2, 1, 4, 6, 5};
+constexpr SortKey kSort10[] = {{4, 1}, {7, 1}};
+constexpr SortKey kSort11[] = {{0, 1}, {1, 1}};
+constexpr KeyLink kKeys30[] = {{-2, 0, 3, "G"}};
+constexpr KeyLink kKeys31[] = {{0, 0}, {0, 4}, {0, 5}, {0, 6}};
+constexpr KeyLink kKeys32[] = {{-2, 0}, {-2, 6}};
+constexpr KeyLink kKeys33[] = {{-2, 0}, {-2, 1}, {-2, 2}};
+constexpr int kSelect14[] = {0, 8};
+constexpr int kSelect15[] = {0, 1, 4, 3, 2};
+constexpr KeyLink kKeys34[] = {{0, 0}, {1, 1}, {9, 2}};
+constexpr KeyLink kKeys35[] = {{0, 0}, {1, 1}, {9, 2}, {11, 3}};
+constexpr KeyLink kKeys36[] = {{0, 0}, {0, 1}};
+constexpr int kSelect16[] = {0, 1, 5};
+constexpr KeyLink kKeys37[] = {{0, 0}, {9, 1}};
+constexpr KeyLink kKeys38[] = {{17, 0}, {-2, 3, 3, "1"}};
+constexpr int kSelect17[] = {0, 15, 3};
+constexpr KeyLink kKeys39[] = {{-2, 3, 3, "1"}};
+constexpr KeyLink kKeys40[] = {{18, 0}};
+constexpr int kSelect18[] = {0, 1, 6, 7, 9};
+constexpr KeyLink kKeys41[] = {{16, 0}};
+constexpr KeyLink kKeys42[] = {{5, 0}, {6, 2}};
+constexpr KeyLink kKeys43[] = {{5, 0}, {6, 1}};
+constexpr KeyLink kKeys44[] = {{1, 1}};
+constexpr KeyLink kKeys45[] = {{-2, 2, 3, "G"}, {1, 7}};
+constexpr KeyLink kKeys46[] = {{6, 0}, {-2, 6, 3, "DF"}};
+constexpr KeyLink kKeys47[] = {{-3, 0}, {-2, 6, 3, "STD"}};
+constexpr int kSelect19[] = {0};
+constexpr KeyLink kKeys48[] = {{0, 0}, {2, 1}};
+constexpr SortKey kSort12[] = {{0, 1}, {1, 1}, {2, 1}};
+constexpr KeyLink kKeys49[] = {{2, 7}, {9, 0}};
+constexpr KeyLink kKeys50[] = {{9, 0}, {-2, 1, 3, "FFFFFFFF"}};
+constexpr KeyLink kKeys51[] = {{9, 0}};
+constexpr KeyLink kKeys52[] = {{2, 2}};
+constexpr KeyLink kKeys53[] = {{0, 0}, {-2, 2}};
+constexpr int kSelect20[] = {0, 2, 1, 3};
+constexpr int kSelect21[] = {0, 2, 1, 4, 3};
+constexpr int kSelect22[] = {0, 1, 2, 3, 4, 8};
+constexpr KeyLink kKeys54[] = {{0, 0}, {2, 3}, {-2, 4, 3, "LOOP"}};
+constexpr int kSelect23[] = {0, 2};
+constexpr KeyLink kKeys55[] = {{0, 0}, {2, 3}, {-2, 4, 3, "REC"}};
+constexpr KeyLink kKeys56[] = {{0, 0}, {1, 3}, {-2, 4, 3, "STRUCT"}};
+constexpr KeyLink kKeys57[] = {{0, 0}, {1, 3}, {-2, 4, 3, "FIELD"}};
+constexpr KeyLink kKeys58[] = {{8, 0}};
+constexpr KeyLink kKeys59[] = {{0, 0}, {3, 2}};
+constexpr SortKey kSort13[] = {{0, 1}, {2, 1}};
+constexpr KeyLink kKeys60[] = {{-2, 5, 3, "0"}};
+constexpr int kSelect24[] = {0, 4, 1, 5, 2, 6};
+constexpr KeyLink kKeys61[] = {{-2, 4, 3, "1"}};
+constexpr KeyLink kKeys62[] = {{-2, 6, 3, "V"}};
+constexpr KeyLink kKeys63[] = {{0, 0}, {22, 22}, {2, 2}, {-2, 12, 3, "0"}, {-2, 10, 3, "1"}};
+constexpr KeyLink kKeys64[] = {{0, 0}, {22, 22}, {2, 2}, {-2, 12, 3, "1"}, {-2, 10, 3, "1"}};
+constexpr KeyLink kKeys65[] = {{19, 0}};
+constexpr KeyLink kKeys66[] = {{22, 0}};
+constexpr KeyLink kKeys67[] = {{-2, 5, 3, "1"}};
+constexpr KeyLink kKeys68[] = {{6, 0}};
+constexpr KeyLink kKeys69[] = {{0, 0}, {18, 18}, {2, 2}, {3, 3}, {4, 4}, {-2, 13, 3, "0"}, {-2, 11, 3, "1"}};
+constexpr KeyLink kKeys70[] = {{0, 0}, {18, 18}, {2, 2}, {3, 3}, {4, 4}, {-2, 13, 3, "1"}, {-2, 11, 3, "1"}};
+constexpr KeyLink kKeys71[] = {{-2, 5, 3, "2"}};
+constexpr KeyLink kKeys72[] = {{15, 0}};
+constexpr KeyLink kKeys73[] = {{14, 0}};
+constexpr KeyLink kKeys74[] = {{2, 2}, {1, 1}, {13, 13}, {5, 5}, {6, 6}, {4, 4}, {7, 7}, {16, 16}};
+constexpr KeyLink kKeys75[] = {{0, 3}};
+constexpr KeyLink kKeys76[] = {{0, 22}};
+constexpr KeyLink kKeys77[] = {{0, 18}};
+constexpr KeyLink kKeys78[] = {{0, 6}};
+constexpr KeyLink kKeys79[] = {{6, 6}, {7, 7}};
+constexpr KeyLink kKeys80[] = {{4, 4}, {5, 5}};
+constexpr KeyLink kKeys81[] = {{-2, 0, 3, "TPPROF"}};
+constexpr KeyLink kKeys82[] = {{21, 0}};
+constexpr KeyLink kKeys83[] = {{-2, 0, 3, "CONTACTS"}};
+constexpr KeyLink kKeys84[] = {{-2, 0, 3, "SYSPROF"}};
+constexpr KeyLink kKeys85[] = {{-2, 12, 3, "1"}};
+constexpr int kSelect25[] = {0, 12};
+constexpr KeyLink kKeys86[] = {{-2, 0, 3, "REQPROF"}};
+constexpr KeyLink kKeys87[] = {{-2, 11, 3, "1"}};
+constexpr int kSelect26[] = {0, 11};
+constexpr KeyLink kKeys88[] = {{-2, 13, 3, "1"}};
+constexpr int kSelect27[] = {0, 13};
+constexpr int kSelect28[] = {0, 3};
+constexpr KeyLink kKeys89[] = {{-2, 0, 3, "NETPROF"}};
+constexpr KeyLink kKeys90[] = {{-2, 0, 3, "NETOP"}};
+constexpr KeyLink kKeys91[] = {{-2, 10, 3, "1"}};
+constexpr KeyLink kKeys92[] = {{-2, 0, 3, "APPDEFS"}};
+constexpr KeyLink kKeys93[] = {{-2, 6, 3, "1"}};
+constexpr KeyLink kKeys94[] = {{-2, 8, 3, "1"}};
+constexpr KeyLink kKeys95[] = {{-2, 7, 3, "1"}};
+constexpr KeyLink kKeys96[] = {{-2, 9, 3, "1"}};
+constexpr KeyLink kKeys97[] = {{0, 0, 3, "SECUPROF"}};
+constexpr KeyLink kKeys98[] = {{7, 0}};
+constexpr KeyLink kKeys99[] = {{10, 0}};
+constexpr KeyLink kKeys100[] = {{-2, 0, 3, "CONTRECV"}};
+constexpr KeyLink kKeys101[] = {{2, 0}};
+constexpr KeyLink kKeys102[] = {{-2, 0, 3, "RZBROKER"}};
+constexpr KeyLink kKeys103[] = {{-2, 0, 3, "ACTLOGS"}};
+constexpr KeyLink kKeys104[] = {{-2, 0, 3, "LANGPROF"}};
+constexpr KeyLink kKeys105[] = {{-2, 0, 3, "ADAMCTL"}};
+constexpr KeyLink kKeys106[] = {{-2, 0, 3, "E"}};
+constexpr KeyLink kKeys107[] = {{-2, 0, 3, "I"}};
+constexpr KeyLink kKeys108[] = {{-2, 0, 3, "T"}};
+constexpr KeyLink kKeys109[] = {{-2, 0, 3, "U"}};
+constexpr KeyLink kKeys110[] = {{-2, 0, 3, "X"}};
+constexpr KeyLink kKeys111[] = {{1, 0}, {0, 1}};
+constexpr KeyLink kKeys112[] = {{-2, 0}, {1, 1}};
+constexpr KeyLink kKeys113[] = {{1, 2}, {0, 1}};
+constexpr KeyLink kKeys114[] = {{1, 5}, {0, 6}};
+constexpr int kSelect29[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+} // namespace
+
+// 304
+constexpr RelationDesc kRelations304[2] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {5400, RELATION_PART | RELATION_COPIED, kKeys1},
+};
+
+// 508
+constexpr RelationDesc kRelations508[2] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {5402, RELATION_PART | RELATION_COPIED, kKeys1},
+};
+
+// 509
+constexpr RelationDesc kRelations509[2] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {5401, RELATION_PART | RELATION_COPIED, kKeys1},
+};
+
+// 5400
+constexpr RelationDesc kRelations5400[1] = {
+    {304, RELATION_BROWSE, kKeys1},
+};
+
+// 5402
+constexpr RelationDesc kRelations5402[1] = {
+    {508, RELATION_BROWSE, kKeys1},
+};
+
+// 5401, 5403
+constexpr RelationDesc kRelations5401[1] = {
+    {509, RELATION_BROWSE, kKeys1},
+};
+
+// 311
+constexpr RelationDesc kRelations311[16] = {
+    {5307, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys2},
+    {301, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {302, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5309, RELATION_PART | RELATION_COPIED, kKeys1},
+    {5301, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5302, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5303, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5304, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5305, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5306, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {305, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys2},
+    {112, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+    {113, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+    {114, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+    {115, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+    {116, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+};
+
+// 300
+constexpr RelationDesc kRelations300[19] = {
+    {301, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {302, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5309, RELATION_PART | RELATION_COPIED, kKeys1},
+    {5301, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5302, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5303, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5304, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5305, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5306, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {305, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys2},
+    {112, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+    {113, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+    {114, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+    {115, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+    {116, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+    {222, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys3},
+    {5504, RELATION_PART, kKeys4},
+    {5506, RELATION_PART, kKeys4},
+    {5506, RELATION_PART, kKeys5},
+};
+
+// 305
+constexpr RelationDesc kRelations305[11] = {
+    {5307, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys2},
+    {301, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {302, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5309, RELATION_PART | RELATION_COPIED, kKeys1},
+    {5301, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5302, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5303, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5304, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5305, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5306, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {705, RELATION_PART | RELATION_COPIED, kKeys1, kSelect1, kSort1},
+};
+
+// 301
+constexpr RelationDesc kRelations301[14] = {
+    {300, RELATION_BROWSE | RELATION_REFERENCE},
+    {300,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_NO_CHILD_EXPORT | RELATION_REFERRED_BEFORE_ROW,
+     kKeys1},
+    {5301, RELATION_PART | RELATION_COPIED | RELATION_EXPORT_RELATED_ONLY, kKeys6, {}, kSort2},
+    {5304, RELATION_PART | RELATION_COPIED, kKeys6, {}, kSort3},
+    {5351, RELATION_PART, kKeys6},
+    {302, RELATION_BROWSE, kKeys7, kSelect2},
+    {5302, RELATION_BROWSE, kKeys7},
+    {303, RELATION_BROWSE, kKeys7, kSelect3},
+    {5303, RELATION_BROWSE, kKeys7},
+    {222, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys8},
+    {5504, RELATION_PART, kKeys9},
+    {5506, RELATION_PART, kKeys10},
+    {203, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys11},
+    {5506, RELATION_PART, kKeys12},
+};
+
+// 5301
+constexpr RelationDesc kRelations5301[2] = {
+    {302,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED | RELATION_EXPORT_RELATED_ONLY |
+         RELATION_REFERRED_BEFORE_ROW,
+     kKeys13},
+    {5304, RELATION_PART, kKeys14},
+};
+
+// 5304
+constexpr RelationDesc kRelations5304[3] = {
+    {5301, RELATION_BROWSE | RELATION_REFERENCE, kKeys6, kSelect4},
+    {5301, RELATION_BROWSE | RELATION_REFERENCE, kKeys15, kSelect4},
+    {5304, RELATION_BROWSE | RELATION_REFERENCE, kKeys16, kSelect5},
+};
+
+// 302
+constexpr RelationDesc kRelations302[4] = {
+    {5302, RELATION_PART | RELATION_COPIED, kKeys6, {}, kSort4},
+    {5352, RELATION_BROWSE, kKeys6},
+    {300, RELATION_BROWSE | RELATION_REFERENCE},
+    {5305, RELATION_PART | RELATION_COPIED, kKeys6, {}, kSort3},
+};
+
+// 5302
+constexpr RelationDesc kRelations5302[2] = {
+    {303,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED | RELATION_EXPORT_RELATED_ONLY |
+         RELATION_REFERRED_BEFORE_ROW,
+     kKeys17},
+    {5305, RELATION_PART, kKeys15},
+};
+
+// 5305
+constexpr RelationDesc kRelations5305[2] = {
+    {5302, RELATION_BROWSE | RELATION_REFERENCE, kKeys6, kSelect2},
+    {5305, RELATION_BROWSE | RELATION_REFERENCE, kKeys14, kSelect6},
+};
+
+// 303
+constexpr RelationDesc kRelations303[5] = {
+    {5303, RELATION_PART | RELATION_COPIED, kKeys6, {}, kSort4},
+    {304, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys2},
+    {5353, RELATION_BROWSE, kKeys6},
+    {5306, RELATION_PART | RELATION_COPIED, kKeys6, {}, kSort3},
+    {300, RELATION_BROWSE | RELATION_REFERENCE},
+};
+
+// 5309
+constexpr RelationDesc kRelations5309[1] = {
+    {304, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys2},
+};
+
+// 5303
+constexpr RelationDesc kRelations5303[2] = {
+    {303, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED | RELATION_REFERRED_BEFORE_ROW,
+     kKeys17},
+    {5306, RELATION_PART, kKeys15},
+};
+
+// 5306
+constexpr RelationDesc kRelations5306[2] = {
+    {5303, RELATION_BROWSE | RELATION_REFERENCE, kKeys6, kSelect2},
+    {5306, RELATION_BROWSE | RELATION_REFERENCE, kKeys14, kSelect6},
+};
+
+// 5351
+constexpr RelationDesc kRelations5351[2] = {
+    {5352, RELATION_BROWSE, kKeys13},
+    {302, RELATION_BROWSE, kKeys13},
+};
+
+// 5352
+constexpr RelationDesc kRelations5352[1] = {
+    {5353, RELATION_BROWSE, kKeys13},
+};
+
+// 500
+constexpr RelationDesc kRelations500[57] = {
+    {702,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_NO_CHILD_EXPORT,
+     kKeys18},
+    {703,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_NO_CHILD_EXPORT,
+     kKeys19},
+    {5002, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {400, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect7, kSort5},
+    {400, RELATION_BROWSE | RELATION_REFERENCE, kKeys20, kSelect7, kSort5},
+    {402, RELATION_BROWSE | RELATION_REFERENCE, kKeys20, kSelect8, kSort4},
+    {402, RELATION_BROWSE | RELATION_REFERENCE, kKeys21, kSelect8},
+    {402, RELATION_BROWSE | RELATION_REFERENCE, kKeys21, kSelect8},
+    {402, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys21},
+    {300, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect9, kSort5},
+    {300, RELATION_BROWSE | RELATION_REFERENCE, kKeys22, kSelect9, kSort5},
+    {301, RELATION_BROWSE | RELATION_REFERENCE, kKeys22, kSelect10, kSort6},
+    {301, RELATION_BROWSE | RELATION_REFERENCE, kKeys23, kSelect10},
+    {301, RELATION_BROWSE | RELATION_REFERENCE, kKeys23, kSelect10},
+    {301, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys23},
+    {5504, RELATION_PART, kKeys1},
+    {5531, RELATION_PART | RELATION_COPIED | RELATION_EXPORT_RELATED_ONLY, kKeys24},
+    {5532, RELATION_PART | RELATION_COPIED | RELATION_EXPORT_RELATED_ONLY, kKeys25},
+    {5533, RELATION_PART | RELATION_COPIED, kKeys26},
+    {5504, RELATION_PART, kKeys27, {}, kSort7},
+    {5504, RELATION_PART, kKeys28, {}, kSort7},
+    {5501, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1, {}, kSort4},
+    {5502, RELATION_PART | RELATION_COPIED, kKeys1, {}, kSort8},
+    {5502, RELATION_PART, kKeys1, kSelect4},
+    {5503, RELATION_PART | RELATION_COPIED | RELATION_EXPORT_RELATED_ONLY, kKeys1, {}, kSort9},
+    {5505, RELATION_PART | RELATION_COPIED, kKeys29},
+    {5505, RELATION_PART, kKeys29},
+    {5506, RELATION_PART | RELATION_COPIED, kKeys1},
+    {5506, RELATION_PART, kKeys1},
+    {5507, RELATION_PART | RELATION_COPIED, kKeys1, {}, kSort2},
+    {5507, RELATION_PART, kKeys1, {}, kSort2},
+    {5508, RELATION_PART | RELATION_COPIED, kKeys1},
+    {5508, RELATION_PART, kKeys1, {}, kSort2},
+    {131, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED},
+    {131, RELATION_BROWSE | RELATION_REFERENCE},
+    {5509, RELATION_PART},
+    {203, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys5, kSelect11},
+    {203,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_EXPORT_RELATED_ONLY,
+     kKeys5},
+    {202, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys5, kSelect12},
+    {202,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_EXPORT_RELATED_ONLY,
+     kKeys5},
+    {222, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys1, kSelect13},
+    {222,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_EXPORT_RELATED_ONLY,
+     kKeys1},
+    {5503, RELATION_PART, kKeys1, {}, kSort10},
+    {5400, RELATION_PART, kKeys1, kSelect2, kSort11},
+    {800, RELATION_PART, kKeys30},
+    {5502, RELATION_PART, kKeys31, {}, kSort8},
+    {703,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_NO_CHILD_EXPORT,
+     kKeys32},
+    {5221, RELATION_BROWSE, kKeys33},
+    {5222, RELATION_BROWSE, kKeys33},
+    {5223, RELATION_BROWSE, kKeys33},
+    {5224, RELATION_BROWSE, kKeys33},
+    {5225, RELATION_BROWSE, kKeys33},
+    {5226, RELATION_BROWSE, kKeys33},
+    {5227, RELATION_BROWSE, kKeys33},
+    {5228, RELATION_BROWSE, kKeys33},
+    {500, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect14},
+    {462, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect7},
+};
+
+// 5501
+constexpr RelationDesc kRelations5501[1] = {
+    {406, RELATION_BROWSE | RELATION_REFERENCE, kKeys13, kSelect15},
+};
+
+// 5502
+constexpr RelationDesc kRelations5502[5] = {
+    {5503, RELATION_PART, kKeys14, {}, kSort10},
+    {5352, RELATION_BROWSE, kKeys34},
+    {5354, RELATION_BROWSE, kKeys35},
+    {303, RELATION_PART, kKeys36, kSelect16},
+    {5302, RELATION_BROWSE, kKeys36, {}, kSort4},
+};
+
+// 5503
+constexpr RelationDesc kRelations5503[14] = {
+    {406, RELATION_BROWSE | RELATION_REFERENCE, kKeys37},
+    {151, RELATION_BROWSE | RELATION_REFERENCE, kKeys38, kSelect17, kSort5},
+    {151, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys38},
+    {151, RELATION_BROWSE | RELATION_REFERENCE, kKeys39, kSelect17, kSort5},
+    {304, RELATION_BROWSE | RELATION_REFERENCE, kKeys40, kSelect18, kSort5},
+    {304, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys40},
+    {304, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect18, kSort5},
+    {508, RELATION_BROWSE | RELATION_REFERENCE, kKeys41, kSelect18, kSort5},
+    {509, RELATION_BROWSE | RELATION_REFERENCE, kKeys41, kSelect18, kSort5},
+    {508, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys41},
+    {509, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys41},
+    {508, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect18, kSort5},
+    {509, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect18, kSort5},
+    {5303, RELATION_PART, kKeys36, {}, kSort4},
+};
+
+// 5504
+constexpr RelationDesc kRelations5504[12] = {
+    {400, RELATION_BROWSE | RELATION_REFERENCE, kKeys2, kSelect7},
+    {402, RELATION_BROWSE | RELATION_REFERENCE, kKeys2, kSelect8},
+    {402, RELATION_BROWSE | RELATION_REFERENCE, kKeys42, kSelect8},
+    {402, RELATION_BROWSE | RELATION_REFERENCE, kKeys42},
+    {300, RELATION_BROWSE | RELATION_REFERENCE, kKeys2, kSelect9},
+    {301, RELATION_BROWSE | RELATION_REFERENCE, kKeys2, kSelect10},
+    {301, RELATION_BROWSE | RELATION_REFERENCE, kKeys43, kSelect10},
+    {301, RELATION_BROWSE | RELATION_REFERENCE, kKeys43},
+    {462, RELATION_BROWSE | RELATION_REFERENCE, kKeys2, kSelect7},
+    {460, RELATION_BROWSE | RELATION_REFERENCE, kKeys2, kSelect2},
+    {460, RELATION_BROWSE | RELATION_REFERENCE, kKeys43, kSelect2},
+    {460, RELATION_BROWSE | RELATION_REFERENCE, kKeys43},
+};
+
+// 131, 5509
+constexpr RelationDesc kRelations131[2] = {
+    {131, RELATION_BROWSE | RELATION_REFERENCE, kKeys44},
+    {5506, RELATION_PART, kKeys45},
+};
+
+// 5531
+constexpr RelationDesc kRelations5531[2] = {
+    {402, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys42},
+    {706, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys46},
+};
+
+// 5532
+constexpr RelationDesc kRelations5532[2] = {
+    {301, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys43},
+    {707, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys47},
+};
+
+// 5533
+constexpr RelationDesc kRelations5533[1] = {
+    {460, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys43},
+};
+
+// 701
+constexpr RelationDesc kRelations701[2] = {
+    {702, RELATION_PART, kKeys1, kSelect1, kSort1},
+    {500,
+     RELATION_PART | RELATION_COPIED | RELATION_EXPORT_IF_INCLUDED | RELATION_EXPORT_RELATED_ONLY |
+         RELATION_NO_CHILD_EXPORT,
+     kKeys1},
+};
+
+// 704
+constexpr RelationDesc kRelations704[1] = {
+    {705, RELATION_PART | RELATION_COPIED, kKeys1, kSelect1, kSort1},
+};
+
+// 400
+constexpr RelationDesc kRelations400[15] = {
+    {420, RELATION_PART | RELATION_COPIED | RELATION_EXPORT_RELATED_ONLY, kKeys1},
+    {403, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {404, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {405, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {406, RELATION_PART | RELATION_COPIED | RELATION_EXPORT_RELATED_ONLY, kKeys1},
+    {5201, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5202, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5203, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {5204, RELATION_PART | RELATION_COPIED | RELATION_NO_CHILD_EXPORT, kKeys1},
+    {304, RELATION_PART},
+    {5400, RELATION_PART},
+    {222, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys3},
+    {5504, RELATION_PART, kKeys4},
+    {5506, RELATION_PART, kKeys4},
+    {5506, RELATION_PART, kKeys5},
+};
+
+// 402
+constexpr RelationDesc kRelations402[30] = {
+    {400, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19, kSort5},
+    {401, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19, kSort5},
+    {5201, RELATION_PART, kKeys48, {}, kSort12},
+    {5201, RELATION_PART, kKeys48, {}, kSort12},
+    {403, RELATION_BROWSE | RELATION_REFERENCE, kKeys6, kSelect2, kSort4},
+    {404, RELATION_BROWSE | RELATION_REFERENCE, kKeys6, kSelect2, kSort4},
+    {406, RELATION_BROWSE | RELATION_REFERENCE, kKeys1, kSelect7, kSort6},
+    {400,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_NO_CHILD_EXPORT | RELATION_REFERRED_BEFORE_ROW,
+     kKeys1},
+    {401, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED | RELATION_REFERRED_BEFORE_ROW,
+     kKeys22},
+    {5201, RELATION_PART | RELATION_COPIED | RELATION_EXPORT_RELATED_ONLY, kKeys48},
+    {401, RELATION_BROWSE, kKeys22},
+    {300, RELATION_PART, kKeys49},
+    {301, RELATION_PART, kKeys50},
+    {302, RELATION_PART, kKeys51},
+    {5301, RELATION_PART, kKeys50},
+    {303, RELATION_PART, kKeys51},
+    {5302, RELATION_PART, kKeys51},
+    {402, RELATION_BROWSE | RELATION_REFERENCE, kKeys52},
+    {403, RELATION_BROWSE, kKeys53, kSelect20},
+    {5202, RELATION_BROWSE, kKeys7},
+    {404, RELATION_BROWSE, kKeys53, kSelect21},
+    {5203, RELATION_BROWSE, kKeys7},
+    {405, RELATION_BROWSE, kKeys7, kSelect2},
+    {5204, RELATION_BROWSE, kKeys7},
+    {406, RELATION_BROWSE, kKeys7, kSelect22},
+    {5506, RELATION_PART, kKeys5},
+    {202, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys52},
+    {222, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys3},
+    {5504, RELATION_PART, kKeys4},
+    {5506, RELATION_PART, kKeys4},
+};
+
+// 403
+constexpr RelationDesc kRelations403[8] = {
+    {400, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19, kSort5},
+    {401, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19, kSort5},
+    {5202, RELATION_PART, kKeys48, {}, kSort12},
+    {403, RELATION_BROWSE | RELATION_REFERENCE, kKeys6, kSelect2, kSort4},
+    {404, RELATION_BROWSE | RELATION_REFERENCE, kKeys6, kSelect2, kSort4},
+    {5201, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys54},
+    {5202, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys54},
+    {5202, RELATION_PART | RELATION_COPIED | RELATION_EXPORT_RELATED_ONLY, kKeys48},
+};
+
+// 404
+constexpr RelationDesc kRelations404[9] = {
+    {400, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19, kSort5},
+    {401, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19, kSort5},
+    {401, RELATION_BROWSE | RELATION_REFERENCE, kKeys22, kSelect23},
+    {5203, RELATION_PART, kKeys48, {}, kSort12},
+    {406, RELATION_BROWSE | RELATION_REFERENCE, kKeys1, kSelect7, kSort6},
+    {405, RELATION_BROWSE | RELATION_REFERENCE, kKeys1, kSelect7, kSort6},
+    {5201, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys55},
+    {5202, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys55},
+    {5203, RELATION_PART | RELATION_COPIED | RELATION_EXPORT_RELATED_ONLY, kKeys48},
+};
+
+// 405
+constexpr RelationDesc kRelations405[7] = {
+    {400, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19, kSort5},
+    {5204, RELATION_PART, kKeys6, {}, kSort12},
+    {406, RELATION_BROWSE | RELATION_REFERENCE, kKeys1, kSelect7, kSort6},
+    {405, RELATION_BROWSE | RELATION_REFERENCE, kKeys1, kSelect7, kSort6},
+    {5203, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys56},
+    {5204, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys56},
+    {5204, RELATION_PART | RELATION_COPIED | RELATION_EXPORT_RELATED_ONLY, kKeys6},
+};
+
+// 406
+constexpr RelationDesc kRelations406[5] = {
+    {400, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19, kSort5},
+    {5203, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys57},
+    {5204, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys57},
+    {450, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect7, kSort5},
+    {304, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys58},
+};
+
+// 5201
+constexpr RelationDesc kRelations5201[8] = {
+    {403, RELATION_REFERENCE | RELATION_NO_DELETE_PASS_REFERENCE, kKeys59, {}, kSort13},
+    {403, RELATION_REFERENCE | RELATION_NO_DELETE_PASS_REFERENCE, kKeys59, {}, kSort13},
+    {404, RELATION_REFERENCE | RELATION_NO_DELETE_PASS_REFERENCE, kKeys59, {}, kSort13},
+    {404, RELATION_REFERENCE | RELATION_NO_DELETE_PASS_REFERENCE, kKeys59, {}, kSort13},
+    {5202, RELATION_BROWSE, kKeys17, {}, kSort12},
+    {5203, RELATION_BROWSE, kKeys17, {}, kSort12},
+    {403,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED | RELATION_EXPORT_RELATED_ONLY |
+         RELATION_REFERRED_BEFORE_ROW,
+     kKeys59},
+    {404,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED | RELATION_EXPORT_RELATED_ONLY |
+         RELATION_REFERRED_BEFORE_ROW,
+     kKeys59},
+};
+
+// 5203
+constexpr RelationDesc kRelations5203[5] = {
+    {405, RELATION_REFERENCE | RELATION_NO_DELETE_PASS_REFERENCE, kKeys17, {}, kSort11},
+    {406, RELATION_REFERENCE | RELATION_NO_DELETE_PASS_REFERENCE, kKeys17, {}, kSort11},
+    {5204, RELATION_BROWSE, kKeys17, {}, kSort12},
+    {405,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED | RELATION_EXPORT_RELATED_ONLY |
+         RELATION_REFERRED_BEFORE_ROW,
+     kKeys17},
+    {406,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED | RELATION_EXPORT_RELATED_ONLY |
+         RELATION_REFERRED_BEFORE_ROW,
+     kKeys17},
+};
+
+// 420
+constexpr RelationDesc kRelations420[1] = {
+    {401, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED | RELATION_REFERRED_BEFORE_ROW,
+     kKeys22},
+};
+
+// 202
+constexpr RelationDesc kRelations202[25] = {
+    {500, RELATION_BROWSE | RELATION_REFERENCE, kKeys60, kSelect24},
+    {500, RELATION_BROWSE | RELATION_REFERENCE, kKeys22, kSelect24},
+    {200, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {153, RELATION_BROWSE | RELATION_REFERENCE, kKeys61},
+    {304, RELATION_BROWSE | RELATION_REFERENCE, kKeys62},
+    {112, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {112, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys2},
+    {113, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {113, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys2},
+    {114, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {114, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys2},
+    {115, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {115, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys2},
+    {116, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {116, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys2},
+    {106, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {202, RELATION_BROWSE | RELATION_REFERENCE, kKeys63},
+    {202, RELATION_BROWSE | RELATION_REFERENCE, kKeys64},
+    {800, RELATION_PART, kKeys30},
+    {153, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys51},
+    {207, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys20},
+    {106, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys41},
+    {106, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys65},
+    {207, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys66},
+    {200, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+};
+
+// 203
+constexpr RelationDesc kRelations203[21] = {
+    {500, RELATION_BROWSE | RELATION_REFERENCE, kKeys67, kSelect24},
+    {200, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {152, RELATION_BROWSE | RELATION_REFERENCE, kKeys67},
+    {304, RELATION_BROWSE | RELATION_REFERENCE, kKeys62},
+    {112, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {112, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys68},
+    {113, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {113, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys68},
+    {114, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {114, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys68},
+    {115, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {115, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys68},
+    {116, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {116, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys68},
+    {203, RELATION_BROWSE | RELATION_REFERENCE, kKeys69},
+    {203, RELATION_BROWSE | RELATION_REFERENCE, kKeys70},
+    {800, RELATION_PART, kKeys30},
+    {152, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys58},
+    {207, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+    {207, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys40},
+    {200, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+};
+
+// 222
+constexpr RelationDesc kRelations222[19] = {
+    {500, RELATION_BROWSE | RELATION_REFERENCE, kKeys71, kSelect24},
+    {200, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {152, RELATION_BROWSE | RELATION_REFERENCE, kKeys67},
+    {153, RELATION_BROWSE | RELATION_REFERENCE, kKeys61},
+    {304, RELATION_BROWSE | RELATION_REFERENCE, kKeys62},
+    {112, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {112, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys51},
+    {113, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {113, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys51},
+    {114, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {114, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys51},
+    {115, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {115, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys51},
+    {116, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {116, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys51},
+    {106, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {153, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys72},
+    {152, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys73},
+    {222, RELATION_BROWSE | RELATION_REFERENCE, kKeys74},
+};
+
+// 200
+constexpr RelationDesc kRelations200[18] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {102, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {106, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {205, RELATION_PART, kKeys1, kSelect7},
+    {201, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {202,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_EXPORT_RELATED_ONLY,
+     kKeys75},
+    {202,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_EXPORT_RELATED_ONLY,
+     kKeys76},
+    {203,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_EXPORT_RELATED_ONLY,
+     kKeys1},
+    {203,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_EXPORT_RELATED_ONLY,
+     kKeys77},
+    {222,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_EXPORT_RELATED_ONLY,
+     kKeys4},
+    {222,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_EXPORT_RELATED_ONLY,
+     kKeys78},
+    {200, RELATION_PART, kKeys79},
+    {200, RELATION_PART, kKeys80},
+    {205,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_DEPENDENTS_FIRST | RELATION_EXPORT_RELATED_ONLY,
+     kKeys1},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys81},
+    {171,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_EXPORT_RELATED_ONLY,
+     kKeys22},
+    {106,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_EXPORT_RELATED_ONLY,
+     kKeys82},
+    {204, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+};
+
+// 205
+constexpr RelationDesc kRelations205[1] = {
+    {201, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys22},
+};
+
+// 201
+constexpr RelationDesc kRelations201[1] = {
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys83},
+};
+
+// 204
+constexpr RelationDesc kRelations204[1] = {
+    {221, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+};
+
+// 207
+constexpr RelationDesc kRelations207[12] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {102, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {106, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {205, RELATION_PART, kKeys1, kSelect7},
+    {201, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {200, RELATION_PART, kKeys79},
+    {200, RELATION_PART, kKeys80},
+    {205,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_DEPENDENTS_FIRST | RELATION_EXPORT_RELATED_ONLY,
+     kKeys1},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys81},
+    {171,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_EXPORT_RELATED_ONLY,
+     kKeys22},
+    {106,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_EXPORT_RELATED_ONLY,
+     kKeys82},
+    {204, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+};
+
+// 105
+constexpr RelationDesc kRelations105[2] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys84},
+};
+
+// 101
+constexpr RelationDesc kRelations101[6] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {102, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {161, RELATION_BROWSE | RELATION_REFERENCE, kKeys85, kSelect25},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys86},
+    {172, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys22},
+    {158, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys40},
+};
+
+// 102
+constexpr RelationDesc kRelations102[7] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {160, RELATION_BROWSE | RELATION_REFERENCE, kKeys87, kSelect26},
+    {108, RELATION_BROWSE | RELATION_REFERENCE, kKeys88, kSelect27},
+    {102, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect28, kSort7},
+    {161, RELATION_BROWSE | RELATION_REFERENCE, kKeys85, kSelect25},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys89},
+    {107, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+};
+
+// 171
+constexpr RelationDesc kRelations171[3] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys89},
+    {181, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+};
+
+// 172
+constexpr RelationDesc kRelations172[3] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys89},
+    {182, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys1},
+};
+
+// 107, 181, 182
+constexpr RelationDesc kRelations107[2] = {
+    {102, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys90},
+};
+
+// 103
+constexpr RelationDesc kRelations103[7] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {159, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys91},
+    {109, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys92},
+    {109, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys22},
+    {159, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys2},
+    {304, RELATION_BROWSE | RELATION_REFERENCE, kKeys62},
+};
+
+// 106
+constexpr RelationDesc kRelations106[10] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {156, RELATION_BROWSE | RELATION_REFERENCE, kKeys93},
+    {157, RELATION_BROWSE | RELATION_REFERENCE, kKeys94},
+    {155, RELATION_BROWSE | RELATION_REFERENCE, kKeys95},
+    {154, RELATION_BROWSE | RELATION_REFERENCE, kKeys96},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys97},
+    {156, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys98},
+    {157, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys51},
+    {154, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys99},
+    {155, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys58},
+};
+
+// 104
+constexpr RelationDesc kRelations104[7] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {200, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {101, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys100},
+    {200, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys20},
+    {109, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys72},
+    {101, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_IF_INCLUDED, kKeys101},
+};
+
+// 111
+constexpr RelationDesc kRelations111[2] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys102},
+};
+
+// 109
+constexpr RelationDesc kRelations109[2] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys103},
+};
+
+// 117
+constexpr RelationDesc kRelations117[2] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys104},
+};
+
+// 108, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161
+constexpr RelationDesc kRelations108[2] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys105},
+};
+
+// 112
+constexpr RelationDesc kRelations112[2] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys106},
+};
+
+// 113
+constexpr RelationDesc kRelations113[2] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys107},
+};
+
+// 114
+constexpr RelationDesc kRelations114[2] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys108},
+};
+
+// 115
+constexpr RelationDesc kRelations115[2] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys109},
+};
+
+// 116
+constexpr RelationDesc kRelations116[2] = {
+    {5001, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {6000, RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_NO_CHILD_EXPORT, kKeys110},
+};
+
+// 460
+constexpr RelationDesc kRelations460[4] = {
+    {5002, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {462,
+     RELATION_BROWSE | RELATION_REFERENCE | RELATION_EXPORT_FIRST | RELATION_EXPORT_IF_INCLUDED |
+         RELATION_NO_CHILD_EXPORT | RELATION_REFERRED_BEFORE_ROW,
+     kKeys1},
+    {462, RELATION_BROWSE | RELATION_REFERENCE, {}, kSelect19},
+    {461, RELATION_PART | RELATION_COPIED, kKeys111},
+};
+
+// 461
+constexpr RelationDesc kRelations461[4] = {
+    {461, RELATION_BROWSE | RELATION_REFERENCE, kKeys112},
+    {222, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys113},
+    {5504, RELATION_PART, kKeys114},
+    {5506, RELATION_PART, kKeys114},
+};
+
+// 462
+constexpr RelationDesc kRelations462[5] = {
+    {5002, RELATION_SELF | RELATION_NO_DELETE_PASS | RELATION_COPIED},
+    {460, RELATION_PART | RELATION_COPIED, kKeys1, kSelect29},
+    {222, RELATION_BROWSE | RELATION_REFERENCE | RELATION_NO_DELETE_PASS, kKeys3},
+    {5504, RELATION_PART, kKeys4},
+    {5506, RELATION_PART, kKeys4},
+};

@@ -1,0 +1,81 @@
+#include "tools/schema/DatabaseSetup.h"
+
+#include "platform/base/StrUtil.h"
+#include "platform/odbc/Database.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/support/ScratchDatabase.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+// Drops the schemas a test made, so tests sharing the server never see each other's tables.
+class SchemaDropper {
+public:
+    SchemaDropper(std::string connect, std::vector<std::string> schemas)
+        : m_connect(std::move(connect)), m_schemas(std::move(schemas)) {}
+    ~SchemaDropper() {
+        try {
+            CDatabase db;
+            db.OpenEx(m_connect);
+            for (const std::string& schema : m_schemas)
+                db.ExecuteSQL("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+        } catch (...) {
+        }
+    }
+
+private:
+    std::string m_connect;
+    std::vector<std::string> m_schemas;
+};
+
+TEST(PostgresSetup, CreatesBothSchemasOnceAndRegistersTheDataSources) {
+    std::string whyNot;
+    const std::string connect = PostgresConnectString(whyNot);
+    if (connect.empty()) {
+        if (MissingServerFails())
+            FAIL() << whyNot;
+        GTEST_SKIP() << whyNot;
+    }
+    const std::string suffix = std::to_string(getpid());
+    const std::string configSchema = "CFG" + suffix, systemSchema = "SYS" + suffix;
+    SchemaDropper dropper(connect, {configSchema, systemSchema});
+    const std::string ini = testenv::MakeTempDir("ini") + "/odbc.ini";
+    const SystemSetup system{"Shared", systemSchema, "tester"};
+
+    DatabaseSetup::CreatePostgres(connect, configSchema, system, ini);
+
+    CDatabase db;
+    db.OpenEx(connect);
+    const SchemaDdl configDdl(SqlDialect::PostgreSQL, configSchema);
+    const SchemaDdl systemDdl(SqlDialect::PostgreSQL, systemSchema);
+    EXPECT_EQ(UnselectableDescriptors(db, configDdl, SchemaPart::Configuration), std::vector<std::string>{});
+    EXPECT_EQ(UnselectableDescriptors(db, systemDdl, SchemaPart::Definitions), std::vector<std::string>{});
+    EXPECT_EQ(QueryRows(db, "SELECT DBName, RunDSN, RunLoc FROM " + configSchema + ".TLogicalDB"),
+              (std::vector<std::vector<std::string>>{{"Shared", "Shared", systemSchema}}));
+    for (const std::string& schema : {configSchema, systemSchema})
+        EXPECT_EQ(QueryRows(db, "SELECT SYSDATA FROM " + schema + ".EDIPSVL WHERE SYSKEY = 'V'"),
+                  (std::vector<std::vector<std::string>>{{SchemaDdl::VersionRecordText()}}));
+
+    const std::string catalog = "SELECT table_schema, table_name, column_name, data_type FROM "
+                                "information_schema.columns WHERE table_schema IN ('" +
+                                str::Lower(configSchema) + "', '" + str::Lower(systemSchema) +
+                                "') ORDER BY 1, 2, 3";
+    const auto before = QueryRows(db, catalog);
+    const std::string dataSources = FileBytes(ini);
+    EXPECT_EQ(dataSources.find("PWD"), std::string::npos);
+    EXPECT_NE(dataSources.find("[Shared]"), std::string::npos);
+
+    DatabaseSetup::CreatePostgres(connect, configSchema, system, ini);
+    EXPECT_EQ(QueryRows(db, catalog), before);
+    EXPECT_EQ(QueryRows(db, "SELECT COUNT(*) FROM " + configSchema + ".TLogicalDB"),
+              (std::vector<std::vector<std::string>>{{"1"}}));
+    EXPECT_EQ(QueryRows(db, "SELECT COUNT(*) FROM " + systemSchema + ".EDIPSVL"),
+              (std::vector<std::vector<std::string>>{{"1"}}));
+    EXPECT_EQ(FileBytes(ini), dataSources);
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "tools/schema/DatabaseSetup.h"
+
+#include "platform/odbc/Database.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/support/TestEnvironment.h"
+#include "tools/schema/OdbcIniRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+class SqliteSetup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = testenv::MakeTempDir("veltrane");
+        ini = testenv::MakeTempDir("ini") + "/odbc.ini";
+    }
+    std::string folder;
+    std::string ini;
+    const SystemSetup system{"Local", "", "tester"};
+};
+
+TEST_F(SqliteSetup, CreatesBothDatabasesAndTheirDataSources) {
+    DatabaseSetup::CreateSqlite(folder, system, ini);
+
+    const SchemaDdl ddl(SqlDialect::SQLite, "");
+    CDatabase config;
+    config.OpenEx("Driver=SQLite3;Database=" + folder + "/Config41.db;");
+    EXPECT_EQ(UnselectableDescriptors(config, ddl, SchemaPart::Configuration), std::vector<std::string>{});
+    EXPECT_EQ(QueryRows(config, "SELECT DBName, RunDSN, RunLoc FROM TLogicalDB"),
+              (std::vector<std::vector<std::string>>{{"Local", "Local", ""}}));
+    EXPECT_EQ(QueryRows(config, "SELECT SYSDATA FROM EDIPSVL WHERE SYSKEY = 'V'"),
+              (std::vector<std::vector<std::string>>{{SchemaDdl::VersionRecordText()}}));
+
+    CDatabase definitions;
+    definitions.OpenEx("Driver=SQLite3;Database=" + folder + "/Local.db;");
+    EXPECT_EQ(UnselectableDescriptors(definitions, ddl, SchemaPart::Definitions), std::vector<std::string>{});
+    EXPECT_EQ(QueryRows(definitions, "SELECT SYSDATA FROM EDIPSVL").size(), 1u);
+
+    const std::string text = FileBytes(ini);
+    EXPECT_NE(text.find("[Config41]"), std::string::npos);
+    EXPECT_NE(text.find("Database=" + folder + "/Local.db"), std::string::npos);
+    EXPECT_NE(text.find("UID=tester"), std::string::npos);
+}
+
+TEST_F(SqliteSetup, DataSourcesOpenByName) {
+    // The test environment points ODBCINI at its own file: unixODBC finds the DSNs written there.
+    DatabaseSetup::CreateSqlite(folder, system, UserOdbcIniPath());
+    for (const char* dsn : {"Config41", "Local"}) {
+        CDatabase db;
+        EXPECT_TRUE(db.Open(dsn)) << dsn;
+        EXPECT_EQ(QueryRows(db, "SELECT SYSKEY FROM EDIPSVL").size(), 1u) << dsn;
+    }
+}
+
+TEST_F(SqliteSetup, SecondRunChangesNothing) {
+    DatabaseSetup::CreateSqlite(folder, system, ini);
+    const std::string config = FileBytes(folder + "/Config41.db");
+    const std::string definitions = FileBytes(folder + "/Local.db");
+    const std::string dataSources = FileBytes(ini);
+    const auto written = std::filesystem::last_write_time(ini);
+
+    DatabaseSetup::CreateSqlite(folder, system, ini);
+    EXPECT_EQ(FileBytes(folder + "/Config41.db"), config);
+    EXPECT_EQ(FileBytes(folder + "/Local.db"), definitions);
+    EXPECT_EQ(FileBytes(ini), dataSources);
+    EXPECT_EQ(std::filesystem::last_write_time(ini), written);
+}
+
+TEST_F(SqliteSetup, SecondSystemJoinsTheConfiguration) {
+    DatabaseSetup::CreateSqlite(folder, system, ini);
+    DatabaseSetup::CreateSqlite(folder, {"Test-2", "", "tester"}, ini);
+    CDatabase config;
+    config.OpenEx("Driver=SQLite3;Database=" + folder + "/Config41.db;");
+    EXPECT_EQ(QueryRows(config, "SELECT DBName FROM TLogicalDB ORDER BY DBName"),
+              (std::vector<std::vector<std::string>>{{"Local"}, {"Test-2"}}));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Test-2.db"));
+}
+
+TEST_F(SqliteSetup, RefusesNamesThatWouldEscapeTheirPlace) {
+    const SystemSetup refused[] = {
+        {"a;b", "", "tester"},    {"../x", "", "tester"},   {"", "", "tester"},
+        {"Local", "Q", "tester"}, {"Local", "", "a;PWD=x"}, {"ABCDEFGHIJABCDEFGHIJABCDEFGHIJX", "", "t"},
+    };
+    for (const SystemSetup& bad : refused)
+        EXPECT_THROW(DatabaseSetup::CreateSqlite(folder, bad, ini), std::invalid_argument) << bad.name;
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_FALSE(std::filesystem::exists(ini));
+}
+
+TEST(OdbcIniRegistry, KeepsOtherKeysAndWritesOnlyChanges) {
+    const std::string ini = testenv::MakeTempDir("ini") + "/odbc.ini";
+    std::ofstream(ini) << "[Other]\nDriver=X\n[Config41]\nTrace=Yes\nDriver=Old\n";
+    EXPECT_TRUE(RegisterDataSource(ini, "Config41", {{"Driver", "SQLite3"}, {"UID", "u"}}));
+    const std::string text = FileBytes(ini);
+    EXPECT_NE(text.find("[Other]\nDriver=X"), std::string::npos);
+    EXPECT_NE(text.find("Trace=Yes"), std::string::npos);
+    EXPECT_NE(text.find("Driver=SQLite3"), std::string::npos);
+    EXPECT_FALSE(RegisterDataSource(ini, "Config41", {{"Driver", "SQLite3"}, {"UID", "u"}}));
+    EXPECT_THROW(RegisterDataSource(ini, "Bad", {{"UID", "a\nb"}}), std::invalid_argument);
+}
+
+} // namespace

@@ -1,0 +1,6 @@
+vl_add_gtest(registry_tests LABEL unit CLIENT SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/TableRegistryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ObjectRegistryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ColumnExitsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ObjectFactoryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ElementTest.cpp)

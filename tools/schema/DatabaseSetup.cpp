@@ -1,0 +1,198 @@
+#include "tools/schema/DatabaseSetup.h"
+
+#include "platform/base/StrUtil.h"
+#include "platform/odbc/Database.h"
+#include "tools/schema/OdbcIniRegistry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <pwd.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t kMaxSystemNameLength = 30;
+constexpr const char* kSqliteDriver = "SQLite3";
+
+// Frees a statement handle however the scope is left.
+class StatementHandle {
+public:
+    explicit StatementHandle(CDatabase& db) : m_db(db) {
+        const SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &m_handle);
+        if (!SQL_SUCCEEDED(rc))
+            db.ThrowDBException(rc);
+    }
+    ~StatementHandle() { SQLFreeHandle(SQL_HANDLE_STMT, m_handle); }
+    StatementHandle(const StatementHandle&) = delete;
+    StatementHandle& operator=(const StatementHandle&) = delete;
+
+    void Check(SQLRETURN rc) {
+        if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
+            m_db.ThrowDBException(rc, m_handle);
+    }
+    SQLHSTMT Get() const { return m_handle; }
+
+private:
+    CDatabase& m_db;
+    SQLHSTMT m_handle = SQL_NULL_HSTMT;
+};
+
+// Runs a statement whose values are all texts, bound as parameters in marker order.
+void ExecuteWithTexts(CDatabase& db, const std::string& sql, const std::vector<std::string>& values) {
+    StatementHandle statement(db);
+    std::vector<SQLLEN> lengths(values.size());
+    statement.Check(
+        SQLPrepare(statement.Get(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        lengths[i] = static_cast<SQLLEN>(values[i].size());
+        statement.Check(SQLBindParameter(statement.Get(), static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT,
+                                         SQL_C_CHAR, SQL_VARCHAR, std::max<SQLULEN>(values[i].size(), 1), 0,
+                                         const_cast<char*>(values[i].data()), lengths[i], &lengths[i]));
+    }
+    statement.Check(SQLExecute(statement.Get()));
+}
+
+// An ODBC connection-string value must not be able to end its own entry.
+void CheckConnectValue(const std::string& value) {
+    if (value.find_first_of(";{}") != std::string::npos)
+        throw std::invalid_argument("The path \"" + value +
+                                    "\" cannot be used in an ODBC connection string.");
+}
+
+std::string SqliteConnect(const std::string& file) {
+    CheckConnectValue(file);
+    return std::string("Driver=") + kSqliteDriver + ";Database=" + file + ";";
+}
+
+void CheckSystem(const SystemSetup& system) {
+    if (!IsSystemName(system.name))
+        throw std::invalid_argument("\"" + system.name +
+                                    "\" cannot be a system name: use up to 30 letters, digits, '_' and '-'.");
+    if (system.user.empty() || system.user.find_first_of(";{}\r\n") != std::string::npos)
+        throw std::invalid_argument("\"" + system.user + "\" cannot be a user ID.");
+}
+
+bool IsPasswordKey(const std::string& key) {
+    const std::string upper = str::Upper(str::Trim(key));
+    return upper == "PWD" || upper == "PASSWORD";
+}
+
+bool IsUserKey(const std::string& key) {
+    const std::string upper = str::Upper(str::Trim(key));
+    return upper == "UID" || upper == "USERNAME";
+}
+
+// The keys of a data source that reaches the same server as the connection string, without passwords;
+// the user is the connection's, or the given one when the string names none.
+OdbcIniKeys ServerKeys(const std::string& connect, const std::string& user) {
+    OdbcIniKeys keys;
+    bool hasUser = false;
+    std::string text = connect;
+    if (str::StartsWith(str::Upper(text), "ODBC;"))
+        text.erase(0, 5);
+    for (const std::string& part : str::Split(text, ';')) {
+        const auto equals = part.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = str::Trim(part.substr(0, equals));
+        if (key.empty() || IsPasswordKey(key))
+            continue;
+        hasUser = hasUser || IsUserKey(key);
+        keys.emplace_back(key, str::Trim(part.substr(equals + 1), " {}"));
+    }
+    if (!hasUser)
+        keys.emplace_back("UID", user);
+    return keys;
+}
+
+} // namespace
+
+bool IsSystemName(const std::string& name) {
+    return !name.empty() && name.size() <= kMaxSystemNameLength &&
+           std::all_of(name.begin(), name.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+           });
+}
+
+void DatabaseSetup::Install(CDatabase& db, const SchemaDdl& ddl, SchemaPart part) {
+    const bool transaction = db.BeginTrans();
+    try {
+        for (const std::string& statement : ddl.Statements(part))
+            db.ExecuteSQL(statement);
+        if (transaction)
+            db.CommitTrans();
+    } catch (...) {
+        if (transaction)
+            db.Rollback();
+        throw;
+    }
+}
+
+void DatabaseSetup::ListSystem(CDatabase& config, const SchemaDdl& ddl, const SystemSetup& system) {
+    const std::string table = ddl.QualifiedName("TLogicalDB");
+    ExecuteWithTexts(config,
+                     "INSERT INTO " + table +
+                         " (DBName, RunDSN, RunLoc) SELECT CAST(? AS VARCHAR(30)), CAST(? AS VARCHAR(60)), "
+                         "CAST(? AS VARCHAR(40)) WHERE NOT EXISTS (SELECT 1 FROM " +
+                         table + " WHERE DBName = ?)",
+                     {system.name, system.name, system.qualifier, system.name});
+}
+
+void DatabaseSetup::CreateSqlite(const std::string& folder, const SystemSetup& system,
+                                 const std::string& iniPath) {
+    CheckSystem(system);
+    if (!system.qualifier.empty())
+        throw std::invalid_argument("An embedded SQLite system keeps its definitions in its own file; "
+                                    "give a qualifier only for PostgreSQL.");
+    std::filesystem::create_directories(folder);
+    const std::string configFile = folder + "/" + kConfigDsn + ".db";
+    const std::string systemFile = folder + "/" + system.name + ".db";
+    const SchemaDdl ddl(SqlDialect::SQLite, "");
+    {
+        CDatabase config;
+        config.OpenEx(SqliteConnect(configFile), CDatabase::noOdbcDialog);
+        Install(config, ddl, SchemaPart::Configuration);
+        ListSystem(config, ddl, system);
+    }
+    {
+        CDatabase definitions;
+        definitions.OpenEx(SqliteConnect(systemFile), CDatabase::noOdbcDialog);
+        Install(definitions, ddl, SchemaPart::Definitions);
+    }
+    RegisterDataSource(iniPath, kConfigDsn,
+                       {{"Driver", kSqliteDriver}, {"Database", configFile}, {"UID", system.user}});
+    RegisterDataSource(iniPath, system.name,
+                       {{"Driver", kSqliteDriver}, {"Database", systemFile}, {"UID", system.user}});
+}
+
+void DatabaseSetup::CreatePostgres(const std::string& connect, const std::string& configQualifier,
+                                   const SystemSetup& system, const std::string& iniPath) {
+    CheckSystem(system);
+    const SchemaDdl configDdl(SqlDialect::PostgreSQL, configQualifier);
+    const SchemaDdl systemDdl(SqlDialect::PostgreSQL, system.qualifier);
+    CDatabase db;
+    db.OpenEx(connect, CDatabase::noOdbcDialog);
+    Install(db, configDdl, SchemaPart::Configuration);
+    ListSystem(db, configDdl, system);
+    Install(db, systemDdl, SchemaPart::Definitions);
+    const OdbcIniKeys keys = ServerKeys(connect, system.user);
+    RegisterDataSource(iniPath, kConfigDsn, keys);
+    RegisterDataSource(iniPath, system.name, keys);
+}
+
+std::string DatabaseSetup::DefaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/veltrane";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/.local/share/veltrane";
+}
+
+std::string DatabaseSetup::LoginName() {
+    if (const passwd* entry = getpwuid(geteuid()); entry && entry->pw_name && *entry->pw_name)
+        return entry->pw_name;
+    const char* user = std::getenv("USER");
+    return user && *user ? user : "user";
+}

@@ -1,0 +1,130 @@
+// The compile-time model of one data transformation map, as the command processor uses it: the reference
+// rows, the command tree, variables, symbols, constants, storage and the instruction buffer. The compile
+// driver supplies the real collections; the processor only reads and appends through these interfaces.
+#pragma once
+
+#include "compile/language/MapCSInstrOperand.h"
+#include "compile/language/MapCSTreeNode.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// One EDIMAPREF row.
+struct CMapCSRefRow {
+    int32_t uniqueId = 0;
+    std::string type;
+    int32_t parentId = 0;
+    std::string path;
+};
+
+// One variable: kind "L" local, "G" global, "S" special, "R" result temporary.
+struct CMapCSVariable {
+    std::string name;
+    std::string kind;
+    std::string dataType;
+    std::string scope;
+    std::string initValue;
+    int32_t length = 0;
+    int32_t slot = -1;
+};
+
+// The compile-time entry of one document element.
+struct CMapCSSymbol {
+    int32_t documentId = 0;
+    std::string path;
+    std::string dataType;
+    int32_t nodeKind = 0;
+    bool repeating = false;
+    bool targetSide = false;
+    int32_t elementIndex = -1;
+};
+
+class CMapCSRefTable {
+public:
+    virtual ~CMapCSRefTable() = default;
+    virtual const CMapCSRefRow* FindById(int32_t uniqueId) const = 0;
+};
+
+class CMapCSMapTree {
+public:
+    virtual ~CMapCSMapTree() = default;
+    virtual CMapCSTreeNode* FindNode(int id) = 0;
+};
+
+class CMapCSVariableTable {
+public:
+    virtual ~CMapCSVariableTable() = default;
+    // Looked up under kind ":" name.
+    virtual CMapCSVariable* Find(const std::string& kind, const std::string& name) = 0;
+    virtual void Add(const CMapCSVariable& variable) = 0;
+    // All variables in the table's own order; nullptr at the end.
+    virtual CMapCSVariable* First() = 0;
+    virtual CMapCSVariable* Next() = 0;
+};
+
+class CMapCSSymbolTable {
+public:
+    virtual ~CMapCSSymbolTable() = default;
+    // The root symbol of a document has the empty path.
+    virtual CMapCSSymbol* Find(int32_t documentId, const std::string& path) = 0;
+    // Adds the symbol of the parent's child `name` (path: parent path "\" name); nullptr, after reporting
+    // it, when the parent's document item has no such child.
+    virtual CMapCSSymbol* AddChild(const std::string& name, const CMapCSSymbol& parent) = 0;
+};
+
+class CMapCSConstPool {
+public:
+    virtual ~CMapCSConstPool() = default;
+    // Each returns the index of the constant it adds.
+    virtual int AddString(const std::string& text) = 0;
+    virtual int AddReal(double value) = 0;
+    virtual int AddBoolean(int flag) = 0;
+};
+
+class CMapCSStorageTable {
+public:
+    virtual ~CMapCSStorageTable() = default;
+    // Appends a storage record; returns its index, counted from 0.
+    virtual int Allocate(const std::string& name, int typeCode, int storageClass, int length) = 0;
+};
+
+// The instruction buffer. An instruction is an opcode, its 8-byte operands and, for jumps, a jump target
+// behind the operands; offsets are byte offsets in the code.
+class CMapCSCodeBuffer {
+public:
+    virtual ~CMapCSCodeBuffer() = default;
+    // The offset the next instruction will get.
+    virtual int GetLength() const = 0;
+    // Appends an instruction without a jump target; returns its offset.
+    virtual int EmitInstrWithOperands(uint32_t opcode, std::span<const CMapCSInstrOperand> operands) = 0;
+    virtual int EmitJump() = 0;                                           // 0xffff0011, target 0
+    virtual int EmitJumpIfFalse(const CMapCSInstrOperand& condition) = 0; // 0xffff0013, target 0
+    virtual int EmitMove(const CMapCSInstrOperand& destination, const CMapCSInstrOperand& source) = 0;
+    virtual int EmitOccurrence(const CMapCSInstrOperand& target) = 0; // 0xffff0009
+    // Writes the jump target that follows the operands of the instruction at `offset`.
+    virtual void PatchJump(int offset, int target, int operandCount) = 0;
+    // Overwrites the first operand of the instruction at `offset`.
+    virtual void PatchOperand(int offset, const CMapCSInstrOperand& operand) = 0;
+};
+
+// Compiles the children of a map-tree node: elements as elements, command children through a
+// non-quiet command processor. 0 when any child failed.
+class CMapCSElementProc {
+public:
+    virtual ~CMapCSElementProc() = default;
+    virtual int ProcessChildren(CMapCSTreeNode& node, const CMapCSSymbol& symbol) = 0;
+};
+
+class CMapCSModel {
+public:
+    virtual ~CMapCSModel() = default;
+    virtual CMapCSRefTable& GetRefTable() = 0;
+    virtual CMapCSMapTree& GetMapTree() = 0;
+    virtual CMapCSVariableTable& GetVariableTable() = 0;
+    virtual CMapCSSymbolTable& GetSymbolTable() = 0;
+    virtual CMapCSConstPool& GetConstPool() = 0;
+    virtual CMapCSStorageTable& GetStorageTable() = 0;
+    virtual CMapCSCodeBuffer& GetCodeBuffer() = 0;
+    virtual CMapCSElementProc& GetElementProc() = 0;
+};

@@ -1,0 +1,151 @@
+#include "platform/ui/ComboBox.h"
+
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/ListSearch.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WndQt.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+
+namespace {
+constexpr int kDataRole = Qt::UserRole;
+} // namespace
+
+QWidget* CComboBox::CreateWidget(const DialogControl& control, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    const DWORD type = control.style & 0x3;
+    combo->setEditable(type == CBS_SIMPLE || type == CBS_DROPDOWN);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMaxVisibleItems(std::max(3, control.cy / 10));
+    QObject::connect(combo, &QComboBox::activated, combo,
+                     [combo] { NotifyFromWidget(combo, CBN_SELCHANGE); });
+    if (QLineEdit* edit = combo->lineEdit())
+        QObject::connect(edit, &QLineEdit::textEdited, combo,
+                         [combo] { NotifyFromWidget(combo, CBN_EDITCHANGE); });
+    return combo;
+}
+
+static QComboBox* Combo(const CWnd* wnd) {
+    return qobject_cast<QComboBox*>(wnd->GetWidget());
+}
+
+int CComboBox::AddString(const std::string& text) {
+    QComboBox* combo = Combo(this);
+    if (!combo)
+        return CB_ERR;
+    int index = combo->count();
+    if (GetStyle() & CBS_SORT)
+        index = SortedInsertPosition(
+            combo->count(), [combo](int i) { return combo->itemText(i).toStdString(); }, text);
+    combo->insertItem(index, QString::fromStdString(text));
+    return index;
+}
+
+int CComboBox::InsertString(int index, const std::string& text) {
+    QComboBox* combo = Combo(this);
+    if (!combo || index > combo->count())
+        return CB_ERR;
+    const int at = index < 0 ? combo->count() : index;
+    combo->insertItem(at, QString::fromStdString(text));
+    return at;
+}
+
+int CComboBox::DeleteString(UINT index) {
+    QComboBox* combo = Combo(this);
+    if (!combo || int(index) >= combo->count())
+        return CB_ERR;
+    combo->removeItem(int(index));
+    return combo->count();
+}
+
+void CComboBox::ResetContent() {
+    if (QComboBox* combo = Combo(this))
+        combo->clear();
+}
+
+int CComboBox::GetCount() const {
+    QComboBox* combo = Combo(this);
+    return combo ? combo->count() : CB_ERR;
+}
+
+int CComboBox::GetCurSel() const {
+    QComboBox* combo = Combo(this);
+    return combo && combo->currentIndex() >= 0 ? combo->currentIndex() : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int index) {
+    QComboBox* combo = Combo(this);
+    if (!combo || index >= combo->count())
+        return CB_ERR;
+    combo->setCurrentIndex(index < 0 ? -1 : index);
+    if (index < 0 && combo->isEditable())
+        combo->setEditText(QString());
+    return index < 0 ? CB_ERR : index;
+}
+
+int CComboBox::GetLBText(int index, std::string& text) const {
+    QComboBox* combo = Combo(this);
+    if (!combo || index < 0 || index >= combo->count())
+        return CB_ERR;
+    text = combo->itemText(index).toStdString();
+    return int(text.size());
+}
+
+int CComboBox::GetLBTextLen(int index) const {
+    std::string text;
+    return GetLBText(index, text);
+}
+
+int CComboBox::SetItemData(int index, DWORD_PTR data) {
+    QComboBox* combo = Combo(this);
+    if (!combo || index < 0 || index >= combo->count())
+        return CB_ERR;
+    combo->setItemData(index, QVariant::fromValue(qulonglong(data)), kDataRole);
+    return 0;
+}
+
+DWORD_PTR CComboBox::GetItemData(int index) const {
+    QComboBox* combo = Combo(this);
+    if (!combo || index < 0 || index >= combo->count())
+        return DWORD_PTR(CB_ERR);
+    return DWORD_PTR(combo->itemData(index, kDataRole).toULongLong());
+}
+
+int CComboBox::FindString(int startAfter, const std::string& prefix) const {
+    QComboBox* combo = Combo(this);
+    if (!combo)
+        return CB_ERR;
+    return FindListEntry(
+        combo->count(), [combo](int i) { return combo->itemText(i).toStdString(); }, startAfter, prefix,
+        false);
+}
+
+int CComboBox::FindStringExact(int startAfter, const std::string& text) const {
+    QComboBox* combo = Combo(this);
+    if (!combo)
+        return CB_ERR;
+    return FindListEntry(
+        combo->count(), [combo](int i) { return combo->itemText(i).toStdString(); }, startAfter, text, true);
+}
+
+int CComboBox::SelectString(int startAfter, const std::string& prefix) {
+    const int index = FindString(startAfter, prefix);
+    if (index >= 0)
+        SetCurSel(index);
+    return index;
+}
+
+BOOL CComboBox::LimitText(int maxChars) {
+    QComboBox* combo = Combo(this);
+    if (!combo || !combo->lineEdit())
+        return FALSE;
+    combo->lineEdit()->setMaxLength(maxChars > 0 ? maxChars : 30000);
+    return TRUE;
+}
+
+void CComboBox::OnFocusChange(BOOL gained) {
+    NotifyParent(gained ? CBN_SETFOCUS : CBN_KILLFOCUS);
+}

@@ -1,0 +1,39 @@
+// CComboBox: simple, drop-down or drop-down-list combo box (CBS_SORT keeps the list sorted). Sends
+// CBN_SELCHANGE when the user picks an entry and CBN_EDITCHANGE when the user types.
+#pragma once
+
+#include "platform/ui/Wnd.h"
+
+struct DialogControl;
+
+class CComboBox : public CWnd {
+    DECLARE_DYNAMIC(CComboBox)
+
+public:
+    static QWidget* CreateWidget(const DialogControl& control, QWidget* parent);
+
+    // Index of the new entry, or CB_ERR.
+    int AddString(const std::string& text);
+    int InsertString(int index, const std::string& text);
+    // Remaining count, or CB_ERR.
+    int DeleteString(UINT index);
+    void ResetContent();
+    int GetCount() const;
+    int GetCurSel() const;
+    // -1 clears the selection; CB_ERR for an index out of range.
+    int SetCurSel(int index);
+    // CB_ERR for an index out of range.
+    int GetLBText(int index, std::string& text) const;
+    int GetLBTextLen(int index) const;
+    int SetItemData(int index, DWORD_PTR data);
+    DWORD_PTR GetItemData(int index) const;
+    // First entry after `startAfter` (-1: from the top) that begins with the text, ignoring case.
+    int FindString(int startAfter, const std::string& prefix) const;
+    int FindStringExact(int startAfter, const std::string& text) const;
+    // FindString, then selects the entry; CB_ERR when none matches.
+    int SelectString(int startAfter, const std::string& prefix);
+    BOOL LimitText(int maxChars);
+
+protected:
+    void OnFocusChange(BOOL gained) override;
+};

@@ -1,0 +1,244 @@
+#include "platform/ui/ListBox.h"
+
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/ListSearch.h"
+#include "platform/ui/QuietWidget.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <QListWidget>
+#include <QScrollBar>
+
+IMPLEMENT_DYNAMIC(CListBox, CWnd)
+
+namespace {
+constexpr int kDataRole = Qt::UserRole;
+
+// A list whose horizontal scroll range follows the extent set by the program, not the entries' widths.
+class ListBoxWidget : public QuietWidget<QListWidget> {
+public:
+    using QuietWidget<QListWidget>::QuietWidget;
+
+    int extent = 0;
+
+    void SetExtent(int pixels) {
+        extent = pixels;
+        updateGeometries();
+    }
+
+protected:
+    void updateGeometries() override {
+        QListWidget::updateGeometries();
+        horizontalScrollBar()->setRange(0, std::max(0, extent - viewport()->width()));
+        horizontalScrollBar()->setPageStep(viewport()->width());
+    }
+};
+
+ListBoxWidget* List(const CWnd* wnd) {
+    return dynamic_cast<ListBoxWidget*>(wnd->GetWidget());
+}
+
+std::string ItemText(const QListWidget* list, int index) {
+    return list->item(index)->text().toStdString();
+}
+} // namespace
+
+QWidget* CListBox::CreateWidget(const DialogControl& control, QWidget* parent) {
+    auto* list = new ListBoxWidget(parent);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setUniformItemSizes(true);
+    list->setSelectionMode((control.style & LBS_MULTIPLESEL)   ? QAbstractItemView::MultiSelection
+                           : (control.style & LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
+                                                               : QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy((control.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                    : Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy((control.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                  : Qt::ScrollBarAlwaysOff);
+    if (control.style & LBS_NOTIFY) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
+            if (list->programmatic == 0)
+                NotifyFromWidget(list, LBN_SELCHANGE);
+        });
+        QObject::connect(list, &QListWidget::itemDoubleClicked, list,
+                         [list] { NotifyFromWidget(list, LBN_DBLCLK); });
+    }
+    return list;
+}
+
+int CListBox::AddString(const std::string& text) {
+    ListBoxWidget* list = List(this);
+    if (!list)
+        return LB_ERR;
+    int index = list->count();
+    if (GetStyle() & LBS_SORT)
+        index = SortedInsertPosition(
+            list->count(), [list](int i) { return ItemText(list, i); }, text);
+    list->insertItem(index, QString::fromStdString(text));
+    return index;
+}
+
+int CListBox::InsertString(int index, const std::string& text) {
+    ListBoxWidget* list = List(this);
+    if (!list || index > list->count())
+        return LB_ERR;
+    const int at = index < 0 ? list->count() : index;
+    list->insertItem(at, QString::fromStdString(text));
+    return at;
+}
+
+int CListBox::DeleteString(UINT index) {
+    ListBoxWidget* list = List(this);
+    if (!list || int(index) >= list->count())
+        return LB_ERR;
+    Quietly(list, [&] { delete list->takeItem(int(index)); });
+    return list->count();
+}
+
+void CListBox::ResetContent() {
+    if (ListBoxWidget* list = List(this))
+        Quietly(list, [&] { list->clear(); });
+}
+
+int CListBox::GetCount() const {
+    ListBoxWidget* list = List(this);
+    return list ? list->count() : LB_ERR;
+}
+
+int CListBox::GetCurSel() const {
+    ListBoxWidget* list = List(this);
+    if (!list || list->selectionMode() != QAbstractItemView::SingleSelection)
+        return list ? list->currentRow() : LB_ERR;
+    const auto selected = list->selectedItems();
+    return selected.isEmpty() ? LB_ERR : list->row(selected.first());
+}
+
+int CListBox::SetCurSel(int index) {
+    ListBoxWidget* list = List(this);
+    if (!list || index >= list->count())
+        return LB_ERR;
+    Quietly(list, [&] {
+        if (index < 0) {
+            list->clearSelection();
+            return;
+        }
+        list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        list->scrollToItem(list->item(index));
+    });
+    return index < 0 ? LB_ERR : index;
+}
+
+int CListBox::GetText(int index, std::string& text) const {
+    ListBoxWidget* list = List(this);
+    if (!list || index < 0 || index >= list->count())
+        return LB_ERR;
+    text = ItemText(list, index);
+    return int(text.size());
+}
+
+std::string CListBox::GetText(int index) const {
+    std::string text;
+    GetText(index, text);
+    return text;
+}
+
+int CListBox::GetTextLen(int index) const {
+    std::string text;
+    return GetText(index, text);
+}
+
+int CListBox::SetItemData(int index, DWORD_PTR data) {
+    ListBoxWidget* list = List(this);
+    if (!list || index < 0 || index >= list->count())
+        return LB_ERR;
+    list->item(index)->setData(kDataRole, QVariant::fromValue(qulonglong(data)));
+    return 0;
+}
+
+DWORD_PTR CListBox::GetItemData(int index) const {
+    ListBoxWidget* list = List(this);
+    if (!list || index < 0 || index >= list->count())
+        return DWORD_PTR(LB_ERR);
+    return DWORD_PTR(list->item(index)->data(kDataRole).toULongLong());
+}
+
+int CListBox::FindString(int startAfter, const std::string& prefix) const {
+    ListBoxWidget* list = List(this);
+    return list ? FindListEntry(
+                      list->count(), [list](int i) { return ItemText(list, i); }, startAfter, prefix, false)
+                : LB_ERR;
+}
+
+int CListBox::FindStringExact(int startAfter, const std::string& text) const {
+    ListBoxWidget* list = List(this);
+    return list ? FindListEntry(
+                      list->count(), [list](int i) { return ItemText(list, i); }, startAfter, text, true)
+                : LB_ERR;
+}
+
+int CListBox::SelectString(int startAfter, const std::string& prefix) {
+    const int index = FindString(startAfter, prefix);
+    if (index >= 0)
+        SetCurSel(index);
+    return index;
+}
+
+int CListBox::GetSel(int index) const {
+    ListBoxWidget* list = List(this);
+    if (!list || index < 0 || index >= list->count())
+        return LB_ERR;
+    return list->item(index)->isSelected() ? 1 : 0;
+}
+
+int CListBox::SetSel(int index, BOOL select) {
+    ListBoxWidget* list = List(this);
+    if (!list || index >= list->count())
+        return LB_ERR;
+    Quietly(list, [&] {
+        if (index < 0) {
+            for (int i = 0; i < list->count(); ++i)
+                list->item(i)->setSelected(select);
+        } else {
+            list->item(index)->setSelected(select);
+        }
+    });
+    return 0;
+}
+
+int CListBox::GetSelCount() const {
+    ListBoxWidget* list = List(this);
+    return list ? int(list->selectedItems().size()) : LB_ERR;
+}
+
+std::vector<int> CListBox::GetSelItems() const {
+    std::vector<int> rows;
+    if (ListBoxWidget* list = List(this))
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected())
+                rows.push_back(i);
+    return rows;
+}
+
+int CListBox::GetTopIndex() const {
+    ListBoxWidget* list = List(this);
+    if (!list || list->count() == 0)
+        return 0;
+    const QModelIndex top = list->indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+int CListBox::SetTopIndex(int index) {
+    ListBoxWidget* list = List(this);
+    if (!list || index < 0 || index >= list->count())
+        return LB_ERR;
+    list->scrollToItem(list->item(index), QAbstractItemView::PositionAtTop);
+    return 0;
+}
+
+int CListBox::GetHorizontalExtent() const {
+    ListBoxWidget* list = List(this);
+    return list ? list->extent : 0;
+}
+
+void CListBox::SetHorizontalExtent(int pixels) {
+    if (ListBoxWidget* list = List(this))
+        list->SetExtent(pixels);
+}

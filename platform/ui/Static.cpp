@@ -1,0 +1,73 @@
+#include "platform/ui/Static.h"
+
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WidgetText.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WndQt.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QStyle>
+
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
+
+namespace {
+constexpr const char* kIcon = "vlIcon";
+
+QStyle::StandardPixmap PixmapOf(HICON icon) {
+    switch (icon) {
+    case IDI_HAND:
+        return QStyle::SP_MessageBoxCritical;
+    case IDI_QUESTION:
+        return QStyle::SP_MessageBoxQuestion;
+    case IDI_EXCLAMATION:
+        return QStyle::SP_MessageBoxWarning;
+    default:
+        return QStyle::SP_MessageBoxInformation;
+    }
+}
+} // namespace
+
+QWidget* CStatic::CreateWidget(const DialogControl& control, QWidget* parent) {
+    const DWORD type = control.style & SS_TYPEMASK;
+    if (type == SS_BLACKFRAME || type == SS_ETCHEDFRAME) {
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::Box);
+        frame->setFrameShadow(type == SS_ETCHEDFRAME ? QFrame::Sunken : QFrame::Plain);
+        return frame;
+    }
+    auto* label = new QLabel(parent);
+    if (type == SS_ICON) {
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop | (type == SS_CENTER  ? Qt::AlignHCenter
+                                        : type == SS_RIGHT ? Qt::AlignRight
+                                                           : Qt::AlignLeft));
+    if (control.style & SS_SUNKEN)
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SetWidgetText(label, control.text ? control.text : "");
+    return label;
+}
+
+HICON CStatic::SetIcon(HICON icon) {
+    const HICON previous = GetIcon();
+    auto* label = qobject_cast<QLabel*>(GetWidget());
+    if (!label)
+        return previous;
+    label->setProperty(kIcon, icon);
+    if (icon == 0) {
+        label->clear();
+        return previous;
+    }
+    const int size = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    label->setPixmap(QApplication::style()->standardIcon(PixmapOf(icon)).pixmap(size, size));
+    return previous;
+}
+
+HICON CStatic::GetIcon() const {
+    QWidget* widget = GetWidget();
+    return widget ? widget->property(kIcon).toInt() : 0;
+}

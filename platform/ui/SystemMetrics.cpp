@@ -1,0 +1,19 @@
+#include "platform/ui/SystemMetrics.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+int GetSystemMetrics(int index) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    switch (index) {
+    case SM_CXSCREEN:
+        return screen ? screen->geometry().width() : 0;
+    case SM_CYSCREEN:
+        return screen ? screen->geometry().height() : 0;
+    case SM_CYCAPTION:
+        return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,9 @@
+// Screen and window measures, as the class library's GetSystemMetrics gives them.
+#pragma once
+
+inline constexpr int SM_CXSCREEN = 0;
+inline constexpr int SM_CYSCREEN = 1;
+inline constexpr int SM_CYCAPTION = 4;
+
+// Pixels of the primary screen or of the window frame; 0 for an index the layer does not know.
+int GetSystemMetrics(int index);

@@ -1,0 +1,115 @@
+#include "platform/ui/TabCtrl.h"
+
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/QuietWidget.h"
+
+#include <QTabBar>
+
+IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
+
+namespace {
+// Remembers the tab before a change so a refused change can go back to it.
+class TabBarWidget : public QuietWidget<QTabBar> {
+public:
+    using QuietWidget<QTabBar>::QuietWidget;
+    int settled = -1;
+};
+
+TabBarWidget* Bar(const CWnd* wnd) {
+    return dynamic_cast<TabBarWidget*>(wnd->GetWidget());
+}
+
+void SetQuietly(TabBarWidget* bar, int index) {
+    Quietly(bar, [&] { bar->setCurrentIndex(index); });
+    bar->settled = bar->currentIndex();
+}
+
+void OnUserChange(TabBarWidget* bar, int index) {
+    if (bar->programmatic)
+        return;
+    CWnd* wnd = CWnd::FromWidget(bar);
+    const int wanted = index;
+    SetQuietly(bar, bar->settled);
+    if (!wnd)
+        return;
+    RunGuarded([&] {
+        NMHDR changing{nullptr, 0, TCN_SELCHANGING};
+        if (wnd->NotifyParent(changing) != 0)
+            return;
+        SetQuietly(bar, wanted);
+        NMHDR changed{nullptr, 0, TCN_SELCHANGE};
+        wnd->NotifyParent(changed);
+    });
+}
+} // namespace
+
+QWidget* CTabCtrl::CreateWidget(const DialogControl&, QWidget* parent) {
+    auto* bar = new TabBarWidget(parent);
+    bar->setDrawBase(true);
+    bar->setExpanding(false);
+    QObject::connect(bar, &QTabBar::currentChanged, bar, [bar](int index) { OnUserChange(bar, index); });
+    return bar;
+}
+
+int CTabCtrl::InsertItem(int index, const std::string& text) {
+    TabBarWidget* bar = Bar(this);
+    if (!bar)
+        return -1;
+    int at = -1;
+    Quietly(bar, [&] { at = bar->insertTab(index, QString::fromStdString(text)); });
+    bar->settled = bar->currentIndex();
+    return at;
+}
+
+BOOL CTabCtrl::DeleteItem(int index) {
+    TabBarWidget* bar = Bar(this);
+    if (!bar || index < 0 || index >= bar->count())
+        return FALSE;
+    Quietly(bar, [&] { bar->removeTab(index); });
+    bar->settled = bar->currentIndex();
+    return TRUE;
+}
+
+BOOL CTabCtrl::DeleteAllItems() {
+    while (GetItemCount() > 0)
+        DeleteItem(0);
+    return TRUE;
+}
+
+int CTabCtrl::GetItemCount() const {
+    TabBarWidget* bar = Bar(this);
+    return bar ? bar->count() : 0;
+}
+
+std::string CTabCtrl::GetItemText(int index) const {
+    TabBarWidget* bar = Bar(this);
+    return bar ? bar->tabText(index).toStdString() : std::string();
+}
+
+BOOL CTabCtrl::SetItemText(int index, const std::string& text) {
+    TabBarWidget* bar = Bar(this);
+    if (!bar || index < 0 || index >= bar->count())
+        return FALSE;
+    bar->setTabText(index, QString::fromStdString(text));
+    return TRUE;
+}
+
+int CTabCtrl::GetCurSel() const {
+    TabBarWidget* bar = Bar(this);
+    return bar ? bar->currentIndex() : -1;
+}
+
+int CTabCtrl::SetCurSel(int index) {
+    TabBarWidget* bar = Bar(this);
+    if (!bar || index < 0 || index >= bar->count())
+        return -1;
+    const int previous = bar->currentIndex();
+    SetQuietly(bar, index);
+    return previous;
+}
+
+void CTabCtrl::GetItemRect(int index, CRect* rect) const {
+    TabBarWidget* bar = Bar(this);
+    const QRect r = bar ? bar->tabRect(index) : QRect();
+    *rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}

@@ -1,0 +1,23 @@
+// What GUI tests need of the window system without including it: screenshots of windows, key presses
+// and the offscreen platform.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <string>
+
+class CWnd;
+
+namespace ui {
+// Selects the offscreen platform (unless QT_QPA_PLATFORM is set) and creates the application object.
+void StartHeadless();
+// Saves the window as a PNG file, creating the folder; FALSE when the window or the file fails.
+BOOL SaveScreenshot(CWnd& window, const std::string& path);
+// Sends a key press and release (a VK_ code or a character) to the window, with modifier keys down.
+void PressKey(CWnd& window, int virtualKey, bool shift = false, bool control = false, bool alt = false);
+// Sends a key press and release to the window the user would type into now (a modal box when one is up);
+// FALSE when no window is active.
+BOOL PressKeyInActiveWindow(int virtualKey);
+// Switches a tab control to another tab as a mouse click would (with its notifications).
+void SelectTabAsUser(CWnd& tabControl, int index);
+} // namespace ui

@@ -1,0 +1,652 @@
+#include "platform/ui/WndQt.h"
+
+#include "platform/ui/HelpRequests.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/WidgetText.h"
+#include "platform/ui/WindowStyles.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <unordered_map>
+
+IMPLEMENT_DYNAMIC(CWnd, CObject)
+
+namespace {
+constexpr const char* kCtrlId = "vlCtrlId";
+constexpr const char* kStyle = "vlStyle";
+constexpr const char* kExStyle = "vlExStyle";
+constexpr const char* kHelpId = "vlHelpId";
+
+std::unordered_map<const QWidget*, CWnd*>& Handlers() {
+    static std::unordered_map<const QWidget*, CWnd*> handlers;
+    return handlers;
+}
+
+std::string PropName(const std::string& name) {
+    return "vlProp:" + name;
+}
+
+HELPINFO HelpInfoFor(CWnd& wnd) {
+    HELPINFO info;
+    info.iCtrlId = wnd.GetDlgCtrlID();
+    info.hItemHandle = &wnd;
+    info.dwContextId = wnd.GetWindowContextHelpId();
+    const QPoint cursor = QCursor::pos();
+    info.MousePos = {cursor.x(), cursor.y()};
+    return info;
+}
+
+// Turns the events of every attached widget into messages for its handler.
+class WndEventFilter : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(object);
+        CWnd* wnd = widget ? CWnd::FromWidget(widget) : nullptr;
+        if (!wnd)
+            return false;
+        bool handled = false;
+        RunGuarded([&] { handled = Handle(*widget, *wnd, *event); });
+        return handled;
+    }
+
+private:
+    static bool Handle(QWidget& widget, CWnd& wnd, QEvent& event) {
+        switch (event.type()) {
+        case QEvent::KeyPress: {
+            auto& key = static_cast<QKeyEvent&>(event);
+            KeyState::Press(key.key(), int(key.modifiers().toInt()));
+            if (key.key() != Qt::Key_F1)
+                return false;
+            HELPINFO info = HelpInfoFor(wnd);
+            wnd.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+            return true;
+        }
+        case QEvent::KeyRelease: {
+            auto& key = static_cast<QKeyEvent&>(event);
+            KeyState::Release(key.key(), int(key.modifiers().toInt()));
+            return false;
+        }
+        case QEvent::WhatsThis: {
+            // The caption's "?" button was used and this control clicked.
+            HELPINFO info = HelpInfoFor(wnd);
+            wnd.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            const QPoint at = static_cast<QContextMenuEvent&>(event).globalPos();
+            wnd.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&wnd),
+                            MAKELPARAM(WORD(at.x()), WORD(at.y())));
+            return true;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            WndQt::FocusChanged(wnd, event.type() == QEvent::FocusIn);
+            return false;
+        case QEvent::Close:
+            if (!widget.isWindow())
+                return false;
+            event.ignore();
+            wnd.SendMessage(WM_CLOSE);
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+WndEventFilter& EventFilter() {
+    static WndEventFilter* filter = new WndEventFilter;
+    return *filter;
+}
+} // namespace
+
+DWORD WidgetDword(const QWidget* widget, const char* name) {
+    return widget ? widget->property(name).toUInt() : 0;
+}
+
+void SetWidgetDword(QWidget* widget, const char* name, DWORD value) {
+    if (widget)
+        widget->setProperty(name, QVariant::fromValue(uint(value)));
+}
+
+void NotifyFromWidget(QWidget* widget, UINT code) {
+    if (CWnd* wnd = CWnd::FromWidget(widget))
+        RunGuarded([&] { wnd->NotifyParent(code); });
+}
+
+CWnd::CWnd() : m_qt(std::make_unique<WndQt>()), m_life(std::make_shared<CWnd*>(this)) {}
+
+CWnd::~CWnd() {
+    UnsubclassWindow();
+    QWidget* widget = m_qt->widget;
+    if (!widget)
+        return;
+    auto& handlers = Handlers();
+    if (auto it = handlers.find(widget); it != handlers.end() && it->second == this)
+        handlers.erase(it);
+    if (m_qt->owned)
+        delete widget;
+}
+
+QWidget* CWnd::GetWidget() const {
+    return m_qt->widget;
+}
+
+CWnd* CWnd::FromWidget(const QWidget* widget) {
+    auto& handlers = Handlers();
+    auto it = handlers.find(widget);
+    return it == handlers.end() ? nullptr : it->second;
+}
+
+void CWnd::AttachWidget(QWidget* widget, bool owned) {
+    m_qt->widget = widget;
+    m_qt->owned = owned;
+    Handlers()[widget] = this;
+    widget->installEventFilter(&EventFilter());
+    std::weak_ptr<CWnd*> life = m_life;
+    QObject::connect(widget, &QObject::destroyed, [life, widget] {
+        auto& handlers = Handlers();
+        handlers.erase(widget);
+        if (auto self = life.lock())
+            (*self)->ReleaseWidget();
+    });
+}
+
+void CWnd::ReleaseWidget() {
+    m_qt->widget = nullptr;
+    m_qt->owned = false;
+    m_qt->timers.clear();
+}
+
+BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
+    CWnd* item = parent ? parent->GetDlgItem(int(id)) : nullptr;
+    if (!item || item == this)
+        return item == this;
+    m_subclassedFrom = item;
+    m_qt->widget = item->GetWidget();
+    m_qt->owned = false;
+    Handlers()[GetWidget()] = this;
+    return TRUE;
+}
+
+void CWnd::UnsubclassWindow() {
+    if (!m_subclassedFrom)
+        return;
+    if (QWidget* widget = GetWidget())
+        Handlers()[widget] = m_subclassedFrom;
+    m_subclassedFrom = nullptr;
+    m_qt->widget = nullptr;
+}
+
+BOOL CWnd::DestroyWindow() {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return FALSE;
+    SendMessage(WM_DESTROY);
+    if (m_qt->owned) {
+        ReleaseWidget();
+        delete widget;
+    } else {
+        widget->hide();
+        widget->deleteLater();
+    }
+    return TRUE;
+}
+
+int CWnd::GetDlgCtrlID() const {
+    return int(WidgetDword(GetWidget(), kCtrlId));
+}
+
+void CWnd::SetDlgCtrlID(int id) {
+    SetWidgetDword(GetWidget(), kCtrlId, DWORD(id));
+}
+
+CWnd* CWnd::GetDlgItem(int id) const {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return nullptr;
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->property(kCtrlId).isValid() && int(WidgetDword(child, kCtrlId)) == id)
+            if (CWnd* wnd = FromWidget(child))
+                return wnd;
+    }
+    return nullptr;
+}
+
+CWnd* CWnd::GetParent() const {
+    QWidget* widget = GetWidget();
+    for (QWidget* up = widget ? widget->parentWidget() : nullptr; up; up = up->parentWidget())
+        if (CWnd* wnd = FromWidget(up))
+            return wnd;
+    return nullptr;
+}
+
+CWnd* CWnd::GetNextWindow() const {
+    QWidget* widget = GetWidget();
+    QWidget* parent = widget ? widget->parentWidget() : nullptr;
+    if (!parent)
+        return nullptr;
+    const auto siblings = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (auto it = std::find(siblings.begin(), siblings.end(), widget); it != siblings.end();) {
+        if (++it == siblings.end())
+            break;
+        if (CWnd* next = FromWidget(*it))
+            return next;
+    }
+    return nullptr;
+}
+
+CWnd* CWnd::GetFocus() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (CWnd* wnd = FromWidget(w))
+            return wnd;
+    return nullptr;
+}
+
+CWnd* CWnd::SetFocus() {
+    CWnd* previous = GetFocus();
+    if (QWidget* widget = GetWidget())
+        widget->setFocus(Qt::OtherFocusReason);
+    return previous;
+}
+
+void CWnd::SetActiveWindow() {
+    if (QWidget* widget = GetWidget()) {
+        widget->window()->raise();
+        widget->window()->activateWindow();
+    }
+}
+
+void CWnd::SetWindowText(const std::string& text) {
+    SendMessage(WM_SETTEXT, 0, LPARAM(text.c_str()));
+}
+
+std::string CWnd::GetWindowText() const {
+    return WidgetText(GetWidget());
+}
+
+void CWnd::SetDlgItemText(int id, const std::string& text) {
+    if (CWnd* item = GetDlgItem(id))
+        item->SetWindowText(text);
+}
+
+std::string CWnd::GetDlgItemText(int id) const {
+    CWnd* item = GetDlgItem(id);
+    return item ? item->GetWindowText() : std::string();
+}
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return FALSE;
+    const BOOL wasDisabled = !widget->isEnabled();
+    widget->setEnabled(enable != FALSE);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+    QWidget* widget = GetWidget();
+    return widget && widget->isEnabled();
+}
+
+BOOL CWnd::ShowWindow(int command) {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return FALSE;
+    const BOOL wasVisible = widget->isVisible();
+    widget->setVisible(command != SW_HIDE);
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+    QWidget* widget = GetWidget();
+    return widget && widget->isVisible();
+}
+
+void CWnd::GetWindowRect(CRect* rect) const {
+    QWidget* widget = GetWidget();
+    if (!widget) {
+        *rect = {};
+        return;
+    }
+    QRect r = widget->frameGeometry();
+    if (!widget->isWindow())
+        r.moveTopLeft(widget->mapToGlobal(QPoint(0, 0)));
+    *rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void CWnd::GetClientRect(CRect* rect) const {
+    QWidget* widget = GetWidget();
+    *rect = widget ? CRect{0, 0, widget->width(), widget->height()} : CRect{};
+}
+
+void CWnd::ScreenToClient(CPoint* point) const {
+    if (QWidget* widget = GetWidget()) {
+        const QPoint p = widget->mapFromGlobal(QPoint(point->x, point->y));
+        *point = {p.x(), p.y()};
+    }
+}
+
+void CWnd::ClientToScreen(CPoint* point) const {
+    if (QWidget* widget = GetWidget()) {
+        const QPoint p = widget->mapToGlobal(QPoint(point->x, point->y));
+        *point = {p.x(), p.y()};
+    }
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return;
+    const QRect frame = widget->frameGeometry();
+    const int extraWidth = frame.width() - widget->width();
+    const int extraHeight = frame.height() - widget->height();
+    widget->move(x, y);
+    widget->resize(width - extraWidth, height - extraHeight);
+    if (repaint)
+        widget->update();
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner) {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return;
+    CWnd* owner = alternateOwner ? alternateOwner : GetParent();
+    QRect area;
+    if (owner && owner->GetWidget()) {
+        CRect r;
+        owner->GetWindowRect(&r);
+        area = QRect(r.left, r.top, r.Width(), r.Height());
+    } else {
+        QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+        area = screen->availableGeometry();
+    }
+    CRect mine;
+    GetWindowRect(&mine);
+    QPoint topLeft(area.left() + (area.width() - mine.Width()) / 2,
+                   area.top() + (area.height() - mine.Height()) / 2);
+    if (!widget->isWindow())
+        topLeft = widget->parentWidget()->mapFromGlobal(topLeft);
+    widget->move(topLeft);
+}
+
+CWnd* CWnd::ChildWindowFromPoint(CPoint point) const {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return nullptr;
+    const QPoint at(point.x, point.y);
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && child->geometry().contains(at))
+            if (CWnd* wnd = FromWidget(child))
+                return wnd;
+    }
+    return const_cast<CWnd*>(this);
+}
+
+void CWnd::UpdateWindow() {
+    if (QWidget* widget = GetWidget())
+        widget->repaint();
+}
+
+void CWnd::Invalidate(BOOL) {
+    if (QWidget* widget = GetWidget())
+        widget->update();
+}
+
+BOOL CWnd::ModifyStyle(DWORD remove, DWORD add) {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return FALSE;
+    SetWidgetDword(widget, kStyle, (GetStyle() & ~remove) | add);
+    ApplyStyles();
+    return TRUE;
+}
+
+BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add) {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return FALSE;
+    SetWidgetDword(widget, kExStyle, (GetExStyle() & ~remove) | add);
+    ApplyStyles();
+    return TRUE;
+}
+
+DWORD CWnd::GetStyle() const {
+    return WidgetDword(GetWidget(), kStyle);
+}
+
+DWORD CWnd::GetExStyle() const {
+    return WidgetDword(GetWidget(), kExStyle);
+}
+
+void CWnd::ApplyStyles() {
+    QWidget* widget = GetWidget();
+    if (!widget || !widget->isWindow())
+        return;
+    const bool visible = widget->isVisible();
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (GetStyle() & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (GetExStyle() & WS_EX_CONTEXTHELP)
+        flags |= Qt::WindowContextHelpButtonHint;
+    if (widget->windowFlags() != flags) {
+        widget->setWindowFlags(flags);
+        widget->setVisible(visible);
+    }
+}
+
+BOOL CWnd::SetWindowContextHelpId(DWORD id) {
+    if (!GetWidget())
+        return FALSE;
+    SetWidgetDword(GetWidget(), kHelpId, id);
+    return TRUE;
+}
+
+DWORD CWnd::GetWindowContextHelpId() const {
+    return WidgetDword(GetWidget(), kHelpId);
+}
+
+BOOL CWnd::SetProp(const std::string& name, LPARAM value) {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return FALSE;
+    widget->setProperty(PropName(name).c_str(), QVariant::fromValue(qint64(value)));
+    return TRUE;
+}
+
+LPARAM CWnd::GetProp(const std::string& name) const {
+    QWidget* widget = GetWidget();
+    return widget ? LPARAM(widget->property(PropName(name).c_str()).toLongLong()) : 0;
+}
+
+LPARAM CWnd::RemoveProp(const std::string& name) {
+    const LPARAM value = GetProp(name);
+    if (QWidget* widget = GetWidget())
+        widget->setProperty(PropName(name).c_str(), QVariant());
+    return value;
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return WindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return FALSE;
+    std::weak_ptr<CWnd*> life = m_life;
+    QMetaObject::invokeMethod(
+        widget,
+        [life, message, wParam, lParam] {
+            if (auto self = life.lock())
+                RunGuarded([&] { (*self)->SendMessage(message, wParam, lParam); });
+        },
+        Qt::QueuedConnection);
+    return TRUE;
+}
+
+void CWnd::NotifyParent(UINT code) {
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(GetDlgCtrlID()), WORD(code)),
+                            reinterpret_cast<LPARAM>(this));
+}
+
+LRESULT CWnd::NotifyParent(NMHDR& header) {
+    header.hwndFrom = this;
+    header.idFrom = UINT_PTR(GetDlgCtrlID());
+    CWnd* parent = GetParent();
+    return parent ? parent->SendMessage(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header)) : 0;
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse) {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return 0;
+    KillTimer(id);
+    auto* timer = new QTimer(widget);
+    std::weak_ptr<CWnd*> life = m_life;
+    QObject::connect(timer, &QTimer::timeout, widget, [life, id] {
+        if (auto self = life.lock())
+            RunGuarded([&] { (*self)->SendMessage(WM_TIMER, id); });
+    });
+    timer->start(int(elapse));
+    m_qt->timers[id] = timer;
+    return id;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id) {
+    auto it = m_qt->timers.find(id);
+    if (it == m_qt->timers.end())
+        return FALSE;
+    delete it->second;
+    m_qt->timers.erase(it);
+    return TRUE;
+}
+
+void CWnd::WinHelp(DWORD_PTR data, UINT command) {
+    RequestHelp(command, data);
+}
+
+void CWnd::MapMessage(UINT message, MessageHandler handler) {
+    m_messageMap[message] = std::move(handler);
+}
+
+void CWnd::MapCommand(UINT id, std::function<void()> handler, UINT code) {
+    m_commandMap[{id, code}] = std::move(handler);
+}
+
+void CWnd::MapNotify(UINT id, UINT code, NotifyHandler handler) {
+    m_notifyMap[{id, code}] = std::move(handler);
+}
+
+bool CWnd::DispatchMapped(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    auto it = m_messageMap.find(message);
+    if (it == m_messageMap.end())
+        return false;
+    *result = it->second(wParam, lParam);
+    return true;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (DispatchMapped(message, wParam, lParam, &result))
+        return result;
+    switch (message) {
+    case WM_COMMAND:
+        if (OnCommand(wParam, lParam))
+            return 0;
+        break;
+    case WM_NOTIFY:
+        if (OnNotify(wParam, lParam, &result))
+            return result;
+        break;
+    case WM_TIMER:
+        OnTimer(wParam);
+        return 0;
+    case WM_HELP:
+        return OnHelpInfo(reinterpret_cast<HELPINFO*>(lParam));
+    case WM_CONTEXTMENU:
+        OnContextMenu(reinterpret_cast<CWnd*>(wParam), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_CLOSE:
+        OnClose();
+        return 0;
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProc(message, wParam, lParam);
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(DWORD(wParam));
+    const UINT code = HIWORD(DWORD(wParam));
+    LRESULT result = 0;
+    if (auto* control = reinterpret_cast<CWnd*>(lParam);
+        control && control->OnChildNotify(WM_COMMAND, wParam, lParam, &result))
+        return TRUE;
+    auto it = m_commandMap.find({id, code});
+    if (it == m_commandMap.end())
+        return FALSE;
+    it->second();
+    return TRUE;
+}
+
+BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (!header)
+        return FALSE;
+    if (header->hwndFrom && header->hwndFrom->OnChildNotify(WM_NOTIFY, wParam, lParam, result))
+        return TRUE;
+    auto it = m_notifyMap.find({UINT(header->idFrom), header->code});
+    if (it == m_notifyMap.end())
+        return FALSE;
+    it->second(header, result);
+    return TRUE;
+}
+
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) {
+    return FALSE;
+}
+
+BOOL CWnd::OnHelpInfo(HELPINFO* info) {
+    return BOOL(DefWindowProc(WM_HELP, 0, reinterpret_cast<LPARAM>(info)));
+}
+
+void CWnd::OnContextMenu(CWnd* window, CPoint point) {
+    DefWindowProc(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(WORD(point.x), WORD(point.y)));
+}
+
+void CWnd::OnClose() {
+    DefWindowProc(WM_CLOSE, 0, 0);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_HELP:
+    case WM_CONTEXTMENU:
+        // Unhandled requests go up to the parent, as the window system does for child windows.
+        if (CWnd* parent = GetWidget() && !GetWidget()->isWindow() ? GetParent() : nullptr)
+            return parent->SendMessage(message, wParam, lParam);
+        return 0;
+    case WM_SETTEXT:
+        SetWidgetText(GetWidget(), reinterpret_cast<const char*>(lParam));
+        return TRUE;
+    case WM_CLOSE:
+        DestroyWindow();
+        return 0;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,39 @@
+// The layer's private side of CWnd: the Qt widget behind a window, the lookup from widgets to their
+// handlers, and the event filter that turns Qt events into the window messages of the class library.
+#pragma once
+
+#include "platform/ui/Wnd.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdio>
+#include <exception>
+#include <map>
+
+class QTimer;
+
+struct WndQt {
+    QPointer<QWidget> widget;
+    bool owned = false;
+    std::map<UINT_PTR, QTimer*> timers;
+
+    static void FocusChanged(CWnd& wnd, BOOL gained) { wnd.OnFocusChange(gained); }
+};
+
+// Runs a handler called from Qt: no exception may cross back into the event loop.
+template <class F> void RunGuarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "unhandled exception in a window handler: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "unhandled exception in a window handler\n");
+    }
+}
+
+// Sends WM_COMMAND with `code` for the control now behind `widget` (the handler that subclassed it last).
+void NotifyFromWidget(QWidget* widget, UINT code);
+// Helpers for the window state kept on the widget itself, so it survives a change of handler.
+DWORD WidgetDword(const QWidget* widget, const char* name);
+void SetWidgetDword(QWidget* widget, const char* name, DWORD value);

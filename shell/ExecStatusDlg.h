@@ -1,0 +1,63 @@
+// CExecStatusDlg: the Execution Status Window, the one modeless progress window of batch operations. The
+// message service owns it and drives it through IExecStatusWindow; its Cancel button asks the running
+// operation to stop and its Close button hides it once the operation has ended.
+#pragma once
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/WindowStyles.h"
+#include "shell/ExecStatusWindow.h"
+
+#include <memory>
+
+class CExecStatusDlg : public CDialog, public IExecStatusWindow {
+    DECLARE_DYNAMIC(CExecStatusDlg)
+
+public:
+    static constexpr UINT IDD = 242;
+    static constexpr int kLineList = 1001;
+    static constexpr int kCancelButton = 1032;
+    static constexpr int kCloseButton = 1034;
+    // The list keeps at most this index, so 10001 lines.
+    static constexpr int kLastLineIndex = 10000;
+    static constexpr int kPixelsPerCharacter = 8;
+
+    // Creates the modeless window at once, hidden.
+    explicit CExecStatusDlg(CWnd* parent = nullptr);
+    ~CExecStatusDlg() override;
+
+    bool IsShown() const override { return m_bShown; }
+    void SetShown(bool shown) override { m_bShown = shown; }
+    bool IsCancelRequested() const override { return m_bCancel; }
+    void SetCancelRequested(bool requested) override { m_bCancel = requested; }
+    int GetNesting() const override { return m_nNesting; }
+    void SetNesting(int nesting) override { m_nNesting = nesting; }
+
+    void EnableCancelButton(bool enable) override;
+    void EnableCloseButton(bool enable) override;
+    void ClearLines() override;
+    void SetHorizontalExtent(int pixels) override;
+    void AddLine(const std::string& text) override;
+    void CenterOnScreen() override { CenterWindow(); }
+    using CWnd::ShowWindow;
+    void ShowWindow(bool show) override { CWnd::ShowWindow(show ? SW_SHOW : SW_HIDE); }
+    void Activate() override { SetActiveWindow(); }
+
+    // Command 1032 (and the message service's end of output): Cancel off, Close on, cancel requested.
+    void OnCancel() override;
+    // Command 1034: Cancel on, Close off, hidden, shown and cancel flags cleared.
+    void OnClose() override;
+    BOOL OnInitDialog() override;
+    // Enter does nothing: the keyboard cannot dismiss the window.
+    void OnOK() override {}
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    BOOL m_bShown = FALSE;
+    BOOL m_bCancel = FALSE;
+    int m_nNesting = 0;
+};
+
+// The status window the message service creates at start-up; nullptr when its window cannot be made.
+std::unique_ptr<IExecStatusWindow> MakeExecStatusWindow();

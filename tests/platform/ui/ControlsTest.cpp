@@ -1,0 +1,223 @@
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/TabCtrl.h"
+#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WindowStyles.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/platform/ui/TestTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+using namespace testdlg;
+
+class ControlsDialog : public CDialog {
+public:
+    ControlsDialog() : CDialog(kControls) {
+        Install();
+        MapCommand(
+            kList, [this] { ++listChanges; }, LBN_SELCHANGE);
+        MapNotify(kTabs, TCN_SELCHANGING, [this](NMHDR*, LRESULT* result) { *result = refuseTabChange; });
+        MapNotify(kTabs, TCN_SELCHANGE, [this](NMHDR*, LRESULT*) { ++tabChanges; });
+    }
+    int listChanges = 0;
+    int tabChanges = 0;
+    BOOL refuseTabChange = FALSE;
+};
+
+class ControlsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dialog.Create(kControls)); }
+    template <class Control> Control& Get(int id) { return *dynamic_cast<Control*>(dialog.GetDlgItem(id)); }
+
+    ControlsDialog dialog;
+};
+
+template <class List> std::vector<std::string> Entries(List& list) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        std::string text;
+        list.GetLBText(i, text);
+        entries.push_back(text);
+    }
+    return entries;
+}
+
+TEST_F(ControlsTest, SortedListsFindAndSelectWithoutRegardToCase) {
+    auto& list = Get<CListBox>(kList);
+    auto& combo = Get<CComboBox>(kCombo);
+    for (const char* system : {"prod", "Accept", "TEST", "dev", "Production"}) {
+        list.AddString(system);
+        combo.AddString(system);
+    }
+    std::vector<std::string> listed;
+    for (int i = 0; i < list.GetCount(); ++i)
+        listed.push_back(list.GetText(i));
+    const std::vector<std::string> sorted = {"Accept", "dev", "prod", "Production", "TEST"};
+    EXPECT_EQ(listed, sorted);
+    EXPECT_EQ(Entries(combo), sorted);
+
+    struct Find {
+        int after;
+        const char* text;
+        bool exact;
+        int found;
+    };
+    const Find finds[] = {
+        {-1, "PRO", false, 2}, {2, "pro", false, 3},  {3, "pro", false, 2}, // wraps round
+        {-1, "prod", true, 2}, {-1, "test", true, 4}, {-1, "x", false, -1}, {-1, "pr", true, -1},
+    };
+    for (const Find& f : finds) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(f.exact ? list.FindStringExact(f.after, f.text) : list.FindString(f.after, f.text),
+                  f.found);
+        EXPECT_EQ(f.exact ? combo.FindStringExact(f.after, f.text) : combo.FindString(f.after, f.text),
+                  f.found);
+    }
+    EXPECT_EQ(combo.SelectString(-1, "te"), 4);
+    EXPECT_EQ(combo.GetWindowText(), "TEST");
+    std::string text;
+    EXPECT_EQ(combo.GetLBText(5, text), CB_ERR);
+    EXPECT_EQ(list.GetText(5, text), LB_ERR);
+}
+
+TEST_F(ControlsTest, ListBoxKeepsItemDataAndNotifiesOnlyForTheUser) {
+    auto& list = Get<CListBox>(kList);
+    EXPECT_EQ(list.GetCurSel(), LB_ERR);
+    const int index = list.AddString("PROD");
+    list.SetItemData(index, 0xBEEF);
+    list.AddString("ACCEPT");
+    EXPECT_EQ(list.GetItemData(list.FindStringExact(-1, "PROD")), 0xBEEFu);
+    EXPECT_EQ(list.SetCurSel(1), 1);
+    EXPECT_EQ(list.GetCurSel(), 1);
+    EXPECT_EQ(list.DeleteString(0), 1);
+    EXPECT_EQ(list.DeleteString(5), LB_ERR);
+    EXPECT_EQ(dialog.listChanges, 0);
+    list.SetHorizontalExtent(960);
+    EXPECT_EQ(list.GetHorizontalExtent(), 960);
+}
+
+TEST_F(ControlsTest, TabChangesByTheUserCanBeRefused) {
+    auto& tabs = Get<CTabCtrl>(kTabs);
+    tabs.InsertItem(0, "General");
+    tabs.InsertItem(1, "Details");
+    tabs.InsertItem(2, "Notes");
+    EXPECT_EQ(tabs.SetCurSel(2), 0);
+    EXPECT_EQ(dialog.tabChanges, 0);
+
+    dialog.refuseTabChange = TRUE;
+    ui::SelectTabAsUser(tabs, 1);
+    EXPECT_EQ(tabs.GetCurSel(), 2);
+    EXPECT_EQ(dialog.tabChanges, 0);
+
+    dialog.refuseTabChange = FALSE;
+    ui::SelectTabAsUser(tabs, 1);
+    EXPECT_EQ(tabs.GetCurSel(), 1);
+    EXPECT_EQ(dialog.tabChanges, 1);
+    EXPECT_EQ(tabs.GetItemText(1), "Details");
+}
+
+TEST_F(ControlsTest, ListViewHoldsRowsOfCellsAndTheirSelection) {
+    auto& view = Get<CListCtrl>(kListView);
+    EXPECT_EQ(view.InsertColumn(0, "Name", LVCFMT_LEFT, 120), 0);
+    EXPECT_EQ(view.InsertColumn(1, "Locked", LVCFMT_LEFT, 80), 1);
+    for (const char* name : {"ORDERS-850", "INVOIC-810", "DESADV"}) {
+        const int row = view.InsertItem(view.GetItemCount(), name);
+        view.SetItemText(row, 1, "No");
+        view.SetItemData(row, DWORD_PTR(row + 100));
+    }
+    view.SetItemText(1, 1, "Yes - admin");
+    view.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    view.SetItemState(2, LVIS_SELECTED, LVIS_SELECTED);
+    EXPECT_EQ(view.GetSelectedCount(), 2u);
+    EXPECT_EQ(view.GetNextItem(-1, LVNI_SELECTED), 1);
+    EXPECT_EQ(view.GetNextItem(1, LVNI_SELECTED), 2);
+    EXPECT_EQ(view.GetNextItem(2, LVNI_SELECTED), -1);
+    EXPECT_EQ(view.GetItemText(1, 1), "Yes - admin");
+    EXPECT_EQ(view.GetItemData(2), 102u);
+    EXPECT_TRUE(view.DeleteItem(0));
+    EXPECT_EQ(view.GetItemText(0, 0), "INVOIC-810");
+    EXPECT_TRUE(view.DeleteColumn(0));
+    EXPECT_EQ(view.GetItemText(0, 0), "Yes - admin");
+}
+
+TEST_F(ControlsTest, TreeInsertsByPositionAndWalksItsItems) {
+    auto& tree = Get<CTreeCtrl>(kTree);
+    HTREEITEM maps = tree.InsertItem("Maps");
+    HTREEITEM partners = tree.InsertItem("Partners");
+    HTREEITEM standards = tree.InsertItem("Standards", TVI_ROOT, TVI_FIRST);
+    HTREEITEM orders = tree.InsertItem("ORDERS-850", maps);
+    HTREEITEM invoic = tree.InsertItem("INVOIC-810", maps, TVI_FIRST);
+    HTREEITEM desadv = tree.InsertItem("DESADV", maps, invoic);
+    EXPECT_EQ(tree.GetRootItem(), standards);
+    EXPECT_EQ(tree.GetNextSiblingItem(standards), maps);
+    EXPECT_EQ(tree.GetNextSiblingItem(maps), partners);
+    EXPECT_EQ(tree.GetChildItem(maps), invoic);
+    EXPECT_EQ(tree.GetNextSiblingItem(invoic), desadv);
+    EXPECT_EQ(tree.GetNextSiblingItem(desadv), orders);
+    EXPECT_EQ(tree.GetPrevSiblingItem(orders), desadv);
+    EXPECT_EQ(tree.GetParentItem(orders), maps);
+    EXPECT_EQ(tree.GetCount(), 6u);
+    tree.SetItemData(orders, 850);
+    EXPECT_EQ(tree.GetItemData(orders), 850u);
+    EXPECT_TRUE(tree.SelectItem(desadv));
+    EXPECT_EQ(tree.GetSelectedItem(), desadv);
+    EXPECT_TRUE(tree.Expand(maps, TVE_EXPAND));
+    EXPECT_TRUE(tree.DeleteItem(maps));
+    EXPECT_EQ(tree.GetCount(), 2u);
+    EXPECT_FALSE(tree.ItemHasChildren(partners));
+}
+
+TEST_F(ControlsTest, ProgressStaysInItsRangeAndStepsRoundToTheStart) {
+    auto& progress = Get<CProgressCtrl>(kProgress);
+    progress.SetRange32(0, 50);
+    progress.SetStep(20);
+    EXPECT_EQ(progress.SetPos(40), 0);
+    EXPECT_EQ(progress.StepIt(), 40);
+    EXPECT_EQ(progress.GetPos(), 10);
+    progress.SetPos(500);
+    EXPECT_EQ(progress.GetPos(), 50);
+}
+
+TEST_F(ControlsTest, MultiLineEditKeepsCrLfLineEnds) {
+    auto& notes = Get<CEdit>(kNotes);
+    notes.SetWindowText("Segment ISA\r\nSegment GS");
+    EXPECT_EQ(notes.GetWindowText(), "Segment ISA\r\nSegment GS");
+    notes.SetSel(0, -1);
+    int start = 0;
+    int end = 0;
+    notes.GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 22); // the control counts one character per line end
+    notes.ReplaceSel("ST");
+    EXPECT_EQ(notes.GetWindowText(), "ST");
+}
+
+TEST_F(ControlsTest, Screenshot) {
+    Get<CListBox>(kList).AddString("PROD");
+    Get<CListBox>(kList).AddString("TEST");
+    Get<CComboBox>(kCombo).AddString("Windows");
+    Get<CComboBox>(kCombo).SetCurSel(0);
+    Get<CTabCtrl>(kTabs).InsertItem(0, "General");
+    Get<CTabCtrl>(kTabs).InsertItem(1, "Details");
+    Get<CListCtrl>(kListView).InsertColumn(0, "Name", LVCFMT_LEFT, 150);
+    Get<CListCtrl>(kListView).InsertColumn(1, "Locked", LVCFMT_LEFT, 100);
+    Get<CListCtrl>(kListView).InsertItem(0, "ORDERS-850");
+    Get<CListCtrl>(kListView).SetItemText(0, 1, "No");
+    HTREEITEM maps = Get<CTreeCtrl>(kTree).InsertItem("Maps");
+    Get<CTreeCtrl>(kTree).InsertItem("ORDERS-850", maps);
+    Get<CTreeCtrl>(kTree).Expand(maps, TVE_EXPAND);
+    Get<CProgressCtrl>(kProgress).SetPos(60);
+    Get<CEdit>(kNotes).SetWindowText("Segment ISA\r\nSegment GS");
+    dialog.ShowWindow(SW_SHOW);
+    EXPECT_FALSE(guitest::Screenshot(dialog, "controls").empty());
+}
+} // namespace

@@ -1,0 +1,22 @@
+#include "tests/platform/ui/GuiTestEnvironment.h"
+
+#include "platform/ui/UiTestDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class HeadlessEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { ui::StartHeadless(); }
+};
+
+// Registered before main runs the tests; gtest owns the environment.
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new HeadlessEnvironment);
+} // namespace
+
+namespace guitest {
+std::string Screenshot(CWnd& window, const std::string& name) {
+    const std::string path = std::string(VL_SCREENS_DIR) + "/" + name + ".png";
+    return ui::SaveScreenshot(window, path) ? path : std::string();
+}
+} // namespace guitest

@@ -1,0 +1,51 @@
+#include "platform/ui/MessageBoxWindow.h"
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/UiTestDriver.h"
+#include "tests/platform/ui/TestTemplates.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int VK_RETURN = 0x0D;
+constexpr int VK_ESCAPE = 0x1B;
+
+// Presses a key in whatever box is up, from the box's own event loop.
+class KeyPresser : public CDialog {
+public:
+    explicit KeyPresser(int key) : CDialog(testdlg::kFields), m_key(key) {
+        testdlg::Install();
+        Create(testdlg::kFields);
+        SetTimer(1, 20);
+    }
+    void OnTimer(UINT_PTR) override { ui::PressKeyInActiveWindow(m_key); }
+
+private:
+    int m_key;
+};
+
+TEST(MessageBoxWindow, ButtonSetsAnswerWithTheirDefaultAndCancelButtons) {
+    struct Case {
+        UINT style;
+        int key;
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_OK, VK_RETURN, IDOK},
+        {MB_OK, VK_ESCAPE, IDOK},
+        {MB_YESNOCANCEL | MB_ICONQUESTION, VK_RETURN, IDYES},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, VK_RETURN, IDNO},
+        {MB_YESNOCANCEL, VK_ESCAPE, IDCANCEL},
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2 | MB_ICONHAND, VK_RETURN, IDRETRY},
+        {MB_RETRYCANCEL | MB_ICONEXCLAMATION, VK_ESCAPE, IDCANCEL},
+    };
+    MessageBoxWindow boxes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        KeyPresser presser(c.key);
+        EXPECT_EQ(
+            boxes.ShowMessageBox("The map ORDERS-850 has changed. Save it?", "Veltrane Client", c.style, 0),
+            c.answer);
+    }
+}
+} // namespace

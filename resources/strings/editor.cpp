@@ -1,3 +1,36 @@
 #include "resources/strings/StringTables.h"
 
-std::span<const StringEntry> strings::Editor() { return {}; }
+#include <array>
+
+namespace {
+constexpr std::array kEditorStrings = {
+    StringEntry{10511,
+                "0,3,2,0,An internal error has occurred.  Please note conditions under which the error "
+                "occurred and contact support.  Internal error Id is '%d'."},
+    // Validation rules
+    StringEntry{16001, "0,3,0,0,The \"%s\" field can not exceed %d characters."},
+    StringEntry{16011, "0,3,0,0,The \"%s\" field is required and must be at least %d character(s) long."},
+    StringEntry{16021, "0,3,0,0,The \"%s\" field can contain only numeric values."},
+    StringEntry{16041, "0,3,0,0,The \"%s\" field must be in the range %ld to %ld."},
+    StringEntry{16042, "0,3,0,0,Invalid numeric range specified for the \"%s\" field."},
+    StringEntry{16051, "0,3,0,0,The value specified for field \"%s\" does not exist.  The value is \"%s\"."},
+    StringEntry{16052, "0,3,0,0,The \"%s\" field value does not exist."},
+    StringEntry{16056, "0,3,0,0,An invalid character was specified in the \"%s\" field."},
+    StringEntry{16061, "0,3,0,0,An invalid character was specified in the \"%s\" field."},
+    StringEntry{16066, "0,3,0,0,The first character in the \"%s\" field is invalid. "},
+    StringEntry{16071, "0,3,0,0,You must select a \"%s\" button."},
+    StringEntry{16072, "0,3,0,0,An invalid value was specified in the \"%s\" field."},
+    StringEntry{16076, "0,3,0,0,An invalid character was specified in the \"%s\" field."},
+    StringEntry{16081, "0,3,0,0,The \"%s\" field must contain a value."},
+    StringEntry{16082, "0,3,0,0,An invalid value was specified in the \"%s\" field."},
+    StringEntry{16086, "0,3,0,0,The \"%s\" field must contain a value."},
+    StringEntry{16087,
+                "0,3,0,0,The value contained in the \"%s\" field is reserved and can not be specified in "
+                "this field."},
+    StringEntry{16091, "0,3,0,0,The value \"%s\" is not valid for the \"%s\" field."},
+};
+} // namespace
+
+std::span<const StringEntry> strings::Editor() {
+    return kEditorStrings;
+}

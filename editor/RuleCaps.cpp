@@ -1,0 +1,29 @@
+#include "editor/RuleCaps.h"
+
+#include "core/TypedValue.h"
+#include "platform/base/StrUtil.h"
+
+#include <cctype>
+
+IMPLEMENT_DYNCREATE(CRuleCaps, CRule)
+
+BOOL CRuleCaps::CheckChar(CEDIObRow*, int, std::string* text, int* ch) {
+    if (text)
+        *text = str::Upper(*text);
+    if (ch && *ch >= 0 && *ch <= 0x7F)
+        *ch = std::toupper(*ch);
+    return TRUE;
+}
+
+BOOL CRuleCaps::CheckValue(CEDIObRow* row, int field, int valueType, void* value) {
+    std::string text;
+    if (!GetValueText(valueType, value, text))
+        return FALSE;
+    const std::string upper = str::Upper(text);
+    if (upper == text)
+        return TRUE;
+    // The upper-cased text goes back as text: the row converts it into the field's own type.
+    if (GetRuleHost().StoreValue(row, field, tcText, &upper))
+        return TRUE;
+    return Refuse(kNoMessage);
+}

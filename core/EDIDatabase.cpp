@@ -1,0 +1,325 @@
+#include "core/EDIDatabase.h"
+
+#include "core/EDILogicalDB.h"
+#include "core/EDIObSet.h"
+#include "core/TableRegistry.h"
+#include "core/TypedValueRep.h"
+#include "core/WaitCursor.h"
+#include "platform/base/StrUtil.h"
+#include "platform/odbc/DBException.h"
+#include "platform/odbc/DataSources.h"
+#include "shell/MessageLog.h"
+#include "shell/RetryLoop.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+constexpr const char* kModule = "Edidb";
+constexpr int kVersionType = 801;
+constexpr int kSysDataColumn = 1;
+
+constexpr UINT kVersionTableMissing = 11231;
+constexpr UINT kVersionRowMissing = 11232;
+constexpr UINT kProbeFailed = 11233;
+constexpr UINT kProbeUnknown = 11234;
+constexpr UINT kAllocFailed = 11235;
+constexpr UINT kAllocUnknown = 11236;
+
+constexpr const char* kDefaultRelease = "020100";
+constexpr const char* kDefaultVersion = "2.1";
+constexpr std::size_t kReleaseEnd = 6;
+constexpr std::size_t kVersionEnd = 12;
+constexpr std::size_t kFlag1At = 12;
+constexpr std::size_t kFlag2At = 13;
+constexpr std::size_t kUpdateMarkAt = 14;
+constexpr std::size_t kRestAt = 15;
+
+// The value of key ("UID=") in a connection string, up to the next ';'.
+std::string ConnectValue(const std::string& connect, const std::string& key) {
+    const std::size_t at = str::Upper(connect).find(key);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + key.size();
+    const std::size_t end = connect.find(';', start);
+    return connect.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The first diagnostic record of a handle: its state, or false when there is none to read.
+bool FirstDiagState(SQLSMALLINT handleType, SQLHANDLE handle, std::string& state) {
+    SQLCHAR code[6] = {};
+    SQLINTEGER native = 0;
+    SQLCHAR text[16];
+    SQLSMALLINT length = 0;
+    const SQLRETURN rc = SQLGetDiagRec(handleType, handle, 1, code, &native, text, sizeof text, &length);
+    if (!SQL_SUCCEEDED(rc))
+        return false;
+    state = reinterpret_cast<const char*>(code);
+    return true;
+}
+
+// A version-table set that the link deletes however the reading ends.
+std::unique_ptr<CEDIObSet> NewVersionSet(CEDIDatabase* link) {
+    auto set = std::make_unique<CEDIObSet>(FindTableDesc(kVersionType), link, kVersionType);
+    set->SetSelectColumns({kSysDataColumn});
+    return set;
+}
+} // namespace
+
+CEDIDatabase::CEDIDatabase(CEDILogicalDB* system) : m_pSystem(system) {}
+
+CEDIDatabase::~CEDIDatabase() = default;
+
+void CEDIDatabase::ThrowDBException(RETCODE nRetCode, HSTMT hstmt) {
+    AfxThrowDBException(nRetCode, this, hstmt);
+}
+
+void CEDIDatabase::NoteStatement(const std::string& sql) const {
+    if (m_statementObserver)
+        m_statementObserver(sql);
+}
+
+void CEDIDatabase::MarkWritten() {
+    if (m_pSystem)
+        m_pSystem->MarkLinkWritten(this);
+}
+
+// ---- connecting ----
+
+BOOL CEDIDatabase::Connect(const std::string& dataSource, BOOL exclusive, BOOL readOnly,
+                           const std::string& connect) {
+    m_bExclusive = exclusive;
+    m_bReadOnly = readOnly;
+    const std::string connectText = str::StartsWith(connect, "ODBC;") ? connect : "ODBC;" + connect;
+    if (!IsOpen() && !OpenDataSource(dataSource, readOnly, connectText))
+        return FALSE;
+    return RunWithRetry(kModule, __LINE__, [&] {
+        LearnTransactions();
+        LearnConnectionTexts(dataSource);
+        AttachQualifierDatabase(dataSource);
+        return TRUE;
+    });
+}
+
+BOOL CEDIDatabase::OpenDataSource(const std::string& dataSource, BOOL readOnly,
+                                  const std::string& connectText) {
+    return RunWithRetry(kModule, __LINE__, [&] {
+        CCaptureWaitCursor wait;
+        // There is no exclusive access through ODBC; the option is kept for Reconnect only.
+        return Open(dataSource, FALSE, readOnly, connectText, TRUE);
+    });
+}
+
+void CEDIDatabase::LearnTransactions() {
+    if (GetCursorCommitBehavior() != 0 && GetCursorRollbackBehavior() != 0)
+        m_bTransactions = TRUE;
+}
+
+void CEDIDatabase::LearnConnectionTexts(const std::string& dataSource) {
+    const std::string& complete = GetConnect();
+    m_strUserID = GetInfoString(SQL_USER_NAME);
+    if (m_strUserID.empty())
+        m_strUserID = ConnectValue(complete, "UID=");
+    if (m_strUserID.empty())
+        m_strUserID = GetOdbcIniString(dataSource, "UID");
+    m_strPassword = ConnectValue(complete, "PWD=");
+    if (m_strPassword.empty())
+        m_strPassword = GetOdbcIniString(dataSource, "PWD");
+    m_strDatabaseName = ConnectValue(complete, "DNAM=");
+    if (m_strDatabaseName.empty())
+        m_strDatabaseName = CDatabase::GetDatabaseName();
+}
+
+// SQLite has no schemas: a system with a qualifier keeps its definitions in the file <qualifier>.db beside
+// the database the data source names, attached under the qualifier's name.
+void CEDIDatabase::AttachQualifierDatabase(const std::string& dataSource) {
+    if (m_strQualifier.empty() || !str::EqualsNoCase(GetInfoString(SQL_DBMS_NAME), "SQLite"))
+        return;
+    std::string file = ConnectValue(GetConnect(), "DATABASE=");
+    if (file.empty())
+        file = GetOdbcIniString(dataSource, "Database");
+    const std::string path = (std::filesystem::path(file).parent_path() / (m_strQualifier + ".db")).string();
+    const std::string sql = "ATTACH DATABASE ? AS " + m_strQualifier;
+
+    HSTMT statement = SQL_NULL_HSTMT;
+    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, m_hdbc, &statement);
+    if (!SQL_SUCCEEDED(rc))
+        ThrowDBException(rc);
+    std::unique_ptr<void, void (*)(void*)> guard(statement,
+                                                 [](void* h) { SQLFreeHandle(SQL_HANDLE_STMT, h); });
+    SQLLEN length = SQLLEN(path.size());
+    rc = SQLBindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                          std::max<SQLULEN>(path.size(), 1), 0, const_cast<char*>(path.c_str()), length,
+                          &length);
+    if (SQL_SUCCEEDED(rc))
+        rc = SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS);
+    if (!SQL_SUCCEEDED(rc))
+        ThrowDBException(rc, statement);
+    NoteStatement(sql);
+}
+
+BOOL CEDIDatabase::Reconnect() {
+    const std::string connect = GetConnect();
+    Close();
+    return Connect({}, m_bExclusive, m_bReadOnly, connect);
+}
+
+// ---- version record ----
+
+void CEDIDatabase::SplitVersionRecord(const std::string& data) {
+    m_strRelease = data.substr(0, kReleaseEnd);
+    m_strVersion = data.size() > kReleaseEnd ? data.substr(kReleaseEnd, kVersionEnd - kReleaseEnd) : "";
+    m_strFlag1 = data.size() > kFlag1At ? data.substr(kFlag1At, 1) : "";
+    m_strFlag2 = data.size() > kFlag2At ? data.substr(kFlag2At, 1) : "";
+    m_strUpdateMark = data.size() > kUpdateMarkAt ? data.substr(kUpdateMarkAt, 1) : "";
+    m_strRest = data.size() > kRestAt ? data.substr(kRestAt) : "";
+}
+
+BOOL CEDIDatabase::ReadVersion() {
+    return RunWithRetry(kModule, __LINE__, [&] {
+        std::unique_ptr<CEDIObSet> set = NewVersionSet(this);
+        if (!set->Open(CRecordset::dynamic, CRecordset::readOnly)) {
+            GetMessageLog().ReportMessage(kModule, __LINE__, kVersionTableMissing);
+            return FALSE;
+        }
+        m_strUpdateMark.clear();
+        m_strRest.clear();
+        if (set->IsEOF()) {
+            m_strRelease = kDefaultRelease;
+            m_strVersion = kDefaultVersion;
+            m_strFlag1 = "Y";
+            return TRUE;
+        }
+        SplitVersionRecord(*set->GetColumnString(kSysDataColumn, TRUE, FALSE));
+        if (m_strRelease.size() < kReleaseEnd) {
+            m_strRelease = kDefaultRelease;
+            m_strVersion = kDefaultVersion;
+        }
+        if (m_strFlag1.empty())
+            m_strFlag1 = m_strRelease == kDefaultRelease ? "Y" : "N";
+        return TRUE;
+    });
+}
+
+BOOL CEDIDatabase::WriteVersion(int /*kind*/, std::optional<std::string> flag1,
+                                std::optional<std::string> flag3, std::optional<std::string> rest) {
+    return RunWithRetry(kModule, __LINE__, [&] {
+        std::unique_ptr<CEDIObSet> set = NewVersionSet(this);
+        if (!set->Open(CRecordset::snapshot, CRecordset::none)) {
+            GetMessageLog().ReportMessage(kModule, __LINE__, kVersionTableMissing);
+            return FALSE;
+        }
+        if (set->IsEOF()) {
+            GetMessageLog().ReportMessage(kModule, __LINE__, kVersionRowMissing,
+                                          m_pSystem ? m_pSystem->GetSystemName() : std::string());
+            return FALSE;
+        }
+        std::string data = *set->GetColumnString(kSysDataColumn, TRUE, FALSE);
+        if (data.size() < kRestAt)
+            data.resize(kRestAt, ' ');
+        if (flag1 && !flag1->empty())
+            data[kFlag1At] = (*flag1)[0];
+        if (flag3 && !flag3->empty())
+            data[kUpdateMarkAt] = (*flag3)[0];
+        if (rest) {
+            data.resize(kRestAt);
+            data += *rest;
+        }
+        // The configuration tables' edit-buffer path: the base writes the changed column by the row's key.
+        set->CRecordset::Edit();
+        const int type = set->GetColumnType(kSysDataColumn);
+        ConvertTypedValue(type, set->GetColumnValue(kSysDataColumn), tcText, &data);
+        set->CRecordset::Update();
+        MarkWritten();
+        return TRUE;
+    });
+}
+
+// ---- connection check ----
+
+BOOL CEDIDatabase::Ping(BOOL& alive) {
+    alive = FALSE;
+    if (m_strProbe.empty())
+        m_strProbe = "SELECT * FROM " + (m_strQualifier.empty() ? std::string() : m_strQualifier + ".") +
+                     "EDIPSVL" + " WHERE SYSKEY='9'";
+    HSTMT statement = SQL_NULL_HSTMT;
+    BOOL lost = FALSE;
+    if (!AllocStatement(TRUE, statement, lost)) {
+        if (!lost)
+            return FALSE;
+        alive = FALSE;
+        return TRUE;
+    }
+    const BOOL ran = RunProbe(statement, alive);
+    AllocStatement(FALSE, statement, lost);
+    return ran;
+}
+
+BOOL CEDIDatabase::RunProbe(HSTMT statement, BOOL& alive) {
+    for (;;) {
+        const SQLRETURN rc = SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(m_strProbe.data()),
+                                           SQLINTEGER(m_strProbe.size()));
+        NoteStatement(m_strProbe);
+        if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO) {
+            alive = TRUE;
+            return TRUE;
+        }
+        std::string state;
+        int answer = 0;
+        if (!FirstDiagState(SQL_HANDLE_STMT, statement, state)) {
+            answer = GetMessageLog().ReportMessage(kModule, __LINE__, kProbeUnknown, m_strDatabaseName,
+                                                   m_strQualifier);
+        } else if (IsConnectionLostState(state)) {
+            alive = FALSE;
+            return TRUE;
+        } else {
+            const CDBException e = MakeDBException(rc, this, statement);
+            answer = GetMessageLog().ReportMessage(kModule, __LINE__, kProbeFailed, int(rc), e.m_strError,
+                                                   e.m_strStateNativeOrigin);
+        }
+        if (answer != IDRETRY)
+            return FALSE;
+        SQLFreeStmt(statement, SQL_CLOSE);
+    }
+}
+
+BOOL CEDIDatabase::AllocStatement(BOOL allocate, HSTMT& handle, BOOL& lost) {
+    lost = FALSE;
+    if (!allocate) {
+        if (handle != SQL_NULL_HSTMT)
+            SQLFreeHandle(SQL_HANDLE_STMT, handle);
+        handle = SQL_NULL_HSTMT;
+        return TRUE;
+    }
+    for (;;) {
+        // A link that is not connected is a connection that does not exist.
+        if (m_hdbc == SQL_NULL_HDBC) {
+            lost = TRUE;
+            return FALSE;
+        }
+        const SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, m_hdbc, &handle);
+        if (SQL_SUCCEEDED(rc))
+            return TRUE;
+        handle = SQL_NULL_HSTMT;
+        std::string state;
+        int answer = 0;
+        if (!FirstDiagState(SQL_HANDLE_DBC, m_hdbc, state)) {
+            answer = GetMessageLog().ReportMessage(kModule, __LINE__, kAllocUnknown, m_strDatabaseName,
+                                                   m_strQualifier);
+            if (answer != IDRETRY) {
+                lost = TRUE;
+                return FALSE;
+            }
+            continue;
+        }
+        if (IsConnectionLostState(state)) {
+            lost = TRUE;
+            return FALSE;
+        }
+        const CDBException e = MakeDBException(rc, this, SQL_NULL_HSTMT);
+        answer = GetMessageLog().ReportMessage(kModule, __LINE__, kAllocFailed, int(rc), e.m_strError,
+                                               e.m_strStateNativeOrigin);
+        if (answer != IDRETRY)
+            return FALSE;
+    }
+}

@@ -1,0 +1,84 @@
+// CEDIDatabase: one ODBC connection of a system. It learns the user, password and database name the
+// connection runs under, reads and updates the definitions database's version record, tests whether the
+// connection is still alive and reopens it after a loss.
+#pragma once
+
+#include "platform/odbc/Database.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class CEDILogicalDB;
+
+class CEDIDatabase : public CDatabase {
+public:
+    // Sees every statement text the link and its recordsets send to the database, as sent.
+    using StatementObserver = std::function<void(const std::string& sql)>;
+
+    explicit CEDIDatabase(CEDILogicalDB* system);
+    ~CEDIDatabase() override;
+
+    BOOL Connect(const std::string& dataSource, BOOL exclusive, BOOL readOnly, const std::string& connect);
+    BOOL Reconnect();
+    BOOL ReadVersion();
+    // Flag 1 goes to character 12, flag 3 (the update mark) to character 14; rest replaces everything
+    // from character 15. Absent values leave their part as it is; kind is not used.
+    BOOL WriteVersion(int kind, std::optional<std::string> flag1, std::optional<std::string> flag3,
+                      std::optional<std::string> rest);
+    // TRUE when the probe ran; alive tells whether the connection is usable.
+    BOOL Ping(BOOL& alive);
+    // Allocates (TRUE) or frees (FALSE) a statement handle; lost tells a failure from a lost connection.
+    BOOL AllocStatement(BOOL allocate, HSTMT& handle, BOOL& lost);
+
+    const std::string& GetUserID() const { return m_strUserID; }
+    const std::string& GetPassword() const { return m_strPassword; }
+    const std::string& GetDatabaseName() const { return m_strDatabaseName; }
+    const std::string& GetRelease() const { return m_strRelease; }
+    const std::string& GetVersion() const { return m_strVersion; }
+    const std::string& GetFlag1() const { return m_strFlag1; }
+    const std::string& GetFlag2() const { return m_strFlag2; }
+    const std::string& GetFlag3() const { return m_strUpdateMark; }
+    const std::string& GetVersionRest() const { return m_strRest; }
+    void SetQualifier(const std::string& qualifier) { m_strQualifier = qualifier; }
+    std::string GetQualifier() const { return m_strQualifier; }
+    BOOL CanUseDynaset() const { return m_bCanUseDynaset; }
+    void SetCanUseDynaset(BOOL can) { m_bCanUseDynaset = can; }
+    BOOL CanLockPessimistic() const { return m_bCanLockPessimistic; }
+    void SetCanLockPessimistic(BOOL can) { m_bCanLockPessimistic = can; }
+    CEDILogicalDB* GetSystem() const { return m_pSystem; }
+
+    // Tells the system that this link has written since its transaction began.
+    void MarkWritten();
+
+    void ThrowDBException(RETCODE nRetCode, HSTMT hstmt = SQL_NULL_HSTMT) override;
+
+    void SetStatementObserver(StatementObserver observer) { m_statementObserver = std::move(observer); }
+    void NoteStatement(const std::string& sql) const;
+
+private:
+    BOOL OpenDataSource(const std::string& dataSource, BOOL readOnly, const std::string& connectText);
+    void LearnTransactions();
+    void LearnConnectionTexts(const std::string& dataSource);
+    void AttachQualifierDatabase(const std::string& dataSource);
+    BOOL RunProbe(HSTMT statement, BOOL& alive);
+    void SplitVersionRecord(const std::string& data);
+
+    CEDILogicalDB* m_pSystem;
+    BOOL m_bCanUseDynaset = TRUE;
+    BOOL m_bCanLockPessimistic = TRUE;
+    std::string m_strUserID;
+    std::string m_strPassword;
+    std::string m_strQualifier;
+    std::string m_strDatabaseName;
+    std::string m_strRelease;
+    std::string m_strVersion;
+    std::string m_strFlag1;
+    std::string m_strFlag2;
+    std::string m_strUpdateMark;
+    std::string m_strRest;
+    std::string m_strProbe;
+    BOOL m_bExclusive = FALSE;
+    BOOL m_bReadOnly = FALSE;
+    StatementObserver m_statementObserver;
+};

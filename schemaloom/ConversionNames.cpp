@@ -27,3 +27,8 @@ cString TransactionIdFor(const ConversionSettings& settings) {
         return settings.transactionName.toUpper();
     return cString(settings.rootElementName.text() ? settings.rootElementName.text() : "", 6).toUpper();
 }
+
+std::string DtdDisplayName(const std::string& fileName) {
+    size_t dot = fileName.rfind('.');
+    return dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+}

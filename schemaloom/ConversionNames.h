@@ -4,6 +4,8 @@
 
 #include "schemaloom/String.h"
 
+#include <string>
+
 struct ConversionSettings;
 
 // The DTD path up to and including its last '/', or empty when it names no folder.
@@ -12,3 +14,6 @@ cString OutputFolder(const cString& dtdPath);
 cString StandardIdFor(const ConversionSettings& settings);
 // The transaction name in upper case; when it is empty, the first 6 characters of the root element.
 cString TransactionIdFor(const ConversionSettings& settings);
+// The DTD name the main dialog shows for a file name: up to its last dot, unless that dot is the first
+// character ("order.rev2.dtd" gives "order.rev2", ".dtd" stays ".dtd").
+std::string DtdDisplayName(const std::string& fileName);

@@ -3,8 +3,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+class AdjustLog;
+class CAdjustEngine;
+class CPositionMatcher;
 struct ConversionSettings;
+struct MatchResult;
 
 class CStandardAdjust {
 public:
@@ -12,7 +17,8 @@ public:
 
     // Fills the six paths of the run from the settings; 0.
     int SetPaths();
-    // 0 when the adjusted standard file was written, -1 on any failure.
+    // Writes the adjusted standard (the new one with the earlier position numbers kept) and the log of
+    // lost mappings; 0, or -1 on any failure, which the messages shown describe.
     int Run();
 
     const std::string& previousStandardPath() const { return previousStandardPath_; }
@@ -23,6 +29,11 @@ public:
     const std::string& logPath() const { return logPath_; }
 
 private:
+    // Compares the attributes of the elements both dictionaries have, logs the lost ones and hands the
+    // assigned positions to the engine.
+    void AdjustElements(CAdjustEngine& engine, CPositionMatcher& matcher,
+                        const std::vector<MatchResult>& oldSegments, AdjustLog& log);
+
     const ConversionSettings& settings_;
     std::string previousStandardPath_;
     std::string newStandardPath_;

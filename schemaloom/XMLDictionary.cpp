@@ -6,6 +6,8 @@
 #include <new>
 
 namespace {
+const XMLDictionaryElement kNoElement;
+
 bool IsReservedSegmentId(const cString& id) {
     for (const char* reserved : kReservedSegmentIds)
         if (id.equals(reserved))
@@ -65,14 +67,14 @@ void XMLDictionary::IndexSegmentIds() {
             bySegmentId_.emplace(elements_[i].getSegmentId().str(), i);
 }
 
-XMLDictionaryElement XMLDictionary::findElement(const cString& name) const {
+const XMLDictionaryElement& XMLDictionary::findElement(const cString& name) const {
     const XMLDictionaryElement* found = Lookup(byName_, elements_, name);
-    return found ? *found : XMLDictionaryElement();
+    return found ? *found : kNoElement;
 }
 
-XMLDictionaryElement XMLDictionary::findElementBySegmentId(const cString& segmentId) const {
+const XMLDictionaryElement& XMLDictionary::findElementBySegmentId(const cString& segmentId) const {
     const XMLDictionaryElement* found = Lookup(bySegmentId_, elements_, segmentId);
-    return found ? *found : XMLDictionaryElement();
+    return found ? *found : kNoElement;
 }
 
 bool XMLDictionary::hasElement(const cString& name) const {

@@ -42,14 +42,17 @@ public:
 
     // Appends the element, or replaces the first element of the same name.
     int setElement(const XMLDictionaryElement& element);
-    XMLDictionaryElement findElement(const cString& name) const;
-    XMLDictionaryElement findElementBySegmentId(const cString& segmentId) const;
+    // The element, or an element without name when there is none. The reference is good until the next
+    // setElement.
+    const XMLDictionaryElement& findElement(const cString& name) const;
+    const XMLDictionaryElement& findElementBySegmentId(const cString& segmentId) const;
     bool hasElement(const cString& name) const;
     bool hasSegmentId(const cString& segmentId) const;
 
     XMLDictionaryElement firstElement();
     XMLDictionaryElement nextElement();
     int32_t count() const { return static_cast<int32_t>(elements_.size()); }
+    const std::vector<XMLDictionaryElement>& elements() const { return elements_; }
 
     // 0, or -1 when the file cannot be written.
     int Write(const cString& path) const;

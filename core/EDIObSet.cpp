@@ -296,10 +296,6 @@ void CEDIObSet::DoFieldExchange(CFieldExchange* pFX) {
     try {
         for (int column : m_selectList) {
             const int type = m_columnTypes[column];
-            // The edit buffer's writes get the same stamps as the set's own statements.
-            if (pFX->m_nOperation == CFieldExchange::MarkForAddNew ||
-                pFX->m_nOperation == CFieldExchange::MarkForUpdate)
-                PrepareColumnForWrite(pFX->m_nOperation, column);
             ExchangeColumn(pFX, type, m_values[column], m_columns[column].name, m_columns[column].length);
             if (pFX->m_nOperation == CFieldExchange::Fixup) {
                 TrimFetchedValue(type, m_values[column]);

@@ -1,12 +1,12 @@
 #include "schemaloom/StatusDlg.h"
 
 #include "platform/ui/ListBox.h"
+#include "platform/ui/StatusLines.h"
 #include "platform/ui/WindowStyles.h"
 
 IMPLEMENT_DYNAMIC(CStatusDlg, CDialog)
 
 namespace {
-constexpr int kPixelsPerCharacter = 8;
 constexpr int kStartExtent = 400;
 } // namespace
 
@@ -39,14 +39,7 @@ void CStatusDlg::AddLine(const std::string& text) {
     auto* list = dynamic_cast<CListBox*>(GetDlgItem(kLineList));
     if (!list)
         return;
-    const int width = kPixelsPerCharacter * static_cast<int>(text.size());
-    if (list->GetHorizontalExtent() < width)
-        list->SetHorizontalExtent(width);
-    const int index = list->AddString(text);
-    if (index >= 0)
-        list->SetCurSel(index);
-    if (index > kLastLineIndex)
-        list->DeleteString(0);
+    AppendStatusLine(*list, text, LineLength::Bytes);
     UpdateWindow();
 }
 

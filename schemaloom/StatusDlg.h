@@ -12,8 +12,6 @@ public:
     static constexpr int kLineList = 1009;
     static constexpr int kCloseButton = 1011;
     static constexpr DWORD kHelpContext = 0x10067;
-    // The list keeps at most this index, so 10001 lines.
-    static constexpr int kLastLineIndex = 10000;
 
     CStatusDlg() = default;
 
@@ -22,7 +20,8 @@ public:
     void ShowForRun();
     // Hides the window at the end of its creation, before any conversion.
     void HideAtStart();
-    // Adds a line, selects it and repaints at once: the conversion runs on this thread.
+    // Adds a line (widening the list at 8 pixels per byte, keeping the last 10001 lines), selects it and
+    // repaints at once: the conversion runs on this thread.
     void AddLine(const std::string& text);
     bool IsShown() const { return m_bShown; }
 

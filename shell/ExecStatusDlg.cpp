@@ -1,19 +1,10 @@
 #include "shell/ExecStatusDlg.h"
 
 #include "platform/ui/ListBox.h"
+#include "platform/ui/StatusLines.h"
 #include "platform/ui/WindowStyles.h"
 
 IMPLEMENT_DYNAMIC(CExecStatusDlg, CDialog)
-
-namespace {
-// Characters of a UTF-8 text (its lead bytes).
-int CharacterCount(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text)
-        count += (c & 0xC0) != 0x80;
-    return count;
-}
-} // namespace
 
 CExecStatusDlg::CExecStatusDlg(CWnd* parent) : CDialog(IDD, parent) {
     Create(IDD, parent);
@@ -88,14 +79,7 @@ void CExecStatusDlg::AddLine(const std::string& text) {
     auto* list = dynamic_cast<CListBox*>(GetDlgItem(kLineList));
     if (!list)
         return;
-    const int width = kPixelsPerCharacter * CharacterCount(text);
-    if (list->GetHorizontalExtent() < width)
-        list->SetHorizontalExtent(width);
-    const int index = list->AddString(text);
-    if (index >= 0)
-        list->SetCurSel(index);
-    if (index > kLastLineIndex)
-        list->DeleteString(0);
+    AppendStatusLine(*list, text, LineLength::Characters);
     // Lines must appear while the operation runs, before the message loop gets a turn.
     list->UpdateWindow();
 }

@@ -17,9 +17,6 @@ public:
     static constexpr int kLineList = 1001;
     static constexpr int kCancelButton = 1032;
     static constexpr int kCloseButton = 1034;
-    // The list keeps at most this index, so 10001 lines.
-    static constexpr int kLastLineIndex = 10000;
-    static constexpr int kPixelsPerCharacter = 8;
 
     // Creates the modeless window at once, hidden.
     explicit CExecStatusDlg(CWnd* parent = nullptr);
@@ -36,6 +33,8 @@ public:
     void EnableCloseButton(bool enable) override;
     void ClearLines() override;
     void SetHorizontalExtent(int pixels) override;
+    // Adds a line (widening the list at 8 pixels per character, keeping the last 10001 lines), selects it
+    // and repaints the list at once.
     void AddLine(const std::string& text) override;
     void CenterOnScreen() override { CenterWindow(); }
     using CWnd::ShowWindow;

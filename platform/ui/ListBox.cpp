@@ -6,30 +6,39 @@
 #include "platform/ui/WindowStyles.h"
 
 #include <QListWidget>
-#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
 namespace {
 constexpr int kDataRole = Qt::UserRole;
 
-// A list whose horizontal scroll range follows the extent set by the program, not the entries' widths.
+// Entries as wide as the program's horizontal extent. The list's own layout then makes the scroll range
+// follow the extent, not the entries' texts; setting the range behind the layout's back would fight it,
+// the scroll bar coming and going with every relayout.
+class ExtentWideEntries : public QStyledItemDelegate {
+public:
+    ExtentWideEntries(const int& extent, QObject* parent) : QStyledItemDelegate(parent), m_extent(extent) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {m_extent, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+
+private:
+    const int& m_extent;
+};
+
 class ListBoxWidget : public QuietWidget<QListWidget> {
 public:
-    using QuietWidget<QListWidget>::QuietWidget;
+    explicit ListBoxWidget(QWidget* parent) : QuietWidget<QListWidget>(parent) {
+        setItemDelegate(new ExtentWideEntries(extent, this));
+    }
 
     int extent = 0;
 
     void SetExtent(int pixels) {
         extent = pixels;
-        updateGeometries();
-    }
-
-protected:
-    void updateGeometries() override {
-        QListWidget::updateGeometries();
-        horizontalScrollBar()->setRange(0, std::max(0, extent - viewport()->width()));
-        horizontalScrollBar()->setPageStep(viewport()->width());
+        doItemsLayout();
     }
 };
 
@@ -121,7 +130,10 @@ int CListBox::SetCurSel(int index) {
             return;
         }
         list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-        list->scrollToItem(list->item(index));
+        // A hidden list scrolls to its current entry when shown; scrolling now would lay out every entry
+        // on each call.
+        if (list->isVisible())
+            list->scrollToItem(list->item(index));
     });
     return index < 0 ? LB_ERR : index;
 }

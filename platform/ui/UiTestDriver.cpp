@@ -4,11 +4,13 @@
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/Wnd.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QWidget>
 
@@ -52,6 +54,14 @@ BOOL SaveScreenshot(CWnd& window, const std::string& path) {
         return FALSE;
     QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
     return widget->grab().save(QString::fromStdString(path), "PNG");
+}
+
+HorizontalScroll HorizontalScrollOf(CWnd& control) {
+    auto* area = qobject_cast<QAbstractScrollArea*>(control.GetWidget());
+    if (!area)
+        return {};
+    const QScrollBar* bar = area->horizontalScrollBar();
+    return {bar->isVisible() ? TRUE : FALSE, area->viewport()->width() + bar->maximum()};
 }
 
 BOOL PressKeyInActiveWindow(int virtualKey) {

@@ -18,6 +18,13 @@ void PressKey(CWnd& window, int virtualKey, bool shift = false, bool control = f
 // Sends a key press and release to the window the user would type into now (a modal box when one is up);
 // FALSE when no window is active.
 BOOL PressKeyInActiveWindow(int virtualKey);
+// The horizontal scroll bar of a scrolling control as the user meets it: whether it shows, and the
+// widest scrolled width it reaches (its last position plus its page), in pixels.
+struct HorizontalScroll {
+    BOOL visible = FALSE;
+    int reach = 0;
+};
+HorizontalScroll HorizontalScrollOf(CWnd& control);
 // Switches a tab control to another tab as a mouse click would (with its notifications).
 void SelectTabAsUser(CWnd& tabControl, int index);
 } // namespace ui

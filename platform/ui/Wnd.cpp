@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-IMPLEMENT_DYNAMIC(CWnd, CObject)
+IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace {
 constexpr const char* kCtrlId = "vlCtrlId";
@@ -156,8 +156,10 @@ void CWnd::AttachWidget(QWidget* widget, bool owned) {
     QObject::connect(widget, &QObject::destroyed, [life, widget] {
         auto& handlers = Handlers();
         handlers.erase(widget);
-        if (auto self = life.lock())
+        if (auto self = life.lock()) {
             (*self)->ReleaseWidget();
+            (*self)->PostNcDestroy();
+        }
     });
 }
 
@@ -507,6 +509,16 @@ LRESULT CWnd::NotifyParent(NMHDR& header) {
     return parent ? parent->SendMessage(WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header)) : 0;
 }
 
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL deep) {
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return;
+    const auto options = deep ? Qt::FindChildrenRecursively : Qt::FindDirectChildrenOnly;
+    for (QWidget* child : widget->findChildren<QWidget*>(options))
+        if (CWnd* wnd = FromWidget(child))
+            wnd->SendMessage(message, wParam, lParam);
+}
+
 UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse) {
     QWidget* widget = GetWidget();
     if (!widget)
@@ -538,10 +550,6 @@ void CWnd::WinHelp(DWORD_PTR data, UINT command) {
 
 void CWnd::MapMessage(UINT message, MessageHandler handler) {
     m_messageMap[message] = std::move(handler);
-}
-
-void CWnd::MapCommand(UINT id, std::function<void()> handler, UINT code) {
-    m_commandMap[{id, code}] = std::move(handler);
 }
 
 void CWnd::MapNotify(UINT id, UINT code, NotifyHandler handler) {
@@ -596,11 +604,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (auto* control = reinterpret_cast<CWnd*>(lParam);
         control && control->OnChildNotify(WM_COMMAND, wParam, lParam, &result))
         return TRUE;
-    auto it = m_commandMap.find({id, code});
-    if (it == m_commandMap.end())
-        return FALSE;
-    it->second();
-    return TRUE;
+    return OnCmdMsg(id, int(code), nullptr, nullptr);
 }
 
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -3,7 +3,7 @@
 // and to the handlers a class maps for commands, notifications and messages.
 #pragma once
 
-#include "platform/base/Object.h"
+#include "platform/ui/CmdTarget.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -16,7 +16,7 @@
 class QWidget;
 struct WndQt;
 
-class CWnd : public CObject {
+class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
 
 public:
@@ -92,6 +92,8 @@ public:
     void NotifyParent(UINT code);
     // Sends WM_NOTIFY with this control's id and the header's code to the parent; returns its result.
     LRESULT NotifyParent(NMHDR& header);
+    // Sends the message to every child window (and, when `deep`, to their children in turn).
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE);
 
     // WM_TIMER with the id every `elapse` milliseconds until KillTimer; 0 when there is no window.
     UINT_PTR SetTimer(UINT_PTR id, UINT elapse);
@@ -109,8 +111,6 @@ protected:
 
     // The message map: handlers a class installs in its constructor.
     void MapMessage(UINT message, MessageHandler handler);
-    // A command (BN_CLICKED or a menu command) or another command notification code of one control.
-    void MapCommand(UINT id, std::function<void()> handler, UINT code = BN_CLICKED);
     void MapNotify(UINT id, UINT code, NotifyHandler handler);
 
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
@@ -129,6 +129,8 @@ protected:
     virtual void ApplyStyles();
     // The window is going away: the object forgets it.
     void ReleaseWidget();
+    // Called once the window is gone; frames that own themselves delete themselves here.
+    virtual void PostNcDestroy() {}
 
 private:
     friend struct WndQt;
@@ -137,7 +139,6 @@ private:
     std::unique_ptr<WndQt> m_qt;
     std::map<std::string, LPARAM> m_props;
     std::map<UINT, MessageHandler> m_messageMap;
-    std::map<std::pair<UINT, UINT>, std::function<void()>> m_commandMap;
     std::map<std::pair<UINT, UINT>, NotifyHandler> m_notifyMap;
     CWnd* m_subclassedFrom = nullptr;
     std::shared_ptr<CWnd*> m_life;

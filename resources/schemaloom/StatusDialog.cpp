@@ -4,11 +4,9 @@
 #include "platform/ui/WindowStyles.h"
 
 namespace {
-// No horizontal scroll bar for now: the window layer's list box loops without end when the bar comes and
-// goes with the program's horizontal extent.
 constexpr DialogControl kControls[] = {
-    {ControlKind::ListBox, 1009, "", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 7, 7, 346,
-     130},
+    {ControlKind::ListBox, 1009, "", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP,
+     7, 7, 346, 130},
     {ControlKind::Button, 1011, "&Close", BS_PUSHBUTTON | WS_TABSTOP, 155, 143, 50, 14},
 };
 } // namespace

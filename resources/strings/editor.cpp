@@ -28,6 +28,16 @@ constexpr std::array kEditorStrings = {
                 "0,3,0,0,The value contained in the \"%s\" field is reserved and can not be specified in "
                 "this field."},
     StringEntry{16091, "0,3,0,0,The value \"%s\" is not valid for the \"%s\" field."},
+    // Program's own controls
+    StringEntry{15100,
+                "0,3,2,0,Internal data control error.  Control does not have a valid handle.  Control Id is "
+                "\"%d\".  Please write down the conditions that led to this problem, then contact support."},
+    StringEntry{15101,
+                "0,3,2,0,Internal data control error.  Please close some applications and retry.  If the "
+                "problem persists, please contact support.  Control Id is \"%d\"."},
+    StringEntry{15103,
+                "0,3,2,0,Internal data control error.  Please close some applications and retry.  If the "
+                "problem persists, please contact support.  Control Id is \"%d\"."},
 };
 } // namespace
 

@@ -37,6 +37,11 @@ constexpr DialogControl kOtherControls[] = {
     {ControlKind::Edit, kNotes, "", ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_BORDER, 115, 132, 100, 35},
 };
 
+constexpr DialogControl kStatusControls[] = {
+    {ControlKind::ListBox, kLines, "", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_BORDER, 4, 5, 216,
+     115},
+};
+
 constexpr DialogControl kPageControls[] = {
     {ControlKind::Static, -1, "&Value:", SS_LEFT, 7, 9, 40, 8},
     {ControlKind::Edit, kPageValue, "", kEdit, 50, 7, 60, 12},
@@ -55,11 +60,14 @@ constexpr DialogTemplate kFieldsDialog = {kFields,
                                           kFieldControls};
 constexpr DialogTemplate kControlsDialog = {
     kControls, "Controls", WS_POPUP | WS_CAPTION, 0, 0, 0, 222, 174, "MS Sans Serif", 8, kOtherControls};
+constexpr DialogTemplate kStatusDialog = {kStatus,         "Status", WS_POPUP | WS_CAPTION, 0, 0, 0, 224, 124,
+                                          "MS Sans Serif", 8,        kStatusControls};
 constexpr DialogTemplate kFirstPage = {kPageOne,        "General", WS_CHILD,     0, 0, 0, 150, 40,
                                        "MS Sans Serif", 8,         kPageControls};
 constexpr DialogTemplate kSecondPage = {kPageTwo,        "Options", WS_CHILD,     0, 0, 0, 150, 60,
                                         "MS Sans Serif", 8,         kPageControls};
-const DialogTemplate* const kAll[] = {&kFieldsDialog, &kControlsDialog, &kFirstPage, &kSecondPage};
+const DialogTemplate* const kAll[] = {&kFieldsDialog, &kControlsDialog, &kStatusDialog, &kFirstPage,
+                                      &kSecondPage};
 } // namespace
 
 void Install() {

@@ -1,5 +1,5 @@
-// Dialog templates of the layer's tests: a dialog of data fields, one of the other controls, and two
-// property pages.
+// Dialog templates of the layer's tests: a dialog of data fields, one of the other controls, a status window
+// and two property pages.
 #pragma once
 
 #include "platform/ui/DialogTemplate.h"
@@ -7,6 +7,7 @@
 namespace testdlg {
 inline constexpr UINT kFields = 9001;
 inline constexpr UINT kControls = 9002;
+inline constexpr UINT kStatus = 9003;
 inline constexpr UINT kPageOne = 9011;
 inline constexpr UINT kPageTwo = 9012;
 
@@ -28,6 +29,9 @@ inline constexpr int kListView = 1104;
 inline constexpr int kTree = 1105;
 inline constexpr int kProgress = 1106;
 inline constexpr int kNotes = 1107;
+
+// The scrolling line list of the status window.
+inline constexpr int kLines = 1301;
 
 // The edit of both pages.
 inline constexpr int kPageValue = 1201;

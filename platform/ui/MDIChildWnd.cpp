@@ -1,0 +1,111 @@
+#include "platform/ui/MDIChildWnd.h"
+
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WndQt.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+
+IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+
+namespace {
+// The child frame's window: closing it asks the frame (WM_CLOSE), which decides and destroys it.
+class ChildFrameWidget : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    // Moves, size changes and maximising or minimising tell the frame (WM_WINDOWPOSCHANGED).
+    void moveEvent(QMoveEvent* event) override {
+        QMdiSubWindow::moveEvent(event);
+        Changed();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QMdiSubWindow::resizeEvent(event);
+        Changed();
+    }
+    void changeEvent(QEvent* event) override {
+        QMdiSubWindow::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange)
+            Changed();
+    }
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (CWnd* frame = CWnd::FromWidget(this))
+            RunGuarded([&] { frame->SendMessage(WM_CLOSE); });
+    }
+
+private:
+    void Changed() {
+        if (CWnd* frame = CWnd::FromWidget(this))
+            RunGuarded([&] { frame->SendMessage(WM_WINDOWPOSCHANGED); });
+    }
+};
+} // namespace
+
+BOOL CMDIChildWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context) {
+    if (!parent)
+        parent = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr;
+    auto* mainFrame = dynamic_cast<CMDIFrameWnd*>(parent);
+    if (!mainFrame || !mainFrame->MDIClient())
+        return FALSE;
+    return CFrameWnd::LoadFrame(resourceId, style, mainFrame, context);
+}
+
+void CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
+    QMdiArea* area = static_cast<CMDIFrameWnd*>(parent)->MDIClient();
+    auto* sub = new ChildFrameWidget(area);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    QPixmap noIcon(16, 16);
+    noIcon.fill(Qt::transparent);
+    sub->setWindowIcon(QIcon(noIcon));
+    // Bars and the view live in an inner main-window area of the child.
+    // A main-window area is a window of its own unless told otherwise.
+    auto* host = new QMainWindow(sub);
+    host->setWindowFlags(Qt::Widget);
+    sub->setWidget(host);
+    area->addSubWindow(sub);
+    sub->resize(area->width() * 2 / 3, area->height() * 2 / 3);
+    AttachWidget(sub, false);
+    SetDockHost(host);
+}
+
+void CMDIChildWnd::LoadFrameResources(UINT resourceId, CCreateContext* context) {
+    CDocTemplate* docTemplate = context ? context->m_pNewDocTemplate : nullptr;
+    if (!docTemplate) {
+        CFrameWnd::LoadFrameResources(resourceId, context);
+        return;
+    }
+    m_pMenu = docTemplate->GetSharedMenu();
+    m_hAccelTable = docTemplate->GetSharedAccelTable();
+}
+
+CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const {
+    return dynamic_cast<CMDIFrameWnd*>(GetParentFrame());
+}
+
+void CMDIChildWnd::MDIActivate() {
+    if (CMDIFrameWnd* mainFrame = GetMDIFrame())
+        mainFrame->MDIActivate(this);
+}
+
+void CMDIChildWnd::ActivateFrame(int cmdShow) {
+    CFrameWnd::ActivateFrame(cmdShow);
+    if (cmdShow == SW_HIDE || !IsWindow())
+        return;
+    MDIActivate();
+    if (CMDIFrameWnd* mainFrame = GetMDIFrame())
+        mainFrame->DrawMenuBar();
+}
+
+void CMDIChildWnd::OnUpdateFrameTitle(BOOL) {
+    CDocument* document = GetActiveDocument();
+    SetWindowText(document ? document->GetTitle() : m_strTitle);
+}

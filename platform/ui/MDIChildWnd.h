@@ -1,0 +1,25 @@
+// CMDIChildWnd: a document window inside the main frame's client area, with its own tool bars and view.
+// It uses its template's shared menu and accelerator table, which the main frame shows while it is active.
+#pragma once
+
+#include "platform/ui/FrameWnd.h"
+
+class CMDIFrameWnd;
+
+class CMDIChildWnd : public CFrameWnd {
+    DECLARE_DYNCREATE(CMDIChildWnd)
+
+public:
+    // `parent` is the MDI main frame (the application's main window when nullptr); FALSE without one.
+    BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* parent = nullptr, CCreateContext* context = nullptr) override;
+    CMDIFrameWnd* GetMDIFrame() const;
+    void MDIActivate();
+    void ActivateFrame(int cmdShow = -1) override;
+    // The title is the document's.
+    void OnUpdateFrameTitle(BOOL addToTitle) override;
+
+protected:
+    void CreateFrameWidget(CWnd* parent) override;
+    void LoadFrameResources(UINT resourceId, CCreateContext* context) override;
+};

@@ -1,0 +1,16 @@
+// The client's menus and accelerator tables, one file each, and their installation into the layer's
+// registries: resource 2 the main frame, 4 the list windows, 6 the object editors.
+#pragma once
+
+#include "platform/ui/AcceleratorTemplate.h"
+#include "platform/ui/MenuTemplate.h"
+
+extern const MenuTemplate kMainFrameMenu;
+extern const MenuTemplate kListWindowMenu;
+extern const MenuTemplate kEditorMenu;
+extern const AcceleratorTemplate kMainFrameAccelerators;
+extern const AcceleratorTemplate kListWindowAccelerators;
+extern const AcceleratorTemplate kEditorAccelerators;
+
+// Installs every client menu and accelerator table (once; later calls do nothing).
+void InstallClientMenus();

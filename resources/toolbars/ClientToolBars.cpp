@@ -1,0 +1,9 @@
+#include "resources/toolbars/ClientToolBars.h"
+
+namespace {
+const ToolBarTemplate* const kToolBars[] = {&kNavigatorBar, &kListWindowBar, &kEditorBar};
+} // namespace
+
+void InstallClientToolBars() {
+    ToolBarTemplates::Install(kToolBars);
+}

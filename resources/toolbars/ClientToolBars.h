@@ -1,0 +1,12 @@
+// The client's tool bars, one file each, and their installation into the layer's registry: 2 the main
+// frame's navigator bar, 4 the list windows', 6 the object editors'.
+#pragma once
+
+#include "platform/ui/ToolBarTemplate.h"
+
+extern const ToolBarTemplate kNavigatorBar;
+extern const ToolBarTemplate kListWindowBar;
+extern const ToolBarTemplate kEditorBar;
+
+// Installs every client tool bar (once; later calls do nothing).
+void InstallClientToolBars();

@@ -25,11 +25,9 @@ constexpr UINT kMoveLastFailed = 11083;
 constexpr UINT kMoveNextFailed = 11084;
 constexpr UINT kMovePrevFailed = 11085;
 
-const ReadFileErrorRow& FileErrorRowFor(int cause) {
-    for (const ReadFileErrorRow& row : kReadFileErrors)
-        if (row.cause == cause)
-            return row;
-    return kReadFileErrors[std::size(kReadFileErrors) - 1];
+const ReadFileErrorMessage& ReadFileMessage(int cause, int step) {
+    const ReadFileErrorRow& row = FileErrorRowFor(kReadFileErrors, cause);
+    return step == 0 ? row.open : step == 1 ? row.requery : row.move;
 }
 } // namespace
 
@@ -254,6 +252,12 @@ BOOL CEDIObSet::MoveRel(long rows) {
 
 // Call inside a catch block: reports the exception being handled and returns the answer.
 int CEDIObSet::ReportReadFailure(ReadStep step, UINT dbMessage, int line) {
+    return ReportCaughtFailure(dbMessage, line, ReadFileMessage, int(step));
+}
+
+// Call inside a catch block. A database exception goes with its codes; a file exception, when a picker is
+// given, with the message it picks for the cause; anything else to the exception report.
+int CEDIObSet::ReportCaughtFailure(UINT dbMessage, int line, FileMessagePicker pick, int which) {
     const std::string table = GetTableName(TRUE);
     try {
         throw;
@@ -261,10 +265,9 @@ int CEDIObSet::ReportReadFailure(ReadStep step, UINT dbMessage, int line) {
         return GetMessageLog().ReportMessage(kModule, line, dbMessage, table, int(e.m_nRetCode), e.m_strError,
                                              e.m_strStateNativeOrigin);
     } catch (const CFileException& e) {
-        const ReadFileErrorRow& row = FileErrorRowFor(e.m_cause);
-        const ReadFileErrorMessage& message = step == ReadStep::open      ? row.open
-                                              : step == ReadStep::requery ? row.requery
-                                                                          : row.move;
+        if (!pick)
+            return ReportCurrentException(kModule, line);
+        const ReadFileErrorMessage& message = pick(e.m_cause, which);
         switch (message.args) {
         case ReadFileErrorMessage::TableOnly:
             return GetMessageLog().ReportMessage(kModule, line, message.id, table);
@@ -296,6 +299,10 @@ void CEDIObSet::DoFieldExchange(CFieldExchange* pFX) {
     try {
         for (int column : m_selectList) {
             const int type = m_columnTypes[column];
+            // The edit buffer's writes get the same stamps as the set's own statements.
+            if (pFX->m_nOperation == CFieldExchange::MarkForAddNew ||
+                pFX->m_nOperation == CFieldExchange::MarkForUpdate)
+                PrepareColumnForWrite(pFX->m_nOperation, column);
             ExchangeColumn(pFX, type, m_values[column], m_columns[column].name, m_columns[column].length);
             if (pFX->m_nOperation == CFieldExchange::Fixup) {
                 TrimFetchedValue(type, m_values[column]);

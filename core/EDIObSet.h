@@ -3,6 +3,7 @@
 // system pools these sets per database link, and a link-less form serves as a column catalogue.
 #pragma once
 
+#include "core/EDIObSetReadErrors.h"
 #include "core/TableRegistry.h"
 #include "platform/odbc/Recordset.h"
 
@@ -118,6 +119,25 @@ public:
     BOOL GetSelectedKeyValues(std::vector<void*>& values, std::vector<int>& types) const;
     BOOL GetDisplayTextColumns(std::vector<int>& out) const;
 
+    // ---- writing ----
+    // Stores a value into the column's buffer and marks the column changed; with `out`, into a new value of
+    // the column's type instead (the caller frees it; its display text goes to `displayText` when given).
+    // FALSE when refused or when a text does not fit the room reserved for the column (11032).
+    BOOL SetFieldValue(int column, int sourceType, const void* value, void** out, std::string* displayText);
+    // Set just before an own INSERT or UPDATE that saves data: that write stamps LASTUID and LASTUDT.
+    void SetWriting(BOOL writing) { m_bWriting = writing; }
+    // The write rules of one column for exchange operation 6 (insert) or 7 (update).
+    void PrepareColumnForWrite(UINT operation, int column);
+    // Empties every column buffer (keeping the room statements are bound to) before a new record is built.
+    void ClearColumnValues();
+    void AddNew() override;
+    void Edit() override;
+    BOOL Update() override;
+    void Delete() override;
+    BOOL ExecuteInsert();
+    BOOL ExecuteUpdate();
+    BOOL ExecuteDelete();
+
     // ---- own statement ----
     // Allocates (TRUE) or frees (FALSE) the set's own statement; freeing empties the write texts.
     BOOL AllocStatement(BOOL allocate);
@@ -144,6 +164,8 @@ private:
         int column = -1;
     };
     enum class ReadStep { open, requery, move };
+    // The message of a file exception's cause for one step (`which`) of an operation.
+    using FileMessagePicker = const ReadFileErrorMessage& (*)(int cause, int which);
 
     void ConstructColumns(BOOL full);
     void FreeBuffers();
@@ -159,6 +181,16 @@ private:
     void TruncateParameters(std::size_t count);
     void FreeParameters();
     std::string BuildWhereFromParameters();
+    // Binds the filter parameters to the markers of the WHERE, numbered from firstNumber.
+    BOOL BindWhereParameters(int firstNumber);
+    BOOL ConvertIntoColumn(int column, void* target, int sourceType, const void* value);
+    BOOL StoreIntoBuffer(int column, int sourceType, const void* value);
+    BOOL CopyIntoByteBuffer(int column);
+    BOOL ReportValueTooLong(int column);
+    void BeginEdit(BOOL adding);
+    int ReportCaughtFailure(UINT dbMessage, int line, FileMessagePicker pick, int which);
+    BOOL FinishWrite();
+    int ReportStatementFailure(SQLRETURN rc, UINT dbMessage, int line);
     BOOL PrepareOwnStatement(const std::string& sql);
     void ReportMemoryFailure(int line);
     template <class Out, class Pick> BOOL FillColumnList(Out& out, Pick pick, BOOL keysOnly) const;
@@ -190,6 +222,7 @@ private:
     std::vector<std::unique_ptr<std::string>> m_byteBindBuffers;
     std::vector<BYTE> m_changed;
     std::vector<SQLLEN> m_lengthIndicators;
+    std::vector<SQLLEN> m_parameterIndicators; // of the WHERE markers of UPDATE and DELETE
     std::vector<int> m_fixedTypes;
     std::vector<void*> m_fixedValues;
     std::vector<Parameter> m_parameters;

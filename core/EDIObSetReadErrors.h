@@ -5,6 +5,8 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Types.h"
 
+#include <cstddef>
+
 struct ReadFileErrorMessage {
     enum Args { TableOnly, OsError, CauseAndOsError };
     UINT id;
@@ -52,3 +54,11 @@ inline constexpr ReadFileErrorRow kReadFileErrors[] = {
      {11139, ReadFileErrorMessage::CauseAndOsError},
      {11189, ReadFileErrorMessage::CauseAndOsError}},
 };
+
+// The row of a cause code in a table of file errors; the last row answers every cause not listed.
+template <class Row, std::size_t N> const Row& FileErrorRowFor(const Row (&rows)[N], int cause) {
+    for (const Row& row : rows)
+        if (row.cause == cause)
+            return row;
+    return rows[N - 1];
+}

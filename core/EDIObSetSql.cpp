@@ -13,15 +13,8 @@
 namespace {
 constexpr const char* kModule = "Ediobset";
 constexpr int kDefaultLength = 255;
-// Longer character values are written as parameters rather than as literals.
-constexpr std::size_t kLongestLiteral = 254;
-
 constexpr UINT kPrepareFailed = 11093;
 constexpr UINT kBindFailed = 11092;
-
-std::size_t TextLength(int type, const void* value) {
-    return type == tcFixedText ? std::strlen(tv::Fixed(value)) : tv::Text(value).size();
-}
 
 const ParameterBinding* BindingOf(int type) {
     for (const ParameterBinding& binding : kParameterBindings)
@@ -388,9 +381,23 @@ std::string CEDIObSet::BuildWhereFromParameters() {
     for (const Parameter& parameter : m_parameters) {
         if (!where.empty())
             where += " AND ";
-        AppendColumnEquals(parameter.column, where, parameter.value, parameter.storageType);
+        where += m_columns[parameter.column].name;
+        where += "=?";
     }
     return where;
+}
+
+BOOL CEDIObSet::BindWhereParameters(int firstNumber) {
+    m_parameterIndicators.assign(m_parameters.size(), 0);
+    for (std::size_t i = 0; i < m_parameters.size(); ++i) {
+        const Parameter& parameter = m_parameters[i];
+        if (IsCharacterType(parameter.storageType))
+            m_parameterIndicators[i] = SQL_NTS;
+        if (!BindParameter(parameter.column, parameter.storageType, parameter.value, firstNumber + int(i),
+                           SQL_PARAM_INPUT, &m_parameterIndicators[i], m_columns[parameter.column].length))
+            return FALSE;
+    }
+    return TRUE;
 }
 
 void CEDIObSet::ClearStatementTexts() {
@@ -407,8 +414,11 @@ BOOL CEDIObSet::PrepareOwnStatement(const std::string& sql) {
         const SQLRETURN rc =
             SQLPrepare(m_hOwnStatement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())),
                        SQLINTEGER(sql.size()));
-        if (SQL_SUCCEEDED(rc))
+        if (SQL_SUCCEEDED(rc)) {
+            // Markers of the statement prepared before must not stay bound to this one.
+            SQLFreeStmt(m_hOwnStatement, SQL_RESET_PARAMS);
             return TRUE;
+        }
         const CDBException e = MakeDBException(rc, m_pLink, m_hOwnStatement);
         if (GetMessageLog().ReportMessage(kModule, __LINE__, kPrepareFailed, GetTableName(TRUE), int(rc),
                                           e.m_strError, e.m_strStateNativeOrigin) != IDRETRY)
@@ -468,21 +478,17 @@ BOOL CEDIObSet::BuildSQLUpdate(BOOL& bound) {
                 continue;
             if (!m_strWork1.empty())
                 m_strWork1 += ",";
-            const int type = m_columnTypes[column];
-            if (IsByteArrayType(type) ||
-                (IsCharacterType(type) && TextLength(type, m_values[column]) > kLongestLiteral)) {
-                m_strWork1 += m_columns[column].name;
-                m_strWork1 += "=?";
-                markerColumns.push_back(column);
-                bound = TRUE;
-            } else {
-                AppendColumnEquals(column, m_strWork1, m_values[column], type);
-            }
+            // Every value travels as a parameter, whatever its length.
+            m_strWork1 += m_columns[column].name;
+            m_strWork1 += "=?";
+            markerColumns.push_back(column);
         }
         m_strWork2 = BuildWhereFromParameters();
         if (!AppendTableCondition(m_strWork2, FALSE))
             return FALSE;
-        m_strUpdate += m_strWork1 + " WHERE " + m_strWork2;
+        m_strUpdate += m_strWork1;
+        if (!m_strWork2.empty())
+            m_strUpdate += " WHERE " + m_strWork2;
         return TRUE;
     });
     if (!built)
@@ -491,16 +497,17 @@ BOOL CEDIObSet::BuildSQLUpdate(BOOL& bound) {
         m_strUpdate.clear();
         return TRUE;
     }
-    if (bound) {
-        if (!PrepareOwnStatement(m_strUpdate))
+    if (!PrepareOwnStatement(m_strUpdate))
+        return FALSE;
+    for (std::size_t i = 0; i < markerColumns.size(); ++i) {
+        const int column = markerColumns[i];
+        if (!BindParameter(column, m_columnTypes[column], m_values[column], int(i + 1), SQL_PARAM_INPUT,
+                           &m_lengthIndicators[column], m_columns[column].length))
             return FALSE;
-        for (std::size_t i = 0; i < markerColumns.size(); ++i) {
-            const int column = markerColumns[i];
-            if (!BindParameter(column, m_columnTypes[column], m_values[column], int(i + 1), SQL_PARAM_INPUT,
-                               &m_lengthIndicators[column], m_columns[column].length))
-                return FALSE;
-        }
     }
+    if (!BindWhereParameters(int(markerColumns.size()) + 1))
+        return FALSE;
+    bound = TRUE;
     m_nPreparedKind = preparedUpdate;
     return TRUE;
 }
@@ -511,11 +518,12 @@ BOOL CEDIObSet::BuildSQLDelete() {
         m_strWork2.clear();
         m_bConditionAppended = FALSE;
         // Two blanks between DELETE and FROM, as the statement has always been written.
-        m_strDelete = "DELETE " + std::string(" FROM ") + GetTableName(TRUE) + " WHERE ";
+        m_strDelete = "DELETE " + std::string(" FROM ") + GetTableName(TRUE);
         m_strWork2 = BuildWhereFromParameters();
         if (!AppendTableCondition(m_strWork2, FALSE))
             return FALSE;
-        m_strDelete += m_strWork2;
+        if (!m_strWork2.empty())
+            m_strDelete += " WHERE " + m_strWork2;
         return TRUE;
     });
 }

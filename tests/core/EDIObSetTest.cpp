@@ -186,14 +186,14 @@ TEST(EDIObSetSql, VerbatimSelectKeepsItsTextsUntilCleared) {
     EXPECT_EQ(set->m_strFilter, "");
 }
 
-TEST(EDIObSetSql, DeleteHasTwoBlanksAndLiteralsWithDoubledQuotes) {
+TEST(EDIObSetSql, DeleteHasTwoBlanksAndAMarkerForEveryKeyValue) {
     const struct {
         std::string qualifier;
         std::string key;
         std::string sql;
     } cases[] = {
-        {"QUAL1", "ABC", "DELETE  FROM QUAL1.EDIPSTD WHERE TBLID='ABC' AND (TBLTYPE='V')"},
-        {"", "IT'S", "DELETE  FROM EDIPSTD WHERE TBLID='IT''S' AND (TBLTYPE='V')"},
+        {"QUAL1", "ABC", "DELETE  FROM QUAL1.EDIPSTD WHERE TBLID=? AND (TBLTYPE='V')"},
+        {"", "IT'S", "DELETE  FROM EDIPSTD WHERE TBLID=? AND (TBLTYPE='V')"},
     };
     for (const auto& c : cases) {
         CEDIDatabase link(nullptr);

@@ -1,18 +1,17 @@
 #include "core/ObjectFactory.h"
 
+#include "core/EDIObject.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
-// The factory hands out objects it cannot see into; these stand in for the stored-object classes.
-class CEDIObject {
-public:
-    explicit CEDIObject(std::string name) : className(std::move(name)) {}
-    std::string className;
-};
-
 namespace {
+
+// A kind with a class of its own, registered the way the subsystems register theirs.
+class CMapHeaderStandIn : public CEDIObject {};
 
 TEST(ObjectFactory, ClassOfEachKind) {
     const struct {
@@ -35,18 +34,16 @@ TEST(ObjectFactory, ClassOfEachKind) {
 }
 
 TEST(ObjectFactory, UnbuiltKindsGetTheBaseObject) {
-    EXPECT_EQ(CreateEDIObject(500), nullptr); // nothing registered yet
-
-    RegisterObjectClass(kBaseObjectClassName, [] { return new CEDIObject(kBaseObjectClassName); });
-    RegisterObjectClass("CMapHeaderObject", [] { return new CEDIObject("CMapHeaderObject"); });
+    RegisterObjectClass("CMapHeaderObject", []() -> CEDIObject* { return new CMapHeaderStandIn; });
     const struct {
         int type;
-        const char* created;
-    } cases[] = {{500, "CMapHeaderObject"}, {302, "CEDIObject"}, {99, "CEDIObject"}};
+        bool ownClass;
+    } cases[] = {{500, true}, {302, false}, {99, false}};
     for (const auto& c : cases) {
         std::unique_ptr<CEDIObject> object(CreateEDIObject(c.type));
         ASSERT_NE(object, nullptr);
-        EXPECT_EQ(object->className, c.created) << c.type;
+        EXPECT_EQ(dynamic_cast<CMapHeaderStandIn*>(object.get()) != nullptr, c.ownClass) << c.type;
+        EXPECT_STREQ(object->GetRuntimeClass()->m_lpszClassName, "CEDIObject") << c.type;
     }
 }
 

@@ -1,0 +1,732 @@
+#include "core/EDIObRow.h"
+
+#include "core/EDIObject.h"
+#include "core/ObjectFactory.h"
+#include "core/TextHelpers.h"
+#include "core/TypedValue.h"
+#include "shell/RetryLoop.h"
+
+namespace {
+constexpr const char* kModule = "Ediobrow";
+constexpr int kTextSource = tcFixedText; // a NUL-terminated text as conversion source
+// A relation whose child object is opened lockable.
+constexpr int kRelationLockableChild = 0x80;
+
+RowChangeListener g_rowChangeListener = nullptr;
+} // namespace
+
+IMPLEMENT_DYNAMIC(CEDIObRow, CObject)
+
+void SetRowChangeListener(RowChangeListener listener) {
+    g_rowChangeListener = listener;
+}
+
+CEDIObRow::CEDIObRow() = default;
+
+CEDIObRow::~CEDIObRow() {
+    DeleteChildren();
+    FreeValues();
+    if (m_pOwner)
+        m_pOwner->DetachRow(this);
+}
+
+void CEDIObRow::FreeValues() {
+    if (!m_pOwner)
+        return;
+    const std::vector<int>& types = m_pOwner->GetFieldTypes();
+    for (std::size_t f = 0; f < m_values.size(); ++f) {
+        FreeTypedValue(types[f], m_values[f]);
+        m_values[f] = nullptr;
+    }
+    for (std::size_t f = 0; f < m_originals.size(); ++f) {
+        FreeTypedValue(types[f], m_originals[f]);
+        m_originals[f] = nullptr;
+    }
+    m_values.clear();
+    m_originals.clear();
+}
+
+// ---- life cycle ----
+
+BOOL CEDIObRow::Init(CEDIObject* owner) {
+    m_pOwner = owner;
+    m_dwState = kEmpty;
+    m_bEditable = owner->IsEditable();
+    const int count = owner->GetFieldCount();
+    return RunWithRetry(kModule, __LINE__, [&] {
+        try {
+            m_values.assign(std::size_t(count), nullptr);
+            m_originals.assign(std::size_t(count), nullptr);
+            for (int f = 0; f < count; ++f) {
+                if (!owner->IsFieldBound(f))
+                    continue;
+                const int type = owner->GetFieldType(f);
+                const int length = owner->GetFieldLength(f, nullptr);
+                m_values[f] = AllocTypedValue(type, length);
+                if (owner->IsKeyField(f))
+                    m_originals[f] = AllocTypedValue(type, length);
+            }
+            m_columnStates.assign(std::size_t(count), kColumnUnchanged);
+            m_children.assign(std::size_t(owner->GetRelationCount()), nullptr);
+        } catch (...) {
+            FreeValues();
+            throw;
+        }
+        return TRUE;
+    });
+}
+
+BOOL CEDIObRow::InitNew(BOOL markOwner, const std::vector<const void*>* keyValues,
+                        const std::vector<int>* keyFields, const std::vector<int>* keyKinds,
+                        BOOL applyObjectFilter) {
+    m_dwState = kNew | kClean;
+    CEDIObject& owner = *m_pOwner;
+    const BOOL done = RunWithRetry(kModule, __LINE__, [&] {
+        for (std::size_t f = 0; f < m_values.size(); ++f) {
+            void* value = m_values[f];
+            if (!value)
+                continue;
+            const int field = int(f);
+            const int type = owner.GetFieldType(field);
+            if (const char* text = owner.GetFieldDefault(field)) {
+                if (!ConvertTypedValue(type, value, kTextSource, text))
+                    return FALSE;
+            } else {
+                ClearTypedValue(type, value, owner.GetFieldLength(field, nullptr));
+            }
+            if (m_originals[f])
+                CopyTypedValue(type, m_originals[f], value);
+        }
+        m_columnStates.assign(m_columnStates.size(), kColumnModified);
+        if (applyObjectFilter) {
+            for (int i = 0; i < owner.GetFilterCount(); ++i) {
+                const int field = owner.GetFilterField(i);
+                if (field < 0 || !m_values[field])
+                    continue;
+                if (!ConvertTypedValue(owner.GetFieldType(field), m_values[field], owner.GetFilterType(i),
+                                       owner.GetFilterValue(i)))
+                    return FALSE;
+            }
+        }
+        if (keyValues && keyFields && keyKinds) {
+            for (std::size_t k = 0; k < keyValues->size(); ++k) {
+                const int field = (*keyFields)[k];
+                if (field < 0 || !m_values[field])
+                    continue;
+                if (!ConvertTypedValue(owner.GetFieldType(field), m_values[field], (*keyKinds)[k],
+                                       (*keyValues)[k]))
+                    return FALSE;
+            }
+        }
+        return TRUE;
+    });
+    if (done && markOwner)
+        owner.SetModified(TRUE);
+    return done;
+}
+
+void CEDIObRow::Clear() {
+    m_dwState = kEmpty;
+    m_bLockedByMe = FALSE;
+    RunWithRetry(kModule, __LINE__, [&] {
+        for (std::size_t f = 0; f < m_values.size(); ++f) {
+            if (!m_values[f])
+                continue;
+            const int type = m_pOwner->GetFieldType(int(f));
+            ClearTypedValue(type, m_values[f], m_pOwner->GetFieldLength(int(f), nullptr));
+            if (m_originals[f])
+                CopyTypedValue(type, m_originals[f], m_values[f]);
+        }
+        return TRUE;
+    });
+    m_columnStates.assign(m_columnStates.size(), kColumnUnchanged);
+}
+
+BOOL CEDIObRow::CopyFrom(const CEDIObRow& other) {
+    if (other.IsModified())
+        m_dwState = (m_dwState & ~kClean) | kModified;
+    m_bLockedByMe = other.m_bLockedByMe;
+    for (std::size_t f = 0; f < m_values.size(); ++f) {
+        const int field = int(f);
+        if (!m_values[f] || !m_pOwner->IsFieldBound(field))
+            continue;
+        const int type = m_pOwner->GetFieldType(field);
+        const BOOL copied = RunWithRetry(kModule, __LINE__, [&] {
+            CopyTypedValue(type, m_values[f], other.m_values[f]);
+            if (m_originals[f])
+                CopyTypedValue(type, m_originals[f], other.GetOriginalValue(field));
+            return TRUE;
+        });
+        if (!copied)
+            return FALSE;
+        if (other.IsColumnModified(field))
+            m_columnStates[f] =
+                other.IsColumnValidated(field) ? kColumnModified | kColumnValidated : kColumnModified;
+    }
+    return TRUE;
+}
+
+BOOL CEDIObRow::CopyWithChildren(CEDIObRow& other) {
+    if (!CopyFrom(other))
+        return FALSE;
+    for (std::size_t r = 0; r < m_children.size() && r < other.m_children.size(); ++r) {
+        CEDIObject* child = other.m_children[r];
+        if (!child)
+            continue;
+        other.m_children[r] = nullptr;
+        delete m_children[r];
+        m_children[r] = child;
+        child->SetParentRow(this);
+    }
+    return TRUE;
+}
+
+BOOL CEDIObRow::AcceptChanges() {
+    if (m_pOwner->IsHeaderType() && m_pOwner->GetAction() != CEDIObject::opImport && !NotifyRowChange())
+        return FALSE;
+    if (IsExcluded())
+        return TRUE;
+    if (m_dwState & kDeletePending) {
+        m_dwState = (m_dwState & ~(kDeletePending | kRemovePending)) | kExcluded;
+    } else if (m_dwState & kRemovePending) {
+        m_dwState = (m_dwState & ~kRemovePending) | kExcluded;
+    } else {
+        ClearModified();
+        m_dwState &= ~kNew;
+    }
+    const BOOL copied = RunWithRetry(kModule, __LINE__, [&] {
+        for (std::size_t f = 0; f < m_originals.size(); ++f)
+            if (m_originals[f])
+                CopyTypedValue(m_pOwner->GetFieldType(int(f)), m_originals[f], m_values[f]);
+        return TRUE;
+    });
+    if (!copied)
+        return FALSE;
+    return ForEachChild(FALSE, TRUE, [](CEDIObject& child, int) { return child.CommitRows(); });
+}
+
+BOOL CEDIObRow::NotifyRowChange() {
+    return g_rowChangeListener ? g_rowChangeListener(*this) : TRUE;
+}
+
+// ---- values ----
+
+void* CEDIObRow::GetValue(int field) const {
+    return field >= 0 && field < int(m_values.size()) ? m_values[field] : nullptr;
+}
+
+const void* CEDIObRow::GetOriginalValue(int field) const {
+    if (IsNew() || m_pOwner->GetAction() == CEDIObject::opImport)
+        return m_values[field];
+    return m_originals[field];
+}
+
+BOOL CEDIObRow::SetValue(int field, int sourceKind, const void* source, BOOL validate, BOOL markOwner) {
+    void* value = GetValue(field);
+    if (!value)
+        return FALSE;
+    const int type = m_pOwner->GetFieldType(field);
+    BOOL stored = m_pOwner->HasSetExit(field) ? m_pOwner->CallSetExit(field, type, value, sourceKind, source)
+                                              : ConvertTypedValue(type, value, sourceKind, source);
+    if (stored && validate)
+        stored = m_pOwner->ValidateField(this, field, type, value);
+    if (!stored)
+        return FALSE;
+    m_dwState = (m_dwState & ~kClean) | kModified;
+    m_columnStates[field] = kColumnModified;
+    if (markOwner)
+        m_pOwner->SetModified(TRUE);
+    return TRUE;
+}
+
+BOOL CEDIObRow::SetValueAndOriginal(int field, int sourceKind, const void* source) {
+    void* value = GetValue(field);
+    if (!value)
+        return FALSE;
+    const int type = m_pOwner->GetFieldType(field);
+    return RunWithRetry(kModule, __LINE__, [&] {
+        const BOOL stored = m_pOwner->HasSetExit(field)
+                                ? m_pOwner->CallSetExit(field, type, value, sourceKind, source)
+                                : ConvertTypedValue(type, value, sourceKind, source);
+        if (stored && m_originals[field])
+            CopyTypedValue(type, m_originals[field], value);
+        return stored;
+    });
+}
+
+int CEDIObRow::GetColumnType(int field) const {
+    return m_pOwner->GetFieldType(field);
+}
+
+int CEDIObRow::GetBufferLength(int field) const {
+    return m_pOwner->GetFieldLength(field, const_cast<CEDIObRow*>(this));
+}
+
+int CEDIObRow::GetFieldLength(int field) const {
+    return m_pOwner->GetFieldDesc(field).keyword.width;
+}
+
+std::string CEDIObRow::GetFieldCaption(int field) const {
+    return m_pOwner->GetFieldCaption(field);
+}
+
+BOOL CEDIObRow::GetKeyFields(std::vector<int>& fields) const {
+    return m_pOwner->GetKeyFields(fields);
+}
+
+BOOL CEDIObRow::IsFieldBound(int field) const {
+    return m_pOwner->IsFieldBound(field);
+}
+
+int CEDIObRow::GetObjectType() const {
+    return m_pOwner->GetObjectType();
+}
+
+int CEDIObRow::GetExportField(int position) const {
+    return m_pOwner->GetExportField(position);
+}
+
+std::string CEDIObRow::GetObjectShortName() const {
+    return m_pOwner->GetShortName();
+}
+
+int CEDIObRow::FindFieldByKeyword(const std::string& keyword) const {
+    for (int position = 0; position < m_pOwner->GetExportFieldCount(); ++position) {
+        const int field = m_pOwner->GetExportField(position);
+        if (m_pOwner->GetRowFieldKeyword(field, const_cast<CEDIObRow*>(this)) == keyword)
+            return field;
+    }
+    return -1;
+}
+
+// ---- column states ----
+
+void CEDIObRow::SetColumnModified(int field, BOOL modified) {
+    if (!modified) {
+        m_columnStates[field] = kColumnUnchanged;
+        return;
+    }
+    MarkModified();
+    m_columnStates[field] = kColumnModified;
+}
+
+BOOL CEDIObRow::ValidateColumn(int field) {
+    if (!IsColumnModified(field) || IsColumnValidated(field))
+        return TRUE;
+    if (!m_pOwner->ValidateField(this, field, m_pOwner->GetFieldType(field), m_values[field]))
+        return FALSE;
+    m_columnStates[field] = kColumnModified | kColumnValidated;
+    return TRUE;
+}
+
+// ---- row state ----
+
+void CEDIObRow::EndLoad() {
+    m_dwState = (m_dwState & ~(kLoading | kEmpty)) | kClean;
+}
+
+void CEDIObRow::MarkModified() {
+    m_dwState = (m_dwState & ~kClean) | kModified;
+    m_pOwner->SetModified(TRUE);
+}
+
+void CEDIObRow::MarkNew() {
+    m_dwState = (m_dwState & ~kEmpty) | kNew;
+}
+
+void CEDIObRow::ClearNew() {
+    m_dwState &= ~(kEmpty | kNew);
+}
+
+void CEDIObRow::MarkAsCopy() {
+    m_dwState = (m_dwState ^ kExcluded) | kNew | kModified;
+    m_columnStates.assign(m_columnStates.size(), kColumnModified);
+}
+
+void CEDIObRow::ClearModified() {
+    m_dwState = (m_dwState & ~kModified) | kClean;
+    if (m_bEditable)
+        MarkDeleted(FALSE, FALSE);
+    m_columnStates.assign(m_columnStates.size(), kColumnUnchanged);
+}
+
+void CEDIObRow::MarkDeleted(BOOL mark, BOOL markOwner) {
+    if (mark) {
+        m_dwState |= kDeletePending;
+        if (markOwner)
+            m_pOwner->SetModified(TRUE);
+    } else {
+        m_dwState &= ~kDeletePending;
+    }
+    PropagateDelete(mark);
+}
+
+void CEDIObRow::MarkRemoved(BOOL mark) {
+    if (IsExcluded() || m_pOwner->IsCommentType())
+        return;
+    if (mark)
+        m_dwState |= kRemovePending;
+    else
+        m_dwState &= ~kRemovePending;
+    PropagateDelete(mark);
+}
+
+// ---- child objects ----
+
+template <class Call> BOOL CEDIObRow::ForEachChild(BOOL includeBrowse, BOOL stopAtFailure, Call&& call) {
+    BOOL result = TRUE;
+    for (std::size_t r = 0; r < m_children.size(); ++r) {
+        CEDIObject* child = m_children[r];
+        if (!child || (!includeBrowse && child->GetAction() == CEDIObject::opBrowse))
+            continue;
+        if (!call(*child, int(r))) {
+            result = FALSE;
+            if (stopAtFailure)
+                return FALSE;
+        }
+    }
+    return result;
+}
+
+CEDIObject* CEDIObRow::GetChild(BOOL create, int relation, int operation, BOOL freeRows,
+                                const std::vector<const void*>* values, const std::vector<int>* kinds) {
+    if (m_children[relation] || !create)
+        return m_children[relation];
+    return OpenChild(relation, operation, freeRows, values, kinds, TRUE);
+}
+
+CEDIObject* CEDIObRow::FindOrCreateChild(int relation, BOOL& ownedByObject, BOOL& created, BOOL lockable) {
+    ownedByObject = FALSE;
+    created = FALSE;
+    if (CEDIObject* held = m_children[relation])
+        return held;
+    if (CEDIObject* objectChild = m_pOwner->GetChildObject(relation)) {
+        ownedByObject = TRUE;
+        return objectChild;
+    }
+    const int childType = m_pOwner->GetRelation(relation).childType;
+    CEDIObject* child = CreateEDIObject(childType);
+    if (!child)
+        return nullptr;
+    created = TRUE;
+    if (!child->Create(m_pOwner->GetContext(), childType, this, m_pOwner->GetRoot(), lockable)) {
+        delete child;
+        return nullptr;
+    }
+    return child;
+}
+
+BOOL CEDIObRow::BuildChildFilter(int relation, const std::vector<const void*>* values,
+                                 const std::vector<int>* kinds, std::vector<void*>& filterValues,
+                                 std::vector<int>& fields, std::vector<int>& types,
+                                 const CEDIObject& child) const {
+    const RelationDesc& desc = m_pOwner->GetRelation(relation);
+    for (std::size_t i = 0; i < desc.keyMap.size(); ++i) {
+        const KeyLink& link = desc.keyMap[i];
+        const int type = child.GetFieldType(link.childField);
+        fields.push_back(link.childField);
+        types.push_back(type);
+        filterValues.push_back(nullptr);
+        filterValues.back() = AllocTypedValue(type, 0);
+        BOOL converted = FALSE;
+        if (values && kinds && i < values->size() && (*values)[i])
+            converted = ConvertTypedValue(type, filterValues.back(), (*kinds)[i], (*values)[i]);
+        else if (link.constant)
+            converted = ConvertTypedValue(type, filterValues.back(), link.constantType, link.constant);
+        else if (link.parentField >= 0 && m_values[link.parentField])
+            converted = ConvertTypedValue(type, filterValues.back(), m_pOwner->GetFieldType(link.parentField),
+                                          m_values[link.parentField]);
+        if (!converted)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+CEDIObject* CEDIObRow::OpenChild(int relation, int operation, BOOL freeRows,
+                                 const std::vector<const void*>* values, const std::vector<int>* kinds,
+                                 BOOL execute) {
+    const RelationDesc& desc = m_pOwner->GetRelation(relation);
+    const int ownerOperation = m_pOwner->GetAction();
+    if (operation == -1) {
+        if (desc.flags & RELATION_BROWSE)
+            operation = ownerOperation == CEDIObject::opExport ? CEDIObject::opExport : CEDIObject::opBrowse;
+        else
+            operation = ownerOperation;
+    }
+    const BOOL self = (desc.flags & RELATION_SELF) != 0;
+    for (;;) {
+        BOOL ownedByObject = FALSE;
+        BOOL created = FALSE;
+        CEDIObject* child = nullptr;
+        std::vector<void*> filterValues;
+        std::vector<int> fields;
+        std::vector<int> types;
+        try {
+            const BOOL lockable =
+                !self && ownerOperation != CEDIObject::opExport && (desc.flags & kRelationLockableChild) != 0;
+            child = FindOrCreateChild(relation, ownedByObject, created, lockable);
+            if (!child)
+                return nullptr;
+            BOOL opened = FALSE;
+            child->SetOperation(operation);
+            if (self) {
+                if (m_pOwner->GetLinkKeyValues(this, filterValues, fields, types)) {
+                    std::vector<const void*> given(filterValues.begin(), filterValues.end());
+                    opened = child->Open(&given, &fields, &types, nullptr, nullptr, nullptr, TRUE, FALSE,
+                                         freeRows, TRUE);
+                }
+            } else if (BuildChildFilter(relation, values, kinds, filterValues, fields, types, *child)) {
+                std::vector<int> select(desc.selectFields.begin(), desc.selectFields.end());
+                std::vector<int> sortFields;
+                std::vector<int> sortDirections;
+                for (const SortKey& key : desc.sort) {
+                    sortFields.push_back(key.field);
+                    sortDirections.push_back(key.direction);
+                }
+                std::vector<const void*> given(filterValues.begin(), filterValues.end());
+                opened = child->Open(&given, &fields, &types, &sortFields, &sortDirections, &select, TRUE,
+                                     FALSE, freeRows, execute);
+            }
+            types.resize(filterValues.size());
+            FreeTypedValueArray(filterValues, types);
+            if (opened) {
+                if (!ownedByObject)
+                    m_children[relation] = child;
+                return child;
+            }
+            if (!ownedByObject) {
+                m_children[relation] = nullptr;
+                delete child;
+            }
+            return nullptr;
+        } catch (...) {
+            types.resize(filterValues.size());
+            FreeTypedValueArray(filterValues, types);
+            if (!ownedByObject && child) {
+                m_children[relation] = nullptr;
+                delete child;
+            }
+            if (ReportCurrentException(kModule, __LINE__) != IDRETRY)
+                return nullptr;
+        }
+    }
+}
+
+CEDIObject* CEDIObRow::OpenChildForObject(int relation, const std::vector<const void*>* values,
+                                          const std::vector<int>* kinds) {
+    CEDIObject* child = OpenChild(relation, m_pOwner->GetAction(), TRUE, values, kinds, TRUE);
+    if (child && m_children[relation] == child) {
+        m_children[relation] = nullptr;
+        m_pOwner->SetChildObject(relation, child);
+        child->SetParentObject(m_pOwner);
+    }
+    return child;
+}
+
+BOOL CEDIObRow::ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDIObRow*>& rows, int operation,
+                              BOOL freeRows, const std::vector<const void*>* values,
+                              const std::vector<int>* kinds) {
+    child = OpenChild(relation, operation, freeRows, values, kinds, TRUE);
+    if (!child)
+        return FALSE;
+    const BOOL read = child->ReadAllRows(rows);
+    child->CloseSet();
+    return read;
+}
+
+BOOL CEDIObRow::GetChildColumnValues(int relation, std::vector<std::string>& texts, int field, int operation,
+                                     BOOL freeRows, const std::vector<const void*>* values,
+                                     const std::vector<int>* kinds) {
+    CEDIObject* child = nullptr;
+    std::vector<CEDIObRow*> rows;
+    BOOL result = ReadChildRows(relation, child, rows, operation, freeRows, values, kinds);
+    if (result) {
+        result = RunWithRetry(kModule, __LINE__, [&] {
+            for (CEDIObRow* row : rows)
+                texts.push_back(FormatTypedValue(child->GetFieldType(field), row->GetValue(field), FALSE));
+            return TRUE;
+        });
+    }
+    for (CEDIObRow* row : rows)
+        delete row;
+    return result;
+}
+
+BOOL CEDIObRow::OpenChildFirstRow(int relation, CEDIObject*& child, CEDIObRow*& row, BOOL createWhenEmpty,
+                                  int operation, BOOL freeRows, const std::vector<const void*>* values,
+                                  const std::vector<int>* kinds) {
+    row = nullptr;
+    child = OpenChild(relation, operation, freeRows, values, kinds, TRUE);
+    if (!child)
+        return FALSE;
+    BOOL result = TRUE;
+    if (child->HasRecords())
+        result = child->ReadFirstRow(row, FALSE, TRUE);
+    else if (createWhenEmpty)
+        result = child->CreateNewRow(row, FALSE);
+    child->CloseSet();
+    return result;
+}
+
+CEDIObject* CEDIObRow::TakeChildObject(int relation) {
+    CEDIObject* child = m_children[relation];
+    m_children[relation] = nullptr;
+    return child;
+}
+
+void CEDIObRow::ForgetChild(const CEDIObject* child) {
+    for (CEDIObject*& slot : m_children) {
+        if (slot == child) {
+            slot = nullptr;
+            return;
+        }
+    }
+}
+
+void CEDIObRow::DeleteChildren() {
+    for (CEDIObject*& slot : m_children) {
+        CEDIObject* child = slot;
+        slot = nullptr;
+        delete child;
+    }
+}
+
+BOOL CEDIObRow::GetLinkFilter(const CEDIObject* child, std::vector<void*>& values, std::vector<int>& fields,
+                              std::vector<int>& types) const {
+    int relation = -1;
+    for (std::size_t r = 0; r < m_children.size(); ++r)
+        if (m_children[r] == child)
+            relation = int(r);
+    if (relation < 0)
+        return FALSE;
+    const RelationDesc& desc = m_pOwner->GetRelation(relation);
+    for (;;) {
+        try {
+            for (const KeyLink& link : desc.keyMap) {
+                // Values that only a caller can give are not part of the link.
+                if (link.parentField < 0 && !link.constant)
+                    continue;
+                const int type = child->GetFieldType(link.childField);
+                fields.push_back(link.childField);
+                types.push_back(type);
+                values.push_back(nullptr);
+                values.back() = AllocTypedValue(type, 0);
+                if (link.constant)
+                    ConvertTypedValue(type, values.back(), link.constantType, link.constant);
+                else
+                    ConvertTypedValue(type, values.back(), m_pOwner->GetFieldType(link.parentField),
+                                      m_values[link.parentField]);
+            }
+            return TRUE;
+        } catch (...) {
+            types.resize(values.size());
+            FreeTypedValueArray(values, types);
+            fields.clear();
+            types.clear();
+            if (ReportCurrentException(kModule, __LINE__) != IDRETRY)
+                return FALSE;
+        }
+    }
+}
+
+BOOL CEDIObRow::HasLinkValues(int relation) const {
+    const RelationDesc& desc = m_pOwner->GetRelation(relation);
+    if (desc.keyMap.empty())
+        return TRUE;
+    for (const KeyLink& link : desc.keyMap) {
+        if (link.constant || link.parentField == KEY_FROM_CALLER_ALT)
+            return TRUE;
+        if (link.parentField < 0 || !m_values[link.parentField])
+            continue;
+        const int type = m_pOwner->GetFieldType(link.parentField);
+        if (IsCharacterType(type) && !IsBlankText(FormatTypedValue(type, m_values[link.parentField], FALSE)))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// ---- calls passed on to the child objects ----
+
+BOOL CEDIObRow::ValidateChildren() {
+    return ForEachChild(FALSE, TRUE, [](CEDIObject& child, int) { return child.ValidateAll(); });
+}
+
+BOOL CEDIObRow::ValidateModified() {
+    for (std::size_t f = 0; f < m_values.size(); ++f) {
+        const int field = int(f);
+        if (!m_values[f])
+            continue;
+        if (!m_pOwner->IsAlwaysValidated(field) && !(IsColumnModified(field) && !IsColumnValidated(field)))
+            continue;
+        if (!m_pOwner->ValidateField(this, field, m_pOwner->GetFieldType(field), m_values[f]))
+            return FALSE;
+    }
+    return ForEachChild(FALSE, TRUE, [](CEDIObject& child, int) { return child.ValidateModifiedFields(); });
+}
+
+BOOL CEDIObRow::SaveChildren(BOOL unlock) {
+    return ForEachChild(FALSE, TRUE, [unlock](CEDIObject& child, int) {
+        const BOOL saved = child.Save(unlock);
+        child.CloseSet();
+        return saved;
+    });
+}
+
+BOOL CEDIObRow::UnlockChildren() {
+    return ForEachChild(FALSE, TRUE, [](CEDIObject& child, int) { return child.UnlockHeldRows(); });
+}
+
+void CEDIObRow::ClearChildrenModified() {
+    ForEachChild(FALSE, FALSE, [](CEDIObject& child, int) {
+        child.SetModified(FALSE);
+        return TRUE;
+    });
+}
+
+BOOL CEDIObRow::AnyChildModified() {
+    // The walk stops at the first modified child, so "failure" here means "found".
+    return !ForEachChild(FALSE, TRUE, [](CEDIObject& child, int) {
+        return !(child.IsModified() || child.AnyChildModified());
+    });
+}
+
+BOOL CEDIObRow::SaveChildManagers() {
+    return ForEachChild(FALSE, TRUE, [](CEDIObject& child, int) { return child.SaveRelatedManagers(); });
+}
+
+void CEDIObRow::CloseChildSets() {
+    ForEachChild(TRUE, FALSE, [](CEDIObject& child, int) {
+        child.CloseSet();
+        child.CloseChildSets();
+        return TRUE;
+    });
+}
+
+BOOL CEDIObRow::SetChildKeys() {
+    return ForEachChild(FALSE, TRUE, [](CEDIObject& child, int) { return child.SetKeysFromParent(); });
+}
+
+void CEDIObRow::PropagateDelete(BOOL mark) {
+    ForEachChild(FALSE, FALSE, [this, mark](CEDIObject& child, int relation) {
+        const int flags = m_pOwner->GetRelation(relation).flags;
+        if (!(flags & (RELATION_NO_DELETE_PASS | RELATION_NO_DELETE_PASS_REFERENCE)))
+            child.MarkRowsRemoved(mark);
+        return TRUE;
+    });
+}
+
+// ---- diagnostics ----
+
+void CEDIObRow::Dump(std::ostream& dc) const {
+    dc << "Object ID: " << (m_pOwner ? m_pOwner->GetObjectType() : -1) << " <"
+       << (m_pOwner ? m_pOwner->GetTypeName() : std::string()) << ">\n";
+    for (std::size_t f = 0; f < m_values.size(); ++f) {
+        dc << m_pOwner->GetFieldCaption(int(f)) << ": ";
+        if (m_values[f]) {
+            std::string text;
+            ConvertTypedValue(tcText, &text, m_pOwner->GetFieldType(int(f)), m_values[f]);
+            dc << text;
+        }
+        dc << "\n";
+    }
+}

@@ -1,0 +1,160 @@
+// CEDIObRow: one record of a stored object. It holds the current typed value of every bound field, the
+// key values as they were read (the WHERE of a later update or delete), the row's state and each column's
+// state, and one child object per relation of its object, opened on demand and filtered by this row.
+#pragma once
+
+#include "platform/base/Object.h"
+#include "platform/base/Types.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+class CEDIObject;
+
+class CEDIObRow : public CObject {
+    DECLARE_DYNAMIC(CEDIObRow)
+
+public:
+    // Row state bits.
+    static constexpr DWORD kLoading = 0x2;
+    static constexpr DWORD kExcluded = 0x80; // no longer stored, or a placeholder that is never stored
+    static constexpr DWORD kEmpty = 0x200;
+    static constexpr DWORD kClean = 0x400;
+    static constexpr DWORD kNew = 0x800;
+    static constexpr DWORD kModified = 0x1000;
+    static constexpr DWORD kDeletePending = 0x2000;
+    static constexpr DWORD kRemovePending = 0x4000; // a record it depends on is marked deleted
+
+    // Column states.
+    static constexpr UINT kColumnUnchanged = 0;
+    static constexpr UINT kColumnModified = 1;
+    static constexpr UINT kColumnValidated = 2;
+
+    CEDIObRow();
+    ~CEDIObRow() override;
+    CEDIObRow(const CEDIObRow&) = delete;
+    CEDIObRow& operator=(const CEDIObRow&) = delete;
+
+    // ---- life cycle ----
+    BOOL Init(CEDIObject* owner);
+    // A new record with default values; the key values (each of its kind) go into keyFields after the
+    // filter values of the owner's recordset when applyObjectFilter is set.
+    BOOL InitNew(BOOL markOwner, const std::vector<const void*>* keyValues, const std::vector<int>* keyFields,
+                 const std::vector<int>* keyKinds, BOOL applyObjectFilter);
+    void Clear();
+    BOOL CopyFrom(const CEDIObRow& other);
+    BOOL CopyWithChildren(CEDIObRow& other);
+    BOOL AcceptChanges();
+
+    // ---- values ----
+    void* GetValue(int field) const;
+    // The key value as read; the current value for a new row and during import; nullptr for other fields.
+    const void* GetOriginalValue(int field) const;
+    BOOL SetValue(int field, int sourceKind, const void* source, BOOL validate, BOOL markOwner);
+    BOOL SetValueAndOriginal(int field, int sourceKind, const void* source);
+    int GetColumnType(int field) const;
+    int GetBufferLength(int field) const;
+    int GetFieldLength(int field) const;
+    std::string GetFieldCaption(int field) const;
+    BOOL GetKeyFields(std::vector<int>& fields) const;
+    BOOL IsFieldBound(int field) const;
+    CEDIObject* GetObject() const { return m_pOwner; }
+    int GetObjectType() const;
+    int GetExportField(int position) const;
+    std::string GetObjectShortName() const;
+    int FindFieldByKeyword(const std::string& keyword) const;
+
+    // ---- column states ----
+    BOOL IsColumnModified(int field) const { return (m_columnStates[field] & kColumnModified) != 0; }
+    BOOL IsColumnValidated(int field) const { return (m_columnStates[field] & kColumnValidated) != 0; }
+    BOOL IsColumnUnchanged(int field) const { return m_columnStates[field] == kColumnUnchanged; }
+    void SetColumnModified(int field, BOOL modified);
+    void ClearColumnModified(int field) { m_columnStates[field] = kColumnUnchanged; }
+    BOOL ValidateColumn(int field);
+
+    // ---- row state ----
+    DWORD GetState() const { return m_dwState; }
+    BOOL IsNew() const { return (m_dwState & kNew) != 0; }
+    BOOL IsModified() const { return (m_dwState & kModified) != 0; }
+    BOOL IsRemovePending() const { return (m_dwState & kRemovePending) != 0; }
+    BOOL IsExcluded() const { return (m_dwState & kExcluded) != 0; }
+    BOOL IsGone() const { return (m_dwState & (kExcluded | kDeletePending | kRemovePending)) != 0; }
+    BOOL HasData() const { return (m_dwState & kEmpty) == 0; }
+    BOOL IsEditable() const { return m_bEditable; }
+    BOOL IsLockedByMe() const { return m_bLockedByMe; }
+    void SetEditable(BOOL editable) { m_bEditable = editable; }
+    void SetLockedByMe(BOOL locked) { m_bLockedByMe = locked; }
+    void BeginLoad() { m_dwState |= kLoading; }
+    void EndLoad();
+    void MarkModified();
+    void MarkNew();
+    void ClearNew();
+    void MarkAsCopy();
+    void ClearModified();
+    void MarkDeleted(BOOL mark, BOOL markOwner);
+    void MarkRemoved(BOOL mark);
+
+    // ---- child objects ----
+    CEDIObject* GetChild(BOOL create, int relation, int operation, BOOL freeRows,
+                         const std::vector<const void*>* values, const std::vector<int>* kinds);
+    CEDIObject* OpenChild(int relation, int operation, BOOL freeRows, const std::vector<const void*>* values,
+                          const std::vector<int>* kinds, BOOL execute);
+    CEDIObject* OpenChildForObject(int relation, const std::vector<const void*>* values,
+                                   const std::vector<int>* kinds);
+    // Appends the child's records as new rows that the caller owns.
+    BOOL ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDIObRow*>& rows, int operation,
+                       BOOL freeRows, const std::vector<const void*>* values, const std::vector<int>* kinds);
+    BOOL GetChildColumnValues(int relation, std::vector<std::string>& texts, int field, int operation,
+                              BOOL freeRows, const std::vector<const void*>* values,
+                              const std::vector<int>* kinds);
+    BOOL OpenChildFirstRow(int relation, CEDIObject*& child, CEDIObRow*& row, BOOL createWhenEmpty,
+                           int operation, BOOL freeRows, const std::vector<const void*>* values,
+                           const std::vector<int>* kinds);
+    CEDIObject* TakeChildObject(int relation);
+    void ForgetChild(const CEDIObject* child);
+    void DeleteChildren();
+    // The filter that opening the child held in one of this row's slots uses; the caller frees the values.
+    BOOL GetLinkFilter(const CEDIObject* child, std::vector<void*>& values, std::vector<int>& fields,
+                       std::vector<int>& types) const;
+    BOOL HasLinkValues(int relation) const;
+
+    // ---- calls passed on to the child objects ----
+    BOOL ValidateChildren();
+    BOOL ValidateModified();
+    BOOL SaveChildren(BOOL unlock);
+    BOOL UnlockChildren();
+    void ClearChildrenModified();
+    BOOL AnyChildModified();
+    BOOL SaveChildManagers();
+    void CloseChildSets();
+    BOOL SetChildKeys();
+    void PropagateDelete(BOOL mark);
+
+    // Tells the open windows about the saved record of a header kind.
+    BOOL NotifyRowChange();
+
+    void Dump(std::ostream& dc) const;
+
+private:
+    template <class Call> BOOL ForEachChild(BOOL includeBrowse, BOOL stopAtFailure, Call&& call);
+    void FreeValues();
+    BOOL BuildChildFilter(int relation, const std::vector<const void*>* values, const std::vector<int>* kinds,
+                          std::vector<void*>& filterValues, std::vector<int>& fields, std::vector<int>& types,
+                          const CEDIObject& child) const;
+    CEDIObject* FindOrCreateChild(int relation, BOOL& ownedByObject, BOOL& created, BOOL lockable);
+
+    CEDIObject* m_pOwner = nullptr;
+    std::vector<void*> m_values;
+    std::vector<void*> m_originals;
+    std::vector<CEDIObject*> m_children; // owned
+    BOOL m_bEditable = FALSE;
+    BOOL m_bLockedByMe = FALSE;
+    DWORD m_dwState = kEmpty;
+    std::vector<UINT> m_columnStates;
+};
+
+// Who hears about saved header records (the application state's object notices). Without a listener a
+// saved record is announced to nobody, as in a program without windows.
+using RowChangeListener = BOOL (*)(CEDIObRow& row);
+void SetRowChangeListener(RowChangeListener listener);

@@ -1,0 +1,356 @@
+// CEDIObSet's writing: values into the column buffers, the write stamps of the last-update columns, the
+// set's own INSERT, UPDATE and DELETE, and the class library's edit buffer for the configuration tables.
+// Failures are reported through the message service and repeated on Retry.
+#include "core/EDIDatabase.h"
+#include "core/EDIObSet.h"
+#include "core/EDIObSetWriteErrors.h"
+#include "core/TypedValueRep.h"
+#include "platform/odbc/DBException.h"
+#include "shell/MessageLog.h"
+#include "shell/RetryLoop.h"
+
+#include <memory>
+
+namespace {
+constexpr const char* kModule = "Ediobset";
+constexpr int kDefaultLength = 255;
+
+constexpr UINT kValueTooLong = 11032;
+constexpr UINT kAddFailed = 11050;
+constexpr UINT kAddReadOnly = 11051;
+constexpr UINT kInsertFailed = 11052;
+constexpr UINT kEditFailed = 11056;
+constexpr UINT kEditReadOnly = 11057;
+constexpr UINT kUpdateFailed = 11060;
+constexpr UINT kDeleteFailed = 11066;
+constexpr UINT kDeleteReadOnly = 11067;
+
+// Exchange operation codes of the write rules: a new record, an edited one.
+constexpr UINT kWriteInsert = 6;
+constexpr UINT kWriteUpdate = 7;
+
+const ReadFileErrorMessage& WriteFileMessage(int cause, int adding) {
+    const WriteFileErrorRow& row = FileErrorRowFor(kWriteFileErrors, cause);
+    return adding ? row.addNew : row.edit;
+}
+
+// A text column's value lives in a string whose characters the own statement is bound to.
+bool IsBoundText(int type) {
+    return IsCharacterType(type) && type != tcFixedText;
+}
+
+struct TypedValueHolder {
+    int type;
+    void* value;
+    ~TypedValueHolder() { FreeTypedValue(type, value); }
+};
+} // namespace
+
+// ---- storing values ----
+
+BOOL CEDIObSet::ConvertIntoColumn(int column, void* target, int sourceType, const void* value) {
+    const int type = m_columnTypes[column];
+    if (const ColumnStoreExit exit = m_columns[column].storeExit)
+        return exit(column, type, target, sourceType, value);
+    return ConvertTypedValue(type, target, sourceType, value);
+}
+
+BOOL CEDIObSet::StoreIntoBuffer(int column, int sourceType, const void* value) {
+    const int type = m_columnTypes[column];
+    void* buffer = m_values[column];
+    if (!IsBoundText(type))
+        return ConvertIntoColumn(column, buffer, sourceType, value);
+    // Converted aside and copied in, so the characters stay where the statement is bound to them unless the
+    // value does not fit the room reserved for the column.
+    TypedValueHolder scratch{type, AllocTypedValue(type, 0)};
+    if (!ConvertIntoColumn(column, scratch.value, sourceType, value))
+        return FALSE;
+    const std::string& text = tv::Text(scratch.value);
+    if (text.size() > std::size_t(ColumnLength(column)))
+        return ReportValueTooLong(column);
+    std::string& target = tv::Text(buffer);
+    const char* before = target.data();
+    target.assign(text);
+    return target.data() == before ? TRUE : ReportValueTooLong(column);
+}
+
+BOOL CEDIObSet::ReportValueTooLong(int column) {
+    // The statements bound to the old characters are given up with them.
+    ClearStatementTexts();
+    GetMessageLog().ReportMessage(kModule, __LINE__, kValueTooLong, std::string(m_columns[column].name),
+                                  GetTableName(TRUE));
+    return FALSE;
+}
+
+BOOL CEDIObSet::SetFieldValue(int column, int sourceType, const void* value, void** out,
+                              std::string* displayText) {
+    const int type = m_columnTypes[column];
+    for (;;) {
+        try {
+            if (out) {
+                TypedValueHolder made{type, AllocTypedValue(type, 0)};
+                if (!ConvertIntoColumn(column, made.value, sourceType, value))
+                    return FALSE;
+                if (displayText) {
+                    if (ColumnDisplayExit exit = m_columns[column].displayExit)
+                        exit(*displayText, column, type, made.value);
+                    else
+                        *displayText = FormatTypedValueDisplay(type, made.value, FALSE);
+                }
+                *out = made.value;
+                made.value = nullptr;
+                return TRUE;
+            }
+            if (!StoreIntoBuffer(column, sourceType, value))
+                return FALSE;
+            m_changed[column] = 1;
+            if (m_bKeepDisplayTexts)
+                RefreshDisplayText(column);
+            if (IsByteArrayType(type))
+                return CopyIntoByteBuffer(column);
+            return TRUE;
+        } catch (...) {
+            if (ReportCurrentException(kModule, __LINE__) != IDRETRY)
+                return FALSE;
+        }
+    }
+}
+
+BOOL CEDIObSet::CopyIntoByteBuffer(int column) {
+    const TypedBytes& bytes = tv::Bytes(m_values[column]);
+    std::string& buffer = *m_byteBindBuffers[column];
+    const char* before = buffer.data();
+    buffer.assign(bytes.begin(), bytes.end());
+    m_lengthIndicators[column] = SQLLEN(bytes.size());
+    return buffer.data() == before ? TRUE : ReportValueTooLong(column);
+}
+
+void CEDIObSet::ClearColumnValues() {
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        const int type = m_columnTypes[column];
+        if (IsBoundText(type))
+            tv::Text(m_values[column]).clear(); // keeps the room the statement is bound to
+        else if (IsByteArrayType(type))
+            tv::Bytes(m_values[column]).clear();
+        else
+            ClearTypedValue(type, m_values[column], 0);
+        if (IsByteArrayType(type) && m_byteBindBuffers.size() > std::size_t(column) &&
+            m_byteBindBuffers[column]) {
+            m_byteBindBuffers[column]->clear();
+            m_lengthIndicators[column] = 0;
+        }
+    }
+}
+
+// ---- write rules ----
+
+void CEDIObSet::PrepareColumnForWrite(UINT operation, int column) {
+    if (operation != kWriteInsert && !(operation == kWriteUpdate && m_bWriting))
+        return;
+    const int type = m_columnTypes[column];
+    void* value = m_values[column];
+    switch (type) {
+    case tcDateStampInsert:
+    case tcTimeOfDayStampInsert:
+    case tcDateTimeStampInsert:
+        if (operation != kWriteInsert)
+            break;
+        [[fallthrough]];
+    case tcDateStampWrite:
+    case tcTimeOfDayStampWrite:
+    case tcDateTimeStampWrite:
+        StampCurrentTime(value);
+        m_changed[column] = 1;
+        RefreshDisplayText(column);
+        break;
+    case tcTrimmedText: {
+        std::string& text = tv::Text(value);
+        text.erase(text.find_last_not_of(' ') + 1);
+        RefreshDisplayText(column);
+        break;
+    }
+    case tcUserId:
+        tv::Text(value).assign(m_pLink->GetUserID());
+        m_changed[column] = 1;
+        RefreshDisplayText(column);
+        break;
+    default:
+        break;
+    }
+    for (std::size_t f = 0; f < m_fixedColumns.size(); ++f) {
+        const FixedColumnDesc& fixed = m_fixedColumns[f];
+        if (fixed.position == column && !StoreIntoBuffer(column, fixed.constantType, fixed.constant))
+            throw CMemoryException();
+    }
+}
+
+// ---- edit-buffer path ----
+
+void CEDIObSet::BeginEdit(BOOL adding) {
+    ClearChangedColumns();
+    for (;;) {
+        try {
+            if (adding)
+                CRecordset::AddNew();
+            else
+                CRecordset::Edit();
+            return;
+        } catch (const CDBException& e) {
+            if (e.m_nRetCode == AFX_SQL_ERROR_RECORDSET_READONLY) {
+                GetMessageLog().ReportMessage(kModule, __LINE__, adding ? kAddReadOnly : kEditReadOnly,
+                                              GetTableName(TRUE));
+                return;
+            }
+            if (ReportCaughtFailure(adding ? kAddFailed : kEditFailed, __LINE__, WriteFileMessage, adding) !=
+                IDRETRY)
+                return;
+        } catch (...) {
+            if (ReportCaughtFailure(adding ? kAddFailed : kEditFailed, __LINE__, WriteFileMessage, adding) !=
+                IDRETRY)
+                return;
+        }
+    }
+}
+
+void CEDIObSet::AddNew() {
+    BeginEdit(TRUE);
+}
+
+void CEDIObSet::Edit() {
+    BeginEdit(FALSE);
+}
+
+BOOL CEDIObSet::Update() {
+    for (;;) {
+        try {
+            CRecordset::Update();
+            m_pLink->MarkWritten();
+            break;
+        } catch (...) {
+            if (ReportCaughtFailure(kUpdateFailed, __LINE__, nullptr, 0) != IDRETRY)
+                return FALSE;
+        }
+    }
+    return FinishWrite();
+}
+
+void CEDIObSet::Delete() {
+    for (;;) {
+        try {
+            CRecordset::Delete();
+            m_pLink->MarkWritten();
+            break;
+        } catch (const CDBException& e) {
+            if (e.m_nRetCode == AFX_SQL_ERROR_RECORDSET_READONLY) {
+                GetMessageLog().ReportMessage(kModule, __LINE__, kDeleteReadOnly, GetTableName(TRUE));
+                return;
+            }
+            if (ReportCaughtFailure(kDeleteFailed, __LINE__, nullptr, 0) != IDRETRY)
+                return;
+        } catch (...) {
+            if (ReportCaughtFailure(kDeleteFailed, __LINE__, nullptr, 0) != IDRETRY)
+                return;
+        }
+    }
+    FinishWrite();
+}
+
+// After every successful write: the changed flags are settled and waiting messages run.
+BOOL CEDIObSet::FinishWrite() {
+    ClearChangedColumns();
+    PumpMessages();
+    return TRUE;
+}
+
+// ---- own statements ----
+
+int CEDIObSet::ReportStatementFailure(SQLRETURN rc, UINT dbMessage, int line) {
+    const CDBException e = MakeDBException(rc, m_pLink, m_hOwnStatement);
+    return GetMessageLog().ReportMessage(kModule, line, dbMessage, GetTableName(TRUE), int(rc), e.m_strError,
+                                         e.m_strStateNativeOrigin);
+}
+
+BOOL CEDIObSet::ExecuteInsert() {
+    if (m_hOwnStatement == SQL_NULL_HSTMT && !AllocStatement(TRUE))
+        return FALSE;
+    for (;;) {
+        try {
+            for (int column = 0; column < GetColumnCount(); ++column)
+                PrepareColumnForWrite(kWriteInsert, column);
+            if (!BuildSQLInsert())
+                return FALSE;
+            const SQLRETURN rc = SQLExecute(m_hOwnStatement);
+            m_pLink->NoteStatement(m_strInsert);
+            // A warning leaves the row inserted: running the INSERT again would store it twice.
+            if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO)
+                break;
+            // The next attempt prepares and binds again.
+            m_strInsert.clear();
+            if (ReportStatementFailure(rc, kInsertFailed, __LINE__) != IDRETRY)
+                return FALSE;
+        } catch (...) {
+            m_strInsert.clear();
+            if (ReportCurrentException(kModule, __LINE__) != IDRETRY)
+                return FALSE;
+        }
+    }
+    m_pLink->MarkWritten();
+    return FinishWrite();
+}
+
+BOOL CEDIObSet::ExecuteUpdate() {
+    if (m_hOwnStatement == SQL_NULL_HSTMT && !AllocStatement(TRUE))
+        return FALSE;
+    for (;;) {
+        try {
+            for (int column = 0; column < GetColumnCount(); ++column)
+                PrepareColumnForWrite(kWriteUpdate, column);
+            BOOL bound = FALSE;
+            if (!BuildSQLUpdate(bound))
+                return FALSE;
+            if (m_strUpdate.empty())
+                break;
+            // The build prepared the statement and bound its markers.
+            const SQLRETURN rc = SQLExecute(m_hOwnStatement);
+            m_pLink->NoteStatement(m_strUpdate);
+            if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO) {
+                m_pLink->MarkWritten();
+                break;
+            }
+            if (ReportStatementFailure(rc, kUpdateFailed, __LINE__) != IDRETRY)
+                return FALSE;
+        } catch (...) {
+            m_strUpdate.clear();
+            if (ReportCurrentException(kModule, __LINE__) != IDRETRY)
+                return FALSE;
+        }
+    }
+    return FinishWrite();
+}
+
+BOOL CEDIObSet::ExecuteDelete() {
+    if (m_hOwnStatement == SQL_NULL_HSTMT && !AllocStatement(TRUE))
+        return FALSE;
+    for (;;) {
+        try {
+            if (!BuildSQLDelete())
+                return FALSE;
+            SQLFreeStmt(m_hOwnStatement, SQL_RESET_PARAMS);
+            if (!BindWhereParameters(1))
+                return FALSE;
+            const SQLRETURN rc =
+                SQLExecDirect(m_hOwnStatement, reinterpret_cast<SQLCHAR*>(m_strDelete.data()), SQL_NTS);
+            m_pLink->NoteStatement(m_strDelete);
+            // No row matched: the record is gone either way.
+            if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO || rc == SQL_NO_DATA)
+                break;
+            if (ReportStatementFailure(rc, kDeleteFailed, __LINE__) != IDRETRY)
+                return FALSE;
+        } catch (...) {
+            if (ReportCurrentException(kModule, __LINE__) != IDRETRY)
+                return FALSE;
+        }
+    }
+    m_pLink->MarkWritten();
+    return FinishWrite();
+}

@@ -1,0 +1,333 @@
+// CEDIObject: one stored object of one object type (a header, the detail rows of a header, a comment). It
+// binds itself to its type's object descriptor and, through a recordset, to the type's table; reads
+// records into rows, validates them with one validator per field, holds child objects per relation and
+// writes its rows back in the save sequence. Object kinds derive from it and override its virtual
+// operations; the factory creates the right class for an object type.
+#pragma once
+
+#include "core/ObjectRegistry.h"
+#include "platform/base/Object.h"
+#include "platform/base/Types.h"
+
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+class CCtrlString;
+class CEDILogicalDB;
+class CEDIObManager;
+class CEDIObRow;
+class CEDIObSet;
+class CEIFile;
+class CValidate;
+struct PrinterSettings;
+
+// The document and the system that the objects of one document share.
+struct EDIObjectContext {
+    CEDIObManager* manager = nullptr;
+    CEDILogicalDB* system = nullptr;
+};
+
+// One kind of related object that an export offers: {include flag, object type, text}.
+struct CExportTypeItem {
+    int include = 0;
+    int objectType = 0;
+    std::string text;
+};
+// A reference from the first object type to the second that an export walk has followed.
+struct ExportDonePair {
+    int from = 0;
+    int to = 0;
+};
+using ExportOptions = std::vector<CExportTypeItem*>;
+using ExportDonePairs = std::vector<ExportDonePair*>;
+using ExportedKeys = std::set<std::string>;
+
+class CEDIObject : public CObject {
+    DECLARE_DYNCREATE(CEDIObject)
+
+public:
+    // Object action codes as the object sets and tests them.
+    enum Operation : int {
+        opNone = 0,
+        opNew = 1,
+        opOpen = 2,
+        opCopy = 3,
+        opRename = 4,
+        opDelete = 5,
+        opUnlock = 6,
+        opExport = 7,
+        opImport = 8,
+        opCompile = 14,
+        opCreateStandard = 16,
+        opBrowse = 51
+    };
+    // Existing-record policies of the root object while new rows are inserted.
+    enum ExistingPolicy : int { policyRefuse = 0, policyAskOnce = 1, policyAskEach = 2, policyReplace = 3 };
+    // The source name under which the object reports.
+    static constexpr const char* kSourceName = "Ediobj";
+
+    CEDIObject();
+    ~CEDIObject() override;
+    CEDIObject(const CEDIObject&) = delete;
+    CEDIObject& operator=(const CEDIObject&) = delete;
+
+    // ---- virtual operations, in their order ----
+    virtual BOOL Init(int objectType);
+    virtual BOOL Create(EDIObjectContext* context, int objectType, CEDIObRow* parentRow, CEDIObject* root,
+                        BOOL lockable);
+    // Arrays given as nullptr are "none"; the filter values of a later open with the same filter fields
+    // only replace the parameter values (a nullptr value keeps the stored one).
+    virtual BOOL Open(const std::vector<const void*>* values, const std::vector<int>* filterFields,
+                      const std::vector<int>* filterTypes, const std::vector<int>* sortFields,
+                      const std::vector<int>* sortDirections, const std::vector<int>* selectFields,
+                      BOOL byFieldIndex, BOOL rebuild, BOOL freeRows, BOOL execute);
+    virtual BOOL PrintDetail(const std::string* title, const PrinterSettings* printer,
+                             const std::vector<int>& keyColumns, const std::vector<int>& keyTypes,
+                             const std::vector<const void*>& keyValues);
+    virtual BOOL Delete(BOOL notify, CEDIObRow* row);
+    virtual BOOL DeleteDependents(CEDIObRow* row, BOOL withSelf, BOOL& keepRow);
+    virtual BOOL LoadFromFile(const std::string& path, void* data, CEDIObRow* row);
+    virtual BOOL Compile();
+    virtual BOOL CreateStandard();
+    virtual int GetListObjectType();
+    virtual int GetStandardRelation();
+    virtual BOOL CanImport();
+    virtual BOOL HasExternalSource();
+    virtual BOOL IsIdentifierField(int field);
+    virtual BOOL CanCreateStandard();
+    virtual BOOL CanCompile();
+    virtual BOOL CanPrint();
+    virtual BOOL CanShowUsages();
+    virtual BOOL GetUsages(std::vector<std::string>& list);
+    virtual std::string GetUsagesTitle();
+    virtual int GetUsagesListKind();
+    virtual BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row);
+    virtual BOOL GetStandardNotes(std::vector<std::string>& list);
+    virtual std::string GetNotesTitle();
+    virtual int GetNotesListKind();
+    virtual int GetFieldLength(int field, CEDIObRow* row);
+    virtual std::string GetRowFieldKeyword(int field, CEDIObRow* row);
+    virtual std::string GetFieldKeyword(int field);
+    virtual std::string GetTableName(BOOL qualified);
+    virtual BOOL CreateNewRow(CEDIObRow*& row, BOOL markOwner);
+    virtual BOOL ValidateAll();
+    virtual BOOL ValidateRow(CEDIObRow* row);
+    virtual BOOL ValidateFieldEdit(CEDIObRow* row, int field, std::string& text, int& key, int selectionStart,
+                                   int selectionEnd);
+    virtual BOOL ValidateModifiedFields();
+    virtual BOOL ValidateField(CEDIObRow* row, int field, int sourceType, const void* value);
+    virtual BOOL CommitRows();
+    virtual BOOL CheckChildSave(CEDIObRow* row);
+    virtual void DetachRow(CEDIObRow* row);
+    virtual BOOL Save(BOOL unlock);
+    virtual BOOL GetLinkKeyValues(CEDIObRow* parentRow, std::vector<void*>& values, std::vector<int>& fields,
+                                  std::vector<int>& types);
+    virtual BOOL ShouldExportRelation(CEDIObRow* row, int relation);
+    virtual BOOL AddExportKeys(CEDIObRow* row, int relation, std::vector<const void*>& values,
+                               std::vector<int>& types);
+    virtual BOOL ExportUsages(int kind, CEDIObRow* row, ExportOptions& options, ExportDonePairs& done,
+                              ExportedKeys* exportedKeys, CEIFile* file);
+    virtual BOOL ExportAllUsages(CEDIObRow* row, ExportOptions& options, ExportDonePairs& done,
+                                 ExportedKeys* exportedKeys, CEIFile* file);
+    virtual BOOL OnImportExisting(const std::string& path, void* data, CEDIObRow* row);
+    virtual int AskAlternateNameLocked(void* data, CEDIObRow* row);
+    virtual int AskReplaceExisting(void* data, CEDIObRow* row);
+    virtual int GetCompileObjectType();
+    virtual int OpenByKeyForExport(CEDIObRow* row);
+    virtual int OpenByKeyForEdit(CEDIObRow* row);
+    virtual BOOL EditNew();
+    virtual BOOL GetCompiler(CCtrlString*& driver);
+    virtual BOOL AfterCompile();
+    virtual BOOL DeleteMemberRows(BOOL withSelf, BOOL& keepRow);
+    virtual BOOL DoCreateStandard();
+    virtual BOOL SetKeysFromParent();
+    virtual BOOL PrepareSetForWrite();
+    virtual BOOL InsertNewRows(BOOL unlock, BOOL checkExisting);
+    virtual BOOL UpdateModifiedRows(BOOL unlock);
+    virtual BOOL DeleteMarkedRows(BOOL unlock);
+    virtual BOOL DeleteRecord();
+    virtual BOOL RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow);
+    virtual BOOL CopyRecord(CEDIObRow* oldRow, CEDIObRow* newRow);
+    virtual int AskRenameName(CEDIObRow* newRow);
+    virtual int AskCopyName(CEDIObRow* newRow);
+    virtual BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,
+                                    std::string& keyText, std::string& title, int& condition);
+    virtual int OpenByKey(CEDIObRow* row);
+    virtual BOOL FindExistingRecord(BOOL& exists);
+    virtual BOOL FetchRowValues(CEDIObRow* row);
+    virtual BOOL StoreRowValues(CEDIObRow* row, BOOL all);
+
+    // ---- reading ----
+    BOOL Reset();
+    BOOL ReadFirstRow(CEDIObRow*& row, BOOL lock, BOOL reset);
+    BOOL ReadNextRow(CEDIObRow*& row, BOOL lock, BOOL reset);
+    BOOL ReadRow(CEDIObRow*& row, BOOL lock, BOOL reset);
+    BOOL ReadAllRows(std::vector<CEDIObRow*>& rows);
+    BOOL LoadRow(CEDIObRow* row);
+    BOOL MoveNext();
+    BOOL IsEOF() const;
+    BOOL HasRecords() const { return m_bHasRecords; }
+    void CloseSet();
+    void SetSetFlag(BOOL flag);
+
+    // ---- rows and the save ----
+    CEDIObRow* NewRow();
+    void FreeRows();
+    BOOL SaveChildObjects(BOOL unlock, BOOL skipGone);
+    BOOL SeekRow(CEDIObRow* row, BOOL requery);
+    BOOL WriteRow(CEDIObRow* row, BOOL unlock);
+    void MarkRowsRemoved(BOOL mark);
+    void CloseChildSets();
+    BOOL SetKeysFromLink(CEDIObRow* row);
+    // Releases every lock this client holds in the object tree (rows locked by me, then their children).
+    BOOL UnlockHeldRows();
+    BOOL UnlockRow(CEDIObRow* row);
+    BOOL SaveRelatedManagers();
+
+    // ---- queries ----
+    std::string GetTypeName();
+    std::string GetKeyText(CEDIObRow* row);
+    std::string FormatKeyValues(const std::vector<const void*>& values, const std::vector<int>& types) const;
+    std::string GetFieldCaption(int field) const;
+    BOOL IsKeyField(int field) const;
+    int FindField(int column) const;
+    int GetFieldType(int field) const { return m_fieldTypes[field]; }
+    int GetFieldColumn(int field) const { return m_fields[field].column; }
+    BOOL GetKeyFields(std::vector<int>& fields) const;
+    BOOL GetKeyFieldTypes(std::vector<int>& types) const;
+    BOOL IsEditable() const;
+    BOOL IsModified() const { return m_bModified; }
+    void SetModified(BOOL modified);
+    BOOL AnyChildModified();
+    int GetCommentField() const;
+    // The column form of a field value, which the caller frees (with the column's type, or code 4 for a
+    // field without column).
+    BOOL ConvertForColumn(int column, int sourceType, const void* value, void*& converted, std::string* text);
+    int GetFieldColumnType(int field) const;
+    std::string GetLockText(int objectType) const;
+    BOOL IsLockedByOther();
+
+    // ---- accessors ----
+    int GetObjectType() const { return m_nObjectType; }
+    EDIObjectContext* GetContext() const { return m_pContext; }
+    CEDILogicalDB* GetLogicalDB() const { return m_pContext ? m_pContext->system : nullptr; }
+    CEDIObManager* GetManager() const { return m_pManager; }
+    CEDIObSet* GetObSet() const { return m_pSet; }
+    int GetAction() const { return m_nOperation; }
+    void SetOperation(int operation) { m_nOperation = operation; }
+    CEDIObRow* GetCurrentRow() const { return m_pCurrentRow; }
+    void SetCurrentRow(CEDIObRow* row) { m_pCurrentRow = row; }
+    int GetRowCount() const { return static_cast<int>(m_rows.size()); }
+    CEDIObRow* GetRow(int index) const { return m_rows[index]; }
+    const RelationDesc& GetRelation(int index) const { return m_relations[index]; }
+    int GetRelationCount() const { return m_nRelationCount; }
+    int GetExportFieldCount() const { return m_nExportFieldCount; }
+    int GetExportField(int position) const { return m_pDesc->exportOrder[position]; }
+    BOOL GetKeepLock() const { return m_bKeepLock; }
+    void SetKeepLock(BOOL keep) { m_bKeepLock = keep; }
+    BOOL GetReportExisting() const { return m_bReportExisting; }
+    void SetReportExisting(BOOL report) { m_bReportExisting = report; }
+    BOOL IsInsertRefused() const { return m_bInsertRefused; }
+    int GetExistingPolicy() const { return m_nExistingPolicy; }
+    void SetExistingPolicy(int policy) { m_nExistingPolicy = policy; }
+    BOOL IsHeaderType() const { return (m_pDesc->level & OBJECT_LEVEL_HEADER) != 0; }
+    BOOL IsCommentType() const { return (m_pDesc->level & OBJECT_LEVEL_COMMENT) != 0; }
+    std::string GetShortName() const { return m_pDesc->shortName ? m_pDesc->shortName : ""; }
+    int GetDescriptorType() const { return m_nObjectType; }
+    const ObjDesc* GetDescriptor() const { return m_pDesc; }
+    CEDIObject* GetRoot() const { return m_pRoot; }
+    CEDIObRow* GetParent() const { return m_pParentRow; }
+    CEDIObject* GetParentObject() const { return m_pParentObject; }
+    BOOL IsLockable() const { return m_bLockable; }
+
+    // ---- fields ----
+    int GetFieldCount() const { return m_nFieldCount; }
+    const std::vector<int>& GetFieldTypes() const { return m_fieldTypes; }
+    BOOL IsFieldBound(int field) const { return m_boundFlags[field] != 0; }
+    const FieldDesc& GetFieldDesc(int field) const { return m_fields[field].field; }
+    int GetRequiredLength(int field) const { return m_fields[field].field.requiredLength; }
+    const char* GetFieldDefault(int field) const { return m_fields[field].field.keyword.defaultText; }
+    BOOL IsAlwaysValidated(int field) const;
+    BOOL HasSetExit(int field) const { return m_fields[field].field.setExit != nullptr; }
+    BOOL CallSetExit(int field, int fieldType, void* value, int sourceType, const void* source);
+    CValidate* GetValidator(int field) const { return m_validators[field]; }
+
+    // ---- filter ----
+    int GetFilterCount() const { return static_cast<int>(m_filterValues.size()); }
+    const void* GetFilterValue(int i) const { return m_filterValues[i]; }
+    int GetFilterType(int i) const { return m_filterTypes[i]; }
+    int GetFilterField(int i) const { return m_filterFields[i]; }
+
+    // ---- the object tree ----
+    void SetParentRow(CEDIObRow* row) { m_pParentRow = row; }
+    void SetParentObject(CEDIObject* object);
+    CEDIObject* GetChildObject(int relation) const;
+    void SetChildObject(int relation, CEDIObject* object);
+    int GetSelfRelation() const;
+    void ForgetRelatedManager(const CEDIObManager* manager);
+
+private:
+    BOOL LookUpDescriptor(int objectType);
+    BOOL BindFields(BOOL withValidators);
+    void ClearBinding();
+    BOOL RebuildQuery(const std::vector<int>* filterFields, const std::vector<int>* filterTypes,
+                      const std::vector<int>* sortFields, const std::vector<int>* sortDirections,
+                      const std::vector<int>* selectFields, BOOL byFieldIndex);
+    BOOL StoreFilterValues(const std::vector<const void*>& values);
+    void FreeFilterValues();
+    BOOL TakesPart(const CEDIObRow* row) const;
+    BOOL LockColumnSelected() const;
+    BOOL InsertOneRow(CEDIObRow* row, BOOL unlock, BOOL checkExisting);
+    BOOL DecideOnExisting(CEDIObRow* row);
+    BOOL LockRow(CEDIObRow* row);
+    int ReportObjectMessage(int line, UINT id, CEDIObRow* row);
+    BOOL ReadComment(CEDIObRow* row, BOOL freeRows, BOOL markDeleted);
+
+    int m_nObjectType = -1;
+    std::string m_strTypeName;
+    std::string m_strLockOwner;
+    const ObjDesc* m_pDesc = nullptr;
+    std::span<const FieldMapEntry> m_fields;
+    std::span<const RelationDesc> m_relations;
+    std::vector<int> m_fieldTypes;
+    std::vector<int> m_boundFlags;
+    int m_nFieldCount = 0;
+    int m_nExportFieldCount = 0;
+    int m_nRelationCount = 0;
+    int m_nExistingPolicy = policyRefuse;
+    std::vector<CEDIObRow*> m_rows; // owned
+    CEDIObject* m_pRoot = nullptr;
+    CEDIObject* m_pParentObject = nullptr;
+    CEDIObRow* m_pParentRow = nullptr;
+    std::vector<int> m_selectFields;
+    std::vector<int> m_selectColumns;
+    std::vector<int> m_sortColumns;
+    std::vector<int> m_sortDirections;
+    std::vector<CValidate*> m_validators; // owned
+    std::vector<void*> m_filterValues;
+    std::vector<int> m_filterColumns;
+    std::vector<int> m_filterFields;
+    std::vector<int> m_filterTypes;
+    std::vector<int> m_keyFields;
+    std::vector<int> m_keyTypes;
+    CEDIObRow* m_pCurrentRow = nullptr;
+    BOOL m_bFreeingRows = FALSE;
+    std::vector<CEDIObManager*> m_relatedManagers;
+    std::vector<CEDIObject*> m_childObjects; // owned
+    CEDIObSet* m_pSet = nullptr;
+    BOOL m_bFilterBuilt = FALSE;
+    BOOL m_bHasRecords = FALSE;
+    BOOL m_bLockable = FALSE;
+    CEDIObManager* m_pManager = nullptr;
+    EDIObjectContext* m_pContext = nullptr;
+    CEDIObRow* m_pWalkRow = nullptr;
+    std::string* m_pExportKey = nullptr; // owned
+    BOOL m_bKeepLock = TRUE;
+    BOOL m_bInsertRefused = FALSE;
+    BOOL m_bReportExisting = TRUE;
+    BOOL m_bImportPrepared = FALSE;
+    BOOL m_bModified = FALSE;
+    int m_nOperation = opNone;
+};

@@ -1,0 +1,234 @@
+// CEDIObject: the default hooks of the object actions that work on one current row (delete, rename,
+// copy, the existence check, the import questions, compile, create standard, print and usage export).
+// Object kinds override the hooks to carry an action into their members.
+#include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObSet.h"
+#include "core/EDIObject.h"
+#include "core/WaitCursor.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/base/StrUtil.h"
+#include "platform/base/StringTable.h"
+#include "shell/MessageLog.h"
+#include "shell/Question.h"
+#include "shell/RetryLoop.h"
+
+#include <memory>
+
+namespace {
+constexpr UINT kHeaderExists = 11652;
+constexpr UINT kDataExists = 11656;
+constexpr UINT kReplaceOrRename = 11657;
+constexpr UINT kExistsLocked = 11658;
+constexpr UINT kHeldByOther = 11661;
+// The usage kinds an object exports with itself: send, receive and data transformation rule usages.
+constexpr int kUsageKinds[] = {202, 203, 222};
+// The answer of AskReplaceExisting when its question could not be put.
+constexpr int kQuestionFailed = -1;
+} // namespace
+
+BOOL CEDIObject::Delete(BOOL notify, CEDIObRow* row) {
+    if (m_nOperation == opNone)
+        m_nOperation = opDelete;
+    if (row) {
+        m_pCurrentRow = row;
+        row->Clear();
+    } else {
+        m_pCurrentRow = NewRow();
+        if (!m_pCurrentRow)
+            return FALSE;
+    }
+    CEDIObRow* current = m_pCurrentRow;
+    if (!LoadRow(current))
+        return FALSE;
+    if (IsLockedByOther()) {
+        const CEDILogicalDB* system = GetLogicalDB();
+        GetMessageLog().ReportMessage(kSourceName, __LINE__, kHeldByOther, m_pSet->GetLockOwner(),
+                                      GetKeyText(current), GetTypeName(),
+                                      system ? system->GetSystemName() : std::string());
+        m_pCurrentRow = nullptr;
+        return FALSE;
+    }
+    BOOL deleted = DeleteRecord();
+    if (deleted) {
+        current->MarkDeleted(TRUE, TRUE);
+        if (notify)
+            deleted = m_pManager && m_pManager->SaveObject(TRUE, FALSE);
+    }
+    m_pCurrentRow = nullptr;
+    return deleted;
+}
+
+// The object's comment (its self relation's child) opened for a row; its first record, when there is one,
+// is read and, when asked, marked deleted. TRUE when the object has no comment.
+BOOL CEDIObject::ReadComment(CEDIObRow* row, BOOL freeRows, BOOL markDeleted) {
+    const int self = GetSelfRelation();
+    if (self < 0)
+        return TRUE;
+    CEDIObject* comment = row->OpenChild(self, -1, freeRows, nullptr, nullptr, TRUE);
+    if (!comment)
+        return FALSE;
+    BOOL read = TRUE;
+    if (comment->HasRecords()) {
+        CEDIObRow* first = nullptr;
+        read = comment->ReadRow(first, TRUE, TRUE);
+        if (read && first && markDeleted)
+            first->MarkDeleted(TRUE, TRUE);
+    }
+    comment->CloseSet();
+    return read;
+}
+
+BOOL CEDIObject::DeleteRecord() {
+    return ReadComment(m_pCurrentRow, FALSE, TRUE);
+}
+
+BOOL CEDIObject::DeleteDependents(CEDIObRow* row, BOOL withSelf, BOOL& keepRow) {
+    m_pCurrentRow = row;
+    keepRow = TRUE;
+    if (withSelf && !ReadComment(row, TRUE, TRUE))
+        return FALSE;
+    return DeleteMemberRows(withSelf, keepRow);
+}
+
+// The comment is read so that the save gives it the new key.
+BOOL CEDIObject::RenameRecord(CEDIObRow*, CEDIObRow*) {
+    return ReadComment(m_pCurrentRow, FALSE, FALSE);
+}
+
+BOOL CEDIObject::CopyRecord(CEDIObRow*, CEDIObRow* newRow) {
+    CCaptureWaitCursor waitCursor;
+    CEDIObRow* current = m_pCurrentRow;
+    BOOL ok = TRUE;
+    for (int r = 0; ok && r < m_nRelationCount; ++r) {
+        if (!(m_relations[r].flags & RELATION_COPIED))
+            continue;
+        CEDIObject* child = current->OpenChild(r, -1, FALSE, nullptr, nullptr, TRUE);
+        if (!child) {
+            ok = FALSE;
+            break;
+        }
+        // The rows stay in the child's own list, where the save finds them.
+        std::vector<CEDIObRow*> rows;
+        ok = child->ReadAllRows(rows);
+        child->CloseSet();
+    }
+    for (int f = 0; ok && f < m_nFieldCount; ++f)
+        if (IsFieldBound(f) && newRow->IsColumnModified(f))
+            ok = current->SetValue(f, m_fieldTypes[f], newRow->GetValue(f), FALSE, TRUE);
+    delete newRow;
+    return ok && m_pManager && m_pManager->SaveObject(TRUE, FALSE);
+}
+
+int CEDIObject::OpenByKey(CEDIObRow* row) {
+    std::vector<const void*> values;
+    if (!RunWithRetry(kSourceName, __LINE__, [&] {
+            values.clear();
+            for (int field : m_keyFields)
+                values.push_back(row->GetValue(field));
+            return TRUE;
+        }))
+        return 0;
+    auto probe = std::make_unique<CEDIObject>();
+    if (!probe->Create(m_pContext, m_nObjectType, nullptr, nullptr, FALSE) ||
+        !probe->Open(&values, &m_keyFields, &m_keyTypes, nullptr, nullptr, &m_keyFields, TRUE, TRUE, TRUE,
+                     TRUE))
+        return 0;
+    if (!probe->HasRecords())
+        return 2;
+    ReportObjectMessage(__LINE__, IsHeaderType() ? kHeaderExists : kDataExists, row);
+    return 1;
+}
+
+int CEDIObject::OpenByKeyForExport(CEDIObRow* row) {
+    return OpenByKey(row);
+}
+
+int CEDIObject::OpenByKeyForEdit(CEDIObRow* row) {
+    return OpenByKey(row);
+}
+
+int CEDIObject::AskAlternateNameLocked(void*, CEDIObRow* row) {
+    return ReportObjectMessage(__LINE__, kExistsLocked, row);
+}
+
+int CEDIObject::AskReplaceExisting(void*, CEDIObRow* row) {
+    std::string question;
+    const CEDILogicalDB* system = GetLogicalDB();
+    if (!RunWithRetry(kSourceName, __LINE__, [&] {
+            question = str::Format(LoadString(kReplaceOrRename).c_str(), GetKeyText(row).c_str(),
+                                   GetTypeName().c_str(), system ? system->GetSystemName().c_str() : "");
+            return TRUE;
+        }))
+        return kQuestionFailed;
+    CQuestion dialog(CQuestion::kGenericTemplate, nullptr);
+    if (!dialog.SetTexts(question.c_str(), "Replace", "Retry", 0))
+        return kQuestionFailed;
+    const INT_PTR answer = dialog.DoModal();
+    return answer == IDYES || answer == IDNO ? int(answer) : IDCANCEL;
+}
+
+// The rename and copy name dialogs belong to the editor framework; without them nothing is renamed or
+// copied, which the manager treats as a skipped object.
+int CEDIObject::AskRenameName(CEDIObRow*) {
+    return IDCANCEL;
+}
+
+int CEDIObject::AskCopyName(CEDIObRow*) {
+    return IDCANCEL;
+}
+
+BOOL CEDIObject::CreateStandard() {
+    const int remembered = m_nOperation;
+    m_nOperation = opCreateStandard;
+    CEDIObRow* made = nullptr;
+    BOOL ok = TRUE;
+    if (!m_pCurrentRow) {
+        made = NewRow();
+        m_pCurrentRow = made;
+        ok = made && LoadRow(made);
+    }
+    if (ok)
+        ok = DoCreateStandard() && m_pManager && m_pManager->SaveObject(made != nullptr, FALSE);
+    delete made; // a row made here goes, and with it the current row
+    m_nOperation = remembered;
+    return ok;
+}
+
+// Compiling needs the kind's compile driver (kinds that compile override GetCompiler and this operation);
+// the base kind has none, and a compile without a driver fails.
+BOOL CEDIObject::Compile() {
+    const int remembered = m_nOperation;
+    m_nOperation = opCompile;
+    CCtrlString* driver = nullptr;
+    GetCompiler(driver);
+    m_nOperation = remembered;
+    return FALSE;
+}
+
+// The detail report runs through the report engine, which the base kind does not reach: nothing printed.
+BOOL CEDIObject::PrintDetail(const std::string*, const PrinterSettings*, const std::vector<int>&,
+                             const std::vector<int>&, const std::vector<const void*>&) {
+    return FALSE;
+}
+
+BOOL CEDIObject::ExportUsages(int kind, CEDIObRow* row, ExportOptions&, ExportDonePairs&, ExportedKeys*,
+                              CEIFile*) {
+    BOOL enabled = FALSE;
+    std::string queryName;
+    std::string keyText;
+    std::string title = "Export Usages";
+    int condition = -1;
+    if (!GetUsageExportInfo(kind, enabled, row, queryName, keyText, title, condition))
+        return FALSE;
+    // Only kinds with a usage query and its dialog export usages.
+    return !enabled;
+}
+
+BOOL CEDIObject::ExportAllUsages(CEDIObRow* row, ExportOptions& options, ExportDonePairs& done,
+                                 ExportedKeys* exportedKeys, CEIFile* file) {
+    for (int kind : kUsageKinds)
+        if (!ExportUsages(kind, row, options, done, exportedKeys, file))
+            return FALSE;
+    return TRUE;
+}

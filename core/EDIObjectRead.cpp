@@ -1,0 +1,254 @@
+// CEDIObject: opening the recordset with a select list, sort order and filter, and reading its records
+// into rows.
+#include "core/EDIObRow.h"
+#include "core/EDIObSet.h"
+#include "core/EDIObject.h"
+#include "core/TypedValue.h"
+#include "shell/RetryLoop.h"
+
+namespace {
+// Open types and options of the recordset: a read-only dynamic cursor for browsing, a snapshot otherwise.
+constexpr UINT kBrowseOpenType = 2;
+constexpr DWORD kBrowseOptions = 4;
+constexpr UINT kEditOpenType = 1;
+
+void CopyList(const std::vector<int>* from, std::vector<int>& to) {
+    to.clear();
+    if (from)
+        to = *from;
+}
+} // namespace
+
+void CEDIObject::FreeFilterValues() {
+    std::vector<int> types(m_filterTypes);
+    types.resize(m_filterValues.size(), tcText);
+    FreeTypedValueArray(m_filterValues, types);
+}
+
+BOOL CEDIObject::RebuildQuery(const std::vector<int>* filterFields, const std::vector<int>* filterTypes,
+                              const std::vector<int>* sortFields, const std::vector<int>* sortDirections,
+                              const std::vector<int>* selectFields, BOOL byFieldIndex) {
+    // Field indexes and column indexes of one list, each computed from the other.
+    auto both = [this, byFieldIndex](const std::vector<int>* given, std::vector<int>& fields,
+                                     std::vector<int>& columns) {
+        CopyList(given, fields);
+        columns = fields;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (byFieldIndex)
+                columns[i] = fields[i] >= 0 ? GetFieldColumn(fields[i]) : fields[i];
+            else
+                fields[i] = FindField(columns[i]);
+        }
+    };
+    const BOOL built = RunWithRetry(kSourceName, __LINE__, [&] {
+        FreeFilterValues();
+        both(selectFields, m_selectFields, m_selectColumns);
+        if (!m_selectFields.empty()) {
+            m_boundFlags.assign(m_boundFlags.size(), 0);
+            for (int field : m_selectFields)
+                if (field >= 0)
+                    m_boundFlags[field] = 1;
+        } else {
+            m_boundFlags.assign(m_boundFlags.size(), 1);
+        }
+        std::vector<int> sortFieldList;
+        both(sortFields, sortFieldList, m_sortColumns);
+        CopyList(sortDirections, m_sortDirections);
+        both(filterFields, m_filterFields, m_filterColumns);
+        CopyList(filterTypes, m_filterTypes);
+        return TRUE;
+    });
+    if (!built)
+        return FALSE;
+    std::vector<int> selected;
+    for (int column : m_selectColumns)
+        if (column >= 0)
+            selected.push_back(column);
+    if (!m_pSet->SetSelectColumns(selected) || !m_pSet->SetSortOrder(m_sortColumns, m_sortDirections, TRUE))
+        return FALSE;
+    if (!m_filterColumns.empty() && !m_pSet->SetFilter(m_filterColumns, m_filterTypes, TRUE))
+        return FALSE;
+    m_bFilterBuilt = TRUE;
+    return TRUE;
+}
+
+BOOL CEDIObject::StoreFilterValues(const std::vector<const void*>& values) {
+    return RunWithRetry(kSourceName, __LINE__, [&] {
+        try {
+            for (std::size_t i = 0; i < m_filterTypes.size() && i < values.size(); ++i) {
+                const int type = m_filterTypes[i];
+                if (i >= m_filterValues.size()) {
+                    m_filterValues.push_back(nullptr);
+                    m_filterValues.back() = AllocTypedValue(type, 0);
+                }
+                if (values[i])
+                    CopyTypedValue(type, m_filterValues[i], values[i]);
+            }
+        } catch (...) {
+            FreeFilterValues();
+            throw;
+        }
+        return m_pSet->SetParameterValues(
+            std::vector<const void*>(m_filterValues.begin(), m_filterValues.end()));
+    });
+}
+
+BOOL CEDIObject::Open(const std::vector<const void*>* values, const std::vector<int>* filterFields,
+                      const std::vector<int>* filterTypes, const std::vector<int>* sortFields,
+                      const std::vector<int>* sortDirections, const std::vector<int>* selectFields,
+                      BOOL byFieldIndex, BOOL rebuild, BOOL freeRows, BOOL execute) {
+    if (m_nOperation != opExport)
+        CloseSet();
+    m_pCurrentRow = nullptr;
+    if (freeRows)
+        FreeRows();
+    SetModified(FALSE);
+    m_bHasRecords = FALSE;
+    if (!m_bFilterBuilt)
+        rebuild = TRUE;
+    else if (filterFields && !filterFields->empty() && !rebuild)
+        rebuild = *filterFields != (byFieldIndex ? m_filterFields : m_filterColumns);
+    if (rebuild &&
+        !RebuildQuery(filterFields, filterTypes, sortFields, sortDirections, selectFields, byFieldIndex))
+        return FALSE;
+    if (values && !values->empty() && !StoreFilterValues(*values))
+        return FALSE;
+    if (!execute)
+        return TRUE;
+    const BOOL opened = m_nOperation == opBrowse ? m_pSet->OpenOrRequery(kBrowseOpenType, kBrowseOptions)
+                                                 : m_pSet->OpenOrRequery(kEditOpenType, 0);
+    if (opened)
+        m_bHasRecords = !(m_pSet->IsBOF() && m_pSet->IsEOF());
+    return opened;
+}
+
+BOOL CEDIObject::Reset() {
+    SetModified(FALSE);
+    FreeRows();
+    m_pCurrentRow = nullptr;
+    m_bFilterBuilt = FALSE;
+    FreeFilterValues();
+    m_filterTypes.clear();
+    m_filterColumns.clear();
+    m_filterFields.clear();
+    m_selectFields.clear();
+    m_selectColumns.clear();
+    m_sortColumns.clear();
+    m_sortDirections.clear();
+    m_boundFlags.assign(m_boundFlags.size(), 1);
+    return m_pSet->SetSelectColumns({});
+}
+
+// ---- reading records ----
+
+BOOL CEDIObject::ReadRow(CEDIObRow*& row, BOOL lock, BOOL reset) {
+    if (reset)
+        row = nullptr;
+    if (m_pSet->IsBOF() || m_pSet->IsEOF())
+        return TRUE;
+    if (row) {
+        row->Clear();
+    } else {
+        row = NewRow();
+        if (!row)
+            return FALSE;
+    }
+    BOOL read = LoadRow(row);
+    // LockRow marks the row locked by me only when it wrote the lock: a record that someone else holds
+    // opens read-only and must never be unlocked by this client.
+    if (read && IsHeaderType() && m_nOperation != opBrowse && m_bLockable && lock)
+        read = LockRow(row);
+    if (!read) {
+        delete row;
+        row = nullptr;
+    }
+    return read;
+}
+
+BOOL CEDIObject::ReadFirstRow(CEDIObRow*& row, BOOL lock, BOOL reset) {
+    if (reset)
+        row = nullptr;
+    if (m_pSet->IsBOF() && m_pSet->IsEOF())
+        return TRUE;
+    if (m_pSet->CanScroll()) {
+        if (!m_pSet->MoveFirst())
+            return FALSE;
+    } else if (m_pSet->IsEOF()) {
+        return TRUE;
+    }
+    return ReadRow(row, lock, reset);
+}
+
+BOOL CEDIObject::ReadNextRow(CEDIObRow*& row, BOOL lock, BOOL reset) {
+    if (reset)
+        row = nullptr;
+    if (m_pSet->IsEOF())
+        return TRUE;
+    if (!m_pSet->MoveNext())
+        return FALSE;
+    if (m_pSet->IsEOF())
+        return TRUE;
+    return ReadRow(row, lock, reset);
+}
+
+BOOL CEDIObject::ReadAllRows(std::vector<CEDIObRow*>& rows) {
+    const std::size_t before = rows.size();
+    for (;;) {
+        try {
+            CEDIObRow* row = nullptr;
+            if (!ReadFirstRow(row, TRUE, TRUE))
+                return FALSE;
+            while (row) {
+                rows.push_back(row);
+                row = nullptr;
+                if (!ReadNextRow(row, TRUE, TRUE))
+                    return FALSE;
+            }
+            return TRUE;
+        } catch (...) {
+            while (rows.size() > before) {
+                delete rows.back();
+                rows.pop_back();
+            }
+            if (ReportCurrentException(kSourceName, __LINE__) != IDRETRY)
+                return FALSE;
+        }
+    }
+}
+
+BOOL CEDIObject::LoadRow(CEDIObRow* row) {
+    row->BeginLoad();
+    const BOOL fetched = FetchRowValues(row);
+    row->EndLoad();
+    return fetched;
+}
+
+BOOL CEDIObject::FetchRowValues(CEDIObRow* row) {
+    for (int f = 0; f < m_nFieldCount; ++f) {
+        const int column = m_fields[f].column;
+        if (!IsFieldBound(f) || (m_fields[f].field.flags & FIELD_NOT_FETCHED) || column == FIELD_NO_COLUMN ||
+            !m_pSet->IsColumnSelected(column))
+            continue;
+        // The column's own buffer holds the fetched value in the column's representation.
+        if (!row->SetValueAndOriginal(f, m_pSet->GetColumnType(column), m_pSet->GetColumnValue(column)))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CEDIObject::MoveNext() {
+    return m_pSet->IsEOF() ? FALSE : m_pSet->MoveNext();
+}
+
+BOOL CEDIObject::IsEOF() const {
+    return m_pSet->IsEOF();
+}
+
+void CEDIObject::CloseSet() {
+    if (m_pSet && m_pSet->IsOpen())
+        m_pSet->Close();
+}
+
+void CEDIObject::SetSetFlag(BOOL flag) {
+    m_pSet->SetSetFlag(flag);
+}

@@ -1,0 +1,319 @@
+// Saving stored objects on a system database through the object manager's transaction: a code list (304)
+// with its entries (5400) and its comment (5001), on SQLite and on PostgreSQL, with and without qualifier.
+#include "core/EDIObRow.h"
+#include "core/EDIObSet.h"
+#include "core/EDIObject.h"
+#include "core/TypedValue.h"
+#include "objmgr/EDIObManager.h"
+#include "tests/core/DbLinkFixture.h"
+#include "tests/core/SchemaProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+namespace {
+
+constexpr int kCodeList = 304;
+constexpr int kCommentRelation = 0;
+constexpr int kEntryRelation = 1;
+// Fields of the code list header, of an entry and of a comment.
+enum { fListId = 0, fListDescription = 1, fListType = 6, fListLocalType = 8 };
+enum { fEntryValue = 1, fEntryText = 2 };
+constexpr int fCommentText = 2;
+
+class ObjectSave : public DefinedSystemTest {
+protected:
+    std::unique_ptr<CEDIObManager> NewManager() {
+        auto manager = std::make_unique<CEDIObManager>();
+        EXPECT_TRUE(manager->Init(m_system.get(), kCodeList, nullptr)) << m_messages->AllTexts();
+        return manager;
+    }
+
+    static void Set(CEDIObRow* row, int field, const std::string& text) {
+        ASSERT_TRUE(row->SetValue(field, tcText, &text, TRUE, TRUE)) << field << " " << text;
+    }
+
+    // A new code list with one new entry row per value, as the editor (or the import) leaves it before the
+    // save.
+    CEDIObRow* NewCodeList(CEDIObManager& manager, const std::string& name,
+                           const std::vector<std::string>& values, int operation = CEDIObject::opNew) {
+        CEDIObject* list = manager.GetObject();
+        list->SetOperation(operation);
+        EXPECT_TRUE(list->Reset());
+        CEDIObRow* header = nullptr;
+        EXPECT_TRUE(list->CreateNewRow(header, TRUE));
+        Set(header, fListId, name);
+        Set(header, fListDescription, "Colours");
+        Set(header, fListType, "V");
+        Set(header, fListLocalType, "CH");
+        CEDIObject* entries = header->GetChild(TRUE, kEntryRelation, -1, FALSE, nullptr, nullptr);
+        EXPECT_NE(entries, nullptr) << m_messages->AllTexts();
+        for (const std::string& value : values) {
+            CEDIObRow* entry = nullptr;
+            EXPECT_TRUE(entries->CreateNewRow(entry, TRUE));
+            Set(entry, fEntryValue, value);
+            Set(entry, fEntryText, "Entry " + value);
+        }
+        return header;
+    }
+
+    std::vector<std::vector<std::string>> Rows(const std::string& select, const std::string& table,
+                                               const std::string& rest = {}) {
+        return QueryRows(m_db->Direct(), "SELECT " + select + " FROM " + Qualified(table) + rest);
+    }
+
+    void Execute(const std::string& sql) { m_db->Direct().ExecuteSQL(sql); }
+
+    // The number of times the replace question 11681 was put: its box is the only one here that shows no id.
+    long ReplaceQuestions() const {
+        const std::vector<UINT> ids = m_messages->Ids();
+        return std::count(ids.begin(), ids.end(), 0u);
+    }
+
+    // The messages reported since the last call.
+    std::vector<UINT> NewMessages() {
+        const std::vector<UINT> all = m_messages->Ids();
+        std::vector<UINT> recent(all.begin() + long(m_seenMessages), all.end());
+        m_seenMessages = all.size();
+        return recent;
+    }
+
+    std::size_t m_seenMessages = 0;
+
+    std::vector<std::string> StatementsOn(const std::string& table) const {
+        std::vector<std::string> found;
+        for (const std::string& sql : m_statements)
+            if (sql.find(" " + Qualified(table) + " ") != std::string::npos ||
+                sql.find(" " + Qualified(table) + "(") != std::string::npos)
+                found.push_back(sql);
+        return found;
+    }
+
+    void ShowStatements(const char* title) const {
+        std::cout << "-- " << title << " (" << GetParam() << ")\n";
+        for (const std::string& sql : m_statements)
+            std::cout << "   " << sql << "\n";
+    }
+};
+
+TEST_P(ObjectSave, NewCodeListIsStoredStampedAndLockedThenOneColumnIsUpdated) {
+    auto manager = NewManager();
+    CEDIObRow* header = NewCodeList(*manager, "CL1", {"RED", "BLUE"});
+    m_statements.clear();
+    ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    ShowStatements("new code list");
+    const long now = long(std::time(nullptr));
+
+    const auto stored = Rows("TBLID, TBLDSC, TBLTYPE, LOGLOCK, LASTUID, LASTUDT", "EDIPSTD");
+    ASSERT_EQ(stored.size(), 1u);
+    const std::string user = Link().GetUserID();
+    EXPECT_EQ(stored[0][0], "CL1");
+    EXPECT_EQ(stored[0][2], "V");
+    EXPECT_EQ(stored[0][3], user); // a new header stays locked by its creator
+    EXPECT_EQ(stored[0][4], user);
+    EXPECT_LE(std::labs(std::atol(stored[0][5].c_str()) - now), 120);
+    EXPECT_EQ(
+        Rows("TBLID, ENTRY, FIELD", "EDIPSTV", " ORDER BY ENTRY"),
+        (std::vector<std::vector<std::string>>{{"CL1", "BLUE", "Entry BLUE"}, {"CL1", "RED", "Entry RED"}}));
+
+    // Header first, then the entries; every value travels as a parameter.
+    const auto inserts = [&] {
+        std::vector<std::string> texts;
+        for (const std::string& sql : m_statements)
+            if (sql.rfind("INSERT", 0) == 0)
+                texts.push_back(sql);
+        return texts;
+    }();
+    ASSERT_EQ(inserts.size(), 3u);
+    EXPECT_EQ(inserts[0].rfind("INSERT INTO " + Qualified("EDIPSTD") + "(TBLID,TBLDSC,", 0), 0u)
+        << inserts[0];
+    EXPECT_EQ(inserts[1], "INSERT INTO " + Qualified("EDIPSTV") + "(TBLID,ENTRY,FIELD) VALUES (?,?,?)");
+    for (const std::string& sql : m_statements)
+        EXPECT_EQ(sql.find("CL1"), std::string::npos) << sql;
+    EXPECT_TRUE(header->IsLockedByMe());
+    EXPECT_FALSE(header->IsNew());
+    EXPECT_EQ(manager->GetObject()->GetAction(), CEDIObject::opOpen);
+
+    // One changed field: one UPDATE of that column (with the save's stamps); the unchanged entries write
+    // nothing, and the lock stays.
+    Set(header, fListDescription, "Rainbow");
+    m_statements.clear();
+    ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    ShowStatements("one field edited");
+    EXPECT_EQ(m_statements, std::vector<std::string>{"UPDATE " + Qualified("EDIPSTD") +
+                                                     " SET TBLDSC=?,LASTUID=?,LASTUDT=? WHERE TBLID=? AND "
+                                                     "(TBLTYPE='V')"});
+    EXPECT_EQ(Rows("TBLDSC, LOGLOCK", "EDIPSTD"), (std::vector<std::vector<std::string>>{{"Rainbow", user}}));
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{});
+
+    // Saved with unlock, the record is stored unlocked.
+    ASSERT_TRUE(manager->SaveObject(TRUE, FALSE));
+    EXPECT_EQ(Rows("LOGLOCK", "EDIPSTD"), (std::vector<std::vector<std::string>>{{""}}));
+}
+
+TEST_P(ObjectSave, LongCommentTextGoesThroughABoundMarker) {
+    auto manager = NewManager();
+    CEDIObRow* header = NewCodeList(*manager, "CL2", {});
+    CEDIObject* comment = header->GetChild(TRUE, kCommentRelation, -1, FALSE, nullptr, nullptr);
+    ASSERT_NE(comment, nullptr) << m_messages->AllTexts();
+    CEDIObRow* row = nullptr;
+    ASSERT_TRUE(comment->CreateNewRow(row, TRUE));
+    std::string text = "It's a list of colours; ";
+    text.resize(255, 'x');
+    Set(row, fCommentText, text);
+    ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("CMTTYPE, CMTKEY, CMTTEXT", "EDITPCM"),
+              (std::vector<std::vector<std::string>>{{"EDIPSTDV", "CL2", text}}));
+
+    std::string changed = "Don't mix them; ";
+    changed.resize(255, 'y');
+    Set(row, fCommentText, changed);
+    m_statements.clear();
+    ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    ShowStatements("255-character comment");
+    EXPECT_EQ(StatementsOn("EDITPCM"),
+              std::vector<std::string>{"UPDATE " + Qualified("EDITPCM") +
+                                       " SET CMTTEXT=? WHERE CMTTYPE=? AND CMTKEY=?"});
+    EXPECT_EQ(Rows("CMTTEXT", "EDITPCM"), (std::vector<std::vector<std::string>>{{changed}}));
+}
+
+TEST_P(ObjectSave, FailureHalfWayLeavesTheDatabaseAndTheMarksForASecondAttempt) {
+    // The database refuses an entry "BAD" by a constraint of its own.
+    if (TestDriver() == ScratchDatabase::Driver::PostgreSQL)
+        Execute("ALTER TABLE " + Qualified("EDIPSTV") + " ADD CONSTRAINT NO_BAD CHECK (ENTRY <> 'BAD')");
+    else
+        Execute("CREATE TRIGGER " + Qualified("NO_BAD") +
+                " BEFORE INSERT ON EDIPSTV WHEN NEW.ENTRY = 'BAD' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto manager = NewManager();
+    CEDIObRow* header = NewCodeList(*manager, "CL3", {"AAA", "BAD", "ZZZ"});
+    EXPECT_FALSE(manager->SaveObject(FALSE, FALSE));
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{11052});
+    EXPECT_TRUE(Rows("TBLID", "EDIPSTD").empty());
+    EXPECT_TRUE(Rows("ENTRY", "EDIPSTV").empty());
+
+    CEDIObject* entries = header->GetChild(FALSE, kEntryRelation, -1, FALSE, nullptr, nullptr);
+    ASSERT_NE(entries, nullptr);
+    EXPECT_TRUE(header->IsNew());
+    ASSERT_EQ(entries->GetRowCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(entries->GetRow(i)->IsNew()) << i;
+        EXPECT_TRUE(entries->GetRow(i)->IsColumnModified(fEntryText)) << i;
+    }
+
+    Set(entries->GetRow(1), fEntryValue, "BBB");
+    ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("ENTRY", "EDIPSTV", " ORDER BY ENTRY"),
+              (std::vector<std::vector<std::string>>{{"AAA"}, {"BBB"}, {"ZZZ"}}));
+    EXPECT_EQ(Rows("TBLID", "EDIPSTD"), (std::vector<std::vector<std::string>>{{"CL3"}}));
+}
+
+TEST_P(ObjectSave, ExistingKeysAreRefusedOrReplacedByThePolicy) {
+    Execute("INSERT INTO " + Qualified("EDIPSTD") + " (TBLID, TBLDSC, TBLTYPE) VALUES ('CL4', 'Old', 'V')");
+    Execute("INSERT INTO " + Qualified("EDIPSTV") +
+            " (TBLID, ENTRY, FIELD) VALUES ('CL4', 'RED', 'old red')");
+    Execute("INSERT INTO " + Qualified("EDIPSTV") +
+            " (TBLID, ENTRY, FIELD) VALUES ('CL4', 'BLUE', 'old blue')");
+    Execute("INSERT INTO " + Qualified("EDIPSTV") + " (TBLID, ENTRY, FIELD) VALUES ('CL5', 'RED', 'orphan')");
+
+    {
+        SCOPED_TRACE("policy 0, header");
+        auto manager = NewManager();
+        NewCodeList(*manager, "CL4", {});
+        EXPECT_FALSE(manager->SaveObject(FALSE, FALSE));
+        EXPECT_EQ(NewMessages(), std::vector<UINT>{11652});
+        EXPECT_TRUE(manager->GetObject()->IsInsertRefused());
+    }
+    {
+        SCOPED_TRACE("policy 0, detail");
+        auto manager = NewManager();
+        NewCodeList(*manager, "CL5", {"RED"});
+        EXPECT_FALSE(manager->SaveObject(FALSE, FALSE));
+        EXPECT_EQ(NewMessages(), std::vector<UINT>{11656});
+        EXPECT_TRUE(Rows("TBLID", "EDIPSTD", " WHERE TBLID = 'CL5'").empty());
+    }
+    {
+        SCOPED_TRACE("policy 1, as the import sets it");
+        m_messages->Answer(IDOK);
+        auto manager = NewManager();
+        NewCodeList(*manager, "CL4", {"RED", "BLUE"}, CEDIObject::opImport);
+        manager->GetObject()->SetExistingPolicy(CEDIObject::policyAskOnce);
+        m_statements.clear();
+        ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+        ShowStatements("policy 1 replaces");
+        EXPECT_EQ(ReplaceQuestions(), 1);
+        EXPECT_EQ(manager->GetObject()->GetExistingPolicy(), CEDIObject::policyReplace);
+        EXPECT_EQ(Rows("TBLDSC", "EDIPSTD", " WHERE TBLID = 'CL4'"),
+                  (std::vector<std::vector<std::string>>{{"Colours"}}));
+        EXPECT_EQ(Rows("ENTRY, FIELD", "EDIPSTV", " WHERE TBLID = 'CL4' ORDER BY ENTRY"),
+                  (std::vector<std::vector<std::string>>{{"BLUE", "Entry BLUE"}, {"RED", "Entry RED"}}));
+    }
+}
+
+TEST_P(ObjectSave, PolicyOneFallsBackWhenTheSaveFails) {
+    Execute("INSERT INTO " + Qualified("EDIPSTD") + " (TBLID, TBLDSC, TBLTYPE) VALUES ('CL6', 'Old', 'V')");
+    m_messages->Answer(IDCANCEL);
+    auto manager = NewManager();
+    NewCodeList(*manager, "CL6", {}, CEDIObject::opImport);
+    manager->GetObject()->SetExistingPolicy(CEDIObject::policyAskOnce);
+    EXPECT_FALSE(manager->SaveObject(FALSE, FALSE));
+    EXPECT_EQ(ReplaceQuestions(), 1);
+    EXPECT_EQ(manager->GetObject()->GetExistingPolicy(), CEDIObject::policyAskOnce);
+}
+
+TEST_P(ObjectSave, DeleteMarkReachesTheEntriesAndTheSaveDeletesTheHeader) {
+    auto manager = NewManager();
+    CEDIObRow* header = NewCodeList(*manager, "CL7", {"RED"});
+    ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    CEDIObRow* entry = header->GetChild(FALSE, kEntryRelation, -1, FALSE, nullptr, nullptr)->GetRow(0);
+
+    header->MarkDeleted(TRUE, TRUE);
+    EXPECT_TRUE(entry->IsRemovePending());
+    header->MarkDeleted(FALSE, FALSE);
+    EXPECT_FALSE(entry->IsGone());
+
+    header->MarkDeleted(TRUE, TRUE);
+    m_statements.clear();
+    ASSERT_TRUE(manager->SaveObject(TRUE, FALSE)) << m_messages->AllTexts();
+    // A record marked because its header goes is not written: deleting members is the kind's business.
+    EXPECT_EQ(m_statements, std::vector<std::string>{"DELETE  FROM " + Qualified("EDIPSTD") +
+                                                     " WHERE TBLID=? AND (TBLTYPE='V')"});
+    EXPECT_TRUE(Rows("TBLID", "EDIPSTD").empty());
+    EXPECT_TRUE(header->IsExcluded());
+    EXPECT_TRUE(entry->IsExcluded());
+}
+
+TEST_P(ObjectSave, RefusedValuesStayInTheRowAndTooLongTextsAreRefused) {
+    auto manager = NewManager();
+    CEDIObRow* header = NewCodeList(*manager, "CL8", {});
+    ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+
+    // The table type allows T, R and V only: the value stays for the user to correct, unmarked.
+    const std::string refused = "X";
+    EXPECT_FALSE(header->SetValue(fListType, tcText, &refused, TRUE, TRUE));
+    EXPECT_FALSE(NewMessages().empty());
+    EXPECT_EQ(FormatTypedValue(tcText, header->GetValue(fListType), FALSE), "X");
+    EXPECT_FALSE(header->IsModified());
+    EXPECT_FALSE(header->IsColumnModified(fListType));
+
+    // The rules refuse a description longer than its 35 characters before anything is written; the
+    // recordset refuses it too, for writers that bypass the rules.
+    const std::string tooLong(36, 'd');
+    EXPECT_FALSE(header->SetValue(fListDescription, tcText, &tooLong, TRUE, TRUE));
+    NewMessages();
+    CEDIObSet* set = m_system->GetSet(kCodeList);
+    ASSERT_NE(set, nullptr);
+    EXPECT_FALSE(set->SetFieldValue(1, tcText, &tooLong, nullptr, nullptr));
+    EXPECT_EQ(NewMessages(), std::vector<UINT>{11032});
+    const std::string fits(35, 'd');
+    EXPECT_TRUE(set->SetFieldValue(1, tcText, &fits, nullptr, nullptr));
+    m_system->ReleaseSet(set);
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualifier, ObjectSave, ::testing::Values("", "qual1"),
+                         [](const auto& info) { return info.param.empty() ? "none" : info.param; });
+
+} // namespace

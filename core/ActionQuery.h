@@ -2,7 +2,7 @@
 // qualifier placeholder "&HLQ.". A SELECT is fetched through the query engine; anything else is executed.
 #pragma once
 
-#include "core/Query.h"
+#include "objmgr/Query.h"
 
 #include <optional>
 #include <string>

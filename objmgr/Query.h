@@ -1,0 +1,125 @@
+// CQuery: one stored query (a TQuery row: an object type, the columns shown, their sort and the filter
+// conditions) and the engine that runs it into result rows, optionally showing them in a list grid as
+// they arrive. Object pages also build throw-away queries in code to look up usages and names.
+#pragma once
+
+#include "objmgr/QueryRow.h"
+#include "platform/base/Object.h"
+#include "platform/base/Types.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CCaptureWaitCursor;
+class CEDILogicalDB;
+class CEDIObSet;
+class CListGrid;
+
+class CQuery : public CObject {
+public:
+    // QryFlags: 0 an editable query; any other value a read-only one.
+    static constexpr int kEditable = 0;
+    // Rows a run with a grid collects before the grid is drawn in one go.
+    static constexpr int kFirstSection = 25;
+
+    CQuery(const std::string& name, int queryType);
+    // An empty query for the object type: no name, no definition, empty SELECT, WHERE and ORDER texts.
+    explicit CQuery(int queryType);
+    ~CQuery() override;
+
+    // Frees rows and parameters and empties every array, the catalogue included.
+    void Reset();
+    // The catalogue of the type's table and the default selection: every character column, sorted by the
+    // key columns ascending.
+    BOOL LoadColumns();
+    // Reads the stored definition; a missing row reports 13504 and leaves the query run with no rows.
+    BOOL Load();
+    // Inserts or updates the stored row; a read-only or unnamed query writes nothing and succeeds.
+    BOOL Save();
+    // Asks, then deletes the stored row; a read-only query is refused (13503).
+    BOOL Delete();
+
+    // Appends the record selection built from the filter conditions to where, asking prompted values.
+    BOOL BuildWhere(std::string& where, CEDIObSet* set);
+    // A condition on the column: with isPrompt the text is its prompt, else its value as a character value.
+    BOOL AddFilter(int column, const char* text, const char* sqlOperator, BOOL isPrompt);
+    // The condition's value becomes the character literal of text (leading blanks skipped, trailing cut).
+    BOOL GetFilterValue(int index, const std::string& text);
+
+    // A restriction for actions on the result rows: a typed copy of the value with its column and type.
+    BOOL AddParameter(const void* value, int column, int type);
+    void GetParameterArrays(std::vector<void*>*& values, std::vector<int>*& columns,
+                            std::vector<int>*& types);
+    void ClearParameters();
+
+    // Runs the query into its result rows, showing them in the grid when one is given.
+    BOOL Execute(CEDILogicalDB* system, CListGrid* grid, BOOL checkConnection);
+
+    std::string GetCellText(int row, int cell) const;
+    BOOL IsLoaded() const { return m_bLoaded; }
+    BOOL IsMissing() const { return m_bExecuted; }
+    BOOL IsColumnDisplayed(int column) const;
+    int FindColumnByLabel(const std::string& label) const;
+    std::string GetColumnLabel(int column) const;
+    int GetColumnCount() const { return int(m_columnNames.size()); }
+
+    const std::string& GetName() const { return m_strName; }
+    int GetObjectType() const { return m_nObjectType; }
+    const std::string& GetTypeName() const { return m_strTypeName; }
+    int GetFlags() const { return m_nFlags; }
+    const std::string& GetSelectText() const { return m_strSelect; }
+    const std::vector<int>& GetSelectedColumns() const { return m_selectedColumns; }
+    const std::vector<int>& GetKeyColumns() const { return m_keyColumns; }
+    const std::vector<int>& GetKeyTypes() const { return m_keyTypes; }
+    std::vector<int>& GetDisplayOrder() { return m_displayOrder; }
+    std::vector<int>& GetColumnWidths() { return m_columnWidths; }
+    std::vector<std::unique_ptr<CQueryRow>>& GetRows() { return m_rows; }
+    int GetRowCount() const { return int(m_rows.size()); }
+
+protected:
+    std::string m_strName;
+    int m_nObjectType;
+    std::string m_strTypeName;
+    int m_nFlags = kEditable;
+    std::string m_strTables;
+    std::string m_strSelect;
+    std::string m_strWhere;
+    std::string m_strOrder;
+    std::vector<std::string> m_columnNames;
+    std::vector<int> m_columnTypes;
+    std::vector<std::string> m_columnLabels;
+    std::vector<int> m_columnWidths;
+    std::vector<int> m_selectedColumns;
+    std::vector<int> m_sortColumns;
+    std::vector<int> m_sortDirections;
+    std::vector<int> m_filterColumns;
+    std::vector<std::string> m_filterValues;
+    std::vector<std::string> m_filterPrompts;
+    std::vector<std::string> m_filterOperators;
+    std::vector<std::unique_ptr<CQueryRow>> m_rows;
+    std::vector<int> m_keyColumns;
+    std::vector<int> m_keyTypes;
+    std::vector<int> m_displayOrder;
+    BOOL m_bLoaded = FALSE;
+    BOOL m_bExecuted = FALSE;
+    std::vector<int> m_parameterColumns;
+    std::vector<int> m_parameterTypes;
+    std::vector<void*> m_parameterValues;
+
+private:
+    struct WhereEntry;
+    // Steps of a run; each answers FALSE when the run fails.
+    BOOL PrepareSet(CEDIObSet* set);
+    BOOL FetchRows(CEDIObSet* set, CListGrid* grid, std::optional<CCaptureWaitCursor>& wait);
+    BOOL TakeRow(CEDIObSet* set);
+    BOOL ReadDefinition(CEDIObSet* set);
+    BOOL ExpandConditions(CEDIObSet* set, std::vector<WhereEntry>& entries) const;
+    BOOL AskPrompts(std::vector<WhereEntry>& entries);
+    BOOL ComposeWhere(std::vector<WhereEntry>& entries, std::string& where);
+    BOOL IsColumnNumber(int column) const { return column >= 0 && column < GetColumnCount(); }
+
+    // Expires with the query: a run that dispatched messages stops when its query went meanwhile.
+    const std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
+};

@@ -1,0 +1,151 @@
+// CQuery::Execute: a run of the query into its result rows. With a grid the first section is collected
+// before the grid is drawn, then each row is drawn as it arrives while window messages are dispatched, so
+// long lists are usable at once and Stop Loading is heard.
+#include "core/EDILogicalDB.h"
+#include "core/EDIObSet.h"
+#include "core/TypedValueRep.h"
+#include "core/WaitCursor.h"
+#include "editor/ListGrid.h"
+#include "objmgr/Query.h"
+#include "objmgr/QueryMessages.h"
+#include "objmgr/QueryServices.h"
+#include "objmgr/StoredSqlText.h"
+#include "platform/base/Seams.h"
+#include "shell/MessageLog.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+constexpr const char* kModule = "query";
+constexpr const char* kInvalidData = "<Invalid Data>";
+// Code lists and the two kinds of translation table share one table whose one-byte FLAGS column (column
+// 2) marks rows that are not listed.
+constexpr int kFlagsColumn = 2;
+constexpr BYTE kUnlistedRow = 0x20;
+
+bool IsConfigurationType(int type) {
+    return type == 0 || type == 1 || (type >= 3 && type <= 7);
+}
+
+bool HasFlagsColumn(int type) {
+    return type == 304 || type == 508 || type == 509;
+}
+} // namespace
+
+BOOL CQuery::Execute(CEDILogicalDB* system, CListGrid* grid, BOOL checkConnection) {
+    std::optional<CCaptureWaitCursor> wait;
+    if (grid != nullptr)
+        wait.emplace();
+    if (IsConfigurationType(m_nObjectType)) {
+        IQueryServices* services = GetQueryServices();
+        system = services != nullptr ? services->GetConfigDB() : nullptr;
+    }
+    m_rows.clear();
+    m_bExecuted = FALSE;
+    if (system == nullptr || (checkConnection && !system->CheckConnection()))
+        return FALSE;
+    CEDIObSet* set = system->GetSet(m_nObjectType);
+    if (set == nullptr)
+        return FALSE;
+    const std::weak_ptr<const int> alive = m_life;
+    BOOL succeeded = FALSE;
+    try {
+        succeeded = PrepareSet(set) && FetchRows(set, grid, wait);
+    } catch (...) {
+        succeeded = FALSE;
+    }
+    system->ReleaseSet(set);
+    // A query freed while the run dispatched messages is not touched again.
+    if (alive.expired())
+        return FALSE;
+    m_bExecuted = succeeded;
+    return succeeded;
+}
+
+BOOL CQuery::PrepareSet(CEDIObSet* set) {
+    for (const std::string* text : {&m_strSelect, &m_strWhere, &m_strOrder}) {
+        if (!IsSingleSqlText(*text)) {
+            GetMessageLog().ReportMessage(kModule, __LINE__, kQueryTextRefused, m_strName);
+            return FALSE;
+        }
+    }
+    std::vector<int> columns = m_keyColumns;
+    for (int column : m_selectedColumns)
+        if (std::find(m_keyColumns.begin(), m_keyColumns.end(), column) == m_keyColumns.end())
+            columns.push_back(column);
+    if (HasFlagsColumn(m_nObjectType) &&
+        std::find(columns.begin(), columns.end(), kFlagsColumn) == columns.end())
+        columns.push_back(kFlagsColumn);
+    if (!set->SetSelectColumns(columns))
+        return FALSE;
+    if (m_strOrder.empty() && m_strSelect.empty()) {
+        if (!set->SetSortOrder(m_sortColumns, m_sortDirections, TRUE))
+            return FALSE;
+    } else if (!set->SetSortText(m_strOrder, TRUE)) {
+        return FALSE;
+    }
+    std::string where = m_strWhere;
+    if (where.empty() && !BuildWhere(where, set))
+        return FALSE;
+    if (!set->AddFilterText(where, {}, TRUE))
+        return FALSE;
+    return set->SetFilterText(m_strSelect) && set->Open(CRecordset::forwardOnly, CRecordset::readOnly);
+}
+
+BOOL CQuery::FetchRows(CEDIObSet* set, CListGrid* grid, std::optional<CCaptureWaitCursor>& wait) {
+    const std::weak_ptr<const int> alive = m_life;
+    const std::weak_ptr<const int> gridAlive =
+        grid != nullptr ? grid->GetLifeToken() : std::weak_ptr<const int>();
+    IQueryServices* services = GetQueryServices();
+    const bool flagged = HasFlagsColumn(m_nObjectType);
+    bool sectionShown = false;
+    int taken = 0;
+    while (!set->IsEOF()) {
+        if (grid != nullptr) {
+            if (taken == kFirstSection && !sectionShown) {
+                grid->LoadSection(this);
+                sectionShown = true;
+            } else if (taken > kFirstSection) {
+                wait.reset();
+                PumpMessages();
+                // The window (and with it the query or the grid) may have been closed meanwhile.
+                if (alive.expired() || gridAlive.expired())
+                    return FALSE;
+            }
+            if (services != nullptr && !services->IsFrameLoading(*this))
+                return FALSE;
+        }
+        if (flagged) {
+            const TypedBytes& flags = tv::Bytes(set->GetColumnValue(kFlagsColumn));
+            if (!flags.empty() && (flags[0] & kUnlistedRow) != 0) {
+                if (!set->MoveNext())
+                    return FALSE;
+                continue;
+            }
+        }
+        if (!TakeRow(set))
+            return FALSE;
+        if (grid != nullptr && taken >= kFirstSection)
+            grid->LoadRow(this, taken);
+        if (!set->MoveNext())
+            return FALSE;
+        ++taken;
+    }
+    if (grid != nullptr && taken <= kFirstSection)
+        grid->LoadSection(this);
+    return TRUE;
+}
+
+BOOL CQuery::TakeRow(CEDIObSet* set) {
+    auto row = std::make_unique<CQueryRow>();
+    if (!set->GetKeyValues(row->m_keyValues, row->m_keyTypes))
+        return FALSE;
+    row->m_cells.reserve(m_selectedColumns.size());
+    for (int column : m_selectedColumns) {
+        const std::string* text = set->GetColumnStringRaw(column, TRUE, TRUE);
+        row->m_cells.emplace_back(text != nullptr ? *text : kInvalidData);
+    }
+    m_rows.push_back(std::move(row));
+    return TRUE;
+}

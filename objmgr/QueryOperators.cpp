@@ -1,0 +1,18 @@
+#include "objmgr/QueryOperators.h"
+
+#include "objmgr/QueryOperatorTable.h"
+
+std::string QueryOperatorToSql(const std::string& display) {
+    for (const QueryOperator& op : kQueryOperators)
+        if (display == op.display)
+            return op.sql;
+    return {};
+}
+
+std::string SqlToQueryOperator(const std::string& sql) {
+    std::string padded = !sql.empty() && sql.front() == ' ' ? sql : " " + sql + " ";
+    for (const QueryOperator& op : kQueryOperators)
+        if (padded == op.sql)
+            return op.display;
+    return padded;
+}

@@ -1,0 +1,7 @@
+#include "objmgr/QueryRow.h"
+
+#include "core/TypedValue.h"
+
+CQueryRow::~CQueryRow() {
+    FreeTypedValueArray(m_keyValues, m_keyTypes);
+}

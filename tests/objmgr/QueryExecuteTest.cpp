@@ -1,0 +1,129 @@
+// Runs of a query: the first section of rows at once and the rest one by one, rows the code-list table marks
+// unlisted, Stop Loading, a window closed while rows arrive, and the stored SQL texts.
+#include "objmgr/QueryMessages.h"
+#include "platform/base/Seams.h"
+#include "platform/base/StrUtil.h"
+#include "tests/objmgr/QueryDbFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kCodeLists = 304;
+
+class QueryExecuteDb : public QueryDbTest {
+protected:
+    void SetUp() override {
+        QueryDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // 30 listed rows and three marked unlisted among them.
+        for (int i = 0; i < 30; ++i) {
+            AddCodeList(str::Format("L%02d", i), "listed", 0);
+            if (i % 10 == 5)
+                AddCodeList(str::Format("L%02dX", i), "unlisted", 0x21);
+        }
+    }
+    void TearDown() override {
+        SetMessagePump(nullptr);
+        QueryDbTest::TearDown();
+    }
+};
+
+TEST_P(QueryExecuteDb, FirstSectionAtOnceThenRowByRow) {
+    int pumps = 0;
+    SetMessagePump([&] { ++pumps; });
+    CQuery query(kCodeLists);
+    ASSERT_TRUE(query.Load());
+    RecordingGrid grid;
+    ASSERT_TRUE(query.Execute(m_system.get(), &grid, TRUE)) << m_messages->AllTexts();
+    EXPECT_EQ(grid.events,
+              (std::vector<std::string>{"section 25", "row 25", "row 26", "row 27", "row 28", "row 29"}));
+    ASSERT_EQ(query.GetRowCount(), 30);
+    EXPECT_TRUE(query.IsMissing());
+    for (int i = 0; i < 30; ++i)
+        EXPECT_EQ(query.GetCellText(i, 0), str::Format("L%02d", i));
+    EXPECT_EQ(query.GetCellText(0, 1), "listed");
+    // Messages are dispatched before each row read after the first section is shown, the unlisted L25X
+    // included.
+    EXPECT_EQ(pumps, 5);
+    EXPECT_EQ(query.GetRows()[3]->m_keyValues.size(), 1u);
+}
+
+TEST_P(QueryExecuteDb, ShortListIsShownOnceAtTheEnd) {
+    ConditionQuery query(kCodeLists);
+    ASSERT_TRUE(query.Load());
+    query.SetConditions({0}, {"'L0%'"}, {"?"}, {" LIKE "});
+    RecordingGrid grid;
+    ASSERT_TRUE(query.Execute(m_system.get(), &grid, FALSE)) << m_messages->AllTexts();
+    EXPECT_EQ(grid.events, std::vector<std::string>{"section 10"});
+    // Without a grid the same run just fills the rows.
+    ASSERT_TRUE(query.Execute(m_system.get(), nullptr, FALSE));
+    EXPECT_EQ(query.GetRowCount(), 10);
+}
+
+TEST_P(QueryExecuteDb, StopLoadingEndsTheRunKeepingRowsTaken) {
+    SetMessagePump([this] { m_services->loading = FALSE; });
+    CQuery query(kCodeLists);
+    ASSERT_TRUE(query.Load());
+    RecordingGrid grid;
+    EXPECT_FALSE(query.Execute(m_system.get(), &grid, FALSE));
+    EXPECT_FALSE(query.IsMissing());
+    EXPECT_EQ(query.GetRowCount(), 26);
+}
+
+TEST_P(QueryExecuteDb, WindowClosedWhileRowsArriveStopsTheRun) {
+    auto query = std::make_unique<CQuery>(kCodeLists);
+    auto grid = std::make_unique<RecordingGrid>();
+    ASSERT_TRUE(query->Load());
+    CQuery* running = query.get();
+    // Closing the list window frees its grid and its query.
+    SetMessagePump([&] {
+        grid.reset();
+        query.reset();
+    });
+    EXPECT_FALSE(running->Execute(m_system.get(), grid.get(), FALSE));
+    EXPECT_EQ(query, nullptr);
+    // The system got its recordset back and serves the next run.
+    CQuery next(kCodeLists);
+    ASSERT_TRUE(next.Load());
+    EXPECT_TRUE(next.Execute(m_system.get(), nullptr, FALSE));
+    EXPECT_EQ(next.GetRowCount(), 30);
+}
+
+TEST_P(QueryExecuteDb, StoredWhereTextReplacesTheConditions) {
+    ConditionQuery query(kCodeLists);
+    ASSERT_TRUE(query.Load());
+    query.SetConditions({0}, {"?"}, {"Id"}, {" = "});
+    query.SetTexts("", "TBLID IN ('L01', 'L02')", "");
+    ASSERT_TRUE(query.Execute(m_system.get(), nullptr, FALSE)) << m_messages->AllTexts();
+    EXPECT_EQ(query.GetRowCount(), 2);
+    EXPECT_TRUE(m_services->prompts.empty());
+}
+
+TEST_P(QueryExecuteDb, StoredSelectTextRunsWithoutOrderBy) {
+    ConditionQuery query(kCodeLists);
+    ASSERT_TRUE(query.Load());
+    query.SetSelectedColumns({1});
+    query.SetTexts("SELECT TBLID, TBLDSC, FLAGS, TBLTYPE FROM " + Qualified("EDIPSTD"), "TBLID = 'L07'", "");
+    m_statements.clear();
+    ASSERT_TRUE(query.Execute(m_system.get(), nullptr, FALSE)) << m_messages->AllTexts();
+    ASSERT_EQ(query.GetRowCount(), 1);
+    EXPECT_EQ(query.GetCellText(0, 0), "listed");
+    ASSERT_FALSE(m_statements.empty());
+    EXPECT_EQ(m_statements.back().find("ORDER BY"), std::string::npos) << m_statements.back();
+}
+
+TEST_P(QueryExecuteDb, StoredTextThatIsNoSingleClauseIsNotRun) {
+    ConditionQuery query(kCodeLists);
+    ASSERT_TRUE(query.Load());
+    query.SetTexts("", "TBLID = 'L01'; DELETE FROM TQuery", "");
+    EXPECT_FALSE(query.Execute(m_system.get(), nullptr, FALSE));
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{kQueryTextRefused});
+    EXPECT_EQ(query.GetRowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualifier, QueryExecuteDb, ::testing::Values("", "qual1"),
+                         [](const auto& info) { return info.param.empty() ? "none" : info.param; });
+
+} // namespace

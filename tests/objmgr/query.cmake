@@ -1,0 +1,19 @@
+# The query engine: operator texts, the checks on condition values and stored SQL texts (unit), and stored
+# queries built, loaded, saved and run on SQLite (db) and on the PostgreSQL test server (pg).
+vl_add_gtest(query_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/QueryTextTest.cpp)
+
+if(TARGET vlschema_lib)
+    set(VL_QUERY_DB_SOURCES
+        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/QueryDbFixture.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/QueryWhereTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/QueryStoreTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/QueryExecuteTest.cpp)
+    vl_add_gtest(query_db_tests LABEL db CLIENT SOURCES ${VL_QUERY_DB_SOURCES} LIBS vlschema_lib)
+    vl_add_gtest(query_pg_tests LABEL pg CLIENT SOURCES ${VL_QUERY_DB_SOURCES} LIBS vlschema_lib)
+    target_compile_definitions(query_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+endif()
+
+# The stored-query object kind.
+vl_add_gtest(cfgquery_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/CfgQueryObjectTest.cpp)

@@ -37,6 +37,39 @@ constexpr std::array kShellStrings = {
                 "some memory."},
     StringEntry{12184, "0,4,0,0,The option selected is not supported."},
     StringEntry{12185, "0,3,2,0,An unsupported exception occurred."},
+    // Application state, configuration agent and fix-pack update
+    StringEntry{12001, "0,1,2,0,An error occurred while trying to update application configuration data."},
+    StringEntry{12103, "0,4,0,0,Cannot determine the User ID. Using 'Anonymous'."},
+    StringEntry{12104,
+                "0,4,0,0,Failed to find any installed systems. Please make sure that one or more systems "
+                "have been installed."},
+    StringEntry{12105, "0,1,2,0,The \"%s\" database is intended for a newer release of the VL Client "
+                       "application.  The VL Client application is at release %s.  The database is intended "
+                       "for release %s or greater."},
+    StringEntry{12106,
+                "0,1,2,0,The \"%s\" database is intended for a prior release of the VL Client "
+                "application.  The VL Client application is at release %s.  The database is at release "
+                "%s.  You must upgrade your database to the current release of VL Client."},
+    StringEntry{12107, "0,1,2,0,An internal error occurred.  Application configuration was not initialized "
+                       "prior to use.  Please note the actions that lead to this condition and notify "
+                       "support."},
+    StringEntry{12108, "0,1,2,0,Unable to migrate \"%s\" database to fixpack 1 level.  The queries used to "
+                       "access the transactions store may not function preperly.  The software will attempt "
+                       "to correct the error next time the application is started.  Contact support if the "
+                       "problem persists."},
+    StringEntry{12131, "0,1,2,0,Failed to initialize application state."},
+    // Login, system, preferences and About dialogs
+    StringEntry{10010, "%lu KB Free"},
+    StringEntry{10011, "%lu KB Free"},
+    StringEntry{10012, "Unavailable"},
+    StringEntry{10400, "This system already exists"},
+    StringEntry{10401, "System Name should be between 1 and 30 characters long"},
+    StringEntry{10402, "The selected system no longer exists."},
+    StringEntry{10403,
+                "The Database Qualifier may hold only letters, digits and underscores, starting with a "
+                "letter or an underscore."},
+    StringEntry{10404, "Runtime Data Source Name should not be empty"},
+    StringEntry{10501, "0,4,0,0,Some changes take effect only after the application is restarted."},
 };
 } // namespace
 

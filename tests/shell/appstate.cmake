@@ -1,0 +1,21 @@
+# The application state, the configuration object kinds, the configuration agent on a real configuration
+# database (SQLite db, PostgreSQL pg), the fix-pack update and the message service's TMsgLog store.
+vl_add_gtest(appstate_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppStateTest.cpp)
+
+# The stored-object kinds need the object manager that stored objects call.
+vl_folder_enabled(objmgr VL_APPSTATE_HAS_OBJMGR)
+if(VL_APPSTATE_HAS_OBJMGR)
+    vl_add_gtest(cfgobjects_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/CfgObjectsTest.cpp)
+endif()
+
+if(TARGET vlschema_lib)
+    set(VL_CONFIG_DB_SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/ConfigDbFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ConfigAgentTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ConfigMessageLogStoreTest.cpp)
+    vl_add_gtest(config_db_tests LABEL db CLIENT SOURCES ${VL_CONFIG_DB_SOURCES} LIBS vlschema_lib)
+    vl_add_gtest(config_pg_tests LABEL pg CLIENT SOURCES ${VL_CONFIG_DB_SOURCES} LIBS vlschema_lib)
+    target_compile_definitions(config_pg_tests PRIVATE VL_CONFIG_POSTGRES=1 VL_DBLINK_POSTGRES=1)
+endif()

@@ -7,7 +7,7 @@
 namespace {
 
 TEST(ConversionNamesTest, OutputFolderIsThePathUpToTheLastSlash) {
-    EXPECT_STREQ("/work/", OutputFolder("/work/po.dtd").text());
+    EXPECT_STREQ("/data/", OutputFolder("/data/po.dtd").text());
     EXPECT_STREQ("/a/b.c/", OutputFolder("/a/b.c/po.dtd").text());
     EXPECT_STREQ("", OutputFolder("po.dtd").text());
     EXPECT_STREQ("", OutputFolder(cString()).text());

@@ -4,6 +4,12 @@ namespace {
 const DialogTemplate* const kClientDialogs[] = {
     &kExecStatusDialog,
     &kQuestionDialog,
+    &kLoginDialog,
+    &kSystemEditDialog,
+    &kPreferencesDialog,
+    &kAboutDialog,
+    &kOpenBrowserDialog,
+    &kSelectSystemDialog,
 };
 } // namespace
 

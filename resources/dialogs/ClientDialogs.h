@@ -5,6 +5,12 @@
 
 extern const DialogTemplate kExecStatusDialog;
 extern const DialogTemplate kQuestionDialog;
+extern const DialogTemplate kLoginDialog;
+extern const DialogTemplate kSystemEditDialog;
+extern const DialogTemplate kPreferencesDialog;
+extern const DialogTemplate kAboutDialog;
+extern const DialogTemplate kOpenBrowserDialog;
+extern const DialogTemplate kSelectSystemDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -1,0 +1,51 @@
+// What the tests of the shell's system and settings dialogs share: a configuration database with its
+// application state and agent started, a main frame that names a selected system, and a list frame that
+// records the notices it is sent. Templates and the dialog host are installed for each test.
+#pragma once
+
+#include "platform/ui/Wnd.h"
+#include "shell/ShellDialogHost.h"
+#include "tests/shell/ConfigDbFixture.h"
+#include "tools/schema/DatabaseSetup.h"
+
+#include <string>
+#include <vector>
+
+class FakeMainFrame : public IMainFrameSettings {
+public:
+    BOOL GetSelectedProject(std::string& systemName) const override {
+        systemName = selected;
+        return !selected.empty();
+    }
+    BOOL GetMaximizeMainWindow() const override { return maximize; }
+    void SetMaximizeMainWindow(BOOL on) override { maximize = on; }
+
+    std::string selected;
+    BOOL maximize = FALSE;
+};
+
+// A list frame as the application state sees one: it takes the notices of kind 3 and keeps the colour
+// their sender carries.
+class NoticeRecorder : public CWnd {
+public:
+    NoticeRecorder();
+
+    struct Notice {
+        DWORD kind;
+        COLORREF color;
+        void* system;
+    };
+    std::vector<Notice> notices;
+};
+
+class ShellDialogTest : public ConfigDbTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Adds TLogicalDB rows beside the fixture's SYSA and starts the agent (which reads the system list).
+    void StartWithSystems(const std::vector<std::string>& moreSystems);
+
+    FakeMainFrame m_mainFrame;
+    NoticeRecorder m_listFrame;
+    bool m_started = false;
+};

@@ -2,6 +2,7 @@
 // (one transaction: the header, then each entry's existence check and INSERT), against a plain ODBC loop
 // that inserts the same entries with one prepared INSERT in one transaction. Prints rows per second, the
 // statements the save sent, both times and their ratio.
+#include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
@@ -9,13 +10,8 @@
 #include "core/TypedValue.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
-#include "resources/strings/StringTables.h"
-#include "tools/schema/DatabaseSetup.h"
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,12 +20,6 @@ namespace {
 constexpr int kEntries = 5000;
 constexpr int kCodeList = 304;
 constexpr int kEntryRelation = 1;
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) {
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
 
 std::string EntryValue(int i) {
     return "E" + std::to_string(100000 + i);
@@ -89,17 +79,12 @@ long InsertPlain(const std::string& dataSource) {
 } // namespace
 
 int main() {
-    char folderTemplate[] = "/tmp/vlbench-XXXXXX";
-    const char* made = mkdtemp(folderTemplate);
-    if (made == nullptr)
+    BenchSystem bench;
+    if (!bench.IsReady())
         return 1;
-    const std::string folder = made;
-    setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
-    InstallClientStrings();
-    DatabaseSetup::CreateSqlite(folder, {"BENCH", "", "bench"}, folder + "/odbc.ini");
 
     CEDILogicalDB system;
-    if (!system.SetDefinition("BENCH", "BENCH")) {
+    if (!system.SetDefinition(BenchSystem::DataSource(), BenchSystem::DataSource())) {
         std::fprintf(stderr, "the benchmark system cannot be opened\n");
         return 1;
     }
@@ -112,14 +97,14 @@ int main() {
         std::fprintf(stderr, "the code list cannot be built\n");
         return 1;
     }
-    auto start = Clock::now();
+    auto start = BenchClock::now();
     const bool saved = manager->SaveObject(FALSE, FALSE);
-    const double save = Seconds(start);
+    const double save = SecondsSince(start);
     manager.reset();
 
-    start = Clock::now();
-    const long plainRows = InsertPlain("BENCH");
-    const double plain = Seconds(start);
+    start = BenchClock::now();
+    const long plainRows = InsertPlain(BenchSystem::DataSource());
+    const double plain = SecondsSince(start);
 
     std::printf("object save: %d new entries and the header in %.3f s, %.0f rows/s, %ld statements\n",
                 kEntries, save, (kEntries + 1) / save, statements);
@@ -127,6 +112,5 @@ int main() {
                 plainRows / plain);
     std::printf("ratio object save / plain ODBC: %.2f\n", save / plain);
     system.Disconnect();
-    std::filesystem::remove_all(folder);
     return saved && plainRows == kEntries ? 0 : 1;
 }

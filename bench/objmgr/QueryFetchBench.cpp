@@ -1,31 +1,20 @@
 // Speed of a query run: 100,000 code-list rows (query type 304) fetched by CQuery::Execute into a list grid
 // that only counts what it is given, as a list window loads them, against a plain ODBC loop that runs the
 // same statement and reads every column with SQLGetData. Prints both times and their ratio.
+#include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "editor/ListGrid.h"
 #include "objmgr/Query.h"
 #include "platform/odbc/Database.h"
-#include "resources/strings/StringTables.h"
-#include "tools/schema/DatabaseSetup.h"
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 namespace {
 
 constexpr int kRows = 100000;
 constexpr int kCodeLists = 304;
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) {
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
 
 class CountingGrid : public CListGrid {
 public:
@@ -49,26 +38,6 @@ void FillCodeLists(const std::string& dataSource) {
                   ") SELECT 'C' || i, 'Code list number ' || i, X'00', 8, 80, 'V' FROM n");
 }
 
-long FetchPlain(const std::string& dataSource, const std::string& select) {
-    CDatabase db;
-    db.Open(dataSource);
-    HSTMT statement = SQL_NULL_HSTMT;
-    SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &statement);
-    SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(select.c_str())), SQL_NTS);
-    SQLSMALLINT columns = 0;
-    SQLNumResultCols(statement, &columns);
-    std::vector<char> text(4096);
-    SQLLEN indicator = 0;
-    long rows = 0;
-    while (SQL_SUCCEEDED(SQLFetch(statement))) {
-        for (SQLUSMALLINT index = 1; index <= SQLUSMALLINT(columns); ++index)
-            SQLGetData(statement, index, SQL_C_CHAR, text.data(), SQLLEN(text.size()), &indicator);
-        ++rows;
-    }
-    SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    return rows;
-}
-
 long FetchThroughQuery(CEDILogicalDB& system) {
     CQuery query(kCodeLists);
     CountingGrid grid;
@@ -80,18 +49,13 @@ long FetchThroughQuery(CEDILogicalDB& system) {
 } // namespace
 
 int main() {
-    char folderTemplate[] = "/tmp/vlbench-XXXXXX";
-    const char* made = mkdtemp(folderTemplate);
-    if (made == nullptr)
+    BenchSystem bench;
+    if (!bench.IsReady())
         return 1;
-    const std::string folder = made;
-    setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
-    InstallClientStrings();
-    DatabaseSetup::CreateSqlite(folder, {"BENCH", "", "bench"}, folder + "/odbc.ini");
-    FillCodeLists("BENCH");
+    FillCodeLists(BenchSystem::DataSource());
 
     CEDILogicalDB system;
-    if (!system.SetDefinition("BENCH", "BENCH")) {
+    if (!system.SetDefinition(BenchSystem::DataSource(), BenchSystem::DataSource())) {
         std::fprintf(stderr, "the benchmark system cannot be opened\n");
         return 1;
     }
@@ -100,20 +64,17 @@ int main() {
 
     // One round each first, so both read a warm file; the query's statement is the baseline's too.
     const long warm = FetchThroughQuery(system);
-    FetchPlain("BENCH", select);
+    FetchPlain(BenchSystem::DataSource(), select);
 
-    auto start = Clock::now();
-    const long plainRows = FetchPlain("BENCH", select);
-    const double plain = Seconds(start);
-    start = Clock::now();
+    auto start = BenchClock::now();
+    const long plainRows = FetchPlain(BenchSystem::DataSource(), select);
+    const double plain = SecondsSince(start);
+    start = BenchClock::now();
     const long queryRows = FetchThroughQuery(system);
-    const double query = Seconds(start);
+    const double query = SecondsSince(start);
 
     std::printf("statement: %s\n", select.c_str());
-    std::printf("plain ODBC fetch loop: %ld rows in %.3f s\n", plainRows, plain);
-    std::printf("CQuery into a grid:    %ld rows in %.3f s\n", queryRows, query);
-    std::printf("ratio CQuery / plain ODBC: %.2f\n", query / plain);
+    PrintComparison("plain ODBC fetch loop:", plainRows, plain, "CQuery into a grid:", queryRows, query);
     system.Disconnect();
-    std::filesystem::remove_all(folder);
     return warm == kRows && plainRows == kRows && queryRows == kRows ? 0 : 1;
 }

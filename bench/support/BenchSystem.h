@@ -1,0 +1,36 @@
+// What the database benchmarks share: a throwaway SQLite system "BENCH" registered in a temporary
+// odbc.ini, a plain ODBC fetch loop as the baseline, and the printed comparison.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+using BenchClock = std::chrono::steady_clock;
+
+// Seconds since `since`.
+double SecondsSince(BenchClock::time_point since);
+
+// Creates the folder, points ODBCINI into it, installs the client strings and creates the system's
+// databases; the destructor removes the folder.
+class BenchSystem {
+public:
+    BenchSystem();
+    ~BenchSystem();
+    BenchSystem(const BenchSystem&) = delete;
+    BenchSystem& operator=(const BenchSystem&) = delete;
+
+    bool IsReady() const { return m_ready; }
+    static const char* DataSource() { return "BENCH"; }
+
+private:
+    std::string m_folder;
+    bool m_ready = false;
+};
+
+// Runs `select` on the data source and reads every column of every row with SQLGetData (numbers as
+// integers, byte columns as bytes, the rest as text); returns the row count.
+long FetchPlain(const std::string& dataSource, const std::string& select);
+
+// Prints both figures and the ratio of ours to the baseline.
+void PrintComparison(const char* baselineLabel, long baselineRows, double baselineSeconds,
+                     const char* ourLabel, long ourRows, double ourSeconds);

@@ -21,8 +21,9 @@ std::unique_ptr<CEDIObject> ImportedRow(int type, const std::string& name, LONG 
     CEDIObRow* row = nullptr;
     EXPECT_TRUE(object->CreateNewRow(row, FALSE));
     EXPECT_TRUE(row->SetValue(0, tcText, &name, FALSE, FALSE));
-    if (type == 1)
+    if (type == 1) {
         EXPECT_TRUE(row->SetValue(1, tcInteger, &tab, FALSE, FALSE));
+    }
     object->SetCurrentRow(row);
     return object;
 }

@@ -8,6 +8,30 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
+
+namespace {
+
+// A new row's numbers start from a value no caller stores, so a 0 that the caller does store differs from
+// it and is written; a number left untouched still goes in as NULL.
+void LoadPseudoNull(RecordsetField& field) {
+    switch (field.kind) {
+    case FieldKind::Long:
+    case FieldKind::Bool:
+        *static_cast<LONG*>(field.value) = std::numeric_limits<LONG>::min();
+        break;
+    case FieldKind::Double:
+        *static_cast<double*>(field.value) = std::numeric_limits<double>::lowest();
+        break;
+    case FieldKind::Single:
+        *static_cast<float*>(field.value) = std::numeric_limits<float>::lowest();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
 
 CRecordset::CRecordset(CDatabase* pDatabase) : m_pDatabase(pDatabase) {}
 
@@ -287,6 +311,7 @@ void CRecordset::AddNew() {
         ThrowDBException(AFX_SQL_ERROR_RECORDSET_READONLY, SQL_NULL_HSTMT);
     for (RecordsetField& f : m_fields) {
         LoadFieldBytes(f, {});
+        LoadPseudoNull(f);
         f.saved = FieldBytes(f);
         f.null = f.savedNull = true;
         f.dirty = false;

@@ -186,6 +186,15 @@ TEST_F(RecordsetTest, EveryExchangeTypeRoundTripsWithValueAndNull) {
     EXPECT_EQ(set.m_time, CTime());
 }
 
+// A zero stored into a new row is a value like any other, not the empty field it started as.
+TEST_F(RecordsetTest, ZeroStoredInANewRowIsWritten) {
+    Insert(0, "zero", 0);
+    auto row = Read(0);
+    ASSERT_FALSE(row->IsEOF());
+    EXPECT_FALSE(row->IsFieldNull(&row->m_qty));
+    EXPECT_EQ(row->m_qty, 0);
+}
+
 TEST_F(RecordsetTest, UnsetFieldsAreNullAndNullCanBeWritten) {
     Insert(1, "only name", 5);
     auto row = Read(1);

@@ -1,4 +1,4 @@
-#include "schemaloom/ContentSpecList.h"
+#include "schemaloom/DicContSpec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "schemaloom/DTDStandardBuilder.h"
 
 #include "schemaloom/BoundedSAXParser.h"
-#include "schemaloom/DicContSpec.h"
+#include "schemaloom/XMLDictionaryContent.h"
 #include "schemaloom/ConversionNames.h"
 #include "schemaloom/ConversionSettings.h"
 #include "schemaloom/EdixException.h"

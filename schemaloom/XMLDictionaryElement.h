@@ -2,7 +2,7 @@
 // type, attribute usages and content-spec entries.
 #pragma once
 
-#include "schemaloom/DicContSpec.h"
+#include "schemaloom/XMLDictionaryContent.h"
 #include "schemaloom/String.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "schemaloom/DicContSpec.h"
+#include "schemaloom/XMLDictionaryContent.h"
 
 #include <gtest/gtest.h>
 

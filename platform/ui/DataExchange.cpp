@@ -222,3 +222,17 @@ void DDV_MinMaxDouble(CDataExchange* dx, double value, double minValue, double m
     if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue))
         Refuse(dx, "Enter a number from " + FormatDouble(minValue) + " to " + FormatDouble(maxValue) + ".");
 }
+
+BOOL RunDataExchange(CWnd* window, BOOL saveAndValidate,
+                     const std::function<void(CDataExchange*)>& exchange) {
+    CDataExchange dx(window, saveAndValidate);
+    try {
+        exchange(&dx);
+        return TRUE;
+    } catch (const CUserException&) {
+        return FALSE;
+    } catch (const CException& e) {
+        AfxMessageBox(e.GetErrorMessage(), MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+}

@@ -3,6 +3,8 @@
 // control, and the exchange ends with CUserException, so the dialog stays open.
 #pragma once
 
+#include <functional>
+
 #include "platform/base/Types.h"
 
 #include <string>
@@ -49,3 +51,7 @@ void DDV_MaxChars(CDataExchange* dx, const std::string& value, int maxChars);
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue);
 void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minValue, UINT maxValue);
 void DDV_MinMaxDouble(CDataExchange* dx, double value, double minValue, double maxValue);
+
+// Runs one exchange over `window` in the given direction, as UpdateData does for dialogs and form views:
+// FALSE when a validation failed (the user has been told) or another error was shown.
+BOOL RunDataExchange(CWnd* window, BOOL saveAndValidate, const std::function<void(CDataExchange*)>& exchange);

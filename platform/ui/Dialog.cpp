@@ -79,16 +79,8 @@ BOOL CDialog::DestroyWindow() {
 }
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {
-    CDataExchange exchange(this, saveAndValidate);
-    try {
-        DoDataExchange(&exchange);
-        return TRUE;
-    } catch (const CUserException&) {
-        return FALSE;
-    } catch (const CException& e) {
-        AfxMessageBox(e.GetErrorMessage(), MB_ICONEXCLAMATION);
-        return FALSE;
-    }
+    return RunDataExchange(this, saveAndValidate,
+                           [this](CDataExchange* exchange) { DoDataExchange(exchange); });
 }
 
 BOOL CDialog::OnInitDialog() {

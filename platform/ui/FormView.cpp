@@ -27,16 +27,8 @@ QWidget* CFormView::CreateViewWidget(QWidget* parent) {
 }
 
 BOOL CFormView::UpdateData(BOOL saveAndValidate) {
-    CDataExchange exchange(this, saveAndValidate);
-    try {
-        DoDataExchange(&exchange);
-        return TRUE;
-    } catch (const CUserException&) {
-        return FALSE;
-    } catch (const CException& e) {
-        AfxMessageBox(e.GetErrorMessage(), MB_ICONEXCLAMATION);
-        return FALSE;
-    }
+    return RunDataExchange(this, saveAndValidate,
+                           [this](CDataExchange* exchange) { DoDataExchange(exchange); });
 }
 
 void CFormView::OnInitialUpdate() {

@@ -10,6 +10,7 @@
 #include "core/TypedValueRep.h"
 #include "objmgr/QueryMessages.h"
 #include "objmgr/QueryServices.h"
+#include "objmgr/StoredQuerySet.h"
 #include "shell/MessageLog.h"
 #include "shell/RetryLoop.h"
 
@@ -19,44 +20,6 @@
 
 namespace {
 constexpr const char* kModule = "query";
-
-// TQuery's columns.
-enum QueryColumn {
-    colType = 0,
-    colName = 1,
-    colTables = 3,
-    colSelect = 4,
-    colWhere = 5,
-    colOrder = 6,
-    colSelectColumns = 7,
-    colSortColumns = 8,
-    colSortDirections = 9,
-    colFilterColumns = 10,
-    colFilterValues = 11,
-    colFilterPrompts = 12,
-    colFilterOperators = 13,
-    colFlags = 14,
-};
-
-// The TQuery recordset of one type and name, handed back on every path.
-class StoredQuerySet {
-public:
-    StoredQuerySet(int type, const std::string& name)
-        : m_services(GetQueryServices()), m_set(m_services ? m_services->OpenQuerySet(type, name) : nullptr) {
-    }
-    ~StoredQuerySet() {
-        if (m_set != nullptr)
-            m_services->CloseRecordset(m_set);
-    }
-    StoredQuerySet(const StoredQuerySet&) = delete;
-    StoredQuerySet& operator=(const StoredQuerySet&) = delete;
-
-    CEDIObSet* Get() const { return m_set; }
-
-private:
-    IQueryServices* m_services;
-    CEDIObSet* m_set;
-};
 } // namespace
 
 CQuery::CQuery(const std::string& name, int queryType) : m_strName(name), m_nObjectType(queryType) {}

@@ -16,6 +16,8 @@ struct FixPackQueryRow {
 };
 
 inline constexpr int kTransactionStoreQueryType = 601;
+// Read-only queries offered in the query lists.
+inline constexpr int kFixPackQueryFlags = 1;
 
 inline constexpr std::array kFixPackQueryRows = {
     FixPackQueryRow{

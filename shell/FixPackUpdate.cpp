@@ -14,7 +14,6 @@ IMPLEMENT_DYNCREATE(CDBUpdate, CObject)
 namespace {
 constexpr const char* kModule = "dbupdate";
 constexpr int kQueryTableType = 4;
-constexpr LONG kBuiltInQueryFlags = 1;
 
 // TQuery columns.
 constexpr int kQryType = 0;
@@ -47,7 +46,7 @@ BOOL CDBUpdate::WriteQueryRow(CEDIObSet& set, const FixPackQueryRow& row) {
                 set.AddNew();
                 SetLong(set, kQryType, kTransactionStoreQueryType);
                 SetText(set, kQryName, row.name);
-                SetLong(set, kQryFlags, kBuiltInQueryFlags);
+                SetLong(set, kQryFlags, kFixPackQueryFlags);
             }
             SetText(set, kSelColList, row.selectColumns);
             SetText(set, kSortColList, row.sortColumns);

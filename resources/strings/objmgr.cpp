@@ -2,6 +2,56 @@
 
 namespace {
 constexpr StringEntry kObjmgrStrings[] = {
+    // The object manager and its batch operations
+    {11511, "1,2,0,0,The selected object is not available in the system.  Do you want to continue with "
+            "another selected object?  Object name: %s.  Object type: %s.  System: %s."},
+    {11512, "0,3,0,0,The selected object is not available in the system.  Object name: %s.  Object type: "
+            "%s.  System: %s."},
+    {11523, "5,3,0,0,Unable to create the editor frame.  Try again after closing other windows."},
+    {11524, "3,2,0,0,Do you want to save this changed object?  Object name: %s.  Object type: %s.  System: "
+            "%s."},
+    {11525, "1,2,0,0,Do you want to save this changed object?  Object name: %s.  Object type: %s.  System: "
+            "%s."},
+    {11526, "3,2,0,0,Do you want to save this new object?  Object name: %s.  Object type: %s.  System: %s."},
+    {11527, "1,2,0,0,Do you want to save this new object?  Object name: %s.  Object type: %s.  System: %s."},
+    {11528, "1,3,0,0,Warning: unable to unlock the object.  Do you want to continue?  Object name: %s.  "
+            "Object type: %s.  System: %s."},
+    {11531, "5,3,0,0,An error occurred while trying to print the following object.  Do you want to retry?  "
+            "Object name: %s.  Object type: %s.  System: %s."},
+    {11532, "3,3,0,0,An error occurred while trying to print the following object.  Do you want to retry?  "
+            "Object name: %s.  Object type: %s.  System: %s."},
+    {11536, "5,3,0,0,An error occurred while trying to delete the following object.  Do you want to retry?  "
+            "Object name: %s.  Object type: %s.  System: %s."},
+    {11537, "3,3,0,0,An error occurred while trying to delete the following object.  Do you want to retry?  "
+            "Object name: %s.  Object type: %s.  System: %s."},
+    {11541, "5,3,0,0,An error occurred while trying to rename the following object.  Do you want to retry?  "
+            "Object name: %s.  Object type: %s.  System: %s."},
+    {11542, "3,3,0,0,An error occurred while trying to rename the following object.  Do you want to retry?  "
+            "Object name: %s.  Object type: %s.  System: %s."},
+    {11544, "5,3,0,0,An error occurred while trying to copy the following object.  Do you want to retry?  "
+            "Object name: %s.  Object type: %s.  System: %s."},
+    {11545, "3,3,0,0,An error occurred while trying to copy the following object.  Do you want to retry?  "
+            "Object name: %s.  Object type: %s.  System: %s."},
+    {11546, "5,3,0,0,An error occurred while trying to unlock the following object.  Do you want to retry?  "
+            "Object name: %s.  Object type: %s.  System: %s."},
+    {11547, "3,3,0,0,An error occurred while trying to unlock the following object.  Do you want to retry?  "
+            "Object name: %s.  Object type: %s.  System: %s."},
+    {11551, "5,3,0,0,An error occurred while trying to compile a control string for the following object.  "
+            "Do you want to retry?  Object name: %s.  Object type: %s.  System: %s."},
+    {11552, "3,3,0,0,An error occurred while trying to compile a control string for the following object.  "
+            "Do you want to retry?  Object name: %s.  Object type: %s.  System: %s."},
+    {11538, "1,2,0,0,Are you sure you want to delete the selected %s object(s) from the \"%s\" system?"},
+    {11553, "1,3,0,0,Unable to compile a control string for the following object.  The source was not found "
+            "in the system.   Do you want to continue with another selected object?  Object name: %s.  "
+            "Object type: %s.  System: %s."},
+    {11554, "0,3,0,0,Unable to compile a control string for the following object.  The source was not found "
+            "in the system.  Object name: %s.  Object type: %s.  System: %s."},
+    {11556, "0,3,0,0,Only composite data elements (type CD), have EDI standard notes. "},
+    {11575, "5,3,0,0,An EDI standard was not created.  Do you want to try again to create an EDI standard "
+            "from the following object?  Object name: %s.  Object type: %s.  System: %s."},
+    {11576, "3,3,0,0,An EDI standard was not created.  Do you want to try again to create an EDI standard "
+            "from the following object?  Object name: %s.  Object type: %s.  System: %s."},
+    {11599, "0,3,0,0,This function is not available in this version of the client."},
     {13502, "4,2,0,0,Are you sure you want to delete this query?"},
     {13503, "0,1,0,0,This query is read-only."},
     {13504, "0,1,0,0,The query \"%s\" of type \"%s\" does not exist."},

@@ -58,6 +58,43 @@ constexpr std::array kShellStrings = {
                        "to correct the error next time the application is started.  Contact support if the "
                        "problem persists."},
     StringEntry{12131, "0,1,2,0,Failed to initialize application state."},
+    // Fix-pack update of a system's PC database
+    StringEntry{11251, "0,1,2,0,The database path information in the ODBC registry for data source name "
+                       "\"%s\" is empty."},
+    StringEntry{11252, "0,1,2,0,Unable to locate database path information in the ODBC registry for data "
+                       "source name \"%s\".  Additional system information is \"%s\"."},
+    StringEntry{11253, "0,1,2,0,Unable to locate ODBC registry entry for data source name \"%s\".  "
+                       "Additional system information is \"%s\"."},
+    StringEntry{11254, "0,1,2,0,An error occurred trying to open data source name \"%s\".  Path to the "
+                       "database is \"%s\".  Database error code is \"%d\".  Database error message is "
+                       "\"%s\"."},
+    StringEntry{11257, "0,1,2,0,An error occurred trying to create an index for table \"%s\" in data source "
+                       "\"%s\".  Index name is \"%s\".  Database error code is \"%d\".  Database error "
+                       "message is \"%s\"."},
+    StringEntry{11258, "0,1,2,0,An error occurred trying to add field \"%s\" to table \"%s\" in data source "
+                       "\"%s\".  Database error code is \"%d\".  Database error message is \"%s\"."},
+    StringEntry{11259, "0,1,2,0,An error occurred trying to open table \"%s\" in data source \"%s\".  "
+                       "Database error code is \"%d\".  Database error message is \"%s\"."},
+    StringEntry{11262, "0,1,2,0,An error occurred trying to determine if field \"%s\" exists in database "
+                       "table \"%s\" in data source \"%s\".  Database error code is \"%d\".  Database "
+                       "error message is \"%s\"."},
+    StringEntry{11264, "0,1,2,0,An error occurred trying to determine if index \"%s\" exists in database "
+                       "table \"%s\" in data source \"%s\".  Database error code is \"%d\".  Database "
+                       "error message is \"%s\"."},
+    StringEntry{11265, "0,1,2,0,An error occurred trying to delete index \"%s\" from table \"%s\" in data "
+                       "source \"%s\".  Database error code is \"%d\".  Database error message is \"%s\"."},
+    StringEntry{11267, "0,1,2,0,An error occurred trying to open data source name \"\"%s\"\".  Path to the "
+                       "database is \"\"%s\"\".  Database extended error code is \"\"%d\"\".  This is a "
+                       "problem with Microsoft DAO.  Contact support if you need assistance."},
+    StringEntry{11268, "0,1,2,0,An error occurred trying to open data source name \"\"%s\"\".  Path to the "
+                       "database is \"\"%s\"\".  Database extended error code is \"\"%d\"\".  You may need "
+                       "to re-install Microsoft DAO.  Contact support if you need assistance.\n"},
+    StringEntry{11269, "0,1,2,0,An error occurred trying to determine if query \"%s\" exists in data source "
+                       "\"%s\".  Database error code is \"%d\".  Database error message is \"%s\"."},
+    StringEntry{11270, "0,1,2,0,An error occurred trying to delete query \"%s\" from data source \"%s\".  "
+                       "Database error code is \"%d\".  Database error message is \"%s\"."},
+    StringEntry{11271, "0,1,2,0,An error occurred trying to create query \"%s\" in data source \"%s\".  "
+                       "Database error code is \"%d\".  Database error message is \"%s\"."},
     // Login, system, preferences and About dialogs
     StringEntry{10010, "%lu KB Free"},
     StringEntry{10011, "%lu KB Free"},
@@ -69,7 +106,130 @@ constexpr std::array kShellStrings = {
                 "The Database Qualifier may hold only letters, digits and underscores, starting with a "
                 "letter or an underscore."},
     StringEntry{10404, "Runtime Data Source Name should not be empty"},
+    // List documents
+    StringEntry{10405, "You might not be able to run Veltrane Client if you delete ALL of the systems. Are you "
+                       "sure you want to delete this system? "},
+    StringEntry{13601, "0,3,0,0,Query must have at least one selected column."},
+    StringEntry{13602, "0,1,2,0,Data is missing from the TListDoc table in the configuration database.  This "
+                       "data must be reloaded before the application can continue."},
     StringEntry{10501, "0,4,0,0,Some changes take effect only after the application is restarted."},
+    // Application object: title, frame and template strings, registry key, status-bar panes
+    StringEntry{2, "Veltrane Client 4.1"},
+    StringEntry{4, "Grid Browser Window"},
+    StringEntry{6, "Editor Window"},
+    StringEntry{7, "Tree Browser Window"},
+    StringEntry{10003, "QRV"},
+    StringEntry{57344, "Veltrane Client"},
+    StringEntry{57345, "Ready"},
+    StringEntry{59137, "CAP"},
+    StringEntry{59138, "NUM"},
+    StringEntry{59139, "SCRL"},
+    // Application object: start-up, systems and window openers
+    StringEntry{12002, "0,1,2,0,Failed to initialize Windows Sockets.  Please make sure your TCP/IP stack is "
+                       "properly setup."},
+    StringEntry{12003, "0,1,2,0,Failed to create the main frame window."},
+    StringEntry{12004, "0,1,2,0,Failed to initialize the application."},
+    StringEntry{12006, "0,1,2,0,The \"%s\" database is intended for a newer release of the VL Client "
+                       "application.  The VL Client application is at release %s.  The database is intended "
+                       "for release %s or greater."},
+    StringEntry{12008,
+                "0,1,2,0,The \"%s\" database is intended for a prior release of the VL Client "
+                "application.  The VL Client application is at release %s.  The database is at release "
+                "%s.  You must upgrade your database to the current release of VL Client."},
+    StringEntry{12009, "0,3,2,0,An error occurred while updating the transaction store database table "
+                       "definitions in the \"%s\" system.  Working with the transaction store may be "
+                       "problematic.  An attempt will be made to correct the problem the next time the "
+                       "system is opened."},
+    StringEntry{12010, "0,3,0,0,Unable to obtain a clipboard format Id.  Drag/drop will not be supported.  "
+                       "To correct the problem, try closing some applications or rebooting your system."},
+    StringEntry{12011, "0,3,2,0,An error occurred while updating the Mapp Report View database table "
+                       "definitions in the \"%s\" system.  Working with the mapping reports may be "
+                       "problematic.  An attempt will be made to correct the problem the next time the "
+                       "system is opened."},
+    StringEntry{12021, "0,3,0,0,Failed to open \"%s\" system.  Error accessing configuration database."},
+    StringEntry{12023, "0,3,0,0,Failed to open \"%s\" system.  Failed to open the Logical Database."},
+    StringEntry{12024, "0,3,0,0,Failed to open \"%s\" system.  Logical database is not registered."},
+    StringEntry{12031, "0,3,0,0,Failed to open \"%s\" list window on \"%s\" system.  Logical database could "
+                       "not be opened."},
+    StringEntry{12032, "0,3,0,0,Failed to open \"%s\" list window on \"%s\" system.  Failed to create the "
+                       "document."},
+    StringEntry{12033, "0,3,0,0,Failed to open \"%s\" list window on \"%s\" system.  Failed to open the "
+                       "document."},
+    StringEntry{12034, "0,3,0,0,Failed to open \"%s\" list window on \"%s\" system.  Failed to create the "
+                       "window."},
+    StringEntry{12035, "0,3,0,0,Failed to open \"%s\" list window on \"%s\" system.  Failed to create the "
+                       "MDI frame."},
+    StringEntry{12036, "0,4,0,0,The \"%s\" window on the \"%s\" system cannot be opened.  List and tree "
+                       "windows are not available in this version of VL Client."},
+    StringEntry{12037, "0,4,0,0,%s is not available in this version of VL Client."},
+    StringEntry{12051, "0,1,2,0,Unable to start the browser.  Error code is %ld. "},
+    // Main frame: command prompts (status text, then the tool tip after the line feed)
+    StringEntry{32773, "Open Setup List Window\nSetup"},
+    StringEntry{32775, "Open Trading Partner List Window\nTrading Partner"},
+    StringEntry{32777, "Open EDI Standards List Window\nEDI Standards"},
+    StringEntry{32789, "Open Data Formats List Window\nData Formats"},
+    StringEntry{32771, "Open XML List Window\nXML"},
+    StringEntry{32774, "Open Mapping List Window\nMapping"},
+    StringEntry{32779, "Open Transaction Store List Window\nTransaction Store"},
+    StringEntry{32780, "Select the system to work with\nSystem"},
+    StringEntry{32795, "Open a list or tree window on a functional area of a system\nOpen Browser"},
+    StringEntry{32803, "Open an export/import file or an XML DTD file\nOpen Import File"},
+    StringEntry{32796, "Open the list of stored queries\nQuery List"},
+    StringEntry{32797, "Open the list of reports\nReport List"},
+    StringEntry{32776, "Show or hide the navigator bar\nNavigator Bar"},
+    StringEntry{32772, "Change the preferences\nPreferences"},
+    StringEntry{32801, "Open the message log\nMessage Log"},
+    StringEntry{32835, "Open the event log of the selected system\nEvent Log"},
+    StringEntry{32823, "Open the list of systems\nSystems"},
+    StringEntry{32825, "Customize the screen field labels\nCustomize"},
+    StringEntry{32837, "Export or import definitions of another VL Client release\nRelease Migration"},
+    StringEntry{57664, "Display program information, version number and copyright\nAbout"},
+    StringEntry{57665, "Quit the application\nExit"},
+    StringEntry{57670, "Display help for current task or command\nHelp"},
+    // Main frame: the status-bar prompts of the Help menu's web links and XML links
+    StringEntry{32701, "Veltrane Home Page"},
+    StringEntry{32702, "Veltrane Downloads"},
+    StringEntry{32703, "Veltrane Technical Support"},
+    StringEntry{32704, "Veltrane FAQS"},
+    StringEntry{32705, "Veltrane Facts"},
+    StringEntry{32706, " "},
+    StringEntry{32707, " "},
+    StringEntry{32708, " "},
+    StringEntry{32709, " "},
+    StringEntry{32710, " "},
+    StringEntry{32711, " "},
+    StringEntry{32712, " "},
+    StringEntry{32713, " "},
+    StringEntry{32714, " "},
+    StringEntry{32715, " "},
+    StringEntry{32716, "CommerceNet"},
+    StringEntry{32717, "RosettaNet"},
+    StringEntry{32718, "W3C"},
+    StringEntry{32719, "Biztalk"},
+    StringEntry{32720, "cXML"},
+    StringEntry{32721, "Oasis"},
+    StringEntry{32722, "CBL"},
+    StringEntry{32723, "qXML"},
+    StringEntry{32724, "Reserv1"},
+    StringEntry{32725, "Reserv2"},
+    StringEntry{32726, "Reserv3"},
+    StringEntry{32727, "Reserv4"},
+    StringEntry{32728, "Reserv5"},
+    StringEntry{32729, "Reserv6"},
+    StringEntry{32730, "Reserv7"},
+    StringEntry{32731, "Reserv8"},
+    StringEntry{32732, "Reserv9"},
+    StringEntry{32733, "Reserv10"},
+    StringEntry{32734, "Reserv11"},
+    StringEntry{32735, "Reserv12"},
+    StringEntry{32736, "Reserv13"},
+    StringEntry{32737, "Reserv14"},
+    StringEntry{32738, "Reserv15"},
+    StringEntry{32739, "Reserv16"},
+    StringEntry{32740, "Reserv17"},
+    StringEntry{32741, "Reserv18"},
+    StringEntry{32742, "Reserv19"},
+    StringEntry{32743, "Reserv20"},
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "tests/core/SchemaProbe.h"
 #include "tests/support/ScratchDatabase.h"
 #include "tests/support/TestEnvironment.h"
+#include "tools/schema/BuiltInQueryRows.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,10 @@ TEST(PostgresSetup, CreatesBothSchemasOnceAndRegistersTheDataSources) {
               (std::vector<std::vector<std::string>>{{"1"}}));
     EXPECT_EQ(QueryRows(db, "SELECT COUNT(*) FROM " + systemSchema + ".EDIPSVL"),
               (std::vector<std::vector<std::string>>{{"1"}}));
+    EXPECT_EQ(QueryRows(db, "SELECT COUNT(*) FROM " + configSchema + ".TQuery"),
+              (std::vector<std::vector<std::string>>{{std::to_string(BuiltInQueryRows().size())}}));
+    EXPECT_EQ(QueryRows(db, "SELECT COUNT(*) FROM " + systemSchema + ".EDIMAPRPT"),
+              (std::vector<std::vector<std::string>>{{"0"}}));
     EXPECT_EQ(FileBytes(ini), dataSources);
 }
 

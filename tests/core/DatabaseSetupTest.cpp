@@ -3,6 +3,7 @@
 #include "platform/odbc/Database.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/support/TestEnvironment.h"
+#include "tools/schema/BuiltInQueryRows.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,17 @@ TEST_F(SqliteSetup, CreatesBothDatabasesAndTheirDataSources) {
     definitions.OpenEx("Driver=SQLite3;Database=" + folder + "/Local.db;");
     EXPECT_EQ(UnselectableDescriptors(definitions, ddl, SchemaPart::Definitions), std::vector<std::string>{});
     EXPECT_EQ(QueryRows(definitions, "SELECT SYSDATA FROM EDIPSVL").size(), 1u);
+    EXPECT_EQ(QueryRows(definitions, "SELECT COUNT(*) FROM EDIMAPRPT"),
+              (std::vector<std::vector<std::string>>{{"0"}}));
+
+    // The built-in stored queries, the transaction-store pair as the fix-pack level gives it.
+    EXPECT_EQ(QueryRows(config, "SELECT COUNT(*) FROM TQuery"),
+              (std::vector<std::vector<std::string>>{{std::to_string(BuiltInQueryRows().size())}}));
+    EXPECT_EQ(QueryRows(config, "SELECT QryName, SortColList, SortDirList, FltrColList, QryFlags FROM TQuery "
+                                "WHERE QryType = 601 ORDER BY QryName"),
+              (std::vector<std::vector<std::string>>{{"All", "0,1,2,3,4,5,64", "1,1,1,1,1,1,1", "", "1"},
+                                                     {"Find", "0,1,2,3,4,5,64", "1,1,1,1,1,1,1",
+                                                      "6,0,1,44,48,2,4,5,64,53,20,20,21,21,9,43", "1"}}));
 
     const std::string text = FileBytes(ini);
     EXPECT_NE(text.find("[Config41]"), std::string::npos);

@@ -1,11 +1,14 @@
 #include "tools/schema/SchemaDdl.h"
 
+#include "core/QuotedList.h"
 #include "core/TypedValue.h"
+#include "tools/schema/BuiltInQueryRows.h"
 #include "tools/schema/SchemaViews.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 #include <stdexcept>
 
@@ -120,6 +123,16 @@ TEST(SchemaDdl, QualifierNamesTheSchemaOfTablesAndViews) {
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->find("FROM SYS1.EDISTDTXH T INNER JOIN SYS1.EDISTDSTH H"), std::string::npos);
     EXPECT_EQ(Join(statements).find("&HLQ."), std::string::npos);
+    // Every table a view reads is the qualifier's: "FROM (((T AS A" as much as "JOIN T AS B" or ", T AS C".
+    const std::regex tableWithAlias(R"((?:FROM|JOIN|,)\s*\(*([A-Z][A-Z0-9_.]*)\s+(?:AS\s+)?[A-Z]\b)");
+    for (const std::string& statement : statements) {
+        if (statement.rfind("CREATE OR REPLACE VIEW", 0) != 0)
+            continue;
+        for (std::sregex_iterator it(statement.begin(), statement.end(), tableWithAlias), end; it != end;
+             ++it)
+            EXPECT_EQ((*it)[1].str().rfind("SYS1.", 0), 0u)
+                << (*it)[1].str() << " in " << statement.substr(0, 60);
+    }
     EXPECT_EQ(statements.back(), "INSERT INTO SYS1.EDIPSVL (SYSKEY, SYSDATA) SELECT 'V', '0401004.1   NN' "
                                  "WHERE NOT EXISTS (SELECT 1 FROM SYS1.EDIPSVL WHERE SYSKEY = 'V')");
 
@@ -146,12 +159,65 @@ TEST(SchemaDdl, VersionRecordReadsAsTheCurrentRelease) {
     EXPECT_EQ(text.size(), 14u); // no update mark yet: the client's own fix-pack step sets it
 }
 
-TEST(SchemaDdl, EveryViewIsARegistryTable) {
+TEST(SchemaDdl, EveryViewIsARegistryTableOrTheMapReportView) {
     std::set<std::string> tables;
     for (const TableRegistryEntry& entry : TableRegistry())
         tables.insert(entry.desc->tableName);
     for (const ViewDefinition& view : SchemaViews())
-        EXPECT_TRUE(tables.contains(view.name)) << view.name;
+        EXPECT_TRUE(tables.contains(view.name) || std::string(view.name) == "EDIMAPRPT") << view.name;
+}
+
+TEST(SchemaDdl, TransactionStoreTablesComeBeforeTheirViewsWithTheirNamedKeys) {
+    const auto statements = SchemaDdl(SqlDialect::SQLite, "").Statements(SchemaPart::Definitions);
+    const std::string* transactions = Find(statements, "CREATE TABLE IF NOT EXISTS EDITSTU (");
+    ASSERT_NE(transactions, nullptr);
+    EXPECT_NE(transactions->find("CONSTRAINT EDITSTUX PRIMARY KEY (TPNICKNM, DIREC, INTCTLNO, RECVERID, "
+                                 "GRPCTLNO, TRNCTLNO, DOCID)"),
+              std::string::npos);
+    EXPECT_NE(Find(statements, "CREATE TABLE IF NOT EXISTS EDITSTH (THANDLE VARCHAR(26) NOT NULL"), nullptr);
+    // The registry's transaction-store entries are views, not tables of their own.
+    EXPECT_EQ(Find(statements, "CREATE TABLE IF NOT EXISTS EDIVTSIS "), nullptr);
+    const std::string* view = Find(statements, "CREATE VIEW IF NOT EXISTS EDIVTSIS AS SELECT");
+    ASSERT_NE(view, nullptr);
+    EXPECT_LT(transactions, view);
+    EXPECT_EQ(view->find('['), std::string::npos);
+
+    const std::string* report = Find(statements, "CREATE VIEW IF NOT EXISTS EDIMAPRPT AS SELECT");
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->find("MID("), std::string::npos);
+}
+
+TEST(BuiltInQueryRows, EachQueryOnceWithAColumnOfItsTypeForEveryNumberAndOneEntryPerCondition) {
+    const std::vector<StoredQueryRow> rows = BuiltInQueryRows();
+    std::set<std::pair<int, std::string>> keys;
+    for (const StoredQueryRow& row : rows) {
+        SCOPED_TRACE(std::to_string(row.type) + " " + row.name);
+        EXPECT_TRUE(keys.insert({row.type, row.name}).second);
+        EXPECT_LE(row.name.size(), 40u);
+        const TableDesc* desc = FindTableDesc(row.type);
+        ASSERT_NE(desc, nullptr);
+        for (const std::string* list : {&row.selectColumns, &row.sortColumns, &row.filterColumns}) {
+            std::vector<int> numbers;
+            std::string text = *list;
+            ASSERT_TRUE(ExchangeIntList(text, numbers));
+            for (int number : numbers)
+                EXPECT_LT(std::size_t(number), desc->columns.size());
+        }
+        std::vector<int> conditions;
+        std::string text = row.filterColumns;
+        ExchangeIntList(text, conditions);
+        for (const std::string* list : {&row.filterValues, &row.filterPrompts, &row.filterOperators}) {
+            std::vector<std::string> items;
+            ASSERT_TRUE(SplitToStringArray(items, *list, TRUE));
+            EXPECT_EQ(items.size(), conditions.size());
+        }
+        EXPECT_EQ(Count(row.sortDirections, "1"), Count(row.sortColumns, ",") + 1);
+    }
+    const StoredQueryRow& find = rows.at(1);
+    EXPECT_EQ(find.type, 601);
+    EXPECT_EQ(find.name, "Find");
+    EXPECT_EQ(find.filterColumns, "6,0,1,44,48,2,4,5,64,53,20,20,21,21,9,43");
+    EXPECT_EQ(find.flags, 1);
 }
 
 } // namespace

@@ -30,6 +30,10 @@ void ScriptedQueryServices::CloseRecordset(CEDIObSet* set) {
 BOOL ScriptedQueryServices::AskPromptValues(const CQuery&, const std::vector<std::string>& asked,
                                             const std::vector<int>&, std::vector<std::string>& given) {
     prompts.push_back(asked);
+    if (answers.empty() && everyAnswer) {
+        given.assign(asked.size(), *everyAnswer);
+        return TRUE;
+    }
     if (answers.empty())
         return FALSE;
     given = answers.front();
@@ -45,6 +49,8 @@ void QueryDbTest::SetUp() {
                                                                             : SqlDialect::SQLite,
                         "");
     DatabaseSetup::Install(m_db->Direct(), ddl, SchemaPart::Configuration);
+    // The tests write the stored queries they read.
+    Run("DELETE FROM TQuery");
     m_config = std::make_unique<CEDILogicalDB>();
     ASSERT_TRUE(m_config->SetDefinition("CONFIG", m_db->DataSource())) << m_messages->AllTexts();
     m_services = std::make_unique<ScriptedQueryServices>(m_config.get());

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ public:
                          const std::vector<int>& types, std::vector<std::string>& answers) override;
     BOOL IsFrameLoading(const CQuery&) override { return loading; }
 
-    // Each prompt dialog takes the next answer list; none left cancels it.
+    // Each prompt dialog takes the next answer list; none left gives every prompt everyAnswer when it is
+    // set, else cancels.
     std::deque<std::vector<std::string>> answers;
+    std::optional<std::string> everyAnswer;
     std::vector<std::vector<std::string>> prompts;
     BOOL loading = TRUE;
 

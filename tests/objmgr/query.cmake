@@ -9,7 +9,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/QueryDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/QueryWhereTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/QueryStoreTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/QueryExecuteTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/QueryExecuteTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/BuiltInQueriesTest.cpp)
     vl_add_gtest(query_db_tests LABEL db CLIENT SOURCES ${VL_QUERY_DB_SOURCES} LIBS vlschema_lib)
     vl_add_gtest(query_pg_tests LABEL pg CLIENT SOURCES ${VL_QUERY_DB_SOURCES} LIBS vlschema_lib)
     target_compile_definitions(query_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
@@ -17,3 +18,17 @@ endif()
 
 # The stored-query object kind.
 vl_add_gtest(cfgquery_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/CfgQueryObjectTest.cpp)
+
+# The program's query services over a started configuration agent, and the query lists of the dialogs.
+if(TARGET vlschema_lib)
+    vl_add_gtest(query_list_tests LABEL gui CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/QueryListsTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/shell/ConfigDbFixture.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/TestTemplates.cpp
+        LIBS vlschema_lib vltest_db
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    target_compile_definitions(query_list_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()

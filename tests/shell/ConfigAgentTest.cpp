@@ -36,7 +36,7 @@ TEST_F(ConfigAgentTest, FreshStartWritesDefaultsMigratesOnceAndSecondStartChange
 
     const std::string everything =
         "QryType, QryName, SelColList, SortColList, SortDirList, FltrColList, "
-        "FltrValList, FltrPrmtList, FltrOprList, QryFlags FROM TQuery ORDER BY QryName";
+        "FltrValList, FltrPrmtList, FltrOprList, QryFlags FROM TQuery WHERE QryType = 601 ORDER BY QryName";
     const auto rows = Rows(everything);
     ASSERT_EQ(rows.size(), 2u);
     const std::string select =

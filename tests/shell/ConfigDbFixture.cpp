@@ -29,6 +29,8 @@ void ConfigDbTest::SetUp() {
                                                                               : SqlDialect::SQLite,
                         "");
     DatabaseSetup::Install(*m_direct, ddl, SchemaPart::Configuration);
+    // A configuration of the base release: its built-in queries come with the agent's fix-pack step.
+    m_direct->ExecuteSQL("DELETE FROM TQuery");
     m_direct->ExecuteSQL("INSERT INTO TLogicalDB (DBName, RunDSN, RunLoc) VALUES ('SYSA', 'SYSA', '')");
 
     OdbcIniKeys keys;

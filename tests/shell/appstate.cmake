@@ -1,5 +1,6 @@
 # The application state, the configuration object kinds, the configuration agent on a real configuration
-# database (SQLite db, PostgreSQL pg), the fix-pack update and the message service's TMsgLog store.
+# database (SQLite db, PostgreSQL pg), the fix-pack update of the configuration database and of a system's PC
+# database, and the message service's TMsgLog store.
 vl_add_gtest(appstate_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/AppStateTest.cpp)
 
 # The stored-object kinds need the object manager that stored objects call.
@@ -18,4 +19,11 @@ if(TARGET vlschema_lib)
     vl_add_gtest(config_db_tests LABEL db CLIENT SOURCES ${VL_CONFIG_DB_SOURCES} LIBS vlschema_lib)
     vl_add_gtest(config_pg_tests LABEL pg CLIENT SOURCES ${VL_CONFIG_DB_SOURCES} LIBS vlschema_lib)
     target_compile_definitions(config_pg_tests PRIVATE VL_CONFIG_POSTGRES=1 VL_DBLINK_POSTGRES=1)
+
+    # The fix-pack update of a system's PC database (an SQLite file).
+    vl_add_gtest(fixpack_pc_tests LABEL db CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/FixPackPcUpdateTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        LIBS vlschema_lib)
 endif()

@@ -2,6 +2,8 @@
 
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
+#include "shell/OdbcStatement.h"
+#include "tools/schema/BuiltInQueryRows.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
 #include <algorithm>
@@ -17,42 +19,30 @@ namespace {
 constexpr std::size_t kMaxSystemNameLength = 30;
 constexpr const char* kSqliteDriver = "SQLite3";
 
-// Frees a statement handle however the scope is left.
-class StatementHandle {
-public:
-    explicit StatementHandle(CDatabase& db) : m_db(db) {
-        const SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &m_handle);
-        if (!SQL_SUCCEEDED(rc))
-            db.ThrowDBException(rc);
-    }
-    ~StatementHandle() { SQLFreeHandle(SQL_HANDLE_STMT, m_handle); }
-    StatementHandle(const StatementHandle&) = delete;
-    StatementHandle& operator=(const StatementHandle&) = delete;
-
-    void Check(SQLRETURN rc) {
-        if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
-            m_db.ThrowDBException(rc, m_handle);
-    }
-    SQLHSTMT Get() const { return m_handle; }
-
-private:
-    CDatabase& m_db;
-    SQLHSTMT m_handle = SQL_NULL_HSTMT;
-};
-
 // Runs a statement whose values are all texts, bound as parameters in marker order.
-void ExecuteWithTexts(CDatabase& db, const std::string& sql, const std::vector<std::string>& values) {
-    StatementHandle statement(db);
-    std::vector<SQLLEN> lengths(values.size());
-    statement.Check(
-        SQLPrepare(statement.Get(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql.c_str())), SQL_NTS));
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        lengths[i] = static_cast<SQLLEN>(values[i].size());
-        statement.Check(SQLBindParameter(statement.Get(), static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT,
-                                         SQL_C_CHAR, SQL_VARCHAR, std::max<SQLULEN>(values[i].size(), 1), 0,
-                                         const_cast<char*>(values[i].data()), lengths[i], &lengths[i]));
-    }
-    statement.Check(SQLExecute(statement.Get()));
+void ExecuteWithTexts(CDatabase& db, const std::string& sql, std::vector<std::string> values) {
+    OdbcStatement(db, sql).Execute(std::move(values));
+}
+
+// Adds the built-in stored queries that are not there yet; a row of the same type and name is kept as it
+// is, whoever changed it.
+void InsertBuiltInQueries(CDatabase& db, const SchemaDdl& ddl) {
+    const std::string table = ddl.QualifiedName("TQuery");
+    OdbcStatement insert(
+        db,
+        "INSERT INTO " + table +
+            " (QryType, QryName, DESCRIPT, SelColList, SortColList, SortDirList, FltrColList, FltrValList, "
+            "FltrPrmtList, FltrOprList, QryFlags) SELECT CAST(? AS INTEGER), CAST(? AS VARCHAR(40)), "
+            "CAST(? AS VARCHAR(250)), CAST(? AS VARCHAR(1024)), CAST(? AS VARCHAR(255)), "
+            "CAST(? AS VARCHAR(255)), CAST(? AS VARCHAR(1024)), CAST(? AS VARCHAR(2048)), "
+            "CAST(? AS VARCHAR(2048)), CAST(? AS VARCHAR(1000)), CAST(? AS INTEGER) WHERE NOT EXISTS "
+            "(SELECT 1 FROM " +
+            table + " WHERE QryType = CAST(? AS INTEGER) AND QryName = ?)");
+    for (const StoredQueryRow& row : BuiltInQueryRows())
+        insert.Execute({std::to_string(row.type), row.name, row.description, row.selectColumns,
+                        row.sortColumns, row.sortDirections, row.filterColumns, row.filterValues,
+                        row.filterPrompts, row.filterOperators, std::to_string(row.flags),
+                        std::to_string(row.type), row.name});
 }
 
 // An ODBC connection-string value must not be able to end its own entry.
@@ -122,6 +112,8 @@ void DatabaseSetup::Install(CDatabase& db, const SchemaDdl& ddl, SchemaPart part
     try {
         for (const std::string& statement : ddl.Statements(part))
             db.ExecuteSQL(statement);
+        if (part == SchemaPart::Configuration)
+            InsertBuiltInQueries(db, ddl);
         if (transaction)
             db.CommitTrans();
     } catch (...) {

@@ -29,7 +29,8 @@ public:
     static void CreatePostgres(const std::string& connect, const std::string& configQualifier,
                                const SystemSetup& system, const std::string& iniPath);
 
-    // Runs the part's statements in one transaction.
+    // Runs the part's statements in one transaction; the configuration part also adds the built-in stored
+    // queries.
     static void Install(CDatabase& db, const SchemaDdl& ddl, SchemaPart part);
     // Lists the system in TLogicalDB unless a row of that name is there.
     static void ListSystem(CDatabase& config, const SchemaDdl& ddl, const SystemSetup& system);

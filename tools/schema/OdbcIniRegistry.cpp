@@ -2,15 +2,7 @@
 
 #include "platform/base/IniFile.h"
 
-#include <cstdlib>
 #include <stdexcept>
-
-std::string UserOdbcIniPath() {
-    if (const char* path = std::getenv("ODBCINI"); path && *path)
-        return path;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.odbc.ini";
-}
 
 bool RegisterDataSource(const std::string& iniPath, const std::string& dsn, const OdbcIniKeys& keys) {
     IniFile ini = IniFile::Load(iniPath);

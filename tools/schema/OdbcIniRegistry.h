@@ -1,14 +1,13 @@
 // Data sources in the user's odbc.ini: the file unixODBC reads for user DSNs.
 #pragma once
 
+#include "shell/UserOdbcIni.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
 using OdbcIniKeys = std::vector<std::pair<std::string, std::string>>;
-
-// ODBCINI when it is set, else ~/.odbc.ini.
-std::string UserOdbcIniPath();
 
 // Gives the section `dsn` these keys (other keys of the section are kept). The file is written only when
 // a value changes; returns whether it was. Throws CFileException when the file cannot be read or written,

@@ -2,7 +2,9 @@
 
 #include "core/TypedValue.h"
 #include "platform/base/StrUtil.h"
+#include "shell/TransactionStoreKeys.h"
 #include "tools/schema/SchemaViews.h"
+#include "tools/schema/TransactionStoreTables.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,6 +70,14 @@ bool BelongsTo(const TableShape& shape, SchemaPart part) {
     return (shape.kind == TABLE_KIND_CONFIGURATION) == (part == SchemaPart::Configuration);
 }
 
+// The name the transaction-store tables give their primary key; empty for the other tables.
+std::string_view PrimaryKeyName(std::string_view table) {
+    for (const TransactionStoreKey& key : kTransactionStoreKeys)
+        if (table == key.table)
+            return key.newIndex;
+    return {};
+}
+
 } // namespace
 
 bool IsQualifierIdentifier(std::string_view text) {
@@ -115,7 +125,7 @@ std::string SchemaDdl::VersionRecordText() {
     return std::string(kRelease) + "4.1   NN";
 }
 
-std::string SchemaDdl::CreateTable(std::string_view name, const std::vector<ColumnDesc>& columns) const {
+std::string SchemaDdl::CreateTable(std::string_view name, std::span<const ColumnDesc> columns) const {
     std::string sql = "CREATE TABLE IF NOT EXISTS " + QualifiedName(name) + " (";
     std::vector<std::string> keys;
     // A key made of a stamped time alone would refuse a second row written in the same second (the message
@@ -132,7 +142,10 @@ std::string SchemaDdl::CreateTable(std::string_view name, const std::vector<Colu
         }
     }
     if (!keys.empty() && !keyIsOnlyTime) {
-        sql += ", PRIMARY KEY (";
+        sql += ", ";
+        if (const std::string_view keyName = PrimaryKeyName(name); !keyName.empty())
+            sql += "CONSTRAINT " + std::string(keyName) + " ";
+        sql += "PRIMARY KEY (";
         for (const std::string& key : keys)
             sql += (&key == &keys.front() ? "" : ", ") + key;
         sql += ")";
@@ -160,9 +173,12 @@ std::vector<std::string> SchemaDdl::Statements(SchemaPart part) const {
     for (const TableShape& shape : TableShapes())
         if (BelongsTo(shape, part) && !IsView(shape.name))
             statements.push_back(CreateTable(shape.name, shape.columns));
-    if (part == SchemaPart::Definitions)
+    if (part == SchemaPart::Definitions) {
+        for (const StoreTableDefinition& table : TransactionStoreTables())
+            statements.push_back(CreateTable(table.name, table.columns));
         for (const ViewDefinition& view : SchemaViews())
             statements.push_back(CreateView(view.name, view.select));
+    }
     statements.push_back(InsertVersionRecord());
     return statements;
 }

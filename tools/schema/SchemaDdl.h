@@ -5,6 +5,7 @@
 
 #include "core/TableRegistry.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +37,7 @@ public:
     const std::string& Qualifier() const { return m_qualifier; }
 
 private:
-    std::string CreateTable(std::string_view name, const std::vector<ColumnDesc>& columns) const;
+    std::string CreateTable(std::string_view name, std::span<const ColumnDesc> columns) const;
     std::string CreateView(std::string_view name, std::string_view select) const;
     std::string InsertVersionRecord() const;
 

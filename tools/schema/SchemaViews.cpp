@@ -1,7 +1,10 @@
 // The views of the definitions database. The standard views join a detail table with the header that
 // describes its entries; the data-format member views show each member with the loop, record, structure
-// or field it names.
+// or field it names; the transaction-store views read the store's tables, and the map-report view a map's
+// segments and elements with their standard's descriptions.
 #include "tools/schema/SchemaViews.h"
+
+#include "shell/FixPackViews.h"
 
 namespace {
 
@@ -59,6 +62,13 @@ constexpr ViewDefinition kViews[] = {
      "SELECT M.DICTIONARYNAME, M.STRUCTNAME, M.MEMBERNAME, M.MAXUSE, F.DATATYPE, F.FIELDLEN, F.DESCRIPT "
      "FROM &HLQ.EDIADFSTRUCTMEM M INNER JOIN &HLQ.EDIADFFIELD F "
      "ON F.DICTIONARYNAME = M.DICTIONARYNAME AND F.FIELDNAME = M.MEMBERNAME WHERE M.MEMBERTYPE = 'FIELD'"},
+    {"EDIVTSTH",
+     "SELECT THANDLE, TRANDATE, TRANTIME, TRANDIRC, ATFID, TPNICKNM, STDTRNID, FUNGPID, ENVPPRFM, ENVPTYPE, "
+     "NETID, STDID, STDVR, STDLV, INTPID, ACVALUE, LSTDLVDT, LSTDLVTM, SENDDATE, PURGDATE, ERRLEVEL, "
+     "UPDTDATE, TESTMODE, GRPSECPR, GRPENCKY, GRPAUTKY, INTDUP, TRANSEGS, TRANSIZE, AATCTLNO "
+     "FROM &HLQ.EDITSTH"},
+    {kTransactionStoreViewName, kTransactionStoreViewSql},
+    {kMapReportViewName, kMapReportViewSql},
 };
 
 } // namespace

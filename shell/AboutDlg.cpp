@@ -2,6 +2,8 @@
 
 #include "platform/base/StrUtil.h"
 #include "platform/base/StringTable.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/SystemMetrics.h"
 
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -53,8 +55,50 @@ std::string CAboutDlg::FileVersionText(const std::array<WORD, 4>& version) {
     return str::Format("%d.%d.%d.%d", version[0], version[1], version[2], version[3]);
 }
 
+void CIconButton::OnPaint() {
+    CPaintDC dc(this);
+    HICON icon = LoadIcon(kIconId);
+    if (!icon)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const int w = client.Width();
+    const int h = client.Height();
+    const int cx = GetSystemMetrics(SM_CXICON);
+    const int cy = GetSystemMetrics(SM_CYICON);
+
+    // The icon goes onto a shrunken copy of what lies under the button, then back at twice the size.
+    CBitmap picture;
+    CDC memory;
+    if (!picture.CreateCompatibleBitmap(&dc, cx, cy) || !memory.CreateCompatibleDC(&dc))
+        return;
+    CBitmap* previous = memory.SelectObject(&picture);
+    memory.StretchBlt(0, 0, cx, cy, &dc, 2, 2, w - kBorder, h - kBorder, SRCCOPY);
+    memory.DrawIcon(0, 0, icon);
+
+    dc.SelectStockObject(BLACK_PEN);
+    dc.Rectangle(0, 0, w - kShadow, h - kShadow);
+    auto* shadow = static_cast<CBrush*>(GetStockObject(DKGRAY_BRUSH));
+    const CRect right{w - kShadow, kShadow, w, h};
+    const CRect bottom{kShadow, h - kShadow, w, h};
+    dc.FillRect(&right, shadow);
+    dc.FillRect(&bottom, shadow);
+
+    dc.StretchBlt(2, 2, w - kBorder, h - kBorder, &memory, 0, 0, cx, cy, SRCCOPY);
+    memory.SelectObject(previous);
+}
+
 BOOL CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    if (m_iconButton.SubclassDlgItem(kIconButton, this)) {
+        // Twice the icon plus frame and shadow; the button keeps its place.
+        CRect rect;
+        m_iconButton.GetWindowRect(&rect);
+        CPoint topLeft = rect.TopLeft();
+        ScreenToClient(&topLeft);
+        m_iconButton.MoveWindow(topLeft.x, topLeft.y, 2 * GetSystemMetrics(SM_CXICON) + CIconButton::kBorder,
+                                2 * GetSystemMetrics(SM_CYICON) + CIconButton::kBorder, FALSE);
+    }
     SetDlgItemText(kMemoryLine, MemoryLine(AvailableMemoryBytes()));
     SetDlgItemText(kDiskLine, DiskLine(FreeDiskBytes()));
     SetDlgItemText(kFileVersion, FileVersionText(kProgramFileVersion));

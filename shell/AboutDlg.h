@@ -2,11 +2,26 @@
 // version.
 #pragma once
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 
 #include <array>
 #include <optional>
 #include <string>
+
+// The About box's picture: the application icon at double size inside a frame with a shadow. The button
+// draws itself entirely and never erases its background.
+class CIconButton : public CButton {
+public:
+    // Icon resource 2, the application's icon.
+    static constexpr UINT kIconId = 2;
+    // Width of the shadow on the right and at the bottom, and room of frame and shadow around the icon.
+    static constexpr int kShadow = 4;
+    static constexpr int kBorder = 8;
+
+protected:
+    void OnPaint() override;
+};
 
 class CAboutDlg : public CDialog {
     DECLARE_DYNAMIC(CAboutDlg)
@@ -25,4 +40,7 @@ public:
     static std::string MemoryLine(unsigned long long availableBytes);
     static std::string DiskLine(std::optional<unsigned long long> freeBytes);
     static std::string FileVersionText(const std::array<WORD, 4>& version);
+
+private:
+    CIconButton m_iconButton;
 };

@@ -6,6 +6,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Edit.h"
 #include "shell/AppState.h"
+#include "shell/ColorSwatch.h"
 #include "shell/ConfigAgent.h"
 #include "shell/MessageLog.h"
 #include "shell/ObjectNotice.h"
@@ -110,6 +111,10 @@ void CPreferencesDlg::OnDeleteOldToggle() {
 
 void CPreferencesDlg::OnDaysKillFocus() {
     UpdateData(TRUE);
+}
+
+void CPreferencesDlg::OnPaint() {
+    PaintColorSwatch(*this, kColorSwatch, m_color);
 }
 
 void CPreferencesDlg::OnChangeColor() {

@@ -58,6 +58,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
     void OnChangeColor();
+    void OnPaint() override;
     void OnDeleteOldToggle();
     void OnDaysKillFocus();
 

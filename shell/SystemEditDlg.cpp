@@ -8,6 +8,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
 #include "shell/AppState.h"
+#include "shell/ColorSwatch.h"
 #include "shell/ConfigAgent.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageLog.h"
@@ -234,6 +235,10 @@ BOOL CSystemEditDlg::WriteSystemRow(CEDIObSet*& set) {
         throw;
     }
     return TRUE;
+}
+
+void CSystemEditDlg::OnPaint() {
+    PaintColorSwatch(*this, kColorSwatch, m_color);
 }
 
 void CSystemEditDlg::OnChangeColor() {

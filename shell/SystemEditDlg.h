@@ -44,6 +44,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
     void OnChangeColor();
+    void OnPaint() override;
 
 private:
     // Steps of the initialisation; FALSE closes the dialog. `set` is the TLogicalDB set to hand back.

@@ -1,5 +1,6 @@
 #include "platform/ui/ComboBox.h"
 
+#include "platform/ui/ChildControl.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ListSearch.h"
 #include "platform/ui/WindowStyles.h"
@@ -26,6 +27,11 @@ QWidget* CComboBox::CreateWidget(const DialogControl& control, QWidget* parent) 
         QObject::connect(edit, &QLineEdit::textEdited, combo,
                          [combo] { NotifyFromWidget(combo, CBN_EDITCHANGE); });
     return combo;
+}
+
+BOOL CComboBox::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+    const DialogControl line{ControlKind::ComboBox, int(id), nullptr, style, 0, 0, 0, short(rect.Height())};
+    return CreateChildControl(*this, &CComboBox::CreateWidget, line, rect, parent);
 }
 
 static QComboBox* Combo(const CWnd* wnd) {

@@ -11,6 +11,8 @@ class CComboBox : public CWnd {
 
 public:
     static QWidget* CreateWidget(const DialogControl& control, QWidget* parent);
+    // A combo box outside a dialog; the rectangle's height is that of the dropped-down list.
+    BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
 
     // Index of the new entry, or CB_ERR.
     int AddString(const std::string& text);

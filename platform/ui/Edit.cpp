@@ -4,10 +4,17 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WndQt.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QTextCursor>
+
+#include <cctype>
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
@@ -15,6 +22,83 @@ namespace {
 constexpr int kDefaultLimit = 30000;
 constexpr const char* kLimit = "vlEditLimit";
 
+// The virtual-key code an edit reports for a Qt key (the key code itself for letters and digits).
+int VirtualKeyOf(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Backspace:
+        return VK_BACK;
+    case Qt::Key_Tab:
+        return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Escape:
+        return VK_ESCAPE;
+    case Qt::Key_End:
+        return VK_END;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Insert:
+        return VK_INSERT;
+    case Qt::Key_Delete:
+        return VK_DELETE;
+    default:
+        return qtKey < 0x100 ? qtKey : 0;
+    }
+}
+
+// The character a key press types, 0 for none (moving and editing keys, Ctrl and Alt combinations).
+int TypedCharacter(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return 0;
+    const QString text = key.text();
+    if (!text.isEmpty())
+        return text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() < 0x7F ? text[0].unicode()
+                                                                                         : 0;
+    // A synthesized press without text: printable key codes are their characters.
+    return key.key() >= 0x20 && key.key() < 0x7F ? key.key() : 0;
+}
+
+// Offers each key press to the edit's handler as messages before the edit sees it: WM_KEYDOWN, then the
+// paste key as WM_PASTE and a typed character as WM_CHAR, whose default handling inserts it.
+class EditKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(object);
+        // Only edit handlers know these messages; any other handler leaves typing to the edit itself.
+        auto* wnd = widget ? dynamic_cast<CEdit*>(CWnd::FromWidget(widget)) : nullptr;
+        if (!wnd)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        bool consumed = false;
+        RunGuarded([&] {
+            wnd->SendMessage(WM_KEYDOWN, WPARAM(VirtualKeyOf(key.key())), 0);
+            if (key.matches(QKeySequence::Paste)) {
+                wnd->SendMessage(WM_PASTE);
+                consumed = true;
+            } else if (const int ch = TypedCharacter(key)) {
+                wnd->SendMessage(WM_CHAR, WPARAM(ch), 0);
+                consumed = true;
+            }
+        });
+        return consumed;
+    }
+};
+
+void FilterKeys(QWidget* edit) {
+    edit->installEventFilter(new EditKeyFilter(edit));
+}
 } // namespace
 
 QWidget* CEdit::CreateWidget(const DialogControl& control, QWidget* parent) {
@@ -27,6 +111,7 @@ QWidget* CEdit::CreateWidget(const DialogControl& control, QWidget* parent) {
                                                                       : Qt::ScrollBarAlwaysOff);
         if (!(control.style & WS_HSCROLL))
             edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        FilterKeys(edit);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
                          [edit] { NotifyFromWidget(edit, EN_CHANGE); });
         return edit;
@@ -48,6 +133,7 @@ QWidget* CEdit::CreateWidget(const DialogControl& control, QWidget* parent) {
         });
     }
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { NotifyFromWidget(edit, EN_CHANGE); });
+    FilterKeys(edit);
     return edit;
 }
 
@@ -128,4 +214,62 @@ void CEdit::Clear() {
 
 void CEdit::OnFocusChange(BOOL gained) {
     NotifyParent(gained ? EN_SETFOCUS : EN_KILLFOCUS);
+}
+
+void CEdit::AdoptEditPart(QWidget* edit, int id) {
+    auto* line = qobject_cast<QLineEdit*>(edit);
+    if (!line)
+        return;
+    auto* handler = new CEdit;
+    handler->AttachWidget(line, false);
+    handler->SetDlgCtrlID(id);
+    QObject::connect(line, &QLineEdit::textChanged, line, [line] { NotifyFromWidget(line, EN_CHANGE); });
+    QObject::connect(line, &QObject::destroyed, [handler] { delete handler; });
+    FilterKeys(line);
+}
+
+BOOL CEdit::GetClipboardText(std::string& text) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText())
+        return FALSE;
+    text = data->text().toStdString();
+    return TRUE;
+}
+
+LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    QWidget* widget = GetWidget();
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    auto* plain = qobject_cast<QPlainTextEdit*>(widget);
+    if (!line && !plain)
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    const bool readOnly = line ? line->isReadOnly() : plain->isReadOnly();
+    switch (message) {
+    case WM_CHAR:
+        if (!readOnly) {
+            const char ch = char(wParam);
+            ReplaceSel(std::string(1, (GetStyle() & ES_UPPERCASE) ? char(std::toupper(uchar(ch))) : ch));
+        }
+        return 0;
+    case WM_PASTE:
+        if (!readOnly)
+            line ? line->paste() : plain->paste();
+        return 0;
+    case WM_CUT:
+        if (!readOnly)
+            line ? line->cut() : plain->cut();
+        return 0;
+    case WM_COPY:
+        line ? line->copy() : plain->copy();
+        return 0;
+    case WM_CLEAR:
+        if (!readOnly)
+            Clear();
+        return 0;
+    default:
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+void MessageBeep(UINT) {
+    QApplication::beep();
 }

@@ -1,7 +1,10 @@
 // CEdit: a single-line or (ES_MULTILINE) multi-line edit control. Sends EN_CHANGE, EN_SETFOCUS and
-// EN_KILLFOCUS to its parent.
+// EN_KILLFOCUS to its parent. Typing reaches the control's handler as messages first: WM_KEYDOWN for every
+// key, then WM_CHAR for a typed character and WM_PASTE for the paste key, so a handler can change or drop
+// them before the edit's own handling (DefWindowProc) inserts or pastes.
 #pragma once
 
+#include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/Wnd.h"
 
 struct DialogControl;
@@ -23,6 +26,28 @@ public:
     BOOL SetReadOnly(BOOL readOnly = TRUE);
     void Clear();
 
+    // The text the clipboard holds for pasting; FALSE when it holds no text.
+    static BOOL GetClipboardText(std::string& text);
+    // Gives the edit part that a composite control made itself (a combo box's) a handler of its own under
+    // that control id, so it can be subclassed as a dialog item of the composite; the handler lives as
+    // long as the edit.
+    static void AdoptEditPart(QWidget* edit, int id);
+
 protected:
     void OnFocusChange(BOOL gained) override;
+    // WM_CHAR inserts the character in place of the selection; WM_PASTE, WM_CUT, WM_COPY and WM_CLEAR do
+    // what the edit's own keys do.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
+
+// Virtual key codes of the moving keys an edit reports with WM_KEYDOWN besides those of the accelerator
+// tables (AcceleratorTemplate.h).
+inline constexpr WORD VK_END = 0x23;
+inline constexpr WORD VK_HOME = 0x24;
+inline constexpr WORD VK_LEFT = 0x25;
+inline constexpr WORD VK_UP = 0x26;
+inline constexpr WORD VK_RIGHT = 0x27;
+inline constexpr WORD VK_DOWN = 0x28;
+
+// The warning sound of a refused key (MB_* icon class as the sound's kind).
+void MessageBeep(UINT type);

@@ -1,5 +1,6 @@
 #include "platform/ui/Static.h"
 
+#include "platform/ui/ChildControl.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WidgetText.h"
 #include "platform/ui/WindowStyles.h"
@@ -50,6 +51,11 @@ QWidget* CStatic::CreateWidget(const DialogControl& control, QWidget* parent) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SetWidgetText(label, control.text ? control.text : "");
     return label;
+}
+
+BOOL CStatic::Create(const char* text, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+    const DialogControl line{ControlKind::Static, int(id), text, style, 0, 0, 0, 0};
+    return CreateChildControl(*this, &CStatic::CreateWidget, line, rect, parent);
 }
 
 HICON CStatic::SetIcon(HICON icon) {

@@ -20,6 +20,8 @@ class CStatic : public CWnd {
 
 public:
     static QWidget* CreateWidget(const DialogControl& control, QWidget* parent);
+    // A static control outside a dialog, at a rectangle of the parent's client area (pixels).
+    BOOL Create(const char* text, DWORD style, const CRect& rect, CWnd* parent, UINT id = 0xFFFF);
 
     // Shows the icon (0 clears it); returns the previous one.
     HICON SetIcon(HICON icon);

@@ -13,6 +13,9 @@ int GetSystemMetrics(int index) {
         return screen ? screen->geometry().height() : 0;
     case SM_CYCAPTION:
         return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    case SM_CXICON:
+    case SM_CYICON:
+        return QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
     default:
         return 0;
     }

@@ -3,6 +3,7 @@
 #include "platform/base/ProfileStore.h"
 #include "platform/base/StrUtil.h"
 #include "platform/base/StringTable.h"
+#include "platform/ui/AppMessageFilter.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/HelpRequests.h"
@@ -71,6 +72,7 @@ void CWinApp::Start(int argc, char** argv) {
     m_arguments.assign(argv, argv + argc);
     ui::EnsureApplication(argc, argv);
     ui::InstallWindowSeams();
+    InstallAppMessageFilter();
     if (m_pszAppName.empty())
         m_pszAppName = LoadString(AFX_IDS_APP_TITLE);
     if (m_pszAppName.empty())

@@ -15,6 +15,7 @@
 class CDocTemplate;
 class CWnd;
 class ProfileStore;
+struct MSG;
 
 inline constexpr UINT HELP_CONTENTS = 0x0003;
 inline constexpr UINT HELP_HELPONHELP = 0x0004;
@@ -48,6 +49,8 @@ public:
     // TRUE asks for another call.
     virtual BOOL OnIdle(LONG count);
     virtual int ExitInstance() { return 0; }
+    // Sees key and mouse-button presses before their window; TRUE takes the message.
+    virtual BOOL PreTranslateMessage(MSG* msg) { return FALSE; }
 
     // Hands the template to the application, which deletes it at exit.
     void AddDocTemplate(CDocTemplate* docTemplate);

@@ -1,7 +1,9 @@
 #include "platform/ui/WndQt.h"
 
+#include "platform/ui/CreateContext.h"
 #include "platform/ui/HelpRequests.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/PaintCycle.h"
 #include "platform/ui/WidgetText.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -12,6 +14,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
 
@@ -91,6 +94,9 @@ private:
         case QEvent::FocusOut:
             WndQt::FocusChanged(wnd, event.type() == QEvent::FocusIn);
             return false;
+        case QEvent::Paint:
+            RunPaintCycle(widget, wnd, static_cast<QPaintEvent&>(event));
+            return true;
         case QEvent::Close:
             if (!widget.isWindow())
                 return false;
@@ -161,6 +167,33 @@ void CWnd::AttachWidget(QWidget* widget, bool owned) {
             (*self)->PostNcDestroy();
         }
     });
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, const std::string& windowName, DWORD style, const CRect& rect,
+                    CWnd* parent, UINT id) {
+    QWidget* parentWidget = parent ? parent->GetWidget() : nullptr;
+    const bool popup = (style & WS_CHILD) == 0;
+    if (IsWindow() || (!popup && !parentWidget))
+        return FALSE;
+    // A pop-up stays above its owner's window; without a caption it has no frame at all.
+    Qt::WindowFlags flags = popup ? Qt::Window : Qt::Widget;
+    if (popup && (style & WS_CAPTION) != WS_CAPTION)
+        flags |= Qt::FramelessWindowHint;
+    auto* widget = new QWidget(popup && parentWidget ? parentWidget->window() : parentWidget, flags);
+    widget->setWindowTitle(QString::fromStdString(windowName));
+    widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    AttachWidget(widget, true);
+    SetWidgetDword(widget, kStyle, style);
+    SetWidgetDword(widget, kExStyle, exStyle);
+    if (!popup)
+        SetDlgCtrlID(int(id));
+    CREATESTRUCT create{nullptr, style};
+    if (SendMessage(WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
+        DestroyWindow();
+        return FALSE;
+    }
+    widget->setVisible((style & WS_VISIBLE) != 0);
+    return TRUE;
 }
 
 void CWnd::ReleaseWidget() {
@@ -396,12 +429,12 @@ CWnd* CWnd::ChildWindowFromPoint(CPoint point) const {
 
 void CWnd::UpdateWindow() {
     if (QWidget* widget = GetWidget())
-        widget->repaint();
+        RepaintWidget(*widget);
 }
 
 void CWnd::Invalidate(BOOL) {
     if (QWidget* widget = GetWidget())
-        widget->update();
+        InvalidateWidget(*widget);
 }
 
 BOOL CWnd::ModifyStyle(DWORD remove, DWORD add) {
@@ -580,6 +613,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         OnTimer(wParam);
         return 0;
+    case WM_PAINT:
+        OnPaint();
+        return 0;
     case WM_HELP:
         return OnHelpInfo(reinterpret_cast<HELPINFO*>(lParam));
     case WM_CONTEXTMENU:
@@ -636,6 +672,10 @@ void CWnd::OnClose() {
     DefWindowProc(WM_CLOSE, 0, 0);
 }
 
+void CWnd::OnPaint() {
+    DefWindowProc(WM_PAINT, 0, 0);
+}
+
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_HELP:
@@ -649,6 +689,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_CLOSE:
         DestroyWindow();
+        return 0;
+    case WM_PAINT:
+        PaintDefault(GetWidget());
         return 0;
     default:
         return 0;

@@ -30,6 +30,11 @@ public:
     static CWnd* FromWidget(const QWidget* widget);
     // Binds this object to an existing window; `owned` windows are destroyed with the object.
     void AttachWidget(QWidget* widget, bool owned);
+    // Creates a plain window of this object: a top-level pop-up (owned by `parent` when given) for
+    // WS_POPUP, else a child of `parent`; visible with WS_VISIBLE. WM_CREATE follows; -1 from it destroys
+    // the window again. FALSE when no window was made.
+    BOOL CreateEx(DWORD exStyle, const std::string& windowName, DWORD style, const CRect& rect, CWnd* parent,
+                  UINT id = 0);
     // Lets this object take over the messages of a dialog item (the item's previous handler comes back
     // when this object goes or unsubclasses). FALSE when the parent has no such item.
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
@@ -120,6 +125,9 @@ protected:
     virtual BOOL OnHelpInfo(HELPINFO* info);
     virtual void OnContextMenu(CWnd* window, CPoint point);
     virtual void OnTimer(UINT_PTR id) {}
+    // The window needs painting (WM_PAINT): the default lets the window draw itself; a handler that
+    // draws on its own takes a CPaintDC instead.
+    virtual void OnPaint();
     virtual void OnClose();
     virtual void OnDestroy() {}
     // Keyboard focus arrived (TRUE) or left; controls turn it into their notification codes.

@@ -1,5 +1,7 @@
 #include "resources/dialogs/ClientDialogs.h"
 
+#include "resources/images/ClientImages.h"
+
 namespace {
 const DialogTemplate* const kClientDialogs[] = {
     &kExecStatusDialog,
@@ -15,4 +17,6 @@ const DialogTemplate* const kClientDialogs[] = {
 
 void InstallClientDialogs() {
     DialogTemplates::Install(kClientDialogs);
+    // The About box draws the application icon, and the start-up window its picture.
+    InstallClientImages();
 }

@@ -1,9 +1,9 @@
 #include "resources/menus/ClientMenus.h"
 
 namespace {
-const MenuTemplate* const kMenus[] = {&kMainFrameMenu, &kListWindowMenu, &kEditorMenu};
+const MenuTemplate* const kMenus[] = {&kMainFrameMenu, &kListWindowMenu, &kEditorMenu, &kTreeWindowMenu};
 const AcceleratorTemplate* const kAccelerators[] = {&kMainFrameAccelerators, &kListWindowAccelerators,
-                                                    &kEditorAccelerators};
+                                                    &kEditorAccelerators, &kTreeWindowAccelerators};
 } // namespace
 
 void InstallClientMenus() {

@@ -1,7 +1,7 @@
 #include "resources/toolbars/ClientToolBars.h"
 
 namespace {
-const ToolBarTemplate* const kToolBars[] = {&kNavigatorBar, &kListWindowBar, &kEditorBar};
+const ToolBarTemplate* const kToolBars[] = {&kNavigatorBar, &kListWindowBar, &kEditorBar, &kTreeWindowBar};
 } // namespace
 
 void InstallClientToolBars() {

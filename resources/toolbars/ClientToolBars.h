@@ -1,5 +1,5 @@
 // The client's tool bars, one file each, and their installation into the layer's registry: 2 the main
-// frame's navigator bar, 4 the list windows', 6 the object editors'.
+// frame's navigator bar, 4 the list windows', 6 the object editors', 7 the tree windows'.
 #pragma once
 
 #include "platform/ui/ToolBarTemplate.h"
@@ -7,6 +7,7 @@
 extern const ToolBarTemplate kNavigatorBar;
 extern const ToolBarTemplate kListWindowBar;
 extern const ToolBarTemplate kEditorBar;
+extern const ToolBarTemplate kTreeWindowBar;
 
 // Installs every client tool bar (once; later calls do nothing).
 void InstallClientToolBars();

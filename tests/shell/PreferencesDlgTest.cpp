@@ -68,6 +68,7 @@ TEST_F(PreferencesDlgTest, ShowsTheCurrentSettingsUnderTheUsersTitle) {
 
 TEST_F(PreferencesDlgTest, ClearingDeleteOldDisablesTheDaysAndOkStoresEverySetting) {
     BOOL daysEnabledBefore = FALSE, daysEnabledAfter = TRUE;
+    COLORREF swatchAfter = 0;
     EXPECT_EQ(Run([&](CWnd& open) {
                   daysEnabledBefore = open.GetDlgItem(CPreferencesDlg::kMessageAgeDays)->IsWindowEnabled();
                   Click(open, CPreferencesDlg::kDeleteOldMessages);
@@ -78,6 +79,8 @@ TEST_F(PreferencesDlgTest, ClearingDeleteOldDisablesTheDaysAndOkStoresEverySetti
                   Click(open, CPreferencesDlg::kMaximizeMainWindow);
                   Click(open, CPreferencesDlg::kTreeView);
                   Click(open, CPreferencesDlg::kChangeColor);
+                  swatchAfter = SwatchInside(open, CPreferencesDlg::kColorSwatch);
+                  EXPECT_FALSE(guitest::Screenshot(open, "preferences_140_new_color").empty());
                   Click(open, IDOK);
               }),
               IDOK);
@@ -92,8 +95,10 @@ TEST_F(PreferencesDlgTest, ClearingDeleteOldDisablesTheDaysAndOkStoresEverySetti
     ASSERT_EQ(m_listFrame.notices.size(), 1u);
     EXPECT_EQ(m_listFrame.notices[0].kind, 3u);
     EXPECT_EQ(m_listFrame.notices[0].color, 0x0000FF00u);
+    EXPECT_EQ(swatchAfter, 0x0000FF00u);
     // SYSA was not open: the dialog's own system object is released (its state stored) when it goes.
     EXPECT_EQ(m_appState->FindObjectByName(CEDILogicalDB::kStateKind, "SYSA"), nullptr);
+    EXPECT_EQ(StoredColor("SYSA"), 0x0000FF00u);
 }
 
 TEST_F(PreferencesDlgTest, ThousandDaysAreRefused) {
@@ -132,6 +137,7 @@ TEST_F(PreferencesDlgTest, CancelChangesNothing) {
     EXPECT_EQ(m_appState->GetListDisplayMode(), CAppState::multilineTabs);
     EXPECT_FALSE(m_mainFrame.maximize);
     EXPECT_TRUE(m_listFrame.notices.empty());
+    EXPECT_EQ(StoredColor("SYSA"), 0x00808080u);
 }
 
 TEST_F(PreferencesDlgTest, WithoutASelectedSystemTheDialogEndsAtOnce) {

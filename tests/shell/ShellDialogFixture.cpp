@@ -1,5 +1,7 @@
 #include "tests/shell/ShellDialogFixture.h"
 
+#include "core/EDILogicalDB.h"
+#include "platform/ui/RenderedPixels.h"
 #include "resources/dialogs/ClientDialogs.h"
 #include "shell/ObjectNotice.h"
 #include "shell/PreferencesDlg.h"
@@ -27,6 +29,38 @@ void ShellDialogTest::StartWithSystems(const std::vector<std::string>& moreSyste
     SetShellDialogHost({m_appState.get(), m_agent.get(), &m_mainFrame});
     m_appState->RegisterObject(&m_listFrame, CAppState::kindListFrame, "");
     m_started = true;
+}
+
+COLORREF ShellDialogTest::StoredColor(const std::string& system) {
+    auto* restored =
+        dynamic_cast<CEDILogicalDB*>(m_appState->CreateRegisteredObject(CEDILogicalDB::kStateKind, system));
+    if (!restored)
+        return COLORREF(-1);
+    const COLORREF color = restored->GetColor();
+    m_appState->ReleaseObject(restored);
+    return color;
+}
+
+namespace {
+// The dialog rendered as a whole, so its paint handler colours the swatch as it does on the screen.
+COLORREF SwatchPixel(CWnd& dialog, int swatchId, int xInSwatch) {
+    CWnd* swatch = dialog.GetDlgItem(swatchId);
+    if (!swatch)
+        return COLORREF(-1);
+    CRect rect;
+    swatch->GetWindowRect(&rect);
+    CPoint at{rect.left + xInSwatch, rect.top + rect.Height() / 2};
+    dialog.ScreenToClient(&at);
+    return ui::RenderedPixel(dialog, at.x, at.y);
+}
+} // namespace
+
+COLORREF ShellDialogTest::SwatchInside(CWnd& dialog, int swatchId) {
+    return SwatchPixel(dialog, swatchId, 10);
+}
+
+COLORREF ShellDialogTest::SwatchEdge(CWnd& dialog, int swatchId) {
+    return SwatchPixel(dialog, swatchId, 0);
 }
 
 void ShellDialogTest::TearDown() {

@@ -44,6 +44,11 @@ protected:
     void TearDown() override;
     // Adds TLogicalDB rows beside the fixture's SYSA and starts the agent (which reads the system list).
     void StartWithSystems(const std::vector<std::string>& moreSystems);
+    // The display colour kept in the per-user state of a system, as a newly opened system object gets it.
+    COLORREF StoredColor(const std::string& system);
+    // The colour the dialog shows inside its swatch control, and on the swatch's left edge, as painted now.
+    static COLORREF SwatchInside(CWnd& dialog, int swatchId);
+    static COLORREF SwatchEdge(CWnd& dialog, int swatchId);
 
     FakeMainFrame m_mainFrame;
     NoticeRecorder m_listFrame;

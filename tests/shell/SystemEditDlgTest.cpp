@@ -1,9 +1,12 @@
 #include "shell/SystemEditDlg.h"
 
 #include "core/EDILogicalDB.h"
+#include "core/SystemSeams.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogScripts.h"
+#include "platform/ui/UiApplication.h"
+#include "shell/LoginDlg.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/ShellDialogFixture.h"
 
@@ -40,11 +43,15 @@ TEST_F(SystemEditDlgTest, NewSystemListsPlatformsSortedAndSavesItsRowAndColour) 
         static_cast<CColorDialog&>(open).EndDialog(IDOK);
     });
     std::vector<std::string> platforms, sources;
+    COLORREF swatchBefore = 0, swatchAfter = 0, swatchEdge = 0;
     scripts.On(CSystemEditDlg::kTemplateId, [&](CWnd& open) {
         platforms = Items(open, CSystemEditDlg::kPlatform);
         sources = Items(open, CSystemEditDlg::kDataSource);
         Enter(open, {"SYSB", dsn, "prod_1"});
+        swatchBefore = SwatchInside(open, CSystemEditDlg::kColorSwatch);
         open.GetDlgItem(CSystemEditDlg::kChangeColor)->SendMessage(BM_CLICK);
+        swatchAfter = SwatchInside(open, CSystemEditDlg::kColorSwatch);
+        swatchEdge = SwatchEdge(open, CSystemEditDlg::kColorSwatch);
         EXPECT_FALSE(guitest::Screenshot(open, "system_213_new").empty());
         open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
@@ -53,6 +60,10 @@ TEST_F(SystemEditDlgTest, NewSystemListsPlatformsSortedAndSavesItsRowAndColour) 
         dialog.m_bNewSystem = TRUE;
         ASSERT_EQ(dialog.DoModal(), IDOK) << m_messages->AllTexts();
     }
+    // The swatch shows a new system's grey, then the chosen colour, outlined with the default pen.
+    EXPECT_EQ(swatchBefore, 0x00808080u);
+    EXPECT_EQ(swatchAfter, 0x00336699u);
+    EXPECT_EQ(swatchEdge, 0u);
     EXPECT_EQ(platforms, (std::vector<std::string>{"HPX-KR/770", "KTPS", "OVX", "Windows"}));
     EXPECT_NE(std::find(sources.begin(), sources.end(), dsn), sources.end());
     // No platform chosen: the default one is stored.
@@ -61,6 +72,8 @@ TEST_F(SystemEditDlgTest, NewSystemListsPlatformsSortedAndSavesItsRowAndColour) 
     ASSERT_EQ(m_listFrame.notices.size(), 1u);
     EXPECT_EQ(m_listFrame.notices[0].kind, 3u);
     EXPECT_EQ(m_listFrame.notices[0].color, 0x00336699u);
+    // The colour reached the new system's per-user state under its new name.
+    EXPECT_EQ(StoredColor("SYSB"), 0x00336699u);
     // The system object the dialog made is released once the dialog is gone.
     EXPECT_EQ(m_appState->FindObjectByName(CEDILogicalDB::kStateKind, "SYSB"), nullptr);
     EXPECT_EQ(m_appState->FindObjectByName(CEDILogicalDB::kStateKind, ""), nullptr);
@@ -113,8 +126,17 @@ TEST_F(SystemEditDlgTest, EditingAnOpenSystemShowsItsRowAndRecoloursItAtOnce) {
     const std::string dsn = m_agent->GetConfigDSN();
     m_direct->ExecuteSQL("UPDATE TLogicalDB SET RunDSN = '" + dsn +
                          "', RunLoc = 'Q1', SrvPlatform = 'KTPS' WHERE DBName = 'SYSA'");
+    // SYSA is open, as the program opens a system: connected behind the login dialog and registered.
     CEDILogicalDB open;
-    m_appState->RegisterObject(&open, CEDILogicalDB::kStateKind, "SYSA");
+    {
+        CLoginDlg login;
+        SetLoginDialog(&login);
+        ScriptedDialogs connecting;
+        connecting.On(CLoginDlg::kTemplateId, [](CWnd&) { ui::ProcessPendingEvents(); });
+        const BOOL opened = open.SetDefinition("SYSA", dsn);
+        SetLoginDialog(nullptr);
+        ASSERT_TRUE(opened) << m_messages->AllTexts();
+    }
     ScriptedDialogs scripts;
     scripts.On(kColorDialogScriptId, [](CWnd& color) {
         static_cast<CColorDialog&>(color).SetCurrentColor(0x000000FF);
@@ -149,7 +171,9 @@ TEST_F(SystemEditDlgTest, EditingAnOpenSystemShowsItsRowAndRecoloursItAtOnce) {
     ASSERT_EQ(m_listFrame.notices.size(), 1u);
     EXPECT_EQ(m_listFrame.notices[0].system, &open);
     EXPECT_EQ(Value("RunLoc FROM TLogicalDB WHERE DBName = 'SYSA'"), "Q2");
-    m_appState->UnregisterObject(&open);
+    // An open system stores its colour at once, not only when it closes.
+    open.Disconnect();
+    EXPECT_EQ(StoredColor("SYSA"), 0x000000FFu);
 }
 
 TEST_F(SystemEditDlgTest, ASystemWhoseRowIsGoneCannotBeEdited) {

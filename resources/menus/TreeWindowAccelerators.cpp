@@ -1,0 +1,14 @@
+// Accelerator table 7, the tree windows': the keys their menu items name.
+#include "resources/menus/ClientMenus.h"
+
+#include "platform/ui/KeyState.h"
+
+namespace {
+constexpr ACCEL kKeys[] = {
+    {FVIRTKEY | FCONTROL, 'N', 32781}, {FVIRTKEY | FCONTROL, 'O', 32782}, {FVIRTKEY | FCONTROL, 'P', 32786},
+    {FVIRTKEY, VK_DELETE, 32785},      {FVIRTKEY, VK_F1, 57670},          {FVIRTKEY, VK_F6, 57680},
+    {FVIRTKEY | FSHIFT, VK_F6, 57681},
+};
+} // namespace
+
+const AcceleratorTemplate kTreeWindowAccelerators = {7, kKeys};

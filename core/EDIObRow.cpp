@@ -11,15 +11,9 @@ constexpr const char* kModule = "Ediobrow";
 constexpr int kTextSource = tcFixedText; // a NUL-terminated text as conversion source
 // A relation whose child object is opened lockable.
 constexpr int kRelationLockableChild = 0x80;
-
-RowChangeListener g_rowChangeListener = nullptr;
 } // namespace
 
 IMPLEMENT_DYNAMIC(CEDIObRow, CObject)
-
-void SetRowChangeListener(RowChangeListener listener) {
-    g_rowChangeListener = listener;
-}
 
 CEDIObRow::CEDIObRow() = default;
 
@@ -203,10 +197,6 @@ BOOL CEDIObRow::AcceptChanges() {
     if (!copied)
         return FALSE;
     return ForEachChild(FALSE, TRUE, [](CEDIObject& child, int) { return child.CommitRows(); });
-}
-
-BOOL CEDIObRow::NotifyRowChange() {
-    return g_rowChangeListener ? g_rowChangeListener(*this) : TRUE;
 }
 
 // ---- values ----

@@ -3,14 +3,18 @@
 // state, and one child object per relation of its object, opened on demand and filtered by this row.
 #pragma once
 
+#include "core/ExportContext.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 class CEDIObject;
+class CEIFile;
+class CKeyChange;
 
 class CEDIObRow : public CObject {
     DECLARE_DYNAMIC(CEDIObRow)
@@ -131,7 +135,23 @@ public:
     BOOL SetChildKeys();
     void PropagateDelete(BOOL mark);
 
-    // Tells the open windows about the saved record of a header kind.
+    // ---- export ----
+    // Writes the row as one record of the export file; FALSE when formatting or writing failed or the user
+    // cancelled.
+    BOOL WriteExportRecord(CEIFile* file);
+    // Builds (key null: allocates) or rebuilds the key under which an export remembers a written record.
+    BOOL BuildExportKey(int objectType, std::string*& key);
+    // Exports the child objects of the owner's export relations.
+    BOOL ExportChildren(int rootType, ExportOptions& options, ExportDonePairs& done,
+                        ExportedKeys* exportedKeys, CEIFile* file);
+    // Exports the objects the row refers to; the first pass only those that must precede the row's record.
+    BOOL ExportRelated(int rootType, ExportOptions& options, ExportDonePairs& done,
+                       ExportedKeys* exportedKeys, CEIFile* file, BOOL firstPass);
+
+    // ---- change notice ----
+    // One entry per key field, in field order: the key as read and as it is now.
+    BOOL BuildKeyChangeList(std::vector<std::unique_ptr<CKeyChange>>& list);
+    // Tells the open list and editor windows about the saved (or deleted) record.
     BOOL NotifyRowChange();
 
     void Dump(std::ostream& dc) const;
@@ -153,8 +173,3 @@ private:
     DWORD m_dwState = kEmpty;
     std::vector<UINT> m_columnStates;
 };
-
-// Who hears about saved header records (the application state's object notices). Without a listener a
-// saved record is announced to nobody, as in a program without windows.
-using RowChangeListener = BOOL (*)(CEDIObRow& row);
-void SetRowChangeListener(RowChangeListener listener);

@@ -5,11 +5,11 @@
 // operations; the factory creates the right class for an object type.
 #pragma once
 
+#include "core/ExportContext.h"
 #include "core/ObjectRegistry.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,21 +28,6 @@ struct EDIObjectContext {
     CEDIObManager* manager = nullptr;
     CEDILogicalDB* system = nullptr;
 };
-
-// One kind of related object that an export offers: {include flag, object type, text}.
-struct CExportTypeItem {
-    int include = 0;
-    int objectType = 0;
-    std::string text;
-};
-// A reference from the first object type to the second that an export walk has followed.
-struct ExportDonePair {
-    int from = 0;
-    int to = 0;
-};
-using ExportOptions = std::vector<CExportTypeItem*>;
-using ExportDonePairs = std::vector<ExportDonePair*>;
-using ExportedKeys = std::set<std::string>;
 
 class CEDIObject : public CObject {
     DECLARE_DYNCREATE(CEDIObject)
@@ -181,9 +166,44 @@ public:
     void MarkRowsRemoved(BOOL mark);
     void CloseChildSets();
     BOOL SetKeysFromLink(CEDIObRow* row);
+    // ---- the lock ----
+    // Locks the record the recordset stands on (the row was just read from it). TRUE unless the lock write
+    // failed; a record held by anyone opens read-only and names the holder.
+    BOOL LockRow(CEDIObRow* row);
     // Releases every lock this client holds in the object tree (rows locked by me, then their children).
     BOOL UnlockHeldRows();
     BOOL UnlockRow(CEDIObRow* row);
+    // Tells the open windows that the row's record was locked (TRUE) or unlocked.
+    void NotifyLockChange(BOOL locked, CEDIObRow* row);
+    // The holder of the root record that this object could not lock.
+    std::string GetLockOwner() const { return m_strLockOwner; }
+
+    // ---- object actions on one current row ----
+    BOOL New(const std::vector<const void*>* keyValues, const std::vector<int>* keyFields,
+             const std::vector<int>* keyTypes, BOOL byFieldIndex);
+    BOOL OpenForEdit();
+    // Rename and Copy answer 2 when the user cancelled the name dialog.
+    int Rename();
+    int Copy();
+    BOOL Unlock();
+    // The same for every remaining record of the recordset (object kinds call them on child objects).
+    BOOL DeleteAllRows();
+    BOOL RenameAllRows(CEDIObRow* oldRow, CEDIObRow* newRow);
+    BOOL CopyAllRows(CEDIObRow* oldRow, CEDIObRow* newRow);
+
+    // ---- export ----
+    BOOL Export(int rootType, ExportOptions& options, ExportDonePairs& done, ExportedKeys* exportedKeys,
+                CEIFile* file, BOOL skipDependents, BOOL dependentsFirst);
+    // The export worker: writes the records of the opened recordset, each with its dependents and the objects
+    // it refers to; a header already written in this run is skipped.
+    BOOL ExportRows(int rootType, ExportOptions& options, ExportDonePairs& done, ExportedKeys* exportedKeys,
+                    CEIFile* file, BOOL skipDependents, BOOL dependentsFirst, BOOL relatedAnyway);
+    BOOL ExportRelatedOfRows(int rootType, ExportOptions& options, ExportDonePairs& done,
+                             ExportedKeys* exportedKeys, CEIFile* file);
+    BOOL AddExportType(int flag, int objectType, ExportOptions& options);
+    int GetExportRelation() const;
+    int GetNextChildExportRelation(int after) const;
+    int GetFirstExportRelation() const { return GetNextChildExportRelation(-1); }
     BOOL SaveRelatedManagers();
 
     // ---- queries ----
@@ -268,6 +288,23 @@ public:
     int GetSelfRelation() const;
     void ForgetRelatedManager(const CEDIObManager* manager);
 
+    // ---- related objects and managers ----
+    // A manager for the relation's child type selected by the relation's key map: per entry the caller's
+    // value, else the constant, else the row's parent field. Kept managers stay attached to this object.
+    CEDIObManager* CreateRelatedManager(int relation, BOOL keep, CEDIObRow* row,
+                                        const std::vector<const void*>* values,
+                                        const std::vector<int>* types);
+    CEDIObManager* CreateManagerForType(CEDILogicalDB* system, int objectType, BOOL keep,
+                                        const std::vector<const void*>* values,
+                                        const std::vector<int>& fields, const std::vector<int>& types);
+    BOOL NewRelatedObject(int relation, BOOL keep, const std::vector<const void*>& keyValues,
+                          const std::vector<int>& keyFields, const std::vector<int>& keyTypes);
+    BOOL OpenRelatedObject(int relation, BOOL keep, CEDIObRow* row, const std::vector<const void*>* values,
+                           const std::vector<int>* types);
+    BOOL CreateStandardForRelation(int relation, CEDIObRow* row, const std::vector<const void*>* values,
+                                   const std::vector<int>* types);
+    int GetRelatedManagerCount() const { return static_cast<int>(m_relatedManagers.size()); }
+
 private:
     BOOL LookUpDescriptor(int objectType);
     BOOL BindFields(BOOL withValidators);
@@ -281,7 +318,17 @@ private:
     BOOL LockColumnSelected() const;
     BOOL InsertOneRow(CEDIObRow* row, BOOL unlock, BOOL checkExisting);
     BOOL DecideOnExisting(CEDIObRow* row);
-    BOOL LockRow(CEDIObRow* row);
+    void ReportHeldByOther(int line, CEDIObRow* row);
+    // Builds a manager of the type (kept when asked) with the fields as selection keys and, withEntry, one
+    // selection entry whose value i `fill(i, type, value)` converts into place (FALSE: refused).
+    template <class Fill>
+    CEDIObManager* BuildManager(CEDILogicalDB* system, int objectType, BOOL keep,
+                                const std::vector<int>& fields, BOOL withEntry, Fill&& fill);
+    void Unkeep(const CEDIObManager* manager);
+    BOOL WriteAndRememberWalkRow(ExportedKeys* exportedKeys, CEIFile* file);
+    // Rename and Copy: a current row read from the record and a second row for the new name.
+    int RunNameAction(int operation);
+    template <class Hook> BOOL ForAllRows(int operation, BOOL setOnlyWhenNone, BOOL close, Hook&& hook);
     int ReportObjectMessage(int line, UINT id, CEDIObRow* row);
     BOOL ReadComment(CEDIObRow* row, BOOL freeRows, BOOL markDeleted);
 

@@ -1,11 +1,14 @@
 // CEDIObject: the default hooks of the object actions that work on one current row (delete, rename,
 // copy, the existence check, the import questions, compile, create standard, print and usage export).
 // Object kinds override the hooks to carry an action into their members.
+#include "core/CtrlString.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObSet.h"
 #include "core/EDIObject.h"
+#include "core/TypedValue.h"
 #include "core/WaitCursor.h"
+#include "editor/ObjectNameDlg.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/base/StrUtil.h"
 #include "platform/base/StringTable.h"
@@ -27,6 +30,139 @@ constexpr int kUsageKinds[] = {202, 203, 222};
 constexpr int kQuestionFailed = -1;
 } // namespace
 
+void CEDIObject::ReportHeldByOther(int line, CEDIObRow* row) {
+    const CEDILogicalDB* system = GetLogicalDB();
+    GetMessageLog().ReportMessage(kSourceName, line, kHeldByOther, m_pSet->GetLockOwner(), GetKeyText(row),
+                                  GetTypeName(), system ? system->GetSystemName() : std::string());
+}
+
+BOOL CEDIObject::New(const std::vector<const void*>* keyValues, const std::vector<int>* keyFields,
+                     const std::vector<int>* keyTypes, BOOL byFieldIndex) {
+    m_nOperation = opNew;
+    const int lock = m_pSet->GetLockColumn();
+    if (lock >= 0) {
+        const std::string text = GetLockText(m_nObjectType);
+        m_pSet->SetFieldValue(lock, tcTrimmedText, &text, nullptr, nullptr);
+    }
+    m_pCurrentRow = NewRow();
+    if (!m_pCurrentRow)
+        return FALSE;
+    std::vector<int> fields;
+    if (keyFields && !byFieldIndex)
+        for (int column : *keyFields)
+            fields.push_back(FindField(column));
+    const std::vector<int>* given = keyFields && !byFieldIndex ? &fields : keyFields;
+    if (m_pCurrentRow->InitNew(FALSE, keyValues, given, keyTypes, TRUE) && EditNew())
+        return TRUE;
+    delete m_pCurrentRow; // the row's destructor clears the current row
+    return FALSE;
+}
+
+BOOL CEDIObject::OpenForEdit() {
+    m_nOperation = opOpen;
+    CEDIObRow* row = NewRow();
+    m_pCurrentRow = row;
+    if (row && LoadRow(row) && LockRow(row))
+        return TRUE;
+    delete row;
+    return FALSE;
+}
+
+// Frees whatever lock is stored in the record, whoever holds it: the row is taken as locked by this client.
+BOOL CEDIObject::Unlock() {
+    m_nOperation = opUnlock;
+    CEDIObRow* row = NewRow();
+    m_pCurrentRow = row;
+    if (row && LoadRow(row)) {
+        row->SetLockedByMe(TRUE);
+        if (UnlockRow(row))
+            return TRUE;
+    }
+    delete row;
+    return FALSE;
+}
+
+int CEDIObject::RunNameAction(int operation) {
+    m_nOperation = operation;
+    int result = FALSE;
+    CEDIObRow* current = NewRow();
+    m_pCurrentRow = current;
+    CEDIObRow* named = current && LoadRow(current) ? NewRow() : nullptr;
+    if (named && named->CopyFrom(*current)) {
+        const int answer = operation == opRename ? AskRenameName(named) : AskCopyName(named);
+        if (answer == IDCANCEL) {
+            result = IDCANCEL;
+        } else if (answer == IDOK && operation == opRename && IsLockedByOther()) {
+            ReportHeldByOther(__LINE__, current);
+        } else if (answer == IDOK && operation == opRename) {
+            CCaptureWaitCursor waitCursor;
+            BOOL ok = RenameRecord(current, named);
+            for (int f = 0; ok && f < m_nFieldCount; ++f)
+                if (IsFieldBound(f) && named->IsColumnModified(f))
+                    ok = current->SetValue(f, m_fieldTypes[f], named->GetValue(f), FALSE, TRUE);
+            delete named;
+            named = nullptr;
+            result = ok && m_pManager && m_pManager->SaveObject(TRUE, FALSE);
+        } else if (answer == IDOK) {
+            // The copy hook deletes the new row itself.
+            CEDIObRow* handed = named;
+            named = nullptr;
+            result = CopyRecord(current, handed);
+        }
+    }
+    delete named;
+    FreeRows();
+    m_pCurrentRow = nullptr;
+    return result;
+}
+
+int CEDIObject::Rename() {
+    return RunNameAction(opRename);
+}
+
+int CEDIObject::Copy() {
+    return RunNameAction(opCopy);
+}
+
+template <class Hook>
+BOOL CEDIObject::ForAllRows(int operation, BOOL setOnlyWhenNone, BOOL close, Hook&& hook) {
+    if (!setOnlyWhenNone || m_nOperation == opNone)
+        m_nOperation = operation;
+    BOOL ok = TRUE;
+    while (ok && m_pSet->IsOpen() && !m_pSet->IsEOF()) {
+        CEDIObRow* row = NewRow();
+        m_pCurrentRow = row;
+        ok = row && LoadRow(row);
+        if (ok && IsLockedByOther()) {
+            ReportHeldByOther(__LINE__, row);
+            ok = FALSE;
+        }
+        ok = ok && hook(row) && m_pSet->MoveNext();
+    }
+    if (close) {
+        m_pCurrentRow = nullptr;
+        CloseSet();
+    }
+    return ok;
+}
+
+BOOL CEDIObject::DeleteAllRows() {
+    return ForAllRows(opDelete, TRUE, TRUE, [this](CEDIObRow* row) {
+        if (!DeleteRecord())
+            return FALSE;
+        row->MarkDeleted(TRUE, TRUE);
+        return TRUE;
+    });
+}
+
+BOOL CEDIObject::RenameAllRows(CEDIObRow* oldRow, CEDIObRow* newRow) {
+    return ForAllRows(opRename, FALSE, TRUE, [&](CEDIObRow*) { return RenameRecord(oldRow, newRow); });
+}
+
+BOOL CEDIObject::CopyAllRows(CEDIObRow* oldRow, CEDIObRow* newRow) {
+    return ForAllRows(opCopy, FALSE, FALSE, [&](CEDIObRow*) { return CopyRecord(oldRow, newRow); });
+}
+
 BOOL CEDIObject::Delete(BOOL notify, CEDIObRow* row) {
     if (m_nOperation == opNone)
         m_nOperation = opDelete;
@@ -42,10 +178,7 @@ BOOL CEDIObject::Delete(BOOL notify, CEDIObRow* row) {
     if (!LoadRow(current))
         return FALSE;
     if (IsLockedByOther()) {
-        const CEDILogicalDB* system = GetLogicalDB();
-        GetMessageLog().ReportMessage(kSourceName, __LINE__, kHeldByOther, m_pSet->GetLockOwner(),
-                                      GetKeyText(current), GetTypeName(),
-                                      system ? system->GetSystemName() : std::string());
+        ReportHeldByOther(__LINE__, current);
         m_pCurrentRow = nullptr;
         return FALSE;
     }
@@ -96,8 +229,12 @@ BOOL CEDIObject::RenameRecord(CEDIObRow*, CEDIObRow*) {
     return ReadComment(m_pCurrentRow, FALSE, FALSE);
 }
 
+// The copied relations are read so that the save inserts them under the new key. Called for a child
+// object with its parent's rows (CopyAllRows), the rows are the parent's: they are neither copied into the
+// child's row nor deleted, and the parent's action saves.
 BOOL CEDIObject::CopyRecord(CEDIObRow*, CEDIObRow* newRow) {
     CCaptureWaitCursor waitCursor;
+    const BOOL ownRow = newRow && newRow->GetObject() == this;
     CEDIObRow* current = m_pCurrentRow;
     BOOL ok = TRUE;
     for (int r = 0; ok && r < m_nRelationCount; ++r) {
@@ -113,6 +250,8 @@ BOOL CEDIObject::CopyRecord(CEDIObRow*, CEDIObRow* newRow) {
         ok = child->ReadAllRows(rows);
         child->CloseSet();
     }
+    if (!ownRow)
+        return ok;
     for (int f = 0; ok && f < m_nFieldCount; ++f)
         if (IsFieldBound(f) && newRow->IsColumnModified(f))
             ok = current->SetValue(f, m_fieldTypes[f], newRow->GetValue(f), FALSE, TRUE);
@@ -168,14 +307,12 @@ int CEDIObject::AskReplaceExisting(void*, CEDIObRow* row) {
     return answer == IDYES || answer == IDNO ? int(answer) : IDCANCEL;
 }
 
-// The rename and copy name dialogs belong to the editor framework; without them nothing is renamed or
-// copied, which the manager treats as a skipped object.
-int CEDIObject::AskRenameName(CEDIObRow*) {
-    return IDCANCEL;
+int CEDIObject::AskRenameName(CEDIObRow* newRow) {
+    return CRenameObjectDlg::Ask(*this, *newRow);
 }
 
-int CEDIObject::AskCopyName(CEDIObRow*) {
-    return IDCANCEL;
+int CEDIObject::AskCopyName(CEDIObRow* newRow) {
+    return CCopyObjectDlg::Ask(*this, *newRow);
 }
 
 BOOL CEDIObject::CreateStandard() {
@@ -195,15 +332,40 @@ BOOL CEDIObject::CreateStandard() {
     return ok;
 }
 
-// Compiling needs the kind's compile driver (kinds that compile override GetCompiler and this operation);
-// the base kind has none, and a compile without a driver fails.
 BOOL CEDIObject::Compile() {
     const int remembered = m_nOperation;
     m_nOperation = opCompile;
-    CCtrlString* driver = nullptr;
-    GetCompiler(driver);
+    CEDIObRow* made = nullptr;
+    BOOL lockTaken = FALSE;
+    BOOL ok = TRUE;
+    if (!m_pCurrentRow) {
+        made = NewRow();
+        m_pCurrentRow = made;
+        if (made && IsLockedByOther()) {
+            ReportHeldByOther(__LINE__, made);
+            ok = FALSE;
+        } else {
+            ok = made && LoadRow(made) && LockRow(made);
+            lockTaken = ok && made->IsLockedByMe();
+            // A client that lost the lock to another in the meantime must not write over it.
+            if (ok && !made->IsEditable()) {
+                ReportHeldByOther(__LINE__, made);
+                ok = FALSE;
+            }
+        }
+    }
+    if (ok) {
+        CCtrlString* driver = nullptr;
+        ok = GetCompiler(driver) && driver;
+        ok = ok && driver->Compile(GetLogicalDB(), m_pCurrentRow) && AfterCompile() && m_pManager &&
+             m_pManager->SaveObject(made != nullptr, FALSE);
+        delete driver;
+    }
+    if (!ok && lockTaken)
+        UnlockRow(m_pCurrentRow);
+    delete made; // a row made here goes, and with it the current row
     m_nOperation = remembered;
-    return FALSE;
+    return ok;
 }
 
 // The detail report runs through the report engine, which the base kind does not reach: nothing printed.

@@ -1,15 +1,22 @@
-// CEDIObject: the row lock in LOGLOCK. Reading a header for editing writes the user's ID into it; saving
-// with unlock (or without keep lock) and closing an editor unsaved clear it again.
+// CEDIObject: the record lock in LOGLOCK. Reading a header for editing writes the user's ID into it;
+// saving with unlock (or without keep lock) and closing an editor unsaved clear it again. Lock and unlock
+// writes change LOGLOCK only, and every change is announced to the open windows.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObSet.h"
 #include "core/EDIObject.h"
+#include "core/KeyChange.h"
+#include "core/ObjectChange.h"
+#include "core/ObjectNoticeRoute.h"
+#include "core/RecordLock.h"
 #include "core/TypedValue.h"
 #include "objmgr/EDIObManager.h"
 #include "shell/MessageLog.h"
+#include "shell/ObjectNotice.h"
 
 namespace {
 constexpr UINT kUnlockFailed = 11662;
+constexpr const char* kUnlockedText = "No";
 } // namespace
 
 std::string CEDIObject::GetLockText(int objectType) const {
@@ -24,25 +31,42 @@ BOOL CEDIObject::IsLockedByOther() {
     return lock && !lock->empty();
 }
 
+// Reading and writing are one statement: the UPDATE changes the record only while LOGLOCK is still empty,
+// and its row count says whether this client won. A client that lost learns the winner from the record.
 BOOL CEDIObject::LockRow(CEDIObRow* row) {
     BOOL editable = TRUE;
+    std::string holder;
     if (LockColumnSelected()) {
         const int lock = m_pSet->GetLockColumn();
         const std::string* held = m_pSet->GetColumnString(lock, TRUE, FALSE);
-        if (held && held->empty()) {
+        holder = held ? *held : std::string();
+        editable = holder.empty();
+        if (editable) {
             const std::string text = GetLockText(m_nObjectType);
-            if (!m_pSet->SetFieldValue(lock, tcTrimmedText, &text, nullptr, nullptr) ||
-                !m_pSet->ExecuteUpdate())
+            CRecordLock recordLock(*m_pSet);
+            BOOL won = FALSE;
+            if (!recordLock.Take(text, won))
                 return FALSE;
-            row->SetLockedByMe(TRUE);
-        } else {
-            editable = FALSE;
+            if (won) {
+                // The record now holds the lock; the set's buffer says so too, without a pending change.
+                m_pSet->SetFieldValue(lock, tcTrimmedText, &text, nullptr, nullptr);
+                m_pSet->ClearChangedColumns();
+                NotifyLockChange(TRUE, row);
+                row->SetLockedByMe(TRUE);
+            } else {
+                // Another client took it since the record was read: the buffer learns the real holder.
+                editable = FALSE;
+                if (!recordLock.ReadHolder(holder))
+                    return FALSE;
+                m_pSet->SetFieldValue(lock, tcTrimmedText, &holder, nullptr, nullptr);
+                m_pSet->ClearChangedColumns();
+            }
         }
     }
     if (!editable && m_pRoot == this) {
         if (m_pManager)
             m_pManager->SetEditable(FALSE);
-        m_strLockOwner = m_pSet->GetLockOwner();
+        m_strLockOwner = holder.substr(0, holder.find_last_not_of(' ') + 1);
     }
     row->SetEditable(editable);
     return TRUE;
@@ -61,8 +85,10 @@ BOOL CEDIObject::UnlockRow(CEDIObRow* row) {
     const BOOL unlocked = PrepareSetForWrite() && SeekRow(row, FALSE) &&
                           m_pSet->SetFieldValue(lock, tcTrimmedText, &empty, nullptr, nullptr) &&
                           m_pSet->ExecuteUpdate();
-    if (unlocked)
+    if (unlocked) {
+        NotifyLockChange(FALSE, row);
         row->SetLockedByMe(FALSE);
+    }
     CloseSet();
     if (!unlocked)
         ReportObjectMessage(__LINE__, kUnlockFailed, row);
@@ -81,4 +107,24 @@ BOOL CEDIObject::UnlockHeldRows() {
             return FALSE;
     }
     return TRUE;
+}
+
+void CEDIObject::NotifyLockChange(BOOL locked, CEDIObRow* row) {
+    ObjectNotice notice(ObjectNotice::lockChanged);
+    CObjectChange change;
+    notice.sender = this;
+    notice.operation = locked ? ObjectNotice::locked : ObjectNotice::unlocked;
+    notice.data = &change;
+    change.m_nObjectType = m_nObjectType;
+    change.m_pSystem = GetLogicalDB();
+    change.m_nLockColumn = m_pSet->GetLockColumn();
+    if (locked) {
+        // With the lock column's display exit this reads "Yes - " and the holder.
+        if (const std::string* shown = m_pSet->GetColumnStringRaw(change.m_nLockColumn, TRUE, TRUE))
+            change.m_strLock = *shown;
+    } else {
+        change.m_strLock = kUnlockedText;
+    }
+    if (row->BuildKeyChangeList(change.m_keyChanges))
+        SendObjectNotice(notice);
 }

@@ -1,28 +1,48 @@
-// CListGrid: the grid window of a list tab page, as the query engine fills it while a query runs. The grid
-// window itself (over the grid layer) implements these operations; a run talks to it only through them.
+// CListGrid: the read-only grid of a list tab page. It shows one list section (the rows a query fetched),
+// filled by the query engine while rows arrive, and reports clicks, double clicks and column resizes to
+// its page.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/grid/GXBrowserWnd.h"
 
 #include <memory>
+#include <vector>
 
 class CQuery;
 
-class CListGrid {
+// Messages from a list grid to its page.
+inline constexpr UINT WM_LISTGRID_CLICK = WM_USER + 301;    // wParam: grid column
+inline constexpr UINT WM_LISTGRID_DBLCLICK = WM_USER + 302; // wParam: grid column; the page runs Open
+// wParam: new width in characters, lParam: zero-based column; the answer WM_LISTGRID_REFUSE refuses.
+inline constexpr UINT WM_LISTGRID_COLWIDTH = WM_USER + 303;
+inline constexpr LRESULT WM_LISTGRID_REFUSE = WM_USER + 304;
+
+class CListGrid : public CGXBrowserWnd {
 public:
     CListGrid() = default;
-    virtual ~CListGrid() = default;
     CListGrid(const CListGrid&) = delete;
     CListGrid& operator=(const CListGrid&) = delete;
 
+    // The initialise step of a list: read-only, no append row, whole rows selected.
+    void Initialize();
     // Loads the whole list section (the query's current rows and its column layout).
-    virtual BOOL LoadSection(CQuery* section) = 0;
+    virtual BOOL LoadSection(CQuery* section);
     // Loads row i of the section into grid row i + 1.
-    virtual BOOL LoadRow(CQuery* section, int i) = 0;
+    virtual BOOL LoadRow(CQuery* section, int i);
+    // The zero-based list rows of the selected grid rows.
+    void GetSelectedRows(std::vector<UINT>& rows) const;
+    // Hides the grid row of list row i, whose object was deleted.
+    BOOL HideRow(int i);
 
     // Expires when the grid is destroyed: a run that dispatched messages checks it before it touches the
     // grid again, since the user may have closed the window meanwhile.
     std::weak_ptr<const int> GetLifeToken() const { return m_life; }
+
+protected:
+    BOOL OnStartEditing(int row, int col) override { return FALSE; }
+    BOOL OnLButtonClickedRowCol(int row, int col) override;
+    BOOL OnLButtonDblClkRowCol(int row, int col) override;
+    BOOL OnTrackColWidthEnd(int col, int width) override;
 
 private:
     const std::shared_ptr<const int> m_life = std::make_shared<const int>(0);

@@ -1,45 +1,199 @@
-// CEDIObManager: the document that drives one stored object. It binds the object to a system, keeps the
-// editable and modified flags the object reads, and saves the object tree inside one transaction of the
-// system: validation first, then the writes, then a commit and the rows' settling, or a rollback that
-// leaves the database as it was and the rows' marks in place for another attempt.
+// CEDIObManager: the document behind an object editor window and behind every operation that a list or
+// tree window runs over its selected rows. It owns the stored object of one object type of one system,
+// the list of selected objects (each known by its key values) and the bookkeeping of one object action at
+// a time. An editor's manager loads, locks, shows and saves the object in its own editor frame; a batch
+// manager runs one operation over the selection and is deleted by its caller.
 #pragma once
 
 #include "core/EDIObject.h"
 #include "platform/base/Types.h"
+#include "platform/ui/Document.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CEDILogicalDB;
+class CEDIObSet;
+class IEditorPages;
+class SelectionEntry;
+struct BatchOperation;
+struct BatchSteps;
+enum BatchOperationIndex : int;
 
-class CEDIObManager {
+class CEDIObManager : public CDocument {
+    DECLARE_DYNCREATE(CEDIObManager)
+
 public:
+    // Object action codes.
+    enum Action : int {
+        actionNone = 0,
+        actionNew = 1,
+        actionOpen = 2,
+        actionCopy = 3,
+        actionRename = 4,
+        actionDelete = 5,
+        actionUnlock = 6,
+        actionExport = 7,
+        actionImport = 8,
+        actionPrint = 9,
+        actionPrintPreview = 10,
+        actionUsages = 13,
+        actionCompile = 14,
+        actionCreateStandard = 16,
+        actionStandardNotes = 17
+    };
+    // Asked when a selected object cannot be found; the id after it is the variant without a question.
+    static constexpr UINT kNotAvailableMessage = 11511;
+    // Kind under which the document registers as an open object.
+    static constexpr int kRegistryKind = 4;
+    static constexpr const char* kSourceName = "Ediobmgr";
+
     CEDIObManager();
-    virtual ~CEDIObManager();
+    ~CEDIObManager() override;
     CEDIObManager(const CEDIObManager&) = delete;
     CEDIObManager& operator=(const CEDIObManager&) = delete;
 
-    // Creates the managed object of the type through the factory and binds it to the system; a given
-    // owner object is attached to the document. FALSE when the object cannot be made or bound.
-    BOOL Init(CEDILogicalDB* system, int objectType, CEDIObject* owner);
+    // ---- set-up and selection ----
+    // Creates the managed object of the type through the factory, binds it to the system and registers
+    // the document; a given parent object is attached. FALSE when a step fails.
+    BOOL Init(CEDILogicalDB* system, int objectType, CEDIObject* parent);
+    // Empties the selection and sets the key columns (fields of the object when byFieldIndex) and their
+    // types (from the object or the table when none are given); no keys: the table's key columns.
+    BOOL InitSelectionKeys(const std::vector<int>* keys, const std::vector<int>* types, BOOL byFieldIndex);
+    BOOL AddSelection(const std::vector<const void*>& keyValues);
+    // Frees the current entry; returns the entry that took its place.
+    SelectionEntry* RemoveCurrentSelection();
+    SelectionEntry* GetCurrentSelection() const;
+    SelectionEntry* SelectFirst();
+    SelectionEntry* SelectLast();
+    SelectionEntry* SelectNext();
+    SelectionEntry* SelectPrevious();
+    BOOL HasNextSelected() const;
+    void ClearSelections();
+    int GetSelectionCount() const { return int(m_selections.size()); }
+    const std::vector<int>& GetKeyColumns() const { return m_keyColumns; }
+    const std::vector<int>& GetKeyTypes() const { return m_keyTypes; }
+
+    // Restriction parameters of the list's query, kept for whoever asks.
+    BOOL SetParameters(const std::vector<const void*>& values, const std::vector<int>& columns,
+                       const std::vector<int>& types);
+    BOOL AddParameter(const void* value, int column, int type);
+    void ClearParameters();
+    void GetParameterArrays(const std::vector<void*>*& values, const std::vector<int>*& columns,
+                            const std::vector<int>*& types) const;
+
+    BOOL AttachObject(CEDIObject* object);
+    void DetachObject(CEDIObject* object);
+    BOOL IsAttachedOnce() const { return m_attachedObjects.size() < 2; }
+
+    // ---- loading and editing ----
+    // Opens the object on the entry's key values (nullptr: the whole table). With skipMissing a missing
+    // object is asked about and skipped. FALSE when the open failed or a missing object ended the load.
+    BOOL LoadSelection(const SelectionEntry* entry, BOOL skipMissing);
+    BOOL LoadCurrent(BOOL skipMissing);
+    BOOL LoadFirst(BOOL skipMissing);
+    BOOL LoadLast(BOOL skipMissing);
+    BOOL LoadNext(BOOL skipMissing);
+    BOOL LoadPrevious(BOOL skipMissing);
+    // The action New: a new object preset with the key values, in its editor window.
+    BOOL OpenObject(const std::vector<const void*>* values, const std::vector<int>* fields,
+                    const std::vector<int>* types, BOOL byFieldIndex);
+    BOOL OnOpenDocument(const char* pathName) override;
+    BOOL MoveFirst();
+    BOOL MoveLast();
+    BOOL MoveNext();
+    BOOL MovePrevious();
+    BOOL OpenEditorFrame();
+
+    // ---- the save ----
+    BOOL QuerySaveObject(BOOL finishing, BOOL allowDiscard);
+    BOOL SaveObject(BOOL finishing, BOOL checkConnection);
+    BOOL WriteObject(BOOL finishing);
+    BOOL CommitObject(BOOL finishing);
+    BOOL AfterSave(BOOL finishing);
+    BOOL OnSaveDocument(const char* pathName) override;
+    BOOL CanCloseFrame(CFrameWnd* frame) override;
+    BOOL SaveModified() override;
+
+    // ---- document ----
+    // With a text, the title; nullptr builds "system - type - key text" ("<untitled>" for a new object).
+    void SetTitle(const char* text);
+    void SetTitle(const std::string& title) override;
+    void SetModifiedFlag(BOOL modified = TRUE) override;
+    void DeleteContents() override;
+
+    // ---- queries ----
     CEDIObject* GetObject() const { return m_pObject.get(); }
     EDIObjectContext* GetContext() { return &m_context; }
-
-    BOOL SaveObject(BOOL unlock, BOOL checkConnection);
-    // Saves a modified, editable document (closing it when asked); TRUE when there was nothing to save.
-    BOOL QuerySaveObject(BOOL closing, BOOL flag);
-
-    void DetachObject(CEDIObject* object);
-    BOOL IsAttachedOnce() const { return m_attached.size() < 2; }
+    CEDILogicalDB* GetSystem() const { return m_context.system; }
     BOOL IsEditable() const { return m_bEditable; }
     void SetEditable(BOOL editable) { m_bEditable = editable; }
-    BOOL IsModified() const { return m_bModified; }
-    void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
+    int GetAction() const { return m_nAction; }
+    BOOL IsNewObject() const { return m_bNewObject; }
+    int GetObjectType() const { return m_nObjectType; }
+    BOOL IsOwnTransaction() const { return m_bOwnTransaction; }
+    void SetOwnTransaction(BOOL own) { m_bOwnTransaction = own; }
+    IEditorPages* GetEditorPages() const { return m_pEditView; }
+    BOOL CanPrint() { return m_pObject && m_pObject->CanPrint(); }
+    BOOL CanCompile() { return m_pObject && m_pObject->CanCompile(); }
+    BOOL CanCreateStandard() { return m_pObject && m_pObject->CanCreateStandard(); }
+    BOOL CanShowUsages() { return m_pObject && m_pObject->CanShowUsages(); }
+    int GetPageKind() { return m_pObject ? m_pObject->GetListObjectType() : -1; }
+
+    // ---- batch operations over the selection ----
+    BOOL UnlockSelected();
+    BOOL DeleteSelected();
+    BOOL RenameSelected();
+    BOOL CopySelected();
+    BOOL CreateStandardFromADF();
+    // notAvailableMessage -1 keeps the manager's own "not available" message.
+    BOOL CompileSelected(BOOL currentOnly, int notAvailableMessage);
+    BOOL PrintSelected(BOOL currentOnly, const std::string* previewTitle);
+    BOOL PreviewSelected(BOOL currentOnly);
+    BOOL ShowUsages(BOOL currentOnly);
+    BOOL ShowStandardNotes(BOOL currentOnly);
 
 private:
-    EDIObjectContext m_context;
-    std::unique_ptr<CEDIObject> m_pObject;
-    std::vector<CEDIObject*> m_attached;
+    BOOL MoveTo(BOOL (CEDIObManager::*load)(BOOL));
+    BOOL OpenWithEntry(const SelectionEntry* entry);
+    int AskAboutObject(UINT id, const SelectionEntry* entry);
+    std::string FormatEntry(const SelectionEntry* entry);
+    std::string GetSystemName() const;
+    BOOL RebuildSelectionFromRow();
+    BOOL CheckConnection();
+    // Begins the status output and writes the title; FALSE when there is no status window.
+    BOOL BeginStatus(const BatchOperation& operation);
+    BOOL RunSelectionLoop(const BatchOperation& operation, const BatchSteps& steps, BOOL currentOnly,
+                          BOOL withStatus);
+    BOOL RunOverSelection(BatchOperationIndex index, const std::function<BOOL()>& run);
+    BOOL RenameOrCopy(int action);
+    BOOL CompileOwnSelection(BOOL currentOnly);
+    BOOL CompileThrough(int compileType, BOOL currentOnly);
+    BOOL ShowList(int action, BOOL currentOnly);
+
+    BOOL m_bRegistered = FALSE;
     BOOL m_bEditable = TRUE;
-    BOOL m_bModified = FALSE;
+    BOOL m_bNewObject = FALSE;
+    BOOL m_bKeysByFieldIndex = TRUE;
+    BOOL m_bApplyKeyFilter = TRUE;
+    BOOL m_bOwnTransaction = TRUE;
+    BOOL m_bCloseAfterSave = FALSE;
+    int m_nAction = actionNone;
+    int m_nObjectType = -1;
+    UINT m_nNotAvailableMsg = kNotAvailableMessage;
+    std::unique_ptr<CEDIObject> m_pObject;
+    std::unique_ptr<CEDIObSet> m_pKeySet;
+    IEditorPages* m_pEditView = nullptr;
+    CDocTemplate* m_pEditTemplate = nullptr;
+    EDIObjectContext m_context;
+    std::vector<CEDIObject*> m_attachedObjects;
+    int m_nCurrent = -1;
+    std::vector<std::unique_ptr<SelectionEntry>> m_selections;
+    std::vector<int> m_keyColumns;
+    std::vector<int> m_keyTypes;
+    std::vector<int> m_paramColumns;
+    std::vector<int> m_paramTypes;
+    std::vector<void*> m_paramValues; // owned
 };

@@ -2,17 +2,31 @@
 
 #include "platform/ui/ChildControl.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/ListSearch.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WndQt.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
 namespace {
 constexpr int kDataRole = Qt::UserRole;
+
+// A drop-down list has no edit part to type into: its Delete key reaches its handler as WM_KEYDOWN.
+class ListKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete)
+            if (CWnd* wnd = CWnd::FromWidget(qobject_cast<QWidget*>(object)))
+                RunGuarded([&] { wnd->SendMessage(WM_KEYDOWN, VK_DELETE, 0); });
+        return false;
+    }
+};
 } // namespace
 
 QWidget* CComboBox::CreateWidget(const DialogControl& control, QWidget* parent) {
@@ -23,9 +37,13 @@ QWidget* CComboBox::CreateWidget(const DialogControl& control, QWidget* parent) 
     combo->setMaxVisibleItems(std::max(3, control.cy / 10));
     QObject::connect(combo, &QComboBox::activated, combo,
                      [combo] { NotifyFromWidget(combo, CBN_SELCHANGE); });
-    if (QLineEdit* edit = combo->lineEdit())
+    if (QLineEdit* edit = combo->lineEdit()) {
         QObject::connect(edit, &QLineEdit::textEdited, combo,
                          [combo] { NotifyFromWidget(combo, CBN_EDITCHANGE); });
+        CEdit::AdoptEditPart(edit, kEditPartId);
+    } else {
+        combo->installEventFilter(new ListKeyFilter(combo));
+    }
     return combo;
 }
 
@@ -150,6 +168,16 @@ BOOL CComboBox::LimitText(int maxChars) {
         return FALSE;
     combo->lineEdit()->setMaxLength(maxChars > 0 ? maxChars : 30000);
     return TRUE;
+}
+
+void CComboBox::ShowDropDown(BOOL show) {
+    QComboBox* combo = Combo(this);
+    if (!combo)
+        return;
+    if (show)
+        combo->showPopup();
+    else
+        combo->hidePopup();
 }
 
 void CComboBox::OnFocusChange(BOOL gained) {

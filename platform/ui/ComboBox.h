@@ -1,5 +1,6 @@
 // CComboBox: simple, drop-down or drop-down-list combo box (CBS_SORT keeps the list sorted). Sends
-// CBN_SELCHANGE when the user picks an entry and CBN_EDITCHANGE when the user types.
+// CBN_SELCHANGE when the user picks an entry and CBN_EDITCHANGE when the user types. The edit part of a
+// simple or drop-down combo box is the combo box's child control kEditPartId, an edit of its own.
 #pragma once
 
 #include "platform/ui/Wnd.h"
@@ -10,6 +11,8 @@ class CComboBox : public CWnd {
     DECLARE_DYNAMIC(CComboBox)
 
 public:
+    static constexpr int kEditPartId = 1001;
+
     static QWidget* CreateWidget(const DialogControl& control, QWidget* parent);
     // A combo box outside a dialog; the rectangle's height is that of the dropped-down list.
     BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
@@ -35,6 +38,8 @@ public:
     // FindString, then selects the entry; CB_ERR when none matches.
     int SelectString(int startAfter, const std::string& prefix);
     BOOL LimitText(int maxChars);
+    // Opens or closes the drop-down list.
+    void ShowDropDown(BOOL show = TRUE);
 
 protected:
     void OnFocusChange(BOOL gained) override;

@@ -1,8 +1,10 @@
 #include "platform/ui/TabCtrl.h"
 
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/QuietWidget.h"
 
+#include <QKeyEvent>
 #include <QTabBar>
 
 IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
@@ -13,6 +15,37 @@ class TabBarWidget : public QuietWidget<QTabBar> {
 public:
     using QuietWidget<QTabBar>::QuietWidget;
     int settled = -1;
+    int pending = -1;
+};
+
+// Arrow keys go to the control's handler as WM_KEYDOWN instead of moving the tab bar directly.
+class TabKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        WORD key = 0;
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+            key = VK_LEFT;
+            break;
+        case Qt::Key_Right:
+            key = VK_RIGHT;
+            break;
+        case Qt::Key_Up:
+            key = VK_UP;
+            break;
+        case Qt::Key_Down:
+            key = VK_DOWN;
+            break;
+        default:
+            return false;
+        }
+        if (CWnd* wnd = CWnd::FromWidget(qobject_cast<QWidget*>(object)))
+            RunGuarded([&] { wnd->SendMessage(WM_KEYDOWN, key, 0); });
+        return true;
+    }
 };
 
 TabBarWidget* Bar(const CWnd* wnd) {
@@ -34,7 +67,10 @@ void OnUserChange(TabBarWidget* bar, int index) {
         return;
     RunGuarded([&] {
         NMHDR changing{nullptr, 0, TCN_SELCHANGING};
-        if (wnd->NotifyParent(changing) != 0)
+        bar->pending = wanted;
+        const LRESULT refused = wnd->NotifyParent(changing);
+        bar->pending = -1;
+        if (refused != 0)
             return;
         SetQuietly(bar, wanted);
         NMHDR changed{nullptr, 0, TCN_SELCHANGE};
@@ -48,6 +84,7 @@ QWidget* CTabCtrl::CreateWidget(const DialogControl&, QWidget* parent) {
     bar->setDrawBase(true);
     bar->setExpanding(false);
     QObject::connect(bar, &QTabBar::currentChanged, bar, [bar](int index) { OnUserChange(bar, index); });
+    bar->installEventFilter(new TabKeyFilter(bar));
     return bar;
 }
 
@@ -112,4 +149,35 @@ void CTabCtrl::GetItemRect(int index, CRect* rect) const {
     TabBarWidget* bar = Bar(this);
     const QRect r = bar ? bar->tabRect(index) : QRect();
     *rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+BOOL CTabCtrl::SetItemEnabled(int index, BOOL enabled) {
+    TabBarWidget* bar = Bar(this);
+    if (!bar || index < 0 || index >= bar->count())
+        return FALSE;
+    Quietly(bar, [&] { bar->setTabEnabled(index, enabled != FALSE); });
+    bar->settled = bar->currentIndex();
+    return TRUE;
+}
+
+int CTabCtrl::GetPendingSel() const {
+    TabBarWidget* bar = Bar(this);
+    return bar ? bar->pending : -1;
+}
+
+LRESULT CTabCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    TabBarWidget* bar = Bar(this);
+    if (!bar)
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    if (message == TCM_SETCURSEL)
+        return SetCurSel(int(wParam));
+    if (message == WM_KEYDOWN) {
+        const bool back = wParam == VK_LEFT || wParam == VK_UP;
+        const bool forward = wParam == VK_RIGHT || wParam == VK_DOWN;
+        const int target = bar->currentIndex() + (back ? -1 : forward ? 1 : 0);
+        if (target != bar->currentIndex() && target >= 0 && target < bar->count())
+            bar->setCurrentIndex(target); // a user's change, with its notifications
+        return 0;
+    }
+    return CWnd::DefWindowProc(message, wParam, lParam);
 }

@@ -12,6 +12,12 @@ const DialogTemplate* const kClientDialogs[] = {
     &kAboutDialog,
     &kOpenBrowserDialog,
     &kSelectSystemDialog,
+    &kCopyObjectDialog,
+    &kRenameObjectDialog,
+    &kEditTabViewDialog,
+    &kCommentsPageDialog,
+    &kCustomLabelPageDialog,
+    &kEventLogPageDialog,
 };
 } // namespace
 

@@ -11,6 +11,12 @@ extern const DialogTemplate kPreferencesDialog;
 extern const DialogTemplate kAboutDialog;
 extern const DialogTemplate kOpenBrowserDialog;
 extern const DialogTemplate kSelectSystemDialog;
+extern const DialogTemplate kCopyObjectDialog;
+extern const DialogTemplate kRenameObjectDialog;
+extern const DialogTemplate kEditTabViewDialog;
+extern const DialogTemplate kCommentsPageDialog;
+extern const DialogTemplate kCustomLabelPageDialog;
+extern const DialogTemplate kEventLogPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

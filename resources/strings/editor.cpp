@@ -7,6 +7,11 @@ constexpr std::array kEditorStrings = {
     StringEntry{10511,
                 "0,3,2,0,An internal error has occurred.  Please note conditions under which the error "
                 "occurred and contact support.  Internal error Id is '%d'."},
+    // Copy and Rename Object dialogs
+    StringEntry{11901, "0,3,0,0,You must specify a new name when renaming an object.  Please select an "
+                       "alternate name and try again.  Object name: %s.  Object type: %s.  System: %s."},
+    StringEntry{11902, "0,3,0,0,You must specify a new name when copying an object.  Please select an "
+                       "alternate name and try again.  Object name: %s.  Object type: %s.  System: %s."},
     // Validation rules
     StringEntry{16001, "0,3,0,0,The \"%s\" field can not exceed %d characters."},
     StringEntry{16011, "0,3,0,0,The \"%s\" field is required and must be at least %d character(s) long."},
@@ -38,6 +43,40 @@ constexpr std::array kEditorStrings = {
     StringEntry{15103,
                 "0,3,2,0,Internal data control error.  Please close some applications and retry.  If the "
                 "problem persists, please contact support.  Control Id is \"%d\"."},
+    StringEntry{15102,
+                "0,3,2,0,Unable to load combo box.  Please close some applications and retry.  If the problem "
+                "persists, please contact support.  Control Id is \"%d\"."},
+    StringEntry{15108,
+                "0,3,2,0,Internal data control error.  Please close some applications and retry.  If the "
+                "problem persists, please contact support.  Control Id is \"%d\"."},
+    StringEntry{15109,
+                "0,3,2,0,Internal data control error.  Control does not have a valid handle.  Control Id is "
+                "\"%d\".  Please write down the conditions that led to this problem, then contact support."},
+    StringEntry{15110,
+                "0,3,2,0,Internal data control error.  Control Id is \"%d\".  Please close some applications "
+                "and retry.  If the problem persists, please contact support."},
+    // Tab views and editor pages
+    StringEntry{15001,
+                "0,3,2,0,Unable to obtain windows resource.  Release some system resources and try again."},
+    StringEntry{15002,
+                "0,3,2,0,Unable to create a tab page.  Release some system resources and try again."},
+    StringEntry{15003,
+                "0,3,2,0,Unable to get system resources.  Release some system resources and try again."},
+    StringEntry{15004,
+                "0,4,0,0,This release does not have every page of the \"%s\" editor yet: %d of its %d pages "
+                "are shown."},
+    StringEntry{15020,
+                "0,4,0,0,The object you are trying to edit is currently locked by \"%s\".   You will not be "
+                "able to make any changes to the object at this time."},
+    StringEntry{15912,
+                "0,3,2,0,An error occurred while attempting to load data types into the properties dialog.  "
+                "Close other applications and try again."},
+    StringEntry{15913,
+                "0,3,2,0,An error occurred while attempting to load a data type value into the properties "
+                "dialog.  Close other applications and try again."},
+    // Edit grids
+    StringEntry{10001, "This action requires a row to be selected"},
+    StringEntry{15150, "1,2,0,0,Are you sure you want to delete the selected rows?"},
 };
 } // namespace
 

@@ -1,0 +1,105 @@
+// CEDIObject: the export worker. It walks the records of the opened recordset, writes each with its
+// dependents before or after it and the objects it refers to, and writes a header record at most once per
+// run, whichever path reaches it first.
+#include "core/EDIObRow.h"
+#include "core/EDIObSet.h"
+#include "core/EDIObject.h"
+#include "shell/RetryLoop.h"
+
+#include <memory>
+
+BOOL CEDIObject::Export(int rootType, ExportOptions& options, ExportDonePairs& done,
+                        ExportedKeys* exportedKeys, CEIFile* file, BOOL skipDependents,
+                        BOOL dependentsFirst) {
+    m_nOperation = opExport;
+    if (m_pRoot == this)
+        rootType = m_nObjectType;
+    return ExportRows(rootType, options, done, exportedKeys, file, skipDependents, dependentsFirst, FALSE);
+}
+
+BOOL CEDIObject::WriteAndRememberWalkRow(ExportedKeys* exportedKeys, CEIFile* file) {
+    if (!m_pWalkRow->WriteExportRecord(file))
+        return FALSE;
+    if (!IsHeaderType() || !exportedKeys)
+        return TRUE;
+    return RunWithRetry(kSourceName, __LINE__, [&] {
+        exportedKeys->insert(*m_pExportKey);
+        return TRUE;
+    });
+}
+
+BOOL CEDIObject::ExportRows(int rootType, ExportOptions& options, ExportDonePairs& done,
+                            ExportedKeys* exportedKeys, CEIFile* file, BOOL skipDependents,
+                            BOOL dependentsFirst, BOOL relatedAnyway) {
+    if (!ReadRow(m_pWalkRow, FALSE, TRUE))
+        return FALSE;
+    const BOOL exportRelated = !skipDependents || relatedAnyway;
+    while (m_pWalkRow && !m_pSet->IsEOF()) {
+        CEDIObRow& row = *m_pWalkRow;
+        BOOL written = FALSE;
+        if (IsHeaderType() && exportedKeys) {
+            if (!row.BuildExportKey(m_nObjectType, m_pExportKey))
+                return FALSE;
+            written = exportedKeys->count(*m_pExportKey) != 0;
+        }
+        if (!written) {
+            BOOL ok = row.ExportRelated(rootType, options, done, exportedKeys, file, TRUE);
+            if (ok && !dependentsFirst)
+                ok = WriteAndRememberWalkRow(exportedKeys, file);
+            if (ok && !skipDependents)
+                ok = row.ExportChildren(rootType, options, done, exportedKeys, file);
+            if (ok && exportRelated)
+                ok = row.ExportRelated(rootType, options, done, exportedKeys, file, FALSE);
+            if (ok && dependentsFirst)
+                ok = WriteAndRememberWalkRow(exportedKeys, file);
+            if (!ok)
+                return FALSE;
+        }
+        if (!ReadNextRow(m_pWalkRow, FALSE, FALSE))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CEDIObject::ExportRelatedOfRows(int rootType, ExportOptions& options, ExportDonePairs& done,
+                                     ExportedKeys* exportedKeys, CEIFile* file) {
+    if (m_pRoot == this)
+        rootType = m_nObjectType;
+    CEDIObRow* row = nullptr;
+    if (!ReadFirstRow(row, TRUE, TRUE))
+        return FALSE;
+    while (row) {
+        const BOOL exported = row->ExportRelated(rootType, options, done, exportedKeys, file, FALSE);
+        delete row;
+        row = nullptr;
+        if (!exported || !ReadNextRow(row, TRUE, TRUE))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CEDIObject::AddExportType(int flag, int objectType, ExportOptions& options) {
+    return RunWithRetry(kSourceName, __LINE__, [&] {
+        auto item = std::make_unique<CExportTypeItem>(CExportTypeItem{flag, objectType, {}});
+        options.push_back(item.get());
+        item.release();
+        return TRUE;
+    });
+}
+
+int CEDIObject::GetExportRelation() const {
+    for (int r = 0; r < m_nRelationCount; ++r)
+        if ((m_relations[r].flags & (RELATION_NO_CHILD_EXPORT | RELATION_EXPORT_FIRST)) ==
+            (RELATION_NO_CHILD_EXPORT | RELATION_EXPORT_FIRST))
+            return r;
+    return -1;
+}
+
+int CEDIObject::GetNextChildExportRelation(int after) const {
+    for (int r = after + 1; r < m_nRelationCount; ++r) {
+        const int flags = m_relations[r].flags;
+        if ((flags & RELATION_COPIED) && (flags & (RELATION_SELF | RELATION_PART)))
+            return r;
+    }
+    return -1;
+}

@@ -1,0 +1,26 @@
+#include "core/ObjectNoticeRoute.h"
+
+#include "shell/AppState.h"
+#include "shell/ObjectNotice.h"
+#include "shell/ObjectStateRegistry.h"
+
+namespace {
+ObjectNoticeListener& Listener() {
+    static ObjectNoticeListener listener;
+    return listener;
+}
+} // namespace
+
+void SetObjectNoticeListener(ObjectNoticeListener listener) {
+    Listener() = std::move(listener);
+}
+
+void SendObjectNotice(ObjectNotice& notice) {
+    if (Listener()) {
+        Listener()(notice);
+        return;
+    }
+    // The application state is the installed registry of open objects while the program runs.
+    if (auto* state = dynamic_cast<CAppState*>(GetObjectStateRegistry()))
+        state->NotifyObjects(&notice, TRUE);
+}

@@ -1,0 +1,121 @@
+#include "editor/CtlComboBox.h"
+
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/WaitCursor.h"
+#include "editor/CtlMessages.h"
+#include "editor/CtlText.h"
+#include "platform/ui/WindowStyles.h"
+
+namespace {
+constexpr UINT kNoEditPart = 15109;
+constexpr UINT kEditPartNotSubclassed = 15110;
+} // namespace
+
+CCtlComboBox::~CCtlComboBox() {
+    // The edit part lets go of its window before the combo box does.
+    m_pEdit.reset();
+}
+
+std::unique_ptr<CCtlEdit> CCtlComboBox::MakeEmbeddedEdit() {
+    return std::make_unique<CCtlEdit>();
+}
+
+BOOL CCtlComboBox::Attach(UINT controlId, CWnd* owner, DWORD styleFlags) {
+    if (!CCtlControl<CComboBox>::Attach(controlId, owner, styleFlags))
+        return FALSE;
+    if ((GetStyle() & 0x3) == CBS_DROPDOWNLIST)
+        return TRUE;
+    if (!m_pEdit)
+        m_pEdit = MakeEmbeddedEdit();
+    if (!m_pEdit->AttachEditPart(this, UINT(kEditPartId), controlId, owner, styleFlags, kNoEditPart,
+                                 kEditPartNotSubclassed)) {
+        m_pEdit.reset();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CCtlComboBox::AddTexts(const std::vector<std::string>& texts, const std::string& skip, BOOL unique) {
+    for (const std::string& text : texts) {
+        if (!skip.empty() && text == skip)
+            continue;
+        if (unique && FindStringExact(-1, text) >= 0)
+            continue;
+        const int added = AddString(text);
+        if (added == CB_ERR || added == CB_ERRSPACE) {
+            CtlReport(__LINE__, kCtlFillFailed, m_nControlId);
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
+void CCtlComboBox::RestoreText(const std::string& remembered) {
+    if (remembered.empty())
+        return;
+    const int index = FindStringExact(-1, remembered);
+    if (index >= 0)
+        SetCurSel(index);
+    else
+        SetWindowText(remembered);
+}
+
+BOOL CCtlComboBox::FillFromArray(const std::vector<CEDIObRow*>& rows, int column, BOOL reset) {
+    const std::string remembered = CtlGetWindowText(*this);
+    if (reset)
+        ResetContent();
+    std::vector<std::string> texts;
+    texts.reserve(rows.size());
+    for (const CEDIObRow* row : rows)
+        texts.push_back(CtlFieldText(row, column));
+    if (!AddTexts(texts, reset ? std::string() : remembered, FALSE))
+        return FALSE;
+    RestoreText(remembered);
+    return TRUE;
+}
+
+BOOL CCtlComboBox::FillFromStrings(const char* const* texts, BOOL reset) {
+    if (reset)
+        ResetContent();
+    std::vector<std::string> list;
+    for (const char* const* text = texts; text && *text; ++text)
+        list.emplace_back(*text);
+    return AddTexts(list, std::string(), FALSE);
+}
+
+BOOL CCtlComboBox::FillFromChild(CEDIObRow* row, int relation, int column, BOOL reset, BOOL unique) {
+    const std::string remembered = CtlGetWindowText(*this);
+    if (reset)
+        ResetContent();
+    const BOOL noDuplicates = unique && !reset && GetCount() > 0;
+    std::vector<std::string> texts;
+    BOOL result = row && row->GetChildColumnValues(relation, texts, column, -1, FALSE, nullptr, nullptr);
+    if (result)
+        result = AddTexts(texts, std::string(), noDuplicates);
+    if (result)
+        RestoreText(remembered);
+    if (row)
+        delete row->TakeChildObject(relation);
+    return result;
+}
+
+BOOL CCtlComboBox::FillFromChildRows(CEDIObRow* row, int relation, int column, BOOL reset) {
+    return FillFromChild(row, relation, column, reset, FALSE);
+}
+
+BOOL CCtlComboBox::FillFromChildSet(CEDIObRow* row, int relation, int column, BOOL reset) {
+    CCaptureWaitCursor wait(this);
+    return FillFromChild(row, relation, column, reset, TRUE);
+}
+
+LRESULT CCtlComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KEYDOWN && wParam == VK_DELETE && (m_dwStyleFlags & kCtlDeleteClears)) {
+        SetCurSel(-1);
+        if (m_pOwner)
+            m_pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(m_nControlId), WORD(CBN_SELCHANGE)),
+                                  reinterpret_cast<LPARAM>(this));
+        OnSelectionCleared();
+    }
+    return CCtlControl<CComboBox>::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,31 @@
+#include "editor/EDIEditTabViewInfo.h"
+
+#include "editor/EditorPageClasses.h"
+#include "editor/PageRegistry.h"
+
+IMPLEMENT_DYNAMIC(CEDIEditTabViewPage, CObject)
+IMPLEMENT_DYNAMIC(CEDIEditTabViewInfo, CObject)
+
+BOOL CEDIEditTabViewInfo::Load(int kind) {
+    m_nKind = kind;
+    m_pages.clear();
+    m_nStartPageNew = m_nStartPageExisting = m_nMissingPages = 0;
+    const PageRegistryRow* row = FindPageRegistryRow(kind);
+    if (!row)
+        return TRUE;
+    int position = 0;
+    for (const PageRegistryPage& page : row->pages) {
+        const CRuntimeClass* pageClass = FindEditorPageClass(page.className);
+        if (!pageClass) {
+            ++m_nMissingPages;
+        } else {
+            if (position == row->startPageNew)
+                m_nStartPageNew = int(m_pages.size());
+            if (position == row->startPageExisting)
+                m_nStartPageExisting = int(m_pages.size());
+            m_pages.push_back(std::make_unique<CEDIEditTabViewPage>(page.dialogId, page.title, pageClass));
+        }
+        ++position;
+    }
+    return TRUE;
+}

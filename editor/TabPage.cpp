@@ -1,0 +1,58 @@
+#include "editor/TabPage.h"
+
+#include "editor/TabView.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/WindowStyles.h"
+#include "shell/AppState.h"
+#include "shell/MessageLog.h"
+#include "shell/ShellDialogHost.h"
+
+IMPLEMENT_DYNCREATE(CTabPage, CDialog)
+
+namespace {
+constexpr const char* kModule = "tabpage";
+} // namespace
+
+BOOL CTabPage::Create(UINT templateId, CTabView* view) {
+    m_nIDTemplate = templateId;
+    m_pParentWnd = view;
+    m_pTabView = view;
+    if (!CreateFromTemplate(view, true))
+        return FALSE;
+    ShowWindow(SW_HIDE);
+    return SendMessage(WM_INITDIALOG) != FALSE;
+}
+
+BOOL CTabPage::OnInitDialog() {
+    // The template has set the controls up; the view runs the data exchange when it loads the pages.
+    return TRUE;
+}
+
+void CTabPage::OnDestroy() {
+    if (CAppState* state = GetShellDialogHost().appState; state && state->FindObject(this))
+        state->SaveObjectState(this);
+    CDialog::OnDestroy();
+}
+
+void CTabPage::FillComboBox(CComboBox& combo, const ComboTableEntry* table) {
+    for (const ComboTableEntry* entry = table; entry && entry->text; ++entry) {
+        const int index = combo.AddString(entry->text);
+        if (index < 0) {
+            GetMessageLog().ReportMessage(kModule, __LINE__, kAddFailedMessage);
+            EndDialog(IDCANCEL);
+            return;
+        }
+        if (combo.SetItemData(index, reinterpret_cast<DWORD_PTR>(entry->data)) == CB_ERR) {
+            GetMessageLog().ReportMessage(kModule, __LINE__, kItemDataFailedMessage);
+            EndDialog(IDCANCEL);
+            return;
+        }
+    }
+}
+
+const char* CTabPage::GetComboSelData(const CComboBox& combo) {
+    if (combo.GetCount() <= 0)
+        return nullptr;
+    const int selected = combo.GetCurSel();
+    return reinterpret_cast<const char*>(combo.GetItemData(selected >= 0 ? selected : 0));
+}

@@ -1,0 +1,101 @@
+#include "platform/grid/GridDelegate.h"
+
+#include "platform/grid/GXBrowserWnd.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+GridDelegate::GridDelegate(CGXBrowserWnd& grid, QAbstractItemView& view)
+    : QStyledItemDelegate(&view), m_grid(grid), m_view(view) {}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    QStyleOptionViewItem look(option);
+    if (!m_drawFocus)
+        look.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, look, index);
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                    const QModelIndex& index) const {
+    CGXStyle style;
+    if (!m_grid.ComposeStyle(index.row() + 1, index.column() + 1, style))
+        return nullptr;
+    QWidget* editor = nullptr;
+    QLineEdit* line = nullptr;
+    switch (style.GetControl()) {
+    case GridControl::Edit:
+    case GridControl::SpinEdit:
+        editor = line = new QLineEdit(parent);
+        break;
+    case GridControl::ComboBox:
+    case GridControl::DropDownList: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(style.GetControl() == GridControl::ComboBox);
+        for (const QString& choice :
+             QString::fromStdString(style.GetChoiceList()).split('\n', Qt::SkipEmptyParts))
+            combo->addItem(choice);
+        line = combo->lineEdit();
+        editor = combo;
+        break;
+    }
+    case GridControl::CheckBox:
+    case GridControl::Static:
+        return nullptr;
+    }
+    if (line != nullptr && style.GetMaxLength() > 0)
+        line->setMaxLength(style.GetMaxLength());
+    editor->setAutoFillBackground(true);
+    m_editor = editor;
+    m_editorIndex = index;
+    return editor;
+}
+
+QString GridDelegate::EditorText(const QWidget* editor) {
+    if (const auto* combo = qobject_cast<const QComboBox*>(editor))
+        return combo->currentText();
+    if (const auto* line = qobject_cast<const QLineEdit*>(editor))
+        return line->text();
+    return {};
+}
+
+void GridDelegate::SetEditorText(QWidget* editor, const QString& text) {
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text));
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setText(text);
+    }
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    if (m_refusedIndex.isValid() && m_refusedIndex == index) {
+        SetEditorText(editor, m_refusedText);
+        m_refusedIndex = QPersistentModelIndex();
+        return;
+    }
+    SetEditorText(editor, index.data(Qt::EditRole).toString());
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    const QString text = EditorText(editor);
+    if (!model->setData(index, text, Qt::EditRole))
+        Reopen(index, text);
+}
+
+void GridDelegate::Reopen(const QModelIndex& index, const QString& text) const {
+    m_refusedIndex = index;
+    m_refusedText = text;
+    const QPersistentModelIndex cell(index);
+    // After the view has closed the control it is committing.
+    QTimer::singleShot(0, &m_view, [this, cell] {
+        if (!cell.isValid())
+            return;
+        m_view.setCurrentIndex(cell);
+        m_view.edit(cell);
+    });
+}

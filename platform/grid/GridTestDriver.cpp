@@ -1,0 +1,172 @@
+#include "platform/grid/GridTestDriver.h"
+
+#include "platform/grid/GXBrowserWnd.h"
+#include "platform/grid/GridView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+// The grid's private side, as the driver needs it.
+struct GridTestAccess {
+    static GridView& View(CGXBrowserWnd& grid) {
+        grid.m_view->Model().Flush();
+        return *grid.m_view;
+    }
+};
+
+namespace gridtest {
+namespace {
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at) {
+    const QPointF local(at);
+    const QPointF global(target->mapToGlobal(at));
+    QMouseEvent event(type, local, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+void SendClick(QWidget* target, QPoint at, bool twice) {
+    SendMouse(target, QEvent::MouseButtonPress, at);
+    SendMouse(target, QEvent::MouseButtonRelease, at);
+    if (!twice)
+        return;
+    SendMouse(target, QEvent::MouseButtonDblClick, at);
+    SendMouse(target, QEvent::MouseButtonRelease, at);
+}
+
+// The middle of a data cell in the view's viewport, or of a row header in the vertical header.
+std::pair<QWidget*, QPoint> Spot(GridView& view, int row, int col) {
+    if (col == 0) {
+        QHeaderView* header = view.verticalHeader();
+        return {header->viewport(), QPoint(header->width() / 2, header->sectionViewportPosition(row - 1) +
+                                                                    header->sectionSize(row - 1) / 2)};
+    }
+    const QModelIndex index = view.model()->index(row - 1, col - 1);
+    view.scrollTo(index);
+    return {view.viewport(), view.visualRect(index).center()};
+}
+
+void Send(QWidget* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+void DragBorder(QHeaderView* header, int section, int size) {
+    const int edge = header->sectionViewportPosition(section) + header->sectionSize(section) - 1;
+    const bool across = header->orientation() == Qt::Horizontal;
+    const QPoint from = across ? QPoint(edge, header->height() / 2) : QPoint(header->width() / 2, edge);
+    const int delta = size - header->sectionSize(section);
+    const QPoint to = across ? from + QPoint(delta, 0) : from + QPoint(0, delta);
+    QWidget* target = header->viewport();
+    SendMouse(target, QEvent::MouseButtonPress, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(target->mapToGlobal(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    SendMouse(target, QEvent::MouseButtonRelease, to);
+}
+} // namespace
+
+CellLook LookAt(CGXBrowserWnd& grid, int row, int col) {
+    GridView& view = GridTestAccess::View(grid);
+    view.Model().Invalidate();
+    const QModelIndex index = view.model()->index(row - 1, col - 1);
+    CellLook look;
+    look.text = index.data(Qt::DisplayRole).toString().toStdString();
+    auto color = [&](int role) -> std::optional<COLORREF> {
+        const QVariant value = index.data(role);
+        if (!value.isValid())
+            return std::nullopt;
+        const QColor c = value.value<QBrush>().color();
+        return RGB(BYTE(c.red()), BYTE(c.green()), BYTE(c.blue()));
+    };
+    look.interior = color(Qt::BackgroundRole);
+    look.textColor = color(Qt::ForegroundRole);
+    const Qt::ItemFlags flags = view.model()->flags(index);
+    look.enabled = flags.testFlag(Qt::ItemIsEnabled);
+    look.editable = flags.testFlag(Qt::ItemIsEditable);
+    look.checkable = flags.testFlag(Qt::ItemIsUserCheckable);
+    look.checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return look;
+}
+
+void Click(CGXBrowserWnd& grid, int row, int col) {
+    auto [target, at] = Spot(GridTestAccess::View(grid), row, col);
+    SendClick(target, at, false);
+}
+
+void DoubleClick(CGXBrowserWnd& grid, int row, int col) {
+    auto [target, at] = Spot(GridTestAccess::View(grid), row, col);
+    SendClick(target, at, true);
+}
+
+BOOL TypeIntoCell(CGXBrowserWnd& grid, int row, int col, const std::string& text) {
+    GridView& view = GridTestAccess::View(grid);
+    const QModelIndex index = view.model()->index(row - 1, col - 1);
+    GridDelegate& delegate = view.Delegate();
+    if (delegate.GetOpenEditor() == nullptr || delegate.GetOpenIndex() != index) {
+        view.setCurrentIndex(index);
+        view.edit(index);
+    }
+    QWidget* editor = view.Delegate().GetOpenEditor();
+    if (editor == nullptr)
+        return FALSE;
+    GridDelegate::SetEditorText(editor, QString::fromStdString(text));
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    Send(combo != nullptr && combo->isEditable() ? static_cast<QWidget*>(combo->lineEdit()) : editor,
+         Qt::Key_Tab);
+    Settle();
+    return TRUE;
+}
+
+void ClickCheckBox(CGXBrowserWnd& grid, int row, int col) {
+    GridView& view = GridTestAccess::View(grid);
+    const QModelIndex index = view.model()->index(row - 1, col - 1);
+    const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    // What the delegate does for a click on the check mark.
+    if (view.model()->flags(index).testFlag(Qt::ItemIsUserCheckable))
+        view.model()->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+void DragColumnBorder(CGXBrowserWnd& grid, int col, int width) {
+    DragBorder(GridTestAccess::View(grid).horizontalHeader(), col - 1, width);
+}
+
+void DragRowBorder(CGXBrowserWnd& grid, int row, int height) {
+    DragBorder(GridTestAccess::View(grid).verticalHeader(), row - 1, height);
+}
+
+void PressDelete(CGXBrowserWnd& grid) {
+    Send(&GridTestAccess::View(grid), Qt::Key_Delete);
+}
+
+std::string OpenChoices(CGXBrowserWnd& grid) {
+    auto* combo = qobject_cast<QComboBox*>(GridTestAccess::View(grid).Delegate().GetOpenEditor());
+    std::string choices;
+    for (int i = 0; combo != nullptr && i < combo->count(); ++i)
+        choices += combo->itemText(i).toStdString() + "\n";
+    return choices;
+}
+
+void Settle() {
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+}
+
+int ShownColumnWidth(CGXBrowserWnd& grid, int col) {
+    GridView& view = GridTestAccess::View(grid);
+    return col == 0 ? view.verticalHeader()->width() : view.horizontalHeader()->sectionSize(col - 1);
+}
+
+int ShownRowCount(CGXBrowserWnd& grid) {
+    return GridTestAccess::View(grid).model()->rowCount();
+}
+
+bool IsRowShownHidden(CGXBrowserWnd& grid, int row) {
+    return GridTestAccess::View(grid).isRowHidden(row - 1);
+}
+} // namespace gridtest

@@ -1,0 +1,46 @@
+// What tests need of a grid window without including the window system: the user's clicks, double clicks,
+// typing, check box clicks, border drags and keys, and a cell as the view draws it.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <optional>
+#include <string>
+
+class CGXBrowserWnd;
+
+namespace gridtest {
+// A data cell as the view shows it.
+struct CellLook {
+    std::string text;
+    std::optional<COLORREF> interior;
+    std::optional<COLORREF> textColor;
+    bool enabled = false;
+    bool editable = false;
+    bool checkable = false;
+    bool checked = false;
+};
+CellLook LookAt(CGXBrowserWnd& grid, int row, int col);
+
+// Clicks or double-clicks a data cell, or with col 0 the row's header.
+void Click(CGXBrowserWnd& grid, int row, int col);
+void DoubleClick(CGXBrowserWnd& grid, int row, int col);
+// Opens the cell's editing control, types the text into it and leaves the cell with Tab, as the user
+// would. FALSE when the cell opened no editing control.
+BOOL TypeIntoCell(CGXBrowserWnd& grid, int row, int col, const std::string& text);
+// Clicks the check box of a cell.
+void ClickCheckBox(CGXBrowserWnd& grid, int row, int col);
+// Drags the right border of column col (or the lower border of row `row`) to the new size.
+void DragColumnBorder(CGXBrowserWnd& grid, int col, int width);
+void DragRowBorder(CGXBrowserWnd& grid, int row, int height);
+// The Delete key pressed in the grid.
+void PressDelete(CGXBrowserWnd& grid);
+// The choices the open editing control offers, each followed by "\n".
+std::string OpenChoices(CGXBrowserWnd& grid);
+// Runs pending window events (deferred redraws and reopened editing controls).
+void Settle();
+// The widths the view shows now.
+int ShownColumnWidth(CGXBrowserWnd& grid, int col);
+int ShownRowCount(CGXBrowserWnd& grid);
+bool IsRowShownHidden(CGXBrowserWnd& grid, int row);
+} // namespace gridtest

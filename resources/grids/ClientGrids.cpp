@@ -1,0 +1,9 @@
+#include "resources/grids/ClientGrids.h"
+
+#include "resources/grids/GridLayoutTables.h"
+
+void InstallClientGrids() {
+    static const GridLayout* const layouts[] = {&kSegmentDetailGrid, &kCompositeDetailGrid,
+                                                &kTransactionDetailGrid};
+    GridLayouts::Install(layouts);
+}

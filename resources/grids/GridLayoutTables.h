@@ -1,0 +1,8 @@
+// The grid layout tables, one per file, gathered by InstallClientGrids.
+#pragma once
+
+#include "platform/grid/GridLayout.h"
+
+extern const GridLayout kSegmentDetailGrid;
+extern const GridLayout kCompositeDetailGrid;
+extern const GridLayout kTransactionDetailGrid;

@@ -1,0 +1,144 @@
+// The managers an object makes for its relations, and the Compile action around a kind's compile driver,
+// on a stored code list (304) with its entries (5400), on SQLite (db) and on the PostgreSQL server (pg).
+#include "core/CtrlString.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/ObjectFactory.h"
+#include "core/TypedValue.h"
+#include "objmgr/EDIObManager.h"
+#include "objmgr/SelectionEntry.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/core/SharedSystemFixture.h"
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kCodeList = 304;
+constexpr int kEntryRelation = 1;
+using Rows = std::vector<std::vector<std::string>>;
+
+// A compile driver that records the key it compiled and answers as told.
+class RecordingDriver : public CCtrlString {
+public:
+    BOOL Compile(CEDILogicalDB*, CEDIObRow* row) override {
+        compiled.push_back(row->GetObject()->GetKeyText(row));
+        return succeed;
+    }
+    static inline std::vector<std::string> compiled;
+    static inline BOOL succeed = TRUE;
+};
+
+class CompiledCodeList : public CEDIObject {
+public:
+    BOOL CanCompile() override { return TRUE; }
+    BOOL GetCompiler(CCtrlString*& driver) override {
+        driver = new RecordingDriver;
+        return TRUE;
+    }
+};
+
+class ObjectRelated : public SharedSystemTest {
+protected:
+    void SetUp() override {
+        SharedSystemTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        RegisterObjectClass("CCodelistObject", [] { return static_cast<CEDIObject*>(new CompiledCodeList); });
+        RecordingDriver::compiled.clear();
+        RecordingDriver::succeed = TRUE;
+        m_system = m_shared->Connect("rel" + std::to_string(getpid()));
+        ASSERT_NE(m_system, nullptr) << m_messages->AllTexts();
+        Execute("INSERT INTO " + Table("EDIPSTD") +
+                " (TBLID, TBLDSC, TBLTYPE, LOGLOCK) VALUES ('CL1', 'Colours', 'V', '')");
+        m_manager = std::make_unique<CEDIObManager>();
+        ASSERT_TRUE(m_manager->Init(m_system.get(), kCodeList, nullptr)) << m_messages->AllTexts();
+    }
+    void TearDown() override {
+        m_manager.reset();
+        m_system.reset();
+        SharedSystemTest::TearDown();
+    }
+
+    std::string Table(const std::string& name) { return m_shared->Db().Qualified(name); }
+    void Execute(const std::string& sql) { m_shared->Db().Direct().ExecuteSQL(sql); }
+    std::string StoredLock() {
+        return QueryRows(m_shared->Db().Direct(), "SELECT LOGLOCK FROM " + Table("EDIPSTD"))[0][0];
+    }
+
+    CEDIObject& OpenCodeList() {
+        CEDIObject& list = *m_manager->GetObject();
+        EXPECT_TRUE(OpenOnFirstField(list, "CL1")) << m_messages->AllTexts();
+        return list;
+    }
+
+    static std::string SelectedKey(CEDIObManager& manager) {
+        const SelectionEntry* entry = manager.SelectFirst();
+        return entry ? FormatTypedValue(entry->GetTypes()[0], entry->GetValues()[0], FALSE) : "<none>";
+    }
+
+    std::unique_ptr<CEDILogicalDB> m_system;
+    std::unique_ptr<CEDIObManager> m_manager;
+};
+
+TEST_F(ObjectRelated, RelatedManagerIsSelectedByTheRowOrTheCallersValue) {
+    CEDIObject& list = OpenCodeList();
+    CEDIObRow* row = nullptr;
+    ASSERT_TRUE(list.ReadFirstRow(row, FALSE, TRUE));
+    ASSERT_NE(row, nullptr);
+
+    std::unique_ptr<CEDIObManager> fromRow(
+        list.CreateRelatedManager(kEntryRelation, FALSE, row, nullptr, nullptr));
+    ASSERT_NE(fromRow, nullptr) << m_messages->AllTexts();
+    EXPECT_EQ(fromRow->GetSelectionCount(), 1);
+    EXPECT_EQ(SelectedKey(*fromRow), "CL1");
+
+    // A caller's value at an entry's position wins over the row.
+    const std::string other = "CL7";
+    const std::vector<const void*> values{&other};
+    const std::vector<int> types{tcText};
+    std::unique_ptr<CEDIObManager> given(
+        list.CreateRelatedManager(kEntryRelation, FALSE, row, &values, &types));
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(SelectedKey(*given), "CL7");
+
+    // Without a row the manager knows its keys but selects nothing; a kept one stays with the object
+    // until it goes.
+    auto kept = std::unique_ptr<CEDIObManager>(
+        list.CreateRelatedManager(kEntryRelation, TRUE, nullptr, nullptr, nullptr));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->GetSelectionCount(), 0);
+    EXPECT_EQ(kept->GetKeyColumns().size(), 1u);
+    EXPECT_EQ(list.GetRelatedManagerCount(), 1);
+    kept.reset();
+    EXPECT_TRUE(list.SaveRelatedManagers());
+    EXPECT_EQ(list.GetRelatedManagerCount(), 0);
+}
+
+TEST_F(ObjectRelated, CompileLocksCompilesSavesAndReleasesTheRecord) {
+    CEDIObject& list = OpenCodeList();
+    list.SetOperation(CEDIObject::opOpen);
+    ASSERT_TRUE(list.Compile()) << m_messages->AllTexts();
+    EXPECT_EQ(RecordingDriver::compiled, std::vector<std::string>{"CL1"});
+    EXPECT_EQ(list.GetAction(), CEDIObject::opOpen);
+    EXPECT_EQ(StoredLock(), "");
+
+    // A failed compile gives back the lock it took.
+    RecordingDriver::succeed = FALSE;
+    CEDIObject& again = OpenCodeList();
+    EXPECT_FALSE(again.Compile());
+    EXPECT_EQ(StoredLock(), "");
+}
+
+TEST_F(ObjectRelated, CompileOfAHeldRecordIsRefusedAndKeepsTheOperation) {
+    Execute("UPDATE " + Table("EDIPSTD") + " SET LOGLOCK = 'someone'");
+    CEDIObject& list = OpenCodeList();
+    list.SetOperation(CEDIObject::opOpen);
+    EXPECT_FALSE(list.Compile());
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{11661});
+    EXPECT_TRUE(RecordingDriver::compiled.empty());
+    EXPECT_EQ(list.GetAction(), CEDIObject::opOpen);
+    EXPECT_EQ(StoredLock(), "someone");
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// A list grid filled by a query run: the first section appears at once, later rows arrive while window
+// events run, and Stop Loading keeps what was fetched.
+#include "editor/ListGrid.h"
+
+#include "platform/base/Seams.h"
+#include "platform/base/StrUtil.h"
+#include "platform/grid/GridTestDriver.h"
+#include "platform/ui/UiApplication.h"
+#include "tests/editor/ListGridHost.h"
+#include "tests/objmgr/QueryDbFixture.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr int kCodeLists = 304;
+constexpr int kRows = 60;
+
+class ListGridDb : public QueryDbTest {
+protected:
+    void SetUp() override {
+        QueryDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        for (int i = 0; i < kRows; ++i)
+            AddCodeList(str::Format("L%02d", i), "listed", 0);
+        host.Open();
+    }
+    void TearDown() override {
+        SetMessagePump(nullptr);
+        host.DestroyWindow();
+        QueryDbTest::TearDown();
+    }
+
+    ListGridHost host;
+};
+
+TEST_P(ListGridDb, TheFirstSectionIsShownBeforeTheRestArrives) {
+    std::vector<int> shownAtPump;
+    SetMessagePump([&] {
+        ui::ProcessPendingEvents();
+        shownAtPump.push_back(host.grid.GetRowCount());
+        if (shownAtPump.size() == 1)
+            guitest::Screenshot(host, "list_grid_first_section");
+    });
+    CQuery query(kCodeLists);
+    ASSERT_TRUE(query.Load());
+    ASSERT_TRUE(query.Execute(m_system.get(), &host.grid, FALSE)) << m_messages->AllTexts();
+    ASSERT_FALSE(shownAtPump.empty());
+    // The section and the row after it are in the grid when window events first run.
+    EXPECT_EQ(shownAtPump.front(), CQuery::kFirstSection + 1);
+    EXPECT_EQ(shownAtPump.back(), kRows - 1);
+    EXPECT_EQ(host.grid.GetRowCount(), kRows);
+    EXPECT_EQ(gridtest::ShownRowCount(host.grid), kRows);
+    EXPECT_EQ(host.grid.GetValueRowCol(kRows, 1), str::Format("L%02d", kRows - 1));
+    EXPECT_EQ(host.grid.GetValueRowCol(0, 1), query.GetColumnLabel(query.GetSelectedColumns()[0]));
+}
+
+TEST_P(ListGridDb, StopLoadingKeepsTheRowsFetched) {
+    SetMessagePump([this] {
+        if (host.grid.GetRowCount() >= 40)
+            m_services->loading = FALSE;
+    });
+    CQuery query(kCodeLists);
+    ASSERT_TRUE(query.Load());
+    EXPECT_FALSE(query.Execute(m_system.get(), &host.grid, FALSE));
+    EXPECT_EQ(host.grid.GetRowCount(), 40);
+    EXPECT_EQ(host.grid.GetValueRowCol(40, 1), "L39");
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualifier, ListGridDb, ::testing::Values(""),
+                         [](const auto& info) { return info.param.empty() ? "none" : info.param; });
+} // namespace

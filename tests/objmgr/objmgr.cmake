@@ -1,0 +1,24 @@
+# The object manager: moving through a selection and the batch operations over stored objects on SQLite
+# (db) and on the PostgreSQL test server (pg).
+if(TARGET vlschema_lib)
+    set(VL_OBMANAGER_DB_SOURCES
+        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ObManagerFixture.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/BatchOperationsTest.cpp)
+    vl_add_gtest(obmanager_db_tests LABEL db CLIENT SOURCES ${VL_OBMANAGER_DB_SOURCES} LIBS vlschema_lib)
+    vl_add_gtest(obmanager_pg_tests LABEL pg CLIENT SOURCES ${VL_OBMANAGER_DB_SOURCES} LIBS vlschema_lib)
+    target_compile_definitions(obmanager_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+endif()
+
+# The manager as an editor's document, with a recording editor view (SQLite, offscreen platform).
+if(TARGET vlschema_lib)
+    vl_add_gtest(obmanager_editor_tests LABEL gui CLIENT SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/EditorDocumentTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ObManagerFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+        LIBS vlschema_lib vltest_db)
+    target_compile_definitions(obmanager_editor_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()

@@ -45,3 +45,11 @@ inline constexpr ParameterBinding kParameterBindings[] = {
     {24, 32, SQL_C_LONG, SQL_INTEGER, ParameterBinding::Scalar},
     {33, 37, SQL_C_CHAR, SQL_CHAR, ParameterBinding::StringChars},
 };
+
+// The binding of a type code; nullptr for a code the table does not cover.
+inline const ParameterBinding* FindParameterBinding(int type) {
+    for (const ParameterBinding& binding : kParameterBindings)
+        if (type >= binding.firstType && type <= binding.lastType)
+            return &binding;
+    return nullptr;
+}

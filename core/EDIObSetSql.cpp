@@ -15,13 +15,6 @@ constexpr const char* kModule = "Ediobset";
 constexpr int kDefaultLength = 255;
 constexpr UINT kPrepareFailed = 11093;
 constexpr UINT kBindFailed = 11092;
-
-const ParameterBinding* BindingOf(int type) {
-    for (const ParameterBinding& binding : kParameterBindings)
-        if (type >= binding.firstType && type <= binding.lastType)
-            return &binding;
-    return nullptr;
-}
 } // namespace
 
 std::string CEDIObSet::GetTableName(BOOL qualified) const {
@@ -546,7 +539,7 @@ BOOL CEDIObSet::AllocStatement(BOOL allocate) {
 
 BOOL CEDIObSet::BindParameter(int column, int type, void* value, int number, int kind, SQLLEN* indicator,
                               int length) {
-    const ParameterBinding* binding = BindingOf(type);
+    const ParameterBinding* binding = FindParameterBinding(type);
     if (binding == nullptr || binding->data == ParameterBinding::NotBound)
         return FALSE;
     const bool variable = binding->data != ParameterBinding::Scalar;

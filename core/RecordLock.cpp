@@ -13,13 +13,6 @@ constexpr const char* kModule = "Ediobj";
 constexpr SQLULEN kLockLength = 17;
 constexpr SQLLEN kHolderRoom = 64;
 
-const ParameterBinding* BindingOf(int type) {
-    for (const ParameterBinding& binding : kParameterBindings)
-        if (type >= binding.firstType && type <= binding.lastType)
-            return &binding;
-    return nullptr;
-}
-
 // Frees the statement handle however the run ends.
 class StatementHandle {
 public:
@@ -97,7 +90,7 @@ BOOL CRecordLock::Run(const std::string& sql, const std::string* lockText, long&
         for (std::size_t k = 0; k < keys.size(); ++k) {
             const int type = m_set.GetColumnType(keys[k]);
             void* value = m_set.GetColumnValue(keys[k]);
-            const ParameterBinding* binding = BindingOf(type);
+            const ParameterBinding* binding = FindParameterBinding(type);
             if (!binding || binding->data == ParameterBinding::NotBound ||
                 binding->data == ParameterBinding::ByteBuffer)
                 AfxThrowDBException(SQL_ERROR, &link, SQL_NULL_HSTMT);

@@ -9,7 +9,6 @@
 #include "objmgr/Query.h"
 #include "objmgr/QueryServices.h"
 #include "platform/base/Seams.h"
-#include "platform/odbc/Database.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UiApplication.h"
@@ -63,14 +62,6 @@ private:
     CEDILogicalDB* m_config;
 };
 
-void FillCodeLists(const std::string& dataSource) {
-    CDatabase db;
-    db.Open(dataSource);
-    db.ExecuteSQL("INSERT INTO EDIPSTD (TBLID, TBLDSC, FLAGS, KEYLN, RECLN, TBLTYPE) "
-                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                  std::to_string(kRows) +
-                  ") SELECT 'C' || i, 'Code list number ' || i, X'00', 8, 80, 'V' FROM n");
-}
 } // namespace
 
 int main() {
@@ -80,7 +71,7 @@ int main() {
     BenchSystem bench;
     if (!bench.IsReady())
         return 1;
-    FillCodeLists(BenchSystem::DataSource());
+    FillCodeLists(BenchSystem::DataSource(), kRows);
 
     CEDILogicalDB system;
     if (!system.SetDefinition(BenchSystem::DataSource(), BenchSystem::DataSource())) {

@@ -6,7 +6,6 @@
 #include "core/EDILogicalDB.h"
 #include "editor/ListGrid.h"
 #include "objmgr/Query.h"
-#include "platform/odbc/Database.h"
 
 #include <cstdio>
 #include <string>
@@ -29,15 +28,6 @@ public:
     long rows = 0;
 };
 
-void FillCodeLists(const std::string& dataSource) {
-    CDatabase db;
-    db.Open(dataSource);
-    db.ExecuteSQL("INSERT INTO EDIPSTD (TBLID, TBLDSC, FLAGS, KEYLN, RECLN, TBLTYPE) "
-                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                  std::to_string(kRows) +
-                  ") SELECT 'C' || i, 'Code list number ' || i, X'00', 8, 80, 'V' FROM n");
-}
-
 long FetchThroughQuery(CEDILogicalDB& system) {
     CQuery query(kCodeLists);
     CountingGrid grid;
@@ -52,7 +42,7 @@ int main() {
     BenchSystem bench;
     if (!bench.IsReady())
         return 1;
-    FillCodeLists(BenchSystem::DataSource());
+    FillCodeLists(BenchSystem::DataSource(), kRows);
 
     CEDILogicalDB system;
     if (!system.SetDefinition(BenchSystem::DataSource(), BenchSystem::DataSource())) {

@@ -78,3 +78,12 @@ void PrintComparison(const char* baselineLabel, long baselineRows, double baseli
     std::printf("%-24s %ld rows in %.3f s\n", ourLabel, ourRows, ourSeconds);
     std::printf("ratio: %.2f\n", ourSeconds / baselineSeconds);
 }
+
+void FillCodeLists(const std::string& dataSource, long rows) {
+    CDatabase db;
+    db.Open(dataSource);
+    db.ExecuteSQL("INSERT INTO EDIPSTD (TBLID, TBLDSC, FLAGS, KEYLN, RECLN, TBLTYPE) "
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                  std::to_string(rows) +
+                  ") SELECT 'C' || i, 'Code list number ' || i, X'00', 8, 80, 'V' FROM n");
+}

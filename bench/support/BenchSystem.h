@@ -27,6 +27,9 @@ private:
     bool m_ready = false;
 };
 
+// Adds `rows` code lists "C1", "C2" ... to the system's EDIPSTD table in one statement.
+void FillCodeLists(const std::string& dataSource, long rows);
+
 // Runs `select` on the data source and reads every column of every row with SQLGetData (numbers as
 // integers, byte columns as bytes, the rest as text); returns the row count.
 long FetchPlain(const std::string& dataSource, const std::string& select);

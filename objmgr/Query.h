@@ -16,6 +16,9 @@ class CCaptureWaitCursor;
 class CEDILogicalDB;
 class CEDIObSet;
 class CListGrid;
+class CTree;
+class CTreeFrame;
+class CTreeNodeInfo;
 
 class CQuery : public CObject {
 public:
@@ -56,6 +59,8 @@ public:
 
     // Runs the query into its result rows, showing them in the grid when one is given.
     BOOL Execute(CEDILogicalDB* system, CListGrid* grid, BOOL checkConnection);
+    // Runs the query adding one child node under parent per row, while the frame's loading flag is set.
+    BOOL ExecuteIntoTree(CEDILogicalDB* system, CTree* tree, CTreeNodeInfo* parent, CTreeFrame* frame);
 
     std::string GetCellText(int row, int cell) const;
     BOOL IsLoaded() const { return m_bLoaded; }

@@ -3,11 +3,11 @@
 // long lists are usable at once and Stop Loading is heard.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
-#include "core/TypedValueRep.h"
 #include "core/WaitCursor.h"
 #include "editor/ListGrid.h"
 #include "objmgr/Query.h"
 #include "objmgr/QueryMessages.h"
+#include "objmgr/QueryRunRules.h"
 #include "objmgr/QueryServices.h"
 #include "objmgr/StoredSqlText.h"
 #include "platform/base/Seams.h"
@@ -19,19 +19,11 @@
 namespace {
 constexpr const char* kModule = "query";
 constexpr const char* kInvalidData = "<Invalid Data>";
-// Code lists and the two kinds of translation table share one table whose one-byte FLAGS column (column
-// 2) marks rows that are not listed.
-constexpr int kFlagsColumn = 2;
-constexpr BYTE kUnlistedRow = 0x20;
-
-bool IsConfigurationType(int type) {
-    return type == 0 || type == 1 || (type >= 3 && type <= 7);
-}
-
-bool HasFlagsColumn(int type) {
-    return type == 304 || type == 508 || type == 509;
-}
 } // namespace
+
+using query_rules::HasFlagsColumn;
+using query_rules::IsConfigurationType;
+using query_rules::kFlagsColumn;
 
 BOOL CQuery::Execute(CEDILogicalDB* system, CListGrid* grid, BOOL checkConnection) {
     std::optional<CCaptureWaitCursor> wait;
@@ -98,7 +90,6 @@ BOOL CQuery::FetchRows(CEDIObSet* set, CListGrid* grid, std::optional<CCaptureWa
     const std::weak_ptr<const int> gridAlive =
         grid != nullptr ? grid->GetLifeToken() : std::weak_ptr<const int>();
     IQueryServices* services = GetQueryServices();
-    const bool flagged = HasFlagsColumn(m_nObjectType);
     bool sectionShown = false;
     int taken = 0;
     while (!set->IsEOF()) {
@@ -116,13 +107,10 @@ BOOL CQuery::FetchRows(CEDIObSet* set, CListGrid* grid, std::optional<CCaptureWa
             if (services != nullptr && !services->IsFrameLoading(*this))
                 return FALSE;
         }
-        if (flagged) {
-            const TypedBytes& flags = tv::Bytes(set->GetColumnValue(kFlagsColumn));
-            if (!flags.empty() && (flags[0] & kUnlistedRow) != 0) {
-                if (!set->MoveNext())
-                    return FALSE;
-                continue;
-            }
+        if (query_rules::IsUnlistedRow(m_nObjectType, set)) {
+            if (!set->MoveNext())
+                return FALSE;
+            continue;
         }
         if (!TakeRow(set))
             return FALSE;

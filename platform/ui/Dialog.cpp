@@ -33,7 +33,13 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool asChild) {
     ModifyStyleEx(0, dialog->exStyle);
     ModifyStyle(0, (dialog->style & ~WS_VISIBLE) | (asChild ? WS_CHILD : 0));
     SetWindowText(dialog->caption ? dialog->caption : "");
-    widget->setFixedSize(units.X(dialog->cx), units.Y(dialog->cy));
+    // A top-level dialog keeps its size against the user: the window manager is told so by equal least
+    // and largest sizes. A page cannot be resized by the user anyway, and its view sizes it to the tab.
+    const QSize size(units.X(dialog->cx), units.Y(dialog->cy));
+    if (asChild)
+        widget->resize(size);
+    else
+        widget->setFixedSize(size);
     if (asChild) {
         widget->move(units.X(dialog->x), units.Y(dialog->y));
     } else if (dialog->style & DS_CENTER) {
@@ -66,6 +72,18 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
     if (dialog->style & WS_VISIBLE)
         ShowWindow(SW_SHOW);
     return TRUE;
+}
+
+void CDialog::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
+    QWidget* widget = GetWidget();
+    const bool fixed = widget && widget->minimumSize() == widget->maximumSize();
+    if (fixed) {
+        widget->setMinimumSize(0, 0);
+        widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    CWnd::MoveWindow(x, y, width, height, repaint);
+    if (fixed)
+        widget->setFixedSize(widget->size());
 }
 
 void CDialog::EndDialog(int result) {

@@ -24,6 +24,8 @@ public:
     // Creates the modeless dialog (shown when its template has WS_VISIBLE). FALSE on failure.
     virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
     void EndDialog(int result);
+    // The dialog's own code may move and resize it; the user still cannot resize it.
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     // TRUE once EndDialog has been called for the current run.
     BOOL IsDialogEnded() const { return m_modal.ended; }
 

@@ -1,14 +1,25 @@
 #include "platform/ui/TreeCtrl.h"
 
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/QuietWidget.h"
 
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
 namespace {
 constexpr int kDataRole = Qt::UserRole;
+constexpr int kDropHighlightRole = Qt::UserRole + 1;
+constexpr const char* kNotifyItemProperty = "vlNotifyItem";
+constexpr int kVirtualKeyDelete = 0x2E;
+constexpr int kVirtualKeyAdd = 0x6B;
+constexpr int kVirtualKeySubtract = 0x6D;
 
 using TreeViewWidget = QuietWidget<QTreeWidget>;
 
@@ -39,6 +50,51 @@ QTreeWidgetItem* SiblingAt(QTreeWidget* view, QTreeWidgetItem* item, int index) 
         return nullptr;
     return parent ? parent->child(index) : view->topLevelItem(index);
 }
+void SetNotifyItem(QTreeWidget* view, QTreeWidgetItem* item) {
+    view->setProperty(kNotifyItemProperty,
+                      QVariant::fromValue(qulonglong(reinterpret_cast<std::uintptr_t>(item))));
+}
+
+// The virtual-key code of a tree key: the keypad signs have codes of their own.
+int TreeVirtualKey(const QKeyEvent& key) {
+    const bool keypad = key.modifiers() & Qt::KeypadModifier;
+    switch (key.key()) {
+    case Qt::Key_Delete:
+        return kVirtualKeyDelete;
+    case Qt::Key_Plus:
+        return keypad ? kVirtualKeyAdd : int(Qt::Key_Plus);
+    case Qt::Key_Minus:
+        return keypad ? kVirtualKeySubtract : int(Qt::Key_Minus);
+    default:
+        // Letters and digits are their own codes; other keys carry none the tree acts on.
+        return (key.key() >= '0' && key.key() <= '9') || (key.key() >= 'A' && key.key() <= 'Z') ? key.key()
+                                                                                                : 0;
+    }
+}
+
+// Offers each key press to the tree's handler as WM_KEYDOWN and, for a character, WM_CHAR; the tree's
+// own key handling follows.
+class TreeKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        CWnd* wnd = CWnd::FromWidget(qobject_cast<QWidget*>(object));
+        if (!wnd)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        // A synthesized press without text: printable key codes are their characters.
+        const QString text = key.text();
+        const int typed = text.isEmpty() ? key.key() : text.size() == 1 ? text[0].unicode() : 0;
+        RunGuarded([&] {
+            wnd->SendMessage(WM_KEYDOWN, WPARAM(TreeVirtualKey(key)), 0);
+            if (typed >= 0x20 && typed < 0x7F)
+                wnd->SendMessage(WM_CHAR, WPARAM(typed), 0);
+        });
+        return false;
+    }
+};
 } // namespace
 
 QWidget* CTreeCtrl::CreateWidget(const DialogControl&, QWidget* parent) {
@@ -192,4 +248,125 @@ BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) {
         return FALSE;
     view->scrollToItem(ItemOf(item));
     return TRUE;
+}
+
+void CTreeCtrl::SetOwnerOpensItems() {
+    TreeViewWidget* view = View(this);
+    if (!view)
+        return;
+    view->setExpandsOnDoubleClick(false);
+    view->setItemsExpandable(false);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    view->installEventFilter(new TreeKeyFilter(view));
+    QObject::connect(view, &QTreeWidget::itemPressed, view,
+                     [view](QTreeWidgetItem* item) { SetNotifyItem(view, item); });
+    QObject::connect(view, &QTreeWidget::itemClicked, view, [view](QTreeWidgetItem* item) {
+        SetNotifyItem(view, item);
+        NotifyUnlessQuiet(view, NM_CLICK);
+    });
+    QObject::connect(view, &QWidget::customContextMenuRequested, view, [view](const QPoint& at) {
+        QTreeWidgetItem* item = view->itemAt(at);
+        if (!item)
+            return;
+        SetNotifyItem(view, item);
+        NotifyUnlessQuiet(view, NM_RCLICK);
+    });
+}
+
+HTREEITEM CTreeCtrl::GetNotifyItem() const {
+    TreeViewWidget* view = View(this);
+    if (!view)
+        return nullptr;
+    return reinterpret_cast<HTREEITEM>(std::uintptr_t(view->property(kNotifyItemProperty).toULongLong()));
+}
+
+BOOL CTreeCtrl::IsExpanded(HTREEITEM item) const {
+    return item && !IsSpecial(item) && ItemOf(item)->isExpanded();
+}
+
+BOOL CTreeCtrl::SetItemImages(HTREEITEM item, const std::vector<const CBitmap*>& images) {
+    TreeViewWidget* view = View(this);
+    if (!view || !item || IsSpecial(item))
+        return FALSE;
+    int width = 0;
+    int height = 0;
+    for (const CBitmap* bitmap : images) {
+        if (!bitmap || !bitmap->GetImage())
+            return FALSE;
+        width += bitmap->GetImage()->width();
+        height = std::max(height, bitmap->GetImage()->height());
+    }
+    if (width == 0) {
+        ItemOf(item)->setIcon(0, QIcon());
+        return TRUE;
+    }
+    QPixmap picture(width, height);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    int x = 0;
+    for (const CBitmap* bitmap : images) {
+        const QImage& image = *bitmap->GetImage();
+        painter.drawImage(x, (height - image.height()) / 2, image);
+        x += image.width();
+    }
+    painter.end();
+    ItemOf(item)->setIcon(0, QIcon(picture));
+    // Pictures are shown at their own size: the view's icon size grows to the largest one.
+    const QSize size = view->iconSize().expandedTo(QSize(width, height));
+    if (size != view->iconSize())
+        view->setIconSize(size);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::SetItemBold(HTREEITEM item, BOOL bold) {
+    TreeViewWidget* view = View(this);
+    if (!view || !item || IsSpecial(item))
+        return FALSE;
+    QFont font = view->font();
+    font.setBold(bold);
+    ItemOf(item)->setFont(0, font);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::SetItemFont(const std::string& face, int pointSize) {
+    TreeViewWidget* view = View(this);
+    if (!view || pointSize <= 0)
+        return FALSE;
+    view->setFont(QFont(QString::fromStdString(face), pointSize));
+    return TRUE;
+}
+
+HTREEITEM CTreeCtrl::HitTest(CPoint point) const {
+    TreeViewWidget* view = View(this);
+    if (!view)
+        return nullptr;
+    return HandleOf(view->itemAt(view->viewport()->mapFrom(view, QPoint(point.x, point.y))));
+}
+
+BOOL CTreeCtrl::SetDropHighlight(HTREEITEM item) {
+    TreeViewWidget* view = View(this);
+    if (!view || IsSpecial(item))
+        return FALSE;
+    for (QTreeWidgetItemIterator it(view); *it; ++it) {
+        if ((*it)->data(0, kDropHighlightRole).toBool()) {
+            (*it)->setData(0, kDropHighlightRole, QVariant());
+            (*it)->setData(0, Qt::BackgroundRole, QVariant());
+        }
+    }
+    if (item) {
+        ItemOf(item)->setData(0, kDropHighlightRole, true);
+        ItemOf(item)->setData(0, Qt::BackgroundRole, view->palette().highlight());
+    }
+    return TRUE;
+}
+
+int CTreeCtrl::GetItemPosition(HTREEITEM item) const {
+    TreeViewWidget* view = View(this);
+    if (!view || !item || IsSpecial(item))
+        return -1;
+    int position = 0;
+    for (QTreeWidgetItemIterator it(view); *it; ++it, ++position)
+        if (*it == ItemOf(item))
+            return position;
+    return -1;
 }

@@ -4,6 +4,9 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <vector>
+
+class CBitmap;
 struct DialogControl;
 struct TreeItem;
 using HTREEITEM = TreeItem*;
@@ -40,4 +43,24 @@ public:
     BOOL SelectItem(HTREEITEM item);
     BOOL Expand(HTREEITEM item, UINT code);
     BOOL EnsureVisible(HTREEITEM item);
+
+    // Hands opening and closing to the owner: the user no longer opens items by double click or the
+    // expand sign; a click (NM_CLICK), a right click (NM_RCLICK) and a double click (NM_DBLCLK) are
+    // notified with the item under the mouse as the notified item, and each key press reaches the
+    // handler as WM_KEYDOWN (and WM_CHAR for a character) before the tree's own key handling.
+    void SetOwnerOpensItems();
+    // The item of the notification being handled; nullptr when it was not about an item.
+    HTREEITEM GetNotifyItem() const;
+    BOOL IsExpanded(HTREEITEM item) const;
+    // The item's picture: the images side by side, each at its own size (none clears it).
+    BOOL SetItemImages(HTREEITEM item, const std::vector<const CBitmap*>& images);
+    BOOL SetItemBold(HTREEITEM item, BOOL bold);
+    // The font of every item: the face at a size in points.
+    BOOL SetItemFont(const std::string& face, int pointSize);
+    // The item at a point in client coordinates, or nullptr.
+    HTREEITEM HitTest(CPoint point) const;
+    // Shows the item as the drop target; nullptr takes the mark away.
+    BOOL SetDropHighlight(HTREEITEM item);
+    // The item's place in top-to-bottom order of all items (closed branches included); -1 for no item.
+    int GetItemPosition(HTREEITEM item) const;
 };

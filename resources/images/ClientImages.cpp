@@ -4,8 +4,31 @@
 namespace {
 const BitmapResource kSplashBitmap{219, kSplashPng};
 const IconResource kApplicationIcon{2, kAppIconPng};
+// The tree control's image table.
+const BitmapResource kTreeBitmap151{151, kTreeBitmap151Png};
+const BitmapResource kTreeBitmap215{215, kTreeBitmap215Png};
+const BitmapResource kTreeBitmap145{145, kTreeBitmap145Png};
+const BitmapResource kTreeBitmap154{154, kTreeBitmap154Png};
+const BitmapResource kTreeBitmap214{214, kTreeBitmap214Png};
+const BitmapResource kTreeBitmap26574{26574, kTreeBitmap26574Png};
+const BitmapResource kTreeBitmap192{192, kTreeBitmap192Png};
+const BitmapResource kTreeBitmap156{156, kTreeBitmap156Png};
+const BitmapResource kTreeBitmap190{190, kTreeBitmap190Png};
+const BitmapResource kTreeBitmap191{191, kTreeBitmap191Png};
+const BitmapResource kTreeBitmap187{187, kTreeBitmap187Png};
+const BitmapResource kTreeBitmap186{186, kTreeBitmap186Png};
+const BitmapResource kTreeBitmap189{189, kTreeBitmap189Png};
+const BitmapResource kTreeBitmap193{193, kTreeBitmap193Png};
+const BitmapResource kTreeBitmap194{194, kTreeBitmap194Png};
+const BitmapResource kTreeBitmap195{195, kTreeBitmap195Png};
+const BitmapResource kTreeBitmap26568{26568, kTreeBitmap26568Png};
+const BitmapResource kTreeBitmap26573{26573, kTreeBitmap26573Png};
 
-const BitmapResource* const kClientBitmaps[] = {&kSplashBitmap};
+const BitmapResource* const kClientBitmaps[] = {
+    &kSplashBitmap,
+    &kTreeBitmap151, &kTreeBitmap215, &kTreeBitmap145, &kTreeBitmap154, &kTreeBitmap214, &kTreeBitmap26574,
+    &kTreeBitmap192, &kTreeBitmap156, &kTreeBitmap190, &kTreeBitmap191, &kTreeBitmap187, &kTreeBitmap186,
+    &kTreeBitmap189, &kTreeBitmap193, &kTreeBitmap194, &kTreeBitmap195, &kTreeBitmap26568, &kTreeBitmap26573};
 const IconResource* const kClientIcons[] = {&kApplicationIcon};
 } // namespace
 

@@ -8,6 +8,24 @@
 
 extern const std::span<const unsigned char> kSplashPng;
 extern const std::span<const unsigned char> kAppIconPng;
+extern const std::span<const unsigned char> kTreeBitmap151Png;
+extern const std::span<const unsigned char> kTreeBitmap215Png;
+extern const std::span<const unsigned char> kTreeBitmap145Png;
+extern const std::span<const unsigned char> kTreeBitmap154Png;
+extern const std::span<const unsigned char> kTreeBitmap214Png;
+extern const std::span<const unsigned char> kTreeBitmap26574Png;
+extern const std::span<const unsigned char> kTreeBitmap192Png;
+extern const std::span<const unsigned char> kTreeBitmap156Png;
+extern const std::span<const unsigned char> kTreeBitmap190Png;
+extern const std::span<const unsigned char> kTreeBitmap191Png;
+extern const std::span<const unsigned char> kTreeBitmap187Png;
+extern const std::span<const unsigned char> kTreeBitmap186Png;
+extern const std::span<const unsigned char> kTreeBitmap189Png;
+extern const std::span<const unsigned char> kTreeBitmap193Png;
+extern const std::span<const unsigned char> kTreeBitmap194Png;
+extern const std::span<const unsigned char> kTreeBitmap195Png;
+extern const std::span<const unsigned char> kTreeBitmap26568Png;
+extern const std::span<const unsigned char> kTreeBitmap26573Png;
 
 // Installs every client bitmap and icon (later calls do nothing).
 void InstallClientImages();

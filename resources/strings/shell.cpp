@@ -230,6 +230,13 @@ constexpr std::array kShellStrings = {
     StringEntry{32741, "Reserv18"},
     StringEntry{32742, "Reserv19"},
     StringEntry{32743, "Reserv20"},
+    // Tree control
+    StringEntry{13701, "0,3,2,0,Unexpected error occurred attempting to initilize tree control."},
+    StringEntry{13702, "0,3,2,0,Unexpected error occurred attempting to initilize tree control."},
+    StringEntry{13703, "0,3,2,0,Unexpected error occurred attempting to load a bitmap into a tree control."},
+    StringEntry{13704, "0,3,2,0,Unexpected error occurred attempting to create tree."},
+    StringEntry{13705, "0,3,2,0,Unexpected error occurred attempting to load a tree node."},
+    StringEntry{13706, "0,4,1,0,Trace step %d."},
 };
 } // namespace
 

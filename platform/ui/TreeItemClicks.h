@@ -1,0 +1,12 @@
+// Mouse clicks on a tree item as the user makes them (the tree's own signals and notifications follow),
+// for the GUI tests of trees.
+#pragma once
+
+#include "platform/ui/TreeCtrl.h"
+
+namespace ui {
+enum class TreeClick { Left, Double, Right };
+
+// FALSE when the tree has no window or the item is not shown.
+BOOL ClickTreeItem(CTreeCtrl& tree, HTREEITEM item, TreeClick click);
+} // namespace ui

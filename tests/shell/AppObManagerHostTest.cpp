@@ -1,0 +1,99 @@
+// The application object with its object-manager host, run on the embedded default: a displayed field
+// label opened through the object manager shows in an editor frame inside the main frame, and the
+// manager's printer setup, which waits for the report engine, says the function is not available.
+#include "shell/AppObManagerHost.h"
+
+#include "core/EDILogicalDB.h"
+#include "editor/CtlTabCtrl.h"
+#include "editor/CustomTabPageGeneral.h"
+#include "editor/EDIEditTabView.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "resources/grids/ClientGrids.h"
+#include "shell/EDIApp.h"
+#include "shell/EDIEditFrame.h"
+#include "shell/MainFrame.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/RunningApp.h"
+#include "tools/schema/DatabaseSetup.h"
+#include "tools/schema/OdbcIniRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kDisplayedLabel = 7;
+
+// The program's application object with the manager's host installed as the program installs it.
+class HostedApp : public CEDIApp {
+public:
+    HostedApp() {
+        InstallClientGrids();
+        SetObManagerHost(&m_host);
+    }
+    ~HostedApp() override { SetObManagerHost(nullptr); }
+
+private:
+    CAppObManagerHost m_host{*this};
+};
+
+// Opens the stored object through a manager as a list window's Open action does; the editor frame then
+// owns the manager.
+CEDIObManager* OpenThroughManager(CEDILogicalDB* system, int kind, const std::string& key) {
+    auto manager = std::make_unique<CEDIObManager>();
+    if (!manager->Init(system, kind, nullptr) || !manager->InitSelectionKeys(nullptr, nullptr, FALSE) ||
+        !manager->AddSelection({&key}) || !manager->OnOpenDocument(nullptr))
+        return nullptr;
+    return manager.release();
+}
+} // namespace
+
+class AppObManagerHostTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
+                                    {"Local", "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
+        CDatabase config;
+        config.OpenEx(std::string("DSN=") + kConfigDsn);
+        config.ExecuteSQL("INSERT INTO EDISCRN (KEYNAME, DATA, SCREEN, LOGLOCK) "
+                          "VALUES ('PARTNERNAME', 'Partner', 'Partner', '')");
+        config.Close();
+    }
+};
+
+TEST_F(AppObManagerHostTest, ADisplayedLabelOpensInAnEditorFrameInsideTheMainFrame) {
+    RunningApp<HostedApp> app;
+    app.whileRunning = [](RunningApp<HostedApp>& app) {
+        CMainFrame* main = app.GetMainFrame();
+        ASSERT_NE(main, nullptr);
+        CEDIObManager* manager =
+            OpenThroughManager(app.GetConfigAgent().GetConfigDB(), kDisplayedLabel, "PARTNERNAME");
+        ASSERT_NE(manager, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ui::ProcessPendingEvents();
+
+        auto* frame = dynamic_cast<CEDIEditFrame*>(main->MDIGetActive());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetActiveDocument(), manager);
+        EXPECT_EQ(manager->GetDocTemplate(), app.GetDocTemplate(CEDIApp::editorTemplate));
+        EXPECT_EQ(manager->GetTitle(), std::string(kConfigDsn) + " - Customize - PARTNERNAME");
+        auto* view = dynamic_cast<CEDIEditTabView*>(frame->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->GetPageCount(), 1);
+        EXPECT_EQ(view->GetTabCtrl()->GetItemText(0), "General");
+        auto* page = dynamic_cast<CCustomTabPageGeneral*>(view->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetLabelEdit().GetWindowText(), "Partner");
+        EXPECT_FALSE(guitest::Screenshot(*main, "vlclient_displayed_label_editor").empty());
+
+        // Printing asks the printer setup first, which is not there yet: said, and nothing is printed.
+        EXPECT_TRUE(manager->PrintSelected(TRUE, nullptr));
+        EXPECT_EQ(app.BoxTexts(),
+                  std::vector<std::string>{
+                      "11599 - This function is not available in this version of the client."});
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}

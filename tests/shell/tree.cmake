@@ -1,0 +1,9 @@
+# The tree control: node records and images (unit), and on the offscreen platform the tree window with its
+# insert modes, marks, keys and the messages its parent receives.
+vl_add_gtest(treenode_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/TreeNodeInfoTest.cpp)
+
+vl_add_gtest(tree_tests LABEL gui CLIENT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TreeTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+target_compile_definitions(tree_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

@@ -5,8 +5,7 @@
 #pragma once
 
 #include "platform/base/Types.h"
-
-class CWnd;
+#include "platform/ui/Wnd.h"
 
 inline constexpr const char* kCtlEnableProperty = "ENABLE";
 inline constexpr const char* kCtlReadOnlyProperty = "READONLY";

@@ -5,17 +5,20 @@
 #include "core/TableRegistry.h"
 #include "core/WaitCursor.h"
 #include "exchange/MigrateReleaseData.h"
+#include "objmgr/ObManagerHost.h"
 #include "objmgr/Query.h"
 #include "platform/base/StrUtil.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/DocTemplate.h"
 #include "resources/dialogs/ClientDialogs.h"
+#include "resources/grids/ClientGrids.h"
 #include "resources/menus/ClientMenus.h"
 #include "resources/strings/StringTables.h"
 #include "resources/toolbars/ClientToolBars.h"
 #include "shell/DocTemplateTable.h"
 #include "shell/ExecStatusDlg.h"
 #include "shell/FixPackUpdate.h"
+#include "shell/ListWindowOpener.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageBoxes.h"
 #include "shell/RetryLoop.h"
@@ -98,12 +101,14 @@ CEDIApp::CEDIApp() {
     InstallClientDialogs();
     InstallClientMenus();
     InstallClientToolBars();
+    InstallClientGrids();
     m_pszProfileFolder = LoadString(kRegistryKeyString);
     m_pszExeName = "VLClient";
     m_messageLog.SetStore(&m_logStore);
     m_messageLog.SetStatusWindowFactory(MakeExecStatusWindow);
     SetMessageLog(&m_messageLog);
     SetQueryServices(&m_queryServices);
+    SetObManagerHost(&m_obManagerHost);
     MapCommand(ID_HELP_FINDER, [this] { OnHelpFinder(); });
     MapCommand(ID_HELP_INDEX, [this] { OnHelpIndex(); });
     MapCommand(ID_HELP_USING, [this] { OnHelpUsing(); });
@@ -113,6 +118,7 @@ CEDIApp::CEDIApp() {
 CEDIApp::~CEDIApp() {
     SetShellDialogHost({});
     SetMessageLog(nullptr);
+    SetObManagerHost(nullptr);
     SetQueryServices(nullptr);
     std::set_new_handler(nullptr);
 }
@@ -330,26 +336,24 @@ BOOL CEDIApp::OpenListWindowForObject(const std::string& systemName, const std::
         m_messageLog.ReportMessage(kModule, __LINE__, kWindowWithoutSystem, listName, systemName);
         return FALSE;
     }
-    return ReportWindowUnavailable(listName, system->GetSystemName());
+    return OpenStoredListWindow(system, listName, GetDocTemplate(listTemplate));
 }
 
-BOOL CEDIApp::OpenListWindow(CEDILogicalDB* system, const std::vector<CQuery*>& queries, int section,
+BOOL CEDIApp::OpenListWindow(CEDILogicalDB* system, std::vector<std::unique_ptr<CQuery>> queries, int section,
                              const std::string& title) {
-    if (system == nullptr) {
-        m_messageLog.ReportMessage(kModule, __LINE__, kWindowWithoutSystem, title, "");
-        return FALSE;
-    }
-    return ReportWindowUnavailable(title, system->GetSystemName());
+    return OpenQueryListWindow(system, std::move(queries), section, title, GetDocTemplate(listTemplate));
 }
 
 BOOL CEDIApp::OpenQueryResult(const std::string& systemName, const std::string& queryName, int queryType) {
     CEDILogicalDB* system = OpenSystem(systemName);
     if (system == nullptr)
         return FALSE;
-    CQuery query(queryName, queryType);
-    if (!query.Load())
+    auto query = std::make_unique<CQuery>(queryName, queryType);
+    if (!query->Load())
         return FALSE;
-    return OpenListWindow(system, {&query}, 0, kQueryResultTitle);
+    std::vector<std::unique_ptr<CQuery>> queries;
+    queries.push_back(std::move(query));
+    return OpenListWindow(system, std::move(queries), 0, kQueryResultTitle);
 }
 
 BOOL CEDIApp::OpenDatabaseTree(CEDILogicalDB* system, const std::string& treeName) {

@@ -7,12 +7,14 @@
 
 #include "objmgr/AppQueryServices.h"
 #include "platform/ui/WinApp.h"
+#include "shell/AppObManagerHost.h"
 #include "shell/AppState.h"
 #include "shell/ConfigAgent.h"
 #include "shell/ConfigMessageLogStore.h"
 #include "shell/ListWindowReopen.h"
 #include "shell/MessageLog.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,7 +70,8 @@ public:
     BOOL UpdateSystemDatabase(CEDILogicalDB* system);
 
     BOOL OpenListWindowForObject(const std::string& systemName, const std::string& listName) override;
-    BOOL OpenListWindow(CEDILogicalDB* system, const std::vector<CQuery*>& queries, int section,
+    // The window's tabs take the loaded queries over.
+    BOOL OpenListWindow(CEDILogicalDB* system, std::vector<std::unique_ptr<CQuery>> queries, int section,
                         const std::string& title);
     BOOL OpenQueryResult(const std::string& systemName, const std::string& queryName, int queryType);
     BOOL OpenDatabaseTree(CEDILogicalDB* system, const std::string& treeName) override;
@@ -90,6 +93,7 @@ private:
     CConfigMessageLogStore m_logStore{m_configAgent, m_appState};
     // No prompt dialog of stored queries exists yet: prompted queries are cancelled.
     CAppQueryServices m_queryServices{m_configAgent, nullptr};
+    CAppObManagerHost m_obManagerHost{*this};
     CImageList* m_pDragImageList = nullptr;
     BOOL m_bDragImageHidden = FALSE;
     CWnd* m_pDragTarget = nullptr;

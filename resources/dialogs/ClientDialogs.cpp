@@ -18,6 +18,8 @@ const DialogTemplate* const kClientDialogs[] = {
     &kCommentsPageDialog,
     &kCustomLabelPageDialog,
     &kEventLogPageDialog,
+    &kListQueryDialog,
+    &kListTabPageDialog,
 };
 } // namespace
 

@@ -17,6 +17,8 @@ extern const DialogTemplate kEditTabViewDialog;
 extern const DialogTemplate kCommentsPageDialog;
 extern const DialogTemplate kCustomLabelPageDialog;
 extern const DialogTemplate kEventLogPageDialog;
+extern const DialogTemplate kListQueryDialog;
+extern const DialogTemplate kListTabPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -5,7 +5,7 @@
 #include "tests/core/SchemaProbe.h"
 #include "tests/support/ScratchDatabase.h"
 #include "tests/support/TestEnvironment.h"
-#include "tools/schema/BuiltInQueryRows.h"
+#include "tools/schema/BuiltInListDocRows.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ TEST(PostgresSetup, CreatesBothSchemasOnceAndRegistersTheDataSources) {
     EXPECT_EQ(QueryRows(db, "SELECT COUNT(*) FROM " + systemSchema + ".EDIPSVL"),
               (std::vector<std::vector<std::string>>{{"1"}}));
     EXPECT_EQ(QueryRows(db, "SELECT COUNT(*) FROM " + configSchema + ".TQuery"),
-              (std::vector<std::vector<std::string>>{{std::to_string(BuiltInQueryRows().size())}}));
+              (std::vector<std::vector<std::string>>{{std::to_string(ConfigurationQueryRows().size())}}));
     EXPECT_EQ(QueryRows(db, "SELECT COUNT(*) FROM " + systemSchema + ".EDIMAPRPT"),
               (std::vector<std::vector<std::string>>{{"0"}}));
     EXPECT_EQ(FileBytes(ini), dataSources);

@@ -3,7 +3,7 @@
 #include "platform/odbc/Database.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/support/TestEnvironment.h"
-#include "tools/schema/BuiltInQueryRows.h"
+#include "tools/schema/BuiltInListDocRows.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ TEST_F(SqliteSetup, CreatesBothDatabasesAndTheirDataSources) {
 
     // The built-in stored queries, the transaction-store pair as the fix-pack level gives it.
     EXPECT_EQ(QueryRows(config, "SELECT COUNT(*) FROM TQuery"),
-              (std::vector<std::vector<std::string>>{{std::to_string(BuiltInQueryRows().size())}}));
+              (std::vector<std::vector<std::string>>{{std::to_string(ConfigurationQueryRows().size())}}));
     EXPECT_EQ(QueryRows(config, "SELECT QryName, SortColList, SortDirList, FltrColList, QryFlags FROM TQuery "
                                 "WHERE QryType = 601 ORDER BY QryName"),
               (std::vector<std::vector<std::string>>{{"All", "0,1,2,3,4,5,64", "1,1,1,1,1,1,1", "", "1"},

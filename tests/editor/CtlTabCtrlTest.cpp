@@ -75,8 +75,9 @@ TEST_F(CtlTabCtrlTest, SetCurSelToADisabledTabCountsOnlyAsAStep) {
         const LRESULT answer = tabs.SendMessage(TCM_SETCURSEL, WPARAM(request.target));
         EXPECT_EQ(tabs.GetCurSel(), request.landing < 0 ? request.from : request.landing)
             << request.from << " -> " << request.target;
-        if (request.landing < 0)
+        if (request.landing < 0) {
             EXPECT_EQ(answer, -1);
+        }
     }
 }
 

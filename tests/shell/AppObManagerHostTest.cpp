@@ -10,7 +10,6 @@
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/MDIChildWnd.h"
-#include "resources/grids/ClientGrids.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIEditFrame.h"
 #include "shell/MainFrame.h"
@@ -27,19 +26,6 @@
 
 namespace {
 constexpr int kDisplayedLabel = 7;
-
-// The program's application object with the manager's host installed as the program installs it.
-class HostedApp : public CEDIApp {
-public:
-    HostedApp() {
-        InstallClientGrids();
-        SetObManagerHost(&m_host);
-    }
-    ~HostedApp() override { SetObManagerHost(nullptr); }
-
-private:
-    CAppObManagerHost m_host{*this};
-};
 
 // Opens the stored object through a manager as a list window's Open action does; the editor frame then
 // owns the manager.
@@ -66,8 +52,8 @@ protected:
 };
 
 TEST_F(AppObManagerHostTest, ADisplayedLabelOpensInAnEditorFrameInsideTheMainFrame) {
-    RunningApp<HostedApp> app;
-    app.whileRunning = [](RunningApp<HostedApp>& app) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
         CMainFrame* main = app.GetMainFrame();
         ASSERT_NE(main, nullptr);
         CEDIObManager* manager =

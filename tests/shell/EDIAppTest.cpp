@@ -14,7 +14,9 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/View.h"
+#include "shell/AppState.h"
 #include "shell/MainFrame.h"
+#include "shell/ShellDialogHost.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tools/schema/DatabaseSetup.h"
@@ -286,6 +288,8 @@ TEST_F(EDIAppTest, NavigatorWindowsOfPartsNotInThisVersionSaySo) {
     app.whileRunning = [](RunOnceApp& app) {
         CMainFrame* frame = app.GetMainFrame();
         ASSERT_TRUE(frame->SelectProject("Local"));
+        // Functional areas open as database trees in the tree display mode; those windows come later.
+        GetShellDialogHost().appState->SetListDisplayMode(CAppState::treeView);
         app.boxes->shown.clear();
         frame->SendMessage(WM_COMMAND, 32773); // Setup
         ASSERT_EQ(app.boxes->shown.size(), 1u);

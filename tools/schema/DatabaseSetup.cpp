@@ -3,7 +3,7 @@
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
 #include "shell/OdbcStatement.h"
-#include "tools/schema/BuiltInQueryRows.h"
+#include "tools/schema/BuiltInListDocRows.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ void InsertBuiltInQueries(CDatabase& db, const SchemaDdl& ddl) {
             "CAST(? AS VARCHAR(2048)), CAST(? AS VARCHAR(1000)), CAST(? AS INTEGER) WHERE NOT EXISTS "
             "(SELECT 1 FROM " +
             table + " WHERE QryType = CAST(? AS INTEGER) AND QryName = ?)");
-    for (const StoredQueryRow& row : BuiltInQueryRows())
+    for (const StoredQueryRow& row : ConfigurationQueryRows())
         insert.Execute({std::to_string(row.type), row.name, row.description, row.selectColumns,
                         row.sortColumns, row.sortDirections, row.filterColumns, row.filterValues,
                         row.filterPrompts, row.filterOperators, std::to_string(row.flags),
@@ -112,8 +112,10 @@ void DatabaseSetup::Install(CDatabase& db, const SchemaDdl& ddl, SchemaPart part
     try {
         for (const std::string& statement : ddl.Statements(part))
             db.ExecuteSQL(statement);
-        if (part == SchemaPart::Configuration)
+        if (part == SchemaPart::Configuration) {
             InsertBuiltInQueries(db, ddl);
+            InsertBuiltInListDocs(db, ddl);
+        }
         if (transaction)
             db.CommitTrans();
     } catch (...) {

@@ -1,0 +1,81 @@
+#include "shell/EDIListFrame.h"
+
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/StandardIds.h"
+#include "platform/ui/View.h"
+#include "shell/ConfigAgent.h"
+#include "shell/EDIListDoc.h"
+#include "shell/ListFrameCommandTable.h"
+#include "shell/ListWindowView.h"
+#include "shell/ShellDialogHost.h"
+
+IMPLEMENT_DYNCREATE(CEDIListFrame, CListFrame)
+
+CEDIListFrame::CEDIListFrame() {
+    for (const ListFrameCommand& command : kListFrameCommands) {
+        MapCommand(command.id, [this, action = command.action] { DoAction(action); });
+        MapUpdateCommandUI(command.id,
+                           [this, action = command.action](CCmdUI* ui) { OnUpdateAction(ui, action); });
+    }
+    // Properties and Refresh are the view's commands; the frame only keeps them off while a list loads.
+    for (UINT id : {kProperties, kRefresh})
+        MapUpdateCommandUI(id, [this](CCmdUI* ui) { ui->Enable(!IsLoading()); });
+    MapCommand(kStopLoading, [this] { OnStopLoading(); });
+    MapUpdateCommandUI(kStopLoading, [this](CCmdUI* ui) { ui->Enable(IsLoading()); });
+}
+
+int CEDIListFrame::OnCreate(LPCREATESTRUCT create) {
+    if (CListFrame::OnCreate(create) == -1)
+        return -1;
+    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) ||
+        !m_wndToolBar.LoadToolBar(kToolBarResource))
+        return -1;
+    m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    return 0;
+}
+
+void CEDIListFrame::SetLoading(int loading) {
+    *m_pLoading = loading;
+    SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+}
+
+void CEDIListFrame::DoAction(int action) {
+    if (GetActiveDocument() == nullptr)
+        return;
+    if (IListWindowView* view = ActiveListView())
+        view->RunAction(action);
+}
+
+void CEDIListFrame::OnUpdateAction(CCmdUI* ui, int action) {
+    if (ui->m_nID == kExportToSystem) {
+        const CConfigAgent* agent = GetShellDialogHost().agent;
+        if (agent == nullptr || agent->GetSystemList().size() < 2) {
+            ui->Enable(FALSE);
+            return;
+        }
+    }
+    auto* document = dynamic_cast<CEDIListDoc*>(GetActiveDocument());
+    IListWindowView* view = ActiveListView();
+    ui->Enable(document != nullptr && document->CanDoAction(action, view != nullptr && view->HasSelection()));
+}
+
+LRESULT CEDIListFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMANDHELP)
+        return OnCommandHelp(lParam);
+    const LRESULT result = CListFrame::WindowProc(message, wParam, lParam);
+    // The view lays its tabs and grids out over the frame's new size.
+    if (message == WM_WINDOWPOSCHANGED)
+        if (CView* view = GetActiveView())
+            view->SendMessage(WM_SIZE);
+    return result;
+}
+
+LRESULT CEDIListFrame::OnCommandHelp(LPARAM context) {
+    if (context == 0) {
+        if (CView* view = GetActiveView())
+            return view->SendMessage(WM_COMMANDHELP, 0, 0);
+        context = LPARAM(kNoViewHelpContext);
+    }
+    WinHelp(DWORD_PTR(context), HELP_CONTEXT);
+    return TRUE;
+}

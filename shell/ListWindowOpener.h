@@ -1,0 +1,20 @@
+// Opening list windows for the application object: a stored list definition on a system, or a window of
+// query results with one tab per query. Both report their own failures (12031 to 12035, with the window
+// and system names) and show the window with its current tab loaded.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDocTemplate;
+class CEDILogicalDB;
+class CQuery;
+
+// `listTemplate` is the list-window template, or nullptr when it could not be made.
+BOOL OpenStoredListWindow(CEDILogicalDB* system, const std::string& listName, CDocTemplate* listTemplate);
+// The window's tabs take the loaded queries over.
+BOOL OpenQueryListWindow(CEDILogicalDB* system, std::vector<std::unique_ptr<CQuery>> queries, int section,
+                         const std::string& title, CDocTemplate* listTemplate);

@@ -2,12 +2,12 @@
 // section is drawn at once and every further row arrives while window events run. Prints the time to the
 // first section, the longest wait between two event runs (how long the window could not answer), the time
 // to the full list, and the plain ODBC fetch loop of the same statement with the ratio.
+#include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "editor/ListGrid.h"
 #include "objmgr/Query.h"
-#include "objmgr/QueryServices.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
@@ -43,25 +43,6 @@ public:
     BenchClock::time_point shownAt;
     double firstSection = -1;
 };
-
-// The list frame's loading flag is always on; the configuration is the benchmark system itself.
-class BenchQueryServices : public IQueryServices {
-public:
-    explicit BenchQueryServices(CEDILogicalDB* config) : m_config(config) { SetQueryServices(this); }
-    ~BenchQueryServices() override { SetQueryServices(nullptr); }
-    CEDIObSet* OpenQuerySet(int, const std::string&) override { return nullptr; }
-    void CloseRecordset(CEDIObSet*) override {}
-    CEDILogicalDB* GetConfigDB() override { return m_config; }
-    BOOL AskPromptValues(const CQuery&, const std::vector<std::string>&, const std::vector<int>&,
-                         std::vector<std::string>&) override {
-        return FALSE;
-    }
-    BOOL IsFrameLoading(const CQuery&) override { return TRUE; }
-
-private:
-    CEDILogicalDB* m_config;
-};
-
 } // namespace
 
 int main() {

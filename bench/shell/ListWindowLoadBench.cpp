@@ -3,11 +3,13 @@
 // the time until the first section is on the screen (the list is usable from then on while the rest
 // arrives), the longest wait between two window event runs after it, the time to the full list, and the
 // plain ODBC fetch loop of the same statement with the ratio.
+#include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
+#include "editor/EDIListTabPage.h"
+#include "editor/EDIListTabView.h"
 #include "objmgr/Query.h"
-#include "objmgr/QueryServices.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -19,8 +21,6 @@
 #include "resources/toolbars/ClientToolBars.h"
 #include "shell/EDIListDoc.h"
 #include "shell/EDIListFrame.h"
-#include "editor/EDIListTabPage.h"
-#include "editor/EDIListTabView.h"
 #include "shell/ListWindowOpener.h"
 
 #include <algorithm>
@@ -33,23 +33,6 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kCodeLists = 304;
 
-// The configuration is the benchmark system itself; the window's loading flag decides alone.
-class BenchQueryServices : public IQueryServices {
-public:
-    explicit BenchQueryServices(CEDILogicalDB* config) : m_config(config) { SetQueryServices(this); }
-    ~BenchQueryServices() override { SetQueryServices(nullptr); }
-    CEDIObSet* OpenQuerySet(int, const std::string&) override { return nullptr; }
-    void CloseRecordset(CEDIObSet*) override {}
-    CEDILogicalDB* GetConfigDB() override { return m_config; }
-    BOOL AskPromptValues(const CQuery&, const std::vector<std::string>&, const std::vector<int>&,
-                         std::vector<std::string>&) override {
-        return FALSE;
-    }
-    BOOL IsFrameLoading(const CQuery&) override { return TRUE; }
-
-private:
-    CEDILogicalDB* m_config;
-};
 } // namespace
 
 int main() {

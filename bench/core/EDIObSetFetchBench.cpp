@@ -64,10 +64,8 @@ int main() {
     FillPartners(BenchSystem::DataSource());
 
     CEDILogicalDB system;
-    if (!system.SetDefinition(BenchSystem::DataSource(), BenchSystem::DataSource())) {
-        std::fprintf(stderr, "the benchmark system cannot be opened\n");
+    if (!OpenBenchSystem(system))
         return 1;
-    }
     std::string select;
     system.GetDatabaseFor(kPartnerType)->SetStatementObserver([&](const std::string& sql) { select = sql; });
 

@@ -84,10 +84,8 @@ int main() {
         return 1;
 
     CEDILogicalDB system;
-    if (!system.SetDefinition(BenchSystem::DataSource(), BenchSystem::DataSource())) {
-        std::fprintf(stderr, "the benchmark system cannot be opened\n");
+    if (!OpenBenchSystem(system))
         return 1;
-    }
     long statements = 0;
     system.GetDatabaseFor(kCodeList)->SetStatementObserver([&](const std::string&) { ++statements; });
 

@@ -47,10 +47,8 @@ int main() {
     FillCodeLists(BenchSystem::DataSource(), kRows);
 
     CEDILogicalDB system;
-    if (!system.SetDefinition(BenchSystem::DataSource(), BenchSystem::DataSource())) {
-        std::fprintf(stderr, "the benchmark system cannot be opened\n");
+    if (!OpenBenchSystem(system))
         return 1;
-    }
     BenchQueryServices services(&system);
     std::string select;
     system.GetDatabaseFor(kCodeLists)->SetStatementObserver([&](const std::string& sql) { select = sql; });

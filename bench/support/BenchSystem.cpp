@@ -1,5 +1,6 @@
 #include "bench/support/BenchSystem.h"
 
+#include "core/EDILogicalDB.h"
 #include "platform/odbc/Database.h"
 #include "resources/strings/StringTables.h"
 #include "tools/schema/DatabaseSetup.h"
@@ -86,4 +87,11 @@ void FillCodeLists(const std::string& dataSource, long rows) {
                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                   std::to_string(rows) +
                   ") SELECT 'C' || i, 'Code list number ' || i, X'00', 8, 80, 'V' FROM n");
+}
+
+bool OpenBenchSystem(CEDILogicalDB& system) {
+    if (system.SetDefinition(BenchSystem::DataSource(), BenchSystem::DataSource()))
+        return true;
+    std::fprintf(stderr, "the benchmark system cannot be opened\n");
+    return false;
 }

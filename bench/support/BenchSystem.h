@@ -5,6 +5,8 @@
 #include <chrono>
 #include <string>
 
+class CEDILogicalDB;
+
 using BenchClock = std::chrono::steady_clock;
 
 // Seconds since `since`.
@@ -26,6 +28,9 @@ private:
     std::string m_folder;
     bool m_ready = false;
 };
+
+// Binds the system to the benchmark data source; says so on stderr when it cannot.
+bool OpenBenchSystem(CEDILogicalDB& system);
 
 // Adds `rows` code lists "C1", "C2" ... to the system's EDIPSTD table in one statement.
 void FillCodeLists(const std::string& dataSource, long rows);

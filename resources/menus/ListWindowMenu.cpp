@@ -1,55 +1,26 @@
 // Menu 4, the list windows': the object actions and list commands of the list frame, and the items the
 // main frame, the application and the window layer serve (browser, close, tool bar, status bar, windows).
 #include "resources/menus/ClientMenus.h"
+#include "resources/menus/SharedMenuItems.h"
 
 #include "platform/ui/Menu.h"
 
 namespace {
-constexpr MenuTemplateItem kItems[] = {
-    {0, MF_POPUP, 0, "&File"},
-    {1, 0, 32795, "Open &Browser..."},
-    {1, 0, 32803, "Open &Import File..."},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, 32781, "&New\tCtrl+N"},
-    {1, 0, 32782, "&Open\tCtrl+O"},
-    {1, 0, 32784, "&Copy..."},
-    {1, 0, 32783, "&Rename..."},
-    {1, 0, 32785, "&Delete\tDel"},
-    {1, 0, 32805, "Un&lock"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, 32788, "&Export To File..."},
-    {1, 0, 32822, "Export To Other &System..."},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, 32786, "&Print...\tCtrl+P"},
-    {1, 0, 32787, "Print Pre&view"},
-    {1, 0, 32792, "Print &List..."},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, 57602, "&Close"},
-    {1, 0, 57665, "E&xit"},
-    {0, MF_POPUP, 0, "&Object"},
-    {1, 0, 32808, "&Usages"},
-    {1, 0, 32809, "C&ompile (Generate)"},
+using namespace menus;
+
+constexpr auto kPrintListItems = std::to_array<MenuTemplateItem>({{1, 0, 32792, "Print &List..."}});
+
+constexpr auto kObjectItems = std::to_array<MenuTemplateItem>({
     {1, 0, 32836, "Create Standard from D&ata Format"},
     {1, 0, 32838, "EDI Standard &Notes"},
-    {0, MF_POPUP, 0, "&View"},
-    {1, 0, 32791, "Proper&ties..."},
-    {1, 0, 32824, "&Refresh"},
-    {1, 0, 32810, "Stop &Loading"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, 59392, "&Toolbar"},
-    {1, 0, 59393, "&Status Bar"},
-    {1, 0, 32776, "&Navigator Bar"},
-    {0, MF_POPUP, 0, "&Window"},
-    {1, 0, 57650, "&Cascade"},
-    {1, 0, 57651, "&Tile"},
-    {1, 0, 57649, "&Arrange Icons"},
-    {0, MF_POPUP, 0, "&Help"},
-    {1, 0, 57666, "&Contents"},
-    {1, 0, 32778, "&Search for Help On..."},
-    {1, 0, 57668, "How to Use Help"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, 57664, "&About Veltrane..."},
-};
+});
+
+constexpr auto kPropertiesItems = std::to_array<MenuTemplateItem>({{1, 0, 32791, "Proper&ties..."}});
+
+constexpr auto kItems =
+    Join(kFileBrowserItems, kObjectActionItems, kSeparator, kPrintItems, kPrintListItems, kCloseExitItems,
+         kObjectPopupItems, kUsagesCompileItems, kObjectItems, kViewPopupItems, kPropertiesItems,
+         kRefreshStopItems, kBarItems, kWindowPopup, kHelpPopup);
 } // namespace
 
 const MenuTemplate kListWindowMenu = {4, kItems};

@@ -3,6 +3,7 @@
 #include "core/EDILogicalDB.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
+#include "tests/platform/base/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,21 +32,13 @@ TEST(EDILogicalDB, QualifierMustBeAnIdentifier) {
 TEST(EDILogicalDB, ColourStateRoundTripsAndFallsBackWhenCut) {
     CEDILogicalDB stored;
     stored.SetColor(RGB(1, 2, 3));
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        stored.Serialize(ar);
-        ar.Close();
-    }
-    const std::vector<BYTE> bytes = file.GetBytes();
+    const std::vector<BYTE> bytes = StoreObject(stored);
     ASSERT_EQ(bytes.size(), 8u);
     EXPECT_EQ(bytes[0], 0x40);
     EXPECT_EQ(bytes[1], 0x40);
 
     CEDILogicalDB loaded;
-    CMemFile in(bytes);
-    CArchive reader(&in, CArchive::load);
-    loaded.Serialize(reader);
+    LoadObject(loaded, bytes);
     EXPECT_EQ(loaded.GetColor(), RGB(1, 2, 3));
 
     CEDILogicalDB cut;

@@ -5,6 +5,7 @@
 #include "platform/ui/Wnd.h"
 #include "shell/ListWindowReopen.h"
 #include "shell/ObjectNotice.h"
+#include "tests/platform/base/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -62,20 +63,6 @@ public:
     }
     std::vector<std::string> calls;
 };
-
-std::vector<BYTE> Store(CObject& object) {
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    object.Serialize(ar);
-    ar.Flush();
-    return file.GetBytes();
-}
-
-void Load(CObject& object, std::vector<BYTE> bytes) {
-    CMemFile file(std::move(bytes));
-    CArchive ar(&file, CArchive::load);
-    object.Serialize(ar);
-}
 
 TEST(AppStateRegistry, RegistersOncePerObjectAndFindsByKindAndExactName) {
     CAppState state;
@@ -176,16 +163,16 @@ TEST(AppStateRecord, StoresTheExactByteLayout) {
     std::vector<BYTE> expected = {0x40, 0x40, 0, 0, 1, 0, 1, 0, 0, 0, BYTE(text.size())};
     expected.insert(expected.end(), text.begin(), text.end());
     expected.insert(expected.end(), {2, 0, 0, 0});
-    const std::vector<BYTE> bytes = Store(state);
+    const std::vector<BYTE> bytes = StoreObject(state);
     EXPECT_EQ(bytes, expected);
 
     CAppState restored;
     restored.m_bRestoreListWindows = 0;
-    Load(restored, bytes);
+    LoadObject(restored, bytes);
     EXPECT_EQ(restored.GetOpenListWindows(), std::vector<std::string>{text});
     EXPECT_EQ(restored.m_bRestoreListWindows, 1);
     EXPECT_TRUE(restored.IsTreeViewMode());
-    EXPECT_EQ(Store(restored), bytes);
+    EXPECT_EQ(StoreObject(restored), bytes);
 }
 
 TEST(AppStateReopen, NamesWithCommasAndQuotesComeBackAsTheyWere) {
@@ -195,7 +182,7 @@ TEST(AppStateReopen, NamesWithCommasAndQuotesComeBackAsTheyWere) {
     before.RegisterObject(&awkward, CAppState::kindListDocument, "x");
     before.RegisterObject(&plain, CAppState::kindListDocument, "y");
     before.CollectOpenObjects();
-    const std::vector<BYTE> bytes = Store(before);
+    const std::vector<BYTE> bytes = StoreObject(before);
 
     struct Case {
         int mode;
@@ -210,7 +197,7 @@ TEST(AppStateReopen, NamesWithCommasAndQuotesComeBackAsTheyWere) {
         RecordingOpener opener;
         CAppState after;
         after.Attach(nullptr, nullptr, &opener);
-        Load(after, bytes);
+        LoadObject(after, bytes);
         after.SetListDisplayMode(c.mode);
         EXPECT_TRUE(after.ReopenObjects());
         EXPECT_EQ(opener.calls, c.calls) << c.mode;
@@ -222,15 +209,15 @@ TEST(AppStateReopen, WithTheRestoreByteOffTheStoredListStaysAsRead) {
     ListDocument document("Inbound", "SYSA");
     state.RegisterObject(&document, CAppState::kindListDocument, "Inbound");
     state.CollectOpenObjects();
-    const std::vector<BYTE> stored = Store(state);
+    const std::vector<BYTE> stored = StoreObject(state);
 
     // The next run switches the byte off: at exit nothing is collected and the same list is stored again.
     CAppState next;
-    Load(next, stored);
+    LoadObject(next, stored);
     next.m_bRestoreListWindows = 0;
     std::vector<BYTE> expected = stored;
     expected[4] = 0;
-    EXPECT_EQ(Store(next), expected);
+    EXPECT_EQ(StoreObject(next), expected);
 }
 
 TEST(AppStateRegistry, InstallsItselfAsTheProgramsRegistryWhileAttached) {

@@ -7,6 +7,7 @@
 #include "shell/CfgAppStateObject.h"
 #include "shell/CfgListDocObject.h"
 #include "shell/Integer.h"
+#include "tests/platform/base/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -59,16 +60,9 @@ TEST(CfgAppStateObject, ImportWritesNoStoredState) {
 
 TEST(Integer, ArchiveKeepsNothingAndReadingChangesNothing) {
     CInteger stored(42);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        stored.Serialize(ar);
-    }
-    EXPECT_EQ(file.GetLength(), 0u);
+    EXPECT_TRUE(StoreObject(stored).empty());
     CInteger loaded(7);
-    file.SeekToBegin();
-    CArchive ar(&file, CArchive::load);
-    loaded.Serialize(ar);
+    LoadObject(loaded, {});
     EXPECT_EQ(loaded.m_nValue, 7);
     EXPECT_EQ(CInteger().m_nValue, 0);
 }

@@ -19,13 +19,12 @@
 #include "shell/ShellDialogHost.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/RunningApp.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,42 +41,7 @@ class UnsavedView : public CView {
 };
 IMPLEMENT_DYNCREATE(UnsavedView, CView)
 
-// The program's application object with a hook that runs once it has started, after which the main
-// window is closed as the user closes it. Message boxes are recorded and answered with their default.
-class RunOnceApp : public CEDIApp {
-public:
-    BOOL InitInstance() override {
-        boxes = std::make_unique<ScriptedMessageBoxes>();
-        const BOOL started = CEDIApp::InitInstance();
-        if (started) {
-            ui::ProcessPendingEvents();
-            if (whileRunning)
-                whileRunning(*this);
-            m_pMainWnd->PostMessage(WM_CLOSE);
-        }
-        return started;
-    }
-
-    std::vector<std::string> BoxTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& box : boxes->shown)
-            texts.push_back(box.text);
-        return texts;
-    }
-
-    std::function<void(RunOnceApp&)> whileRunning;
-    std::unique_ptr<ScriptedMessageBoxes> boxes;
-};
-
-int StartAndClose(RunOnceApp& app, std::vector<std::string> words = {}) {
-    std::vector<std::string> arguments{"vlclient"};
-    arguments.insert(arguments.end(), words.begin(), words.end());
-    std::vector<char*> argv;
-    for (std::string& word : arguments)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    return AfxWinMain(int(arguments.size()), argv.data());
-}
+using RunOnceApp = RunningApp<CEDIApp>;
 
 void SetVersionRecord(const std::string& dataSource, const std::string& text) {
     CDatabase db;
@@ -142,7 +106,7 @@ TEST_F(EDIAppTest, StartsOnTheEmbeddedDefaultAndTheNextStartRestoresWhatTheExitS
         frame->MoveWindow(40, 30, 600, 400);
         ui::ProcessPendingEvents();
     };
-    EXPECT_EQ(StartAndClose(first), 0);
+    EXPECT_EQ(RunProgram(), 0);
     EXPECT_EQ(first.BoxTexts(), std::vector<std::string>{});
 
     const auto stored = ConfigRows("ObType, ObName FROM TAppState WHERE ObType = 11 ORDER BY ObName");
@@ -166,17 +130,17 @@ TEST_F(EDIAppTest, StartsOnTheEmbeddedDefaultAndTheNextStartRestoresWhatTheExitS
         frame->MoveWindow(0, 0, 2000, 2000);
         ui::ProcessPendingEvents();
     };
-    EXPECT_EQ(StartAndClose(second), 0);
+    EXPECT_EQ(RunProgram(), 0);
 
     RunOnceApp third;
     third.whileRunning = [](RunOnceApp& app) { EXPECT_TRUE(app.GetMainFrame()->IsZoomed()); };
-    EXPECT_EQ(StartAndClose(third), 0);
+    EXPECT_EQ(RunProgram(), 0);
 }
 
 TEST_F(EDIAppTest, AConfigurationDatabaseOfAnotherReleaseEndsTheStartNonZero) {
     SetVersionRecord(kConfigDsn, "0300004.0   NN");
     RunOnceApp app;
-    const int result = StartAndClose(app);
+    const int result = RunProgram();
     SetVersionRecord(kConfigDsn, kCurrentVersion);
     if (app.m_pMainWnd)
         app.m_pMainWnd->DestroyWindow();
@@ -235,7 +199,7 @@ TEST_F(EDIAppTest, SystemsOpenOnceAndOnlyAtThisRelease) {
         EXPECT_EQ(app.GetClipboardFormat(), app.GetClipboardFormat());
         EXPECT_NE(app.GetClipboardFormat(), 0u);
     };
-    EXPECT_EQ(StartAndClose(app), 0);
+    EXPECT_EQ(RunProgram(), 0);
 }
 
 TEST_F(EDIAppTest, HelpMenuGetsTheLinksOnceAndTheirCommandsOpenTheAddresses) {
@@ -277,7 +241,7 @@ TEST_F(EDIAppTest, HelpMenuGetsTheLinksOnceAndTheirCommandsOpenTheAddresses) {
         ASSERT_EQ(app.boxes->shown.size(), 1u);
         EXPECT_EQ(app.boxes->shown[0].text, "12051 - Unable to start the browser.  Error code is 31. ");
     };
-    EXPECT_EQ(StartAndClose(app), 0);
+    EXPECT_EQ(RunProgram(), 0);
     SetUrlHandler(nullptr);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://w3c.example/", "https://veltrane.example/",
                                                 "https://broken.example/"}));
@@ -298,7 +262,7 @@ TEST_F(EDIAppTest, NavigatorWindowsOfPartsNotInThisVersionSaySo) {
             std::string::npos)
             << app.boxes->shown[0].text;
     };
-    EXPECT_EQ(StartAndClose(app), 0);
+    EXPECT_EQ(RunProgram(), 0);
 }
 
 TEST_F(EDIAppTest, CancellingTheSavePromptAtExitStoresNothingAndKeepsTheProgramRunning) {
@@ -324,5 +288,5 @@ TEST_F(EDIAppTest, CancellingTheSavePromptAtExitStoresNothingAndKeepsTheProgramR
         EXPECT_EQ(ConfigRows("COUNT(*) FROM TAppState"), before);
         document->SetModifiedFlag(FALSE);
     };
-    EXPECT_EQ(StartAndClose(app), 0);
+    EXPECT_EQ(RunProgram(), 0);
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "shell/ContextHelp.h"
 #include "shell/ObjectStateRegistry.h"
+#include "tests/platform/base/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -122,18 +123,12 @@ TEST(EDIDialogState, StoresItsPositionAndReadsItBack) {
     TestDialog stored;
     ASSERT_TRUE(stored.Create(kDialogId));
     stored.MoveWindow(123, 45, 300, 200);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        stored.Serialize(ar);
-    }
+    const std::vector<BYTE> bytes = StoreObject(stored);
     const std::vector<BYTE> expected = {0x40, 0x40, 0, 0, 123, 0, 0, 0, 45, 0, 0, 0};
-    EXPECT_EQ(file.GetBytes(), expected);
+    EXPECT_EQ(bytes, expected);
 
     TestDialog restored;
-    CMemFile input(file.GetBytes());
-    CArchive ar(&input, CArchive::load);
-    restored.Serialize(ar);
+    LoadObject(restored, bytes);
     EXPECT_EQ(restored.GetStoredLeft(), 123);
     EXPECT_EQ(restored.GetStoredTop(), 45);
 }

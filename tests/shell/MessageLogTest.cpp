@@ -6,6 +6,7 @@
 #include "platform/base/Seams.h"
 #include "platform/base/StringTable.h"
 #include "shell/MessageBoxes.h"
+#include "tests/platform/base/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -297,17 +298,11 @@ TEST_F(MessageLogTest, CancelIsSeenAtTheNextPump) {
 TEST_F(MessageLogTest, StatePersistsOptionsAndReserveWords) {
     log.SetLogOptions(MAKELONG(7, 1));
     log.SetReserveWords(100, 3);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        log.Serialize(ar);
-    }
+    const std::vector<BYTE> bytes = StoreObject(log);
     const std::vector<BYTE> expected = {0x40, 0x40, 0, 0, 7, 0, 1, 0, 100, 0, 3, 0};
-    EXPECT_EQ(file.GetBytes(), expected);
-    CMemFile input(file.GetBytes());
+    EXPECT_EQ(bytes, expected);
     CMessageLog restored;
-    CArchive ar(&input, CArchive::load);
-    restored.Serialize(ar);
+    LoadObject(restored, bytes);
     EXPECT_EQ(restored.GetLogOptions(), MAKELONG(7, 1));
     EXPECT_EQ(restored.GetReserve2(), 3);
 }

@@ -2,6 +2,7 @@
 
 #include "core/EDIDatabase.h"
 #include "core/EDIObSet.h"
+#include "core/LoadingLists.h"
 #include "core/SystemSeams.h"
 #include "core/TableRegistry.h"
 #include "core/WaitCursor.h"
@@ -292,7 +293,7 @@ BOOL CEDILogicalDB::BeginTrans() {
     if (!m_bUseTransactions)
         return TRUE;
     m_bLink1Written = m_bLink2Written = 0;
-    if (const ISystemHost* host = GetSystemHost(); host && host->CountObjects(kLoadingListKind) != 0) {
+    if (CountLoadingLists() != 0) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kListsLoading);
         return FALSE;
     }

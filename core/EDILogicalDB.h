@@ -21,8 +21,6 @@ class CEDILogicalDB : public CObject {
 public:
     // The kind under which systems register in the application state.
     static constexpr int kStateKind = 0;
-    // List windows loading in the background register under this kind.
-    static constexpr int kLoadingListKind = 2;
     static constexpr COLORREF kDefaultColor = 0x808080;
     static constexpr const char* kDefaultPlatform = "HPX-KR/770";
 

@@ -10,6 +10,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class CEDIObManager;
 class CEDIObRow;
 class CEDIObSet;
 class CEIFile;
+class CQuery;
 class CValidate;
 struct PrinterSettings;
 
@@ -85,11 +87,13 @@ public:
     virtual BOOL CanCompile();
     virtual BOOL CanPrint();
     virtual BOOL CanShowUsages();
-    virtual BOOL GetUsages(std::vector<std::string>& list);
+    // Appends the stored queries that list the usages of the current object; the caller owns them.
+    virtual BOOL GetUsages(std::vector<std::unique_ptr<CQuery>>& queries);
     virtual std::string GetUsagesTitle();
     virtual int GetUsagesListKind();
     virtual BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row);
-    virtual BOOL GetStandardNotes(std::vector<std::string>& list);
+    // Appends the stored queries that list the EDI standard notes of the current object (as GetUsages).
+    virtual BOOL GetStandardNotes(std::vector<std::unique_ptr<CQuery>>& queries);
     virtual std::string GetNotesTitle();
     virtual int GetNotesListKind();
     virtual int GetFieldLength(int field, CEDIObRow* row);

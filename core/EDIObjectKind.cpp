@@ -38,7 +38,7 @@ BOOL CEDIObject::CanShowUsages() {
     return FALSE;
 }
 
-BOOL CEDIObject::GetUsages(std::vector<std::string>&) {
+BOOL CEDIObject::GetUsages(std::vector<std::unique_ptr<CQuery>>&) {
     return FALSE;
 }
 
@@ -54,7 +54,7 @@ BOOL CEDIObject::GetExportOptions(ExportOptions&, CEIFile*, CEDIObRow*) {
     return TRUE;
 }
 
-BOOL CEDIObject::GetStandardNotes(std::vector<std::string>&) {
+BOOL CEDIObject::GetStandardNotes(std::vector<std::unique_ptr<CQuery>>&) {
     return FALSE;
 }
 

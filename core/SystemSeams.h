@@ -33,12 +33,10 @@ public:
 void SetLoginDialog(ILoginDialog* dialog);
 ILoginDialog& GetLoginDialog();
 
-// CAppState::CountObjects for a whole kind, and CConfigAgent::GetConfigName.
+// What a system needs of the application: CConfigAgent::GetConfigName.
 class ISystemHost {
 public:
     virtual ~ISystemHost() = default;
-    // The number of registered objects of the kind, whatever their names.
-    virtual int CountObjects(int kind) const = 0;
     // The name of the configuration system.
     virtual std::string GetConfigName() const = 0;
 };

@@ -1,16 +1,17 @@
 // CCtlTabCtrl: the tab control of every tab view. Tabs can be disabled: a disabled tab is greyed and can be
 // reached neither by the mouse nor by the keyboard; the arrow keys step over it, wrapping around at both
-// ends. Inside a property sheet it asks the sheet's page before leaving it.
+// ends. Inside a property sheet it asks the sheet's page before leaving it. It draws its tabs flat: each
+// tab on the menu colour with its image and text (disabled ones engraved), the strips around the tabs in
+// the background colour of the view it lies in.
 #pragma once
 
+#include "platform/ui/GdiObjects.h"
+#include "platform/ui/ImageResource.h"
 #include "platform/ui/TabCtrl.h"
 
 #include <vector>
 
-inline constexpr DWORD TCS_HOTTRACK = 0x0040;
-inline constexpr DWORD TCS_MULTILINE = 0x0200;
-inline constexpr DWORD TCS_OWNERDRAWFIXED = 0x2000;
-
+class COwnerDrawDC;
 class CPropertySheet;
 
 class CCtlTabCtrl : public CTabCtrl {
@@ -22,7 +23,7 @@ public:
     // cannot be subclassed.
     BOOL Attach(CWnd* tabControl);
     BOOL AttachToSheet(CPropertySheet* sheet);
-    void SetBkColor(COLORREF color) { m_crBkColor = color; }
+    void SetBkColor(COLORREF color);
     COLORREF GetBkColor() const { return m_crBkColor; }
 
     // FALSE for an index out of range, and for disabling the only enabled tab.
@@ -39,6 +40,14 @@ public:
     BOOL CanLeaveSheetPage(int page);
     const std::vector<int>& GetDisabledTabs() const { return m_disabledTabs; }
 
+    // Adds the bitmap with its mask (-1: the bitmap masks itself, its white pixels being transparent) to
+    // the control's image list and shows it on the tab; the new image's index, or -1 (no such tab, no
+    // image list, a bitmap that does not load, or a list or tab that refuses it).
+    int SetTabBitmap(int index, UINT bitmapId, int maskId = -1);
+    // The same for an icon.
+    int SetTabIcon(int index, HICON icon);
+
+    void DrawItem(DRAWITEMSTRUCT* draw) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
@@ -47,7 +56,11 @@ protected:
 private:
     LRESULT OnSetCurSel(int target);
     CPropertySheet* GetSheet() const;
+    int ShowImage(int index, int image);
+    void PaintBackgroundStrips(COwnerDrawDC& dc);
+    void PaintFlatBorders();
 
     std::vector<int> m_disabledTabs;
     COLORREF m_crBkColor = kDefaultBkColor;
+    CBrush m_brBackground{kDefaultBkColor};
 };

@@ -11,7 +11,6 @@
 #include "platform/base/Exceptions.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/StandardIds.h"
-#include "platform/ui/SystemMetrics.h"
 #include "shell/EditFrame.h"
 #include "shell/MessageLog.h"
 #include "shell/ObjectStateRegistry.h"
@@ -20,7 +19,6 @@ IMPLEMENT_DYNCREATE(CEDIEditTabView, CTabView)
 
 namespace {
 constexpr const char* kModule = "edittabview";
-constexpr UINT kToolBarId = 0xE800;
 
 // The editor's commands.
 constexpr UINT kSave = 32811;
@@ -161,7 +159,8 @@ BOOL CEDIEditTabView::LoadPages() {
     CCaptureWaitCursor wait;
     if (!BuildPages())
         return FALSE;
-    if (CEDIObManager* document = GetDocument())
+    CEDIObManager* document = GetDocument();
+    if (document)
         document->SetTitle(nullptr);
     BOOL loaded = TRUE;
     ForEachPage(
@@ -174,7 +173,13 @@ BOOL CEDIEditTabView::LoadPages() {
     if (!loaded)
         return FALSE;
     UpdateEditable();
+    // Bound controls store what they are shown: putting the loaded values into them changes nothing.
+    const BOOL modified = document && document->IsModified();
     UpdateData(FALSE);
+    if (document && !modified)
+        document->SetModifiedFlag(FALSE);
+    if (m_bSizeFramePending)
+        SizeFrame();
     // The frame has its size by now: the tab control and the page fill it.
     LayoutTabCtrl();
     FocusFirstControl();
@@ -260,12 +265,15 @@ void CEDIEditTabView::SizeFrame() {
     LONG width = m_nFrameWidth;
     LONG height = m_nFrameHeight;
     if (m_nFrameLeft == kUnsetFrameValue || window.Width() <= 0 || window.Height() <= 0) {
-        // The layer's frames measure their own borders, so only the caption and tool bar are added.
-        CRect toolBar;
-        if (CWnd* bar = frame->GetControlBar(kToolBarId))
-            bar->GetClientRect(&toolBar);
-        width = GetRequiredRect().Width() + 8;
-        height = GetRequiredRect().Height() + toolBar.Height() + GetSystemMetrics(SM_CYCAPTION) + 8;
+        // The frame's caption, borders and tool bar have their sizes only once the frame shows; until then
+        // the sizing waits (the first load comes after the frame is shown).
+        m_bSizeFramePending = !frame->IsWindowVisible();
+        if (m_bSizeFramePending)
+            return;
+        CRect view;
+        GetClientRect(&view);
+        width = GetRequiredRect().Width() + window.Width() - view.Width();
+        height = GetRequiredRect().Height() + window.Height() - view.Height();
     }
     frame->MoveWindow(topLeft.x, topLeft.y, width, height, TRUE);
     if (auto* editFrame = dynamic_cast<CEditFrame*>(frame))

@@ -53,6 +53,8 @@ public:
     const CEDILogicalDB* GetEditedSystem() const override;
     // Closes the editor without asking to save: the modified flag goes first.
     BOOL CloseEditor();
+    // Sizes the frame so the view shows the largest page (or to the user's saved size); a frame not yet
+    // shown is sized at the first load.
     void SizeFrame();
     CEDIObManager* GetDocument() const;
     int GetPageKind() const { return m_nPageKind; }
@@ -92,6 +94,7 @@ private:
     void ForEachPage(const std::function<BOOL(CEDIEditTabPage&)>& call, BOOL stopAtFailure, BOOL* result);
 
     BOOL m_bRegistered = FALSE;
+    BOOL m_bSizeFramePending = FALSE;
     LONG m_nFrameLeft = kUnsetFrameValue;
     LONG m_nFrameTop = kUnsetFrameValue;
     LONG m_nFrameWidth = kUnsetFrameValue;

@@ -5,8 +5,8 @@
 #include "objmgr/EDIObManager.h"
 #include "platform/base/Seams.h"
 #include "platform/grid/GridLayout.h"
-#include "platform/grid/SysColor.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/SysColor.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageLog.h"
 

@@ -2,6 +2,8 @@
 
 #include "editor/TabView.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DialogNavigation.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/WindowStyles.h"
 #include "shell/AppState.h"
 #include "shell/MessageLog.h"
@@ -19,6 +21,7 @@ BOOL CTabPage::Create(UINT templateId, CTabView* view) {
     m_pTabView = view;
     if (!CreateFromTemplate(view, true))
         return FALSE;
+    InstallPreTranslateWalk();
     ShowWindow(SW_HIDE);
     return SendMessage(WM_INITDIALOG) != FALSE;
 }
@@ -26,6 +29,20 @@ BOOL CTabPage::Create(UINT templateId, CTabView* view) {
 BOOL CTabPage::OnInitDialog() {
     // The template has set the controls up; the view runs the data exchange when it loads the pages.
     return TRUE;
+}
+
+BOOL CTabPage::PreTranslateMessage(MSG* msg) {
+    if (InContextHelpMode())
+        return FALSE;
+    CFrameWnd* frame = ParentFrameOf(*this);
+    if (frame && TranslateFrameAccelerator(*frame, *msg))
+        return TRUE;
+    if (CFrameWnd* outer = frame ? frame->GetParentFrame() : nullptr;
+        outer && TranslateFrameAccelerator(*outer, *msg))
+        return TRUE;
+    if (msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST)
+        return IsDialogMessage(*this, *msg);
+    return FALSE;
 }
 
 void CTabPage::OnDestroy() {

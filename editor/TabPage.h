@@ -1,8 +1,10 @@
 // CTabPage: the base of every page of a tab view, a child dialog made from a dialog template. Enter and
 // Esc never close a page, and the view drives its data exchange, so creating a page exchanges no data.
+// Keys pressed in a page reach the frames' accelerators first, so Ctrl+S saves from inside a page.
 #pragma once
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/PreTranslate.h"
 
 class CComboBox;
 class CTabView;
@@ -13,7 +15,7 @@ struct ComboTableEntry {
     const char* text;
 };
 
-class CTabPage : public CDialog {
+class CTabPage : public CDialog, public CPreTranslateTarget {
     DECLARE_DYNCREATE(CTabPage)
 
 public:
@@ -23,6 +25,9 @@ public:
     // Creates the page as a hidden child of the view; FALSE when the window or its initialisation fails.
     virtual BOOL Create(UINT templateId, CTabView* view);
     BOOL OnInitDialog() override;
+    // Nothing in context-help mode; else the page's frame and the frame around it translate first, then
+    // the page's dialog navigation takes the keys.
+    BOOL PreTranslateMessage(MSG* msg) override;
     void OnOK() override {}
     void OnCancel() override {}
 

@@ -1,8 +1,10 @@
 #include "editor/TabView.h"
 
 #include "editor/CtlTabCtrl.h"
+#include "platform/base/Exceptions.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/SizeMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "shell/MessageLog.h"
 
@@ -19,6 +21,10 @@ constexpr UINT kPageFailed = 15002;
 
 CTabView::CTabView(UINT templateId) : CFormView(templateId) {
     MapMessage(kNextControlIdMessage, [this](WPARAM, LPARAM) { return LRESULT(m_nNextControlId++); });
+    MapMessage(WM_SIZE, [this](WPARAM, LPARAM) {
+        LayoutTabCtrl();
+        return LRESULT(0);
+    });
     MapNotify(kTabControlId, TCN_SELCHANGE, [this](NMHDR*, LRESULT* result) {
         OnTabChanged();
         *result = 0;
@@ -43,6 +49,7 @@ BOOL CTabView::CreateTabCtrl() {
         return FALSE;
     tabs->SetBkColor(m_crBkColor);
     m_pTabCtrl = std::move(tabs);
+    SendSizeMessages(*this);
     LayoutTabCtrl();
     return TRUE;
 }
@@ -81,15 +88,24 @@ BOOL CTabView::AddPage(const CRuntimeClass* pageClass, UINT dialogId, const std:
     if (!m_pTabCtrl)
         return FALSE;
     const int index = GetPageCount();
-    std::unique_ptr<CTabPage> page;
-    try {
-        std::unique_ptr<CObject> made(pageClass ? pageClass->CreateObject() : nullptr);
-        page.reset(dynamic_cast<CTabPage*>(made.get()));
-        if (page)
-            made.release();
-    } catch (const std::bad_alloc&) {
-        page.reset();
+    for (;;) {
+        try {
+            return AddPageAt(index, pageClass, dialogId, title);
+        } catch (const CMemoryException& failure) {
+            if (!RetryAfterMemoryFailure(index, failure))
+                return FALSE;
+        } catch (const std::bad_alloc&) {
+            if (!RetryAfterMemoryFailure(index, CMemoryException()))
+                return FALSE;
+        }
     }
+}
+
+BOOL CTabView::AddPageAt(int index, const CRuntimeClass* pageClass, UINT dialogId, const std::string& title) {
+    std::unique_ptr<CObject> made(pageClass ? pageClass->CreateObject() : nullptr);
+    std::unique_ptr<CTabPage> page(dynamic_cast<CTabPage*>(made.get()));
+    if (page)
+        made.release();
     if (!page || !page->Create(dialogId, this)) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kPageFailed);
         return FALSE;
@@ -102,6 +118,15 @@ BOOL CTabView::AddPage(const CRuntimeClass* pageClass, UINT dialogId, const std:
     GrowRequiredRect(added);
     LayoutTabCtrl();
     return TRUE;
+}
+
+BOOL CTabView::RetryAfterMemoryFailure(int index, const CMemoryException& failure) {
+    // What the failed attempt had added goes, page object included.
+    if (GetPageCount() > index)
+        m_pages.erase(m_pages.begin() + index);
+    if (m_pTabCtrl->GetItemCount() > index)
+        m_pTabCtrl->DeleteItem(index);
+    return GetMessageLog().ReportException(kModule, __LINE__, failure) == IDRETRY;
 }
 
 BOOL CTabView::RemovePage(int index) {

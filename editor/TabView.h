@@ -12,6 +12,7 @@
 #include <vector>
 
 class CCtlTabCtrl;
+class CMemoryException;
 
 class CTabView : public CFormView {
     DECLARE_DYNAMIC(CTabView)
@@ -33,7 +34,8 @@ public:
     BOOL SetBkColor(COLORREF color);
     COLORREF GetBkColor() const { return m_crBkColor; }
 
-    // Appends a page of the class on the template under the title; FALSE after reporting 15002.
+    // Appends a page of the class on the template under the title; FALSE after reporting 15002. Running
+    // out of memory drops the half-added page and is reported; the answer Retry tries again.
     BOOL AddPage(const CRuntimeClass* pageClass, UINT dialogId, const std::string& title);
     BOOL RemovePage(int index);
     // Every page and tab goes; the size the pages needed stays.
@@ -61,6 +63,9 @@ protected:
     void DoDataExchange(CDataExchange* exchange) override;
 
 private:
+    BOOL AddPageAt(int index, const CRuntimeClass* pageClass, UINT dialogId, const std::string& title);
+    // Drops what a failed attempt to add page `index` left and reports the failure; TRUE for Retry.
+    BOOL RetryAfterMemoryFailure(int index, const CMemoryException& failure);
     void OnTabChanged();
     void GrowRequiredRect(CTabPage& page);
     int TopInset() const;

@@ -8,6 +8,7 @@
 #include "objmgr/EDIObManager.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/PrinterSettings.h"
+#include "objmgr/Query.h"
 #include "objmgr/SelectionEntry.h"
 #include "shell/MessageLog.h"
 #include "shell/RetryLoop.h"
@@ -316,7 +317,7 @@ BOOL CEDIObManager::ShowList(int listAction, BOOL currentOnly) {
     }
     IObManagerHost* host = GetObManagerHost();
     const SelectionEntry* entry = GetCurrentSelection();
-    std::vector<std::string> lists;
+    std::vector<std::unique_ptr<CQuery>> lists;
     const std::string start = title;
     return RunWithRetry(kSourceName, __LINE__, [&] {
         title = start;
@@ -337,6 +338,6 @@ BOOL CEDIObManager::ShowList(int listAction, BOOL currentOnly) {
             return FALSE;
         }
         const int kind = notes ? m_pObject->GetNotesListKind() : m_pObject->GetUsagesListKind();
-        return host->OpenListWindow(m_context.system, lists, kind, title);
+        return host->OpenListWindow(m_context.system, std::move(lists), kind, title);
     });
 }

@@ -5,11 +5,13 @@
 
 #include "platform/base/Types.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class CDocTemplate;
 class CEDILogicalDB;
+class CQuery;
 struct PrinterSettings;
 
 class IObManagerHost {
@@ -17,9 +19,10 @@ public:
     virtual ~IObManagerHost() = default;
     // The application's editor template (template 1), made on first use; nullptr when there is none.
     virtual CDocTemplate* GetEditorTemplate() = 0;
-    // Opens a list window over the usage queries of a system under the title. FALSE after a report.
-    virtual BOOL OpenListWindow(CEDILogicalDB* system, const std::vector<std::string>& usages, int listKind,
-                                const std::string& title) = 0;
+    // Opens a list window of a system with one tab per query (the window takes them over), the tab of the
+    // list kind current, under the title. FALSE after a report.
+    virtual BOOL OpenListWindow(CEDILogicalDB* system, std::vector<std::unique_ptr<CQuery>> queries,
+                                int listKind, const std::string& title) = 0;
     // The printer setup dialog: IDOK with the chosen printer in settings, anything else to print nothing.
     virtual int RunPrinterSetup(PrinterSettings& settings) = 0;
 };

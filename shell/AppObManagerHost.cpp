@@ -2,6 +2,7 @@
 
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
+#include "objmgr/Query.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIEditFrame.h"
 #include "shell/MessageLog.h"
@@ -27,10 +28,9 @@ CDocTemplate* CAppObManagerHost::GetEditorTemplate() {
     return m_app.GetDocTemplate(CEDIApp::editorTemplate);
 }
 
-// The usage and notes lists arrive as names without the queries a list window runs.
-BOOL CAppObManagerHost::OpenListWindow(CEDILogicalDB*, const std::vector<std::string>&, int,
-                                       const std::string&) {
-    return ReportNotAvailable();
+BOOL CAppObManagerHost::OpenListWindow(CEDILogicalDB* system, std::vector<std::unique_ptr<CQuery>> queries,
+                                       int listKind, const std::string& title) {
+    return m_app.OpenListWindow(system, std::move(queries), listKind, title);
 }
 
 int CAppObManagerHost::RunPrinterSetup(PrinterSettings&) {

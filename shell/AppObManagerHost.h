@@ -1,6 +1,6 @@
 // CAppObManagerHost: the application's side of the object manager. Editors open in frames of the
-// application's editor template; the usage and notes lists and the printer setup belong to the list
-// windows and the report engine, which this version does not offer to the manager, so it says so.
+// application's editor template and usage and notes lists in its list windows; the printer setup belongs
+// to the report engine, which this version does not offer to the manager, so it says so.
 #pragma once
 
 #include "objmgr/ObManagerHost.h"
@@ -12,8 +12,7 @@ public:
     explicit CAppObManagerHost(CEDIApp& app) : m_app(app) {}
 
     CDocTemplate* GetEditorTemplate() override;
-    // Reports that the function is not available and answers FALSE.
-    BOOL OpenListWindow(CEDILogicalDB* system, const std::vector<std::string>& usages, int listKind,
+    BOOL OpenListWindow(CEDILogicalDB* system, std::vector<std::unique_ptr<CQuery>> queries, int listKind,
                         const std::string& title) override;
     // Reports that the function is not available and answers IDCANCEL, so nothing is printed.
     int RunPrinterSetup(PrinterSettings& settings) override;

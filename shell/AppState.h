@@ -71,7 +71,7 @@ public:
 
     CAppStateEntry* FindObject(const CObject* object) const;
     int CountObjects(int kind, const std::string& name) const;
-    int CountObjects(int kind) const override;
+    int CountObjects(int kind) const;
     CObject* FindObjectByName(int kind, const std::string& name) const;
     CObject* FindNextObject(const CObject* object, int kind, const std::string& name) const;
     CObject* CreateRegisteredObject(int kind, const std::string& name);

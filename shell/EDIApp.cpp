@@ -18,12 +18,12 @@
 #include "shell/DocTemplateTable.h"
 #include "shell/ExecStatusDlg.h"
 #include "shell/FixPackUpdate.h"
-#include "shell/ListWindowOpener.h"
 #include "shell/MainFrame.h"
 #include "shell/MessageBoxes.h"
 #include "shell/RetryLoop.h"
 #include "shell/ShellDialogHost.h"
 #include "shell/SplashWnd.h"
+#include "shell/WindowOpener.h"
 
 #include <new>
 
@@ -40,7 +40,6 @@ constexpr UINT kNoConfigurationRow = 12021;
 constexpr UINT kSystemNotOpened = 12023;
 constexpr UINT kSystemNotRegistered = 12024;
 constexpr UINT kWindowWithoutSystem = 12031;
-constexpr UINT kWindowUnavailable = 12036;
 
 // The string that names the registry key of the profile.
 constexpr UINT kRegistryKeyString = 10003;
@@ -324,11 +323,6 @@ BOOL CEDIApp::UpdateSystemDatabase(CEDILogicalDB* system) {
 
 // ---- window openers ----
 
-BOOL CEDIApp::ReportWindowUnavailable(const std::string& windowName, const std::string& systemName) {
-    m_messageLog.ReportMessage(kModule, __LINE__, kWindowUnavailable, windowName, systemName);
-    return FALSE;
-}
-
 BOOL CEDIApp::OpenListWindowForObject(const std::string& systemName, const std::string& listName) {
     CEDILogicalDB* system =
         systemName == m_configAgent.GetConfigName() ? m_configAgent.GetConfigDB() : OpenSystem(systemName);
@@ -358,9 +352,5 @@ BOOL CEDIApp::OpenQueryResult(const std::string& systemName, const std::string& 
 
 BOOL CEDIApp::OpenDatabaseTree(CEDILogicalDB* system, const std::string& treeName) {
     const std::string name = treeName.empty() ? std::string(kDefaultTreeName) : treeName;
-    if (system == nullptr) {
-        m_messageLog.ReportMessage(kModule, __LINE__, kWindowWithoutSystem, name, "");
-        return FALSE;
-    }
-    return ReportWindowUnavailable(name, system->GetSystemName());
+    return OpenDatabaseTreeWindow(system, name, GetDocTemplate(treeTemplate));
 }

@@ -80,8 +80,6 @@ public:
     void OnHelp() override;
 
 private:
-    // The window cannot be opened: list and tree windows are not part of this version.
-    BOOL ReportWindowUnavailable(const std::string& windowName, const std::string& systemName);
     std::string CommandLineAfterProgram() const;
     BOOL StartServices(CMainFrame& frame);
     CEDILogicalDB* OpenSystemOnce(std::string name);

@@ -3,6 +3,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/View.h"
 #include "shell/EditorCommandTable.h"
+#include "shell/FrameToolBar.h"
 #include "shell/ObjectNotice.h"
 #include "shell/PreferencesDlg.h"
 
@@ -24,11 +25,7 @@ CEDIEditFrame::CEDIEditFrame() {
 int CEDIEditFrame::OnCreate(LPCREATESTRUCT create) {
     if (CEditFrame::OnCreate(create) == -1)
         return -1;
-    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) ||
-        !m_wndToolBar.LoadToolBar(kToolBarResource))
-        return -1;
-    m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
-    return 0;
+    return CreateFrameToolBar(*this, m_wndToolBar, kToolBarResource) ? 0 : -1;
 }
 
 IEditorView* CEDIEditFrame::ActiveEditorView() const {

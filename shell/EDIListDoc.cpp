@@ -11,6 +11,7 @@
 #include "shell/AppState.h"
 #include "shell/ConfigAgent.h"
 #include "shell/EDIListFrame.h"
+#include "shell/EDITreeView.h"
 #include "shell/ListDocSection.h"
 #include "shell/MessageBoxes.h"
 #include "shell/MessageLog.h"
@@ -18,6 +19,7 @@
 #include "shell/RetryLoop.h"
 #include "shell/ShellDialogHost.h"
 #include "shell/SystemEditDlg.h"
+#include "shell/TreeFrame.h"
 
 #include <memory>
 
@@ -75,6 +77,14 @@ BOOL CEDIListDoc::CanDoAction(int action, BOOL hasSelection) {
 }
 
 BOOL CEDIListDoc::CanCloseFrame(CFrameWnd* frame) {
+    // Imports and query fills of a tree window run in its view and dispatch messages meanwhile.
+    if (const auto* treeFrame = dynamic_cast<const CTreeFrame*>(frame); treeFrame != nullptr) {
+        const CEDITreeView* view = treeFrame->GetTreeView();
+        if ((view != nullptr && view->GetImportCount() != 0) || treeFrame->IsLoading()) {
+            MessageBeep(UINT(-1));
+            return FALSE;
+        }
+    }
     // A list still loading into this frame would lose its window under the running fetch.
     if (const auto* listFrame = dynamic_cast<const CEDIListFrame*>(frame);
         listFrame && listFrame->IsLoading()) {

@@ -1,13 +1,14 @@
 #include "shell/EDIListFrame.h"
 
+#include "core/LoadingLists.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/View.h"
-#include "shell/ConfigAgent.h"
 #include "shell/EDIListDoc.h"
+#include "shell/ExportTargets.h"
+#include "shell/FrameToolBar.h"
 #include "shell/ListFrameCommandTable.h"
 #include "shell/ListWindowView.h"
-#include "shell/ShellDialogHost.h"
 
 IMPLEMENT_DYNCREATE(CEDIListFrame, CListFrame)
 
@@ -27,15 +28,16 @@ CEDIListFrame::CEDIListFrame() {
 int CEDIListFrame::OnCreate(LPCREATESTRUCT create) {
     if (CListFrame::OnCreate(create) == -1)
         return -1;
-    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_TOOLBAR) ||
-        !m_wndToolBar.LoadToolBar(kToolBarResource))
-        return -1;
-    m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
-    return 0;
+    return CreateFrameToolBar(*this, m_wndToolBar, kToolBarResource) ? 0 : -1;
+}
+
+CEDIListFrame::~CEDIListFrame() {
+    SetListLoading(this, false);
 }
 
 void CEDIListFrame::SetLoading(int loading) {
     *m_pLoading = loading;
+    SetListLoading(this, loading != 0);
     SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
 }
 
@@ -47,12 +49,9 @@ void CEDIListFrame::DoAction(int action) {
 }
 
 void CEDIListFrame::OnUpdateAction(CCmdUI* ui, int action) {
-    if (ui->m_nID == kExportToSystem) {
-        const CConfigAgent* agent = GetShellDialogHost().agent;
-        if (agent == nullptr || agent->GetSystemList().size() < 2) {
-            ui->Enable(FALSE);
-            return;
-        }
+    if (ui->m_nID == kExportToSystem && !HasOtherSystemToExportTo()) {
+        ui->Enable(FALSE);
+        return;
     }
     auto* document = dynamic_cast<CEDIListDoc*>(GetActiveDocument());
     IListWindowView* view = ActiveListView();
@@ -71,6 +70,8 @@ LRESULT CEDIListFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CEDIListFrame::OnCommandHelp(LPARAM context) {
+    if (const UINT tracked = GetTrackedCommandId(); context == 0 && tracked > kLastCommandWithoutMenuHelp)
+        context = LPARAM(kCommandHelpBase + tracked);
     if (context == 0) {
         if (CView* view = GetActiveView())
             return view->SendMessage(WM_COMMANDHELP, 0, 0);

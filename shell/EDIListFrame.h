@@ -19,10 +19,15 @@ public:
     static constexpr UINT kStopLoading = 32810;
     static constexpr UINT kExportToSystem = 32822;
     static constexpr DWORD kNoViewHelpContext = 0x20002;
+    // Commands highlighted in a menu above this id have help topics of their own, at kCommandHelpBase + id.
+    static constexpr UINT kLastCommandWithoutMenuHelp = 57345;
+    static constexpr DWORD kCommandHelpBase = 0x10000;
 
     CEDIListFrame();
+    ~CEDIListFrame() override;
 
-    // Set while a list of the window loads; the fetch stops once it is cleared.
+    // Set while a list of the window loads; the fetch stops once it is cleared. No database update begins
+    // meanwhile.
     void SetLoading(int loading);
     BOOL IsLoading() const { return *m_pLoading != 0; }
     // The flag as the query engine watches it: it expires with the frame.

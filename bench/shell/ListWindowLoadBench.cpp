@@ -21,7 +21,7 @@
 #include "resources/toolbars/ClientToolBars.h"
 #include "shell/EDIListDoc.h"
 #include "shell/EDIListFrame.h"
-#include "shell/ListWindowOpener.h"
+#include "shell/WindowOpener.h"
 
 #include <algorithm>
 #include <cstdio>

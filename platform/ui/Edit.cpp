@@ -1,6 +1,7 @@
 #include "platform/ui/Edit.h"
 
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/VirtualKey.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WndQt.h"
 
@@ -21,39 +22,6 @@ IMPLEMENT_DYNAMIC(CEdit, CWnd)
 namespace {
 constexpr int kDefaultLimit = 30000;
 constexpr const char* kLimit = "vlEditLimit";
-
-// The virtual-key code an edit reports for a Qt key (the key code itself for letters and digits).
-int VirtualKeyOf(int qtKey) {
-    switch (qtKey) {
-    case Qt::Key_Backspace:
-        return VK_BACK;
-    case Qt::Key_Tab:
-        return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_End:
-        return VK_END;
-    case Qt::Key_Home:
-        return VK_HOME;
-    case Qt::Key_Left:
-        return VK_LEFT;
-    case Qt::Key_Up:
-        return VK_UP;
-    case Qt::Key_Right:
-        return VK_RIGHT;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    case Qt::Key_Insert:
-        return VK_INSERT;
-    case Qt::Key_Delete:
-        return VK_DELETE;
-    default:
-        return qtKey < 0x100 ? qtKey : 0;
-    }
-}
 
 // The character a key press types, 0 for none (moving and editing keys, Ctrl and Alt combinations).
 int TypedCharacter(const QKeyEvent& key) {
@@ -83,7 +51,7 @@ public:
         const auto& key = static_cast<const QKeyEvent&>(*event);
         bool consumed = false;
         RunGuarded([&] {
-            wnd->SendMessage(WM_KEYDOWN, WPARAM(VirtualKeyOf(key.key())), 0);
+            wnd->SendMessage(WM_KEYDOWN, WPARAM(VirtualKeyOfQtKey(key.key())), 0);
             if (key.matches(QKeySequence::Paste)) {
                 wnd->SendMessage(WM_PASTE);
                 consumed = true;

@@ -10,6 +10,7 @@
 #include "platform/ui/MenuBarQt.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
+#include "platform/ui/VirtualKey.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WndQt.h"
 
@@ -25,31 +26,6 @@
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 namespace {
-// The virtual-key code of a Qt key, 0 for keys no accelerator table binds.
-WORD VirtualKeyOf(int qtKey) {
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return WORD(qtKey);
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return WORD(VK_F1 + (qtKey - Qt::Key_F1));
-    switch (qtKey) {
-    case Qt::Key_Delete:
-        return VK_DELETE;
-    case Qt::Key_Insert:
-        return VK_INSERT;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_Tab:
-        return VK_TAB;
-    case Qt::Key_Backspace:
-        return VK_BACK;
-    default:
-        return 0;
-    }
-}
-
 BYTE ModifierFlags(Qt::KeyboardModifiers modifiers) {
     BYTE flags = 0;
     if (modifiers & Qt::ShiftModifier)
@@ -73,7 +49,7 @@ public:
         if (!frame)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        const WORD virtualKey = VirtualKeyOf(key->key());
+        const WORD virtualKey = VirtualKeyOfQtKey(key->key());
         const UINT command =
             virtualKey ? frame->TranslateAccelerator(virtualKey, ModifierFlags(key->modifiers())) : 0;
         if (command == 0)
@@ -263,6 +239,13 @@ BOOL CFrameWnd::GetWindowPlacement(WINDOWPLACEMENT* placement) const {
         placement->rcNormalPosition = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
     }
     return TRUE;
+}
+
+UINT CFrameWnd::GetTrackedCommandId() const {
+    if (m_nIDTracking != 0)
+        return m_nIDTracking;
+    CFrameWnd* outer = GetParentFrame();
+    return outer && outer->GetActiveFrame() == this ? outer->GetTrackedCommandId() : 0;
 }
 
 CMenu* CFrameWnd::GetMenu() const {
@@ -455,7 +438,10 @@ void CFrameWnd::OnClose() {
 void CFrameWnd::PostNcDestroy() {
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
-        QCoreApplication::quit();
+        // The program ends with its main window, unconditionally: quit() would first ask every other
+        // top-level window to close, and one that keeps itself open (a status window) would keep the
+        // program running without a main window.
+        QCoreApplication::exit(0);
     }
     if (m_bAutoDelete)
         delete this;

@@ -97,6 +97,11 @@ public:
     BOOL RouteOuter(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
     // Updates the items of a menu about to show (WM_INITMENUPOPUP does this too).
     void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
+    // The command highlighted in an open menu of the frame, 0 when no menu is open or no command is
+    // highlighted. A child frame whose menu its outer frame shows answers for that menu while it is active.
+    UINT GetTrackedCommandId() const;
+    // The menu bar's side: the command the mouse or keys highlight (0 when none or when the menu closes).
+    void SetTrackedCommandId(UINT id) { m_nIDTracking = id; }
 
     // The layer's side: bars register with their frame, and dock into its main-window area.
     void AddControlBar(CControlBar* bar);
@@ -135,6 +140,7 @@ protected:
 private:
     QMainWindow* m_dockHost = nullptr;
     bool m_destroying = false;
+    UINT m_nIDTracking = 0;
     CRect m_normalRect;
     CView* m_pViewActive = nullptr;
     std::vector<std::unique_ptr<CWnd>> m_views;

@@ -3,8 +3,10 @@
 #include "platform/base/StringTable.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WndQt.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -16,9 +18,43 @@ QString Prompt(UINT id) {
     return QString::fromStdString(text.substr(0, text.find('\n')));
 }
 
+// The command id an item of a popup carries (0 for separators and submenus).
+constexpr const char* kCommandIdProperty = "vlCommandId";
+
+UINT CommandIdOf(const QAction* action) {
+    return action ? action->property(kCommandIdProperty).toUInt() : 0;
+}
+
+// F1 in an open menu asks the active frame for help on what is highlighted, as F1 elsewhere does; a frame
+// that gives no help of its own gets its resource topic.
+class MenuHelpKey : public QObject {
+public:
+    MenuHelpKey(QMenu* menu, CFrameWnd& frame) : QObject(menu), m_frame(frame) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return false;
+        // The highlight as it is now: the mouse may have left the last command for a disabled one.
+        m_frame.SetTrackedCommandId(CommandIdOf(static_cast<QMenu*>(watched)->activeAction()));
+        RunGuarded([&] {
+            CFrameWnd* target = m_frame.GetActiveFrame();
+            if (!target)
+                target = &m_frame;
+            if (!target->SendMessage(WM_COMMANDHELP, 0, 0))
+                if (CWinApp* app = AfxGetApp())
+                    app->WinHelp(HID_BASE_RESOURCE + target->m_nIDHelp);
+        });
+        return true;
+    }
+
+private:
+    CFrameWnd& m_frame;
+};
+
 void FillPopup(QMenu& menu, CMenu& model, CFrameWnd& frame);
 
-// A popup that asks the frame to update its model and is rebuilt from the model every time it shows.
+// A popup that asks the frame to update its model and is rebuilt from the model every time it shows. The
+// frame learns which command is highlighted while the popup is open.
 QMenu* MakePopup(QWidget* parent, const std::string& title, CMenu& model, UINT index, CFrameWnd& frame) {
     auto* menu = new QMenu(QString::fromStdString(title), parent);
     QPointer<QMenu> guard(menu);
@@ -29,6 +65,18 @@ QMenu* MakePopup(QWidget* parent, const std::string& title, CMenu& model, UINT i
                 FillPopup(*guard, model, frame);
         });
     });
+    QObject::connect(menu, &QMenu::hovered, menu,
+                     [&frame](QAction* action) { frame.SetTrackedCommandId(CommandIdOf(action)); });
+    // A submenu closing while its parent stays open clears only a command of its own.
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [guard, &frame] {
+        if (!guard)
+            return;
+        const UINT tracked = frame.GetTrackedCommandId();
+        for (const QAction* action : guard->actions())
+            if (tracked != 0 && CommandIdOf(action) == tracked)
+                frame.SetTrackedCommandId(0);
+    });
+    menu->installEventFilter(new MenuHelpKey(menu, frame));
     FillPopup(*menu, model, frame);
     return menu;
 }
@@ -60,6 +108,7 @@ void FillPopup(QMenu& menu, CMenu& model, CFrameWnd& frame) {
             action->setChecked(true);
         }
         action->setStatusTip(Prompt(item.id));
+        action->setProperty(kCommandIdProperty, item.id);
         const UINT id = item.id;
         QObject::connect(action, &QAction::triggered, &menu, [&frame, id] {
             RunGuarded([&] { frame.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0); });

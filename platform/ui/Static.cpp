@@ -9,15 +9,21 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPixmap>
 #include <QStyle>
+
+#include <array>
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 
 namespace {
 constexpr const char* kIcon = "vlIcon";
 
-QStyle::StandardPixmap PixmapOf(HICON icon) {
-    switch (icon) {
+constexpr std::array<IconResource, 4> kStandardIcons = {
+    {{IDI_HAND, {}}, {IDI_QUESTION, {}}, {IDI_EXCLAMATION, {}}, {IDI_ASTERISK, {}}}};
+
+QStyle::StandardPixmap StandardPixmapOf(UINT id) {
+    switch (id) {
     case IDI_HAND:
         return QStyle::SP_MessageBoxCritical;
     case IDI_QUESTION:
@@ -27,6 +33,15 @@ QStyle::StandardPixmap PixmapOf(HICON icon) {
     default:
         return QStyle::SP_MessageBoxInformation;
     }
+}
+
+QPixmap IconPixmap(HICON icon) {
+    const int size = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+    if (icon->png.empty())
+        return QApplication::style()->standardIcon(StandardPixmapOf(icon->id)).pixmap(size, size);
+    QPixmap pixmap;
+    pixmap.loadFromData(icon->png.data(), uint(icon->png.size()), "PNG");
+    return pixmap;
 }
 } // namespace
 
@@ -58,22 +73,27 @@ BOOL CStatic::Create(const char* text, DWORD style, const CRect& rect, CWnd* par
     return CreateChildControl(*this, &CStatic::CreateWidget, line, rect, parent);
 }
 
+HICON LoadStandardIcon(UINT id) {
+    for (const IconResource& icon : kStandardIcons)
+        if (icon.id == id)
+            return &icon;
+    return nullptr;
+}
+
 HICON CStatic::SetIcon(HICON icon) {
     const HICON previous = GetIcon();
     auto* label = qobject_cast<QLabel*>(GetWidget());
     if (!label)
         return previous;
-    label->setProperty(kIcon, icon);
-    if (icon == 0) {
+    label->setProperty(kIcon, QVariant::fromValue(quintptr(icon)));
+    if (icon == nullptr)
         label->clear();
-        return previous;
-    }
-    const int size = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
-    label->setPixmap(QApplication::style()->standardIcon(PixmapOf(icon)).pixmap(size, size));
+    else
+        label->setPixmap(IconPixmap(icon));
     return previous;
 }
 
 HICON CStatic::GetIcon() const {
     QWidget* widget = GetWidget();
-    return widget ? widget->property(kIcon).toInt() : 0;
+    return widget ? reinterpret_cast<HICON>(widget->property(kIcon).value<quintptr>()) : nullptr;
 }

@@ -2,22 +2,17 @@
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Edit.h"
-#include "platform/ui/QuietWidget.h"
+#include "platform/ui/OwnerDrawDC.h"
+#include "platform/ui/SysColor.h"
+#include "platform/ui/TabBarQt.h"
 
 #include <QKeyEvent>
-#include <QTabBar>
+
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 
 namespace {
-// Remembers the tab before a change so a refused change can go back to it.
-class TabBarWidget : public QuietWidget<QTabBar> {
-public:
-    using QuietWidget<QTabBar>::QuietWidget;
-    int settled = -1;
-    int pending = -1;
-};
-
 // Arrow keys go to the control's handler as WM_KEYDOWN instead of moving the tab bar directly.
 class TabKeyFilter : public QObject {
 public:
@@ -55,6 +50,7 @@ TabBarWidget* Bar(const CWnd* wnd) {
 void SetQuietly(TabBarWidget* bar, int index) {
     Quietly(bar, [&] { bar->setCurrentIndex(index); });
     bar->settled = bar->currentIndex();
+    bar->EnsureVisible(bar->settled);
 }
 
 void OnUserChange(TabBarWidget* bar, int index) {
@@ -81,8 +77,6 @@ void OnUserChange(TabBarWidget* bar, int index) {
 
 QWidget* CTabCtrl::CreateWidget(const DialogControl&, QWidget* parent) {
     auto* bar = new TabBarWidget(parent);
-    bar->setDrawBase(true);
-    bar->setExpanding(false);
     QObject::connect(bar, &QTabBar::currentChanged, bar, [bar](int index) { OnUserChange(bar, index); });
     bar->installEventFilter(new TabKeyFilter(bar));
     return bar;
@@ -131,6 +125,29 @@ BOOL CTabCtrl::SetItemText(int index, const std::string& text) {
     return TRUE;
 }
 
+BOOL CTabCtrl::GetItem(int index, TCITEM* item) const {
+    TabBarWidget* bar = Bar(this);
+    if (!bar || !item || index < 0 || index >= bar->count())
+        return FALSE;
+    if (item->mask & TCIF_TEXT)
+        item->text = bar->tabText(index).toStdString();
+    if (item->mask & TCIF_IMAGE)
+        item->iImage = bar->ImageOf(index);
+    return TRUE;
+}
+
+BOOL CTabCtrl::SetItem(int index, const TCITEM* item) {
+    TabBarWidget* bar = Bar(this);
+    if (!bar || !item || index < 0 || index >= bar->count())
+        return FALSE;
+    if (item->mask & TCIF_TEXT)
+        bar->setTabText(index, QString::fromStdString(item->text));
+    if (item->mask & TCIF_IMAGE)
+        bar->setTabData(index, item->iImage);
+    bar->update();
+    return TRUE;
+}
+
 int CTabCtrl::GetCurSel() const {
     TabBarWidget* bar = Bar(this);
     return bar ? bar->currentIndex() : -1;
@@ -147,8 +164,33 @@ int CTabCtrl::SetCurSel(int index) {
 
 void CTabCtrl::GetItemRect(int index, CRect* rect) const {
     TabBarWidget* bar = Bar(this);
-    const QRect r = bar ? bar->tabRect(index) : QRect();
-    *rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    *rect = {};
+    if (bar && index >= 0 && index < bar->count())
+        *rect = bar->Rows().items[std::size_t(index)];
+}
+
+int CTabCtrl::GetRowCount() const {
+    TabBarWidget* bar = Bar(this);
+    return bar ? bar->Rows().rowCount : 0;
+}
+
+int CTabCtrl::GetHotItem() const {
+    TabBarWidget* bar = Bar(this);
+    return bar && bar->underMouse() ? bar->hot : -1;
+}
+
+CImageList* CTabCtrl::SetImageList(CImageList* images) {
+    TabBarWidget* bar = Bar(this);
+    if (!bar)
+        return nullptr;
+    CImageList* previous = std::exchange(bar->imageList, images);
+    bar->update();
+    return previous;
+}
+
+CImageList* CTabCtrl::GetImageList() const {
+    TabBarWidget* bar = Bar(this);
+    return bar ? bar->imageList : nullptr;
 }
 
 BOOL CTabCtrl::SetItemEnabled(int index, BOOL enabled) {
@@ -171,6 +213,15 @@ LRESULT CTabCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return CWnd::DefWindowProc(message, wParam, lParam);
     if (message == TCM_SETCURSEL)
         return SetCurSel(int(wParam));
+    if (message == WM_ERASEBKGND) {
+        auto* dc = reinterpret_cast<COwnerDrawDC*>(wParam);
+        CRect client;
+        GetClientRect(&client);
+        CBrush face(GetSysColor(COLOR_BTNFACE));
+        if (dc)
+            dc->FillRect(&client, &face);
+        return TRUE;
+    }
     if (message == WM_KEYDOWN) {
         const bool back = wParam == VK_LEFT || wParam == VK_UP;
         const bool forward = wParam == VK_RIGHT || wParam == VK_DOWN;
@@ -180,4 +231,12 @@ LRESULT CTabCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     return CWnd::DefWindowProc(message, wParam, lParam);
+}
+
+void CTabCtrl::ApplyStyles() {
+    CWnd::ApplyStyles();
+    if (TabBarWidget* bar = Bar(this)) {
+        bar->updateGeometry();
+        bar->EnsureVisible(bar->currentIndex());
+    }
 }

@@ -233,6 +233,32 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
     return TRUE;
 }
 
+void CTreeCtrl::SetMultipleSelection() {
+    if (TreeViewWidget* view = View(this))
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+std::vector<HTREEITEM> CTreeCtrl::GetSelectedItems() const {
+    std::vector<HTREEITEM> items;
+    if (TreeViewWidget* view = View(this))
+        for (QTreeWidgetItem* item : view->selectedItems())
+            items.push_back(HandleOf(item));
+    return items;
+}
+
+BOOL CTreeCtrl::SetItemSelected(HTREEITEM item, BOOL selected) {
+    TreeViewWidget* view = View(this);
+    if (!view || !item || IsSpecial(item))
+        return FALSE;
+    Quietly(view, [&] { ItemOf(item)->setSelected(selected != FALSE); });
+    return TRUE;
+}
+
+void CTreeCtrl::DeselectAll() {
+    if (TreeViewWidget* view = View(this))
+        Quietly(view, [&] { view->clearSelection(); });
+}
+
 BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
     if (!item || IsSpecial(item))
         return FALSE;

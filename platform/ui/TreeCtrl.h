@@ -42,6 +42,13 @@ public:
     HTREEITEM GetSelectedItem() const;
     BOOL SelectItem(HTREEITEM item);
     BOOL Expand(HTREEITEM item, UINT code);
+    // Lets the user select several items (Ctrl and Shift with the mouse and the keys).
+    void SetMultipleSelection();
+    // The selected items, in the order they were selected.
+    std::vector<HTREEITEM> GetSelectedItems() const;
+    // Adds the item to the selection or takes it out of it; the other selected items stay selected.
+    BOOL SetItemSelected(HTREEITEM item, BOOL selected);
+    void DeselectAll();
     BOOL EnsureVisible(HTREEITEM item);
 
     // Hands opening and closing to the owner: the user no longer opens items by double click or the

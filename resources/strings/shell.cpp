@@ -159,8 +159,6 @@ constexpr std::array kShellStrings = {
                        "window."},
     StringEntry{12035, "0,3,0,0,Failed to open \"%s\" list window on \"%s\" system.  Failed to create the "
                        "MDI frame."},
-    StringEntry{12036, "0,4,0,0,The \"%s\" window on the \"%s\" system cannot be opened.  List and tree "
-                       "windows are not available in this version of VL Client."},
     StringEntry{12037, "0,4,0,0,%s is not available in this version of VL Client."},
     StringEntry{12051, "0,1,2,0,Unable to start the browser.  Error code is %ld. "},
     // Main frame: command prompts (status text, then the tool tip after the line feed)

@@ -73,15 +73,11 @@ public:
     void SetStatusText(BOOL firstLink, const std::string& text) override {
         status.push_back((firstLink ? "1:" : "2:") + text);
     }
-    int CountObjects(int kind) const override {
-        return kind == CEDILogicalDB::kLoadingListKind ? loading : 0;
-    }
     std::string GetConfigName() const override { return configName; }
 
     std::vector<std::string> texts;
     std::vector<std::string> status;
     std::string configName = "Config41";
-    int loading = 0;
 };
 
 // The driver the test program runs against: SQLite, or PostgreSQL when built with VL_DBLINK_POSTGRES.

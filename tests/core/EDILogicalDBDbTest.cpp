@@ -2,6 +2,7 @@
 // their outcome texts, and its registration in the application state.
 #include "core/ActionQuery.h"
 #include "core/EDIObSet.h"
+#include "core/LoadingLists.h"
 #include "platform/base/StrUtil.h"
 #include "shell/ObjectStateRegistry.h"
 #include "tests/core/DbLinkFixture.h"
@@ -162,12 +163,17 @@ TEST_P(EDILogicalDBDb, FailedCommitReportsTheOutcomeOfEachLink) {
     EXPECT_EQ(CountRows("CHILDREN"), 0u);
 }
 
-TEST_P(EDILogicalDBDb, NoUpdateWhileListWindowsLoad) {
-    RecordingLogin host;
-    host.loading = 1;
+TEST_P(EDILogicalDBDb, NoUpdateWhileAListWindowLoads) {
+    const int window = 0;
+    SetListLoading(&window, true);
+    SetListLoading(&window, true);
     EXPECT_FALSE(m_system->BeginTrans());
     EXPECT_FALSE(m_system->IsInTransaction());
     EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{11206});
+    // Done once is done: the window said so twice but is one window.
+    SetListLoading(&window, false);
+    EXPECT_TRUE(m_system->BeginTrans());
+    m_system->Rollback();
 }
 
 TEST_P(EDILogicalDBDb, RegisteredSystemKeepsItsColourState) {

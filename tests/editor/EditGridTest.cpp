@@ -9,7 +9,7 @@
 #include "objmgr/EDIObManager.h"
 #include "platform/base/Seams.h"
 #include "platform/grid/GridTestDriver.h"
-#include "platform/grid/SysColor.h"
+#include "platform/ui/SysColor.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"

@@ -8,6 +8,7 @@
 #include "editor/EDIEditTabView.h"
 #include "editor/TabPageComments.h"
 #include "objmgr/ObManagerHost.h"
+#include "objmgr/Query.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiApplication.h"
@@ -20,6 +21,7 @@
 #include "tests/core/SchemaProbe.h"
 #include "tests/objmgr/ObManagerFixture.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/TestMainFrame.h"
 #include "tools/schema/SchemaDdl.h"
 
 #include <string>
@@ -32,14 +34,7 @@ constexpr int kDisplayedLabel = 7;
 class EditorHost : public IObManagerHost {
 public:
     EditorHost() {
-        InstallClientMenus();
-        InstallClientToolBars();
-        InstallClientDialogs();
-        m_main = new CMDIFrameWnd;
-        m_main->LoadFrame(2);
-        m_app.m_pMainWnd = m_main;
-        m_main->MoveWindow(0, 0, 900, 600);
-        m_main->ActivateFrame();
+        m_main = CreateTestMainFrame(m_app);
         m_template = new CMultiDocTemplate(6, RUNTIME_CLASS(CEDIObManager), RUNTIME_CLASS(CEDIEditFrame),
                                            RUNTIME_CLASS(CEDIEditTabView));
         m_app.AddDocTemplate(m_template);
@@ -51,7 +46,8 @@ public:
         ui::ProcessPendingEvents();
     }
     CDocTemplate* GetEditorTemplate() override { return m_template; }
-    BOOL OpenListWindow(CEDILogicalDB*, const std::vector<std::string>&, int, const std::string&) override {
+    BOOL OpenListWindow(CEDILogicalDB*, std::vector<std::unique_ptr<CQuery>>, int,
+                        const std::string&) override {
         return FALSE;
     }
     int RunPrinterSetup(PrinterSettings&) override { return IDCANCEL; }

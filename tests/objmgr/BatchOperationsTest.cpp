@@ -7,6 +7,7 @@
 #include "core/TypedValue.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/PrinterSettings.h"
+#include "objmgr/Query.h"
 #include "objmgr/SelectionEntry.h"
 #include "tests/objmgr/ObManagerFixture.h"
 
@@ -36,8 +37,8 @@ public:
         return !failingKeys.count(key);
     }
     int GetCompileObjectType() override { return compileType; }
-    BOOL GetUsages(std::vector<std::string>& list) override {
-        list = {"Used by maps"};
+    BOOL GetUsages(std::vector<std::unique_ptr<CQuery>>& queries) override {
+        queries.push_back(std::make_unique<CQuery>("Used by maps", 500));
         return TRUE;
     }
 };
@@ -52,9 +53,9 @@ public:
     ApplicationHost() { SetObManagerHost(this); }
     ~ApplicationHost() override { SetObManagerHost(nullptr); }
     CDocTemplate* GetEditorTemplate() override { return nullptr; }
-    BOOL OpenListWindow(CEDILogicalDB*, const std::vector<std::string>& usages, int listKind,
+    BOOL OpenListWindow(CEDILogicalDB*, std::vector<std::unique_ptr<CQuery>> queries, int listKind,
                         const std::string& title) override {
-        lists.push_back(title + " | " + usages.front() + " | " + std::to_string(listKind));
+        lists.push_back(title + " | " + queries.front()->GetName() + " | " + std::to_string(listKind));
         return TRUE;
     }
     int RunPrinterSetup(PrinterSettings& settings) override {

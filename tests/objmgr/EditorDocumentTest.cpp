@@ -6,6 +6,7 @@
 #include "core/TypedValue.h"
 #include "objmgr/EditorPages.h"
 #include "objmgr/ObManagerHost.h"
+#include "objmgr/Query.h"
 #include "objmgr/SelectionEntry.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
@@ -46,7 +47,8 @@ public:
     }
     ~EditorHost() override { SetObManagerHost(nullptr); }
     CDocTemplate* GetEditorTemplate() override { return &m_template; }
-    BOOL OpenListWindow(CEDILogicalDB*, const std::vector<std::string>&, int, const std::string&) override {
+    BOOL OpenListWindow(CEDILogicalDB*, std::vector<std::unique_ptr<CQuery>>, int,
+                        const std::string&) override {
         return FALSE;
     }
     int RunPrinterSetup(PrinterSettings&) override { return IDCANCEL; }

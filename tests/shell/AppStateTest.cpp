@@ -226,9 +226,6 @@ TEST(AppStateRegistry, InstallsItselfAsTheProgramsRegistryWhileAttached) {
         state.Attach(nullptr, nullptr, nullptr);
         EXPECT_EQ(GetObjectStateRegistry(), &state);
         EXPECT_EQ(GetSystemHost(), &state);
-        Plain loading;
-        state.RegisterObject(&loading, 2, "Query");
-        EXPECT_EQ(GetSystemHost()->CountObjects(2), 1);
     }
     EXPECT_EQ(GetObjectStateRegistry(), nullptr);
     EXPECT_EQ(GetSystemHost(), nullptr);

@@ -247,24 +247,6 @@ TEST_F(EDIAppTest, HelpMenuGetsTheLinksOnceAndTheirCommandsOpenTheAddresses) {
                                                 "https://broken.example/"}));
 }
 
-TEST_F(EDIAppTest, NavigatorWindowsOfPartsNotInThisVersionSaySo) {
-    RunOnceApp app;
-    app.whileRunning = [](RunOnceApp& app) {
-        CMainFrame* frame = app.GetMainFrame();
-        ASSERT_TRUE(frame->SelectProject("Local"));
-        // Functional areas open as database trees in the tree display mode; those windows come later.
-        GetShellDialogHost().appState->SetListDisplayMode(CAppState::treeView);
-        app.boxes->shown.clear();
-        frame->SendMessage(WM_COMMAND, 32773); // Setup
-        ASSERT_EQ(app.boxes->shown.size(), 1u);
-        EXPECT_NE(
-            app.boxes->shown[0].text.find("The \"Setup\" window on the \"Local\" system cannot be opened."),
-            std::string::npos)
-            << app.boxes->shown[0].text;
-    };
-    EXPECT_EQ(RunProgram(), 0);
-}
-
 TEST_F(EDIAppTest, CancellingTheSavePromptAtExitStoresNothingAndKeepsTheProgramRunning) {
     RunOnceApp app;
     app.whileRunning = [](RunOnceApp& app) {

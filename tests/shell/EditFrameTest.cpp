@@ -21,6 +21,7 @@
 #include "shell/EditorView.h"
 #include "shell/ObjectNotice.h"
 #include "shell/PreferencesDlg.h"
+#include "tests/shell/TestMainFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -88,14 +89,9 @@ constexpr UINT kPaste = 57637;
 class EditFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallClientMenus();
-        InstallClientToolBars();
         m_appState.Attach(nullptr, nullptr, nullptr);
-        m_main = new CMDIFrameWnd;
-        ASSERT_TRUE(m_main->LoadFrame(2));
-        m_app.m_pMainWnd = m_main;
-        m_main->MoveWindow(0, 0, 900, 600);
-        m_main->ActivateFrame();
+        m_main = CreateTestMainFrame(m_app);
+        ASSERT_NE(m_main, nullptr);
         m_template = new CMultiDocTemplate(6, RUNTIME_CLASS(EditorTestDoc), RUNTIME_CLASS(CEDIEditFrame),
                                            RUNTIME_CLASS(EditorTestView));
         m_app.AddDocTemplate(m_template);

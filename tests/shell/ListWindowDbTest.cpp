@@ -5,6 +5,8 @@
 #include "core/ObjectChange.h"
 #include "core/TypedValue.h"
 #include "core/TypedValueRep.h"
+#include "editor/EDIListTabPage.h"
+#include "editor/EDIListTabView.h"
 #include "objmgr/Query.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/DocTemplate.h"
@@ -16,13 +18,12 @@
 #include "resources/toolbars/ClientToolBars.h"
 #include "shell/EDIListDoc.h"
 #include "shell/EDIListFrame.h"
-#include "editor/EDIListTabPage.h"
-#include "editor/EDIListTabView.h"
 #include "shell/ListDocSection.h"
-#include "shell/ListWindowOpener.h"
 #include "shell/ObjectNotice.h"
+#include "shell/WindowOpener.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/ListDocDbFixture.h"
+#include "tests/shell/TestMainFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +48,8 @@ protected:
             m_systemDb->Direct().ExecuteSQL(std::string("INSERT INTO EDIPSRQ (REQID, DESCRIPT) VALUES ('") +
                                             id + "', 'Mailbox " + id + "')");
         }
-        InstallClientMenus();
-        InstallClientToolBars();
-        InstallClientDialogs();
-        m_main = new CMDIFrameWnd;
-        ASSERT_TRUE(m_main->LoadFrame(2));
-        m_app.m_pMainWnd = m_main;
-        m_main->MoveWindow(0, 0, 900, 600);
-        m_main->ActivateFrame();
+        m_main = CreateTestMainFrame(m_app);
+        ASSERT_NE(m_main, nullptr);
         m_template = new CMultiDocTemplate(4, RUNTIME_CLASS(CEDIListDoc), RUNTIME_CLASS(CEDIListFrame),
                                            RUNTIME_CLASS(CEDIListTabView));
         m_app.AddDocTemplate(m_template);

@@ -27,6 +27,7 @@
 #include "shell/ObjectNotice.h"
 #include "shell/PreferencesDlg.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/TestMainFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -90,15 +91,9 @@ public:
 class ListWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InstallClientMenus();
-        InstallClientToolBars();
-        InstallClientDialogs();
         m_appState.Attach(nullptr, nullptr, nullptr);
-        m_main = new CMDIFrameWnd;
-        ASSERT_TRUE(m_main->LoadFrame(2));
-        m_app.m_pMainWnd = m_main;
-        m_main->MoveWindow(0, 0, 900, 600);
-        m_main->ActivateFrame();
+        m_main = CreateTestMainFrame(m_app);
+        ASSERT_NE(m_main, nullptr);
         m_template = new CMultiDocTemplate(4, RUNTIME_CLASS(ListTestDoc), RUNTIME_CLASS(CEDIListFrame),
                                            RUNTIME_CLASS(ListTestView));
         m_app.AddDocTemplate(m_template);

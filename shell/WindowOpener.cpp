@@ -1,14 +1,15 @@
-#include "shell/ListWindowOpener.h"
+#include "shell/WindowOpener.h"
 
 #include "core/EDILogicalDB.h"
+#include "editor/EDIListTabView.h"
 #include "objmgr/Query.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/View.h"
 #include "shell/EDIListDoc.h"
-#include "editor/EDIListTabView.h"
 #include "shell/ListDocSection.h"
 #include "shell/MessageLog.h"
+#include "shell/TreeDoc.h"
 
 namespace {
 constexpr const char* kModule = "Main";
@@ -18,26 +19,45 @@ constexpr UINT kDocumentNotOpened = 12033;
 constexpr UINT kNoTemplate = 12034;
 constexpr UINT kNoFrame = 12035;
 
-// Puts the opened document into a frame of the template and loads its current tab; FALSE after the
-// message. The template owns the document once it is added; before that a failure deletes it here.
-BOOL ShowListDocument(std::unique_ptr<CEDIListDoc> document, const std::string& windowName,
-                      CDocTemplate* listTemplate) {
+// Opens the document by the name of its list definition on the system; FALSE after the message.
+BOOL OpenByName(CEDIListDoc& document, CEDILogicalDB& system, const std::string& name) {
+    document.SetSystem(&system);
+    if (document.OnOpenDocument(name.c_str()))
+        return TRUE;
+    GetMessageLog().ReportMessage(kModule, __LINE__, kDocumentNotOpened, name, system.GetSystemName());
+    return FALSE;
+}
+
+// Puts the opened document into a new frame of the template and shows it; the frame, or nullptr after
+// the message. The template owns the document once it is added; before that a failure deletes it here.
+CFrameWnd* ShowInNewFrame(std::unique_ptr<CEDIListDoc> document, const std::string& windowName,
+                          CDocTemplate* docTemplate) {
     const std::string systemName = document->GetSystemName();
-    if (listTemplate == nullptr) {
+    if (docTemplate == nullptr) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kNoTemplate, windowName, systemName);
-        return FALSE;
+        return nullptr;
     }
     CEDIListDoc* shown = document.get();
-    listTemplate->AddDocument(document.release());
-    CFrameWnd* frame = listTemplate->CreateNewFrame(shown, nullptr);
+    docTemplate->AddDocument(document.release());
+    CFrameWnd* frame = docTemplate->CreateNewFrame(shown, nullptr);
     if (frame == nullptr) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kNoFrame, windowName, systemName);
         shown->OnCloseDocument();
-        return FALSE;
+        return nullptr;
     }
-    listTemplate->InitialUpdateFrame(frame, shown, TRUE);
+    docTemplate->InitialUpdateFrame(frame, shown, TRUE);
+    return frame;
+}
+
+// Shows the list document and loads its current tab; FALSE after the message.
+BOOL ShowListDocument(std::unique_ptr<CEDIListDoc> document, const std::string& windowName,
+                      CDocTemplate* listTemplate) {
+    const int tab = document->GetCurrentTab();
+    CFrameWnd* frame = ShowInNewFrame(std::move(document), windowName, listTemplate);
+    if (frame == nullptr)
+        return FALSE;
     if (auto* view = dynamic_cast<CEDIListTabView*>(frame->GetActiveView()))
-        view->SelectPage(shown->GetCurrentTab());
+        view->SelectPage(tab);
     return TRUE;
 }
 } // namespace
@@ -48,12 +68,8 @@ BOOL OpenStoredListWindow(CEDILogicalDB* system, const std::string& listName, CD
         return FALSE;
     }
     auto document = std::make_unique<CEDIListDoc>();
-    document->SetSystem(system);
-    if (!document->OnOpenDocument(listName.c_str())) {
-        GetMessageLog().ReportMessage(kModule, __LINE__, kDocumentNotOpened, listName,
-                                      system->GetSystemName());
+    if (!OpenByName(*document, *system, listName))
         return FALSE;
-    }
     return ShowListDocument(std::move(document), listName, listTemplate);
 }
 
@@ -87,4 +103,23 @@ BOOL OpenQueryListWindow(CEDILogicalDB* system, std::vector<std::unique_ptr<CQue
         return FALSE;
     }
     return ShowListDocument(std::move(document), title, listTemplate);
+}
+
+BOOL OpenDatabaseTreeWindow(CEDILogicalDB* system, const std::string& treeName, CDocTemplate* treeTemplate) {
+    if (system == nullptr) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kWindowWithoutSystem, treeName, "");
+        return FALSE;
+    }
+    std::unique_ptr<CTreeDoc> document;
+    try {
+        document = std::make_unique<CTreeDoc>();
+    } catch (...) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kDocumentNotCreated, treeName,
+                                      system->GetSystemName());
+        return FALSE;
+    }
+    if (!OpenByName(*document, *system, treeName))
+        return FALSE;
+    document->SetTitle(system->GetSystemName() + " (" + treeName + ")");
+    return ShowInNewFrame(std::move(document), treeName, treeTemplate) != nullptr;
 }

@@ -1,6 +1,6 @@
-// Opening list windows for the application object: a stored list definition on a system, or a window of
-// query results with one tab per query. Both report their own failures (12031 to 12035, with the window
-// and system names) and show the window with its current tab loaded.
+// Opening windows for the application object: list windows of a stored list definition on a system or of
+// query results with one tab per query, shown with their current tab loaded, and database tree windows of
+// a list definition. Each reports its own failures (12031 to 12035, with the window and system names).
 #pragma once
 
 #include "platform/base/Types.h"
@@ -18,3 +18,5 @@ BOOL OpenStoredListWindow(CEDILogicalDB* system, const std::string& listName, CD
 // The window's tabs take the loaded queries over.
 BOOL OpenQueryListWindow(CEDILogicalDB* system, std::vector<std::unique_ptr<CQuery>> queries, int section,
                          const std::string& title, CDocTemplate* listTemplate);
+// `treeTemplate` is the tree-window template, or nullptr when it could not be made.
+BOOL OpenDatabaseTreeWindow(CEDILogicalDB* system, const std::string& treeName, CDocTemplate* treeTemplate);

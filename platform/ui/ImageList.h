@@ -1,0 +1,57 @@
+// CImageList: a row of same-sized pictures that controls draw by index (tab images). A picture is added
+// from a bitmap (as many pictures as fit its width) with a mask bitmap whose white pixels are transparent,
+// or from an icon.
+#pragma once
+
+#include "platform/ui/Geometry.h"
+#include "platform/ui/ImageResource.h"
+
+#include <memory>
+#include <vector>
+
+class CBitmap;
+class COwnerDrawDC;
+class QImage;
+
+inline constexpr UINT ILC_MASK = 0x0001;
+inline constexpr UINT ILC_COLOR = 0x0000;
+inline constexpr UINT ILC_COLOR32 = 0x0020;
+inline constexpr UINT ILD_NORMAL = 0x0000;
+inline constexpr UINT ILD_TRANSPARENT = 0x0001;
+
+struct IMAGEINFO {
+    CRect rcImage;
+};
+
+class CImageList {
+public:
+    CImageList();
+    ~CImageList();
+    CImageList(const CImageList&) = delete;
+    CImageList& operator=(const CImageList&) = delete;
+
+    // Pictures of width x height; `flags` with ILC_MASK uses the masks given to Add. The counts are
+    // hints. FALSE for an empty size.
+    BOOL Create(int width, int height, UINT flags, int initial, int grow);
+    // The index of the first picture added, or -1 (no list, no picture in the bitmap, or a mask of
+    // another size).
+    int Add(CBitmap* bitmap, CBitmap* mask);
+    // The index of the icon's picture, or -1.
+    int Add(HICON icon);
+    int GetImageCount() const;
+    BOOL GetImageInfo(int image, IMAGEINFO* info) const;
+
+    // Draws the picture with its top left at the point; FALSE for an index out of range.
+    BOOL Draw(COwnerDrawDC* dc, int image, CPoint at, UINT style) const;
+    // Draws the picture engraved, as disabled things show: its shape in the highlight colour one pixel
+    // right and down, then in the shadow colour.
+    BOOL DrawDisabled(COwnerDrawDC* dc, int image, CPoint at) const;
+
+private:
+    const QImage* Image(int image) const;
+
+    int m_width = 0;
+    int m_height = 0;
+    UINT m_flags = 0;
+    std::vector<std::unique_ptr<QImage>> m_images;
+};

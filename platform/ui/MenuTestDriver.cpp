@@ -1,0 +1,62 @@
+#include "platform/ui/MenuTestDriver.h"
+
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/KeyState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+constexpr int kUp = 0x26;
+constexpr int kDown = 0x28;
+constexpr int kEscape = 0x1B;
+
+int MenuKey(int virtualKey) {
+    switch (virtualKey) {
+    case kUp:
+        return Qt::Key_Up;
+    case kDown:
+        return Qt::Key_Down;
+    case kEscape:
+        return Qt::Key_Escape;
+    case VK_F1:
+        return Qt::Key_F1;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+namespace ui {
+BOOL OpenMenuAsUser(CFrameWnd& frame, int index) {
+    CFrameWnd* shower = &frame;
+    while (CFrameWnd* outer = shower->GetParentFrame())
+        shower = outer;
+    QMainWindow* host = shower->DockHost();
+    if (!host)
+        return FALSE;
+    const QList<QAction*> titles = host->menuBar()->actions();
+    if (index < 0 || index >= titles.size() || !titles[index]->menu())
+        return FALSE;
+    host->menuBar()->setActiveAction(titles[index]);
+    QApplication::processEvents();
+    return QApplication::activePopupWidget() != nullptr;
+}
+
+BOOL PressKeyInOpenMenu(int virtualKey) {
+    QWidget* menu = QApplication::activePopupWidget();
+    const int key = MenuKey(virtualKey);
+    if (!menu || key == 0)
+        return FALSE;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(menu, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(menu, &release);
+    QApplication::processEvents();
+    return TRUE;
+}
+} // namespace ui

@@ -1,0 +1,16 @@
+// What GUI tests need to work a frame's menus as the user does, without including the window system:
+// open a menu of the bar and press keys in the menu that is open.
+#pragma once
+
+#include "platform/base/Types.h"
+
+class CFrameWnd;
+
+namespace ui {
+// Opens the popup at a position of the menu bar that shows the frame's menu (its outer frame's bar for an
+// MDI child), as a click on its title does; FALSE when there is no such popup.
+BOOL OpenMenuAsUser(CFrameWnd& frame, int index);
+// Sends a key press and release to the innermost open menu: VK_UP, VK_DOWN, VK_F1 or VK_ESCAPE; FALSE
+// when no menu is open.
+BOOL PressKeyInOpenMenu(int virtualKey);
+} // namespace ui

@@ -1,0 +1,394 @@
+#include "shell/EDITreeView.h"
+
+#include "core/EDILogicalDB.h"
+#include "core/EDIObSet.h"
+#include "core/TypedValueRep.h"
+#include "core/WaitCursor.h"
+#include "objmgr/StoredQuerySet.h"
+#include "shell/ActionAvailability.h"
+#include "shell/EDIApp.h"
+#include "shell/ListDocSection.h"
+#include "shell/MessageLog.h"
+#include "shell/TreeDoc.h"
+#include "shell/TreeFrame.h"
+#include "shell/TreeNodeActionTable.h"
+#include "shell/TreeQuery.h"
+
+#include <algorithm>
+#include <cstdint>
+
+IMPLEMENT_DYNCREATE(CEDITreeView, CView)
+
+namespace {
+constexpr const char* kModule = "Treeview";
+constexpr UINT kNotAvailable = 12037;
+constexpr int kActionNew = 1;
+constexpr int kActionOpen = 2;
+constexpr int kActionImport = 8;
+constexpr int kActionBrowse = 50;
+// Stored queries with these flags are offered in no list, nor in the tree.
+constexpr LONG kUnlistedQuery = 2;
+// Below this size the tree takes the whole view, margins would leave nothing of it.
+constexpr int kSmallestWithMargin = 40;
+
+// Node data words and the tree's message parameters carry pointers: the one place they become pointers.
+template <class T> T* PointerOf(std::uintptr_t word) {
+    return reinterpret_cast<T*>(word); // NOLINT(performance-no-int-to-ptr)
+}
+
+std::unique_ptr<CTreeNodeInfo> MakeNode(TreeNodeKind kind, UINT image, const std::string& text,
+                                        DWORD_PTR data) {
+    auto node = std::make_unique<CTreeNodeInfo>();
+    node->SetImage(image, -1);
+    node->m_strText = text;
+    node->m_nKind = kind;
+    node->m_dwData = data;
+    node->m_wFlags = NODE_EMPHASIS;
+    return node;
+}
+
+// Runs a tree message's handler; nothing it throws leaves the window's message procedure.
+template <class Handler> LRESULT Guarded(Handler&& handler) {
+    try {
+        return handler();
+    } catch (...) {
+        return 0;
+    }
+}
+} // namespace
+
+CEDITreeView::CEDITreeView() {
+    MapMessage(WM_SIZE, [this](WPARAM, LPARAM) -> LRESULT {
+        Layout();
+        return 0;
+    });
+    MapMessage(WM_COMMANDHELP, [this](WPARAM, LPARAM) -> LRESULT {
+        WinHelp(kHelpContext, HELP_CONTEXT);
+        return TRUE;
+    });
+    const auto node = [](LPARAM lParam) { return PointerOf<CTreeNodeInfo>(std::uintptr_t(lParam)); };
+    MapMessage(WM_TREE_LOADCHILDREN, [this, node](WPARAM, LPARAM lParam) {
+        return Guarded([&] {
+            OnLoadChildren(node(lParam));
+            return LRESULT(0);
+        });
+    });
+    MapMessage(WM_TREE_COLLAPSED, [this, node](WPARAM, LPARAM lParam) {
+        return Guarded([&] {
+            OnCollapsed(node(lParam));
+            return LRESULT(0);
+        });
+    });
+    MapMessage(WM_TREE_CLICKED, [this, node](WPARAM, LPARAM lParam) {
+        return Guarded([&] {
+            OnClicked(node(lParam));
+            return LRESULT(0);
+        });
+    });
+    MapMessage(WM_TREE_DBLCLICK, [this, node](WPARAM, LPARAM lParam) {
+        return Guarded([&] { return LRESULT(OnDoubleClick(node(lParam))); });
+    });
+}
+
+CEDITreeView::~CEDITreeView() = default;
+
+CTreeDoc* CEDITreeView::GetDocument() const {
+    return dynamic_cast<CTreeDoc*>(CView::GetDocument());
+}
+
+// ---- creation and size ----
+
+BOOL CEDITreeView::Create(CFrameWnd* frame, UINT id, CCreateContext* context) {
+    if (!CView::Create(frame, id, context))
+        return FALSE;
+    try {
+        if (!m_tree.Create(this, kTreeId, kTreeStyle, kTreePointSize))
+            return FALSE;
+        // Rows of one query can be selected together.
+        m_tree.SetMultipleSelection();
+        return BuildDatabaseRoot();
+    } catch (...) {
+        return FALSE;
+    }
+}
+
+// The import-file tree needs the import side of export/import files; only database trees are shown.
+BOOL CEDITreeView::BuildDatabaseRoot() {
+    CTreeDoc* document = GetDocument();
+    if (document == nullptr || document->GetSystem() == nullptr)
+        return FALSE;
+    CTreeNodeInfo* root =
+        AddNode(MakeNode(kDatabaseRoot, kTreeImageSystemRoot,
+                         document->GetSystem()->GetSystemName() + " [" + document->GetDocName() + "]", 0),
+                nullptr, TREE_ADD_TOP);
+    if (root == nullptr)
+        return FALSE;
+    SendMessage(WM_TREE_LOADCHILDREN, kTreeId, reinterpret_cast<LPARAM>(root));
+    m_tree.SelectNode(root);
+    m_pCurrentNode = root;
+    return TRUE;
+}
+
+void CEDITreeView::OnInitialUpdate() {
+    CView::OnInitialUpdate();
+    PostMessage(WM_SIZE);
+}
+
+void CEDITreeView::Layout() {
+    if (!m_tree.IsWindow())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const int width = client.Width();
+    const int height = client.Height();
+    if (width <= kSmallestWithMargin || height <= kSmallestWithMargin)
+        m_tree.MoveWindow(0, 0, width, height);
+    else
+        m_tree.MoveWindow(kMargin, kMargin, width - 2 * kMargin, height - 2 * kMargin);
+}
+
+// ---- loading ----
+
+void CEDITreeView::OnLoadChildren(CTreeNodeInfo* node) {
+    if (node == nullptr)
+        return;
+    const std::weak_ptr<int> alive = m_life;
+    CCaptureWaitCursor wait;
+    try {
+        switch (node->m_nKind) {
+        case kDatabaseRoot:
+            LoadGroups(node);
+            break;
+        case kObjectKindGroup:
+            LoadQueries(node);
+            break;
+        case kStoredQueryNode:
+            LoadRows(node);
+            break;
+        default:
+            break;
+        }
+    } catch (...) {
+        // Loading ends quietly; the nodes added so far stay.
+    }
+    if (alive.expired())
+        return;
+    // The node was to be opened: it opens on what it holds now.
+    if (m_tree.HasChildItems(node->GetItem()))
+        m_tree.ExpandItem(node->GetItem(), TRUE);
+    m_tree.Invalidate();
+}
+
+void CEDITreeView::LoadGroups(CTreeNodeInfo* root) {
+    for (const auto& section : GetDocument()->GetSections())
+        if (AddNode(MakeNode(kObjectKindGroup, kTreeImageGroup, section->GetCaption(),
+                             reinterpret_cast<DWORD_PTR>(section.get())),
+                    root, TREE_ADD_CHILD) == nullptr)
+            return;
+}
+
+void CEDITreeView::LoadQueries(CTreeNodeInfo* group) {
+    const CListDocSection* section = SectionOf(group);
+    if (section == nullptr || section->GetQuery() == nullptr)
+        return;
+    const int objectType = section->GetQuery()->GetObjectType();
+    const StoredQuerySet stored(objectType, "");
+    CEDIObSet* set = stored.Get();
+    if (set == nullptr)
+        return;
+    while (!set->IsEOF()) {
+        const std::string* name = set->GetColumnString(colName, TRUE, TRUE);
+        const void* flags = set->GetColumnValue(colFlags);
+        if (name != nullptr && flags != nullptr && tv::Long(flags) != kUnlistedQuery &&
+            AddQueryNode(*name, objectType, group, TREE_ADD_CHILD) == nullptr)
+            return;
+        if (!set->MoveNext())
+            return;
+    }
+}
+
+void CEDITreeView::LoadRows(CTreeNodeInfo* queryNode) {
+    CTreeQuery* query = QueryOf(queryNode);
+    if (query == nullptr || (!query->IsLoaded() && !query->Load()))
+        return;
+    query->SelectKeyColumns();
+    CTreeDoc* document = GetDocument();
+    if (document == nullptr || document->GetSystem() == nullptr)
+        return;
+    // Open already, so rows show as they arrive.
+    m_tree.ExpandItem(queryNode->GetItem(), TRUE);
+    query->ExecuteIntoTree(document->GetSystem(), &m_tree, queryNode,
+                           dynamic_cast<CTreeFrame*>(GetParentFrame()));
+}
+
+CTreeNodeInfo* CEDITreeView::AddQueryNode(const std::string& name, int objectType, CTreeNodeInfo* relative,
+                                          int mode) {
+    auto section = std::make_unique<CListDocSection>(name, objectType, name);
+    section->SetQuery(std::make_unique<CTreeQuery>(name, objectType));
+    auto node =
+        MakeNode(kStoredQueryNode, kTreeImageQuery, name, reinterpret_cast<DWORD_PTR>(section->GetQuery()));
+    node->m_dwData2 = reinterpret_cast<DWORD_PTR>(section.get());
+    CTreeNodeInfo* added = AddNode(std::move(node), relative, mode);
+    if (added != nullptr)
+        m_queries.push_back(std::move(section));
+    return added;
+}
+
+CTreeNodeInfo* CEDITreeView::AddNode(std::unique_ptr<CTreeNodeInfo> node, CTreeNodeInfo* relative, int mode) {
+    if (!m_tree.AddNode(node.get(), relative, mode))
+        return nullptr;
+    return node.release();
+}
+
+// ---- the tree's messages ----
+
+void CEDITreeView::OnCollapsed(CTreeNodeInfo* node) {
+    if (node == nullptr)
+        return;
+    SelectAlone(node);
+    m_tree.EnsureVisible(node->GetItem());
+    m_pCurrentNode = node;
+}
+
+// Rows of one query can be selected together; any other click starts a new selection.
+void CEDITreeView::OnClicked(CTreeNodeInfo* node) {
+    if (node == nullptr)
+        return;
+    const bool rowOfCurrentQuery = node->m_nKind == kResultRow && m_pCurrentNode != nullptr &&
+                                   m_tree.GetParentNode(node) == m_tree.GetParentNode(m_pCurrentNode);
+    if (!rowOfCurrentQuery)
+        SelectAlone(node);
+    if (node->m_nKind == kObjectKindGroup)
+        GetDocument()->MakeSectionCurrent(SectionOf(node));
+    m_pCurrentNode = node;
+}
+
+// TRUE: handled; FALSE: the tree opens or closes the node itself.
+BOOL CEDITreeView::OnDoubleClick(CTreeNodeInfo* node) {
+    if (node == nullptr)
+        return FALSE;
+    switch (node->m_nKind) {
+    case kStoredQueryNode:
+        DoAction(kActionBrowse);
+        return TRUE;
+    case kResultRow:
+        DoAction(kActionOpen);
+        return TRUE;
+    default:
+        break;
+    }
+    if (!m_tree.HasChildItems(node->GetItem())) {
+        OnLoadChildren(node);
+        return TRUE;
+    }
+    if (node->m_nKind == kObjectKindGroup)
+        return FALSE;
+    DoAction(kActionOpen);
+    return TRUE;
+}
+
+// ---- actions ----
+
+BOOL CEDITreeView::IsNodeActionAllowed(int action) const {
+    if (m_pCurrentNode == nullptr || action == 0)
+        return FALSE;
+    const auto* row =
+        std::find_if(std::begin(kTreeNodeActions), std::end(kTreeNodeActions),
+                     [&](const TreeNodeActions& r) { return r.kind == m_pCurrentNode->m_nKind; });
+    if (row == std::end(kTreeNodeActions))
+        return FALSE;
+    const bool listed = std::find(row->actions.begin(), row->actions.end(), action) != row->actions.end();
+    if (!row->byObjectType)
+        return listed;
+    if (listed)
+        return FALSE;
+    const CTreeNodeInfo* queryNode = m_tree.GetParentNode(m_pCurrentNode);
+    const CTreeQuery* query = queryNode != nullptr ? QueryOf(queryNode) : nullptr;
+    if (query == nullptr || !IsActionAllowed(query->GetObjectType(), action))
+        return FALSE;
+    if (action == kActionNew)
+        return TRUE;
+    const CTreeNodeInfo* first = m_tree.GetSelectedNodeInfo();
+    return first != nullptr && first->m_nKind == kResultRow;
+}
+
+void CEDITreeView::DoAction(int action) {
+    CTreeNodeInfo* first = m_tree.GetSelectedNodeInfo();
+    CTreeDoc* document = GetDocument();
+    // Import takes objects from an import file; a database tree has none.
+    if (first == nullptr || document == nullptr || action == kActionImport)
+        return;
+    CEDIApp* app = GetEDIApp();
+    const std::string systemName = document->GetSystem()->GetSystemName();
+    switch (first->m_nKind) {
+    case kDatabaseRoot:
+        if (action == kActionBrowse && app != nullptr)
+            app->OpenListWindowForObject(systemName, document->GetDocName());
+        break;
+    case kObjectKindGroup:
+        // New makes an object of the selected group's kind, whichever group was clicked last.
+        if (action == kActionNew) {
+            document->MakeSectionCurrent(SectionOf(first));
+            document->DoAction(kActionNew);
+        }
+        break;
+    case kStoredQueryNode:
+        if (action == kActionBrowse && app != nullptr)
+            app->OpenQueryResult(systemName, QueryOf(first)->GetName(), QueryOf(first)->GetObjectType());
+        else if (action == kActionNew || action == kActionOpen)
+            GetMessageLog().ReportMessage(kModule, __LINE__, kNotAvailable, "The Query Editor Window");
+        break;
+    case kResultRow:
+        RunOnRows(first, action);
+        break;
+    default:
+        break;
+    }
+}
+
+// The action runs on the selected rows of the first row's query, through the list document.
+void CEDITreeView::RunOnRows(CTreeNodeInfo* firstRow, int action) {
+    CTreeNodeInfo* queryNode = m_tree.GetParentNode(firstRow);
+    CListDocSection* section = queryNode != nullptr ? SectionOf(queryNode) : nullptr;
+    if (section == nullptr)
+        return;
+    section->ClearSelection();
+    // Only rows of that query: an index means a row of its own query's result.
+    for (CTreeNodeInfo* node : SelectedNodes())
+        if (node->m_nKind == kResultRow && m_tree.GetParentNode(node) == queryNode)
+            section->AddSelection(UINT(node->m_dwData));
+    if (!section->GetSelectedRows().empty() && IsNodeActionAllowed(action))
+        GetDocument()->DoActionOnSection(*section, action);
+}
+
+// ---- nodes ----
+
+void CEDITreeView::SelectAlone(CTreeNodeInfo* node) {
+    m_tree.DeselectAll();
+    m_tree.SelectNode(node);
+}
+
+std::vector<CTreeNodeInfo*> CEDITreeView::SelectedNodes() const {
+    std::vector<CTreeNodeInfo*> nodes;
+    for (HTREEITEM item : m_tree.GetSelectedItems())
+        if (CTreeNodeInfo* node = m_tree.NodeFromHandle(item))
+            nodes.push_back(node);
+    return nodes;
+}
+
+CTreeQuery* CEDITreeView::QueryOf(const CTreeNodeInfo* queryNode) {
+    if (queryNode->m_nKind != kStoredQueryNode)
+        return nullptr;
+    return static_cast<CTreeQuery*>(PointerOf<CQuery>(queryNode->m_dwData));
+}
+
+CListDocSection* CEDITreeView::SectionOf(const CTreeNodeInfo* node) {
+    switch (node->m_nKind) {
+    case kObjectKindGroup:
+        return PointerOf<CListDocSection>(node->m_dwData);
+    case kStoredQueryNode:
+        return PointerOf<CListDocSection>(node->m_dwData2);
+    default:
+        return nullptr;
+    }
+}

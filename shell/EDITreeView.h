@@ -1,0 +1,80 @@
+// CEDITreeView: the view of a tree window. It shows a system's definitions as a tree: the system, the
+// object-kind groups of the document's list definition, the stored queries of each kind and the rows each
+// query returns, loading every level when it is first opened. The frame's object actions run on the
+// selected nodes: browsing, new objects of a group's kind, and the list actions on a query's rows.
+#pragma once
+
+#include "platform/ui/View.h"
+#include "shell/Tree.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CListDocSection;
+class CTreeDoc;
+class CTreeQuery;
+
+class CEDITreeView : public CView {
+    DECLARE_DYNCREATE(CEDITreeView)
+
+public:
+    static constexpr UINT kTreeId = 2000;
+    static constexpr DWORD kTreeStyle = 0x56B00430;
+    static constexpr int kTreePointSize = 10;
+    static constexpr int kMargin = 10;
+    static constexpr DWORD kHelpContext = 0x20007;
+
+    CEDITreeView();
+    ~CEDITreeView() override;
+
+    // Creates the tree with the database root, whose groups are loaded at once; FALSE without a system.
+    BOOL Create(CFrameWnd* frame, UINT id, CCreateContext* context) override;
+
+    // The tree takes its place once the frame has laid the new window out.
+    void OnInitialUpdate() override;
+
+    CTreeDoc* GetDocument() const;
+    CTree& GetTree() { return m_tree; }
+    // The node last clicked, collapsed or made the root; the action checks look at it.
+    CTreeNodeInfo* GetCurrentNode() const { return m_pCurrentNode; }
+    // Object imports running from this view; the window does not close while there are any.
+    int GetImportCount() const { return m_nImportCount; }
+
+    // Runs the action on the selected nodes (nothing while none is selected).
+    void DoAction(int action);
+    // Whether the current node offers the action.
+    BOOL IsNodeActionAllowed(int action) const;
+
+private:
+    BOOL BuildDatabaseRoot();
+    void Layout();
+    // The WM_TREE_* messages of the tree.
+    void OnLoadChildren(CTreeNodeInfo* node);
+    void OnCollapsed(CTreeNodeInfo* node);
+    void OnClicked(CTreeNodeInfo* node);
+    BOOL OnDoubleClick(CTreeNodeInfo* node);
+
+    void LoadGroups(CTreeNodeInfo* root);
+    void LoadQueries(CTreeNodeInfo* group);
+    void LoadRows(CTreeNodeInfo* queryNode);
+    // A query node for the stored query, placed by the insert mode; nullptr when it could not be added.
+    CTreeNodeInfo* AddQueryNode(const std::string& name, int objectType, CTreeNodeInfo* relative, int mode);
+    // Adds the node; the tree owns it on success, else it is freed here.
+    CTreeNodeInfo* AddNode(std::unique_ptr<CTreeNodeInfo> node, CTreeNodeInfo* relative, int mode);
+    void RunOnRows(CTreeNodeInfo* firstRow, int action);
+
+    void SelectAlone(CTreeNodeInfo* node);
+    std::vector<CTreeNodeInfo*> SelectedNodes() const;
+    static CTreeQuery* QueryOf(const CTreeNodeInfo* queryNode);
+    static CListDocSection* SectionOf(const CTreeNodeInfo* node);
+
+    CTree m_tree;
+    CTreeNodeInfo* m_pCurrentNode = nullptr;
+    // The query of each query node, each in a section of its own: actions on its rows run through the
+    // list document's dispatch as a list tab's do. Node data is the query, the second data word its section.
+    std::vector<std::unique_ptr<CListDocSection>> m_queries;
+    int m_nImportCount = 0;
+    // Expires with the view: a handler whose work dispatched messages leaves a view gone meanwhile alone.
+    const std::shared_ptr<int> m_life = std::make_shared<int>(0);
+};

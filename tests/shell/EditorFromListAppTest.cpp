@@ -1,0 +1,114 @@
+// A displayed field label opened from the configuration's label list (the main frame's Customize command)
+// in the running program: the editor shows its one "General" tab with the bound label, opens unchanged and
+// fitted to its page, keeps its page on Enter and Esc, saves with Ctrl+S typed in the label, and the list
+// row shows the stored label.
+#include "editor/CtlTabCtrl.h"
+#include "editor/CustomTabPageGeneral.h"
+#include "editor/EDIEditTabView.h"
+#include "editor/EDIListTabPage.h"
+#include "editor/EDIListTabView.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
+#include "shell/EDIApp.h"
+#include "shell/MainFrame.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/RunningApp.h"
+#include "tools/schema/DatabaseSetup.h"
+#include "tools/schema/OdbcIniRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+constexpr UINT kCustomizeCommand = 32825; // the label list of the configuration
+
+CView* ActiveView(CEDIApp& app) {
+    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+    return child != nullptr ? child->GetActiveView() : nullptr;
+}
+
+std::string StoredLabel(const std::string& config, const std::string& tag) {
+    CDatabase db;
+    db.OpenEx("DSN=" + config);
+    const auto rows = QueryRows(db, "SELECT DATA FROM EDISCRN WHERE KEYNAME = '" + tag + "'");
+    db.Close();
+    return rows.empty() ? std::string("<none>") : rows.front().at(0);
+}
+} // namespace
+
+TEST(EditorFromListAppTest, DisplayedLabelOpensFromItsListAndSavesWithCtrlS) {
+    std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
+    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {"SYS1", "", DatabaseSetup::LoginName()},
+                                UserOdbcIniPath());
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        const std::string config = app.GetConfigAgent().GetConfigName();
+        {
+            CDatabase db;
+            db.OpenEx("DSN=" + config);
+            db.ExecuteSQL("DELETE FROM EDISCRN");
+            db.ExecuteSQL("INSERT INTO EDISCRN (KEYNAME, DATA, SCREEN, LOGLOCK) VALUES "
+                          "('PARTNERNAME', 'Partner', 'Partner', '')");
+            db.Close();
+        }
+        app.GetMainFrame()->SendMessage(WM_COMMAND, kCustomizeCommand);
+        ui::ProcessPendingEvents();
+        auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CListGrid& grid = list->GetListPage(0)->GetGrid();
+        ASSERT_EQ(grid.GetRowCount(), 1);
+        grid.SelectRows(1, 1, TRUE);
+        list->RunAction(CEDIObManager::actionOpen);
+        ui::ProcessPendingEvents();
+
+        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_EQ(editor->GetPageCount(), 1);
+        EXPECT_EQ(editor->GetTabCtrl()->GetItemText(0), "General");
+        auto* page = dynamic_cast<CCustomTabPageGeneral*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        CCtlBoundEdit& label = page->GetLabelEdit();
+        EXPECT_EQ(label.GetWindowText(), "Partner");
+        EXPECT_EQ(page->GetDlgItemText(CCustomTabPageGeneral::kTagId), "PARTNERNAME");
+        // Loading the controls is no change of the object.
+        EXPECT_FALSE(editor->GetDocument()->IsModified());
+
+        // The frame fits its page: the view shows exactly what the tab view needs.
+        CRect client;
+        editor->GetClientRect(&client);
+        EXPECT_EQ(client.Height(), editor->GetRequiredRect().Height());
+        EXPECT_EQ(client.Width(), editor->GetRequiredRect().Width());
+
+        // Enter and Esc typed in the page leave it open.
+        label.SetFocus();
+        ui::PressKey(label, VK_RETURN);
+        ui::PressKey(label, VK_ESCAPE);
+        ui::ProcessPendingEvents();
+        ASSERT_EQ(ActiveView(app), editor);
+        EXPECT_TRUE(page->IsWindowVisible());
+
+        label.SetWindowText("Trading Partner");
+        EXPECT_TRUE(editor->GetDocument()->IsModified());
+        guitest::Screenshot(*app.GetMainFrame(), "vlclient_displayed_label_editor");
+        ui::PressKey(label, 'S', false, true);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(StoredLabel(config, "PARTNERNAME"), "Trading Partner");
+        EXPECT_FALSE(editor->GetDocument()->IsModified());
+        EXPECT_EQ(grid.GetValueRowCol(1, 1), "PARTNERNAME");
+        EXPECT_EQ(grid.GetValueRowCol(1, 2), "Trading Partner");
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+
+        // Closing the unchanged editor asks nothing.
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(dynamic_cast<CEDIEditTabView*>(ActiveView(app)), nullptr);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}

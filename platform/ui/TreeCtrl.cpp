@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
@@ -50,6 +52,41 @@ QTreeWidgetItem* SiblingAt(QTreeWidget* view, QTreeWidgetItem* item, int index) 
         return nullptr;
     return parent ? parent->child(index) : view->topLevelItem(index);
 }
+// The pictures a view has composed, one per sequence of images: a tree of many rows shows few
+// combinations, so each is painted once.
+class ComposedIcons : public QObject {
+public:
+    using QObject::QObject;
+    std::map<std::vector<qint64>, QIcon> icons;
+};
+
+QIcon ComposedIcon(QTreeWidget& view, const std::vector<const CBitmap*>& images, int width, int height) {
+    ComposedIcons* cache = nullptr;
+    for (QObject* child : view.children())
+        if ((cache = dynamic_cast<ComposedIcons*>(child)) != nullptr)
+            break;
+    if (cache == nullptr)
+        cache = new ComposedIcons(&view);
+    std::vector<qint64> key;
+    for (const CBitmap* bitmap : images)
+        key.push_back(bitmap->GetImage()->cacheKey());
+    auto [entry, added] = cache->icons.try_emplace(std::move(key));
+    if (!added)
+        return entry->second;
+    QPixmap picture(width, height);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    int x = 0;
+    for (const CBitmap* bitmap : images) {
+        const QImage& image = *bitmap->GetImage();
+        painter.drawImage(x, (height - image.height()) / 2, image);
+        x += image.width();
+    }
+    painter.end();
+    entry->second = QIcon(picture);
+    return entry->second;
+}
+
 void SetNotifyItem(QTreeWidget* view, QTreeWidgetItem* item) {
     view->setProperty(kNotifyItemProperty,
                       QVariant::fromValue(qulonglong(reinterpret_cast<std::uintptr_t>(item))));
@@ -326,17 +363,7 @@ BOOL CTreeCtrl::SetItemImages(HTREEITEM item, const std::vector<const CBitmap*>&
         ItemOf(item)->setIcon(0, QIcon());
         return TRUE;
     }
-    QPixmap picture(width, height);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    int x = 0;
-    for (const CBitmap* bitmap : images) {
-        const QImage& image = *bitmap->GetImage();
-        painter.drawImage(x, (height - image.height()) / 2, image);
-        x += image.width();
-    }
-    painter.end();
-    ItemOf(item)->setIcon(0, QIcon(picture));
+    ItemOf(item)->setIcon(0, ComposedIcon(*view, images, width, height));
     // Pictures are shown at their own size: the view's icon size grows to the largest one.
     const QSize size = view->iconSize().expandedTo(QSize(width, height));
     if (size != view->iconSize())

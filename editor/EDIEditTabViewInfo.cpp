@@ -2,6 +2,11 @@
 
 #include "editor/EditorPageClasses.h"
 #include "editor/PageRegistry.h"
+#include "shell/RetryLoop.h"
+
+namespace {
+constexpr const char* kModule = "edittabviewinfo";
+} // namespace
 
 IMPLEMENT_DYNAMIC(CEDIEditTabViewPage, CObject)
 IMPLEMENT_DYNAMIC(CEDIEditTabViewInfo, CObject)
@@ -23,7 +28,13 @@ BOOL CEDIEditTabViewInfo::Load(int kind) {
                 m_nStartPageNew = int(m_pages.size());
             if (position == row->startPageExisting)
                 m_nStartPageExisting = int(m_pages.size());
-            m_pages.push_back(std::make_unique<CEDIEditTabViewPage>(page.dialogId, page.title, pageClass));
+            const BOOL added = RunWithRetry(kModule, __LINE__, [&] {
+                m_pages.push_back(
+                    std::make_unique<CEDIEditTabViewPage>(page.dialogId, page.title, pageClass));
+                return TRUE;
+            });
+            if (!added)
+                return FALSE;
         }
         ++position;
     }

@@ -26,7 +26,8 @@ class CEDIEditTabViewInfo : public CObject {
 
 public:
     // Reads the registry row of the kind; a kind without a row has no pages. Pages whose class the program
-    // does not hold are left out and counted; start pages among them fall back to the first page.
+    // does not hold are left out and counted; start pages among them fall back to the first page. FALSE
+    // when a memory failure is reported and not retried.
     BOOL Load(int kind);
 
     int m_nKind = -1;

@@ -3,6 +3,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/View.h"
 #include "shell/EditorCommandTable.h"
+#include "shell/FrameCommandHelp.h"
 #include "shell/FrameToolBar.h"
 #include "shell/ObjectNotice.h"
 #include "shell/PreferencesDlg.h"
@@ -39,7 +40,7 @@ LRESULT CEDIEditFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     if (message == WM_COMMANDHELP)
-        return OnCommandHelp(lParam);
+        return HandleFrameCommandHelp(*this, lParam);
     return CEditFrame::WindowProc(message, wParam, lParam);
 }
 
@@ -57,14 +58,4 @@ void CEDIEditFrame::OnObjectNotice(const ObjectNotice* notice) {
     } else if (notice->kind == ObjectNotice::recordChanged) {
         view->NotifyPages(const_cast<ObjectNotice*>(notice));
     }
-}
-
-LRESULT CEDIEditFrame::OnCommandHelp(LPARAM context) {
-    if (context == 0) {
-        if (CView* view = GetActiveView(); view && view->SendMessage(WM_COMMANDHELP, 0, 0))
-            return TRUE;
-        context = LPARAM(kNoViewHelpContext);
-    }
-    WinHelp(DWORD_PTR(context), HELP_CONTEXT);
-    return TRUE;
 }

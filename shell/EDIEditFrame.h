@@ -13,7 +13,6 @@ class CEDIEditFrame : public CEditFrame {
 
 public:
     static constexpr UINT kToolBarResource = 6;
-    static constexpr DWORD kNoViewHelpContext = 0x20002;
 
     CEDIEditFrame();
 
@@ -24,5 +23,4 @@ protected:
 private:
     IEditorView* ActiveEditorView() const;
     void OnObjectNotice(const ObjectNotice* notice);
-    LRESULT OnCommandHelp(LPARAM context);
 };

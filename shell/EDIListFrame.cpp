@@ -6,6 +6,7 @@
 #include "platform/ui/View.h"
 #include "shell/EDIListDoc.h"
 #include "shell/ExportTargets.h"
+#include "shell/FrameCommandHelp.h"
 #include "shell/FrameToolBar.h"
 #include "shell/ListFrameCommandTable.h"
 #include "shell/ListWindowView.h"
@@ -60,23 +61,11 @@ void CEDIListFrame::OnUpdateAction(CCmdUI* ui, int action) {
 
 LRESULT CEDIListFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMANDHELP)
-        return OnCommandHelp(lParam);
+        return HandleFrameCommandHelp(*this, lParam, kLastCommandWithoutMenuHelp);
     const LRESULT result = CListFrame::WindowProc(message, wParam, lParam);
     // The view lays its tabs and grids out over the frame's new size.
     if (message == WM_WINDOWPOSCHANGED)
         if (CView* view = GetActiveView())
             view->SendMessage(WM_SIZE);
     return result;
-}
-
-LRESULT CEDIListFrame::OnCommandHelp(LPARAM context) {
-    if (const UINT tracked = GetTrackedCommandId(); context == 0 && tracked > kLastCommandWithoutMenuHelp)
-        context = LPARAM(kCommandHelpBase + tracked);
-    if (context == 0) {
-        if (CView* view = GetActiveView())
-            return view->SendMessage(WM_COMMANDHELP, 0, 0);
-        context = LPARAM(kNoViewHelpContext);
-    }
-    WinHelp(DWORD_PTR(context), HELP_CONTEXT);
-    return TRUE;
 }

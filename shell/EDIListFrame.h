@@ -18,10 +18,8 @@ public:
     static constexpr UINT kRefresh = 32824;
     static constexpr UINT kStopLoading = 32810;
     static constexpr UINT kExportToSystem = 32822;
-    static constexpr DWORD kNoViewHelpContext = 0x20002;
-    // Commands highlighted in a menu above this id have help topics of their own, at kCommandHelpBase + id.
+    // Commands highlighted in a menu above this id have help topics of their own.
     static constexpr UINT kLastCommandWithoutMenuHelp = 57345;
-    static constexpr DWORD kCommandHelpBase = 0x10000;
 
     CEDIListFrame();
     ~CEDIListFrame() override;
@@ -42,7 +40,6 @@ protected:
 private:
     void OnUpdateAction(CCmdUI* ui, int action);
     void OnStopLoading() { SetLoading(0); }
-    LRESULT OnCommandHelp(LPARAM context);
 
     const std::shared_ptr<int> m_pLoading = std::make_shared<int>(0);
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/StandardIds.h"
 #include "shell/EDITreeView.h"
 #include "shell/ExportTargets.h"
+#include "shell/FrameCommandHelp.h"
 #include "shell/FrameToolBar.h"
 #include "shell/TreeFrameCommandTable.h"
 
@@ -58,24 +59,11 @@ void CTreeFrame::OnUpdateAction(CCmdUI* ui, int enabledBy) {
 
 LRESULT CTreeFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMANDHELP)
-        return OnCommandHelp(lParam);
+        return HandleFrameCommandHelp(*this, lParam);
     const LRESULT result = CMDIChildWnd::WindowProc(message, wParam, lParam);
     // The view lays its tree out over the frame's new size.
     if (message == WM_WINDOWPOSCHANGED)
         if (CView* view = GetActiveView())
             view->SendMessage(WM_SIZE);
     return result;
-}
-
-LRESULT CTreeFrame::OnCommandHelp(LPARAM context) {
-    if (context == 0) {
-        if (const UINT tracked = GetTrackedCommandId(); tracked != 0)
-            context = LPARAM(kMenuHelpBase) + LPARAM(tracked);
-        else if (CView* view = GetActiveView())
-            return view->SendMessage(WM_COMMANDHELP, 0, 0);
-        else
-            context = LPARAM(kNoViewHelpContext);
-    }
-    WinHelp(DWORD_PTR(context), HELP_CONTEXT);
-    return TRUE;
 }

@@ -21,8 +21,6 @@ public:
     static constexpr UINT kStopLoading = 32810;
     static constexpr UINT kRefresh = 32824;
     static constexpr UINT kExportToSystem = 32822;
-    static constexpr DWORD kNoViewHelpContext = 0x20002;
-    static constexpr DWORD kMenuHelpBase = 0x10000;
 
     CTreeFrame();
     ~CTreeFrame() override;
@@ -41,7 +39,6 @@ protected:
 private:
     void DoAction(int action);
     void OnUpdateAction(CCmdUI* ui, int enabledBy);
-    LRESULT OnCommandHelp(LPARAM context);
 
     CToolBar m_wndToolBar;
     const std::shared_ptr<int> m_pLoading = std::make_shared<int>(0);

@@ -9,6 +9,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/HelpRequests.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/View.h"
@@ -19,6 +20,7 @@
 #include "shell/AppState.h"
 #include "shell/EDIEditFrame.h"
 #include "shell/EditorView.h"
+#include "shell/FrameCommandHelp.h"
 #include "shell/ObjectNotice.h"
 #include "shell/PreferencesDlg.h"
 #include "tests/shell/TestMainFrame.h"
@@ -135,6 +137,20 @@ TEST_F(EditFrameTest, EditorCommandsAndTheirUpdatesGoToTheActiveView) {
     m_view->calls.clear();
     m_main->SendMessage(WM_COMMAND, kSave); // a disabled command does not run
     EXPECT_TRUE(m_view->calls.empty());
+}
+
+TEST_F(EditFrameTest, F1OnAnEditorCommandHighlightedInAMenuOpensItsTopic) {
+    struct RecordedHelp : IHelpSink {
+        RecordedHelp() { SetHelpSink(this); }
+        ~RecordedHelp() override { SetHelpSink(nullptr); }
+        void ShowHelp(UINT, DWORD_PTR data) override { contexts.push_back(DWORD(data)); }
+        std::vector<DWORD> contexts;
+    } help;
+    // The main frame shows the editor's menu; what it tracks is the active editor's.
+    m_main->SetTrackedCommandId(kSave);
+    EXPECT_TRUE(m_frame->SendMessage(WM_COMMANDHELP, 0, 0));
+    m_main->SetTrackedCommandId(0);
+    EXPECT_EQ(help.contexts, std::vector<DWORD>{kCommandHelpBase + kSave});
 }
 
 TEST_F(EditFrameTest, AColourChangeRepaintsOnlyEditorsOfThatSystemAndRecordNoticesReachThePages) {

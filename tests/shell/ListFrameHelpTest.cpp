@@ -11,6 +11,7 @@
 #include "resources/toolbars/ClientToolBars.h"
 #include "shell/EDIListDoc.h"
 #include "shell/EDIListFrame.h"
+#include "shell/FrameCommandHelp.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST_F(ListFrameHelpTest, TheContextComesFromTheCallerTheTrackedFrameworkCommand
         {"framework command in a menu",
          ID_FILE_CLOSE,
          0,
-         {CEDIListFrame::kCommandHelpBase + ID_FILE_CLOSE},
+         {kCommandHelpBase + ID_FILE_CLOSE},
          0},
         {"list command in a menu", kNewCommand, 0, {}, 1},
         {"no menu open", 0, 0, {}, 1},

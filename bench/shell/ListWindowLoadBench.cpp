@@ -3,6 +3,7 @@
 // the time until the first section is on the screen (the list is usable from then on while the rest
 // arrives), the longest wait between two window event runs after it, the time to the full list, and the
 // plain ODBC fetch loop of the same statement with the ratio.
+#include "bench/support/BenchMainFrame.h"
 #include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
@@ -12,13 +13,9 @@
 #include "objmgr/Query.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/DocTemplate.h"
-#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WinApp.h"
-#include "resources/dialogs/ClientDialogs.h"
-#include "resources/menus/ClientMenus.h"
-#include "resources/toolbars/ClientToolBars.h"
 #include "shell/EDIListDoc.h"
 #include "shell/EDIListFrame.h"
 #include "shell/WindowOpener.h"
@@ -41,9 +38,6 @@ int main() {
     BenchSystem bench;
     if (!bench.IsReady())
         return 1;
-    InstallClientDialogs();
-    InstallClientMenus();
-    InstallClientToolBars();
     FillCodeLists(BenchSystem::DataSource(), kRows);
 
     CEDILogicalDB system;
@@ -54,12 +48,9 @@ int main() {
     system.GetDatabaseFor(kCodeLists)->SetStatementObserver([&](const std::string& sql) { select = sql; });
 
     CWinApp app;
-    auto* main = new CMDIFrameWnd;
-    if (!main->LoadFrame(2))
+    CMDIFrameWnd* main = CreateBenchMainFrame(app);
+    if (main == nullptr)
         return 1;
-    app.m_pMainWnd = main;
-    main->MoveWindow(0, 0, 1000, 700);
-    main->ActivateFrame();
     auto* listTemplate = new CMultiDocTemplate(4, RUNTIME_CLASS(CEDIListDoc), RUNTIME_CLASS(CEDIListFrame),
                                                RUNTIME_CLASS(CEDIListTabView));
     app.AddDocTemplate(listTemplate);

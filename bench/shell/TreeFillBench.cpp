@@ -2,19 +2,16 @@
 // tree window fills a stored-query node: one node per row, window events dispatched before every row.
 // Prints the time to the full node and the longest wait between two window event runs, against a plain
 // ODBC fetch loop of the same statement with the ratio.
+#include "bench/support/BenchMainFrame.h"
 #include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "objmgr/Query.h"
 #include "platform/base/Seams.h"
-#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WinApp.h"
-#include "resources/images/ClientImages.h"
-#include "resources/menus/ClientMenus.h"
-#include "resources/toolbars/ClientToolBars.h"
 #include "shell/Tree.h"
 #include "shell/TreeNodeInfo.h"
 
@@ -34,9 +31,6 @@ int main() {
     BenchSystem bench;
     if (!bench.IsReady())
         return 1;
-    InstallClientMenus();
-    InstallClientToolBars();
-    InstallClientImages();
     FillCodeLists(BenchSystem::DataSource(), kRows);
 
     CEDILogicalDB system;
@@ -47,12 +41,9 @@ int main() {
     system.GetDatabaseFor(kCodeLists)->SetStatementObserver([&](const std::string& sql) { select = sql; });
 
     CWinApp app;
-    auto* main = new CMDIFrameWnd;
-    if (!main->LoadFrame(2))
+    CMDIFrameWnd* main = CreateBenchMainFrame(app);
+    if (main == nullptr)
         return 1;
-    app.m_pMainWnd = main;
-    main->MoveWindow(0, 0, 1000, 700);
-    main->ActivateFrame();
     CTree tree;
     if (!tree.Create(main, 2000, kTreeStyle, 10))
         return 1;

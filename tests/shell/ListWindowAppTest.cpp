@@ -3,17 +3,18 @@
 // list and the query, its first tab showing the system's rows; a stored query's result opens as a window
 // of its own.
 #include "core/EDILogicalDB.h"
+#include "editor/EDIListTabPage.h"
+#include "editor/EDIListTabView.h"
 #include "platform/base/Seams.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
-#include "editor/EDIListTabPage.h"
-#include "editor/EDIListTabView.h"
 #include "shell/FunctionalAreas.h"
 #include "shell/MainFrame.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/MailboxSystem.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
@@ -49,16 +50,7 @@ CEDIListTabView* ActiveListView(CEDIApp& app) {
 } // namespace
 
 TEST(ListWindowAppTest, EveryFunctionalAreaAndTheSystemsListOpenWithTheirTabs) {
-    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {"SYS1", "", DatabaseSetup::LoginName()},
-                                UserOdbcIniPath());
-    {
-        CDatabase db;
-        db.OpenEx("DSN=SYS1");
-        for (const char* id : {"BOXA", "BOXB", "BOXC"})
-            db.ExecuteSQL(std::string("INSERT INTO EDIPSRQ (REQID, DESCRIPT) VALUES ('") + id +
-                          "', 'Mailbox')");
-        db.Close();
-    }
+    CreateSystemWithMailboxes("SYS1", {"BOXA", "BOXB", "BOXC"});
     ListWindowApp app;
     app.whileRunning = [](ListWindowApp& app) {
         for (const char* area : kFunctionalAreas) {

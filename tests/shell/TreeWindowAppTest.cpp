@@ -15,6 +15,7 @@
 #include "shell/NavigatorAreaCommands.h"
 #include "shell/TreeDoc.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/MailboxSystem.h"
 #include "tests/shell/RunningApp.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
@@ -60,15 +61,8 @@ CTreeNodeInfo* OpenFirstQuery(CEDITreeView& view) {
 } // namespace
 
 TEST(TreeWindowAppTest, AFunctionalAreaOfTheMainFrameOpensTheSystemsDatabaseTree) {
-    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {"SYS1", "", DatabaseSetup::LoginName()},
-                                UserOdbcIniPath());
+    CreateSystemWithMailboxes("SYS1", {"BOXA", "BOXB", "BOXC"});
     {
-        CDatabase db;
-        db.OpenEx("DSN=SYS1");
-        for (const char* id : {"BOXA", "BOXB", "BOXC"})
-            db.ExecuteSQL(std::string("INSERT INTO EDIPSRQ (REQID, DESCRIPT) VALUES ('") + id +
-                          "', 'Mailbox')");
-        db.Close();
         CDatabase config;
         config.OpenEx("DSN=Config41");
         config.ExecuteSQL("INSERT INTO TListDoc (DocName, TabID, TabCaption, QryType, QryName) SELECT "

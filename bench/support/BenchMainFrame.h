@@ -1,0 +1,9 @@
+// The MDI main frame that window benchmarks open their windows in, on the offscreen platform: the client's
+// menus, tool bars, dialogs and images installed, menu 2, 1000 x 700, shown as the application's main window.
+#pragma once
+
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/WinApp.h"
+
+// nullptr when the frame could not be made.
+CMDIFrameWnd* CreateBenchMainFrame(CWinApp& app);

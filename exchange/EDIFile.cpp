@@ -1,7 +1,7 @@
 #include "exchange/EDIFile.h"
 
 #include "platform/base/Exceptions.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 namespace {
 constexpr const char* kModule = "Edifile";

@@ -3,7 +3,7 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "exchange/EIFile.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 namespace {
 constexpr const char* kModule = "Eiformat";

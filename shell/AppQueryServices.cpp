@@ -1,4 +1,4 @@
-#include "objmgr/AppQueryServices.h"
+#include "shell/AppQueryServices.h"
 
 #include "shell/ConfigAgent.h"
 

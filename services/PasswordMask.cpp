@@ -1,4 +1,4 @@
-#include "shell/PasswordMask.h"
+#include "services/PasswordMask.h"
 
 #include "platform/base/StrUtil.h"
 

@@ -3,7 +3,7 @@
 // system.
 #pragma once
 
-#include "shell/ListSectionView.h"
+#include "editor/ListSectionView.h"
 
 class IListWindowView : public IListSectionView {
 public:

@@ -1,4 +1,4 @@
-#include "shell/MessageText.h"
+#include "services/MessageText.h"
 
 #include <algorithm>
 #include <cstdio>

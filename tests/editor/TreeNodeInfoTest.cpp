@@ -1,4 +1,4 @@
-#include "shell/TreeNodeInfo.h"
+#include "editor/TreeNodeInfo.h"
 
 #include <gtest/gtest.h>
 

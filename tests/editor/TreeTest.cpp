@@ -1,4 +1,4 @@
-#include "shell/Tree.h"
+#include "editor/Tree.h"
 
 #include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/TreeItemClicks.h"

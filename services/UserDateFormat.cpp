@@ -1,8 +1,8 @@
-#include "shell/UserDateFormat.h"
+#include "services/UserDateFormat.h"
 
 #include "platform/base/IntlSettings.h"
 #include "platform/base/StrUtil.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "core/ActionQuery.h"
+#include "objmgr/ActionQuery.h"
 
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "platform/odbc/DBException.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <memory>

@@ -6,9 +6,9 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
-#include "shell/ExecStatusWindow.h"
-#include "shell/MessageArg.h"
-#include "shell/MessageLogStore.h"
+#include "services/ExecStatusWindow.h"
+#include "services/MessageArg.h"
+#include "services/MessageLogStore.h"
 
 #include <functional>
 #include <initializer_list>

@@ -1,9 +1,9 @@
-#include "shell/Tree.h"
+#include "editor/Tree.h"
 
+#include "editor/TreeImageTable.h"
 #include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/Edit.h"
-#include "shell/MessageLog.h"
-#include "shell/TreeImageTable.h"
+#include "services/MessageLog.h"
 
 namespace {
 constexpr const char* kModule = "Tree";

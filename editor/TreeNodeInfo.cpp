@@ -1,6 +1,6 @@
-#include "shell/TreeNodeInfo.h"
+#include "editor/TreeNodeInfo.h"
 
-#include "shell/TreeImageTable.h"
+#include "editor/TreeImageTable.h"
 
 BOOL CTreeNodeInfo::SetImage(UINT image, int position) {
     if (m_images.size() > kImagePositions - 1 || position >= kImagePositions)

@@ -1,4 +1,4 @@
-#include "shell/ObjectStateRegistry.h"
+#include "services/ObjectStateRegistry.h"
 
 namespace {
 IObjectStateRegistry* g_registry = nullptr;

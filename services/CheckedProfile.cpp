@@ -1,7 +1,7 @@
-#include "shell/CheckedProfile.h"
+#include "services/CheckedProfile.h"
 
 #include "platform/base/ProfileStore.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 namespace {
 constexpr const char* kModule = "Ediapp";

@@ -1,4 +1,4 @@
-#include "shell/NodeCtrl.h"
+#include "editor/NodeCtrl.h"
 
 #include "platform/ui/ChildControl.h"
 #include "platform/ui/DialogTemplate.h"

@@ -1,11 +1,11 @@
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 #include "MessageLogFakes.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "platform/base/Seams.h"
 #include "platform/base/StringTable.h"
-#include "shell/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 #include "tests/platform/base/ArchiveBytes.h"
 
 #include <gtest/gtest.h>

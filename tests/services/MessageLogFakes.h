@@ -1,9 +1,9 @@
 // Stand-ins for the configuration database and the status window of the message service.
 #pragma once
 
-#include "shell/ExecStatusWindow.h"
-#include "shell/MessageLog.h"
-#include "shell/MessageLogStore.h"
+#include "services/ExecStatusWindow.h"
+#include "services/MessageLog.h"
+#include "services/MessageLogStore.h"
 
 #include <string>
 #include <vector>

@@ -1,12 +1,12 @@
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 #include "platform/base/Archive.h"
 #include "platform/base/Seams.h"
 #include "platform/base/StringTable.h"
-#include "shell/FileExceptionMessages.h"
-#include "shell/MessageBoxes.h"
-#include "shell/MessageText.h"
-#include "shell/PasswordMask.h"
+#include "services/FileExceptionMessages.h"
+#include "services/MessageBoxes.h"
+#include "services/MessageText.h"
+#include "services/PasswordMask.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,7 +1,7 @@
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 #include "platform/base/Exceptions.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 #include <new>
 

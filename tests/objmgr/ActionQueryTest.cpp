@@ -1,6 +1,6 @@
 // Action queries: the qualifier placeholder in every table name, and statements run on the system's link
 // with their values bound.
-#include "core/ActionQuery.h"
+#include "objmgr/ActionQuery.h"
 #include "tests/core/DbLinkFixture.h"
 #include "tests/core/SchemaProbe.h"
 

@@ -1,4 +1,4 @@
-#include "shell/MessageArg.h"
+#include "services/MessageArg.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,10 +3,10 @@
 // happens to nodes by the WM_TREE_* messages.
 #pragma once
 
+#include "editor/NodeCtrl.h"
+#include "editor/TreeMessages.h"
+#include "editor/TreeNodeInfo.h"
 #include "platform/ui/Bitmap.h"
-#include "shell/NodeCtrl.h"
-#include "shell/TreeMessages.h"
-#include "shell/TreeNodeInfo.h"
 
 #include <array>
 #include <unordered_map>

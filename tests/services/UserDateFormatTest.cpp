@@ -1,4 +1,4 @@
-#include "shell/UserDateFormat.h"
+#include "services/UserDateFormat.h"
 
 #include "platform/base/IntlSettings.h"
 #include "platform/base/ProfileStore.h"

@@ -1,4 +1,4 @@
-#include "shell/MessageBoxes.h"
+#include "services/MessageBoxes.h"
 
 #include "platform/base/Seams.h"
 #include "platform/base/StringTable.h"

@@ -65,6 +65,8 @@ function(vl_link_client_layers)
     # Some lower folders still call up into higher ones (tests/layers/UpwardIncludes.txt lists where), so
     # the libraries link as one group that the linker searches until nothing is left unresolved. Once that
     # list is empty, the group goes and the programs link vlshell, which brings the rest in order.
-    list(JOIN members "," members)
-    target_link_libraries(vlclientlib INTERFACE "$<LINK_GROUP:RESCAN,${members}>")
+    if(members)
+        list(JOIN members "," members)
+        target_link_libraries(vlclientlib INTERFACE "$<LINK_GROUP:RESCAN,${members}>")
+    endif()
 endfunction()

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QCursor>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTabBar>
@@ -39,6 +41,22 @@ void SendKey(QWidget* widget, int virtualKey, Qt::KeyboardModifiers modifiers) {
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(widget, &release);
+}
+
+// Moves the pointer to a point of the window and sends the event to the part of the window under it.
+void SendMouse(CWnd& window, CPoint point, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+    QWidget* widget = window.GetWidget();
+    if (!widget)
+        return;
+    const QPoint at(point.x, point.y);
+    QWidget* target = widget->childAt(at);
+    if (!target)
+        target = widget;
+    const QPoint local = target->mapFrom(widget, at);
+    const QPoint global = widget->mapToGlobal(at);
+    QCursor::setPos(global);
+    QMouseEvent event(type, QPointF(local), QPointF(global), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
 }
 } // namespace
 
@@ -91,6 +109,23 @@ void PressKey(CWnd& window, int virtualKey, bool shift, bool control, bool alt) 
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(widget, &release);
 }
+void MoveMouse(CWnd& window, CPoint point) {
+    SendMouse(window, point, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+}
+
+void ClickMouse(CWnd& window, CPoint point, MouseButton button) {
+    const Qt::MouseButton pressed = button == MouseButton::Right ? Qt::RightButton : Qt::LeftButton;
+    SendMouse(window, point, QEvent::MouseButtonPress, pressed, pressed);
+    SendMouse(window, point, QEvent::MouseButtonRelease, pressed, Qt::NoButton);
+}
+
+void DragMouse(CWnd& window, CPoint from, CPoint to) {
+    SendMouse(window, from, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(window, {(from.x + to.x) / 2, (from.y + to.y) / 2}, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+    SendMouse(window, to, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+    SendMouse(window, to, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
 void SelectTabAsUser(CWnd& tabControl, int index) {
     if (auto* bar = qobject_cast<QTabBar*>(tabControl.GetWidget()))
         bar->setCurrentIndex(index);

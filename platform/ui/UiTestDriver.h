@@ -2,7 +2,7 @@
 // and the offscreen platform.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/ui/Geometry.h"
 
 #include <string>
 
@@ -27,4 +27,11 @@ struct HorizontalScroll {
 HorizontalScroll HorizontalScrollOf(CWnd& control);
 // Switches a tab control to another tab as a mouse click would (with its notifications).
 void SelectTabAsUser(CWnd& tabControl, int index);
+// The mouse as the user moves it, at points of a window's client area: the pointer goes there and the
+// window (or the part of it under the point) gets the mouse events.
+enum class MouseButton { Left, Right };
+void MoveMouse(CWnd& window, CPoint point);
+void ClickMouse(CWnd& window, CPoint point, MouseButton button = MouseButton::Left);
+// Presses the left button at one point, moves to the other and lets go there.
+void DragMouse(CWnd& window, CPoint from, CPoint to);
 } // namespace ui

@@ -11,6 +11,7 @@
 #include <exception>
 #include <map>
 
+class QMouseEvent;
 class QTimer;
 
 struct WndQt {
@@ -37,3 +38,10 @@ void NotifyFromWidget(QWidget* widget, UINT code);
 // Helpers for the window state kept on the widget itself, so it survives a change of handler.
 DWORD WidgetDword(const QWidget* widget, const char* name);
 void SetWidgetDword(QWidget* widget, const char* name, DWORD value);
+
+// Mouse messages: the message of a Qt mouse event (0 for events that have none) with the MK_* flags it
+// carries, sent to a window at the event's place in the window's client area.
+void SendMouseMessage(CWnd& wnd, const QMouseEvent& event);
+// The mouse events of a scroll area's viewport come to the area's window as its own mouse messages, and the
+// viewport reports moves without a button held, as every window does.
+void RouteViewportMouse(QWidget* area);

@@ -108,6 +108,7 @@ CEDIApp::CEDIApp() {
     SetMessageLog(&m_messageLog);
     SetQueryServices(&m_queryServices);
     SetObManagerHost(&m_obManagerHost);
+    SetAppDragState(this);
     MapCommand(ID_HELP_FINDER, [this] { OnHelpFinder(); });
     MapCommand(ID_HELP_INDEX, [this] { OnHelpIndex(); });
     MapCommand(ID_HELP_USING, [this] { OnHelpUsing(); });
@@ -118,6 +119,7 @@ CEDIApp::~CEDIApp() {
     SetShellDialogHost({});
     SetMessageLog(nullptr);
     SetObManagerHost(nullptr);
+    SetAppDragState(nullptr);
     SetQueryServices(nullptr);
     std::set_new_handler(nullptr);
 }

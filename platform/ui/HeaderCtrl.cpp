@@ -58,7 +58,6 @@ BOOL CHeaderCtrl::GetItemRect(int index, CRect* rect) const {
 }
 
 HeaderViewQt::HeaderViewQt(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
-    setSectionsClickable(true);
     setHighlightSections(false);
     setStretchLastSection(false);
     // The owner decides how narrow a column may get.

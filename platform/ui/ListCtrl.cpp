@@ -90,6 +90,10 @@ QWidget* CListCtrl::CreateWidget(const DialogControl& control, QWidget* parent) 
     view->setHeader(header);
     auto* model = new ListCtrlModel(view);
     view->setModel(model);
+    // Titles are buttons; columns move only with LVS_EX_HEADERDRAGDROP (the first one too).
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(false);
+    header->setFirstSectionMovable(true);
     view->setItemDelegate(new ListCellDelegate(model, view));
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);

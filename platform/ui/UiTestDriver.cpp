@@ -43,15 +43,23 @@ void SendKey(QWidget* widget, int virtualKey, Qt::KeyboardModifiers modifiers) {
     QApplication::sendEvent(widget, &release);
 }
 
-// Moves the pointer to a point of the window and sends the event to the part of the window under it.
-void SendMouse(CWnd& window, CPoint point, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+// The part of the window under a point of its client area.
+QWidget* PartAt(CWnd& window, CPoint point) {
+    QWidget* widget = window.GetWidget();
+    QWidget* part = widget ? widget->childAt(QPoint(point.x, point.y)) : nullptr;
+    return part ? part : widget;
+}
+
+// Moves the pointer to a point of the window and sends the event to a part of the window (the part under the
+// point unless given: a held button keeps sending to the part it was pressed on).
+void SendMouse(CWnd& window, CPoint point, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+               QWidget* target = nullptr) {
     QWidget* widget = window.GetWidget();
     if (!widget)
         return;
     const QPoint at(point.x, point.y);
-    QWidget* target = widget->childAt(at);
     if (!target)
-        target = widget;
+        target = PartAt(window, point);
     const QPoint local = target->mapFrom(widget, at);
     const QPoint global = widget->mapToGlobal(at);
     QCursor::setPos(global);
@@ -120,10 +128,14 @@ void ClickMouse(CWnd& window, CPoint point, MouseButton button) {
 }
 
 void DragMouse(CWnd& window, CPoint from, CPoint to) {
-    SendMouse(window, from, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(window, {(from.x + to.x) / 2, (from.y + to.y) / 2}, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
-    SendMouse(window, to, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
-    SendMouse(window, to, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    QWidget* pressed = PartAt(window, from);
+    if (!pressed)
+        return;
+    SendMouse(window, from, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, pressed);
+    SendMouse(window, {(from.x + to.x) / 2, (from.y + to.y) / 2}, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton,
+              pressed);
+    SendMouse(window, to, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, pressed);
+    SendMouse(window, to, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, pressed);
 }
 
 void SelectTabAsUser(CWnd& tabControl, int index) {

@@ -4,18 +4,6 @@
 
 IMPLEMENT_DYNCREATE(CCtlHeader, CHeaderCtrl)
 
-namespace {
-constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
-
-CRect ToScreen(const CWnd& wnd, const CRect& rect) {
-    CPoint topLeft = rect.TopLeft();
-    CPoint bottomRight{rect.right, rect.bottom};
-    wnd.ClientToScreen(&topLeft);
-    wnd.ClientToScreen(&bottomRight);
-    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-}
-} // namespace
-
 CCtlHeader::CCtlHeader() {
     MapMessage(WM_MOUSEMOVE, [this](WPARAM wParam, LPARAM lParam) -> LRESULT {
         OnMouseMove(wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
@@ -94,7 +82,7 @@ void CCtlHeader::DrawSortArrow(COwnerDrawDC& dc, const CRect& item) const {
 }
 
 void CCtlHeader::OnMouseMove(WPARAM keys, CPoint point) {
-    if (keys & kAnyButton)
+    if (keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))
         return;
     const CFont font = GetFont();
     if (!m_bPaddingKnown || !(font == m_font)) {
@@ -114,7 +102,8 @@ void CCtlHeader::OnMouseMove(WPARAM keys, CPoint point) {
         item.right -= 2;
         if (item.PtInRect(point)) {
             item.top += 1;
-            m_titleTip.Show(ToScreen(*this, item), header.text, m_nTextPadding - 2, margin);
+            ClientToScreen(&item);
+            m_titleTip.Show(item, header.text, m_nTextPadding - 2, margin);
         }
         return;
     }

@@ -21,15 +21,7 @@ constexpr UINT kDeleteAllFailed = 17007;
 constexpr UINT kDeleteFailed = 17008;
 constexpr DWORD kHelpPopupBase = 0x40000;
 constexpr int kMinimumWidth = 3;
-constexpr WPARAM kAnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
 
-CRect ToScreen(const CWnd& wnd, const CRect& rect) {
-    CPoint topLeft = rect.TopLeft();
-    CPoint bottomRight{rect.right, rect.bottom};
-    wnd.ClientToScreen(&topLeft);
-    wnd.ClientToScreen(&bottomRight);
-    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-}
 } // namespace
 
 CCtlMultiColList::CCtlMultiColList() {
@@ -72,8 +64,8 @@ BOOL CCtlMultiColList::InsertDefinitionColumn(int at, int definition) {
     return InsertColumn(at, column) >= 0;
 }
 
-BOOL CCtlMultiColList::AddColumn(UINT columnId, const std::string& title, int valueType, int format, DWORD helpId,
-                                 int width, int position, BOOL hidden) {
+BOOL CCtlMultiColList::AddColumn(UINT columnId, const std::string& title, int valueType, int format,
+                                 DWORD helpId, int width, int position, BOOL hidden) {
     return RunWithRetry(kModule, __LINE__, [&] {
         auto def = std::make_unique<CCtlMultiColListColDef>();
         def->m_nColumnId = columnId;
@@ -165,8 +157,8 @@ BOOL CCtlMultiColList::BuildHeaderMenu() {
     for (std::size_t d = 0; made && d < m_columnDefs.size(); ++d) {
         CCtlMultiColListColDef& def = *m_columnDefs[d];
         def.m_nMenuCommand = kFirstMenuCommand + UINT(d);
-        made = m_headerMenu.AppendMenu(MF_STRING | (def.m_bHidden ? MF_UNCHECKED : MF_CHECKED), def.m_nMenuCommand,
-                                       def.m_strTitle);
+        made = m_headerMenu.AppendMenu(MF_STRING | (def.m_bHidden ? MF_UNCHECKED : MF_CHECKED),
+                                       def.m_nMenuCommand, def.m_strTitle);
         anyHelp = anyHelp || def.m_nHelpId != 0;
     }
     if (made && anyHelp)
@@ -248,7 +240,8 @@ std::string CCtlMultiColList::GetColumnText(int item, UINT columnId) const {
     return row && d >= 0 ? row->m_cells[std::size_t(d)].m_strText : std::string();
 }
 
-BOOL CCtlMultiColList::SetColumnText(int item, UINT columnId, const std::string& text, int type, const void* value) {
+BOOL CCtlMultiColList::SetColumnText(int item, UINT columnId, const std::string& text, int type,
+                                     const void* value) {
     CCtlMultiColListItem* row = Row(item);
     const int d = DefinitionOfId(columnId);
     if (!row || d < 0)
@@ -266,7 +259,8 @@ int CCtlMultiColList::FindItem(UINT columnId, const std::string& text) const {
     if (d < 0)
         return -1;
     for (int item = 0; item < GetItemCount(); ++item)
-        if (const CCtlMultiColListItem* row = Row(item); row && row->m_cells[std::size_t(d)].m_strText == text)
+        if (const CCtlMultiColListItem* row = Row(item);
+            row && row->m_cells[std::size_t(d)].m_strText == text)
             return item;
     return -1;
 }
@@ -508,7 +502,7 @@ void CCtlMultiColList::HideColumn(int definition) {
 // ---- title tips over cells ----
 
 void CCtlMultiColList::OnMouseMove(WPARAM keys, CPoint point) {
-    if (keys & kAnyButton)
+    if (keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))
         return;
     LVHITTESTINFO hit;
     hit.pt = point;
@@ -536,7 +530,8 @@ void CCtlMultiColList::OnMouseMove(WPARAM keys, CPoint point) {
     const int d = DefinitionOfControlColumn(hit.iSubItem);
     if (!row || d < 0)
         return;
-    m_titleTip.Show(ToScreen(*this, cell), row->m_cells[std::size_t(d)].m_strText, offset - 1, offset);
+    ClientToScreen(&cell);
+    m_titleTip.Show(cell, row->m_cells[std::size_t(d)].m_strText, offset - 1, offset);
 }
 
 // ---- the stored layout ----
@@ -574,7 +569,8 @@ void CCtlMultiColList::WriteLayout(CArchive& ar) {
             readable = false;
             break;
         }
-        entries.push_back({LONG(m_columnDefs[std::size_t(description.iSubItem)]->m_nColumnId), description.cx, 0});
+        entries.push_back(
+            {LONG(m_columnDefs[std::size_t(description.iSubItem)]->m_nColumnId), description.cx, 0});
     }
     if (readable)
         for (const auto& def : m_columnDefs) {
@@ -587,7 +583,8 @@ void CCtlMultiColList::WriteLayout(CArchive& ar) {
                 entries.push_back(hidden);
         }
     // The count is that of the entries written: the layout holds any number of columns.
-    ar << LONG(kLayoutTag) << LONG(readable ? entries.size() : 0) << LONG(m_bSortAscending) << LONG(m_nSortColumn);
+    ar << LONG(kLayoutTag) << LONG(readable ? entries.size() : 0) << LONG(m_bSortAscending)
+       << LONG(m_nSortColumn);
     if (!readable)
         return;
     for (const Entry& entry : entries)

@@ -34,8 +34,8 @@ public:
     ~CCtlMultiColList() override;
 
     // A negative width becomes the title's width in the list's font plus 12.
-    BOOL AddColumn(UINT columnId, const std::string& title, int valueType, int format, DWORD helpId, int width,
-                   int position, BOOL hidden);
+    BOOL AddColumn(UINT columnId, const std::string& title, int valueType, int format, DWORD helpId,
+                   int width, int position, BOOL hidden);
     void SetFullRowSelect(BOOL fullRowSelect) { m_bFullRowSelect = fullRowSelect; }
     // Call once after the columns are added and, optionally, the stored layout read.
     BOOL Initialize();

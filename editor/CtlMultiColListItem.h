@@ -34,7 +34,8 @@ private:
 };
 
 struct CCtlMultiColListItem {
-    CCtlMultiColListItem(DWORD callerValue, std::size_t columns) : m_dwCallerValue(callerValue), m_cells(columns) {}
+    CCtlMultiColListItem(DWORD callerValue, std::size_t columns)
+        : m_dwCallerValue(callerValue), m_cells(columns) {}
 
     DWORD m_dwCallerValue;
     std::vector<CCtlMultiColListCell> m_cells;

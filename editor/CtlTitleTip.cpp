@@ -56,11 +56,7 @@ void CCtlTitleTip::Show(const CRect& cell, const std::string& text, int textOffs
     MoveWindow(tip.left, tip.top, tip.Width(), tip.Height());
     ShowWindow(SW_SHOWNOACTIVATE);
     Invalidate();
-    CPoint topLeft = m_rectTracking.TopLeft();
-    CPoint bottomRight{m_rectTracking.right, m_rectTracking.bottom};
-    ScreenToClient(&topLeft);
-    ScreenToClient(&bottomRight);
-    m_rectTracking = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    ScreenToClient(&m_rectTracking);
     SetCapture();
 }
 

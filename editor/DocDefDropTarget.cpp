@@ -26,7 +26,8 @@ DROPEFFECT CDocDefDropTarget::Relay(CWnd* wnd, UINT message, COleDataObject* dat
     return info.dropEffect;
 }
 
-DROPEFFECT CDocDefDropTarget::OnDragEnter(CWnd* wnd, COleDataObject* dataObject, DWORD keyState, CPoint point) {
+DROPEFFECT CDocDefDropTarget::OnDragEnter(CWnd* wnd, COleDataObject* dataObject, DWORD keyState,
+                                          CPoint point) {
     IAppDragState* state = TakingState(dataObject);
     if (!state)
         return DROPEFFECT_NONE;
@@ -35,7 +36,8 @@ DROPEFFECT CDocDefDropTarget::OnDragEnter(CWnd* wnd, COleDataObject* dataObject,
     return Relay(wnd, WM_DRAG_ENTER, dataObject, keyState, point, DROPEFFECT_NONE, DROPEFFECT_NONE);
 }
 
-DROPEFFECT CDocDefDropTarget::OnDragOver(CWnd* wnd, COleDataObject* dataObject, DWORD keyState, CPoint point) {
+DROPEFFECT CDocDefDropTarget::OnDragOver(CWnd* wnd, COleDataObject* dataObject, DWORD keyState,
+                                         CPoint point) {
     if (!TakingState(dataObject))
         return DROPEFFECT_NONE;
     m_dwKeyState = keyState;

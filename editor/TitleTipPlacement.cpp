@@ -1,7 +1,7 @@
 #include "editor/TitleTipPlacement.h"
 
-TitleTipPlacement PlaceTitleTip(const CRect& cell, int textWidth, int textOffset, int rightMargin, const CRect& clip,
-                                CSize screen) {
+TitleTipPlacement PlaceTitleTip(const CRect& cell, int textWidth, int textOffset, int rightMargin,
+                                const CRect& clip, CSize screen) {
     TitleTipPlacement placement;
     CRect tip = cell;
     tip.right = cell.left + textOffset + textWidth + rightMargin;

@@ -11,5 +11,5 @@ struct TitleTipPlacement {
 
 // `cell` and `clip` (the visible part of the cell) in screen coordinates; the text starts `textOffset`
 // pixels into the cell and keeps `rightMargin` pixels to the tip's right edge.
-TitleTipPlacement PlaceTitleTip(const CRect& cell, int textWidth, int textOffset, int rightMargin, const CRect& clip,
-                                CSize screen);
+TitleTipPlacement PlaceTitleTip(const CRect& cell, int textWidth, int textOffset, int rightMargin,
+                                const CRect& clip, CSize screen);

@@ -58,7 +58,8 @@ BOOL CListQueryDlg::OnInitDialog() {
     for (int column : m_section.GetChosenColumns())
         selected->AddString(query.GetColumnLabel(column));
     // Labels already chosen leave the available list.
-    m_mover.Init(this, kAvailableList, kSelectedList, kMoveRight, kMoveAllRight, kMoveLeft, kMoveAllLeft, TRUE);
+    m_mover.Init(this, kAvailableList, kSelectedList, kMoveRight, kMoveAllRight, kMoveLeft, kMoveAllLeft,
+                 TRUE);
     m_mover.UpdateButtons();
     return TRUE;
 }

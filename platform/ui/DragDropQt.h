@@ -6,6 +6,8 @@
 #include "platform/ui/OleDataObject.h"
 #include "platform/ui/OleDropTarget.h"
 
+#include <QtCore/qnamespace.h>
+
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -30,6 +32,12 @@ void Remove(std::uint64_t id);
 QMimeData* MakeMimeData(std::uint64_t id, const DragFormats& data, std::int64_t processId);
 std::int64_t ThisProcess();
 } // namespace DragItems
+
+// Drop effects and Qt's drop actions, which are the same flags under other values.
+DROPEFFECT EffectsOf(Qt::DropActions actions);
+Qt::DropActions ActionsOf(DROPEFFECT effects);
+// The one action Qt shows for an effect: move before copy before link.
+Qt::DropAction ActionOf(DROPEFFECT effect);
 
 struct DataObjectAccess {
     // The data object of a drag's MIME data: only formats that name a live item of this process.

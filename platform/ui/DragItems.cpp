@@ -37,7 +37,8 @@ void Remove(std::uint64_t id) {
 
 QMimeData* MakeMimeData(std::uint64_t id, const DragFormats& data, std::int64_t processId) {
     auto* mime = new QMimeData;
-    const QByteArray reference = QByteArray::number(qint64(processId)) + ' ' + QByteArray::number(quint64(id));
+    const QByteArray reference =
+        QByteArray::number(qint64(processId)) + ' ' + QByteArray::number(quint64(id));
     for (const auto& [format, bytes] : data)
         if (!GetClipboardFormatName(format).empty())
             mime->setData(MimeTypeOf(format), reference);
@@ -49,13 +50,43 @@ std::int64_t ThisProcess() {
 }
 } // namespace DragItems
 
+DROPEFFECT EffectsOf(Qt::DropActions actions) {
+    DROPEFFECT effects = DROPEFFECT_NONE;
+    if (actions & Qt::CopyAction)
+        effects |= DROPEFFECT_COPY;
+    if (actions & Qt::MoveAction)
+        effects |= DROPEFFECT_MOVE;
+    if (actions & Qt::LinkAction)
+        effects |= DROPEFFECT_LINK;
+    return effects;
+}
+
+Qt::DropActions ActionsOf(DROPEFFECT effects) {
+    Qt::DropActions actions;
+    if (effects & DROPEFFECT_COPY)
+        actions |= Qt::CopyAction;
+    if (effects & DROPEFFECT_MOVE)
+        actions |= Qt::MoveAction;
+    if (effects & DROPEFFECT_LINK)
+        actions |= Qt::LinkAction;
+    return actions;
+}
+
+Qt::DropAction ActionOf(DROPEFFECT effect) {
+    return (effect & DROPEFFECT_MOVE)   ? Qt::MoveAction
+           : (effect & DROPEFFECT_COPY) ? Qt::CopyAction
+           : (effect & DROPEFFECT_LINK) ? Qt::LinkAction
+                                        : Qt::IgnoreAction;
+}
+
 void DataObjectAccess::Attach(COleDataObject& object, const QMimeData* mime) {
     auto payload = std::make_shared<DragPayload>();
     for (const QString& type : mime ? mime->formats() : QStringList()) {
         const QList<QByteArray> reference = mime->data(type).split(' ');
         bool processOk = false;
         bool idOk = false;
-        if (reference.size() != 2 || reference[0].toLongLong(&processOk) != DragItems::ThisProcess() || !processOk)
+        if (reference.size() != 2 || reference[0].toLongLong(&processOk) != DragItems::ThisProcess() ||
+            !processOk)
             continue;
         const auto item = Items().find(reference[1].toULongLong(&idOk));
         if (!idOk || item == Items().end())

@@ -63,14 +63,15 @@ HeaderViewQt::HeaderViewQt(QWidget* parent) : QHeaderView(Qt::Horizontal, parent
     // The owner decides how narrow a column may get.
     setMinimumSectionSize(0);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    connect(this, &QHeaderView::sectionResized, this,
-            [this](int logicalIndex, int oldSize, int newSize) { OnSectionResized(logicalIndex, oldSize, newSize); });
+    connect(this, &QHeaderView::sectionResized, this, [this](int logicalIndex, int oldSize, int newSize) {
+        OnSectionResized(logicalIndex, oldSize, newSize);
+    });
 }
 
 void HeaderViewQt::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     auto* header = dynamic_cast<CHeaderCtrl*>(CWnd::FromWidget(this));
-    const int format = model() ? model()->headerData(logicalIndex, Qt::Horizontal, ListCtrlModel::kFormatRole).toInt()
-                               : 0;
+    const int format =
+        model() ? model()->headerData(logicalIndex, Qt::Horizontal, ListCtrlModel::kFormatRole).toInt() : 0;
     if (!header || !(format & HDF_OWNERDRAW)) {
         QHeaderView::paintSection(painter, rect, logicalIndex);
         return;

@@ -20,7 +20,8 @@ class ListCellDelegate : public QStyledItemDelegate {
 public:
     ListCellDelegate(ListCtrlModel* model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem cell(option);
         if (index.column() != 0 && !(m_model->extendedStyle & LVS_EX_FULLROWSELECT))
             cell.state &= ~QStyle::State_Selected;
@@ -100,7 +101,7 @@ QWidget* CListCtrl::CreateWidget(const DialogControl& control, QWidget* parent) 
     view->setAllColumnsShowFocus(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode((control.style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
-                                                          : QAbstractItemView::ExtendedSelection);
+                                                           : QAbstractItemView::ExtendedSelection);
     header->setVisible((control.style & LVS_NOCOLUMNHEADER) == 0);
     new HeaderHandlerHolder(header);
     RouteViewportMouse(view);
@@ -371,15 +372,17 @@ int CListCtrl::SetSelectionMark(int item) {
     ListCtrlModel* model = ListModelOf(this);
     if (model && model->RowAt(item))
         Quietly(ListViewOf(this), [&] {
-            ListViewOf(this)->selectionModel()->setCurrentIndex(model->index(item, 0), QItemSelectionModel::NoUpdate);
+            ListViewOf(this)->selectionModel()->setCurrentIndex(model->index(item, 0),
+                                                                QItemSelectionModel::NoUpdate);
         });
     return previous;
 }
 
 int CListCtrl::GetSelectionMark() const {
     ListViewWidget* view = ListViewOf(this);
-    return view && view->selectionModel()->currentIndex().isValid() ? view->selectionModel()->currentIndex().row()
-                                                                    : -1;
+    return view && view->selectionModel()->currentIndex().isValid()
+               ? view->selectionModel()->currentIndex().row()
+               : -1;
 }
 
 BOOL CListCtrl::EnsureVisible(int item, BOOL) {
@@ -406,7 +409,8 @@ int CListCtrl::SubItemHitTest(LVHITTESTINFO* info) const {
     if (!view)
         return -1;
     const QPoint inViewport = view->viewport()->mapFrom(view, QPoint(info->pt.x, info->pt.y));
-    const QModelIndex cell = view->viewport()->rect().contains(inViewport) ? view->indexAt(inViewport) : QModelIndex();
+    const QModelIndex cell =
+        view->viewport()->rect().contains(inViewport) ? view->indexAt(inViewport) : QModelIndex();
     if (!cell.isValid())
         return -1;
     info->flags = LVHT_ONITEMLABEL;

@@ -130,7 +130,8 @@ std::string ListCtrlModel::Text(int row, int column) const {
         return {};
     if (target->callback)
         return AskOwner(row, column);
-    return column >= 0 && column < int(target->texts.size()) ? target->texts[std::size_t(column)] : std::string();
+    return column >= 0 && column < int(target->texts.size()) ? target->texts[std::size_t(column)]
+                                                             : std::string();
 }
 
 std::string ListCtrlModel::AskOwner(int row, int column) const {

@@ -17,8 +17,9 @@ UINT MouseMessageOf(const QMouseEvent& event) {
     case QEvent::MouseMove:
         return WM_MOUSEMOVE;
     case QEvent::MouseButtonPress:
-        return button == Qt::RightButton ? WM_RBUTTONDOWN : button == Qt::MiddleButton ? WM_MBUTTONDOWN
-                                                                                       : WM_LBUTTONDOWN;
+        return button == Qt::RightButton    ? WM_RBUTTONDOWN
+               : button == Qt::MiddleButton ? WM_MBUTTONDOWN
+                                            : WM_LBUTTONDOWN;
     case QEvent::MouseButtonRelease:
         return button == Qt::RightButton ? WM_RBUTTONUP : button == Qt::MiddleButton ? 0 : WM_LBUTTONUP;
     case QEvent::MouseButtonDblClick:
@@ -28,24 +29,9 @@ UINT MouseMessageOf(const QMouseEvent& event) {
     }
 }
 
-WPARAM MouseKeyFlags(const QMouseEvent& event) {
-    WPARAM flags = 0;
-    if (event.buttons() & Qt::LeftButton)
-        flags |= MK_LBUTTON;
-    if (event.buttons() & Qt::RightButton)
-        flags |= MK_RBUTTON;
-    if (event.buttons() & Qt::MiddleButton)
-        flags |= MK_MBUTTON;
-    if (event.modifiers() & Qt::ShiftModifier)
-        flags |= MK_SHIFT;
-    if (event.modifiers() & Qt::ControlModifier)
-        flags |= MK_CONTROL;
-    return flags;
-}
-
 bool IsMouseEvent(QEvent::Type type) {
-    return type == QEvent::MouseMove || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-           type == QEvent::MouseButtonDblClick;
+    return type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+           type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
 }
 
 QPointer<QWidget>& CaptureWidget() {
@@ -94,13 +80,29 @@ public:
 };
 } // namespace
 
+WPARAM MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    WPARAM flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        flags |= MK_MBUTTON;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
 void SendMouseMessage(CWnd& wnd, const QMouseEvent& event) {
     const UINT message = MouseMessageOf(event);
     QWidget* widget = wnd.GetWidget();
     if (message == 0 || !widget)
         return;
     const QPoint at = widget->mapFromGlobal(event.globalPosition().toPoint());
-    RunGuarded([&] { wnd.SendMessage(message, MouseKeyFlags(event), MAKELPARAM(WORD(at.x()), WORD(at.y()))); });
+    RunGuarded(
+        [&] { wnd.SendMessage(message, MouseKeyFlags(event.buttons(), event.modifiers()), MAKELPARAM(WORD(at.x()), WORD(at.y()))); });
 }
 
 void RouteViewportMouse(QWidget* area) {

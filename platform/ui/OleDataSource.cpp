@@ -11,30 +11,6 @@
 #include <memory>
 
 namespace {
-Qt::DropActions ActionsOf(DROPEFFECT effects) {
-    Qt::DropActions actions;
-    if (effects & DROPEFFECT_COPY)
-        actions |= Qt::CopyAction;
-    if (effects & DROPEFFECT_MOVE)
-        actions |= Qt::MoveAction;
-    if (effects & DROPEFFECT_LINK)
-        actions |= Qt::LinkAction;
-    return actions;
-}
-
-DROPEFFECT EffectOf(Qt::DropAction action) {
-    switch (action) {
-    case Qt::CopyAction:
-        return DROPEFFECT_COPY;
-    case Qt::MoveAction:
-        return DROPEFFECT_MOVE;
-    case Qt::LinkAction:
-        return DROPEFFECT_LINK;
-    default:
-        return DROPEFFECT_NONE;
-    }
-}
-
 // The window system's drag loop, from the program's active window.
 DROPEFFECT RunQtDrag(QMimeData* mime, DROPEFFECT allowed) {
     QObject* origin = QApplication::activeWindow();
@@ -50,7 +26,7 @@ DROPEFFECT RunQtDrag(QMimeData* mime, DROPEFFECT allowed) {
         drag.setPixmap(picture);
         drag.setHotSpot(hotSpot);
     }
-    return EffectOf(drag.exec(ActionsOf(allowed)));
+    return EffectsOf(drag.exec(ActionsOf(allowed)));
 }
 } // namespace
 

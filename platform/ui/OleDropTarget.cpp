@@ -14,45 +14,16 @@ std::map<const QWidget*, COleDropTarget*>& Targets() {
     return targets;
 }
 
+// The key state of a drag: the buttons, Shift and Ctrl as a mouse message has them, and Alt.
 DWORD KeyStateOf(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
-    DWORD keys = 0;
-    if (buttons & Qt::LeftButton)
-        keys |= MK_LBUTTON;
-    if (buttons & Qt::RightButton)
-        keys |= MK_RBUTTON;
-    if (buttons & Qt::MiddleButton)
-        keys |= MK_MBUTTON;
-    if (modifiers & Qt::ShiftModifier)
-        keys |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier)
-        keys |= MK_CONTROL;
-    if (modifiers & Qt::AltModifier)
-        keys |= MK_ALT;
-    return keys;
-}
-
-DROPEFFECT EffectsOf(Qt::DropActions actions) {
-    DROPEFFECT effects = DROPEFFECT_NONE;
-    if (actions & Qt::CopyAction)
-        effects |= DROPEFFECT_COPY;
-    if (actions & Qt::MoveAction)
-        effects |= DROPEFFECT_MOVE;
-    if (actions & Qt::LinkAction)
-        effects |= DROPEFFECT_LINK;
-    return effects;
-}
-
-Qt::DropAction ActionOf(DROPEFFECT effect) {
-    return (effect & DROPEFFECT_MOVE)   ? Qt::MoveAction
-           : (effect & DROPEFFECT_COPY) ? Qt::CopyAction
-           : (effect & DROPEFFECT_LINK) ? Qt::LinkAction
-                                        : Qt::IgnoreAction;
+    return DWORD(MouseKeyFlags(buttons, modifiers)) | ((modifiers & Qt::AltModifier) ? MK_ALT : 0);
 }
 
 // Qt's drag events of a registered window (and of its viewport) as the target's operations.
 class DropEventFilter : public QObject {
 public:
-    DropEventFilter(COleDropTarget* target, QWidget* window) : QObject(window), m_target(target), m_window(window) {}
+    DropEventFilter(COleDropTarget* target, QWidget* window)
+        : QObject(window), m_target(target), m_window(window) {}
     ~DropEventFilter() override {
         if (m_target)
             DropTargetAccess::Forget(*m_target);
@@ -78,9 +49,10 @@ public:
         const DWORD keys = KeyStateOf(drop->buttons(), drop->modifiers());
         DROPEFFECT effect = DROPEFFECT_NONE;
         RunGuarded([&] {
-            effect = type == QEvent::DragEnter  ? DropTargetAccess::Enter(*m_target, data, keys, point, allowed)
-                     : type == QEvent::DragMove ? DropTargetAccess::Over(*m_target, data, keys, point, allowed)
-                                                : DropTargetAccess::Drop(*m_target, data, point, allowed);
+            effect =
+                type == QEvent::DragEnter  ? DropTargetAccess::Enter(*m_target, data, keys, point, allowed)
+                : type == QEvent::DragMove ? DropTargetAccess::Over(*m_target, data, keys, point, allowed)
+                                           : DropTargetAccess::Drop(*m_target, data, point, allowed);
         });
         drop->setDropAction(ActionOf(effect));
         // An entered window keeps hearing of the drag even where it takes nothing, as drop targets do.
@@ -130,7 +102,8 @@ void DropTargetAccess::Leave(COleDropTarget& target) {
     GiveFeedbackToSource(DROPEFFECT_NONE);
 }
 
-DROPEFFECT DropTargetAccess::Drop(COleDropTarget& target, COleDataObject& data, CPoint point, DROPEFFECT allowed) {
+DROPEFFECT DropTargetAccess::Drop(COleDropTarget& target, COleDataObject& data, CPoint point,
+                                  DROPEFFECT allowed) {
     const DROPEFFECT offered = target.m_lastEffect;
     target.m_lastEffect = DROPEFFECT_NONE;
     DROPEFFECT effect = target.OnDropEx(target.m_pWnd, &data, offered, allowed, point);

@@ -83,7 +83,9 @@ int COwnerDrawDC::DrawText(const std::string& text, CRect* rect, UINT format) {
     if (m_bkMode == OPAQUE)
         painter.fillRect(area, ToQColor(m_bkColor));
     painter.setPen(ToQColor(m_textColor));
-    int flags = (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    int flags = (format & DT_CENTER)  ? Qt::AlignHCenter
+                : (format & DT_RIGHT) ? Qt::AlignRight
+                                      : Qt::AlignLeft;
     flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
     flags |= (format & DT_SINGLELINE) ? Qt::TextSingleLine : Qt::TextWordWrap;
     QString shown = QString::fromStdString(text);

@@ -162,7 +162,8 @@ public:
             break;
         case QEvent::MouseMove:
             if (m_button != Qt::NoButton && !m_started &&
-                (mouse->position().toPoint() - m_pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+                (mouse->position().toPoint() - m_pressedAt).manhattanLength() >=
+                    QApplication::startDragDistance()) {
                 m_started = true;
                 Start();
             }

@@ -6,9 +6,9 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -132,8 +132,8 @@ void DragMouse(CWnd& window, CPoint from, CPoint to) {
     if (!pressed)
         return;
     SendMouse(window, from, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, pressed);
-    SendMouse(window, {(from.x + to.x) / 2, (from.y + to.y) / 2}, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton,
-              pressed);
+    SendMouse(window, {(from.x + to.x) / 2, (from.y + to.y) / 2}, QEvent::MouseMove, Qt::NoButton,
+              Qt::LeftButton, pressed);
     SendMouse(window, to, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, pressed);
     SendMouse(window, to, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, pressed);
 }

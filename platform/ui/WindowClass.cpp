@@ -18,7 +18,8 @@ std::map<std::string, RegisteredClass>& Classes() {
 BOOL AfxRegisterClass(const WNDCLASS* windowClass) {
     if (!windowClass || !windowClass->lpszClassName || !*windowClass->lpszClassName)
         return FALSE;
-    const RegisteredClass described{windowClass->style, windowClass->hCursor, windowClass->backgroundSysColor};
+    const RegisteredClass described{windowClass->style, windowClass->hCursor,
+                                    windowClass->backgroundSysColor};
     auto [it, added] = Classes().try_emplace(windowClass->lpszClassName, described);
     const RegisteredClass& known = it->second;
     return added || (known.style == described.style && known.cursor == described.cursor &&

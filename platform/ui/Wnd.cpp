@@ -17,8 +17,8 @@
 #include <QCursor>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
@@ -223,7 +223,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, const std::string& className, const std::stri
         return FALSE;
     QPalette palette = widget->palette();
     const COLORREF background = GetSysColor(windowClass.backgroundSysColor);
-    palette.setColor(QPalette::Window, QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
+    palette.setColor(QPalette::Window,
+                     QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
     if (windowClass.hCursor == IDC_ARROW)
@@ -423,6 +424,22 @@ void CWnd::ClientToScreen(CPoint* point) const {
         const QPoint p = widget->mapToGlobal(QPoint(point->x, point->y));
         *point = {p.x(), p.y()};
     }
+}
+
+void CWnd::ScreenToClient(CRect* rect) const {
+    CPoint topLeft = rect->TopLeft();
+    CPoint bottomRight{rect->right, rect->bottom};
+    ScreenToClient(&topLeft);
+    ScreenToClient(&bottomRight);
+    *rect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void CWnd::ClientToScreen(CRect* rect) const {
+    CPoint topLeft = rect->TopLeft();
+    CPoint bottomRight{rect->right, rect->bottom};
+    ClientToScreen(&topLeft);
+    ClientToScreen(&bottomRight);
+    *rect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {

@@ -79,6 +79,8 @@ public:
     void GetClientRect(CRect* rect) const;
     void ScreenToClient(CPoint* point) const;
     void ClientToScreen(CPoint* point) const;
+    void ScreenToClient(CRect* rect) const;
+    void ClientToScreen(CRect* rect) const;
     // Moves the window: screen coordinates for top-level windows, parent client coordinates for children.
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void CenterWindow(CWnd* alternateOwner = nullptr);

@@ -39,6 +39,8 @@ void NotifyFromWidget(QWidget* widget, UINT code);
 DWORD WidgetDword(const QWidget* widget, const char* name);
 void SetWidgetDword(QWidget* widget, const char* name, DWORD value);
 
+// The MK_* flags of the buttons and the Shift and Ctrl keys held.
+WPARAM MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 // Mouse messages: the message of a Qt mouse event (0 for events that have none) with the MK_* flags it
 // carries, sent to a window at the event's place in the window's client area.
 void SendMouseMessage(CWnd& wnd, const QMouseEvent& event);

@@ -5,12 +5,12 @@
 
 #include "core/TypedValue.h"
 #include "platform/base/Seams.h"
-#include "platform/ui/HelpRequests.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/platform/base/ArchiveBytes.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/platform/ui/HelpRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +45,6 @@ protected:
     }
 };
 
-class HelpRecorder : public IHelpSink {
-public:
-    HelpRecorder() { SetHelpSink(this); }
-    ~HelpRecorder() override { SetHelpSink(nullptr); }
-    void ShowHelp(UINT command, DWORD_PTR data) override { requests.emplace_back(command, data); }
-    std::vector<std::pair<UINT, DWORD_PTR>> requests;
-};
-
 // Answers the next tracked menu with a command, noting the state of the What's This? item.
 class MenuChoice {
 public:
@@ -78,7 +70,8 @@ void AddColumns(CCtlMultiColList& list) {
 class CtlMultiColListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(parent.CreateEx(0, "list parent", WS_POPUP | WS_VISIBLE, CRect{40, 40, 500, 260}, nullptr));
+        ASSERT_TRUE(
+            parent.CreateEx(0, "list parent", WS_POPUP | WS_VISIBLE, CRect{40, 40, 500, 260}, nullptr));
         MakeList(list);
         AddColumns(list);
         ASSERT_TRUE(list.Initialize());
@@ -96,8 +89,8 @@ protected:
         const std::vector<int> types{tcText, tcInteger, tcText, tcText};
         for (const Row& row : rows) {
             const std::vector<const void*> values{nullptr, &row.version, nullptr, nullptr};
-            ASSERT_GE(list.AddItemEx({row.name, std::to_string(row.version), row.description, row.code}, &order,
-                                     &types, &values, 0),
+            ASSERT_GE(list.AddItemEx({row.name, std::to_string(row.version), row.description, row.code},
+                                     &order, &types, &values, 0),
                       0);
         }
         ui::ProcessPendingEvents();
@@ -105,7 +98,8 @@ protected:
     void TearDown() override { ui::ProcessPendingEvents(); }
 
     void MakeList(CCtlMultiColList& made) {
-        ASSERT_TRUE(made.Create(LVS_REPORT | WS_BORDER | WS_VISIBLE, CRect{0, 0, 460, 220}, &parent, kListId));
+        ASSERT_TRUE(
+            made.Create(LVS_REPORT | WS_BORDER | WS_VISIBLE, CRect{0, 0, 460, 220}, &parent, kListId));
     }
     std::vector<std::string> ColumnTexts(UINT columnId) const {
         std::vector<std::string> texts;
@@ -208,7 +202,8 @@ TEST_F(CtlMultiColListTest, WhatsThisIsOfferedOnlyForAColumnWithHelp) {
     list.GetHeader().GetItemRect(kVersionColumn, &title);
     CPoint below{(title.left + title.right) / 2, title.bottom};
     list.GetHeader().ClientToScreen(&below);
-    EXPECT_EQ(help.requests[0], (std::pair<UINT, DWORD_PTR>{HELP_SETPOPUP_POS, MAKELONG(WORD(below.x), WORD(below.y))}));
+    EXPECT_EQ(help.requests[0],
+              (std::pair<UINT, DWORD_PTR>{HELP_SETPOPUP_POS, MAKELONG(WORD(below.x), WORD(below.y))}));
     EXPECT_EQ(help.requests[1], (std::pair<UINT, DWORD_PTR>{HELP_CONTEXTPOPUP, kVersionHelp + 0x40000}));
 }
 
@@ -280,9 +275,9 @@ TEST_F(CtlMultiColListTest, TheStoredLayoutBringsBackOrderWidthsAndHiddenColumns
 
     std::vector<LONG> values(bytes.size() / 4);
     std::memcpy(values.data(), bytes.data(), values.size() * 4);
-    EXPECT_EQ(values, (std::vector<LONG>{0x4040, 4, 1, 0,            // tag, count, ascending, sort column
-                                         kName, 77, 0,               // shown in display order
-                                         kVersion, 70, 1,            // hidden, at the place it had
+    EXPECT_EQ(values, (std::vector<LONG>{0x4040, 4, 1, 0, // tag, count, ascending, sort column
+                                         kName, 77, 0,    // shown in display order
+                                         kVersion, 70, 1, // hidden, at the place it had
                                          kDescription, 150, 0, kCode, 60, 0}));
 
     CCtlMultiColList restored;
@@ -292,8 +287,9 @@ TEST_F(CtlMultiColListTest, TheStoredLayoutBringsBackOrderWidthsAndHiddenColumns
     ASSERT_TRUE(restored.Initialize());
     EXPECT_EQ(Titles(restored), (std::vector<std::string>{"Map Name", "Description", "Code"}));
     EXPECT_EQ(restored.GetColumnWidth(0), 77);
-    EXPECT_FALSE(restored.GetHeaderMenu().GetMenuState(CCtlMultiColList::kFirstMenuCommand + 1, MF_BYCOMMAND) &
-                 MF_CHECKED);
+    EXPECT_FALSE(
+        restored.GetHeaderMenu().GetMenuState(CCtlMultiColList::kFirstMenuCommand + 1, MF_BYCOMMAND) &
+        MF_CHECKED);
     EXPECT_EQ(restored.GetSortColumn(), -1);
     EXPECT_EQ(restored.GetHeader().GetSortColumn(), -1);
     restored.SendMessage(WM_COMMAND, CCtlMultiColList::kFirstMenuCommand + 1);
@@ -306,8 +302,8 @@ TEST_F(CtlMultiColListTest, TheLayoutHoldsAnyNumberOfColumns) {
     CCtlMultiColList wide;
     MakeList(wide);
     for (int i = 0; i < kColumns; ++i)
-        ASSERT_TRUE(wide.AddColumn(UINT(1000 + i), "C" + std::to_string(i), tcText, LVCFMT_LEFT, 0, 20 + i % 7, -1,
-                                   FALSE));
+        ASSERT_TRUE(wide.AddColumn(UINT(1000 + i), "C" + std::to_string(i), tcText, LVCFMT_LEFT, 0,
+                                   20 + i % 7, -1, FALSE));
     ASSERT_TRUE(wide.Initialize());
     std::vector<int> reversed;
     for (int i = kColumns - 1; i >= 0; --i)
@@ -321,8 +317,8 @@ TEST_F(CtlMultiColListTest, TheLayoutHoldsAnyNumberOfColumns) {
     CCtlMultiColList restored;
     MakeList(restored);
     for (int i = 0; i < kColumns; ++i)
-        ASSERT_TRUE(restored.AddColumn(UINT(1000 + i), "C" + std::to_string(i), tcText, LVCFMT_LEFT, 0, 20, -1,
-                                       FALSE));
+        ASSERT_TRUE(restored.AddColumn(UINT(1000 + i), "C" + std::to_string(i), tcText, LVCFMT_LEFT, 0, 20,
+                                       -1, FALSE));
     LoadObject(restored, bytes);
     ASSERT_TRUE(restored.Initialize());
     const std::vector<std::string> titles = Titles(restored);

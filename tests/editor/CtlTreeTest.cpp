@@ -65,7 +65,8 @@ protected:
 
 TEST_F(CtlTreeTest, CreateAddsTheTreesOwnStyles) {
     const DWORD style = tree.GetStyle();
-    for (DWORD bit : {WS_VISIBLE, TVS_HASBUTTONS, TVS_HASLINES, TVS_SHOWSELALWAYS, TVS_TRACKSELECT, TVS_LINESATROOT})
+    for (DWORD bit :
+         {WS_VISIBLE, TVS_HASBUTTONS, TVS_HASLINES, TVS_SHOWSELALWAYS, TVS_TRACKSELECT, TVS_LINESATROOT})
         EXPECT_EQ(style & bit, bit) << std::hex << bit;
     EXPECT_EQ(tree.GetDlgCtrlID(), int(kTreeId));
 }

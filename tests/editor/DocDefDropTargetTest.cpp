@@ -28,11 +28,20 @@ TEST(DocDefDropTargetTest, ADragTheProgramDoesNotTakeIsRefusedWithoutAMessage) {
     const UINT other = RegisterClipboardFormat("Other Data");
     const RefusedCase cases[] = {
         {"format not registered", 0,
-         [&] { return std::make_unique<TestDragData>(std::initializer_list<UINT>{format}, TestDragData::Origin::ThisProcess); }},
+         [&] {
+             return std::make_unique<TestDragData>(std::initializer_list<UINT>{format},
+                                                   TestDragData::Origin::ThisProcess);
+         }},
         {"from another process", format,
-         [&] { return std::make_unique<TestDragData>(std::initializer_list<UINT>{format}, TestDragData::Origin::OtherProcess); }},
+         [&] {
+             return std::make_unique<TestDragData>(std::initializer_list<UINT>{format},
+                                                   TestDragData::Origin::OtherProcess);
+         }},
         {"without the format", format,
-         [&] { return std::make_unique<TestDragData>(std::initializer_list<UINT>{other}, TestDragData::Origin::ThisProcess); }},
+         [&] {
+             return std::make_unique<TestDragData>(std::initializer_list<UINT>{other},
+                                                   TestDragData::Origin::ThisProcess);
+         }},
     };
     for (const RefusedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,7 +52,8 @@ TEST(DocDefDropTargetTest, ADragTheProgramDoesNotTakeIsRefusedWithoutAMessage) {
         COleDataObject* object = &data->Object();
         EXPECT_EQ(target.OnDragEnter(&window, object, MK_LBUTTON, {5, 5}), DROPEFFECT_NONE);
         EXPECT_EQ(target.OnDragOver(&window, object, MK_LBUTTON, {6, 6}), DROPEFFECT_NONE);
-        EXPECT_EQ(target.OnDropEx(&window, object, DROPEFFECT_COPY, DROPEFFECT_COPY, {6, 6}), DROPEFFECT_NONE);
+        EXPECT_EQ(target.OnDropEx(&window, object, DROPEFFECT_COPY, DROPEFFECT_COPY, {6, 6}),
+                  DROPEFFECT_NONE);
         EXPECT_FALSE(target.OnDrop(&window, object, DROPEFFECT_COPY, {6, 6}));
         target.OnDragLeave(&window);
         EXPECT_TRUE(window.received.empty());
@@ -77,17 +87,19 @@ TEST(DocDefDropTargetTest, EachEventReachesTheWindowWhoseEffectIsReturned) {
     EXPECT_TRUE(target.OnDrop(&window, object, DROPEFFECT_MOVE, {12, 22}));
     EXPECT_EQ(state.target, nullptr);
 
-    ASSERT_EQ(window.Messages(), (std::vector<UINT>{WM_DRAG_ENTER, WM_DRAG_OVER, WM_DRAG_DROPEX, WM_DRAG_DROP}));
+    ASSERT_EQ(window.Messages(),
+              (std::vector<UINT>{WM_DRAG_ENTER, WM_DRAG_OVER, WM_DRAG_DROPEX, WM_DRAG_DROP}));
     struct Expected {
         DWORD keys;
         LONG x, y;
         DROPEFFECT effectIn, dropList;
     };
     // The drops carry the last key state seen while the drag moved.
-    const Expected expected[] = {{MK_LBUTTON, 10, 20, DROPEFFECT_NONE, DROPEFFECT_NONE},
-                                 {MK_LBUTTON | MK_SHIFT, 11, 21, DROPEFFECT_NONE, DROPEFFECT_NONE},
-                                 {MK_LBUTTON | MK_SHIFT, 12, 22, DROPEFFECT_MOVE, DROPEFFECT_COPY | DROPEFFECT_MOVE},
-                                 {MK_LBUTTON | MK_SHIFT, 12, 22, DROPEFFECT_MOVE, DROPEFFECT_NONE}};
+    const Expected expected[] = {
+        {MK_LBUTTON, 10, 20, DROPEFFECT_NONE, DROPEFFECT_NONE},
+        {MK_LBUTTON | MK_SHIFT, 11, 21, DROPEFFECT_NONE, DROPEFFECT_NONE},
+        {MK_LBUTTON | MK_SHIFT, 12, 22, DROPEFFECT_MOVE, DROPEFFECT_COPY | DROPEFFECT_MOVE},
+        {MK_LBUTTON | MK_SHIFT, 12, 22, DROPEFFECT_MOVE, DROPEFFECT_NONE}};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
         const DragEventInfo& info = *window.received[i].info;
@@ -107,7 +119,8 @@ TEST(DocDefDropTargetTest, AnExtendedDropTheWindowRefusesEndsTheDrop) {
     window.answers = {{WM_DRAG_ENTER, DROPEFFECT_COPY}, {WM_DRAG_DROPEX, DROPEFFECT_NONE}};
     CDocDefDropTarget target;
     target.OnDragEnter(&window, &data.Object(), MK_LBUTTON, {1, 1});
-    EXPECT_EQ(target.OnDropEx(&window, &data.Object(), DROPEFFECT_COPY, DROPEFFECT_COPY, {1, 1}), DROPEFFECT_NONE);
+    EXPECT_EQ(target.OnDropEx(&window, &data.Object(), DROPEFFECT_COPY, DROPEFFECT_COPY, {1, 1}),
+              DROPEFFECT_NONE);
     // No window stays the drag's target once its drop was refused.
     EXPECT_EQ(state.target, nullptr);
 }

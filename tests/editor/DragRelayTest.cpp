@@ -68,7 +68,8 @@ protected:
 TEST_F(DragRelayTest, EachTreeHearsTheDragInOrderAndTheDropsEffectIsReturned) {
     TestDragState state(RegisterClipboardFormat("VLClient Data"));
     left.answers = {{WM_DRAG_ENTER, DROPEFFECT_MOVE}, {WM_DRAG_OVER, DROPEFFECT_MOVE}};
-    right.answers = {{WM_DRAG_ENTER, DROPEFFECT_COPY}, {WM_DRAG_OVER, DROPEFFECT_COPY}, {WM_DRAG_DROPEX, DROPEFFECT_COPY}};
+    right.answers = {
+        {WM_DRAG_ENTER, DROPEFFECT_COPY}, {WM_DRAG_OVER, DROPEFFECT_COPY}, {WM_DRAG_DROPEX, DROPEFFECT_COPY}};
     right.droppedFormat = state.format;
     ui::SetDragScript([&](ui::DragSession& drag) {
         EXPECT_EQ(drag.Enter(left, {20, 20}, MK_LBUTTON), DROPEFFECT_MOVE);
@@ -93,7 +94,8 @@ TEST_F(DragRelayTest, EachTreeHearsTheDragInOrderAndTheDropsEffectIsReturned) {
     EXPECT_EQ(DragFromLeft(state), DROPEFFECT_COPY);
 
     EXPECT_EQ(left.Messages(), (std::vector<UINT>{WM_DRAG_ENTER, WM_DRAG_OVER, WM_DRAG_LEAVE}));
-    EXPECT_EQ(right.Messages(), (std::vector<UINT>{WM_DRAG_ENTER, WM_DRAG_OVER, WM_DRAG_DROPEX, WM_DRAG_DROP}));
+    EXPECT_EQ(right.Messages(),
+              (std::vector<UINT>{WM_DRAG_ENTER, WM_DRAG_OVER, WM_DRAG_DROPEX, WM_DRAG_DROP}));
     const DragEventInfo& drop = *right.received[3].info;
     EXPECT_EQ(drop.dwKeyState, MK_LBUTTON | MK_CONTROL);
     EXPECT_EQ(drop.dropEffect, DROPEFFECT_COPY);

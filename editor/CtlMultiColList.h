@@ -63,7 +63,6 @@ public:
 
     CCtlHeader& GetHeader() { return m_header; }
     const CMenu& GetHeaderMenu() const { return m_headerMenu; }
-    const std::vector<std::unique_ptr<CCtlMultiColListColDef>>& GetColumnDefs() const { return m_columnDefs; }
     int GetSortColumn() const { return m_nSortColumn; }
     BOOL IsSortAscending() const { return m_bSortAscending; }
 

@@ -266,16 +266,39 @@ TEST_F(CtlMultiColListTest, TheTitleTipShowsAClippedCellWholeAndGoesWhenTheMouse
     EXPECT_FALSE(tip->IsWindowVisible());
 }
 
+TEST_F(CtlMultiColListTest, AColumnTitleOfAnyLengthShowsWholeInTheHeadersTip) {
+    const std::string title(150, 'W');
+    CCtlMultiColList titled;
+    MakeList(titled);
+    ASSERT_TRUE(titled.AddColumn(1, title, tcText, LVCFMT_LEFT, 0, 60, -1, FALSE));
+    ASSERT_TRUE(titled.Initialize());
+    parent.SetActiveWindow();
+    titled.SetFocus();
+    ui::ProcessPendingEvents();
+    CRect item;
+    ASSERT_TRUE(titled.GetHeader().GetItemRect(0, &item));
+    ui::MoveMouse(titled.GetHeader(), item.CenterPoint());
+    CWnd* tip = CWnd::GetCapture();
+    ASSERT_NE(tip, nullptr);
+    CRect shown;
+    tip->GetWindowRect(&shown);
+    EXPECT_GE(shown.Width(), titled.GetHeader().GetFont().GetTextExtent(title).cx);
+    ui::MoveMouse(titled, {5, 150});
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
 TEST_F(CtlMultiColListTest, TheStoredLayoutBringsBackOrderWidthsAndHiddenColumnsButNotTheSort) {
     list.SendMessage(WM_COMMAND, CCtlMultiColList::kFirstMenuCommand + 1); // hide Version
     list.SetColumnWidth(kNameColumn, 77);
     ClickTitle(kNameColumn);
+    ClickTitle(kNameColumn);
     ASSERT_EQ(list.GetSortColumn(), 0);
+    ASSERT_FALSE(list.IsSortAscending());
     const std::vector<BYTE> bytes = StoreObject(list);
 
     std::vector<LONG> values(bytes.size() / 4);
     std::memcpy(values.data(), bytes.data(), values.size() * 4);
-    EXPECT_EQ(values, (std::vector<LONG>{0x4040, 4, 1, 0, // tag, count, ascending, sort column
+    EXPECT_EQ(values, (std::vector<LONG>{0x4040, 4, 0, 0, // tag, count, ascending, sort column
                                          kName, 77, 0,    // shown in display order
                                          kVersion, 70, 1, // hidden, at the place it had
                                          kDescription, 150, 0, kCode, 60, 0}));
@@ -291,6 +314,7 @@ TEST_F(CtlMultiColListTest, TheStoredLayoutBringsBackOrderWidthsAndHiddenColumns
         restored.GetHeaderMenu().GetMenuState(CCtlMultiColList::kFirstMenuCommand + 1, MF_BYCOMMAND) &
         MF_CHECKED);
     EXPECT_EQ(restored.GetSortColumn(), -1);
+    EXPECT_TRUE(restored.IsSortAscending());
     EXPECT_EQ(restored.GetHeader().GetSortColumn(), -1);
     restored.SendMessage(WM_COMMAND, CCtlMultiColList::kFirstMenuCommand + 1);
     EXPECT_EQ(Titles(restored), (std::vector<std::string>{"Map Name", "Version", "Description", "Code"}));

@@ -3,8 +3,13 @@
 #include "platform/ui/DragDropQt.h"
 #include "platform/ui/Wnd.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QDropEvent>
 #include <QMimeData>
+#include <QWidget>
+
+#include <utility>
 
 namespace {
 ui::DragScript& Script() {
@@ -27,6 +32,45 @@ bool RunDragScript(const QMimeData& mime, DROPEFFECT allowed, DROPEFFECT& effect
     return true;
 }
 
+namespace {
+Qt::MouseButtons ButtonsOf(DWORD keyState) {
+    Qt::MouseButtons buttons;
+    if (keyState & MK_LBUTTON)
+        buttons |= Qt::LeftButton;
+    if (keyState & MK_RBUTTON)
+        buttons |= Qt::RightButton;
+    if (keyState & MK_MBUTTON)
+        buttons |= Qt::MiddleButton;
+    return buttons;
+}
+
+Qt::KeyboardModifiers ModifiersOf(DWORD keyState) {
+    Qt::KeyboardModifiers modifiers;
+    if (keyState & MK_SHIFT)
+        modifiers |= Qt::ShiftModifier;
+    if (keyState & MK_CONTROL)
+        modifiers |= Qt::ControlModifier;
+    if (keyState & MK_ALT)
+        modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
+// Gives the part of the window under the point the window system's drag event; the effect it accepted.
+template <class Event>
+DROPEFFECT Deliver(CWnd& window, CPoint point, DWORD keyState, const QMimeData& data, DROPEFFECT allowed) {
+    QWidget* widget = window.GetWidget();
+    QWidget* part = widget ? widget->childAt(QPoint(point.x, point.y)) : nullptr;
+    if (!part)
+        part = widget;
+    if (!part)
+        return DROPEFFECT_NONE;
+    Event event(part->mapFrom(widget, QPoint(point.x, point.y)), ActionsOf(allowed), &data,
+                ButtonsOf(keyState), ModifiersOf(keyState));
+    QApplication::sendEvent(part, &event);
+    return event.isAccepted() ? EffectsOf(event.dropAction()) : DROPEFFECT_NONE;
+}
+} // namespace
+
 namespace ui {
 DragSession::DragSession(const QMimeData& data, DROPEFFECT allowed) : m_data(data), m_allowed(allowed) {}
 
@@ -37,51 +81,49 @@ void DragSession::MovePointer(CPoint screenPoint) {
 DROPEFFECT DragSession::Enter(CWnd& window, CPoint point, DWORD keyState) {
     CPoint screen = point;
     window.ClientToScreen(&screen);
-    if (m_target)
+    if (m_window)
         LeaveTo(screen);
     MovePointer(screen);
     m_point = point;
-    m_target = DropTargetAccess::Find(window);
-    if (!m_target) {
+    m_keyState = keyState;
+    // Over a window that takes no drops the source hears that nothing would happen.
+    if (!DropTargetAccess::Find(window)) {
         GiveFeedbackToSource(DROPEFFECT_NONE);
         return DROPEFFECT_NONE;
     }
-    COleDataObject data;
-    DataObjectAccess::Attach(data, &m_data);
-    return DropTargetAccess::Enter(*m_target, data, keyState, point, m_allowed);
+    m_window = &window;
+    return Deliver<QDragEnterEvent>(window, point, keyState, m_data, m_allowed);
 }
 
 DROPEFFECT DragSession::Over(CPoint point, DWORD keyState) {
-    if (!m_target) {
+    if (!m_window) {
         GiveFeedbackToSource(DROPEFFECT_NONE);
         return DROPEFFECT_NONE;
     }
     CPoint screen = point;
-    DropTargetAccess::Window(*m_target)->ClientToScreen(&screen);
+    m_window->ClientToScreen(&screen);
     MovePointer(screen);
     m_point = point;
-    COleDataObject data;
-    DataObjectAccess::Attach(data, &m_data);
-    return DropTargetAccess::Over(*m_target, data, keyState, point, m_allowed);
+    m_keyState = keyState;
+    return Deliver<QDragMoveEvent>(*m_window, point, keyState, m_data, m_allowed);
 }
 
 void DragSession::LeaveTo(CPoint screenPoint) {
     MovePointer(screenPoint);
-    if (!m_target)
+    CWnd* left = std::exchange(m_window, nullptr);
+    QWidget* widget = left ? left->GetWidget() : nullptr;
+    if (!widget)
         return;
-    COleDropTarget* left = m_target;
-    m_target = nullptr;
-    DropTargetAccess::Leave(*left);
+    QWidget* part = widget->childAt(QPoint(m_point.x, m_point.y));
+    QDragLeaveEvent event;
+    QApplication::sendEvent(part ? part : widget, &event);
 }
 
 DROPEFFECT DragSession::Drop() {
-    if (!m_target)
+    CWnd* window = std::exchange(m_window, nullptr);
+    if (!window)
         return DROPEFFECT_NONE;
-    COleDropTarget* target = m_target;
-    m_target = nullptr;
-    COleDataObject data;
-    DataObjectAccess::Attach(data, &m_data);
-    m_result = DropTargetAccess::Drop(*target, data, m_point, m_allowed);
+    m_result = Deliver<QDropEvent>(*window, m_point, m_keyState, m_data, m_allowed);
     return m_result;
 }
 

@@ -1,8 +1,9 @@
 // Drags as the user makes them, for the GUI tests of drag and drop. While a script is installed, the
 // program's drags (COleDataSource::DoDragDrop) run it instead of the window system's blocking drag loop:
-// the script moves the drag through a DragSession, whose steps place the pointer, give the registered drop
-// target of the window under the drag its event, and give the drag's source its feedback, in the order the
-// window system keeps. The drag's effect is the effect of the session's drop (none without a drop).
+// the script moves the drag through a DragSession, whose steps place the pointer and give the window under
+// the drag the window system's drag event (enter, move, leave, drop), in the order the window system keeps;
+// its drop target answers and the drag's source hears the effect. The drag's effect is the effect of the
+// session's drop (none without a drop).
 #pragma once
 
 #include "platform/ui/Geometry.h"
@@ -13,7 +14,6 @@
 #include <initializer_list>
 #include <memory>
 
-class COleDropTarget;
 class CWnd;
 class QMimeData;
 
@@ -39,8 +39,9 @@ private:
 
     const QMimeData& m_data;
     DROPEFFECT m_allowed;
-    COleDropTarget* m_target = nullptr;
+    CWnd* m_window = nullptr;
     CPoint m_point;
+    DWORD m_keyState = 0;
     DROPEFFECT m_result = DROPEFFECT_NONE;
 };
 

@@ -41,7 +41,7 @@ public:
         if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
             return false;
         auto* drop = static_cast<QDropEvent*>(event);
-        const QPoint at = m_window->mapFrom(static_cast<QWidget*>(object), drop->position().toPoint());
+        const QPoint at = static_cast<QWidget*>(object)->mapTo(m_window, drop->position().toPoint());
         const CPoint point{at.x(), at.y()};
         const DROPEFFECT allowed = EffectsOf(drop->possibleActions());
         COleDataObject data;

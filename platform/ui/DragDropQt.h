@@ -1,6 +1,6 @@
 // The layer's side of drag and drop: the table of this process's drag items, how a drag's data names them
-// in its MIME data, the drag this process is running, and the steps every drop target goes through
-// (from Qt's drag events or from a test's drag session).
+// in its MIME data, the drag this process is running, and the steps a drop target goes through for Qt's
+// drag events.
 #pragma once
 
 #include "platform/ui/OleDataObject.h"
@@ -70,7 +70,6 @@ struct DropTargetAccess {
                            DROPEFFECT allowed);
     static void Leave(COleDropTarget& target);
     static DROPEFFECT Drop(COleDropTarget& target, COleDataObject& data, CPoint point, DROPEFFECT allowed);
-    static CWnd* Window(const COleDropTarget& target) { return target.m_pWnd; }
     // The target's window went (or it was revoked): it is registered nowhere.
     static void Forget(COleDropTarget& target);
 };

@@ -1,7 +1,7 @@
 #include "platform/ui/ListViewQt.h"
 
 #include <algorithm>
-#include <numeric>
+#include <utility>
 
 namespace {
 Qt::Alignment AlignmentOf(int format) {
@@ -159,19 +159,21 @@ void ListCtrlModel::RowChanged(int row) {
 
 void ListCtrlModel::Sort(PFNLVCOMPARE compare, DWORD_PTR sortData) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> order(m_rows.size());
-    std::iota(order.begin(), order.end(), 0);
+    // Each row's item data beside its place: the comparison reads the data without a detour through the rows.
+    std::vector<std::pair<LPARAM, int>> order;
+    order.reserve(m_rows.size());
+    for (std::size_t row = 0; row < m_rows.size(); ++row)
+        order.emplace_back(LPARAM(m_rows[row].data), int(row));
     // A stable merge sort stays safe with a comparison that is not a strict order.
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return compare(LPARAM(m_rows[std::size_t(a)].data), LPARAM(m_rows[std::size_t(b)].data),
-                       LPARAM(sortData)) < 0;
+    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        return compare(a.first, b.first, LPARAM(sortData)) < 0;
     });
     std::vector<Row> sorted;
     sorted.reserve(m_rows.size());
     std::vector<int> newPlace(m_rows.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-        sorted.push_back(std::move(m_rows[std::size_t(order[i])]));
-        newPlace[std::size_t(order[i])] = int(i);
+        sorted.push_back(std::move(m_rows[std::size_t(order[i].second)]));
+        newPlace[std::size_t(order[i].second)] = int(i);
     }
     m_rows.swap(sorted);
     const QModelIndexList before = persistentIndexList();

@@ -47,6 +47,8 @@ public:
     CMessageLog& GetMessageLog() { return m_messageLog; }
     CAppState& GetAppState() { return m_appState; }
     CConfigAgent& GetConfigAgent() { return m_configAgent; }
+    CAppQueryServices& GetAppQueryServices() { return m_queryServices; }
+    CAppObManagerHost& GetAppObManagerHost() { return m_obManagerHost; }
     CMainFrame* GetMainFrame() const;
 
     CImageList* GetDragImageList() const { return m_pDragImageList; }
@@ -78,6 +80,11 @@ public:
 
     // F1: nothing while a message box without help is up; else help for the active window.
     void OnHelp() override;
+
+protected:
+    // The first step of start-up: the program's composition root. A test's application object puts its
+    // stand-ins in after it.
+    virtual void Compose();
 
 private:
     std::string CommandLineAfterProgram() const;

@@ -4,9 +4,12 @@
 
 #include "platform/base/Types.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class CWnd;
+class QObject;
 
 namespace ui {
 // Selects the offscreen platform (unless QT_QPA_PLATFORM is set) and creates the application object.
@@ -27,4 +30,19 @@ struct HorizontalScroll {
 HorizontalScroll HorizontalScrollOf(CWnd& control);
 // Switches a tab control to another tab as a mouse click would (with its notifications).
 void SelectTabAsUser(CWnd& tabControl, int index);
+// How many warning beeps the program has given so far.
+int BeepsHeard();
+
+// Calls `painted` each time the window is about to be painted, while the watch lives: a test sees what the
+// window showed, in the order the user saw it.
+class PaintWatch {
+public:
+    PaintWatch(CWnd& window, std::function<void()> painted);
+    ~PaintWatch();
+    PaintWatch(const PaintWatch&) = delete;
+    PaintWatch& operator=(const PaintWatch&) = delete;
+
+private:
+    std::unique_ptr<QObject> m_filter;
+};
 } // namespace ui

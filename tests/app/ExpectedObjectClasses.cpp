@@ -58,6 +58,7 @@ std::vector<ExpectedObjectClass> FindExpectedObjectClasses(const fs::path& sourc
         }
     }
     std::vector<ExpectedObjectClass> classes;
+    classes.reserve(found.size());
     for (auto& [name, expected] : found)
         classes.push_back(std::move(expected));
     return classes;

@@ -1,6 +1,7 @@
 // The shipped program file itself: every object class that the sources implement for the object factory is
 // in build/vlclient, found by its symbols, so an object file the linker left out fails here rather than
 // in the hands of a user.
+#include "platform/base/StrUtil.h"
 #include "tests/app/ExpectedObjectClasses.h"
 
 #include <gtest/gtest.h>
@@ -42,9 +43,11 @@ TEST(ProgramFile, HoldsEveryObjectClassTheSourcesImplement) {
     ASSERT_FALSE(symbols.empty()) << "nm read no symbols from " << VL_PROGRAM_FILE;
     for (const ExpectedObjectClass& objectClass : expected) {
         const std::string& name = objectClass.className;
-        EXPECT_TRUE(symbols.contains(name + "::CreateObject()"))
+        const std::string creation = name + "::CreateObject()";
+        const std::string runtimeClass = str::Format("%s::class%s", name.c_str(), name.c_str());
+        EXPECT_TRUE(symbols.contains(creation))
             << name << " (" << objectClass.implementedIn << ") cannot be created in the program";
-        EXPECT_TRUE(symbols.contains(name + "::class" + name))
+        EXPECT_TRUE(symbols.contains(runtimeClass))
             << name << " (" << objectClass.implementedIn << ") has no run-time class in the program";
     }
 }

@@ -19,6 +19,7 @@ extern const DialogTemplate kCustomLabelPageDialog;
 extern const DialogTemplate kEventLogPageDialog;
 extern const DialogTemplate kListQueryDialog;
 extern const DialogTemplate kListTabPageDialog;
+extern const DialogTemplate kSelectFileFormatDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

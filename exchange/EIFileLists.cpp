@@ -3,6 +3,7 @@
 #include "exchange/EIFile.h"
 
 #include "core/ObjectRegistry.h"
+#include "exchange/CodeSet.h"
 #include "exchange/DictionaryKindTable.h"
 #include "exchange/EIFormat.h"
 #include "exchange/ExportMessages.h"
@@ -151,15 +152,18 @@ BOOL CEIFile::HasMemberObjects(int objectType) {
 }
 
 BOOL CEIFile::IsIndexedCode(std::string_view code) {
-    return Contains(kIndexedCodes, code);
+    static const CodeSet codes(kIndexedCodes);
+    return codes.Contains(code);
 }
 
 BOOL CEIFile::IsObjectHeaderCode(std::string_view code) {
-    return Contains(kObjectHeaderCodes, code);
+    static const CodeSet codes(kObjectHeaderCodes);
+    return codes.Contains(code);
 }
 
 BOOL CEIFile::IsMemberCode(std::string_view code) {
-    return Contains(kMemberCodes, code);
+    static const CodeSet codes(kMemberCodes);
+    return codes.Contains(code);
 }
 
 BOOL CEIFile::GetRelatedKinds(int objectType, std::vector<int>& positions) {

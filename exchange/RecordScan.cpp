@@ -1,5 +1,7 @@
 #include "exchange/RecordScan.h"
 
+#include <algorithm>
+
 namespace scan {
 
 namespace {
@@ -20,10 +22,11 @@ TaggedStep NextTaggedField(std::string_view line, std::size_t& position, TaggedF
         ++position;
     if (AtRecordEnd(line, position))
         return TaggedStep::EndOfRecord;
-    field.tag.clear();
-    field.value.clear();
+    const std::size_t tagStart = position;
     while (!AtRecordEnd(line, position) && line[position] != '(' && line[position] != ' ')
-        field.tag += line[position++];
+        ++position;
+    field.tag.assign(line.substr(tagStart, position - tagStart));
+    field.value.clear();
     while (position < line.size() && line[position] == ' ')
         ++position;
     if (AtRecordEnd(line, position))
@@ -32,6 +35,10 @@ TaggedStep NextTaggedField(std::string_view line, std::size_t& position, TaggedF
         return TaggedStep::NoParenthesis;
     field.valueStart = ++position;
     for (;;) {
+        // Copies the run up to the next character that needs a look.
+        const std::size_t stop = std::min(line.find_first_of(")?\r", position), line.size());
+        field.value.append(line.substr(position, stop - position));
+        position = stop;
         if (AtRecordEnd(line, position))
             return TaggedStep::UnclosedValue;
         const char character = line[position++];

@@ -44,7 +44,8 @@ public:
     // One field's text from a raw record of the file's layout, without a row: the record's kind comes from
     // its code (a profile's from its PROFID), reported through objectType; field 0 of a profile record is
     // PROFID itself, field n its field n-1. The position is the offset of the value in the line, -1 when
-    // the record does not hold the field. A record of no known kind leaves the text alone and succeeds.
+    // the record holds no text for the field (an empty tagged or comma-separated value has none). A record of
+    // no known kind leaves the text alone and succeeds.
     BOOL GetRecordValue(const std::string& line, int field, CEIFile& file, std::string& text, int& position,
                         int& objectType);
 

@@ -181,7 +181,7 @@ BOOL CEIFormat::GetRecordValue(const std::string& line, int field, CEIFile& file
                     return unterminated();
                 if (read.tag == keyword) {
                     text = read.value;
-                    position = int(read.valueStart);
+                    position = text.empty() ? -1 : int(read.valueStart);
                     return TRUE;
                 }
             }
@@ -197,7 +197,7 @@ BOOL CEIFormat::GetRecordValue(const std::string& line, int field, CEIFile& file
                     return unterminated();
             }
             text = value;
-            position = int(start);
+            position = text.empty() ? -1 : int(start);
             return TRUE;
         }
         default:

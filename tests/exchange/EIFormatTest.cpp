@@ -274,4 +274,21 @@ TEST(EIFormat, TheTaggedValueReaderMatchesWholeKeywordsOnly) {
     EXPECT_EQ(at, -1);
 }
 
+TEST(EIFormat, AnEmptyValueHasNoPositionToOverwrite) {
+    const std::pair<int, std::string> records[] = {
+        {kLayoutTagged, "7P3  TPNICKN(ACME)  TPCONNM()\r\n"},
+        {kLayoutCsv, "7P3,\"ACME\",\"\"\r\n"},
+        {kLayoutCsv, "7P3,\"ACME\","},
+    };
+    for (const auto& [layout, record] : records) {
+        ExportImage image(layout);
+        std::string value = "untouched";
+        int at = 0;
+        int type = -1;
+        ASSERT_TRUE(image.file.GetFormat().GetRecordValue(record, 1, image.file, value, at, type));
+        EXPECT_EQ(value, "") << record;
+        EXPECT_EQ(at, -1) << record;
+    }
+}
+
 } // namespace

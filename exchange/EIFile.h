@@ -124,6 +124,8 @@ private:
     static constexpr std::string_view kNoRecordCode = "XXX";
 
     BOOL BuildListsWhenEmpty();
+    // Lists the object as a root, and its kind unless listed already or a dictionary member's.
+    void AddRoot(const CEIFileKeyItem& item);
     // Closes without reporting (the clean-up after a failure).
     void Discard();
     BOOL ClassifyProfile(const std::string& line);

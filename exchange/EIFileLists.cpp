@@ -16,6 +16,7 @@
 #include "shell/RetryLoop.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr const char* kModule = "Eifile";
@@ -73,9 +74,18 @@ BOOL CEIFile::BuildObjectList() {
     try {
         m_strLine.clear();
         bool newRoot = true;
+        // Record-ID information written just before the data format that uses it does not head that
+        // format's export; it heads a run of its own only when nothing else is listed in the run.
+        std::optional<CEIFileKeyItem> pendingRoot;
+        const auto closeRun = [&] {
+            if (pendingRoot)
+                AddRoot(*pendingRoot);
+            pendingRoot.reset();
+            newRoot = true;
+        };
         for (const RecordIndexEntry& entry : m_recordIndex) {
             if (entry.code == "000" || entry.code == "7P2")
-                newRoot = true;
+                closeRun();
             if (!IsObjectHeaderCode(entry.code))
                 continue;
             // Only records of their own family are objects of their own: a record written as part of
@@ -93,17 +103,15 @@ BOOL CEIFile::BuildObjectList() {
                                            valuePosition, valueType))
                 return FALSE;
             m_objectList.push_back(item);
-            if (!newRoot)
-                continue;
+            if (newRoot && item.objectType == kRecordIdInfo) {
+                pendingRoot = item;
+            } else if (newRoot || pendingRoot) {
+                AddRoot(item);
+                pendingRoot.reset();
+            }
             newRoot = false;
-            m_rootList.push_back(item);
-            // One kind per object type; dictionary members add none of their own.
-            const bool listed =
-                std::any_of(m_kindList.begin(), m_kindList.end(),
-                            [&](const CEIFileTypeItem& kind) { return kind.objectType == entry.objectType; });
-            if (!listed && !IsMemberCode(entry.code))
-                m_kindList.push_back({entry.objectType, GetObjectDisplayName(entry.objectType)});
         }
+        closeRun();
         if (m_rootList.empty()) {
             GetMessageLog().ReportMessage(kModule, __LINE__, kNoImportObjects, GetFileName());
             return FALSE;
@@ -116,6 +124,16 @@ BOOL CEIFile::BuildObjectList() {
         ReportCurrentException(kModule, __LINE__);
         return FALSE;
     }
+}
+
+void CEIFile::AddRoot(const CEIFileKeyItem& item) {
+    m_rootList.push_back(item);
+    // One kind per object type; dictionary members add none of their own.
+    const bool listed = std::any_of(m_kindList.begin(), m_kindList.end(), [&](const CEIFileTypeItem& kind) {
+        return kind.objectType == item.objectType;
+    });
+    if (!listed && !IsMemberCode(m_recordIndex[std::size_t(item.position)].code))
+        m_kindList.push_back({item.objectType, GetObjectDisplayName(item.objectType)});
 }
 
 BOOL CEIFile::GetObjectsOfKind(int objectType, std::vector<CEIFileKeyItem>& items) const {
@@ -135,7 +153,13 @@ BOOL CEIFile::GetMemberObjects(int position, std::vector<CEIFileKeyItem>& items)
                                  [&](const CEIFileKeyItem& listed) { return listed.position == position; });
         if (item == m_objectList.end())
             return TRUE;
-        for (++item; item != m_objectList.end(); ++item) {
+        // The members end with the dictionary's export: the next root heads another one.
+        const auto isRoot = [&](const CEIFileKeyItem& listed) {
+            return std::binary_search(
+                m_rootList.begin(), m_rootList.end(), listed,
+                [](const CEIFileKeyItem& a, const CEIFileKeyItem& b) { return a.position < b.position; });
+        };
+        for (++item; item != m_objectList.end() && !isRoot(*item); ++item) {
             if (IsMemberType(item->objectType))
                 items.push_back(*item);
             else if (item->objectType != kRecordIdInfo)

@@ -31,14 +31,15 @@ protected:
 
 TEST_F(ImportLists, ListOwnFamilyObjectsUnderTheKindsOfTheirRoots) {
     const std::vector<Item> objects = {
-        {311, "X12"},  {301, "850"},  {301, "810"},  {304, "COLOURS"}, {508, "NAMES"},
-        {101, "MBX1"}, {500, "MAP1"}, {704, "E"},    {701, "MAP1"},    {4, "My query"},
-        {401, "RID1"}, {400, "DF2"},  {401, "RID2"}, {402, "F2"},
+        {311, "X12"},  {301, "850"}, {301, "810"},  {304, "COLOURS"}, {508, "NAMES"}, {101, "MBX1"},
+        {500, "MAP1"}, {704, "E"},   {701, "MAP1"}, {4, "My query"},  {401, "RID1"},  {400, "DF2"},
+        {401, "RID2"}, {402, "F2"},  {401, "RID3"}, {402, "F3"},
     };
     EXPECT_EQ(Items(file.GetObjectList()), objects);
-    const std::vector<Item> roots = {{311, "X12"},    {304, "COLOURS"}, {101, "MBX1"},
-                                     {500, "MAP1"},   {704, "E"},       {701, "MAP1"},
-                                     {4, "My query"}, {401, "RID1"},    {400, "DF2"}};
+    // Record-ID information heads a run of its own only; before a data format, the format heads it.
+    const std::vector<Item> roots = {{311, "X12"}, {304, "COLOURS"}, {101, "MBX1"},   {500, "MAP1"},
+                                     {704, "E"},   {701, "MAP1"},    {4, "My query"}, {401, "RID1"},
+                                     {400, "DF2"}, {402, "F3"}};
     EXPECT_EQ(Items(file.GetRootList()), roots);
 
     // One kind per type: the map's control string is listed after the envelope's, whose name holds its name.
@@ -64,7 +65,8 @@ TEST_F(ImportLists, MembersFollowTheirDictionary) {
     ASSERT_TRUE(file.GetMemberObjects(position(311, "X12"), members));
     EXPECT_EQ(Items(members), (std::vector<Item>{{301, "850"}, {301, "810"}}));
     members.clear();
-    // The record-ID information written before a data format stays among the dictionary's members.
+    // The record-ID information written before a data format stays among the dictionary's members; the
+    // data format exported on its own after the dictionary's trailer is none of them.
     ASSERT_TRUE(file.GetMemberObjects(position(400, "DF2"), members));
     EXPECT_EQ(Items(members), (std::vector<Item>{{402, "F2"}}));
     EXPECT_TRUE(CEIFile::HasMemberObjects(400));

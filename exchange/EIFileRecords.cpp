@@ -72,7 +72,8 @@ int CEIFile::ReadRecord(std::string& line) {
 BOOL CEIFile::ClassifyRecord(const std::string& line) {
     m_bImportable = TRUE;
     const std::string_view code = std::string_view(line).substr(0, kCodeLength);
-    if (code.substr(0, 2) == "0C" || code == "000") {
+    // Headers, trailers and the profile record 7P1 are never imported.
+    if (code.substr(0, 2) == "0C" || code == "000" || HasCharacters23(line, "P1")) {
         m_nRecordType = -1;
         m_bImportable = FALSE;
     } else if (HasCharacters23(line, "G1")) {
@@ -83,9 +84,6 @@ BOOL CEIFile::ClassifyRecord(const std::string& line) {
         return ClassifyTableHeader(line);
     } else if (line.size() >= kCodeLength && line[1] == 'B') {
         m_nRecordType = TableEntryType(m_nTableType);
-    } else if (HasCharacters23(line, "P1")) {
-        m_nRecordType = -1;
-        m_bImportable = FALSE;
     } else if (HasCharacters23(line, "P2")) {
         return ClassifyProfile(line);
     } else {

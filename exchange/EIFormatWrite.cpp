@@ -70,7 +70,21 @@ std::string HexText(TypedBytes bytes, std::size_t padToWidth) {
     return text;
 }
 
-std::string Quoted(std::string text) {
+// "?" before each of the special characters; CR and LF become blanks.
+void EscapeCharacters(std::string& text, std::string_view specials) {
+    if (text.find_first_of(std::string(specials) + "\r\n") == std::string::npos)
+        return;
+    std::string escaped;
+    escaped.reserve(text.size() + 8);
+    for (char character : text) {
+        if (specials.find(character) != std::string_view::npos)
+            escaped += '?';
+        escaped += (character == '\r' || character == '\n') ? ' ' : character;
+    }
+    text.swap(escaped);
+}
+
+std::string Quoted(const std::string& text) {
     return '"' + text + '"';
 }
 } // namespace
@@ -211,29 +225,11 @@ BOOL CEIFormat::FormatNamedValue(int layout, const std::string& keyword, int typ
 }
 
 void CEIFormat::EscapeTagged(std::string& text) {
-    if (text.find_first_of("?)\r\n") == std::string::npos)
-        return;
-    std::string escaped;
-    escaped.reserve(text.size() + 8);
-    for (char character : text) {
-        if (character == '?' || character == ')')
-            escaped += '?';
-        escaped += (character == '\r' || character == '\n') ? ' ' : character;
-    }
-    text.swap(escaped);
+    EscapeCharacters(text, "?)");
 }
 
 void CEIFormat::EscapeCsv(std::string& text) {
-    if (text.find_first_of("?\",\r\n") == std::string::npos)
-        return;
-    std::string escaped;
-    escaped.reserve(text.size() + 8);
-    for (char character : text) {
-        if (character == '?' || character == '"' || character == ',')
-            escaped += '?';
-        escaped += (character == '\r' || character == '\n') ? ' ' : character;
-    }
-    text.swap(escaped);
+    EscapeCharacters(text, "?\",");
 }
 
 BOOL CEIFormat::IsNumericType(int type) {

@@ -20,7 +20,7 @@ std::string Bytes(const std::string& path) {
 }
 
 std::string WriteFile(const std::string& content) {
-    const std::string path = testenv::MakeTempDir("edifile") + "/lines.eif";
+    std::string path = testenv::MakeTempDir("edifile") + "/lines.eif";
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }

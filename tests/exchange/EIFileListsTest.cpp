@@ -13,6 +13,7 @@ using Item = std::pair<int, std::string>;
 
 std::vector<Item> Items(const std::vector<CEIFileKeyItem>& items) {
     std::vector<Item> listed;
+    listed.reserve(items.size());
     for (const CEIFileKeyItem& item : items)
         listed.emplace_back(item.objectType, item.keyName);
     return listed;

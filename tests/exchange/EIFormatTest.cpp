@@ -291,4 +291,29 @@ TEST(EIFormat, AnEmptyValueHasNoPositionToOverwrite) {
     }
 }
 
+// A receive usage whose routing key answers as the test says.
+class RoutingKeyUsage : public CEDIObject {
+public:
+    BOOL BuildRoutingKey(CEDIObRow*) override {
+        ++calls;
+        return answer;
+    }
+    int calls = 0;
+    BOOL answer = TRUE;
+};
+
+TEST(EIFormat, AReceiveUsageRebuildsItsRoutingKeyAfterReadingAndFailsWithIt) {
+    constexpr int kReceiveUsage = 203;
+    RoutingKeyUsage usage;
+    ASSERT_TRUE(usage.Init(kReceiveUsage));
+    ASSERT_TRUE(usage.Reset());
+    CEDIObRow* row = nullptr;
+    ASSERT_TRUE(usage.CreateNewRow(row, FALSE));
+    ExportImage image(kLayoutTagged);
+    EXPECT_TRUE(image.file.GetFormat().ParseRecord("3T6\r\n", image.file, row));
+    usage.answer = FALSE;
+    EXPECT_FALSE(image.file.GetFormat().ParseRecord("3T6\r\n", image.file, row));
+    EXPECT_EQ(usage.calls, 2);
+}
+
 } // namespace

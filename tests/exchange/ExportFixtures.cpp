@@ -54,7 +54,7 @@ std::string ExportImage::Bytes() const {
 }
 
 std::string WriteTestFile(const std::string& bytes, const std::string& name) {
-    const std::string path = testenv::MakeTempDir("eifile") + "/" + name;
+    std::string path = testenv::MakeTempDir("eifile") + "/" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }

@@ -20,6 +20,19 @@ const DialogTemplate* const kClientDialogs[] = {
     &kEventLogPageDialog,
     &kListQueryDialog,
     &kListTabPageDialog,
+    &kExportMapDialog,
+    &kExportControlStringDialog,
+    &kExportTPProfileDialog,
+    &kExportAppDefsProfileDialog,
+    &kExportContRecvProfileDialog,
+    &kExportMailboxDialog,
+    &kExportNetSecProfileDialog,
+    &kExportNetworkProfileDialog,
+    &kStdDictionaryExportDialog,
+    &kStdTransactionExportDialog,
+    &kDataFormatDictionaryExportDialog,
+    &kDataFormatExportDialog,
+    &kEnvelopeStandardExportDialog,
 };
 } // namespace
 

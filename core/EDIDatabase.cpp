@@ -8,8 +8,8 @@
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/DBException.h"
 #include "platform/odbc/DataSources.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <filesystem>
 #include <memory>

@@ -8,9 +8,9 @@
 #include "core/WaitCursor.h"
 #include "platform/base/Archive.h"
 #include "platform/base/StrUtil.h"
-#include "shell/MessageLog.h"
-#include "shell/ObjectStateRegistry.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/ObjectStateRegistry.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,8 +6,8 @@
 #include "platform/base/Seams.h"
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/DBException.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 

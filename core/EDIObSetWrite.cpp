@@ -6,8 +6,8 @@
 #include "core/EDIObSetWriteErrors.h"
 #include "core/TypedValueRep.h"
 #include "platform/odbc/DBException.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <memory>
 

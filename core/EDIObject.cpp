@@ -10,7 +10,7 @@
 #include "core/TypedValue.h"
 #include "editor/Validate.h"
 #include "objmgr/EDIObManager.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 IMPLEMENT_DYNCREATE(CEDIObject, CObject)
 

@@ -4,7 +4,7 @@
 #include "core/EDIObSet.h"
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 namespace {
 // Open types and options of the recordset: a read-only dynamic cursor for browsing, a snapshot otherwise.

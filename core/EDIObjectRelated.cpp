@@ -4,7 +4,7 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "objmgr/EDIObManager.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <memory>

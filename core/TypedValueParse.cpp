@@ -2,7 +2,7 @@
 
 #include "core/TypedValueRep.h"
 #include "platform/base/StrUtil.h"
-#include "shell/UserDateFormat.h"
+#include "services/UserDateFormat.h"
 
 #include <cerrno>
 #include <climits>

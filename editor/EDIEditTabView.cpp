@@ -11,9 +11,9 @@
 #include "platform/base/Exceptions.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/StandardIds.h"
+#include "services/MessageLog.h"
+#include "services/ObjectStateRegistry.h"
 #include "shell/EditFrame.h"
-#include "shell/MessageLog.h"
-#include "shell/ObjectStateRegistry.h"
 
 IMPLEMENT_DYNCREATE(CEDIEditTabView, CTabView)
 

@@ -2,7 +2,7 @@
 
 #include "editor/EditorPageClasses.h"
 #include "editor/PageRegistry.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 namespace {
 constexpr const char* kModule = "edittabviewinfo";

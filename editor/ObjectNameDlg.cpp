@@ -6,7 +6,7 @@
 #include "core/TypedValue.h"
 #include "editor/CtlMessages.h"
 #include "platform/ui/WindowStyles.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/ui/FileDialog.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <cerrno>

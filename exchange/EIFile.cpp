@@ -9,8 +9,8 @@
 #include "exchange/ExportMessages.h"
 #include "exchange/SelectFileFormatDlg.h"
 #include "platform/base/StrUtil.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 IMPLEMENT_DYNCREATE(CEIFile, CEDIFile)
 

@@ -12,8 +12,8 @@
 #include "exchange/MemberCodeTable.h"
 #include "exchange/MemberTypeTable.h"
 #include "exchange/ObjectHeaderCodeTable.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "exchange/ExportMessages.h"
 #include "exchange/ExportRecordTypes.h"
 #include "exchange/TranslationTableTypeTable.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 namespace {
 constexpr const char* kModule = "Eifile";

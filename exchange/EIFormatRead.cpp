@@ -9,8 +9,8 @@
 #include "exchange/ExportLayout.h"
 #include "exchange/ExportMessages.h"
 #include "exchange/RecordScan.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 

@@ -10,8 +10,8 @@
 #include "exchange/ExportMessages.h"
 #include "exchange/ExportRecordTypes.h"
 #include "exchange/RecordScan.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "exchange/ExportLayout.h"
 #include "exchange/ExportMessages.h"
 #include "exchange/ExportRecordTypes.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 

@@ -13,9 +13,9 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/View.h"
-#include "shell/MessageLog.h"
-#include "shell/ObjectStateRegistry.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/ObjectStateRegistry.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <cstring>

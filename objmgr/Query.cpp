@@ -11,8 +11,8 @@
 #include "objmgr/QueryMessages.h"
 #include "objmgr/QueryServices.h"
 #include "objmgr/StoredQuerySet.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <cstring>

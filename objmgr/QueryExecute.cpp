@@ -11,7 +11,7 @@
 #include "objmgr/QueryServices.h"
 #include "objmgr/StoredSqlText.h"
 #include "platform/base/Seams.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 #include <algorithm>
 #include <optional>

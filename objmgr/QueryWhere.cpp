@@ -5,7 +5,7 @@
 #include "objmgr/Query.h"
 #include "objmgr/QueryMessages.h"
 #include "objmgr/QueryServices.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 namespace {
 constexpr const char* kModule = "query";

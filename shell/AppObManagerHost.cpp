@@ -3,9 +3,9 @@
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
+#include "services/MessageLog.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIEditFrame.h"
-#include "shell/MessageLog.h"
 
 #include <array>
 

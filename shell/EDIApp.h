@@ -5,14 +5,14 @@
 // the private clipboard format the program's windows share.
 #pragma once
 
-#include "objmgr/AppQueryServices.h"
 #include "platform/ui/WinApp.h"
+#include "services/MessageLog.h"
 #include "shell/AppObManagerHost.h"
+#include "shell/AppQueryServices.h"
 #include "shell/AppState.h"
 #include "shell/ConfigAgent.h"
 #include "shell/ConfigMessageLogStore.h"
 #include "shell/ListWindowReopen.h"
-#include "shell/MessageLog.h"
 
 #include <memory>
 #include <string>

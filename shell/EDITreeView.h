@@ -4,8 +4,8 @@
 // selected nodes: browsing, new objects of a group's kind, and the list actions on a query's rows.
 #pragma once
 
+#include "editor/Tree.h"
 #include "platform/ui/View.h"
-#include "shell/Tree.h"
 
 #include <memory>
 #include <string>

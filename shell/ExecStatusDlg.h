@@ -5,7 +5,7 @@
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/WindowStyles.h"
-#include "shell/ExecStatusWindow.h"
+#include "services/ExecStatusWindow.h"
 
 #include <memory>
 

@@ -7,8 +7,8 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/WindowMessages.h"
+#include "services/MessageLog.h"
 #include "shell/ListDocSection.h"
-#include "shell/MessageLog.h"
 
 #include <algorithm>
 #include <memory>

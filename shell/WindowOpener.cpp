@@ -6,9 +6,9 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/View.h"
+#include "services/MessageLog.h"
 #include "shell/EDIListDoc.h"
 #include "shell/ListDocSection.h"
-#include "shell/MessageLog.h"
 #include "shell/TreeDoc.h"
 
 namespace {

@@ -21,6 +21,19 @@ const DialogTemplate* const kClientDialogs[] = {
     &kListQueryDialog,
     &kListTabPageDialog,
     &kSelectFileFormatDialog,
+    &kExportMapDialog,
+    &kExportControlStringDialog,
+    &kExportTPProfileDialog,
+    &kExportAppDefsProfileDialog,
+    &kExportContRecvProfileDialog,
+    &kExportMailboxDialog,
+    &kExportNetSecProfileDialog,
+    &kExportNetworkProfileDialog,
+    &kStdDictionaryExportDialog,
+    &kStdTransactionExportDialog,
+    &kDataFormatDictionaryExportDialog,
+    &kDataFormatExportDialog,
+    &kEnvelopeStandardExportDialog,
 };
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "core/EDILogicalDB.h"
 #include "core/SystemSeams.h"
 #include "platform/base/Seams.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 #include "tests/support/ScratchDatabase.h"
 
 #include <gtest/gtest.h>

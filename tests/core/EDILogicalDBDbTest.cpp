@@ -1,10 +1,10 @@
 // A system on a real database: its definition, the connect dialog's texts, the pool, transactions with
 // their outcome texts, and its registration in the application state.
-#include "core/ActionQuery.h"
 #include "core/EDIObSet.h"
 #include "core/LoadingLists.h"
+#include "objmgr/ActionQuery.h"
 #include "platform/base/StrUtil.h"
-#include "shell/ObjectStateRegistry.h"
+#include "services/ObjectStateRegistry.h"
 #include "tests/core/DbLinkFixture.h"
 #include "tests/core/SchemaProbe.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/base/Seams.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 #include <string>
 #include <vector>

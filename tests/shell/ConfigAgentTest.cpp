@@ -5,8 +5,8 @@
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "platform/base/Archive.h"
+#include "services/MessageLog.h"
 #include "shell/ListWindowReopen.h"
-#include "shell/MessageLog.h"
 #include "tests/shell/ConfigDbFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "shell/ConfigMessageLogStore.h"
 
 #include "platform/base/StringTable.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 #include "tests/shell/ConfigDbFixture.h"
 
 #include <array>

@@ -4,9 +4,9 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/UiTestDriver.h"
 #include "resources/dialogs/ClientDialogs.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
-#include "tests/shell/MessageLogFakes.h"
+#include "tests/services/MessageLogFakes.h"
 
 #include <gtest/gtest.h>
 

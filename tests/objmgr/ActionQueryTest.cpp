@@ -1,0 +1,56 @@
+// Action queries: the qualifier placeholder in every table name, and statements run on the system's link
+// with their values bound.
+#include "objmgr/ActionQuery.h"
+#include "tests/core/DbLinkFixture.h"
+#include "tests/core/SchemaProbe.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ActionQueryDb : public DefinedSystemTest {};
+
+TEST_P(ActionQueryDb, EveryPlaceholderTakesTheQualifier) {
+    CActionQuery query(450);
+    ASSERT_TRUE(query.Open(m_system.get()));
+    ASSERT_TRUE(query.SetSQL("SELECT A.TBLID FROM &HLQ.EDIPSTD A, &HLQ.EDIPSTP B WHERE A.TBLID = B.TPNICKN "
+                             "UNION SELECT TBLID FROM &HLQ.EDIPSTD"));
+    EXPECT_EQ(query.GetSelectText(),
+              "SELECT A.TBLID FROM " + Qualified("EDIPSTD") + " A, " + Qualified("EDIPSTP") +
+                  " B WHERE A.TBLID = B.TPNICKN UNION SELECT TBLID FROM " + Qualified("EDIPSTD"));
+    ASSERT_TRUE(query.SetSQL(std::nullopt));
+    EXPECT_EQ(query.GetSelectText(), "");
+}
+
+TEST_P(ActionQueryDb, ExecutesWithBoundValues) {
+    m_db->Direct().ExecuteSQL("INSERT INTO " + Qualified("EDIPSTD") +
+                              " (TBLID, TBLTYPE) VALUES ('O''B', 'V'), ('KEEP', 'V')");
+    CActionQuery query(450);
+    ASSERT_TRUE(query.Open(m_system.get()));
+    ASSERT_TRUE(query.SetSQL("DELETE FROM &HLQ.EDIPSTD WHERE TBLID=?"));
+    m_statements.clear();
+    ASSERT_TRUE(query.Execute({"O'B"}));
+    EXPECT_EQ(m_statements,
+              std::vector<std::string>{"DELETE FROM " + Qualified("EDIPSTD") + " WHERE TBLID=?"});
+    // A statement that matches nothing has run as well.
+    EXPECT_TRUE(query.Execute({"NONE"}));
+    EXPECT_EQ(QueryRows(m_db->Direct(), "SELECT TBLID FROM " + Qualified("EDIPSTD")),
+              std::vector<std::vector<std::string>>{{"KEEP"}});
+
+    ASSERT_TRUE(query.SetSQL("DELETE FROM &HLQ.NOSUCHTABLE"));
+    EXPECT_FALSE(query.Execute());
+}
+
+TEST(ActionQuery, WithoutQualifierTableNamesStayUnqualified) {
+    CActionQuery query(450);
+    EXPECT_FALSE(query.Execute());
+    CEDILogicalDB undefined;
+    ASSERT_TRUE(query.Open(&undefined));
+    ASSERT_TRUE(query.SetSQL("DELETE FROM &HLQ.EDIPSTD"));
+    EXPECT_EQ(query.GetSelectText(), "DELETE FROM EDIPSTD");
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualifier, ActionQueryDb, ::testing::Values("", "qual1"),
+                         [](const auto& info) { return info.param.empty() ? "none" : info.param; });
+
+} // namespace

@@ -48,6 +48,8 @@ public:
     CMessageLog& GetMessageLog() { return m_messageLog; }
     CAppState& GetAppState() { return m_appState; }
     CConfigAgent& GetConfigAgent() { return m_configAgent; }
+    CAppQueryServices& GetAppQueryServices() { return m_queryServices; }
+    CAppObManagerHost& GetAppObManagerHost() { return m_obManagerHost; }
     CMainFrame* GetMainFrame() const;
 
     // The drag state every window of the program shares (installed for editor/ as its IAppDragState).
@@ -80,6 +82,11 @@ public:
 
     // F1: nothing while a message box without help is up; else help for the active window.
     void OnHelp() override;
+
+protected:
+    // The first step of start-up: the program's composition root. A test's application object puts its
+    // stand-ins in after it.
+    virtual void Compose();
 
 private:
     std::string CommandLineAfterProgram() const;

@@ -35,6 +35,23 @@ int QtKey(int virtualKey) {
     }
 }
 
+// Passes every paint event of one widget to a callback before the widget paints.
+class PaintFilter : public QObject {
+public:
+    PaintFilter(QWidget* widget, std::function<void()> painted) : m_painted(std::move(painted)) {
+        if (widget)
+            widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_painted;
+};
+
 void SendKey(QWidget* widget, int virtualKey, Qt::KeyboardModifiers modifiers) {
     const int key = QtKey(virtualKey);
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
@@ -142,4 +159,9 @@ void SelectTabAsUser(CWnd& tabControl, int index) {
     if (auto* bar = qobject_cast<QTabBar*>(tabControl.GetWidget()))
         bar->setCurrentIndex(index);
 }
+
+PaintWatch::PaintWatch(CWnd& window, std::function<void()> painted)
+    : m_filter(std::make_unique<PaintFilter>(window.GetWidget(), std::move(painted))) {}
+
+PaintWatch::~PaintWatch() = default;
 } // namespace ui

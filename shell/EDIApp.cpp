@@ -7,6 +7,7 @@
 #include "exchange/MigrateReleaseData.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/Query.h"
+#include "objmgr/QueryResultWindow.h"
 #include "platform/base/StrUtil.h"
 #include "platform/base/StringTable.h"
 #include "platform/ui/ClipboardFormat.h"
@@ -340,9 +341,7 @@ BOOL CEDIApp::OpenQueryResult(const std::string& systemName, const std::string& 
     auto query = std::make_unique<CQuery>(queryName, queryType);
     if (!query->Load())
         return FALSE;
-    std::vector<std::unique_ptr<CQuery>> queries;
-    queries.push_back(std::move(query));
-    return OpenListWindow(system, std::move(queries), 0, kQueryResultTitle);
+    return ShowQueryResultWindow(std::move(query), system);
 }
 
 BOOL CEDIApp::OpenDatabaseTree(CEDILogicalDB* system, const std::string& treeName) {

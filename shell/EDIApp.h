@@ -32,7 +32,6 @@ public:
     enum TemplateIndex { listTemplate = 0, editorTemplate = 1, treeTemplate = 2 };
     static constexpr const char* kClipboardFormatName = "VLClient Data";
     static constexpr const char* kDefaultTreeName = "Database Tree View";
-    static constexpr const char* kQueryResultTitle = "Query Result";
 
     CEDIApp();
     ~CEDIApp() override;
@@ -98,7 +97,7 @@ private:
     CMessageLog m_messageLog;
     CConfigAgent m_configAgent;
     CConfigMessageLogStore m_logStore{m_configAgent, m_appState};
-    // No prompt dialog of stored queries exists yet: prompted queries are cancelled.
+    // The composition root gives it the prompt dialog of stored queries.
     CAppQueryServices m_queryServices{m_configAgent, nullptr};
     CAppObManagerHost m_obManagerHost{*this};
     CImageList* m_pDragImageList = nullptr;

@@ -5,7 +5,6 @@
 #include "core/TypedValueRep.h"
 #include "core/WaitCursor.h"
 #include "objmgr/StoredQuerySet.h"
-#include "services/MessageLog.h"
 #include "shell/ActionAvailability.h"
 #include "shell/EDIApp.h"
 #include "shell/ListDocSection.h"
@@ -20,8 +19,6 @@
 IMPLEMENT_DYNCREATE(CEDITreeView, CView)
 
 namespace {
-constexpr const char* kModule = "Treeview";
-constexpr UINT kNotAvailable = 12037;
 constexpr int kActionNew = 1;
 constexpr int kActionOpen = 2;
 constexpr int kActionImport = 8;
@@ -200,7 +197,7 @@ void CEDITreeView::LoadQueries(CTreeNodeInfo* group) {
         const std::string* name = set->GetColumnString(colName, TRUE, TRUE);
         const void* flags = set->GetColumnValue(colFlags);
         if (name != nullptr && flags != nullptr && tv::Long(flags) != kUnlistedQuery &&
-            AddQueryNode(*name, objectType, group, TREE_ADD_CHILD) == nullptr)
+            AddQueryNode(std::make_unique<CTreeQuery>(*name, objectType), group, TREE_ADD_CHILD) == nullptr)
             return;
         if (!set->MoveNext())
             return;
@@ -221,10 +218,11 @@ void CEDITreeView::LoadRows(CTreeNodeInfo* queryNode) {
                            dynamic_cast<CTreeFrame*>(GetParentFrame()));
 }
 
-CTreeNodeInfo* CEDITreeView::AddQueryNode(const std::string& name, int objectType, CTreeNodeInfo* relative,
+CTreeNodeInfo* CEDITreeView::AddQueryNode(std::unique_ptr<CTreeQuery> query, CTreeNodeInfo* relative,
                                           int mode) {
-    auto section = std::make_unique<CListDocSection>(name, objectType, name);
-    section->SetQuery(std::make_unique<CTreeQuery>(name, objectType));
+    const std::string name = query->GetName();
+    auto section = std::make_unique<CListDocSection>(name, query->GetObjectType(), name);
+    section->SetQuery(std::move(query));
     auto node =
         MakeNode(kStoredQueryNode, kTreeImageQuery, name, reinterpret_cast<DWORD_PTR>(section->GetQuery()));
     node->m_dwData2 = reinterpret_cast<DWORD_PTR>(section.get());
@@ -335,8 +333,10 @@ void CEDITreeView::DoAction(int action) {
     case kStoredQueryNode:
         if (action == kActionBrowse && app != nullptr)
             app->OpenQueryResult(systemName, QueryOf(first)->GetName(), QueryOf(first)->GetObjectType());
-        else if (action == kActionNew || action == kActionOpen)
-            GetMessageLog().ReportMessage(kModule, __LINE__, kNotAvailable, "The Query Editor Window");
+        else if (action == kActionNew)
+            NewQueryAfter(first);
+        else if (action == kActionOpen)
+            EditStoredQuery(*QueryOf(first));
         break;
     case kResultRow:
         RunOnRows(first, action);
@@ -344,6 +344,20 @@ void CEDITreeView::DoAction(int action) {
     default:
         break;
     }
+}
+
+// A new query of the node's object type, made in the query editor, gets its node after the node.
+void CEDITreeView::NewQueryAfter(CTreeNodeInfo* queryNode) {
+    auto query = std::make_unique<CTreeQuery>(QueryOf(queryNode)->GetObjectType());
+    if (query->Edit())
+        AddQueryNode(std::move(query), queryNode, TREE_ADD_AFTER);
+}
+
+// The editor works on the stored definition: once the node's rows are loaded, its query shows the key
+// columns only, which the editor must not store as the query's columns.
+void CEDITreeView::EditStoredQuery(const CTreeQuery& query) {
+    CQuery stored(query.GetName(), query.GetObjectType());
+    stored.Edit();
 }
 
 // The action runs on the selected rows of the first row's query, through the list document.

@@ -59,7 +59,9 @@ private:
     void LoadQueries(CTreeNodeInfo* group);
     void LoadRows(CTreeNodeInfo* queryNode);
     // A query node for the stored query, placed by the insert mode; nullptr when it could not be added.
-    CTreeNodeInfo* AddQueryNode(const std::string& name, int objectType, CTreeNodeInfo* relative, int mode);
+    CTreeNodeInfo* AddQueryNode(std::unique_ptr<CTreeQuery> query, CTreeNodeInfo* relative, int mode);
+    void NewQueryAfter(CTreeNodeInfo* queryNode);
+    void EditStoredQuery(const CTreeQuery& query);
     // Adds the node; the tree owns it on success, else it is freed here.
     CTreeNodeInfo* AddNode(std::unique_ptr<CTreeNodeInfo> node, CTreeNodeInfo* relative, int mode);
     void RunOnRows(CTreeNodeInfo* firstRow, int action);

@@ -65,6 +65,7 @@ private:
     void OnUpdateNavigatorBar(CCmdUI* ui);
     void OnUpdateNeedsSystems(CCmdUI* ui);
     void OnPreferences();
+    void OnQueryList();
     void OnMessageLog();
     void OnEventLog();
     void OnSystems();

@@ -240,6 +240,7 @@ void CMainFrame::OnUpdateNavigatorBar(CCmdUI* ui) {
 
 void CMainFrame::OnPreferences() {
     CPreferencesDlg dialog(this);
+    dialog.m_pMainFrame = this;
     dialog.DoModal();
 }
 

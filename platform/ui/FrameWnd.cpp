@@ -416,17 +416,19 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CFrameWnd::OnClose() {
-    CDocument* document = GetActiveDocument();
-    if (document && !document->CanCloseFrame(this))
-        return;
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
+        // The save-all asks every modified document once; asking the active one here first would ask it
+        // twice.
         if (!app->SaveAllModified())
             return;
         app->CloseAllDocuments(FALSE);
         DestroyWindow();
         return;
     }
+    CDocument* document = GetActiveDocument();
+    if (document && !document->CanCloseFrame(this))
+        return;
     // Closing the last frame of a document closes the document, which takes its frames with it.
     if (document && document->m_bAutoDelete && document->CountFrames() == 1) {
         document->OnCloseDocument();

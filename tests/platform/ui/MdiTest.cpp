@@ -54,10 +54,15 @@ public:
         SetModifiedFlag(FALSE);
         return TRUE;
     }
+    // An editor's document asks its save question whenever one of its frames is to close.
+    BOOL CanCloseFrame(CFrameWnd* frame) override {
+        return asksOnFrameClose ? SaveModified() : CDocument::CanCloseFrame(frame);
+    }
     void MapLevelCommand(UINT id, std::function<void()> handler) { MapCommand(id, std::move(handler)); }
     std::string Suffix() const { return " " + GetTitle(); }
 
     bool locked = false;
+    bool asksOnFrameClose = false;
 };
 IMPLEMENT_DYNCREATE(MdiTestDoc, CDocument)
 
@@ -363,6 +368,23 @@ TEST_F(MdiTest, ExitCancelledAtTheSavePromptKeepsTheProgramRunning) {
     ui::ProcessPendingEvents();
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_TRUE(docTemplate->GetDocuments().empty());
+}
+
+TEST_F(MdiTest, ExitAsksEachModifiedDocumentOnceActiveOneIncluded) {
+    ScriptedMessageBoxes boxes;
+    for (MdiTestDoc* document : {first, second}) {
+        document->asksOnFrameClose = true;
+        document->SetModifiedFlag(TRUE);
+    }
+    boxes.Answer(IDNO);
+    boxes.Answer(IDNO);
+    Command(*main, ID_APP_EXIT);
+    ui::ProcessPendingEvents();
+    std::vector<std::string> questions;
+    for (const auto& box : boxes.shown)
+        questions.push_back(box.text);
+    EXPECT_EQ(questions, (std::vector<std::string>{"Save changes to First?", "Save changes to Second?"}));
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
 }
 
 TEST_F(MdiTest, BarTogglesHideTheBarOfTheFrameThatHasIt) {

@@ -5,6 +5,7 @@
 #include "core/EDIObSet.h"
 #include "core/EDIObSetWriteErrors.h"
 #include "core/TypedValueRep.h"
+#include "platform/base/Utf8Text.h"
 #include "platform/odbc/DBException.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
@@ -66,7 +67,7 @@ BOOL CEDIObSet::StoreIntoBuffer(int column, int sourceType, const void* value) {
     if (!ConvertIntoColumn(column, scratch.value, sourceType, value))
         return FALSE;
     const std::string& text = tv::Text(scratch.value);
-    if (text.size() > std::size_t(ColumnLength(column)))
+    if (utf8::CharCount(text) > std::size_t(ColumnLength(column)))
         return ReportValueTooLong(column);
     std::string& target = tv::Text(buffer);
     const char* before = target.data();

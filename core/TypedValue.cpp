@@ -2,6 +2,7 @@
 
 #include "core/TypedValueRep.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Utf8Text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -155,8 +156,9 @@ void* AllocTypedValue(int type, int length) {
             return AllocFixedText(length);
         void* value =
             WithRepresentation(storage, [](auto rep) -> void* { return new typename decltype(rep)::type(); });
+        // A length counts characters; the room holds their bytes, however many each one takes.
         if (storage == tcText && length > 0)
-            tv::Text(value).reserve(static_cast<std::size_t>(length));
+            tv::Text(value).reserve(static_cast<std::size_t>(length) * utf8::kMaxBytesPerChar);
         return value;
     } catch (const std::bad_alloc&) {
         throw CMemoryException();

@@ -91,6 +91,21 @@ void PressKey(CWnd& window, int virtualKey, bool shift, bool control, bool alt) 
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(widget, &release);
 }
+void TypeText(CWnd& window, const std::string& text) {
+    QWidget* widget = window.GetWidget();
+    if (!widget)
+        return;
+    for (const uint ch : QString::fromStdString(text).toUcs4()) {
+        const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1);
+        // A key's code is its upper-case character where it has one of 16 bits; the text is what it types.
+        const int key = typed.size() == 1 ? typed.toUpper()[0].unicode() : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 void SelectTabAsUser(CWnd& tabControl, int index) {
     if (auto* bar = qobject_cast<QTabBar*>(tabControl.GetWidget()))
         bar->setCurrentIndex(index);

@@ -15,6 +15,9 @@ void StartHeadless();
 BOOL SaveScreenshot(CWnd& window, const std::string& path);
 // Sends a key press and release (a VK_ code or a character) to the window, with modifier keys down.
 void PressKey(CWnd& window, int virtualKey, bool shift = false, bool control = false, bool alt = false);
+// Types the text (UTF-8) into the window character by character, each as the key press of a keyboard
+// that has that character.
+void TypeText(CWnd& window, const std::string& text);
 // Sends a key press and release to the window the user would type into now (a modal box when one is up);
 // FALSE when no window is active.
 BOOL PressKeyInActiveWindow(int virtualKey);

@@ -50,8 +50,14 @@ public:
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const WORD virtualKey = VirtualKeyOfQtKey(key->key());
-        const UINT command =
-            virtualKey ? frame->TranslateAccelerator(virtualKey, ModifierFlags(key->modifiers())) : 0;
+        if (virtualKey == 0)
+            return false;
+        const BYTE modifiers = ModifierFlags(key->modifiers());
+        BOOL taken = FALSE;
+        RunGuarded([&] { taken = frame->TranslateSystemKey(virtualKey, modifiers); });
+        if (taken)
+            return true;
+        const UINT command = frame->TranslateAccelerator(virtualKey, modifiers);
         if (command == 0)
             return false;
         RunGuarded([&] { frame->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(command), 0), 0); });
@@ -365,7 +371,8 @@ void CFrameWnd::OnInitMenuPopup(CMenu* popup, UINT, BOOL sysMenu) {
         return;
     for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
         const UINT id = popup->GetMenuItemID(i);
-        if (id == 0 || id == MENU_ITEM_NOT_FOUND)
+        // The window list's items belong to the MDI frame, which keeps them up to date itself.
+        if (id == 0 || id == MENU_ITEM_NOT_FOUND || IsWindowListCommand(id))
             continue;
         CCmdUI ui;
         ui.m_nID = id;
@@ -379,6 +386,10 @@ void CFrameWnd::OnInitMenuPopup(CMenu* popup, UINT, BOOL sysMenu) {
                 break;
             }
     }
+}
+
+BOOL CFrameWnd::TranslateSystemKey(WORD, BYTE) {
+    return FALSE;
 }
 
 void CFrameWnd::ApplyStyles() {}

@@ -1,7 +1,9 @@
 #include "platform/ui/UiTestDriver.h"
 
 #include "platform/ui/KeyState.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiApplication.h"
+#include "platform/ui/VirtualKey.h"
 #include "platform/ui/Wnd.h"
 
 #include <QAbstractScrollArea>
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTabBar>
@@ -17,20 +20,24 @@
 #include <cstdlib>
 
 namespace {
-constexpr int VK_RETURN = 0x0D;
-constexpr int VK_ESCAPE = 0x1B;
-
+// The Qt key of a VK_ code that no character shares (function keys and the control characters' keys); any
+// other code is taken as a character.
 int QtKey(int virtualKey) {
-    switch (virtualKey) {
-    case VK_F1:
-        return Qt::Key_F1;
-    case VK_RETURN:
-        return Qt::Key_Return;
-    case VK_ESCAPE:
-        return Qt::Key_Escape;
-    default:
-        return virtualKey;
-    }
+    if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 24)
+        return Qt::Key_F1 + (virtualKey - VK_F1);
+    for (const int key : {Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape})
+        if (VirtualKeyOfQtKey(key) == virtualKey)
+            return key;
+    return virtualKey;
+}
+
+// The Qt key of a moving or editing key, whose VK_ code is also a character's.
+int QtMovingKey(int virtualKey) {
+    for (const int key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down,
+                          Qt::Key_Insert, Qt::Key_Delete})
+        if (VirtualKeyOfQtKey(key) == virtualKey)
+            return key;
+    return 0;
 }
 
 void SendKey(QWidget* widget, int virtualKey, Qt::KeyboardModifiers modifiers) {
@@ -91,6 +98,11 @@ void PressKey(CWnd& window, int virtualKey, bool shift, bool control, bool alt) 
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(widget, &release);
 }
+void PressMovingKey(CWnd& window, int virtualKey) {
+    if (QWidget* widget = window.GetWidget(); widget && QtMovingKey(virtualKey))
+        SendKey(widget, QtMovingKey(virtualKey), Qt::NoModifier);
+}
+
 void TypeText(CWnd& window, const std::string& text) {
     QWidget* widget = window.GetWidget();
     if (!widget)
@@ -104,6 +116,26 @@ void TypeText(CWnd& window, const std::string& text) {
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
         QApplication::sendEvent(widget, &release);
     }
+}
+
+CRect MdiClientRect(CMDIFrameWnd& frame) {
+    QMdiArea* area = frame.MDIClient();
+    if (!area)
+        return {};
+    return {0, 0, area->viewport()->width(), area->viewport()->height()};
+}
+
+CRect MdiChildRect(CWnd& child) {
+    QWidget* widget = child.GetWidget();
+    if (!widget)
+        return {};
+    const QRect r = widget->geometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+BOOL MdiClientScrolls(CMDIFrameWnd& frame) {
+    QMdiArea* area = frame.MDIClient();
+    return area && (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
 }
 
 void SelectTabAsUser(CWnd& tabControl, int index) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "platform/base/Types.h"
+#include "platform/ui/Geometry.h"
 
 #include <string>
 
+class CMDIFrameWnd;
 class CWnd;
 
 namespace ui {
@@ -13,8 +15,12 @@ namespace ui {
 void StartHeadless();
 // Saves the window as a PNG file, creating the folder; FALSE when the window or the file fails.
 BOOL SaveScreenshot(CWnd& window, const std::string& path);
-// Sends a key press and release (a VK_ code or a character) to the window, with modifier keys down.
+// Sends a key press and release (a function key's or control character's VK_ code, or a character) to the
+// window, with modifier keys down.
 void PressKey(CWnd& window, int virtualKey, bool shift = false, bool control = false, bool alt = false);
+// Sends a press and release of a moving or editing key (VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END,
+// VK_INSERT, VK_DELETE), whose codes PressKey would take as characters.
+void PressMovingKey(CWnd& window, int virtualKey);
 // Types the text (UTF-8) into the window character by character, each as the key press of a keyboard
 // that has that character.
 void TypeText(CWnd& window, const std::string& text);
@@ -28,6 +34,12 @@ struct HorizontalScroll {
     int reach = 0;
 };
 HorizontalScroll HorizontalScrollOf(CWnd& control);
+// The visible part of an MDI frame's client area, at the origin (the area's own coordinates).
+CRect MdiClientRect(CMDIFrameWnd& frame);
+// A child frame's outer rectangle in its client area's coordinates.
+CRect MdiChildRect(CWnd& child);
+// Whether the client area shows a scroll bar.
+BOOL MdiClientScrolls(CMDIFrameWnd& frame);
 // Switches a tab control to another tab as a mouse click would (with its notifications).
 void SelectTabAsUser(CWnd& tabControl, int index);
 } // namespace ui

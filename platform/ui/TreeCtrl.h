@@ -1,5 +1,6 @@
 // CTreeCtrl: the tree view. Items are addressed by HTREEITEM handles; TVI_ROOT, TVI_FIRST and TVI_LAST
-// place new items. Sends TVN_SELCHANGED when the user selects an item and NM_DBLCLK / NM_RCLICK.
+// place new items. Sends TVN_SELCHANGED when the user selects an item and NM_DBLCLK / NM_RCLICK (and,
+// when its owner opens items, NM_CLICK, NM_RETURN and TVN_ITEMEXPANDING).
 #pragma once
 
 #include "platform/ui/Wnd.h"
@@ -54,10 +55,17 @@ public:
     // Hands opening and closing to the owner: the user no longer opens items by double click or the
     // expand sign; a click (NM_CLICK), a right click (NM_RCLICK) and a double click (NM_DBLCLK) are
     // notified with the item under the mouse as the notified item, and each key press reaches the
-    // handler as WM_KEYDOWN (and WM_CHAR for a character) before the tree's own key handling.
+    // handler as WM_KEYDOWN (and WM_CHAR for a character) before the tree's own key handling. A click on
+    // an item's expand sign, Right on a closed item and Left on an open one are notified as
+    // TVN_ITEMEXPANDING, Enter as NM_RETURN, each about the current item.
     void SetOwnerOpensItems();
     // The item of the notification being handled; nullptr when it was not about an item.
     HTREEITEM GetNotifyItem() const;
+    // Whether the notification being handled came from the expand sign or the keys that open and close.
+    BOOL IsNotifyFromExpandSign() const;
+    // With TRUE the item shows an expand sign before it has children (they are loaded when it opens);
+    // with FALSE only while it has children.
+    BOOL SetItemHasChildren(HTREEITEM item, BOOL children);
     BOOL IsExpanded(HTREEITEM item) const;
     // The item's picture: the images side by side, each at its own size (none clears it).
     BOOL SetItemImages(HTREEITEM item, const std::vector<const CBitmap*>& images);

@@ -49,9 +49,11 @@ inline constexpr UINT CBN_EDITCHANGE = 5;
 // WM_NOTIFY codes.
 inline constexpr UINT NM_CLICK = UINT(-2);
 inline constexpr UINT NM_DBLCLK = UINT(-3);
+inline constexpr UINT NM_RETURN = UINT(-4);
 inline constexpr UINT NM_RCLICK = UINT(-5);
 inline constexpr UINT LVN_ITEMCHANGED = UINT(-101);
 inline constexpr UINT TVN_SELCHANGED = UINT(-402);
+inline constexpr UINT TVN_ITEMEXPANDING = UINT(-405);
 inline constexpr UINT TCN_SELCHANGE = UINT(-551);
 inline constexpr UINT TCN_SELCHANGING = UINT(-552);
 inline constexpr UINT PSN_SETACTIVE = UINT(-200);

@@ -196,6 +196,10 @@ void CFrameWnd::ActivateFrame(int cmdShow) {
         widget->show();
     widget->raise();
     widget->activateWindow();
+    // Pop-ups the frame owns stay above it, also those shown before the frame itself (a splash window).
+    for (QWidget* owned : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (owned->isWindow() && owned->isVisible())
+            owned->raise();
 }
 
 void CFrameWnd::SetActiveView(CView* view) {

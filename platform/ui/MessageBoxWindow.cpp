@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBoxWindow.h"
 
 #include "platform/ui/HelpRequests.h"
+#include "platform/ui/WinApp.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -80,10 +81,12 @@ int MessageBoxWindow::ShowMessageBox(const std::string& text, const std::string&
     UINT set = style & MB_TYPEMASK;
     if (set >= kButtonSets.size())
         set = 0;
-    QMessageBox box(QtIcon(style),
-                    caption.empty() ? QApplication::applicationDisplayName()
-                                    : QString::fromStdString(caption),
-                    QString::fromStdString(text), QMessageBox::NoButton, QApplication::activeWindow());
+    // A box without a caption of its own is titled with the application's title, as the class library's
+    // boxes are.
+    const CWinApp* app = AfxGetApp();
+    const std::string title = !caption.empty() ? caption : app ? app->GetAppName() : std::string();
+    QMessageBox box(QtIcon(style), QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     std::array<QPushButton*, 3> buttons{};
     for (size_t i = 0; i < buttons.size() && kButtonSets[set].answers[i]; ++i)
         buttons[i] = box.addButton(QtButton(kButtonSets[set].answers[i]));

@@ -81,6 +81,13 @@ BOOL PressKeyInActiveWindow(int virtualKey) {
     return TRUE;
 }
 
+std::string ActiveWindowTitle() {
+    QWidget* target = QApplication::activeModalWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    return target ? target->windowTitle().toStdString() : std::string();
+}
+
 void PressKey(CWnd& window, int virtualKey, bool shift, bool control, bool alt) {
     QWidget* widget = window.GetWidget();
     if (!widget)

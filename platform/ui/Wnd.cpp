@@ -17,6 +17,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <unordered_map>
@@ -180,6 +181,12 @@ BOOL CWnd::CreateEx(DWORD exStyle, const std::string& windowName, DWORD style, c
     if (popup && (style & WS_CAPTION) != WS_CAPTION)
         flags |= Qt::FramelessWindowHint;
     auto* widget = new QWidget(popup && parentWidget ? parentWidget->window() : parentWidget, flags);
+    if (popup && parentWidget) {
+        // The window system keeps an owned window above its owner only when told whose it is.
+        widget->winId();
+        parentWidget->window()->winId();
+        widget->windowHandle()->setTransientParent(parentWidget->window()->windowHandle());
+    }
     widget->setWindowTitle(QString::fromStdString(windowName));
     widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     AttachWidget(widget, true);

@@ -7,6 +7,7 @@
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WinApp.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/platform/ui/TestTemplates.h"
 
@@ -150,6 +151,27 @@ TEST(Dialog, ADialogWithoutScriptEndsCancelledAndIsListed) {
     EXPECT_EQ(scripts.unscripted, std::vector<UINT>{kFields});
     CDialog missing(4242);
     EXPECT_EQ(missing.DoModal(), -1);
+}
+
+TEST(Dialog, AModalDialogWithoutPlaceOpensCentredOnTheMainWindow) {
+    CWinApp app("Dialog Test");
+    CWnd mainWindow;
+    ASSERT_TRUE(mainWindow.CreateEx(0, "Main", WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect{120, 90, 820, 590},
+                                    nullptr));
+    app.m_pMainWnd = &mainWindow;
+    CRect owner, shown;
+    mainWindow.GetWindowRect(&owner);
+    FieldsDialog dialog; // its template gives no place and no parent is passed
+    ScriptedDialogs scripts;
+    scripts.On(kFields, [&shown](CWnd& open) {
+        open.GetWindowRect(&shown);
+        open.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    app.m_pMainWnd = nullptr;
+    // Within the frame's width, which the window system adds once the dialog shows.
+    EXPECT_NEAR(shown.CenterPoint().x, owner.CenterPoint().x, 4);
+    EXPECT_NEAR(shown.CenterPoint().y, owner.CenterPoint().y, 4);
 }
 
 TEST(Dialog, DialogUnitsScaleWithTheDialogFont) {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WinApp.h"
 #include "tests/platform/ui/TestTemplates.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 constexpr int VK_RETURN = 0x0D;
 constexpr int VK_ESCAPE = 0x1B;
 
-// Presses a key in whatever box is up, from the box's own event loop.
+// Presses a key in whatever box is up, from the box's own event loop, and notes the box's title.
 class KeyPresser : public CDialog {
 public:
     explicit KeyPresser(int key) : CDialog(testdlg::kFields), m_key(key) {
@@ -18,7 +19,11 @@ public:
         Create(testdlg::kFields);
         SetTimer(1, 20);
     }
-    void OnTimer(UINT_PTR) override { ui::PressKeyInActiveWindow(m_key); }
+    void OnTimer(UINT_PTR) override {
+        title = ui::ActiveWindowTitle();
+        ui::PressKeyInActiveWindow(m_key);
+    }
+    std::string title;
 
 private:
     int m_key;
@@ -47,5 +52,12 @@ TEST(MessageBoxWindow, ButtonSetsAnswerWithTheirDefaultAndCancelButtons) {
             boxes.ShowMessageBox("The map ORDERS-850 has changed. Save it?", "Veltrane Client", c.style, 0),
             c.answer);
     }
+}
+TEST(MessageBoxWindow, ABoxWithoutCaptionIsTitledWithTheApplicationsTitle) {
+    CWinApp app("Veltrane Client");
+    MessageBoxWindow boxes;
+    KeyPresser presser(VK_RETURN);
+    EXPECT_EQ(boxes.ShowMessageBox("12004 - Failed to initialize the application.", "", MB_OK, 0), IDOK);
+    EXPECT_EQ(presser.title, "Veltrane Client");
 }
 } // namespace

@@ -145,6 +145,9 @@ int CMessageLog::DeliverMessage(UINT id, const std::string& text, UINT style, WO
     if (help == 0)
         SetHelpAllowed(FALSE);
     if ((style & MB_TYPEMASK) != 0) {
+        // A question during a batch operation is about the lines the status window has just shown.
+        if (m_statusWindow && m_statusWindow->IsShown())
+            m_statusWindow->ShowWholeLines();
         result = AfxMessageBox(text, style, help);
         if (!AnswerIsLogged(result)) {
             SetHelpAllowed(TRUE);

@@ -81,11 +81,24 @@ BOOL PressKeyInActiveWindow(int virtualKey) {
     return TRUE;
 }
 
-std::string ActiveWindowTitle() {
+namespace {
+QWidget* ActiveWindow() {
     QWidget* target = QApplication::activeModalWidget();
-    if (!target)
-        target = QApplication::activeWindow();
+    return target ? target : QApplication::activeWindow();
+}
+} // namespace
+
+std::string ActiveWindowTitle() {
+    QWidget* target = ActiveWindow();
     return target ? target->windowTitle().toStdString() : std::string();
+}
+
+CRect ActiveWindowRect() {
+    QWidget* target = ActiveWindow();
+    if (!target)
+        return {};
+    const QRect r = target->frameGeometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 void PressKey(CWnd& window, int virtualKey, bool shift, bool control, bool alt) {

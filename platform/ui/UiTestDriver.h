@@ -27,8 +27,10 @@ void TypeText(CWnd& window, const std::string& text);
 // Sends a key press and release to the window the user would type into now (a modal box when one is up);
 // FALSE when no window is active.
 BOOL PressKeyInActiveWindow(int virtualKey);
-// The title of the window the user would type into now (a modal box when one is up); empty when none.
+// The title and the outer rectangle (screen coordinates) of the window the user would type into now (a
+// modal box when one is up); empty when there is none.
 std::string ActiveWindowTitle();
+CRect ActiveWindowRect();
 // The horizontal scroll bar of a scrolling control as the user meets it: whether it shows, and the
 // widest scrolled width it reaches (its last position plus its page), in pixels.
 struct HorizontalScroll {

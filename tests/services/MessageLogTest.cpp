@@ -176,6 +176,21 @@ TEST_F(MessageLogTest, PlainMessageBecomesStatusLineWhileWindowIsShown) {
     EXPECT_EQ(store.rows.size(), 1u);
 }
 
+TEST_F(MessageLogTest, AQuestionDuringStatusOutputFirstShowsTheStatusLinesWhole) {
+    ASSERT_NE(log.BeginStatusOutput(), nullptr);
+    log.ReportMessage("caller", 1, 12185); // the cause, as a line
+    boxes.Answer(IDNO);
+    EXPECT_EQ(log.ReportMessage("caller", 2, kQuestion, "ORDERS"), IDNO);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    // Once, with the line the question is about.
+    EXPECT_EQ(status->wholeLinesShownAtLine, std::vector<std::size_t>{1});
+    // Without status output a question asks alone.
+    log.EndStatusOutput();
+    status->SetShown(false);
+    log.ReportMessage("caller", 3, kQuestion, "INVOIC");
+    EXPECT_EQ(status->wholeLinesShownAtLine.size(), 1u);
+}
+
 TEST_F(MessageLogTest, FailedLogWriteSwitchesLoggingOff) {
     store.appendOk = false;
     log.ReportMessage("caller", 1, 12185);

@@ -3,6 +3,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/WindowStyles.h"
 #include "tests/platform/ui/TestTemplates.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,11 @@ public:
     }
     void OnTimer(UINT_PTR) override {
         title = ui::ActiveWindowTitle();
+        shown = ui::ActiveWindowRect();
         ui::PressKeyInActiveWindow(m_key);
     }
     std::string title;
+    CRect shown;
 
 private:
     int m_key;
@@ -59,5 +62,27 @@ TEST(MessageBoxWindow, ABoxWithoutCaptionIsTitledWithTheApplicationsTitle) {
     KeyPresser presser(VK_RETURN);
     EXPECT_EQ(boxes.ShowMessageBox("12004 - Failed to initialize the application.", "", MB_OK, 0), IDOK);
     EXPECT_EQ(presser.title, "Veltrane Client");
+}
+TEST(MessageBoxWindow, ABoxOpensBesideTheWindowKeptClearNotOverIt) {
+    CWnd progress;
+    ASSERT_TRUE(progress.CreateEx(0, "Execution Status Window", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                                  CRect{150, 120, 650, 370}, nullptr));
+    KeepClearOfMessageBoxes(&progress, true);
+    MessageBoxWindow boxes;
+    KeyPresser presser(VK_RETURN);
+    EXPECT_EQ(
+        boxes.ShowMessageBox("An error occurred while trying to delete the following object.  Do you want "
+                             "to retry?",
+                             "Veltrane Client", MB_RETRYCANCEL, 0),
+        IDRETRY);
+    KeepClearOfMessageBoxes(&progress, false);
+    CRect kept;
+    progress.GetWindowRect(&kept);
+    const CRect& box = presser.shown;
+    ASSERT_GT(box.Width(), 0);
+    const bool overlaps =
+        box.left < kept.right && kept.left < box.right && box.top < kept.bottom && kept.top < box.bottom;
+    EXPECT_FALSE(overlaps) << "box at " << box.left << "," << box.top << " to " << box.right << ","
+                           << box.bottom;
 }
 } // namespace

@@ -156,13 +156,25 @@ void* AllocTypedValue(int type, int length) {
             return AllocFixedText(length);
         void* value =
             WithRepresentation(storage, [](auto rep) -> void* { return new typename decltype(rep)::type(); });
-        // A length counts characters; the room holds their bytes, however many each one takes.
         if (storage == tcText && length > 0)
-            tv::Text(value).reserve(static_cast<std::size_t>(length) * utf8::kMaxBytesPerChar);
+            tv::Text(value).reserve(static_cast<std::size_t>(length));
         return value;
     } catch (const std::bad_alloc&) {
         throw CMemoryException();
     }
+}
+
+void* AllocBoundTypedValue(int type, int characters) {
+    void* value = AllocTypedValue(type, characters);
+    if (value && characters > 0 && GetStorageClass(type) == tcText) {
+        try {
+            tv::Text(value).reserve(static_cast<std::size_t>(characters) * utf8::kMaxBytesPerChar);
+        } catch (const std::bad_alloc&) {
+            FreeTypedValue(type, value);
+            throw CMemoryException();
+        }
+    }
+    return value;
 }
 
 void FreeTypedValue(int type, void* value) {

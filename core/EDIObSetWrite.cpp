@@ -66,12 +66,16 @@ BOOL CEDIObSet::StoreIntoBuffer(int column, int sourceType, const void* value) {
     if (!ConvertIntoColumn(column, scratch.value, sourceType, value))
         return FALSE;
     const std::string& text = tv::Text(scratch.value);
-    if (text.size() > std::size_t(ColumnLength(column)))
-        return ReportValueTooLong(column);
+    if (!FitsColumn(column, text))
+        return FALSE;
     std::string& target = tv::Text(buffer);
     const char* before = target.data();
     target.assign(text);
     return target.data() == before ? TRUE : ReportValueTooLong(column);
+}
+
+BOOL CEDIObSet::FitsColumn(int column, const std::string& text) {
+    return text.size() <= std::size_t(ColumnLength(column)) ? TRUE : ReportValueTooLong(column);
 }
 
 BOOL CEDIObSet::ReportValueTooLong(int column) {

@@ -13,7 +13,6 @@
 
 namespace {
 constexpr const char* kModule = "Ediobset";
-constexpr int kDefaultLength = 255;
 
 constexpr UINT kValueTooLong = 11032;
 constexpr UINT kAddFailed = 11050;

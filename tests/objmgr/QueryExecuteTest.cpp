@@ -223,6 +223,24 @@ TEST_P(QueryExecuteDb, ASaveInAnotherWindowDuringAStoredQueryFillIsWritten) {
               (std::vector<std::vector<std::string>>{{"saved"}}));
 }
 
+TEST_P(QueryExecuteDb, AQueryDuringAnUpdateLeavesTheUpdateAbleToWrite) {
+    ASSERT_TRUE(m_system->BeginTrans());
+    CQuery query(kCodeLists);
+    ASSERT_TRUE(query.Load());
+    // SQLite makes the connection query-only for the statement; a read-only transaction would end the
+    // update's right to write, so there the query is refused instead.
+    const bool sqlite = TestDriver() == ScratchDatabase::Driver::SQLite;
+    EXPECT_EQ(query.Execute(m_system.get(), nullptr, FALSE) != FALSE, sqlite) << m_messages->AllTexts();
+    CActionQuery update(kCodeLists);
+    ASSERT_TRUE(update.Open(m_system.get()) &&
+                update.SetSQL("UPDATE &HLQ.EDIPSTD SET TBLDSC = 'updated' WHERE TBLID = 'L00'") &&
+                update.Execute())
+        << m_messages->AllTexts();
+    ASSERT_TRUE(m_system->CommitTrans()) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("SELECT TBLDSC FROM " + Qualified("EDIPSTD") + " WHERE TBLID = 'L00'"),
+              (std::vector<std::vector<std::string>>{{"updated"}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualifier, QueryExecuteDb, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 

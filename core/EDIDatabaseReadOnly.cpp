@@ -33,7 +33,9 @@ void CEDIDatabase::ExecuteReadOnly(const std::function<void()>& execute) {
         throw CDBException(SQL_ERROR, "25001", 0,
                            "A query cannot run read-only while the database is being updated.");
     auto setAutocommit = [this](SQLULEN mode) {
-        return SQLSetConnectAttr(m_hdbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(mode),
+        // ODBC passes an integer attribute in its pointer argument.
+        return SQLSetConnectAttr(m_hdbc, SQL_ATTR_AUTOCOMMIT,
+                                 reinterpret_cast<SQLPOINTER>(mode), // NOLINT(performance-no-int-to-ptr)
                                  SQL_IS_UINTEGER);
     };
     // Ends the read-only transaction; the driver keeps the executed statement's rows (its cursors outlive

@@ -107,6 +107,7 @@ protected:
         EXPECT_TRUE(m_manager->InitSelectionKeys(nullptr, nullptr, FALSE));
         for (const std::vector<std::string>& keys : selection) {
             std::vector<const void*> values;
+            values.reserve(keys.size());
             for (const std::string& key : keys)
                 values.push_back(&key);
             EXPECT_TRUE(m_manager->AddSelection(values));

@@ -138,7 +138,7 @@ TEST_F(SystemEditDlgTest, EditingAnOpenSystemShowsItsRowAndRecoloursItAtOnce) {
         CLoginDlg login;
         SetLoginDialog(&login);
         ScriptedDialogs connecting;
-        connecting.On(CLoginDlg::kTemplateId, [](CWnd&) { ui::ProcessPendingEvents(); });
+        connecting.On(CLoginDlg::kTemplateId, [](CWnd& login) { guitest::RunUntilDialogEnds(login); });
         const BOOL opened = open.SetDefinition("SYSA", dsn);
         SetLoginDialog(nullptr);
         ASSERT_TRUE(opened) << m_messages->AllTexts();

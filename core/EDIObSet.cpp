@@ -155,7 +155,11 @@ BOOL CEDIObSet::RunOpen(UINT openType, DWORD options) {
     for (;;) {
         try {
             if (!m_bOpen) {
-                m_bOpen = CRecordset::Open(openType, m_strSelect, options);
+                auto open = [&] { m_bOpen = CRecordset::Open(openType, m_strSelect, options); };
+                if (m_bRunReadOnly)
+                    m_pLink->ExecuteReadOnly(open);
+                else
+                    open();
                 if (!m_bOpen) {
                     if (GetMessageLog().ReportMessage(kModule, __LINE__, kOpenRefused, GetTableName(TRUE)) ==
                         IDRETRY)

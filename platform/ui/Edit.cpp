@@ -264,7 +264,3 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return CWnd::DefWindowProc(message, wParam, lParam);
     }
 }
-
-void MessageBeep(UINT) {
-    QApplication::beep();
-}

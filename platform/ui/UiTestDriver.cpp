@@ -8,10 +8,12 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTabBar>
@@ -40,12 +42,53 @@ int QtMovingKey(int virtualKey) {
     return 0;
 }
 
+// Passes every paint event of one widget to a callback before the widget paints.
+class PaintFilter : public QObject {
+public:
+    PaintFilter(QWidget* widget, std::function<void()> painted) : m_painted(std::move(painted)) {
+        if (widget)
+            widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_painted;
+};
+
 void SendKey(QWidget* widget, int virtualKey, Qt::KeyboardModifiers modifiers) {
     const int key = QtKey(virtualKey);
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(widget, &release);
+}
+
+// The part of the window under a point of its client area.
+QWidget* PartAt(CWnd& window, CPoint point) {
+    QWidget* widget = window.GetWidget();
+    QWidget* part = widget ? widget->childAt(QPoint(point.x, point.y)) : nullptr;
+    return part ? part : widget;
+}
+
+// Moves the pointer to a point of the window and sends the event to a part of the window (the part under the
+// point unless given: a held button keeps sending to the part it was pressed on).
+void SendMouse(CWnd& window, CPoint point, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+               QWidget* target = nullptr) {
+    QWidget* widget = window.GetWidget();
+    if (!widget)
+        return;
+    const QPoint at(point.x, point.y);
+    if (!target)
+        target = PartAt(window, point);
+    const QPoint local = target->mapFrom(widget, at);
+    const QPoint global = widget->mapToGlobal(at);
+    QCursor::setPos(global);
+    QMouseEvent event(type, QPointF(local), QPointF(global), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
 }
 } // namespace
 
@@ -158,8 +201,34 @@ BOOL MdiClientScrolls(CMDIFrameWnd& frame) {
     return area && (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
 }
 
+void MoveMouse(CWnd& window, CPoint point) {
+    SendMouse(window, point, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+}
+
+void ClickMouse(CWnd& window, CPoint point, MouseButton button) {
+    const Qt::MouseButton pressed = button == MouseButton::Right ? Qt::RightButton : Qt::LeftButton;
+    SendMouse(window, point, QEvent::MouseButtonPress, pressed, pressed);
+    SendMouse(window, point, QEvent::MouseButtonRelease, pressed, Qt::NoButton);
+}
+
+void DragMouse(CWnd& window, CPoint from, CPoint to) {
+    QWidget* pressed = PartAt(window, from);
+    if (!pressed)
+        return;
+    SendMouse(window, from, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, pressed);
+    SendMouse(window, {(from.x + to.x) / 2, (from.y + to.y) / 2}, QEvent::MouseMove, Qt::NoButton,
+              Qt::LeftButton, pressed);
+    SendMouse(window, to, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, pressed);
+    SendMouse(window, to, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, pressed);
+}
+
 void SelectTabAsUser(CWnd& tabControl, int index) {
     if (auto* bar = qobject_cast<QTabBar*>(tabControl.GetWidget()))
         bar->setCurrentIndex(index);
 }
+
+PaintWatch::PaintWatch(CWnd& window, std::function<void()> painted)
+    : m_filter(std::make_unique<PaintFilter>(window.GetWidget(), std::move(painted))) {}
+
+PaintWatch::~PaintWatch() = default;
 } // namespace ui

@@ -5,10 +5,13 @@
 #include "platform/base/Types.h"
 #include "platform/ui/Geometry.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class CMDIFrameWnd;
 class CWnd;
+class QObject;
 
 namespace ui {
 // Selects the offscreen platform (unless QT_QPA_PLATFORM is set) and creates the application object.
@@ -46,4 +49,26 @@ CRect MdiChildRect(CWnd& child);
 BOOL MdiClientScrolls(CMDIFrameWnd& frame);
 // Switches a tab control to another tab as a mouse click would (with its notifications).
 void SelectTabAsUser(CWnd& tabControl, int index);
+// The mouse as the user moves it, at points of a window's client area: the pointer goes there and the
+// window (or the part of it under the point) gets the mouse events.
+enum class MouseButton { Left, Right };
+void MoveMouse(CWnd& window, CPoint point);
+void ClickMouse(CWnd& window, CPoint point, MouseButton button = MouseButton::Left);
+// Presses the left button at one point, moves to the other and lets go there.
+void DragMouse(CWnd& window, CPoint from, CPoint to);
+// How many warning beeps the program has given so far.
+int BeepsHeard();
+
+// Calls `painted` each time the window is about to be painted, while the watch lives: a test sees what the
+// window showed, in the order the user saw it.
+class PaintWatch {
+public:
+    PaintWatch(CWnd& window, std::function<void()> painted);
+    ~PaintWatch();
+    PaintWatch(const PaintWatch&) = delete;
+    PaintWatch& operator=(const PaintWatch&) = delete;
+
+private:
+    std::unique_ptr<QObject> m_filter;
+};
 } // namespace ui

@@ -1,10 +1,14 @@
 #include "platform/ui/WndQt.h"
 
 #include "platform/ui/CreateContext.h"
+#include "platform/ui/FontQt.h"
 #include "platform/ui/HelpRequests.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/Msg.h"
 #include "platform/ui/PaintCycle.h"
+#include "platform/ui/SysColor.h"
 #include "platform/ui/WidgetText.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <QApplication>
@@ -14,6 +18,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
@@ -86,7 +91,9 @@ void PlaceOuterRect(QWidget& window, const QRect& outer, bool resizeFixed) {
         window.setFixedSize(client);
     else
         window.resize(client);
-    if (QWindow* handle = window.windowHandle())
+    // A frameless window (a tip, the splash) is where its client area is, at once.
+    QWindow* handle = window.windowHandle();
+    if (handle && !(window.windowFlags() & Qt::FramelessWindowHint))
         handle->setFramePosition(outer.topLeft());
     else
         window.move(outer.topLeft());
@@ -156,6 +163,13 @@ private:
                             MAKELPARAM(WORD(at.x()), WORD(at.y())));
             return true;
         }
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // A look at the mouse: the window's own handling follows.
+            SendMouseMessage(wnd, static_cast<QMouseEvent&>(event));
+            return false;
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             WndQt::FocusChanged(wnd, event.type() == QEvent::FocusIn);
@@ -248,6 +262,10 @@ BOOL CWnd::CreateEx(DWORD exStyle, const std::string& windowName, DWORD style, c
         return FALSE;
     // A pop-up stays above its owner's window; without a caption it has no frame at all.
     Qt::WindowFlags flags = popup ? Qt::Window : Qt::Widget;
+    if (popup && (exStyle & WS_EX_TOOLWINDOW))
+        flags = Qt::Tool;
+    if (popup && (exStyle & WS_EX_TOPMOST))
+        flags |= Qt::WindowStaysOnTopHint;
     if (popup && (style & WS_CAPTION) != WS_CAPTION)
         flags |= Qt::FramelessWindowHint;
     auto* widget = new QWidget(popup && parentWidget ? parentWidget->window() : parentWidget, flags);
@@ -258,6 +276,7 @@ BOOL CWnd::CreateEx(DWORD exStyle, const std::string& windowName, DWORD style, c
         widget->windowHandle()->setTransientParent(parentWidget->window()->windowHandle());
     }
     widget->setWindowTitle(QString::fromStdString(windowName));
+    widget->setMouseTracking(true);
     widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     AttachWidget(widget, true);
     SetWidgetDword(widget, kStyle, style);
@@ -270,6 +289,25 @@ BOOL CWnd::CreateEx(DWORD exStyle, const std::string& windowName, DWORD style, c
         return FALSE;
     }
     widget->setVisible((style & WS_VISIBLE) != 0);
+    return TRUE;
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style,
+                    const CRect& rect, CWnd* parent, UINT id) {
+    WNDCLASS windowClass;
+    if (!GetClassInfo(className, &windowClass) || !CreateEx(exStyle, windowName, style, rect, parent, id))
+        return FALSE;
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return FALSE;
+    QPalette palette = widget->palette();
+    const COLORREF background = GetSysColor(windowClass.backgroundSysColor);
+    palette.setColor(QPalette::Window,
+                     QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    if (windowClass.hCursor == IDC_ARROW)
+        widget->setCursor(Qt::ArrowCursor);
     return TRUE;
 }
 
@@ -287,6 +325,7 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
     m_qt->widget = item->GetWidget();
     m_qt->owned = false;
     Handlers()[GetWidget()] = this;
+    PreSubclassWindow();
     return TRUE;
 }
 
@@ -396,6 +435,16 @@ std::string CWnd::GetDlgItemText(int id) const {
     return item ? item->GetWindowText() : std::string();
 }
 
+CFont CWnd::GetFont() const {
+    QWidget* widget = GetWidget();
+    return FontAccess::Make(widget ? widget->font() : QApplication::font());
+}
+
+void CWnd::SetFont(const CFont& font) {
+    if (QWidget* widget = GetWidget())
+        widget->setFont(FontAccess::Of(font));
+}
+
 BOOL CWnd::EnableWindow(BOOL enable) {
     QWidget* widget = GetWidget();
     if (!widget)
@@ -415,6 +464,7 @@ BOOL CWnd::ShowWindow(int command) {
     if (!widget)
         return FALSE;
     const BOOL wasVisible = widget->isVisible();
+    widget->setAttribute(Qt::WA_ShowWithoutActivating, command == SW_SHOWNOACTIVATE || command == SW_SHOWNA);
     widget->setVisible(command != SW_HIDE);
     return wasVisible;
 }
@@ -453,6 +503,22 @@ void CWnd::ClientToScreen(CPoint* point) const {
         const QPoint p = widget->mapToGlobal(QPoint(point->x, point->y));
         *point = {p.x(), p.y()};
     }
+}
+
+void CWnd::ScreenToClient(CRect* rect) const {
+    CPoint topLeft = rect->TopLeft();
+    CPoint bottomRight{rect->right, rect->bottom};
+    ScreenToClient(&topLeft);
+    ScreenToClient(&bottomRight);
+    *rect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void CWnd::ClientToScreen(CRect* rect) const {
+    CPoint topLeft = rect->TopLeft();
+    CPoint bottomRight{rect->right, rect->bottom};
+    ClientToScreen(&topLeft);
+    ClientToScreen(&bottomRight);
+    *rect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {

@@ -20,6 +20,20 @@ const DialogTemplate* const kClientDialogs[] = {
     &kEventLogPageDialog,
     &kListQueryDialog,
     &kListTabPageDialog,
+    &kSelectFileFormatDialog,
+    &kExportMapDialog,
+    &kExportControlStringDialog,
+    &kExportTPProfileDialog,
+    &kExportAppDefsProfileDialog,
+    &kExportContRecvProfileDialog,
+    &kExportMailboxDialog,
+    &kExportNetSecProfileDialog,
+    &kExportNetworkProfileDialog,
+    &kStdDictionaryExportDialog,
+    &kStdTransactionExportDialog,
+    &kDataFormatDictionaryExportDialog,
+    &kDataFormatExportDialog,
+    &kEnvelopeStandardExportDialog,
 };
 } // namespace
 

@@ -19,6 +19,21 @@ extern const DialogTemplate kCustomLabelPageDialog;
 extern const DialogTemplate kEventLogPageDialog;
 extern const DialogTemplate kListQueryDialog;
 extern const DialogTemplate kListTabPageDialog;
+extern const DialogTemplate kSelectFileFormatDialog;
+// The export-option dialogs.
+extern const DialogTemplate kExportMapDialog;
+extern const DialogTemplate kExportControlStringDialog;
+extern const DialogTemplate kExportTPProfileDialog;
+extern const DialogTemplate kExportAppDefsProfileDialog;
+extern const DialogTemplate kExportContRecvProfileDialog;
+extern const DialogTemplate kExportMailboxDialog;
+extern const DialogTemplate kExportNetSecProfileDialog;
+extern const DialogTemplate kExportNetworkProfileDialog;
+extern const DialogTemplate kStdDictionaryExportDialog;
+extern const DialogTemplate kStdTransactionExportDialog;
+extern const DialogTemplate kDataFormatDictionaryExportDialog;
+extern const DialogTemplate kDataFormatExportDialog;
+extern const DialogTemplate kEnvelopeStandardExportDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -4,19 +4,13 @@
 // row shows the stored label.
 #include "editor/CtlTabCtrl.h"
 #include "editor/CustomTabPageGeneral.h"
-#include "editor/EDIEditTabView.h"
-#include "editor/EDIListTabPage.h"
-#include "editor/EDIListTabView.h"
-#include "objmgr/EDIObManager.h"
-#include "platform/odbc/Database.h"
-#include "platform/ui/MDIChildWnd.h"
-#include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/DisplayedLabelEditor.h"
 #include "tests/shell/RunningApp.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
@@ -27,13 +21,6 @@
 #include <string>
 
 namespace {
-constexpr UINT kCustomizeCommand = 32825; // the label list of the configuration
-
-CView* ActiveView(CEDIApp& app) {
-    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
-    return child != nullptr ? child->GetActiveView() : nullptr;
-}
-
 std::string StoredLabel(const std::string& config, const std::string& tag) {
     CDatabase db;
     db.OpenEx("DSN=" + config);
@@ -82,25 +69,11 @@ TEST(EditorFromListAppTest, DisplayedLabelOpensFromItsListAndSavesWithCtrlS) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         const std::string config = app.GetConfigAgent().GetConfigName();
-        {
-            CDatabase db;
-            db.OpenEx("DSN=" + config);
-            db.ExecuteSQL("DELETE FROM EDISCRN");
-            db.ExecuteSQL("INSERT INTO EDISCRN (KEYNAME, DATA, SCREEN, LOGLOCK) VALUES "
-                          "('PARTNERNAME', 'Partner', 'Partner', '')");
-            db.Close();
-        }
-        app.GetMainFrame()->SendMessage(WM_COMMAND, kCustomizeCommand);
-        ui::ProcessPendingEvents();
-        auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
-        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        CListGrid& grid = list->GetListPage(0)->GetGrid();
+        const DisplayedLabelWindows windows = OpenDisplayedLabelEditor(app);
+        ASSERT_NE(windows.list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CListGrid& grid = windows.list->GetListPage(0)->GetGrid();
         ASSERT_EQ(grid.GetRowCount(), 1);
-        grid.SelectRows(1, 1, TRUE);
-        list->RunAction(CEDIObManager::actionOpen);
-        ui::ProcessPendingEvents();
-
-        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        CEDIEditTabView* editor = windows.editor;
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         ASSERT_EQ(editor->GetPageCount(), 1);
         EXPECT_EQ(editor->GetTabCtrl()->GetItemText(0), "General");

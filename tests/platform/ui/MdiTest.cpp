@@ -20,6 +20,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/platform/ui/HelpRecorder.h"
 #include "tests/platform/ui/MdiTestResources.h"
 
 #include <gtest/gtest.h>
@@ -153,14 +154,6 @@ public:
 };
 
 namespace {
-class HelpRecorder : public IHelpSink {
-public:
-    HelpRecorder() { SetHelpSink(this); }
-    ~HelpRecorder() override { SetHelpSink(nullptr); }
-    void ShowHelp(UINT command, DWORD_PTR data) override { requests.emplace_back(command, data); }
-    std::vector<std::pair<UINT, DWORD_PTR>> requests;
-};
-
 class MdiTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -82,7 +82,11 @@ BOOL CQuery::PrepareSet(CEDIObSet* set) {
         return FALSE;
     if (!set->AddFilterText(where, {}, TRUE))
         return FALSE;
-    return set->SetFilterText(m_strSelect) && set->Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    if (!set->SetFilterText(m_strSelect))
+        return FALSE;
+    // The stored texts are free SQL: the database, not a reading of the text, keeps them from writing.
+    set->SetRunReadOnly(TRUE);
+    return set->Open(CRecordset::forwardOnly, CRecordset::readOnly);
 }
 
 BOOL CQuery::FetchRows(CEDIObSet* set, CListGrid* grid, std::optional<CCaptureWaitCursor>& wait) {

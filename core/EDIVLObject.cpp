@@ -2,7 +2,7 @@
 
 #include "core/EDIObRow.h"
 #include "core/TypedValue.h"
-#include "platform/base/StrUtil.h"
+#include "platform/base/Utf8Text.h"
 #include "services/RetryLoop.h"
 
 #include <string>
@@ -20,7 +20,7 @@ BOOL CEDIVLObject::FetchRowValues(CEDIObRow* row) {
         const void* value = row->GetValue(kPaddedField);
         std::string text = value ? *static_cast<const std::string*>(value) : std::string();
         // Characters, not bytes: a UTF-8 sequence counts once.
-        const std::size_t length = str::CharacterCount(text);
+        const std::size_t length = utf8::CharCount(text);
         if (length < kPaddedLength)
             text.append(kPaddedLength - length, ' ');
         return row->SetValueAndOriginal(kPaddedField, tcText, &text);

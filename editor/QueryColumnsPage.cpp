@@ -5,7 +5,7 @@
 #include "editor/QueryEditorMessages.h"
 #include "objmgr/Query.h"
 #include "objmgr/StoredQuerySet.h"
-#include "platform/base/StrUtil.h"
+#include "platform/base/Utf8Text.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/WindowMessages.h"
@@ -106,7 +106,7 @@ BOOL CQueryColumnsPage::OnKillActive() {
     if (!UpdateData(TRUE))
         return FALSE;
     const CQuery& query = *m_sheet.GetQuery();
-    if (m_strName.empty() || str::CharacterCount(m_strName) > std::size_t(kMaxNameLength)) {
+    if (m_strName.empty() || utf8::CharCount(m_strName) > std::size_t(kMaxNameLength)) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kQueryNameLength, kMaxNameLength);
         return FALSE;
     }

@@ -3,7 +3,7 @@
 #include "editor/QueryConditionText.h"
 #include "editor/QueryEditorMessages.h"
 #include "editor/QueryFilterOperatorChoices.h"
-#include "platform/base/StrUtil.h"
+#include "platform/base/Utf8Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/ListBox.h"
@@ -166,7 +166,7 @@ void CQueryFilterDlg::OnPrompt() {
     UpdateControls();
     if (CWnd* edit = GetDlgItem(kPromptEdit))
         GotoDlgCtrl(edit);
-    if (str::CharacterCount(GetDlgItemText(kPromptEdit)) < kShortestPrompt)
+    if (utf8::CharCount(GetDlgItemText(kPromptEdit)) < kShortestPrompt)
         WriteDefaultPrompt();
 }
 

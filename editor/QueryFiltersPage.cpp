@@ -5,7 +5,7 @@
 #include "editor/QueryFilterDlg.h"
 #include "objmgr/Query.h"
 #include "objmgr/QueryOperators.h"
-#include "platform/base/StrUtil.h"
+#include "platform/base/Utf8Text.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/WindowMessages.h"
 #include "services/MessageLog.h"
@@ -61,7 +61,7 @@ void CQueryFiltersPage::EnableEditDelete(BOOL enable) {
 
 void CQueryFiltersPage::WidenExtent(const std::string& line) {
     CListBox* list = List();
-    const int characters = std::max(int(str::CharacterCount(line)), kLeastExtentCharacters);
+    const int characters = std::max(int(utf8::CharCount(line)), kLeastExtentCharacters);
     if (list != nullptr && characters * kExtentPerCharacter > list->GetHorizontalExtent())
         list->SetHorizontalExtent(characters * kExtentPerCharacter);
 }

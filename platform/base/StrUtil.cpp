@@ -36,9 +36,7 @@ std::string TrimLeft(std::string_view s, std::string_view chars) {
     return begin == std::string_view::npos ? std::string() : std::string(s.substr(begin));
 }
 
-std::string Trim(std::string_view s, std::string_view chars) {
-    return TrimLeft(TrimRight(s, chars), chars);
-}
+std::string Trim(std::string_view s, std::string_view chars) { return TrimLeft(TrimRight(s, chars), chars); }
 
 std::string Upper(std::string_view s) {
     std::string out(s);
@@ -85,9 +83,7 @@ std::vector<std::string> Split(std::string_view s, char separator) {
     }
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
@@ -117,14 +113,6 @@ std::string ReplaceAll(std::string_view s, std::string_view from, std::string_vi
         out.append(to);
         start = pos + from.size();
     }
-}
-
-std::size_t CharacterCount(std::string_view s) {
-    std::size_t count = 0;
-    for (const char c : s)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    return count;
 }
 
 } // namespace str

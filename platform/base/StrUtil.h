@@ -32,9 +32,6 @@ bool EndsWith(std::string_view s, std::string_view suffix);
 // take it ("12 px" gives 12); nullopt when the text does not start with one or it does not fit an int.
 std::optional<int> LeadingInt(std::string_view s);
 
-// The number of characters of UTF-8 text: a multi-byte sequence counts once.
-std::size_t CharacterCount(std::string_view s);
-
 // Replaces every occurrence of `from` (non-empty) with `to`.
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to);
 

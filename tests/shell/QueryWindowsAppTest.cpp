@@ -37,6 +37,8 @@ using Texts = std::vector<std::string>;
 constexpr UINT kOpenQueryList = 32796;
 constexpr UINT kEventLog = 32835;
 constexpr UINT kTreeNew = 32781;
+constexpr UINT kTreeOpen = 32782;
+constexpr int kMailboxes = 101;
 
 CMDIChildWnd* ActiveChild(CEDIApp& app) {
     return app.GetMainFrame()->MDIGetActive();
@@ -164,6 +166,21 @@ TEST(QueryWindowsAppTest, NewOnATreeWindowsQueryNodeAddsTheNewQueryAfterIt) {
         view->SendMessage(WM_TREE_LOADCHILDREN, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(added));
         ASSERT_NE(tree.GetFirstChildNode(added), nullptr);
         EXPECT_EQ(tree.GetFirstChildNode(added)->m_strText, "BOXA\t");
+
+        // Open edits the stored definition, not the node's query, which now fetches the key column only.
+        Texts shown;
+        scripts.On(CQueryEditSheet::kScriptId, [&](CWnd& window) {
+            auto& sheet = dynamic_cast<CQueryEditSheet&>(window);
+            shown = dialogmoves::Entries(*sheet.GetActivePage(), CQueryColumnsPage::kSelectedList);
+            sheet.PressButton(PSBTN_CANCEL);
+        });
+        ASSERT_TRUE(ui::ClickTreeItem(tree, added->GetItem(), ui::TreeClick::Left));
+        frame->SendMessage(WM_COMMAND, kTreeOpen);
+        ui::ProcessPendingEvents();
+        CQuery stored("Boxes Too", kMailboxes);
+        ASSERT_TRUE(stored.Load());
+        EXPECT_EQ(shown.size(), stored.GetSelectedColumns().size());
+        EXPECT_GT(shown.size(), 1u);
         EXPECT_TRUE(app.BoxTexts().empty()) << app.BoxTexts().front();
     };
     EXPECT_EQ(RunProgram(), 0);

@@ -1,0 +1,28 @@
+#include "dataformat/ADFLoopObject.h"
+
+#include "dataformat/ADFCircularCheck.h"
+#include "dataformat/ADFNameInUse.h"
+#include "dataformat/DataFormatKinds.h"
+
+IMPLEMENT_DYNCREATE(CADFLoopObject, CADFOwnerObject)
+
+namespace {
+// Format and loop member rows of type "LOOP" that name the loop.
+constexpr int kNamingRelations[] = {5, 6};
+constexpr CADFOwnerObject::OwnerKind kLoopOwner{adf::kLoopMemberKind, adf::kLoopNameField, 7,
+                                                kNamingRelations};
+} // namespace
+
+CADFLoopObject::CADFLoopObject() : CADFOwnerObject(kLoopOwner) {}
+
+BOOL CADFLoopObject::ValidateRow(CEDIObRow* row) {
+    if (GetAction() == opImport)
+        return CEDIObject::ValidateRow(row);
+    const BOOL nameFree = GetRoot()->GetExistingPolicy() != policyRefuse ||
+                          CheckChangedADFName(row, adf::kLoopNameField, GetLogicalDB());
+    return nameFree && CheckCircularReference(row) && CEDIObject::ValidateRow(row);
+}
+
+BOOL CADFLoopObject::CheckCircularReference(CEDIObRow* row) {
+    return ::CheckCircularReference(*this, row, kLoopNesting);
+}

@@ -1,0 +1,28 @@
+#include "dataformat/ADFStructureObject.h"
+
+#include "dataformat/ADFCircularCheck.h"
+#include "dataformat/ADFNameInUse.h"
+#include "dataformat/DataFormatKinds.h"
+
+IMPLEMENT_DYNCREATE(CADFStructureObject, CADFOwnerObject)
+
+namespace {
+// Record and structure member rows of type "STRUCT" that name the structure.
+constexpr int kNamingRelations[] = {4, 5};
+constexpr CADFOwnerObject::OwnerKind kStructureOwner{adf::kStructureMemberKind, adf::kStructureNameField, 6,
+                                                     kNamingRelations};
+} // namespace
+
+CADFStructureObject::CADFStructureObject() : CADFOwnerObject(kStructureOwner) {}
+
+BOOL CADFStructureObject::ValidateRow(CEDIObRow* row) {
+    if (GetAction() == opImport)
+        return CEDIObject::ValidateRow(row);
+    const BOOL nameFree = GetRoot()->GetExistingPolicy() != policyRefuse ||
+                          CheckChangedADFName(row, adf::kStructureNameField, GetLogicalDB());
+    return nameFree && CheckCircularReference(row) && CEDIObject::ValidateRow(row);
+}
+
+BOOL CADFStructureObject::CheckCircularReference(CEDIObRow* row) {
+    return ::CheckCircularReference(*this, row, kStructureNesting);
+}

@@ -1,0 +1,16 @@
+# The data-format kinds: their registry rows against the tables they are built from (unit), and their
+# objects' checks, cascades and overview rows on SQLite (db) and on the PostgreSQL test server (pg).
+vl_add_gtest(dataformat_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatRegistryTest.cpp)
+
+if(TARGET vlschema_lib)
+    set(VL_DATAFORMAT_DB_SOURCES
+        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/DataFormatDbFixture.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFNameCheckTest.cpp)
+    vl_add_gtest(dataformat_db_tests LABEL db CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
+        LIBS vlschema_lib vltest_dataformat)
+    vl_add_gtest(dataformat_pg_tests LABEL pg CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
+        LIBS vlschema_lib vltest_dataformat)
+    target_compile_definitions(dataformat_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+endif()

@@ -89,40 +89,42 @@ BOOL CADFHeaderObject::CheckSpecialRecordsAndFields(CEDIObRow* row) {
 BOOL CADFHeaderObject::CheckRecordIds(CEDIObRow* row) {
     CEDIObject* info = nullptr;
     CEDIObRow* infoRow = nullptr;
-    const BOOL read =
+    const BOOL infoRead =
         row->OpenChildFirstRow(kRecordIdInfoRelation, info, infoRow, FALSE, opBrowse, TRUE, nullptr, nullptr);
     LONG type = -1;
-    if (read && infoRow && infoRow->GetValue(adf::kRecordIdTypeField))
+    if (infoRead && infoRow && infoRow->GetValue(adf::kRecordIdTypeField))
         ConvertTypedValue(tcInteger, &type, infoRow->GetColumnType(adf::kRecordIdTypeField),
                           infoRow->GetValue(adf::kRecordIdTypeField));
     delete row->TakeChildObject(kRecordIdInfoRelation);
-    if (!read)
+    if (!infoRead)
         return FALSE;
     if (type != adf::kRawData)
         return TRUE;
 
-    // Identifiers in the order their first record was met, each with its records in that order.
+    // The identifiers of the dictionary's records in one read, rather than one read per record.
     const std::string dictionary = CtlFieldText(row, adf::kDictionaryField);
+    std::unordered_map<std::string, std::string> idOf;
+    const BOOL read =
+        ReadStoredRows(GetContext(), adf::kRecordKind, {adf::kDictionaryField}, {dictionary},
+                       {adf::kRecordNameField, adf::kRecordIdField}, [&idOf](const CEDIObRow& stored) {
+                           idOf.try_emplace(CtlFieldText(&stored, adf::kRecordNameField),
+                                            CtlFieldText(&stored, adf::kRecordIdField));
+                       });
+    // Identifiers in the order their first record was met, each with its records in that order; a record
+    // that is not stored ends the grouping.
     std::vector<std::pair<std::string, std::vector<std::string>>> groups;
     std::unordered_map<std::string, std::size_t> groupOf;
-    BOOL complete = TRUE;
-    for (const std::string& record : m_records.order) {
-        std::string id;
-        BOOL found = FALSE;
-        if (!ReadStoredRows(GetContext(), adf::kRecordKind, {adf::kDictionaryField, adf::kRecordNameField},
-                            {dictionary, record}, {adf::kRecordIdField},
-                            [&](const CEDIObRow& stored) {
-                                if (!found)
-                                    id = CtlFieldText(&stored, adf::kRecordIdField);
-                                found = TRUE;
-                            }) ||
-            !found) {
+    BOOL complete = read;
+    for (std::size_t i = 0; complete && i < m_records.order.size(); ++i) {
+        const std::string& record = m_records.order[i];
+        const auto stored = idOf.find(record);
+        if (stored == idOf.end()) {
             complete = FALSE;
             break;
         }
-        const auto [at, added] = groupOf.try_emplace(id, groups.size());
+        const auto [at, added] = groupOf.try_emplace(stored->second, groups.size());
         if (added)
-            groups.emplace_back(id, std::vector<std::string>());
+            groups.emplace_back(stored->second, std::vector<std::string>());
         groups[at->second].second.push_back(record);
     }
 

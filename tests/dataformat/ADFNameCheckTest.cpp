@@ -96,7 +96,7 @@ TEST_P(ADFNameCheck, NamesAreCheckedAgainstTheDictionaryAndEveryFormat) {
         EXPECT_EQ(ValidateNew(c.kind, c.dictionary, c.name), c.messages.empty() ? TRUE : FALSE);
         EXPECT_EQ(TakeMessages(), c.messages);
         if (c.text) {
-            EXPECT_EQ(LastText(), c.text);
+            EXPECT_TRUE(WasLastShown(c.text)) << m_messages->AllTexts();
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "dataformat/DataFormatClasses.h"
+#include "platform/base/StrUtil.h"
 #include "tests/core/SchemaProbe.h"
 
 namespace {
@@ -109,9 +110,6 @@ std::vector<UINT> DataFormatDbTest::TakeMessages() {
     return recent;
 }
 
-std::string DataFormatDbTest::LastText() const {
-    std::string texts = m_messages->AllTexts();
-    while (!texts.empty() && texts.back() == '\n')
-        texts.pop_back();
-    return texts.substr(texts.rfind('\n') + 1);
+bool DataFormatDbTest::WasLastShown(const std::string& text) const {
+    return str::EndsWith(m_messages->AllTexts(), text + "\n");
 }

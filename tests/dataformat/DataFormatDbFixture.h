@@ -45,8 +45,8 @@ protected:
     std::vector<std::string> TakeStatements();
     // Message ids shown since the last call.
     std::vector<UINT> TakeMessages();
-    // The text of the last message shown.
-    std::string LastText() const;
+    // Whether the last message shown had the text.
+    bool WasLastShown(const std::string& text) const;
 
 private:
     std::unique_ptr<DataFormatFixture> m_writer;

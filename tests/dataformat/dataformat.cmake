@@ -7,7 +7,9 @@ if(TARGET vlschema_lib)
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/DataFormatDbFixture.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/ADFNameCheckTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/ADFNameCheckTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFRawDataCheckTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFOverviewRowsTest.cpp)
     vl_add_gtest(dataformat_db_tests LABEL db CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
         LIBS vlschema_lib vltest_dataformat)
     vl_add_gtest(dataformat_pg_tests LABEL pg CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}

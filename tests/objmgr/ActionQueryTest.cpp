@@ -41,6 +41,26 @@ TEST_P(ActionQueryDb, ExecutesWithBoundValues) {
     EXPECT_FALSE(query.Execute());
 }
 
+TEST_P(ActionQueryDb, ASelectOfItsOwnShapeRunsAsAQueryWithItsValuesBound) {
+    m_db->Direct().ExecuteSQL("INSERT INTO " + Qualified("EDIADFSTRUCT") +
+                              " (DICTIONARYNAME, STRUCTNAME) VALUES ('D', 'O''B'), ('D', 'KEEP')");
+    CActionQuery query(405);
+    ASSERT_TRUE(query.Open(m_system.get()));
+    const std::string text = "SELECT DICTIONARYNAME, STRUCTNAME FROM &HLQ.EDIADFSTRUCT WHERE STRUCTNAME=? "
+                             "UNION SELECT DICTIONARYNAME, LOOPNAME FROM &HLQ.EDIADFLOOP WHERE LOOPNAME=?";
+    ASSERT_TRUE(query.SetSQL(text));
+    // Two columns, where a query of the kind would read all of its character columns.
+    query.SetResultColumns({0, 1});
+    query.SetValues({"O'B", "NONE"});
+    m_statements.clear();
+    ASSERT_TRUE(query.CQuery::Execute(m_system.get(), nullptr, FALSE));
+    ASSERT_EQ(query.GetRowCount(), 1);
+    EXPECT_EQ(query.GetCellText(0, 0), "D");
+    EXPECT_EQ(query.GetCellText(0, 1), "O'B");
+    EXPECT_EQ(m_statements, std::vector<std::string>{query.GetSelectText()});
+    EXPECT_EQ(query.GetSelectText().find("O'B"), std::string::npos);
+}
+
 TEST(ActionQuery, WithoutQualifierTableNamesStayUnqualified) {
     CActionQuery query(450);
     EXPECT_FALSE(query.Execute());

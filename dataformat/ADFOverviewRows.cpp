@@ -119,6 +119,6 @@ BOOL CADFOverviewRow::OpenEditor(CEDIObRow* row) {
         !document->OnOpenDocument(nullptr))
         return FALSE;
     // The editor window owns the document from here on.
-    document.release();
+    static_cast<void>(document.release());
     return TRUE;
 }

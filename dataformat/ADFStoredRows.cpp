@@ -14,6 +14,7 @@ BOOL ReadStoredRows(EDIObjectContext* context, int kind, const std::vector<int>&
         return FALSE;
     reader->SetOperation(CEDIObject::opBrowse);
     std::vector<const void*> given;
+    given.reserve(values.size());
     for (const std::string& value : values)
         given.push_back(&value);
     const std::vector<int> types(values.size(), tcText);

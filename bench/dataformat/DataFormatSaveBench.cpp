@@ -48,9 +48,7 @@ int main() {
     {
         CDatabase db;
         db.Open(BenchSystem::DataSource());
-        DataFormatFixture(db, "").WriteRecordsFormat(kDictionary, kFormat,
-                                                     DataFormatFixture::kBenchmarkRecords,
-                                                     DataFormatFixture::kBenchmarkFieldsPerRecord);
+        DataFormatFixture(db, "").WriteRecordsFormat(kDictionary, kFormat, DataFormatFixture::kBenchmarkSize);
     }
     RegisterDataFormatClasses();
 
@@ -105,8 +103,8 @@ int main() {
 
     std::printf(
         "format save with its checks (mean of %d): %d records of %d fields in %.3f s, %ld statements:\n",
-        kRounds, DataFormatFixture::kBenchmarkRecords, DataFormatFixture::kBenchmarkFieldsPerRecord, ours,
-        total);
+        kRounds, DataFormatFixture::kBenchmarkSize.records, DataFormatFixture::kBenchmarkSize.fieldsPerRecord,
+        ours, total);
     for (const auto& [table, count] : statements)
         std::printf("    %-16s %ld\n", table.c_str(), count);
     std::printf(

@@ -74,7 +74,7 @@ protected:
 
     // Sets a field of the member row at the sequence number.
     static std::function<void(CEDIObject&)> SetMember(const std::string& sequence, int field,
-                                                      std::string value) {
+                                                      const std::string& value) {
         return [=](CEDIObject& members) {
             for (int i = 0; i < members.GetRowCount(); ++i)
                 if (*static_cast<std::string*>(members.GetRow(i)->GetValue(kSequenceField)) == sequence)

@@ -49,6 +49,7 @@ std::unique_ptr<CEDIObManager> DataFormatDbTest::OpenForEdit(int kind, const std
     auto manager = std::make_unique<CEDIObManager>();
     manager->m_bAutoDelete = FALSE;
     std::vector<const void*> values;
+    values.reserve(key.size());
     for (const std::string& text : key)
         values.push_back(&text);
     if (!manager->Init(m_system.get(), kind, nullptr) ||

@@ -3,6 +3,7 @@
 #include "platform/odbc/Database.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace {
@@ -46,17 +47,45 @@ std::string MemberColumns(int kind) {
     return "SEQNUM, MEMBERNAME, MEMBERTYPE, MAXUSE, OCCURSDEPNAME";
 }
 
+// One row of values: the literals in parentheses, separated by commas.
+std::string Tuple(std::initializer_list<std::string> literals) {
+    std::string row = "(";
+    for (const std::string& literal : literals) {
+        if (row.size() > 1)
+            row += ", ";
+        row += literal;
+    }
+    row += ")";
+    return row;
+}
+
+constexpr const char* kRecordColumns =
+    "DICTIONARYNAME, RECORDNAME, RECIDINFONAME, DESCRIPT, RECORDID, LOGLOCK";
+constexpr const char* kFieldColumns =
+    "DICTIONARYNAME, FIELDNAME, DESCRIPT, DATATYPE, FIELDLEN, MAPCMDS, SENDMAP, "
+    "RECEIVEMAP, VALTBLNAME, LOGLOCK";
+
+std::string RecordValues(const std::string& dictionary, const std::string& name,
+                         const std::string& recordIdInfo, const std::string& recordId) {
+    return Tuple(
+        {SqlText(dictionary), SqlText(name), SqlText(recordIdInfo), "'Record'", SqlText(recordId), "''"});
+}
+
+std::string FieldValues(const std::string& dictionary, const std::string& name, const std::string& dataType,
+                        int length) {
+    return Tuple({SqlText(dictionary), SqlText(name), "'Field'", SqlText(dataType), Number(length), "''", "0",
+                  "0", "''", "''"});
+}
+
 std::string MemberValues(int kind, const std::string& dictionary, const std::string& owner, int sequence,
                          const std::string& memberName, const std::string& memberType, int maxUse) {
-    std::string values = "(" + SqlText(dictionary) + ", " + SqlText(owner) + ", " + Number(sequence) + ", " +
-                         SqlText(memberName) + ", " + SqlText(memberType) + ", " + Number(maxUse);
+    const std::string head = SqlText(dictionary) + ", " + SqlText(owner) + ", " + Number(sequence) + ", " +
+                             SqlText(memberName) + ", " + SqlText(memberType) + ", " + Number(maxUse);
     if (kind == 5201)
-        values += ", 'Detail', 0";
-    else if (kind == 5202)
-        values += ", 0";
-    else
-        values += ", ''";
-    return values + ")";
+        return Tuple({head, "'Detail'", "0"});
+    if (kind == 5202)
+        return Tuple({head, "0"});
+    return Tuple({head, "''"});
 }
 
 } // namespace
@@ -129,12 +158,7 @@ void DataFormatFixture::Structure(const std::string& dictionary, const std::stri
 
 void DataFormatFixture::Field(const std::string& dictionary, const std::string& name,
                               const std::string& dataType, int length) {
-    InsertRows(
-        "EDIADFFIELD",
-        "DICTIONARYNAME, FIELDNAME, DESCRIPT, DATATYPE, FIELDLEN, MAPCMDS, SENDMAP, RECEIVEMAP, VALTBLNAME, "
-        "LOGLOCK",
-        {"(" + SqlText(dictionary) + ", " + SqlText(name) + ", 'Field', " + SqlText(dataType) + ", " +
-         Number(length) + ", '', 0, 0, '', '')"});
+    InsertRows("EDIADFFIELD", kFieldColumns, {FieldValues(dictionary, name, dataType, length)});
 }
 
 void DataFormatFixture::Member(int memberKind, const std::string& dictionary, const std::string& owner,
@@ -199,7 +223,7 @@ void DataFormatFixture::WriteSample() {
 }
 
 void DataFormatFixture::WriteRecordsFormat(const std::string& dictionary, const std::string& format,
-                                           int records, int fieldsPerRecord) {
+                                           const FormatSize& size) {
     const std::string info = "RAW" + format;
     Dictionary(dictionary);
     RecordIdInfo(info, true);
@@ -208,25 +232,18 @@ void DataFormatFixture::WriteRecordsFormat(const std::string& dictionary, const 
     std::vector<std::string> fieldRows;
     std::vector<std::string> formatMembers;
     std::vector<std::string> recordMembers;
-    const std::string d = SqlText(dictionary);
-    for (int r = 1; r <= records; ++r) {
+    for (int r = 1; r <= size.records; ++r) {
         const std::string record = "R" + Padded(r, 4);
-        recordRows.push_back("(" + d + ", '" + record + "', " + SqlText(info) + ", 'Record', '" +
-                             Padded(r, 4) + "', '')");
+        recordRows.push_back(RecordValues(dictionary, record, info, Padded(r, 4)));
         formatMembers.push_back(MemberValues(5201, dictionary, format, r, record, "REC", 1));
-        for (int f = 1; f <= fieldsPerRecord; ++f) {
+        for (int f = 1; f <= size.fieldsPerRecord; ++f) {
             const std::string field = record + "F" + Padded(f, 2);
-            fieldRows.push_back("(" + d + ", '" + field + "', 'Field', 'CH', 10, '', 0, 0, '', '')");
+            fieldRows.push_back(FieldValues(dictionary, field, "CH", 10));
             recordMembers.push_back(MemberValues(5203, dictionary, record, f, field, "FIELD", 1));
         }
     }
-    InsertRows("EDIADFRECORD", "DICTIONARYNAME, RECORDNAME, RECIDINFONAME, DESCRIPT, RECORDID, LOGLOCK",
-               recordRows);
-    InsertRows(
-        "EDIADFFIELD",
-        "DICTIONARYNAME, FIELDNAME, DESCRIPT, DATATYPE, FIELDLEN, MAPCMDS, SENDMAP, RECEIVEMAP, VALTBLNAME, "
-        "LOGLOCK",
-        fieldRows);
+    InsertRows("EDIADFRECORD", kRecordColumns, recordRows);
+    InsertRows("EDIADFFIELD", kFieldColumns, fieldRows);
     InsertRows("EDIADFHDRMEM", ("DICTIONARYNAME, ADFNAME, " + MemberColumns(5201)).c_str(), formatMembers);
     InsertRows("EDIADFRECMEM", ("DICTIONARYNAME, RECORDNAME, " + MemberColumns(5203)).c_str(), recordMembers);
 }

@@ -24,9 +24,13 @@ public:
     static constexpr const char* kSampleFormat = "ORDERS";
     static constexpr const char* kRawIds = "RAWIDS";
     static constexpr const char* kCandDIds = "CDIDS";
+    // The size of a format of records with fields.
+    struct FormatSize {
+        int records;
+        int fieldsPerRecord;
+    };
     // The benchmark format: this many records, each with this many fields of its own.
-    static constexpr int kBenchmarkRecords = 500;
-    static constexpr int kBenchmarkFieldsPerRecord = 10;
+    static constexpr FormatSize kBenchmarkSize{500, 10};
 
     // The qualifier goes in front of every table name ("QUAL.TABLE"); empty for none.
     DataFormatFixture(CDatabase& db, std::string qualifier);
@@ -46,10 +50,9 @@ public:
                 const std::string& memberName, const std::string& memberType, int maxUse = 1);
 
     void WriteSample();
-    // A raw-data format whose members are `records` records R0001 ..., each of them with `fieldsPerRecord`
-    // field members R0001F01 ... of its own; the records' identifiers are their numbers.
-    void WriteRecordsFormat(const std::string& dictionary, const std::string& format, int records,
-                            int fieldsPerRecord);
+    // A raw-data format whose members are records R0001 ..., each of them with field members R0001F01 ... of
+    // its own; the records' identifiers are their numbers.
+    void WriteRecordsFormat(const std::string& dictionary, const std::string& format, const FormatSize& size);
 
 private:
     std::string Table(const char* name) const;

@@ -44,9 +44,6 @@ public:
     BOOL CountRows(int kind, const std::vector<int>& fields, const std::vector<std::string>& values,
                    BOOL& found);
 
-    // The overview of the whole format as the last raw-data check read it; nullptr before one ran.
-    CADFHeaderOvrRow* GetOverview() const { return m_pOverview.get(); }
-
 private:
     // Names of the format's elements of one member type and their overview rows, in the order met.
     struct NameMap {

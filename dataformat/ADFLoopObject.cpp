@@ -1,7 +1,6 @@
 #include "dataformat/ADFLoopObject.h"
 
 #include "dataformat/ADFCircularCheck.h"
-#include "dataformat/ADFNameInUse.h"
 #include "dataformat/DataFormatKinds.h"
 
 IMPLEMENT_DYNCREATE(CADFLoopObject, CADFOwnerObject)
@@ -16,13 +15,5 @@ constexpr CADFOwnerObject::OwnerKind kLoopOwner{adf::kLoopMemberKind, adf::kLoop
 CADFLoopObject::CADFLoopObject() : CADFOwnerObject(kLoopOwner) {}
 
 BOOL CADFLoopObject::ValidateRow(CEDIObRow* row) {
-    if (GetAction() == opImport)
-        return CEDIObject::ValidateRow(row);
-    const BOOL nameFree = GetRoot()->GetExistingPolicy() != policyRefuse ||
-                          CheckChangedADFName(row, adf::kLoopNameField, GetLogicalDB());
-    return nameFree && CheckCircularReference(row) && CEDIObject::ValidateRow(row);
-}
-
-BOOL CADFLoopObject::CheckCircularReference(CEDIObRow* row) {
-    return ::CheckCircularReference(*this, row, kLoopNesting);
+    return ValidateNestingRow(row, kLoopNesting);
 }

@@ -14,5 +14,4 @@ public:
     // Not while importing: the name check (a changed name, when no replace-existing mode is set), then the
     // circular check, which runs in every mode.
     BOOL ValidateRow(CEDIObRow* row) override;
-    BOOL CheckCircularReference(CEDIObRow* row);
 };

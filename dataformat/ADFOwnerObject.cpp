@@ -4,6 +4,8 @@
 #include "core/EDIObSet.h"
 #include "core/TypedValue.h"
 #include "dataformat/ADFCascade.h"
+#include "dataformat/ADFCircularCheck.h"
+#include "dataformat/ADFNameInUse.h"
 #include "dataformat/DataFormatKinds.h"
 #include "editor/CtlText.h"
 #include "services/RetryLoop.h"
@@ -23,6 +25,14 @@ BOOL CADFOwnerObject::RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) {
     return CEDIObject::RenameRecord(oldRow, newRow) &&
            RenameThroughRelations(*this, m_kind.namingRelations, oldRow, newRow) &&
            RenameThroughRelations(*this, own, oldRow, newRow);
+}
+
+BOOL CADFOwnerObject::ValidateNestingRow(CEDIObRow* row, const ADFNesting& nesting) {
+    if (GetAction() == opImport)
+        return CEDIObject::ValidateRow(row);
+    const BOOL nameFree = GetRoot()->GetExistingPolicy() != policyRefuse ||
+                          CheckChangedADFName(row, nesting.nameField, GetLogicalDB());
+    return nameFree && CheckCircularReference(*this, row, nesting) && CEDIObject::ValidateRow(row);
 }
 
 BOOL CADFOwnerObject::DeleteMemberRows(BOOL withSelf, BOOL&) {

@@ -6,6 +6,7 @@
 
 #include "core/EDIObject.h"
 
+struct ADFNesting;
 #include <span>
 #include <string>
 
@@ -31,6 +32,10 @@ public:
 
 protected:
     explicit CADFOwnerObject(const OwnerKind& kind) : m_kind(kind) {}
+
+    // The row check of the kinds that nest (loops, structures): not while importing; a changed name unless
+    // a replace-existing mode is set; the circular check in every mode.
+    BOOL ValidateNestingRow(CEDIObRow* row, const ADFNesting& nesting);
 
 private:
     BOOL ClearStoredMembers();

@@ -1,7 +1,6 @@
 #include "dataformat/ADFStructureObject.h"
 
 #include "dataformat/ADFCircularCheck.h"
-#include "dataformat/ADFNameInUse.h"
 #include "dataformat/DataFormatKinds.h"
 
 IMPLEMENT_DYNCREATE(CADFStructureObject, CADFOwnerObject)
@@ -16,13 +15,5 @@ constexpr CADFOwnerObject::OwnerKind kStructureOwner{adf::kStructureMemberKind, 
 CADFStructureObject::CADFStructureObject() : CADFOwnerObject(kStructureOwner) {}
 
 BOOL CADFStructureObject::ValidateRow(CEDIObRow* row) {
-    if (GetAction() == opImport)
-        return CEDIObject::ValidateRow(row);
-    const BOOL nameFree = GetRoot()->GetExistingPolicy() != policyRefuse ||
-                          CheckChangedADFName(row, adf::kStructureNameField, GetLogicalDB());
-    return nameFree && CheckCircularReference(row) && CEDIObject::ValidateRow(row);
-}
-
-BOOL CADFStructureObject::CheckCircularReference(CEDIObRow* row) {
-    return ::CheckCircularReference(*this, row, kStructureNesting);
+    return ValidateNestingRow(row, kStructureNesting);
 }

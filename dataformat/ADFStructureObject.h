@@ -13,5 +13,4 @@ public:
 
     // As a loop's: not while importing; a changed name without a replace-existing mode; always circular.
     BOOL ValidateRow(CEDIObRow* row) override;
-    BOOL CheckCircularReference(CEDIObRow* row);
 };

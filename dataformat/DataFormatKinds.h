@@ -5,7 +5,6 @@
 namespace adf {
 
 inline constexpr int kDictionaryKind = 400;
-inline constexpr int kRecordIdInfoKind = 401;
 inline constexpr int kFormatKind = 402;
 inline constexpr int kLoopKind = 403;
 inline constexpr int kRecordKind = 404;

@@ -20,15 +20,20 @@ protected:
         DataFormatDbTest::TearDown();
     }
 
-    // A new format (or record) with the dictionary and name, validated as a save validates it.
-    BOOL ValidateNew(int kind, const std::string& dictionary, const std::string& name) {
+    // A new format (or record) with the dictionary and name.
+    CEDIObManager& New(int kind, const std::string& dictionary, const std::string& name) {
         CEDIObRow* row = nullptr;
         m_manager = NewObject(kind, row);
         EXPECT_NE(m_manager, nullptr) << m_messages->AllTexts();
         Set(row, kDictionaryField, dictionary);
         Set(row, kRecordIdInfoField, DataFormatFixture::kRawIds);
         Set(row, kind == kFormatKind ? kFormatNameField : kRecordNameField, name);
-        return m_manager->GetObject()->ValidateAll();
+        return *m_manager;
+    }
+
+    // Validated as a save validates it.
+    BOOL ValidateNew(int kind, const std::string& dictionary, const std::string& name) {
+        return New(kind, dictionary, name).GetObject()->ValidateAll();
     }
 
     std::unique_ptr<CEDIObManager> m_manager;
@@ -138,13 +143,7 @@ TEST_P(ADFNameCheck, CountsRunOnlyForAChangedNameAndStopAtTheFirstUse) {
 TEST_P(ADFNameCheck, ACountThatCannotRunRefusesTheRow) {
     Execute("DROP TABLE " + Qualified("EDIADFSTRUCT") +
             (TestDriver() == ScratchDatabase::Driver::PostgreSQL ? " CASCADE" : ""));
-    CEDIObRow* row = nullptr;
-    auto manager = NewObject(kFormatKind, row);
-    ASSERT_NE(manager, nullptr);
-    Set(row, kDictionaryField, "SAMPLE");
-    Set(row, kRecordIdInfoField, DataFormatFixture::kRawIds);
-    Set(row, kFormatNameField, "FRESH");
-    EXPECT_FALSE(manager->SaveObject(FALSE, FALSE));
+    EXPECT_FALSE(New(kFormatKind, "SAMPLE", "FRESH").SaveObject(FALSE, FALSE));
     const std::vector<UINT> shown = TakeMessages();
     ASSERT_EQ(shown.size(), 1u) << m_messages->AllTexts();
     EXPECT_NE(m_messages->AllTexts().find(Qualified("EDIADFSTRUCT")), std::string::npos)
@@ -155,13 +154,7 @@ TEST_P(ADFNameCheck, ACountThatCannotRunRefusesTheRow) {
 
 TEST_P(ADFNameCheck, AFormatTakenInAnotherDictionaryIsNeverStored) {
     Writer().Dictionary("OTHER");
-    CEDIObRow* row = nullptr;
-    auto manager = NewObject(kFormatKind, row);
-    ASSERT_NE(manager, nullptr);
-    Set(row, kDictionaryField, "OTHER");
-    Set(row, kRecordIdInfoField, DataFormatFixture::kRawIds);
-    Set(row, kFormatNameField, "ORDERS");
-    EXPECT_FALSE(manager->SaveObject(FALSE, FALSE));
+    EXPECT_FALSE(New(kFormatKind, "OTHER", "ORDERS").SaveObject(FALSE, FALSE));
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{16301});
     EXPECT_EQ(Query("SELECT DICTIONARYNAME FROM " + Qualified("EDIADFHEADER") + " WHERE ADFNAME = 'ORDERS'"),
               (TextRows{{"SAMPLE"}}));

@@ -7,18 +7,6 @@
 #include "platform/base/StrUtil.h"
 #include "tests/core/SchemaProbe.h"
 
-namespace {
-struct MemberTable {
-    int kind;
-    const char* table;
-    const char* owner;
-};
-constexpr MemberTable kMemberTables[] = {{5201, "EDIADFHDRMEM", "ADFNAME"},
-                                         {5202, "EDIADFLOOPMEM", "LOOPNAME"},
-                                         {5203, "EDIADFRECMEM", "RECORDNAME"},
-                                         {5204, "EDIADFSTRUCTMEM", "STRUCTNAME"}};
-} // namespace
-
 void DataFormatDbTest::SetUp() {
     DefinedSystemTest::SetUp();
     if (IsSkipped() || HasFailure())
@@ -35,12 +23,10 @@ void DataFormatDbTest::TearDown() {
 }
 
 TextRows DataFormatDbTest::MemberRows(int memberKind, const std::string& owner) {
-    for (const MemberTable& table : kMemberTables)
-        if (table.kind == memberKind)
-            return Query(std::string("SELECT ") + table.owner + ", SEQNUM, MEMBERNAME, MEMBERTYPE FROM " +
-                         Qualified(table.table) + " WHERE DICTIONARYNAME = 'SAMPLE' AND " + table.owner +
-                         " = " + SqlText(owner) + " ORDER BY SEQNUM");
-    return {};
+    const DataFormatFixture::MemberTable& table = DataFormatFixture::MemberTableOf(memberKind);
+    return Query(std::string("SELECT ") + table.ownerColumn + ", SEQNUM, MEMBERNAME, MEMBERTYPE FROM " +
+                 Qualified(table.table) + " WHERE DICTIONARYNAME = 'SAMPLE' AND " + table.ownerColumn +
+                 " = " + SqlText(owner) + " ORDER BY SEQNUM");
 }
 
 std::unique_ptr<CEDIObManager> DataFormatDbTest::OpenForEdit(int kind, const std::vector<std::string>& key,

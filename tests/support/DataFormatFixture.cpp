@@ -20,22 +20,10 @@ std::string Padded(int value, int width) {
     return text;
 }
 
-struct MemberTable {
-    int kind;
-    const char* table;
-    const char* ownerColumn;
-};
-constexpr MemberTable kMemberTables[] = {{5201, "EDIADFHDRMEM", "ADFNAME"},
-                                         {5202, "EDIADFLOOPMEM", "LOOPNAME"},
-                                         {5203, "EDIADFRECMEM", "RECORDNAME"},
-                                         {5204, "EDIADFSTRUCTMEM", "STRUCTNAME"}};
-
-const MemberTable& MemberTableOf(int kind) {
-    for (const MemberTable& entry : kMemberTables)
-        if (entry.kind == kind)
-            return entry;
-    throw std::invalid_argument("no member kind " + std::to_string(kind));
-}
+constexpr DataFormatFixture::MemberTable kMemberTables[] = {{5201, "EDIADFHDRMEM", "ADFNAME"},
+                                                            {5202, "EDIADFLOOPMEM", "LOOPNAME"},
+                                                            {5203, "EDIADFRECMEM", "RECORDNAME"},
+                                                            {5204, "EDIADFSTRUCTMEM", "STRUCTNAME"}};
 
 // The further columns and their values: the format's area and the loop-level infinite flag, or the
 // occurs-depending-on name.
@@ -98,6 +86,13 @@ std::string SqlText(const std::string& text) {
             quoted += c;
     }
     return quoted + "'";
+}
+
+const DataFormatFixture::MemberTable& DataFormatFixture::MemberTableOf(int memberKind) {
+    for (const MemberTable& entry : kMemberTables)
+        if (entry.kind == memberKind)
+            return entry;
+    throw std::invalid_argument("no member kind " + std::to_string(memberKind));
 }
 
 DataFormatFixture::DataFormatFixture(CDatabase& db, std::string qualifier)

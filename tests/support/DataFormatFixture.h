@@ -32,6 +32,15 @@ public:
     // The benchmark format: this many records, each with this many fields of its own.
     static constexpr FormatSize kBenchmarkSize{500, 10};
 
+    // The table of a member kind (5201 to 5204) and its owner's name column; std::invalid_argument for
+    // another kind.
+    struct MemberTable {
+        int kind;
+        const char* table;
+        const char* ownerColumn;
+    };
+    static const MemberTable& MemberTableOf(int memberKind);
+
     // The qualifier goes in front of every table name ("QUAL.TABLE"); empty for none.
     DataFormatFixture(CDatabase& db, std::string qualifier);
 

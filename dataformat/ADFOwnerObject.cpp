@@ -57,6 +57,12 @@ BOOL CADFOwnerObject::CommitRows() {
     return CEDIObject::CommitRows();
 }
 
+void CADFOwnerObject::DetachRow(CEDIObRow* row) {
+    if (row == m_pClearedRow)
+        m_pClearedRow = nullptr;
+    CEDIObject::DetachRow(row);
+}
+
 BOOL CADFOwnerObject::ClearStoredMembers() {
     auto members = std::make_unique<CEDIObject>();
     if (!members->Create(GetContext(), m_kind.memberKind, nullptr, nullptr, FALSE))

@@ -22,6 +22,8 @@ public:
     // Clears the member rows asked for, in one statement, before the row's members are written.
     BOOL CheckChildSave(CEDIObRow* row) override;
     BOOL CommitRows() override;
+    // A row that goes takes its request to clear the stored member rows with it.
+    void DetachRow(CEDIObRow* row) override;
 
     struct OwnerKind {
         int memberKind;                       // the kind of its member rows

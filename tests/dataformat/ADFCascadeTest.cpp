@@ -6,6 +6,7 @@
 #include "core/EDIObject.h"
 #include "core/ObjectFactory.h"
 #include "core/TypedValue.h"
+#include "dataformat/ADFDictionaryObject.h"
 #include "dataformat/ADFFieldObject.h"
 #include "dataformat/ADFHeaderObject.h"
 #include "dataformat/ADFRecordObject.h"
@@ -134,6 +135,23 @@ TEST_P(ADFCascade, ARenamedFormatReachesItsUsagesAndMaps) {
     EXPECT_EQ(Rows("DICTID", "EDIRULE", " ORDER BY DICTID"), (TextRows{{"D2"}, {"OTHER"}}));
     EXPECT_EQ(Rows("DICTIONARYNAME", "EDIMAPSYNTAX"), (TextRows{{"D2"}}));
     EXPECT_EQ(Rows("DICTIONARYNAME", "EDIMAPREF"), (TextRows{{"D2"}}));
+}
+
+TEST_P(ADFCascade, ARenamedDictionaryReachesItsRuleUsagesAndMaps) {
+    RegisterObjectClass(GetObjectClassName(kDictionaryKind),
+                        [] { return static_cast<CEDIObject*>(new Named<CADFDictionaryObject>); });
+    g_newKey = {{kDictionaryField, "SAMPLE2"}};
+    auto manager = std::make_unique<CEDIObManager>();
+    manager->m_bAutoDelete = FALSE;
+    const std::string dictionary = "SAMPLE";
+    ASSERT_TRUE(manager->Init(m_system.get(), kDictionaryKind, nullptr) &&
+                manager->InitSelectionKeys(nullptr, nullptr, FALSE) && manager->AddSelection({&dictionary}) &&
+                manager->LoadFirst(FALSE));
+    ASSERT_EQ(manager->GetObject()->Rename(), TRUE) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("DICTIONARYNAME", "EDIADFDICT"), (TextRows{{"SAMPLE2"}}));
+    EXPECT_EQ(Rows("DICTID", "EDIRULE", " ORDER BY DICTID"), (TextRows{{"OTHER"}, {"SAMPLE2"}}));
+    EXPECT_EQ(Rows("DICTIONARYNAME", "EDIMAPSYNTAX"), (TextRows{{"SAMPLE2"}}));
+    EXPECT_EQ(Rows("DICTIONARYNAME", "EDIMAPREF"), (TextRows{{"SAMPLE2"}}));
 }
 
 TEST_P(ADFCascade, ARowHeldByAnotherUserStopsTheRenameAndChangesNothing) {

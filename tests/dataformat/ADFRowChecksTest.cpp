@@ -4,12 +4,15 @@
 // host's rules for each direction it is mapped in.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "dataformat/ADFMemberUsage.h"
 #include "dataformat/DataFormatKinds.h"
 #include "editor/LiteralEditUnit.h"
+#include "objmgr/ActionQuery.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -243,6 +246,39 @@ TEST_P(ADFRowChecks, MemberListsKeepTheirRules) {
         {"the same member copied", kFormatKind, "ORDERS", 2, {{"3", "CDREC", "REC"}}, asCopy, ""},
         {"the same member imported", kLoopKind, "LINES", 2, {{"3", "CDREC", "REC"}}, asImport, ""},
     });
+}
+
+TEST_P(ADFRowChecks, TheWhereUsedStatementListsTheOwnersOfAMember) {
+    struct Case {
+        ADFMemberUsage usage;
+        const char* member;
+        std::vector<std::string> owners;
+    };
+    const Case cases[] = {
+        {ADFMemberUsage::LoopInFormats, "ORDER", {"ORDERS"}},
+        {ADFMemberUsage::LoopInLoops, "LINES", {"ORDER"}},
+        {ADFMemberUsage::RecordInFormats, "ORDTRL", {"ORDERS"}},
+        {ADFMemberUsage::RecordInLoops, "ORDLINE", {"LINES"}},
+        {ADFMemberUsage::StructureInRecords, "PARTY", {"ORDHDR"}},
+        {ADFMemberUsage::StructureInStructures, "ADDRESS", {"PARTY"}},
+        {ADFMemberUsage::FieldInRecords, "QTY", {"ORDLINE", "ORDTRL"}},
+        {ADFMemberUsage::FieldInStructures, "CITY", {"ADDRESS"}},
+        {ADFMemberUsage::FieldInRecords, "O'K", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        std::unique_ptr<CActionQuery> query =
+            QueryADFMemberUsage(c.usage, m_system.get(), "SAMPLE", c.member);
+        ASSERT_NE(query, nullptr);
+        EXPECT_EQ(query->GetSelectText().find(c.member), std::string::npos);
+        ASSERT_TRUE(query->CQuery::Execute(m_system.get(), nullptr, FALSE)) << m_messages->AllTexts();
+        std::vector<std::string> owners;
+        for (int r = 0; r < query->GetRowCount(); ++r)
+            owners.push_back(query->GetCellText(r, 1));
+        std::sort(owners.begin(), owners.end());
+        EXPECT_EQ(owners, c.owners);
+    }
+    EXPECT_EQ(QueryADFMemberUsage(ADFMemberUsage::LoopInLoops, m_system.get(), "SAMPLE", ""), nullptr);
 }
 
 // The host edit unit of these tests: remembers the direction, name, data type and literal of each check and

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "dataformat/ADFMemberUsage.h"
+#include "dataformat/DataFormatKinds.h"
 #include "platform/base/Types.h"
 
 class CEDIObject;
@@ -21,9 +22,13 @@ struct ADFNesting {
     ADFMemberUsage parents; // the where-used statement that lists the elements holding one
 };
 
-inline constexpr ADFNesting kLoopNesting{403, 2, 2, 5202, "LOOP", ADFMemberUsage::LoopInLoops};
-inline constexpr ADFNesting kStructureNesting{405,  1,        1,
-                                              5204, "STRUCT", ADFMemberUsage::StructureInStructures};
+// Loops list their member rows through relation 2, structures through relation 1.
+inline constexpr ADFNesting kLoopNesting{
+    adf::kLoopKind,       adf::kLoopNameField, 2,
+    adf::kLoopMemberKind, adf::kLoopMember,    ADFMemberUsage::LoopInLoops};
+inline constexpr ADFNesting kStructureNesting{
+    adf::kStructureKind,       adf::kStructureNameField, 1,
+    adf::kStructureMemberKind, adf::kStructureMember,    ADFMemberUsage::StructureInStructures};
 
 // TRUE when no nested member of the row leads back to it (members not loaded: TRUE). FALSE after the
 // message, or without one when a statement could not run.

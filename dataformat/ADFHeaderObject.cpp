@@ -24,8 +24,10 @@ constexpr int kStandardRelation = 17;
 // Send usages, rule usages and map rows that name the format or its dictionary; map references by unique
 // id first.
 constexpr int kNamingRelations[] = {25, 26, 27, 28, 29};
-constexpr CADFOwnerObject::OwnerKind kFormatOwner{adf::kFormatMemberKind, adf::kFormatNameField, 9,
-                                                  kNamingRelations};
+// The member rows copied and exported with the format.
+constexpr int kOwnMembersRelation = 9;
+constexpr CADFOwnerObject::OwnerKind kFormatOwner{adf::kFormatMemberKind, adf::kFormatNameField,
+                                                  kOwnMembersRelation, kNamingRelations};
 
 // The kinds that share the dictionary's name space with the formats, in the order they are counted.
 struct ElementNames {

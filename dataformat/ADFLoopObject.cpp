@@ -8,8 +8,10 @@ IMPLEMENT_DYNCREATE(CADFLoopObject, CADFOwnerObject)
 namespace {
 // Format and loop member rows of type "LOOP" that name the loop.
 constexpr int kNamingRelations[] = {5, 6};
-constexpr CADFOwnerObject::OwnerKind kLoopOwner{adf::kLoopMemberKind, adf::kLoopNameField, 7,
-                                                kNamingRelations};
+// The member rows copied and exported with the loop.
+constexpr int kOwnMembersRelation = 7;
+constexpr CADFOwnerObject::OwnerKind kLoopOwner{adf::kLoopMemberKind, adf::kLoopNameField,
+                                                kOwnMembersRelation, kNamingRelations};
 } // namespace
 
 CADFLoopObject::CADFLoopObject() : CADFOwnerObject(kLoopOwner) {}

@@ -8,8 +8,10 @@ IMPLEMENT_DYNCREATE(CADFRecordObject, CADFOwnerObject)
 namespace {
 // Format and loop member rows of type "REC" that name the record.
 constexpr int kNamingRelations[] = {6, 7};
-constexpr CADFOwnerObject::OwnerKind kRecordOwner{adf::kRecordMemberKind, adf::kRecordNameField, 8,
-                                                  kNamingRelations};
+// The member rows copied and exported with the record.
+constexpr int kOwnMembersRelation = 8;
+constexpr CADFOwnerObject::OwnerKind kRecordOwner{adf::kRecordMemberKind, adf::kRecordNameField,
+                                                  kOwnMembersRelation, kNamingRelations};
 } // namespace
 
 CADFRecordObject::CADFRecordObject() : CADFOwnerObject(kRecordOwner) {}

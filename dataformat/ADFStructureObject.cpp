@@ -8,8 +8,10 @@ IMPLEMENT_DYNCREATE(CADFStructureObject, CADFOwnerObject)
 namespace {
 // Record and structure member rows of type "STRUCT" that name the structure.
 constexpr int kNamingRelations[] = {4, 5};
-constexpr CADFOwnerObject::OwnerKind kStructureOwner{adf::kStructureMemberKind, adf::kStructureNameField, 6,
-                                                     kNamingRelations};
+// The member rows copied and exported with the structure.
+constexpr int kOwnMembersRelation = 6;
+constexpr CADFOwnerObject::OwnerKind kStructureOwner{adf::kStructureMemberKind, adf::kStructureNameField,
+                                                     kOwnMembersRelation, kNamingRelations};
 } // namespace
 
 CADFStructureObject::CADFStructureObject() : CADFOwnerObject(kStructureOwner) {}

@@ -115,10 +115,9 @@ BOOL CADFHeaderObject::CheckRecordIds(CEDIObRow* row) {
     std::vector<std::pair<std::string, std::vector<std::string>>> groups;
     std::unordered_map<std::string, std::size_t> groupOf;
     BOOL complete = read;
-    for (std::size_t i = 0; complete && i < m_records.order.size(); ++i) {
-        const std::string& record = m_records.order[i];
+    for (const std::string& record : m_records.order) {
         const auto stored = idOf.find(record);
-        if (stored == idOf.end()) {
+        if (!complete || stored == idOf.end()) {
             complete = FALSE;
             break;
         }

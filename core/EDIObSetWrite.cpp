@@ -5,6 +5,7 @@
 #include "core/EDIObSet.h"
 #include "core/EDIObSetWriteErrors.h"
 #include "core/TypedValueRep.h"
+#include "platform/base/Utf8Text.h"
 #include "platform/odbc/DBException.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
@@ -13,7 +14,6 @@
 
 namespace {
 constexpr const char* kModule = "Ediobset";
-constexpr int kDefaultLength = 255;
 
 constexpr UINT kValueTooLong = 11032;
 constexpr UINT kAddFailed = 11050;
@@ -66,12 +66,17 @@ BOOL CEDIObSet::StoreIntoBuffer(int column, int sourceType, const void* value) {
     if (!ConvertIntoColumn(column, scratch.value, sourceType, value))
         return FALSE;
     const std::string& text = tv::Text(scratch.value);
-    if (text.size() > std::size_t(ColumnLength(column)))
-        return ReportValueTooLong(column);
+    if (!FitsColumn(column, text))
+        return FALSE;
     std::string& target = tv::Text(buffer);
     const char* before = target.data();
     target.assign(text);
     return target.data() == before ? TRUE : ReportValueTooLong(column);
+}
+
+BOOL CEDIObSet::FitsColumn(int column, const std::string& text) {
+    // A column's length counts characters, whatever bytes they take.
+    return utf8::CharCount(text) <= std::size_t(ColumnLength(column)) ? TRUE : ReportValueTooLong(column);
 }
 
 BOOL CEDIObSet::ReportValueTooLong(int column) {

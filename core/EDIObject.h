@@ -147,6 +147,9 @@ public:
     virtual BOOL FindExistingRecord(BOOL& exists);
     virtual BOOL FetchRowValues(CEDIObRow* row);
     virtual BOOL StoreRowValues(CEDIObRow* row, BOOL all);
+    // Rebuilds the fields an import file does not carry from those it does (the receive usage's routing
+    // key); the base has none to rebuild.
+    virtual BOOL BuildRoutingKey(CEDIObRow* row);
 
     // ---- reading ----
     BOOL Reset();

@@ -10,22 +10,16 @@
 #include "dataformat/ADFRecordObject.h"
 #include "dataformat/ADFStructureObject.h"
 
-namespace {
-template <class Object> void Register(const char* className) {
-    RegisterObjectClass(className, []() -> CEDIObject* { return new Object; });
-}
-} // namespace
-
 void RegisterDataFormatClasses() {
-    Register<CADFDictionaryObject>("CADFDictionaryObject");
-    Register<CADFRecordIDInfoObject>("CADFRecordIDInfoObject");
-    Register<CADFHeaderObject>("CADFHeaderObject");
-    Register<CADFLoopObject>("CADFLoopObject");
-    Register<CADFRecordObject>("CADFRecordObject");
-    Register<CADFStructureObject>("CADFStructureObject");
-    Register<CADFFieldObject>("CADFFieldObject");
-    Register<CADFHeaderMemberObject>("CADFHeaderMemberObject");
-    Register<CADFLoopMemberObject>("CADFLoopMemberObject");
-    Register<CADFRecordMemberObject>("CADFRecordMemberObject");
-    Register<CADFStructureMemberObject>("CADFStructureMemberObject");
+    RegisterObjectClass<CADFDictionaryObject>();
+    RegisterObjectClass<CADFRecordIDInfoObject>();
+    RegisterObjectClass<CADFHeaderObject>();
+    RegisterObjectClass<CADFLoopObject>();
+    RegisterObjectClass<CADFRecordObject>();
+    RegisterObjectClass<CADFStructureObject>();
+    RegisterObjectClass<CADFFieldObject>();
+    RegisterObjectClass<CADFHeaderMemberObject>();
+    RegisterObjectClass<CADFLoopMemberObject>();
+    RegisterObjectClass<CADFRecordMemberObject>();
+    RegisterObjectClass<CADFStructureMemberObject>();
 }

@@ -1,7 +1,6 @@
 #include "objmgr/CfgQueryObject.h"
 
 #include "core/EDIObRow.h"
-#include "core/ObjectFactory.h"
 #include "core/TypedValueRep.h"
 #include "objmgr/ProtectedQueryTable.h"
 
@@ -10,11 +9,6 @@ IMPLEMENT_DYNCREATE(CCfgQueryObject, CEDIObject)
 namespace {
 constexpr int kTypeColumn = 0; // QryType
 constexpr int kNameColumn = 1; // QryName
-
-const bool g_registered = [] {
-    RegisterObjectClass(CCfgQueryObject::kClassName, []() -> CEDIObject* { return new CCfgQueryObject; });
-    return true;
-}();
 } // namespace
 
 BOOL CCfgQueryObject::IsProtectedQuery(int queryType, const std::string& queryName) {

@@ -88,7 +88,11 @@ BOOL CQuery::PrepareSet(CEDIObSet* set) {
     if (!set->AddFilterText(where, std::vector<int>(values.size(), tcText), TRUE) ||
         !set->SetParameterValues(values))
         return FALSE;
-    return set->SetFilterText(m_strSelect) && set->Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    if (!set->SetFilterText(m_strSelect))
+        return FALSE;
+    // The stored texts are free SQL: the database, not a reading of the text, keeps them from writing.
+    set->SetRunReadOnly(TRUE);
+    return set->Open(CRecordset::forwardOnly, CRecordset::readOnly);
 }
 
 BOOL CQuery::FetchRows(CEDIObSet* set, CListGrid* grid, std::optional<CCaptureWaitCursor>& wait) {

@@ -46,6 +46,10 @@ public:
     // Whether the current node offers the action.
     BOOL IsNodeActionAllowed(int action) const;
 
+protected:
+    // The view hands the focus to its tree, so the keys work on the nodes as soon as the window opens.
+    void OnFocusChange(BOOL gained) override;
+
 private:
     BOOL BuildDatabaseRoot();
     void Layout();

@@ -9,7 +9,6 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
-#include "dataformat/DataFormatClasses.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
 #include "tests/support/DataFormatFixture.h"
@@ -50,7 +49,6 @@ int main() {
         db.Open(BenchSystem::DataSource());
         DataFormatFixture(db, "").WriteRecordsFormat(kDictionary, kFormat, DataFormatFixture::kBenchmarkSize);
     }
-    RegisterDataFormatClasses();
 
     CEDILogicalDB system;
     if (!OpenBenchSystem(system))

@@ -20,6 +20,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kEventLogPageDialog,
     &kListQueryDialog,
     &kListTabPageDialog,
+    &kSelectFileFormatDialog,
     &kExportMapDialog,
     &kExportControlStringDialog,
     &kExportTPProfileDialog,

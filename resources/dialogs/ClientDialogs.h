@@ -19,6 +19,7 @@ extern const DialogTemplate kCustomLabelPageDialog;
 extern const DialogTemplate kEventLogPageDialog;
 extern const DialogTemplate kListQueryDialog;
 extern const DialogTemplate kListTabPageDialog;
+extern const DialogTemplate kSelectFileFormatDialog;
 // The export-option dialogs.
 extern const DialogTemplate kExportMapDialog;
 extern const DialogTemplate kExportControlStringDialog;

@@ -3,7 +3,6 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
-#include "dataformat/DataFormatClasses.h"
 #include "platform/base/StrUtil.h"
 #include "tests/core/SchemaProbe.h"
 
@@ -11,7 +10,6 @@ void DataFormatDbTest::SetUp() {
     DefinedSystemTest::SetUp();
     if (IsSkipped() || HasFailure())
         return;
-    RegisterDataFormatClasses();
     m_writer = std::make_unique<DataFormatFixture>(m_db->Direct(), m_db->Qualifier());
     m_writer->WriteSample();
     m_statements.clear();

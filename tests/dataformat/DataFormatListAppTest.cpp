@@ -5,7 +5,6 @@
 #include "core/ExportContext.h"
 #include "dataformat/ADFDictionaryObject.h"
 #include "dataformat/ADFHeaderObject.h"
-#include "dataformat/DataFormatClasses.h"
 #include "editor/EDIListTabPage.h"
 #include "editor/EDIListTabView.h"
 #include "exchange/exportoptions/ExportOptionsDlg.h"
@@ -81,8 +80,6 @@ protected:
         db.OpenEx(std::string("DSN=") + kSystem);
         DataFormatFixture(db, "").WriteSample();
         db.Close();
-        // What the program's start-up does for the data-format classes.
-        RegisterDataFormatClasses();
     }
 };
 

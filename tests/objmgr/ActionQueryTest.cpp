@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class ActionQueryDb : public DefinedSystemTest {};
@@ -57,8 +59,11 @@ TEST_P(ActionQueryDb, ASelectOfItsOwnShapeRunsAsAQueryWithItsValuesBound) {
     ASSERT_EQ(query.GetRowCount(), 1);
     EXPECT_EQ(query.GetCellText(0, 0), "D");
     EXPECT_EQ(query.GetCellText(0, 1), "O'B");
-    EXPECT_EQ(m_statements, std::vector<std::string>{query.GetSelectText()});
+    // One run of the statement with its values bound (around it the database's read-only switches).
+    EXPECT_EQ(std::count(m_statements.begin(), m_statements.end(), query.GetSelectText()), 1);
     EXPECT_EQ(query.GetSelectText().find("O'B"), std::string::npos);
+    for (const std::string& statement : m_statements)
+        EXPECT_EQ(statement.find("O'B"), std::string::npos) << statement;
 }
 
 TEST(ActionQuery, WithoutQualifierTableNamesStayUnqualified) {

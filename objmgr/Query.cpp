@@ -40,8 +40,8 @@ void CQuery::Reset() {
     for (auto* list : {&m_columnTypes, &m_columnWidths, &m_selectedColumns, &m_sortColumns, &m_sortDirections,
                        &m_filterColumns, &m_keyColumns, &m_keyTypes, &m_displayOrder})
         list->clear();
-    for (auto* list :
-         {&m_columnNames, &m_columnLabels, &m_filterValues, &m_filterPrompts, &m_filterOperators})
+    for (auto* list : {&m_columnNames, &m_columnLabels, &m_filterValues, &m_filterPrompts, &m_filterOperators,
+                       &m_statementValues})
         list->clear();
     m_bLoaded = FALSE;
     m_bExecuted = FALSE;

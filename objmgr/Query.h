@@ -14,9 +14,9 @@
 
 class CCaptureWaitCursor;
 class CEDILogicalDB;
-class CTime;
 class CEDIObSet;
 class CListGrid;
+class CTime;
 class CTree;
 class CTreeFrame;
 class CTreeNodeInfo;
@@ -157,6 +157,8 @@ protected:
     std::vector<int> m_parameterColumns;
     std::vector<int> m_parameterTypes;
     std::vector<void*> m_parameterValues;
+    // Texts bound, in order, to the "?" markers of a statement written out in full (an action query's).
+    std::vector<std::string> m_statementValues;
 
 private:
     struct WhereEntry;

@@ -4,6 +4,7 @@
 #include "core/CoreClasses.h"
 #include "core/SystemSeams.h"
 #include "core/WaitCursor.h"
+#include "dataformat/DataFormatClasses.h"
 #include "editor/AppDragState.h"
 #include "editor/EditorClasses.h"
 #include "editor/ObjectColumnExitServices.h"
@@ -62,6 +63,7 @@ void ComposeClientParts() {
     RegisterCoreClasses();
     RegisterObjmgrClasses();
     RegisterEditorClasses();
+    RegisterDataFormatClasses();
     RegisterShellClasses();
 
     // What the stored objects answer the validation rules and the column exits, and the editor the query

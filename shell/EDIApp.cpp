@@ -4,7 +4,9 @@
 #include "core/EDIObSet.h"
 #include "core/TableRegistry.h"
 #include "core/WaitCursor.h"
+#include "exchange/EIFormat.h"
 #include "exchange/MigrateReleaseData.h"
+#include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/Query.h"
 #include "platform/base/StrUtil.h"
@@ -108,6 +110,7 @@ CEDIApp::CEDIApp() {
     SetMessageLog(&m_messageLog);
     SetQueryServices(&m_queryServices);
     SetObManagerHost(&m_obManagerHost);
+    SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
     MapCommand(ID_HELP_FINDER, [this] { OnHelpFinder(); });
     MapCommand(ID_HELP_INDEX, [this] { OnHelpIndex(); });
     MapCommand(ID_HELP_USING, [this] { OnHelpUsing(); });
@@ -118,6 +121,7 @@ CEDIApp::~CEDIApp() {
     SetShellDialogHost({});
     SetMessageLog(nullptr);
     SetObManagerHost(nullptr);
+    SetImportRecordReaderMaker(nullptr);
     SetQueryServices(nullptr);
     std::set_new_handler(nullptr);
 }

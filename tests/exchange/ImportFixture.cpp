@@ -118,7 +118,7 @@ void ImportSystem::AddStandard() {
     Insert("EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT", "'D1', 'T1', 'PO', 'Order'");
     Insert("EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT", "'D1', 'T2', 'IN', 'Invoice'");
     const char* transactionRows[] = {"'T1', 1, 1, 'S1', 'M', 1, 0", "'T1', 1, 2, 'S2', 'O', 5, 1",
-                                     "'T2', 1, 1, 'S1', 'M', 1, 0"};
+                                     "'T1', 1, 3, 'S1', 'O', 1, 0", "'T2', 1, 1, 'S1', 'M', 1, 0"};
     for (const char* row : transactionRows)
         Insert("EDISTDTXD",
                "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPREP, "
@@ -214,6 +214,9 @@ void ImportSystem::AddPartners() {
 void ImportSystem::AddMap() {
     Insert("EDIMAPHEAD", "MAPID, DESCRIPT, STDID, TRNID, DICTIONARYNAME, ADFID, MAPTYPE",
            "'M1', 'Order map', 'D1', 'T1', 'DF1', 'F1', 'S'");
+    Insert("EDIMAPCSTHDR", "MAPID, GENDATE, GENTIME", "'M1', '20240131', '1015'");
+    Insert("EDIMAPCSTDET", "MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, CSCONT, CSTYPE, STRINGS",
+           "'M1', '20240131', '1015', 1, 1, '0', 'MP', " + ByteLiteral("0A"));
 }
 
 bool ExportRoot(CEDILogicalDB& system, int rootType, const std::string& key, const std::vector<int>& included,

@@ -34,9 +34,9 @@ public:
     TableRows Rows(const std::string& table);
     SystemSnapshot Snapshot();
 
-    // The standard D1: transactions T1 and T2 share segment S1; T1 also uses S2 (with the composite C1
-    // of component E4), S3 is used by none; elements name code lists CL1, CL2 and CL4; notes on T1, T2,
-    // S1 and C1.
+    // The standard D1: transactions T1 and T2 share segment S1, which T1 names twice; T1 also uses S2,
+    // S1 holds the composite C1 of component E4, S3 is used by none; elements name code lists CL1, CL2 and
+    // CL4; notes on T1, T2, S1 and C1.
     void AddStandard();
     // The data format dictionary DF1 with record-ID information RID1 and data format F1: header members
     // loop L1 (holding loop L2 and record R1; L2 holds R2) and record R0; R1 holds structure ST1 and field
@@ -44,7 +44,7 @@ public:
     void AddDataFormat();
     // Trading partners P1 and P2 and the user-exit profile UE1.
     void AddPartners();
-    // Map M1 from transaction T1 of D1 to data format F1 of DF1.
+    // Map M1 from transaction T1 of D1 to data format F1 of DF1, with its control string.
     void AddMap();
 
 private:

@@ -3,11 +3,14 @@
 // connection is still alive and reopens it after a loss.
 #pragma once
 
+#include "core/InsertBatch.h"
 #include "platform/odbc/Database.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CEDILogicalDB;
 
@@ -56,6 +59,21 @@ public:
     void SetStatementObserver(StatementObserver observer) { m_statementObserver = std::move(observer); }
     void NoteStatement(const std::string& sql) const;
 
+    // ---- batched inserts ----
+    // Keeps a row of the INSERT (one value and indicator per parameter) to send with the other rows of
+    // that statement; a full batch goes at once. FALSE after a reported failure of a batch sent.
+    BOOL AddBatchedInsert(const std::string& table, const std::string& sql,
+                          const std::vector<CInsertBatch::Parameter>& parameters,
+                          const std::vector<const void*>& data, const std::vector<SQLLEN>& indicators,
+                          const std::string& rowName);
+    // Sends the rows kept for the table (for every table when empty) before anything reads or changes it,
+    // and before a commit. FALSE after a report; the failed row's name is kept.
+    BOOL FlushInserts(const std::string& table);
+    // Forgets the rows kept: the transaction they belong to is rolled back.
+    void DiscardInserts();
+    // The name of the row whose batch failed last, emptied by the call.
+    std::string TakeFailedInsertName();
+
 private:
     BOOL OpenDataSource(const std::string& dataSource, BOOL readOnly, const std::string& connectText);
     void LearnTransactions();
@@ -63,6 +81,7 @@ private:
     void AttachQualifierDatabase(const std::string& dataSource);
     BOOL RunProbe(HSTMT statement, BOOL& alive);
     void SplitVersionRecord(const std::string& data);
+    BOOL SendBatch(CInsertBatch& batch);
 
     CEDILogicalDB* m_pSystem;
     BOOL m_bCanUseDynaset = TRUE;
@@ -81,4 +100,6 @@ private:
     BOOL m_bExclusive = FALSE;
     BOOL m_bReadOnly = FALSE;
     StatementObserver m_statementObserver;
+    std::vector<std::unique_ptr<CInsertBatch>> m_insertBatches;
+    std::string m_strFailedInsert;
 };

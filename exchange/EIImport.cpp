@@ -79,9 +79,14 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
             ResetRootState();
             continue;
         }
-        if (imported)
-            return system->CommitTrans();
-        system->Rollback();
+        if (imported && system->CommitTrans())
+            return TRUE;
+        if (!imported)
+            system->Rollback();
+        // A row sent in a batch failed after later records were read: that is the failed record.
+        const std::string failed = system->TakeFailedInsertName();
+        if (!failed.empty())
+            m_strRecordText = failed;
         return FALSE;
     }
 }

@@ -4,6 +4,7 @@
 #include "core/EDIObSet.h"
 #include "core/TableRegistry.h"
 #include "core/WaitCursor.h"
+#include "exchange/EIFile.h"
 #include "exchange/EIFormat.h"
 #include "exchange/MigrateReleaseData.h"
 #include "objmgr/ImportRecordReader.h"
@@ -357,4 +358,8 @@ BOOL CEDIApp::OpenQueryResult(const std::string& systemName, const std::string& 
 BOOL CEDIApp::OpenDatabaseTree(CEDILogicalDB* system, const std::string& treeName) {
     const std::string name = treeName.empty() ? std::string(kDefaultTreeName) : treeName;
     return OpenDatabaseTreeWindow(system, name, GetDocTemplate(treeTemplate));
+}
+
+BOOL CEDIApp::OpenImportFileTree(std::unique_ptr<CEIFile> file) {
+    return OpenImportFileTreeWindow(std::move(file), kImportFileViewTitle, GetDocTemplate(treeTemplate));
 }

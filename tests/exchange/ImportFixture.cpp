@@ -203,7 +203,7 @@ void ImportSystem::AddPartners() {
     const std::string separators = ByteLiteral("2A") + ", " + ByteLiteral("3A") + ", " + ByteLiteral("7E") +
                                    ", " + ByteLiteral("00") + ", " + ByteLiteral("3F") + ", " +
                                    ByteLiteral("00");
-    for (const char* partner : {"P1", "P2"})
+    for (const char* partner : {"P1", "P2", "P3"})
         Insert(
             "EDIPSTP",
             "TPNICKN, DESCRIPT, CONAME, TPTYPE, LOGENV, FNCGRP, SEGMENTED, TPGENRCV, SEDLM, DEDLM, SEGDLM, "

@@ -42,7 +42,7 @@ public:
     // loop L1 (holding loop L2 and record R1; L2 holds R2) and record R0; R1 holds structure ST1 and field
     // FLD1, whose code list is CL3; R9 and FLD9 are used by nothing.
     void AddDataFormat();
-    // Trading partners P1 and P2 and the user-exit profile UE1.
+    // Trading partners P1, P2 and P3 and the user-exit profile UE1.
     void AddPartners();
     // Map M1 from transaction T1 of D1 to data format F1 of DF1, with its control string.
     void AddMap();

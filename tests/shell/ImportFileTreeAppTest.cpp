@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,30 @@ TEST_F(ImportFileTreeApp, ObjectsDroppedOnAListWindowGoIntoItsSystem) {
         drags.Queue({&tree});
         view->SendMessage(WM_TREE_BEGINDRAG, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(partners[0]));
         EXPECT_EQ(scripts.opened.size(), 1u);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// A DTD file is imported into a system as one object, never shown as a tree; until the XML DTD kind can
+// take it, the system is chosen and the import says that it is not available.
+TEST_F(ImportFileTreeApp, ADtdFileGoesIntoTheChosenSystem) {
+    m_app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        const std::string path = testenv::MakeTempDir("dtd") + "/order.DTD";
+        std::ofstream(path) << "<!ELEMENT order (#PCDATA)>\n";
+        ScriptedDialogs scripts;
+        scripts.On(kFileDialogScriptId, [path](CWnd& open) {
+            auto& dialog = dynamic_cast<CFileDialog&>(open);
+            dialog.SetPathName(path);
+            dialog.EndDialog(IDOK);
+        });
+        scripts.On(CSelectSystemDlg::kTemplateId,
+                   [](CWnd& open) { open.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
+        app.GetMainFrame()->SendMessage(WM_COMMAND, kOpenImportFile);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(ActiveTreeView(app), nullptr);
+        EXPECT_EQ(scripts.opened, (std::vector<UINT>{kFileDialogScriptId, CSelectSystemDlg::kTemplateId}));
+        EXPECT_EQ(app.BoxTexts(),
+                  Texts{"Importing an XML DTD file is not available in this version of VL Client."});
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -34,7 +34,7 @@ protected:
         EXPECT_TRUE(file.PrepareFile(nullptr, GetParam()));
         EXPECT_TRUE(ExportRoot(system.Logical(), 300, "D1", {304}, file)) << m_messages->AllTexts();
         EXPECT_TRUE(ExportRoot(system.Logical(), 400, "DF1", {401, 304}, file)) << m_messages->AllTexts();
-        for (const char* partner : {"P1", "P2"})
+        for (const char* partner : {"P1", "P2", "P3"})
             EXPECT_TRUE(ExportRoot(system.Logical(), 200, partner, {}, file)) << m_messages->AllTexts();
         EXPECT_TRUE(ExportRoot(system.Logical(), 108, "UE1", {}, file)) << m_messages->AllTexts();
         file.Close();

@@ -234,9 +234,9 @@ BOOL CEIImport::ReadValue(const std::string& line, int field, std::string& value
     return TRUE;
 }
 
-BOOL CEIImport::ScanGroup(const RecordVisitor& visit) {
+BOOL CEIImport::ReadRecords(const EndingVisitor& visit) {
     Record record;
-    for (;;) {
+    for (BOOL end = FALSE; !end;) {
         const int read = ReadNext(record);
         if (read == 0)
             return TRUE;
@@ -244,34 +244,26 @@ BOOL CEIImport::ScanGroup(const RecordVisitor& visit) {
             return FALSE;
         if (IsTrailer(record.line))
             return TRUE;
-        if (!visit(record))
+        if (!visit(record, end))
             return FALSE;
     }
+    return TRUE;
 }
 
-BOOL CEIImport::WalkKindRange(int kind, const KindRecordVisitor& visit) {
+BOOL CEIImport::ScanGroup(const RecordVisitor& visit) {
+    return ReadRecords([&](const Record& record, BOOL&) { return visit(record); });
+}
+
+BOOL CEIImport::WalkKindRange(int kind, const EndingVisitor& visit) {
     const ULONGLONG last = GetRangeOffset(kind, FALSE);
     if (!SeekToRecord(GetRangeOffset(kind, TRUE), kind))
         return FALSE;
-    Record record;
-    for (;;) {
-        const int read = ReadNext(record);
-        if (read == 0)
-            return TRUE;
-        if (read < 0 || Cancelled())
+    return ReadRecords([&](const Record& record, BOOL& end) {
+        if (record.type == kind && !visit(record, end))
             return FALSE;
-        if (IsTrailer(record.line))
-            return TRUE;
-        if (record.type == kind) {
-            BOOL endKind = FALSE;
-            if (!visit(record, endKind))
-                return FALSE;
-            if (endKind)
-                return TRUE;
-        }
-        if (record.start == last)
-            return TRUE;
-    }
+        end = end || record.start == last;
+        return TRUE;
+    });
 }
 
 // ---- the range table ----

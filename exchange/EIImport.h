@@ -86,8 +86,8 @@ private:
     };
     // A visitor of the records of a scan; FALSE ends the scan with failure.
     using RecordVisitor = std::function<BOOL(const Record& record)>;
-    // A visitor of a kind's records; endKind ends the kind after this record.
-    using KindRecordVisitor = std::function<BOOL(const Record& record, BOOL& endKind)>;
+    // The same, which may also end the scan after this record (end).
+    using EndingVisitor = std::function<BOOL(const Record& record, BOOL& end)>;
     // Imports the records of one kind through the kind's manager.
     using KindImport = std::function<BOOL(int kind, CEDIObManager& manager)>;
 
@@ -118,10 +118,13 @@ private:
     BOOL Cancelled();
     // A field's text, trailing blanks dropped; FALSE after a report.
     BOOL ReadValue(const std::string& line, int field, std::string& value);
-    // Reads from the current position to the trailer ending the object group, or the end of the file.
+    // Reads from the current position to the trailer ending the object group, the end of the file, or
+    // the record after which the visitor ends the reading.
+    BOOL ReadRecords(const EndingVisitor& visit);
     BOOL ScanGroup(const RecordVisitor& visit);
-    // Reads the kind's range, from its first record to its last one (or the end of the file).
-    BOOL WalkKindRange(int kind, const KindRecordVisitor& visit);
+    // Reads the kind's range, from its first record to its last one (or the end of the file), handing
+    // the records of the kind to the visitor.
+    BOOL WalkKindRange(int kind, const EndingVisitor& visit);
     BOOL ImportUsageRecords(int kind);
     // Whether a dictionary record says that the whole dictionary was exported ("N" when it says nothing).
     BOOL ReadAllFlag(const std::string& line, int objectType, BOOL& all);

@@ -4,21 +4,15 @@
 // imported, each once, with the code lists the dictionary's elements or fields name.
 #include "exchange/EIFile.h"
 #include "exchange/EIImport.h"
+#include "exchange/StandardLevelTable.h"
 #include "objmgr/EDIObManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr int kStandardDictionary = 311;
 constexpr int kStandardTransaction = 301;
-constexpr int kSegment = 302;
-constexpr int kDataElement = 303;
-constexpr int kTransactionDetail = 5301;
-constexpr int kSegmentDetail = 5302;
-constexpr int kCompositeDetail = 5303;
-constexpr int kTransactionNote = 5304;
-constexpr int kSegmentNote = 5305;
-constexpr int kCompositeNote = 5306;
 constexpr int kCodeList = 304;
 constexpr int kCodeListEntry = 5400;
 constexpr int kDataFormat = 402;
@@ -28,14 +22,12 @@ constexpr int kRecordIdInfo = 401;
 constexpr int kDataFormatDictionary = 400;
 
 // Field indexes: the names that tie the records of a standard together.
-constexpr int kItemNameField = 1;               // SEGID, DEID; a note's parent
-constexpr int kDetailParentField = 1;           // STDTRID, SEGID, COMPID
-constexpr int kTransactionDetailChildField = 4; // SEGID
-constexpr int kElementDetailChildField = 3;     // DEID
-constexpr int kElementCodeListField = 5;        // CODELIST
-constexpr int kFieldCodeListField = 8;          // ADFVALTBLNAME
-constexpr int kCodeListNameField = 0;           // TBLID
-constexpr int kDtdDetailNameField = 0;          // DOCNAME
+constexpr int kItemNameField = 1;        // SEGID, DEID; a note's parent
+constexpr int kDetailParentField = 1;    // STDTRID, SEGID, COMPID
+constexpr int kElementCodeListField = 5; // CODELIST
+constexpr int kFieldCodeListField = 8;   // ADFVALTBLNAME
+constexpr int kCodeListNameField = 0;    // TBLID
+constexpr int kDtdDetailNameField = 0;   // DOCNAME
 constexpr int kDataFormatNameField = 2;
 } // namespace
 
@@ -103,30 +95,20 @@ BOOL CEIImport::ImportOwningDictionary(int sequence, int dictionaryType, ULONGLO
 
 BOOL CEIImport::ImportTransactionMembers(ULONGLONG rootOffset, ULONGLONG dictionaryOffset,
                                          const std::string& name) {
-    ImportEntries transactions{{name, {}, rootOffset, TRUE, 0}};
-    ImportEntries segments;
-    ImportEntries elements;
-    ImportEntries components;
-    ImportEntries notes;
-    if (!ImportStandardLevel(dictionaryOffset, transactions, segments, kSegment, kItemNameField,
-                             kTransactionDetail, kDetailParentField, kTransactionDetailChildField, notes,
-                             kTransactionNote) ||
-        !ImportNotes(kTransactionNote, transactions, notes))
-        return FALSE;
-    notes.clear();
-    if (!ImportStandardLevel(dictionaryOffset, segments, elements, kDataElement, kItemNameField,
-                             kSegmentDetail, kDetailParentField, kElementDetailChildField, notes,
-                             kSegmentNote) ||
-        !ImportNotes(kSegmentNote, segments, notes))
-        return FALSE;
-    notes.clear();
-    // The composites among the elements bring their component elements.
-    if (!ImportStandardLevel(dictionaryOffset, elements, components, kDataElement, kItemNameField,
-                             kCompositeDetail, kDetailParentField, kElementDetailChildField, notes,
-                             kCompositeNote) ||
-        !ImportNotes(kCompositeNote, elements, notes))
-        return FALSE;
-    return ImportCodeLists(elements, dictionaryOffset, kStandardDictionary);
+    // Each level's children are the parents of the next; the elements of the second level name the code
+    // lists.
+    std::vector<ImportEntries> levels(std::size(kStandardLevels) + 1);
+    levels.front().push_back({name, {}, rootOffset, TRUE, 0});
+    for (std::size_t level = 0; level < std::size(kStandardLevels); ++level) {
+        const StandardLevel& step = kStandardLevels[level];
+        ImportEntries notes;
+        if (!ImportStandardLevel(dictionaryOffset, levels[level], levels[level + 1], step.childType,
+                                 kItemNameField, step.detailType, kDetailParentField, step.childField, notes,
+                                 step.notesType) ||
+            !ImportNotes(step.notesType, levels[level], notes))
+            return FALSE;
+    }
+    return ImportCodeLists(levels[2], dictionaryOffset, kStandardDictionary);
 }
 
 BOOL CEIImport::ImportStandardLevel(ULONGLONG dictionaryOffset, ImportEntries& parents,

@@ -86,18 +86,12 @@ std::vector<std::string> Lines(const std::string& path) {
     return lines;
 }
 
-class ImportScenario : public ::testing::Test {
+class ImportScenario : public TwoSystemsTest {
 protected:
     void SetUp() override {
-        std::string whyNot;
-        m_messages = std::make_unique<RecordedMessages>();
-        m_source = ImportSystem::Create("SOURCE", whyNot);
-        m_target = ImportSystem::Create("TARGET", whyNot);
-        if (!m_source || !m_target) {
-            if (MissingServerFails())
-                FAIL() << whyNot;
-            GTEST_SKIP() << whyNot;
-        }
+        TwoSystemsTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
         m_log = std::make_unique<CMessageLog>();
         m_log->SetStore(m_messages.get());
         m_log->SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
@@ -186,11 +180,7 @@ protected:
         }
     }
 
-    std::unique_ptr<RecordedMessages> m_messages;
-    std::unique_ptr<ImportSystem> m_source;
-    std::unique_ptr<ImportSystem> m_target;
     std::unique_ptr<CEIImport> m_importer;
-    ImportServices m_services;
 
     std::unique_ptr<CMessageLog> m_log;
 

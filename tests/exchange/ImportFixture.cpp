@@ -258,6 +258,18 @@ ImportServices::~ImportServices() {
     SetImportRecordReaderMaker(nullptr);
 }
 
+void TwoSystemsTest::SetUp() {
+    std::string whyNot;
+    m_messages = std::make_unique<RecordedMessages>();
+    m_source = ImportSystem::Create("SOURCE", whyNot);
+    m_target = ImportSystem::Create("TARGET", whyNot);
+    if (!m_source || !m_target) {
+        if (MissingServerFails())
+            FAIL() << whyNot;
+        GTEST_SKIP() << whyNot;
+    }
+}
+
 std::string FileWithoutTime(const std::string& path) {
     std::string bytes = FileBytes(path);
     // The header's 12 time digits follow the layout code and the 8-character user.

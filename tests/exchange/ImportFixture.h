@@ -66,5 +66,17 @@ public:
     ~ImportServices();
 };
 
+// Test base: a source system and an empty target system, the import services, and a message service whose
+// boxes the test reads.
+class TwoSystemsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    ImportServices m_services;
+    std::unique_ptr<RecordedMessages> m_messages;
+    std::unique_ptr<ImportSystem> m_source;
+    std::unique_ptr<ImportSystem> m_target;
+};
+
 // The file's bytes with the creation time of the header blanked.
 std::string FileWithoutTime(const std::string& path);

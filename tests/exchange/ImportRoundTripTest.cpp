@@ -12,20 +12,8 @@
 
 namespace {
 
-class ImportRoundTrip : public ::testing::TestWithParam<int> {
+class ImportRoundTrip : public TwoSystemsTest, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        std::string whyNot;
-        m_messages = std::make_unique<RecordedMessages>();
-        m_source = ImportSystem::Create("SOURCE", whyNot);
-        m_target = ImportSystem::Create("TARGET", whyNot);
-        if (!m_source || !m_target) {
-            if (MissingServerFails())
-                FAIL() << whyNot;
-            GTEST_SKIP() << whyNot;
-        }
-    }
-
     std::string Export(ImportSystem& system, const std::string& name) {
         CEIFile file;
         file.SetHeaderClock(TestHeaderTime);
@@ -40,11 +28,6 @@ protected:
         file.Close();
         return path;
     }
-
-    ImportServices m_services;
-    std::unique_ptr<RecordedMessages> m_messages;
-    std::unique_ptr<ImportSystem> m_source;
-    std::unique_ptr<ImportSystem> m_target;
 };
 
 TEST_P(ImportRoundTrip, FileAndTablesComeBackUnchanged) {

@@ -323,6 +323,22 @@ TEST_F(ImportScenario, AGenericImportTakesOnlyTheFirstPartnerOfARange) {
     EXPECT_EQ(m_target->Keys(kUserExit), Keys{"UE1"});
 }
 
+// Usages are written over one of the same key in place, without a question of their own (until the usage
+// options decide how colliding active usages are settled).
+TEST_F(ImportScenario, APartnersUsagesAreWrittenOverInPlace) {
+    const std::vector<std::string> lines = Lines(Write({{kPartner, "P1", {}}}));
+    const std::string usage = "7T5  INTPID(X12)  TPTID(MAP1)  FORMAT(F1)  TPNICKN(P1)  APPLTPID(APP1)  ACTIVE(Y)\r\n";
+    const std::string path = WriteTestFile(lines.at(0) + lines.at(1) + usage + "000\r\n");
+    ASSERT_TRUE(Import(path, kPartner, "P1")) << Why();
+    EXPECT_EQ(m_target->Keys(202), Keys{"X12|MAP1|F1|P1|APP1"});
+    m_target->Execute("UPDATE " + m_target->Db().Qualified("EDITPST") + " SET ACTIVE = 'N'");
+    m_messages->Answer(IDOK);
+    ASSERT_TRUE(Import(path, kPartner, "P1")) << Why();
+    EXPECT_EQ(Questions(), 1);
+    EXPECT_EQ(m_target->Keys(202), Keys{"X12|MAP1|F1|P1|APP1"});
+    EXPECT_EQ(m_target->Value(202, "X12", "ACTIVE"), "Y");
+}
+
 TEST_F(ImportScenario, SequenceMinusOneIsTheFirstObjectOfTheFile) {
     const std::string path = Write({{kPartner, "P2", {}}, {kPartner, "P1", {}}});
     CEIFile file;

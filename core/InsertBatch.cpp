@@ -55,10 +55,15 @@ SQLRETURN CInsertBatch::Execute(HSTMT statement, int& failedRow) {
     std::vector<SQLUSMALLINT> status(rows, SQL_PARAM_UNUSED);
     SQLULEN processed = 0;
     SQLRETURN rc = SQLPrepare(statement, reinterpret_cast<SQLCHAR*>(m_strSQL.data()), SQL_NTS);
+    // ODBC takes integer attributes in its pointer argument.
     if (SQL_SUCCEEDED(rc))
-        rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAM_BIND_TYPE, reinterpret_cast<SQLPOINTER>(m_rowSize), 0);
+        rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAM_BIND_TYPE,
+                            reinterpret_cast<SQLPOINTER>(m_rowSize), // NOLINT(performance-no-int-to-ptr)
+                            0);
     if (SQL_SUCCEEDED(rc))
-        rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAMSET_SIZE, reinterpret_cast<SQLPOINTER>(rows), 0);
+        rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAMSET_SIZE,
+                            reinterpret_cast<SQLPOINTER>(rows), // NOLINT(performance-no-int-to-ptr)
+                            0);
     if (SQL_SUCCEEDED(rc))
         rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAM_STATUS_PTR, status.data(), 0);
     if (SQL_SUCCEEDED(rc))

@@ -330,9 +330,9 @@ void Compare(const char* driver, const std::string& path, long records, const Ta
 
     std::printf("%s\n", driver);
     std::printf("  import of %ld records: %.3f s, %.0f records/s, %ld statements%s\n", records, importSeconds,
-                records / importSeconds, statements, importedOk ? "" : " (FAILED)");
+                double(records) / importSeconds, statements, importedOk ? "" : " (FAILED)");
     std::printf("  plain prepared INSERTs: %ld rows in %.3f s, %.0f rows/s, %ld statements\n", plainRows,
-                plainSeconds, plainRows / plainSeconds, plainRows);
+                plainSeconds, double(plainRows) / plainSeconds, plainRows);
     std::printf("  ratio import / plain: %.2f\n", importSeconds / plainSeconds);
 }
 

@@ -117,7 +117,7 @@ protected:
     std::string Write(const std::vector<Root>& roots) {
         CEIFile file;
         file.SetHeaderClock(TestHeaderTime);
-        const std::string path = testenv::MakeTempDir("import") + "/objects.eif";
+        std::string path = testenv::MakeTempDir("import") + "/objects.eif";
         EXPECT_TRUE(file.OpenPath(path, TRUE));
         EXPECT_TRUE(file.PrepareFile(nullptr, kLayoutTagged));
         for (const Root& root : roots)

@@ -40,7 +40,7 @@ public:
 
 // An import file holding the record.
 std::string WriteFile(const std::string& record) {
-    const std::string path = testenv::MakeTempDir("manager") + "/record.eif";
+    std::string path = testenv::MakeTempDir("manager") + "/record.eif";
     std::ofstream(path, std::ios::binary) << kHeader << record << "000\r\n";
     return path;
 }

@@ -47,7 +47,7 @@ std::string Prepare() {
         db.OpenEx(std::string("DSN=") + system);
         db.ExecuteSQL("DELETE FROM EDIPSTP");
     }
-    const std::string path = testenv::MakeTempDir("importtree") + "/import.eif";
+    std::string path = testenv::MakeTempDir("importtree") + "/import.eif";
     std::filesystem::copy_file(std::string(VL_TEST_DATA) + "/exchange/import.eif", path);
     return path;
 }
@@ -176,12 +176,11 @@ TEST_F(ImportFileTreeApp, TheFileOpensAsATreeAndImportingStopsAtTheFirstFailedOb
             "7P2  PROFID(TPPROF)  TPNICKN(P2)  CONAME(Company)  LOGENV(N)  FNCGRP(Y)  "
             "SEDLM(2A)  DEDLM(3A)  SEGDLM(7E)  SEGSEP(00)  RLSCHAR(3F)  SEGMENTED(N)  "
             "TPGENRCV(N)  DESCRIPT(Partner)  TPTYPE(E)  DESEP(00";
-        EXPECT_EQ(
-            Lines(*m_status),
-            (Texts{"Importing...", "P1", "Trading Partner", "P2",
-                   "14312 - A Right parenthesis was expected after the data for tag \"DESEP\" but was not "
-                   "found.  Object type is \"Trading Partner\".",
-                   "Import failed.", "", "Failed record is:", "", damaged}));
+        const std::string refused =
+            "14312 - A Right parenthesis was expected after the data for tag \"DESEP\" but "
+            "was not found.  Object type is \"Trading Partner\".";
+        EXPECT_EQ(Lines(*m_status), (Texts{"Importing...", "P1", "Trading Partner", "P2", refused,
+                                           "Import failed.", "", "Failed record is:", "", damaged}));
         // Opened as the user opens them, for the picture.
         for (CTreeNodeInfo* node : {root, groups[0], dictionaries[0], groups[1], groups[2]})
             tree.ExpandItem(node->GetItem(), TRUE);

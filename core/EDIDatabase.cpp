@@ -100,6 +100,7 @@ BOOL CEDIDatabase::Connect(const std::string& dataSource, BOOL exclusive, BOOL r
         return FALSE;
     return RunWithRetry(kModule, __LINE__, [&] {
         LearnTransactions();
+        m_bSqlite = str::EqualsNoCase(GetInfoString(SQL_DBMS_NAME), "SQLite");
         LearnConnectionTexts(dataSource);
         AttachQualifierDatabase(dataSource);
         return TRUE;
@@ -138,7 +139,7 @@ void CEDIDatabase::LearnConnectionTexts(const std::string& dataSource) {
 // SQLite has no schemas: a system with a qualifier keeps its definitions in the file <qualifier>.db beside
 // the database the data source names, attached under the qualifier's name.
 void CEDIDatabase::AttachQualifierDatabase(const std::string& dataSource) {
-    if (m_strQualifier.empty() || !str::EqualsNoCase(GetInfoString(SQL_DBMS_NAME), "SQLite"))
+    if (m_strQualifier.empty() || !m_bSqlite)
         return;
     std::string file = ConnectValue(GetConnect(), "DATABASE=");
     if (file.empty())

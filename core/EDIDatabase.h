@@ -74,11 +74,20 @@ public:
     // The name of the row whose batch failed last, emptied by the call.
     std::string TakeFailedInsertName();
 
+    // Runs `execute`, which prepares and executes one statement on this link, with the connection unable to
+    // write: a query-only connection on SQLite, a read-only transaction on other databases. The state is
+    // lifted again as soon as execute returns or throws, before any row is read beyond the first, so the
+    // connection writes again while the rows are read. Throws CDBException when the state cannot be set;
+    // a read-only transaction cannot be set inside an update's transaction.
+    void ExecuteReadOnly(const std::function<void()>& execute);
+
 private:
     BOOL OpenDataSource(const std::string& dataSource, BOOL readOnly, const std::string& connectText);
     void LearnTransactions();
     void LearnConnectionTexts(const std::string& dataSource);
     void AttachQualifierDatabase(const std::string& dataSource);
+    // Runs a statement of the link's own on the connection, noting it.
+    void RunLinkStatement(const std::string& sql);
     BOOL RunProbe(HSTMT statement, BOOL& alive);
     void SplitVersionRecord(const std::string& data);
     BOOL SendBatch(CInsertBatch& batch);
@@ -99,6 +108,7 @@ private:
     std::string m_strProbe;
     BOOL m_bExclusive = FALSE;
     BOOL m_bReadOnly = FALSE;
+    BOOL m_bSqlite = FALSE; // learnt at every connect
     StatementObserver m_statementObserver;
     std::vector<std::unique_ptr<CInsertBatch>> m_insertBatches;
     std::string m_strFailedInsert;

@@ -8,6 +8,7 @@
 #include "core/WaitCursor.h"
 #include "platform/base/Archive.h"
 #include "platform/base/StrUtil.h"
+#include "platform/odbc/ConnectValue.h"
 #include "services/MessageLog.h"
 #include "services/ObjectStateRegistry.h"
 #include "services/RetryLoop.h"
@@ -30,6 +31,7 @@ constexpr UINT kRollbackFailedLogged = 11205;
 constexpr UINT kListsLoading = 11206;
 constexpr UINT kLoginFailed = 11207;
 constexpr UINT kConnectionLost = 11208;
+constexpr UINT kDataSourceRefused = 11209;
 
 constexpr const char* kCommitNotNeeded = "Commit not needed";
 constexpr const char* kCommitCompleted = "Commit already completed successfully";
@@ -83,6 +85,12 @@ BOOL CEDILogicalDB::SetDefinition(const std::string& name, const std::string& da
 BOOL CEDILogicalDB::DefineOnce(const std::string& name, const std::string& dataSource,
                                const std::optional<std::string>& qualifier,
                                const std::optional<std::string>& platform) {
+    // The data source name goes into the connection string: a name that could end its entry would point
+    // the login at another database or server.
+    if (!IsConnectValue(dataSource)) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kDataSourceRefused, dataSource);
+        return FALSE;
+    }
     // The qualifier is written in front of every table name, so only an identifier is taken.
     if (qualifier && !qualifier->empty() && !IsQualifierName(*qualifier)) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kLoginFailed);

@@ -67,6 +67,9 @@ public:
     int GetPreparedKind() const { return m_nPreparedKind; }
 
     // ---- opening and moving ----
+    // With `readOnly` the statement of the next open runs with the connection unable to write
+    // (CEDIDatabase::ExecuteReadOnly): for statement texts that come from stored data as written.
+    void SetRunReadOnly(BOOL readOnly) { m_bRunReadOnly = readOnly; }
     BOOL Open(UINT openType, DWORD options);
     BOOL OpenOrRequery(UINT openType, DWORD options);
     BOOL IsOpen() const { return m_bOpen; }
@@ -124,6 +127,9 @@ public:
     // the column's type instead (the caller frees it; its display text goes to `displayText` when given).
     // FALSE when refused or when a text does not fit the room reserved for the column (11032).
     BOOL SetFieldValue(int column, int sourceType, const void* value, void** out, std::string* displayText);
+    // TRUE when the text fits the room reserved for the text column; otherwise 11032 as SetFieldValue
+    // reports it. Lets a caller measure every value before its first write.
+    BOOL FitsColumn(int column, const std::string& text);
     // Set just before an own INSERT or UPDATE that saves data: that write stamps LASTUID and LASTUDT.
     void SetWriting(BOOL writing) { m_bWriting = writing; }
     // The write rules of one column for exchange operation 6 (insert) or 7 (update).
@@ -241,6 +247,7 @@ private:
     BOOL m_bWriting = FALSE;
     BOOL m_bKeepDisplayTexts = TRUE;
     BOOL m_bVerbatim = FALSE;
+    BOOL m_bRunReadOnly = FALSE;
     BOOL m_bPump = FALSE;
     BOOL m_bPumping = FALSE;
     BOOL m_bBatchInserts = FALSE;

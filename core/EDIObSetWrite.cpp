@@ -7,6 +7,7 @@
 #include "core/EDIObSetBindTypes.h"
 #include "core/EDIObSetWriteErrors.h"
 #include "core/TypedValueRep.h"
+#include "platform/base/Utf8Text.h"
 #include "platform/odbc/DBException.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
@@ -15,7 +16,6 @@
 
 namespace {
 constexpr const char* kModule = "Ediobset";
-constexpr int kDefaultLength = 255;
 
 constexpr UINT kValueTooLong = 11032;
 constexpr UINT kAddFailed = 11050;
@@ -82,12 +82,17 @@ BOOL CEDIObSet::StoreIntoBuffer(int column, int sourceType, const void* value) {
     if (!ConvertIntoColumn(column, scratch.value, sourceType, value))
         return FALSE;
     const std::string& text = tv::Text(scratch.value);
-    if (text.size() > std::size_t(ColumnLength(column)))
-        return ReportValueTooLong(column);
+    if (!FitsColumn(column, text))
+        return FALSE;
     std::string& target = tv::Text(buffer);
     const char* before = target.data();
     target.assign(text);
     return target.data() == before ? TRUE : ReportValueTooLong(column);
+}
+
+BOOL CEDIObSet::FitsColumn(int column, const std::string& text) {
+    // A column's length counts characters, whatever bytes they take.
+    return utf8::CharCount(text) <= std::size_t(ColumnLength(column)) ? TRUE : ReportValueTooLong(column);
 }
 
 BOOL CEDIObSet::ReportValueTooLong(int column) {
@@ -298,8 +303,8 @@ BOOL CEDIObSet::BatchInsert() {
         const ParameterBinding* binding = FindParameterBinding(m_columnTypes[column]);
         if (binding == nullptr || binding->data == ParameterBinding::NotBound)
             return FALSE;
-        const SQLULEN size =
-            SQLULEN(m_columns[column].length > 0 ? m_columns[column].length : kDefaultLength);
+        // The column's size counts characters; a text element holds the bytes of that many characters.
+        const SQLULEN size = SQLULEN(ColumnLength(column));
         SQLLEN element = SQLLEN(size);
         const void* value = m_values[column];
         switch (binding->data) {
@@ -308,7 +313,7 @@ BOOL CEDIObSet::BatchInsert() {
             break;
         case ParameterBinding::StringChars:
             value = tv::Text(m_values[column]).c_str();
-            element += 1;
+            element = SQLLEN(size * utf8::kMaxBytesPerChar + 1);
             break;
         case ParameterBinding::FixedText:
             element += 1;

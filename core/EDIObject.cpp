@@ -5,7 +5,6 @@
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObSet.h"
-#include "core/ObjectFactory.h"
 #include "core/TableRegistry.h"
 #include "core/TypedValue.h"
 #include "editor/Validate.h"
@@ -13,14 +12,6 @@
 #include "services/RetryLoop.h"
 
 IMPLEMENT_DYNCREATE(CEDIObject, CObject)
-
-namespace {
-// The base stored object is what the factory creates for every type without a class of its own.
-const bool g_registered = [] {
-    RegisterObjectClass(kBaseObjectClassName, [] { return new CEDIObject; });
-    return true;
-}();
-} // namespace
 
 CEDIObject::CEDIObject() = default;
 

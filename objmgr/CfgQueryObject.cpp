@@ -1,7 +1,6 @@
 #include "objmgr/CfgQueryObject.h"
 
 #include "core/EDIObRow.h"
-#include "core/ObjectFactory.h"
 #include "core/TypedValueRep.h"
 #include "objmgr/ProtectedQueryTable.h"
 #include "objmgr/QueryMessages.h"
@@ -15,11 +14,6 @@ constexpr int kTypeColumn = 0; // QryType
 constexpr int kNameColumn = 1; // QryName
 // The texts a query runs as written: its own SELECT statement, WHERE and ORDER BY.
 constexpr int kSqlTextColumns[] = {4, 5, 6};
-
-const bool g_registered = [] {
-    RegisterObjectClass(CCfgQueryObject::kClassName, []() -> CEDIObject* { return new CCfgQueryObject; });
-    return true;
-}();
 } // namespace
 
 BOOL CCfgQueryObject::IsProtectedQuery(int queryType, const std::string& queryName) {

@@ -165,6 +165,10 @@ BOOL CEDIObManager::HasNextSelected() const {
     return m_selections.size() > 1 && m_nCurrent >= 0 && m_nCurrent < int(m_selections.size()) - 1;
 }
 
+BOOL CEDIObManager::HasPreviousSelected() const {
+    return m_selections.size() > 1 && m_nCurrent > 0 && m_nCurrent < int(m_selections.size());
+}
+
 void CEDIObManager::ClearSelections() {
     m_selections.clear();
 }

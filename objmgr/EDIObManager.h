@@ -74,6 +74,8 @@ public:
     SelectionEntry* SelectNext();
     SelectionEntry* SelectPrevious();
     BOOL HasNextSelected() const;
+    // More than one object is selected and the current one is not the first.
+    BOOL HasPreviousSelected() const;
     void ClearSelections();
     int GetSelectionCount() const { return int(m_selections.size()); }
     const std::vector<int>& GetKeyColumns() const { return m_keyColumns; }

@@ -112,6 +112,8 @@ protected:
     std::vector<int> m_parameterColumns;
     std::vector<int> m_parameterTypes;
     std::vector<void*> m_parameterValues;
+    // Texts bound, in order, to the "?" markers of a statement written out in full (an action query's).
+    std::vector<std::string> m_statementValues;
 
 private:
     struct WhereEntry;

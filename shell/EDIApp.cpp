@@ -11,15 +11,12 @@
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/Query.h"
 #include "platform/base/StrUtil.h"
+#include "platform/base/StringTable.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/DocTemplate.h"
-#include "resources/dialogs/ClientDialogs.h"
-#include "resources/grids/ClientGrids.h"
-#include "resources/menus/ClientMenus.h"
-#include "resources/strings/StringTables.h"
-#include "resources/toolbars/ClientToolBars.h"
 #include "services/MessageBoxes.h"
 #include "services/RetryLoop.h"
+#include "shell/CompositionRoot.h"
 #include "shell/DocTemplateTable.h"
 #include "shell/ExecStatusDlg.h"
 #include "shell/FixPackUpdate.h"
@@ -99,19 +96,9 @@ CEDIApp* GetEDIApp() {
 
 CEDIApp::CEDIApp() {
     std::set_new_handler(NewHandler);
-    InstallClientStrings();
-    InstallClientDialogs();
-    InstallClientMenus();
-    InstallClientToolBars();
-    InstallClientGrids();
-    m_pszProfileFolder = LoadString(kRegistryKeyString);
     m_pszExeName = "VLClient";
     m_messageLog.SetStore(&m_logStore);
     m_messageLog.SetStatusWindowFactory(MakeExecStatusWindow);
-    SetMessageLog(&m_messageLog);
-    SetQueryServices(&m_queryServices);
-    SetObManagerHost(&m_obManagerHost);
-    SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
     MapCommand(ID_HELP_FINDER, [this] { OnHelpFinder(); });
     MapCommand(ID_HELP_INDEX, [this] { OnHelpIndex(); });
     MapCommand(ID_HELP_USING, [this] { OnHelpUsing(); });
@@ -122,7 +109,7 @@ CEDIApp::~CEDIApp() {
     SetShellDialogHost({});
     SetMessageLog(nullptr);
     SetObManagerHost(nullptr);
-    SetImportRecordReaderMaker(nullptr);
+    SetAppDragState(nullptr);
     SetQueryServices(nullptr);
     std::set_new_handler(nullptr);
 }
@@ -133,7 +120,13 @@ CMainFrame* CEDIApp::GetMainFrame() const {
 
 // ---- start-up and exit ----
 
+void CEDIApp::Compose() {
+    ComposeProgram(*this);
+}
+
 BOOL CEDIApp::InitInstance() {
+    Compose();
+    m_pszProfileFolder = LoadString(kRegistryKeyString);
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
     CSplashWnd::EnableSplashScreen(commandLine.m_bShowSplash);

@@ -5,6 +5,7 @@
 // the private clipboard format the program's windows share.
 #pragma once
 
+#include "editor/AppDragState.h"
 #include "platform/ui/WinApp.h"
 #include "services/MessageLog.h"
 #include "shell/AppObManagerHost.h"
@@ -27,7 +28,7 @@ class CQuery;
 class CWnd;
 struct MSG;
 
-class CEDIApp : public CWinApp, public IListWindowOpener {
+class CEDIApp : public CWinApp, public IListWindowOpener, public IAppDragState {
 public:
     enum TemplateIndex { listTemplate = 0, editorTemplate = 1, treeTemplate = 2 };
     static constexpr const char* kClipboardFormatName = "VLClient Data";
@@ -49,16 +50,19 @@ public:
     CMessageLog& GetMessageLog() { return m_messageLog; }
     CAppState& GetAppState() { return m_appState; }
     CConfigAgent& GetConfigAgent() { return m_configAgent; }
+    CAppQueryServices& GetAppQueryServices() { return m_queryServices; }
+    CAppObManagerHost& GetAppObManagerHost() { return m_obManagerHost; }
     CMainFrame* GetMainFrame() const;
 
-    CImageList* GetDragImageList() const { return m_pDragImageList; }
-    void SetDragImageList(CImageList* list) { m_pDragImageList = list; }
-    BOOL IsDragImageHidden() const { return m_bDragImageHidden; }
-    void SetDragImageHidden(BOOL hidden) { m_bDragImageHidden = hidden; }
-    CWnd* GetDragTarget() const { return m_pDragTarget; }
-    void SetDragTarget(CWnd* target) { m_pDragTarget = target; }
+    // The drag state every window of the program shares (installed for editor/ as its IAppDragState).
+    CImageList* GetDragImageList() const override { return m_pDragImageList; }
+    void SetDragImageList(CImageList* list) override { m_pDragImageList = list; }
+    BOOL IsDragImageHidden() const override { return m_bDragImageHidden; }
+    void SetDragImageHidden(BOOL hidden) override { m_bDragImageHidden = hidden; }
+    CWnd* GetDragTarget() const override { return m_pDragTarget; }
+    void SetDragTarget(CWnd* target) override { m_pDragTarget = target; }
     // Registered on the first call; 0 when it cannot be.
-    UINT GetClipboardFormat();
+    UINT GetClipboardFormat() override;
 
     // The template, made on first use; nullptr for another index or while a class of its row is missing.
     CDocTemplate* GetDocTemplate(int index);
@@ -82,6 +86,11 @@ public:
 
     // F1: nothing while a message box without help is up; else help for the active window.
     void OnHelp() override;
+
+protected:
+    // The first step of start-up: the program's composition root. A test's application object puts its
+    // stand-ins in after it.
+    virtual void Compose();
 
 private:
     std::string CommandLineAfterProgram() const;

@@ -33,6 +33,10 @@ constexpr LONG kUnlistedQuery = 2;
 // Below this size the tree takes the whole view, margins would leave nothing of it.
 constexpr int kSmallestWithMargin = 40;
 
+bool LoadsChildren(TreeNodeKind kind) {
+    return kind == kDatabaseRoot || kind == kObjectKindGroup || kind == kStoredQueryNode;
+}
+
 // Runs a tree message's handler; nothing it throws leaves the window's message procedure.
 template <class Handler> LRESULT Guarded(Handler&& handler) {
     try {
@@ -128,6 +132,11 @@ void CEDITreeView::OnInitialUpdate() {
     PostMessage(WM_SIZE);
 }
 
+void CEDITreeView::OnFocusChange(BOOL gained) {
+    if (gained && m_tree.IsWindow())
+        m_tree.SetFocus();
+}
+
 void CEDITreeView::Layout() {
     if (!m_tree.IsWindow())
         return;
@@ -170,6 +179,8 @@ void CEDITreeView::OnLoadChildren(CTreeNodeInfo* node) {
     }
     if (alive.expired())
         return;
+    // Loaded: it shows an expand sign only for children it has.
+    m_tree.SetItemHasChildren(node->GetItem(), FALSE);
     // The node was to be opened: it opens on what it holds now.
     if (m_tree.HasChildItems(node->GetItem()))
         m_tree.ExpandItem(node->GetItem(), TRUE);
@@ -234,6 +245,9 @@ CTreeNodeInfo* CEDITreeView::AddQueryNode(const std::string& name, int objectTyp
 CTreeNodeInfo* CEDITreeView::AddNode(std::unique_ptr<CTreeNodeInfo> node, CTreeNodeInfo* relative, int mode) {
     if (!m_tree.AddNode(node.get(), relative, mode))
         return nullptr;
+    // A node whose children are loaded when it opens shows that it can open before it has any.
+    if (LoadsChildren(TreeNodeKind(node->m_nKind)))
+        m_tree.SetItemHasChildren(node->GetItem(), TRUE);
     return node.release();
 }
 

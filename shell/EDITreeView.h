@@ -62,6 +62,10 @@ public:
     // window belongs to; nullptr for any other window.
     static CEDILogicalDB* DropTargetOf(CWnd* window);
 
+protected:
+    // The view hands the focus to its tree, so the keys work on the nodes as soon as the window opens.
+    void OnFocusChange(BOOL gained) override;
+
 private:
     BOOL BuildDatabaseRoot();
     BOOL BuildImportRoot(CEIFile& file);

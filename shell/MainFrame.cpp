@@ -140,11 +140,11 @@ BOOL CMainFrame::RestorePlacement() {
 }
 
 void CMainFrame::PlaceWindow() {
-    const int width = int(m_wRight) - int(m_wLeft);
-    const int height = int(m_wBottom) - int(m_wTop);
+    const int width = int(m_nRight) - int(m_nLeft);
+    const int height = int(m_nBottom) - int(m_nTop);
     if (m_wRestoreSize != 0 && width < GetSystemMetrics(SM_CXSCREEN) &&
         height < GetSystemMetrics(SM_CYSCREEN)) {
-        MoveWindow(m_wLeft, m_wTop, width, height);
+        MoveWindow(m_nLeft, m_nTop, width, height);
         ActivateFrame(SW_SHOWNORMAL);
     } else {
         ActivateFrame(SW_SHOWMAXIMIZED);
@@ -176,15 +176,15 @@ void CMainFrame::Serialize(CArchive& ar) {
             GetSelectedProject(m_strSystemName);
             CRect rect;
             GetWindowRect(&rect);
-            m_wLeft = WORD(rect.left);
-            m_wTop = WORD(rect.top);
-            m_wRight = WORD(rect.right);
-            m_wBottom = WORD(rect.bottom);
-            ar << kStateVersionMark << m_strSystemName << m_wRestoreSize << m_wLeft << m_wTop << m_wRight
-               << m_wBottom;
+            m_nLeft = SHORT(rect.left);
+            m_nTop = SHORT(rect.top);
+            m_nRight = SHORT(rect.right);
+            m_nBottom = SHORT(rect.bottom);
+            ar << kStateVersionMark << m_strSystemName << m_wRestoreSize << m_nLeft << m_nTop << m_nRight
+               << m_nBottom;
         } else {
             LONG mark = 0;
-            ar >> mark >> m_strSystemName >> m_wRestoreSize >> m_wLeft >> m_wTop >> m_wRight >> m_wBottom;
+            ar >> mark >> m_strSystemName >> m_wRestoreSize >> m_nLeft >> m_nTop >> m_nRight >> m_nBottom;
         }
     } catch (...) {
         // A record that cannot be read or written leaves the window to open maximised.
@@ -240,6 +240,7 @@ void CMainFrame::OnUpdateNavigatorBar(CCmdUI* ui) {
 
 void CMainFrame::OnPreferences() {
     CPreferencesDlg dialog(this);
+    dialog.m_pMainFrame = this;
     dialog.DoModal();
 }
 

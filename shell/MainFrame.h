@@ -91,8 +91,9 @@ private:
     CHelpLinks m_webLinks{kWebLinkKind};
     CHelpLinks m_xmlLinks{kXmlLinkKind};
     WORD m_wRestoreSize = 0;
-    WORD m_wLeft = 0;
-    WORD m_wTop = 0;
-    WORD m_wRight = 0;
-    WORD m_wBottom = 0;
+    // Signed: a window partly off the left or top edge of the screen has a negative left or top.
+    SHORT m_nLeft = 0;
+    SHORT m_nTop = 0;
+    SHORT m_nRight = 0;
+    SHORT m_nBottom = 0;
 };

@@ -5,7 +5,6 @@
 // Prints both times, the statements each sent and the ratio.
 //   bench_import_standard
 #include "bench/support/BenchSystem.h"
-#include "core/ColumnExits.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
@@ -17,11 +16,10 @@
 #include "exchange/EIImport.h"
 #include "exchange/ExportLayout.h"
 #include "objmgr/EDIObManager.h"
-#include "objmgr/ImportRecordReader.h"
 #include "platform/base/Seams.h"
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
-#include "resources/strings/StringTables.h"
+#include "shell/CompositionRoot.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
@@ -48,7 +46,6 @@ constexpr int kCodeListEntries = 80;
 constexpr const char* kTables[] = {"EDISTDSTH", "EDISTDTXH", "EDISTDSGH", "EDISTDDEH", "EDIPSTD",
                                    "EDIPSTV",   "EDISTDTXD", "EDISTDSGD", "EDISTDTXN"};
 
-int g_exportRoot = 0;
 
 // A benchmark has nobody to answer: each message is printed and answered Cancel, so nothing is retried.
 class CancelEveryBox : public IMessageBoxSink {
@@ -124,7 +121,6 @@ bool ExportStandard(CEDILogicalDB& source, const std::string& path) {
     root.AddExportType(1, kCodeList, options);
     ExportDonePairs done;
     ExportedKeys written;
-    g_exportRoot = kDictionary;
     const bool exported =
         root.Export(kDictionary, options, done, &written, &file, FALSE, FALSE) && file.WriteTrailer();
     root.CloseSet();
@@ -345,13 +341,9 @@ int main() {
         return 1;
     const std::string folder = made;
     setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
-    InstallClientStrings();
+    // What the program installs: strings, classes, the column exits and the import record reader.
+    ComposeClientParts();
     CancelEveryBox boxes;
-    SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
-    ColumnExitServices services;
-    services.objectType = [](const CEDIObject* object) { return object->GetObjectType(); };
-    services.exportRootType = [](const CEIFile*, const CEDIObject*) { return g_exportRoot; };
-    InstallColumnExitServices(services);
 
     // The source and its export file.
     const Target source = SqliteTarget(folder, "SOURCE");

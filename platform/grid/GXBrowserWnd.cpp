@@ -235,9 +235,18 @@ BOOL CGXBrowserWnd::CommitText(int row, int col, const std::string& text) {
     if (wasDataRow)
         m_store->SetValue(row, col, text);
     m_committingText = text;
-    if (text != before)
-        OnModifyCell(row, col);
-    const BOOL valid = OnValidateCell(row, col);
+    BOOL valid = FALSE;
+    try {
+        if (text != before)
+            OnModifyCell(row, col);
+        valid = OnValidateCell(row, col);
+    } catch (...) {
+        // A handler that fails leaves the cell as it was, as a refusal does.
+        m_committingText.reset();
+        if (wasDataRow)
+            m_store->SetValue(row, col, before);
+        throw;
+    }
     m_committingText.reset();
     if (!valid) {
         if (wasDataRow)

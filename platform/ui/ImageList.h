@@ -1,6 +1,8 @@
 // CImageList: a row of same-sized pictures that controls draw by index (tab images). A picture is added
 // from a bitmap (as many pictures as fit its width) with a mask bitmap whose white pixels are transparent,
-// or from an icon.
+// or from an icon. One picture at a time can be the drag image: it goes along with the program's next
+// drag (COleDataSource::DoDragDrop) as the window system's drag picture, and the drag's participants show,
+// move and hide it with the static drag operations.
 #pragma once
 
 #include "platform/ui/Geometry.h"
@@ -10,6 +12,7 @@
 #include <vector>
 
 class CBitmap;
+class CWnd;
 class COwnerDrawDC;
 class QImage;
 
@@ -46,6 +49,17 @@ public:
     // Draws the picture engraved, as disabled things show: its shape in the highlight colour one pixel
     // right and down, then in the shadow colour.
     BOOL DrawDisabled(COwnerDrawDC* dc, int image, CPoint at) const;
+
+    // Makes the picture the drag image, held at the hot spot; FALSE for an index out of range.
+    BOOL BeginDrag(int image, CPoint hotSpot);
+    static void EndDrag();
+    // Shows the drag image at a point of the window's client area (of the screen for nullptr), hides it,
+    // and moves it to a point of the screen; FALSE when no drag image began.
+    static BOOL DragEnter(CWnd* lock, CPoint point);
+    static BOOL DragLeave(CWnd* lock);
+    static BOOL DragMove(CPoint point);
+    // Whether the drag image is shown now.
+    static BOOL IsDragImageShown();
 
 private:
     const QImage* Image(int image) const;

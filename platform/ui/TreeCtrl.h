@@ -1,5 +1,10 @@
 // CTreeCtrl: the tree view. Items are addressed by HTREEITEM handles; TVI_ROOT, TVI_FIRST and TVI_LAST
-// place new items. Sends TVN_SELCHANGED when the user selects an item and NM_DBLCLK / NM_RCLICK.
+// place new items. Sends TVN_SELCHANGED when the user selects an item and NM_DBLCLK / NM_RCLICK; when the
+// user opens or closes an item, TVN_ITEMEXPANDING (a non-zero answer keeps the item as it was), then
+// TVN_ITEMEXPANDED; when the user starts dragging an item with the left or right button, TVN_BEGINDRAG or
+// TVN_BEGINRDRAG (not with TVS_DISABLEDRAGDROP); NM_OUTOFMEMORY when an item could not be made. When its
+// owner opens items (SetOwnerOpensItems) it also sends NM_CLICK and NM_RETURN, and TVN_ITEMEXPANDING asks
+// the owner to open or close the item itself.
 #pragma once
 
 #include "platform/ui/Wnd.h"
@@ -18,11 +23,45 @@ inline constexpr UINT TVE_COLLAPSE = 1;
 inline constexpr UINT TVE_EXPAND = 2;
 inline constexpr UINT TVE_TOGGLE = 3;
 
+inline constexpr DWORD TVS_HASBUTTONS = 0x0001;
+inline constexpr DWORD TVS_HASLINES = 0x0002;
+inline constexpr DWORD TVS_LINESATROOT = 0x0004;
+inline constexpr DWORD TVS_DISABLEDRAGDROP = 0x0010;
+inline constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
+inline constexpr DWORD TVS_TRACKSELECT = 0x0200;
+
+inline constexpr UINT TVIS_SELECTED = 0x0002;
+inline constexpr UINT TVIS_DROPHILITED = 0x0008;
+inline constexpr UINT TVIS_EXPANDED = 0x0020;
+inline constexpr UINT TVIS_EXPANDEDONCE = 0x0040;
+
+inline constexpr UINT NM_OUTOFMEMORY = UINT(-1);
+inline constexpr UINT TVN_ITEMEXPANDING = UINT(-405);
+inline constexpr UINT TVN_ITEMEXPANDED = UINT(-406);
+inline constexpr UINT TVN_BEGINDRAG = UINT(-407);
+inline constexpr UINT TVN_BEGINRDRAG = UINT(-408);
+
+struct TVITEM {
+    HTREEITEM hItem = nullptr;
+    UINT state = 0;
+    LPARAM lParam = 0;
+};
+
+struct NMTREEVIEW {
+    NMHDR hdr;
+    UINT action = 0; // TVE_EXPAND or TVE_COLLAPSE for the expanding notifications
+    TVITEM itemNew;
+    CPoint ptDrag; // where a drag started, in client coordinates
+};
+
 class CTreeCtrl : public CWnd {
     DECLARE_DYNAMIC(CTreeCtrl)
 
 public:
     static QWidget* CreateWidget(const DialogControl& control, QWidget* parent);
+    // Makes the tree as a child of the parent at a rectangle of its client area, with the TVS_* styles
+    // (TVS_LINESATROOT shows the open and close signs of top-level items); FALSE without a parent.
+    BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
 
     // The new item, or nullptr.
     HTREEITEM InsertItem(const std::string& text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
@@ -54,11 +93,20 @@ public:
     // Hands opening and closing to the owner: the user no longer opens items by double click or the
     // expand sign; a click (NM_CLICK), a right click (NM_RCLICK) and a double click (NM_DBLCLK) are
     // notified with the item under the mouse as the notified item, and each key press reaches the
-    // handler as WM_KEYDOWN (and WM_CHAR for a character) before the tree's own key handling.
+    // handler as WM_KEYDOWN (and WM_CHAR for a character) before the tree's own key handling. A click on
+    // an item's expand sign, Right on a closed item and Left on an open one are notified as
+    // TVN_ITEMEXPANDING, Enter as NM_RETURN, each about the current item.
     void SetOwnerOpensItems();
     // The item of the notification being handled; nullptr when it was not about an item.
     HTREEITEM GetNotifyItem() const;
+    // Whether the notification being handled came from the expand sign or the keys that open and close.
+    BOOL IsNotifyFromExpandSign() const;
+    // With TRUE the item shows an expand sign before it has children (they are loaded when it opens);
+    // with FALSE only while it has children.
+    BOOL SetItemHasChildren(HTREEITEM item, BOOL children);
     BOOL IsExpanded(HTREEITEM item) const;
+    // The item's TVIS_* states within the mask (TVIS_EXPANDEDONCE once it has been opened).
+    UINT GetItemState(HTREEITEM item, UINT mask) const;
     // The item's picture: the images side by side, each at its own size (none clears it).
     BOOL SetItemImages(HTREEITEM item, const std::vector<const CBitmap*>& images);
     BOOL SetItemBold(HTREEITEM item, BOOL bold);

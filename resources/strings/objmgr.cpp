@@ -62,6 +62,8 @@ constexpr StringEntry kObjmgrStrings[] = {
      "0,3,0,0,The value %s of the condition on \"%s\" in the query \"%s\" is not a valid value for that "
      "column."},
     {13506, "0,3,0,0,The query \"%s\" holds SQL text that is not a single statement and cannot be run."},
+    {13507,
+     "0,3,0,0,The operator \"%s\" of the condition on \"%s\" in the query \"%s\" is not a query operator."},
 };
 } // namespace
 

@@ -19,7 +19,6 @@
 
 namespace {
 // The root type of the export being written, for the "whole dictionary" export fields.
-int g_exportRoot = 0;
 
 // A one-byte literal of the driver's SQL.
 std::string ByteLiteral(const char* hex) {
@@ -170,7 +169,7 @@ void ImportSystem::AddDataFormat() {
     for (const char* loop : {"L1", "L2"})
         Insert("EDIADFLOOP", "DICTIONARYNAME, LOOPNAME, RECIDINFONAME, DESCRIPT",
                std::string("'DF1', '") + loop + "', 'RID1', 'Loop'");
-    const char* loopMembers[] = {"'L1', 1, 'L2', 'LOOP'", "'L1', 2, 'R1', 'REC'", "'L2', 1, 'R2', 'REC'"};
+    const char* loopMembers[] = {"'L1', 1, 'R1', 'REC'", "'L1', 2, 'L2', 'LOOP'", "'L2', 1, 'R2', 'REC'"};
     for (const char* row : loopMembers)
         Insert("EDIADFLOOPMEM", "DICTIONARYNAME, LOOPNAME, SEQNUM, MEMBERNAME, MEMBERTYPE, MAXUSE, INFLOOP",
                std::string("'DF1', ") + row + ", 1, 0");
@@ -232,7 +231,6 @@ bool ExportRoot(CEDILogicalDB& system, int rootType, const std::string& key, con
         root.AddExportType(1, related, options);
     ExportDonePairs done;
     ExportedKeys written;
-    g_exportRoot = rootType;
     // Each root writes its records under its own family.
     file.SetFamilyChar(0);
     const bool exported =
@@ -243,19 +241,6 @@ bool ExportRoot(CEDILogicalDB& system, int rootType, const std::string& key, con
     for (ExportDonePair* pair : done)
         delete pair;
     return exported;
-}
-
-ImportServices::ImportServices() {
-    SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
-    ColumnExitServices services;
-    services.objectType = [](const CEDIObject* object) { return object->GetObjectType(); };
-    services.exportRootType = [](const CEIFile*, const CEDIObject*) { return g_exportRoot; };
-    InstallColumnExitServices(services);
-}
-
-ImportServices::~ImportServices() {
-    InstallColumnExitServices({});
-    SetImportRecordReaderMaker(nullptr);
 }
 
 void TwoSystemsTest::SetUp() {

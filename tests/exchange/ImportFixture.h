@@ -58,21 +58,12 @@ private:
 bool ExportRoot(CEDILogicalDB& system, int rootType, const std::string& key, const std::vector<int>& included,
                 CEIFile& file);
 
-// Installs what the program installs for imports and exports: the record reader of import files and the
-// column-exit services; the export's root type is the one ExportRoot writes.
-class ImportServices {
-public:
-    ImportServices();
-    ~ImportServices();
-};
-
-// Test base: a source system and an empty target system, the import services, and a message service whose
-// boxes the test reads.
+// Test base: a source system and an empty target system, and a message service whose boxes the test
+// reads (the import services are the program's own, installed by the composition root).
 class TwoSystemsTest : public ::testing::Test {
 protected:
     void SetUp() override;
 
-    ImportServices m_services;
     std::unique_ptr<RecordedMessages> m_messages;
     std::unique_ptr<ImportSystem> m_source;
     std::unique_ptr<ImportSystem> m_target;

@@ -47,14 +47,6 @@ std::string WriteFile(const std::string& record) {
 
 class ImportThroughManager : public ObManagerTest {
 protected:
-    void SetUp() override {
-        ObManagerTest::SetUp();
-        SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
-    }
-    void TearDown() override {
-        SetImportRecordReaderMaker(nullptr);
-        ObManagerTest::TearDown();
-    }
 
     // Stores the record with a new manager of the type inside a transaction that commits when it held.
     BOOL ImportRecord(int objectType, const std::string& record, IImportDecider& importer,

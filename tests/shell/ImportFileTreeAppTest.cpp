@@ -13,6 +13,7 @@
 #include "shell/EDIApp.h"
 #include "shell/EDITreeView.h"
 #include "shell/ExecStatusDlg.h"
+#include "shell/LoginDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/SelectSystemDlg.h"
 #include "shell/TreeDoc.h"
@@ -94,6 +95,11 @@ bool IsMarked(const CTreeNodeInfo* node) {
 }
 
 // "Open Import File..." on the path; the tree view it opens, its groups opened.
+// The login dialog of a system opened while scripts are in force connects as it does for a user.
+void LetLoginConnect(ScriptedDialogs& scripts) {
+    scripts.On(CLoginDlg::kTemplateId, [](CWnd& login) { EXPECT_TRUE(guitest::RunUntilDialogEnds(login)); });
+}
+
 CEDITreeView* OpenFile(RunningApp<CEDIApp>& app, ScriptedDialogs& scripts, const std::string& path) {
     scripts.On(kFileDialogScriptId, [path](CWnd& open) {
         auto& dialog = dynamic_cast<CFileDialog&>(open);
@@ -164,6 +170,7 @@ TEST_F(ImportFileTreeApp, TheFileOpensAsATreeAndImportingStopsAtTheFirstFailedOb
             EXPECT_EQ(list.GetText(list.GetCurSel()), "SYS1");
             open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
         });
+        LetLoginConnect(scripts);
         view->GetParentFrame()->SendMessage(WM_COMMAND, kImport);
         ui::ProcessPendingEvents();
 
@@ -195,6 +202,7 @@ TEST_F(ImportFileTreeApp, TheFileOpensAsATreeAndImportingStopsAtTheFirstFailedOb
 TEST_F(ImportFileTreeApp, ObjectsDroppedOnAListWindowGoIntoItsSystem) {
     m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
         ScriptedDialogs scripts;
+        LetLoginConnect(scripts);
         ASSERT_TRUE(app.OpenListWindowForObject("SYS2", "Setup"));
         ui::ProcessPendingEvents();
         CMDIChildWnd* listFrame = app.GetMainFrame()->MDIGetActive();
@@ -219,12 +227,13 @@ TEST_F(ImportFileTreeApp, ObjectsDroppedOnAListWindowGoIntoItsSystem) {
         EXPECT_EQ(Partners("SYS2"), Texts{"P1"});
         EXPECT_EQ(Partners("SYS1"), Texts{});
         EXPECT_TRUE(IsMarked(partners[0]));
-        EXPECT_TRUE(scripts.opened.size() == 1u) << "only the file chooser";
+        EXPECT_EQ(scripts.opened, (std::vector<UINT>{CLoginDlg::kTemplateId, kFileDialogScriptId}))
+            << "only the login and the file chooser";
 
         // Dropped on the tree it came from, nothing happens.
         drags.Queue({&tree});
         view->SendMessage(WM_TREE_BEGINDRAG, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(partners[0]));
-        EXPECT_EQ(scripts.opened.size(), 1u);
+        EXPECT_EQ(scripts.opened.size(), 2u);
     };
     EXPECT_EQ(RunProgram(), 0);
 }
@@ -243,10 +252,12 @@ TEST_F(ImportFileTreeApp, ADtdFileGoesIntoTheChosenSystem) {
         });
         scripts.On(CSelectSystemDlg::kTemplateId,
                    [](CWnd& open) { open.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
+        LetLoginConnect(scripts);
         app.GetMainFrame()->SendMessage(WM_COMMAND, kOpenImportFile);
         ui::ProcessPendingEvents();
         EXPECT_EQ(ActiveTreeView(app), nullptr);
-        EXPECT_EQ(scripts.opened, (std::vector<UINT>{kFileDialogScriptId, CSelectSystemDlg::kTemplateId}));
+        EXPECT_EQ(scripts.opened, (std::vector<UINT>{kFileDialogScriptId, CSelectSystemDlg::kTemplateId,
+                                                     CLoginDlg::kTemplateId}));
         EXPECT_EQ(app.BoxTexts(),
                   Texts{"Importing an XML DTD file is not available in this version of VL Client."});
     };

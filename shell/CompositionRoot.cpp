@@ -11,6 +11,8 @@
 #include "editor/ObjectRuleHost.h"
 #include "editor/QueryEditorService.h"
 #include "editor/QueryPromptDlg.h"
+#include "exchange/EIFormat.h"
+#include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/ObjmgrClasses.h"
 #include "objmgr/QueryEditor.h"
@@ -71,6 +73,8 @@ void ComposeClientParts() {
     SetRuleHost(&RuleHost());
     InstallColumnExitServices(ObjectColumnExitServices());
     SetQueryEditor(&QueryEditor());
+    // The object manager reads import records through the export-file formatter.
+    SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
 }
 
 void ComposeProgram(CEDIApp& app) {

@@ -4,7 +4,10 @@
 #include "core/EDIObSet.h"
 #include "core/TableRegistry.h"
 #include "core/WaitCursor.h"
+#include "exchange/EIFile.h"
+#include "exchange/EIFormat.h"
 #include "exchange/MigrateReleaseData.h"
+#include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/Query.h"
 #include "objmgr/QueryResultWindow.h"
@@ -347,4 +350,8 @@ BOOL CEDIApp::OpenQueryResult(const std::string& systemName, const std::string& 
 BOOL CEDIApp::OpenDatabaseTree(CEDILogicalDB* system, const std::string& treeName) {
     const std::string name = treeName.empty() ? std::string(kDefaultTreeName) : treeName;
     return OpenDatabaseTreeWindow(system, name, GetDocTemplate(treeTemplate));
+}
+
+BOOL CEDIApp::OpenImportFileTree(std::unique_ptr<CEIFile> file) {
+    return OpenImportFileTreeWindow(std::move(file), kImportFileViewTitle, GetDocTemplate(treeTemplate));
 }

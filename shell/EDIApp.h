@@ -21,6 +21,7 @@
 
 class CDocTemplate;
 class CEDILogicalDB;
+class CEIFile;
 class CImageList;
 class CMainFrame;
 class CQuery;
@@ -32,6 +33,7 @@ public:
     enum TemplateIndex { listTemplate = 0, editorTemplate = 1, treeTemplate = 2 };
     static constexpr const char* kClipboardFormatName = "VLClient Data";
     static constexpr const char* kDefaultTreeName = "Database Tree View";
+    static constexpr const char* kImportFileViewTitle = "Import File View";
 
     CEDIApp();
     ~CEDIApp() override;
@@ -78,6 +80,8 @@ public:
                         const std::string& title);
     BOOL OpenQueryResult(const std::string& systemName, const std::string& queryName, int queryType);
     BOOL OpenDatabaseTree(CEDILogicalDB* system, const std::string& treeName) override;
+    // The tree window of an opened export/import file, which the window takes over.
+    BOOL OpenImportFileTree(std::unique_ptr<CEIFile> file);
 
     // F1: nothing while a message box without help is up; else help for the active window.
     void OnHelp() override;

@@ -4,6 +4,7 @@
 #include "core/EDIObSet.h"
 #include "core/TypedValueRep.h"
 #include "core/WaitCursor.h"
+#include "exchange/EIFile.h"
 #include "objmgr/StoredQuerySet.h"
 #include "shell/ActionAvailability.h"
 #include "shell/EDIApp.h"
@@ -12,6 +13,7 @@
 #include "shell/TreeFrame.h"
 #include "shell/TreeNodeActionTable.h"
 #include "shell/TreeQuery.h"
+#include "shell/TreeViewNodes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -27,22 +29,6 @@ constexpr int kActionBrowse = 50;
 constexpr LONG kUnlistedQuery = 2;
 // Below this size the tree takes the whole view, margins would leave nothing of it.
 constexpr int kSmallestWithMargin = 40;
-
-// Node data words and the tree's message parameters carry pointers: the one place they become pointers.
-template <class T> T* PointerOf(std::uintptr_t word) {
-    return reinterpret_cast<T*>(word); // NOLINT(performance-no-int-to-ptr)
-}
-
-std::unique_ptr<CTreeNodeInfo> MakeNode(TreeNodeKind kind, UINT image, const std::string& text,
-                                        DWORD_PTR data) {
-    auto node = std::make_unique<CTreeNodeInfo>();
-    node->SetImage(image, -1);
-    node->m_strText = text;
-    node->m_nKind = kind;
-    node->m_dwData = data;
-    node->m_wFlags = NODE_EMPHASIS;
-    return node;
-}
 
 bool LoadsChildren(TreeNodeKind kind) {
     return kind == kDatabaseRoot || kind == kObjectKindGroup || kind == kStoredQueryNode;
@@ -89,6 +75,12 @@ CEDITreeView::CEDITreeView() {
     MapMessage(WM_TREE_DBLCLICK, [this, node](WPARAM, LPARAM lParam) {
         return Guarded([&] { return LRESULT(OnDoubleClick(node(lParam))); });
     });
+    MapMessage(WM_TREE_BEGINDRAG, [this, node](WPARAM, LPARAM lParam) {
+        return Guarded([&] {
+            OnBeginDrag(node(lParam));
+            return LRESULT(0);
+        });
+    });
 }
 
 CEDITreeView::~CEDITreeView() = default;
@@ -105,19 +97,21 @@ BOOL CEDITreeView::Create(CFrameWnd* frame, UINT id, CCreateContext* context) {
     try {
         if (!m_tree.Create(this, kTreeId, kTreeStyle, kTreePointSize))
             return FALSE;
-        // Rows of one query can be selected together.
+        // Rows of one query, or objects of one kind, can be selected together.
         m_tree.SetMultipleSelection();
-        return BuildDatabaseRoot();
+        CTreeDoc* document = GetDocument();
+        if (document != nullptr && document->GetSystem() != nullptr)
+            return BuildDatabaseRoot();
+        if (document != nullptr && document->GetImportFile() != nullptr)
+            return BuildImportRoot(*document->GetImportFile());
+        return FALSE;
     } catch (...) {
         return FALSE;
     }
 }
 
-// The import-file tree needs the import side of export/import files; only database trees are shown.
 BOOL CEDITreeView::BuildDatabaseRoot() {
     CTreeDoc* document = GetDocument();
-    if (document == nullptr || document->GetSystem() == nullptr)
-        return FALSE;
     CTreeNodeInfo* root =
         AddNode(MakeNode(kDatabaseRoot, kTreeImageSystemRoot,
                          document->GetSystem()->GetSystemName() + " [" + document->GetDocName() + "]", 0),
@@ -170,6 +164,9 @@ void CEDITreeView::OnLoadChildren(CTreeNodeInfo* node) {
             break;
         case kStoredQueryNode:
             LoadRows(node);
+            break;
+        case kRecordTypeGroup:
+            LoadImportObjects(node);
             break;
         default:
             break;
@@ -262,13 +259,15 @@ void CEDITreeView::OnCollapsed(CTreeNodeInfo* node) {
     m_pCurrentNode = node;
 }
 
-// Rows of one query can be selected together; any other click starts a new selection.
+// Rows of one query, or objects under one node of an import file, can be selected together; any other
+// click starts a new selection.
 void CEDITreeView::OnClicked(CTreeNodeInfo* node) {
     if (node == nullptr)
         return;
-    const bool rowOfCurrentQuery = node->m_nKind == kResultRow && m_pCurrentNode != nullptr &&
-                                   m_tree.GetParentNode(node) == m_tree.GetParentNode(m_pCurrentNode);
-    if (!rowOfCurrentQuery)
+    const bool together = (node->m_nKind == kResultRow || node->m_nKind == kImportFileObject) &&
+                          m_pCurrentNode != nullptr && m_pCurrentNode->m_nKind == node->m_nKind &&
+                          m_tree.GetParentNode(node) == m_tree.GetParentNode(m_pCurrentNode);
+    if (!together)
         SelectAlone(node);
     if (node->m_nKind == kObjectKindGroup)
         GetDocument()->MakeSectionCurrent(SectionOf(node));
@@ -280,6 +279,9 @@ BOOL CEDITreeView::OnDoubleClick(CTreeNodeInfo* node) {
     if (node == nullptr)
         return FALSE;
     switch (node->m_nKind) {
+    case kImportFileObject:
+        ImportSelected(nullptr);
+        return TRUE;
     case kStoredQueryNode:
         DoAction(kActionBrowse);
         return TRUE;
@@ -327,8 +329,15 @@ BOOL CEDITreeView::IsNodeActionAllowed(int action) const {
 void CEDITreeView::DoAction(int action) {
     CTreeNodeInfo* first = m_tree.GetSelectedNodeInfo();
     CTreeDoc* document = GetDocument();
-    // Import takes objects from an import file; a database tree has none.
-    if (first == nullptr || document == nullptr || action == kActionImport)
+    if (first == nullptr || document == nullptr)
+        return;
+    // Import takes objects from an import file, which offers nothing else; a database tree has none.
+    if (IsImportTree()) {
+        if (action == kActionImport)
+            ImportSelected(nullptr);
+        return;
+    }
+    if (action == kActionImport)
         return;
     CEDIApp* app = GetEDIApp();
     const std::string systemName = document->GetSystem()->GetSystemName();

@@ -61,7 +61,7 @@ CMainFrame::CMainFrame() {
     for (const NavigatorAreaCommand& command : kNavigatorAreaCommands)
         MapCommand(command.id, [this, area = command.area] { OnFunctionalArea(area); });
     MapCommand(kOpenBrowser, [this] { OnOpenBrowser(); });
-    MapCommand(kOpenImportFile, [this] { OnNotAvailable("Opening export/import files"); });
+    MapCommand(kOpenImportFile, [this] { OnOpenImportFile(); });
     MapCommand(kOpenQueryList, [this] { OnQueryList(); });
     MapCommand(kOpenReportList, [this] { OnNotAvailable("The Report List Window"); });
     for (UINT id : {kOpenBrowser, kOpenImportFile, kOpenQueryList, kOpenReportList})

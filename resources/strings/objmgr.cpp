@@ -7,6 +7,7 @@ constexpr StringEntry kObjmgrStrings[] = {
             "another selected object?  Object name: %s.  Object type: %s.  System: %s."},
     {11512, "0,3,0,0,The selected object is not available in the system.  Object name: %s.  Object type: "
             "%s.  System: %s."},
+    {11513, "0,4,0,0,File import completed successfully."},
     {11523, "5,3,0,0,Unable to create the editor frame.  Try again after closing other windows."},
     {11524, "3,2,0,0,Do you want to save this changed object?  Object name: %s.  Object type: %s.  System: "
             "%s."},
@@ -47,6 +48,8 @@ constexpr StringEntry kObjmgrStrings[] = {
     {11554, "0,3,0,0,Unable to compile a control string for the following object.  The source was not found "
             "in the system.  Object name: %s.  Object type: %s.  System: %s."},
     {11556, "0,3,0,0,Only composite data elements (type CD), have EDI standard notes. "},
+    {11574, "0,3,2,0,The current document is locked by \"%s\".  The requested action can not be performed.  "
+            "Object name: %s.  Object type: %s.  System: %s."},
     {11575, "5,3,0,0,An EDI standard was not created.  Do you want to try again to create an EDI standard "
             "from the following object?  Object name: %s.  Object type: %s.  System: %s."},
     {11576, "3,3,0,0,An EDI standard was not created.  Do you want to try again to create an EDI standard "

@@ -6,6 +6,7 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObSet.h"
 #include "core/EDIObject.h"
+#include "core/ReportRunner.h"
 #include "core/TypedValue.h"
 #include "core/WaitCursor.h"
 #include "editor/ObjectNameDlg.h"
@@ -26,6 +27,8 @@ constexpr UINT kExistsLocked = 11658;
 constexpr UINT kHeldByOther = 11661;
 // The usage kinds an object exports with itself: send, receive and data transformation rule usages.
 constexpr int kUsageKinds[] = {202, 203, 222};
+// The layout name under which each object type stores its detail report.
+constexpr const char* kDetailFormat = "Detail Format";
 // The answer of AskReplaceExisting when its question could not be put.
 constexpr int kQuestionFailed = -1;
 } // namespace
@@ -368,10 +371,33 @@ BOOL CEDIObject::Compile() {
     return ok;
 }
 
-// The detail report runs through the report engine, which the base kind does not reach: nothing printed.
-BOOL CEDIObject::PrintDetail(const std::string*, const PrinterSettings*, const std::vector<int>&,
-                             const std::vector<int>&, const std::vector<const void*>&) {
-    return FALSE;
+// The detail report: the record selected by its key values, printed or previewed with the layout stored for
+// the type under "Detail Format".
+BOOL CEDIObject::PrintDetail(const std::string* title, const PrinterSettings* printer,
+                             const std::vector<int>& keyColumns, const std::vector<int>& keyTypes,
+                             const std::vector<const void*>& keyValues) {
+    IReportRunner* runner = GetReportRunner();
+    if (runner == nullptr || m_pSet == nullptr || keyColumns.size() < keyValues.size() ||
+        keyTypes.size() < keyValues.size())
+        return FALSE;
+    std::string selection;
+    std::string layout;
+    const BOOL built = RunWithRetry(kSourceName, __LINE__, [&] {
+        selection.clear();
+        const std::string table = GetTableName(FALSE);
+        for (std::size_t i = 0; i < keyValues.size(); ++i) {
+            if (i > 0)
+                selection += " AND ";
+            selection += table + ".";
+            m_pSet->AppendColumnEquals(keyColumns[i], selection, keyValues[i], keyTypes[i]);
+        }
+        layout = runner->GetReportLayoutName(m_nObjectType, kDetailFormat);
+        return TRUE;
+    });
+    if (!built)
+        return FALSE;
+    return runner->RunReport(layout, selection, m_nObjectType, GetLogicalDB(), title ? *title : std::string(),
+                             printer, title == nullptr);
 }
 
 BOOL CEDIObject::ExportUsages(int kind, CEDIObRow* row, ExportOptions&, ExportDonePairs&, ExportedKeys*,

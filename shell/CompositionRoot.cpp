@@ -2,6 +2,7 @@
 
 #include "core/ColumnExits.h"
 #include "core/CoreClasses.h"
+#include "core/ReportRunner.h"
 #include "core/SystemSeams.h"
 #include "core/WaitCursor.h"
 #include "dataformat/DataFormatClasses.h"
@@ -17,10 +18,15 @@
 #include "objmgr/ObjmgrClasses.h"
 #include "objmgr/QueryEditor.h"
 #include "objmgr/QueryServices.h"
+#include "objmgr/ReportHost.h"
+#include "objmgr/ReportValueText.h"
+#include "platform/report/ReportJobEngine.h"
+#include "platform/report/ReportValueFormat.h"
 #include "platform/ui/UiApplication.h"
 #include "resources/dialogs/ClientDialogs.h"
 #include "resources/grids/ClientGrids.h"
 #include "resources/menus/ClientMenus.h"
+#include "resources/reports/ClientReports.h"
 #include "resources/strings/StringTables.h"
 #include "resources/toolbars/ClientToolBars.h"
 #include "services/MessageLog.h"
@@ -51,15 +57,22 @@ CQueryEditorService& QueryEditor() {
     static CQueryEditorService editor;
     return editor;
 }
+
+CReportEngine& ReportEngine() {
+    static CReportEngine engine;
+    return engine;
+}
 } // namespace
 
 void ComposeClientParts() {
-    // Resources: string table, dialog templates (with their images), menus, tool bars, grid layouts.
+    // Resources: string table, dialog templates (with their images), menus, tool bars, grid layouts, report
+    // layouts.
     InstallClientStrings();
     InstallClientDialogs();
     InstallClientMenus();
     InstallClientToolBars();
     InstallClientGrids();
+    InstallClientReports();
 
     // Classes created by name or by object type, folder by folder.
     RegisterCoreClasses();
@@ -75,6 +88,8 @@ void ComposeClientParts() {
     SetQueryEditor(&QueryEditor());
     // The object manager reads import records through the export-file formatter.
     SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
+    // Reports show stored values as the program's lists show them.
+    SetReportValueFormatter(&ReportValueText);
 }
 
 void ComposeProgram(CEDIApp& app) {
@@ -85,14 +100,19 @@ void ComposeProgram(CEDIApp& app) {
     ui::InstallWindowSeams();
     SetLoginDialog(&LoginDialog());
     SetWaitCursorSeam(&WaitCursor());
+    // The report engine draws its pages with the window system's fonts and shows its previews in windows.
+    SetReportEngine(&ReportEngine());
 
     // The application object's services: the message service, the stored queries' access to the
-    // configuration and their prompt dialog, the object manager's windows, and the drag state that the
-    // editor's trees share. The application state becomes the registry of open objects when start-up attaches
-    // it, and the shell's dialogs get their host once the main frame exists.
+    // configuration and their prompt dialog, the object manager's windows, the report manager, and the drag
+    // state that the editor's trees share. The application state becomes the registry of open objects when
+    // start-up attaches it, and the shell's dialogs get their host once the main frame exists.
     SetMessageLog(&app.GetMessageLog());
     app.GetAppQueryServices().SetPromptDialog(&CQueryPromptDlg::Ask);
     SetQueryServices(&app.GetAppQueryServices());
     SetObManagerHost(&app.GetAppObManagerHost());
+    // Stored reports and the detail print of every object reach the application's report manager.
+    SetReportHost(&app.GetAppReportHost());
+    SetReportRunner(&app.GetAppReportHost());
     SetAppDragState(&app);
 }

@@ -27,6 +27,10 @@ extern const DialogTemplate kQueryFiltersPageDialog;
 extern const DialogTemplate kQueryFilterDialog;
 extern const DialogTemplate kQueryListDialog;
 extern const DialogTemplate kQueryPromptDialog;
+// The report list, the report editor and the query choice of a report that runs without one.
+extern const DialogTemplate kReportListDialog;
+extern const DialogTemplate kReportEditDialog;
+extern const DialogTemplate kQuerySelectDialog;
 // The export-option dialogs.
 extern const DialogTemplate kExportMapDialog;
 extern const DialogTemplate kExportControlStringDialog;

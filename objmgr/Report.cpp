@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
 constexpr const char* kModule = "Report";
@@ -208,16 +210,14 @@ std::string GetReportLayoutName(int reportType, const std::string& layoutName) {
 BOOL FillReportListBox(int reportType, CListBox* listBox) {
     CCaptureWaitCursor wait;
     listBox->ResetContent();
+    std::set<std::string> listed;
     const BOOL result = WalkReports(reportType, [&](CEDIObSet& set) {
         const std::string* name = Text(&set, rptColName);
         const void* flags = set.GetColumnValue(rptColFlags);
         const void* type = set.GetColumnValue(rptColType);
         if (name == nullptr || flags == nullptr || type == nullptr)
             return false;
-        bool listed = false;
-        for (int i = 0; i < listBox->GetCount() && !listed; ++i)
-            listed = listBox->GetText(i) == *name;
-        if (tv::Long(flags) < CReport::kHidden && !listed)
+        if (tv::Long(flags) < CReport::kHidden && listed.insert(*name).second)
             listBox->SetItemData(listBox->AddString(*name), DWORD_PTR(tv::Long(type)));
         return true;
     });
@@ -228,17 +228,12 @@ BOOL FillReportListBox(int reportType, CListBox* listBox) {
 BOOL FillLayoutCombo(int reportType, CComboBox* comboBox) {
     CCaptureWaitCursor wait;
     comboBox->ResetContent();
+    std::set<std::string> listed;
     const BOOL result = WalkReports(reportType, [&](CEDIObSet& set) {
         const std::string* name = Text(&set, rptColLayoutName);
         if (name == nullptr)
             return false;
-        bool listed = false;
-        for (int i = 0; i < comboBox->GetCount() && !listed; ++i) {
-            std::string text;
-            comboBox->GetLBText(i, text);
-            listed = text == *name;
-        }
-        if (!name->empty() && !listed)
+        if (!name->empty() && listed.insert(*name).second)
             comboBox->AddString(*name);
         return true;
     });

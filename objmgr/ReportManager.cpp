@@ -113,11 +113,9 @@ BOOL CReportManager::PointTables(int job, const ReportLogOn& logOn, const std::s
     return TRUE;
 }
 
-BOOL CReportManager::SetUpJob(int job, const std::string& selection, int objectType, CEDILogicalDB* system) {
-    CEDIDatabase* link = system->GetDatabaseFor(objectType);
-    const std::string dataSource = system->GetDSN(objectType);
-    // The connection is lent for this run only: once the run returns the engine can no longer reach it.
-    auto connection = std::make_shared<CLinkReportConnection>(*link, dataSource);
+BOOL CReportManager::SetUpJob(int job, const std::string& selection, int objectType, CEDILogicalDB* system,
+                              const std::shared_ptr<IReportConnection>& connection) {
+    const std::string dataSource = connection->GetDataSourceName();
     if (!m_engine.LogOnConnection(kConnectionDriver, connection))
         return FALSE;
     ReportLogOn logOn;
@@ -172,8 +170,11 @@ BOOL CReportManager::RunReport(const std::string& layoutFile, const std::string&
     const int job = OpenLayoutJob(layoutFile, objectType);
     if (job == 0)
         return FALSE;
+    // The connection is lent for this run only: the job reads its rows when it starts, and once the run
+    // returns the engine can no longer reach the link.
+    const auto connection = std::make_shared<CLinkReportConnection>(*link, system->GetDSN(objectType));
     try {
-        if (!SetUpJob(job, selection, objectType, system))
+        if (!SetUpJob(job, selection, objectType, system, connection))
             return FailJob(job);
         if (!windowTitle.empty())
             m_engine.SetTitle(job, windowTitle);

@@ -9,9 +9,11 @@
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
+#include <memory>
 #include <string>
 
 class CEDILogicalDB;
+class IReportConnection;
 class IReportEngine;
 struct PrinterSettings;
 struct ReportLogOn;
@@ -58,7 +60,8 @@ private:
     BOOL CheckEngine(const std::string& layoutFile);
     int OpenLayoutJob(const std::string& layoutFile, int objectType);
     BOOL PointTables(int job, const ReportLogOn& logOn, const std::string& qualifier, BOOL checked);
-    BOOL SetUpJob(int job, const std::string& selection, int objectType, CEDILogicalDB* system);
+    BOOL SetUpJob(int job, const std::string& selection, int objectType, CEDILogicalDB* system,
+                  const std::shared_ptr<IReportConnection>& connection);
     BOOL Output(int job, const std::string& windowTitle, const PrinterSettings* printer, BOOL toPrinter);
     BOOL FailJob(int job);
 

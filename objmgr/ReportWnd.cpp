@@ -13,6 +13,17 @@ CReportWnd::CReportWnd(IReportEngine& engine) : m_engine(engine) {
         WinHelp(kPreviewHelp, HELP_CONTEXT);
         return TRUE;
     });
+    // F1 over the engine's own export and print dialogs opens their topics; elsewhere the application's
+    // help, which asks this window for its topic.
+    MapCommand(ID_HELP, [this] {
+        const std::string active = GetActiveWindowText();
+        if (active == kExportDialogCaption)
+            WinHelp(kExportHelp, HELP_CONTEXT);
+        else if (active == kPrintDialogCaption)
+            WinHelp(kPrintHelp, HELP_CONTEXT);
+        else if (CWinApp* app = AfxGetApp())
+            app->OnHelp();
+    });
 }
 
 CReportWnd::~CReportWnd() {

@@ -13,8 +13,12 @@ class CReportWnd : public CMDIChildWnd {
     DECLARE_DYNAMIC(CReportWnd)
 
 public:
-    // Help contexts: F1 in the preview.
+    // Help contexts: the preview, and the export and print dialogs shown over it.
     static constexpr DWORD kPreviewHelp = 0x10001;
+    static constexpr DWORD kExportHelp = 0x10002;
+    static constexpr DWORD kPrintHelp = 0x27008;
+    static constexpr const char* kExportDialogCaption = "Export";
+    static constexpr const char* kPrintDialogCaption = "Print";
 
     explicit CReportWnd(IReportEngine& engine);
     ~CReportWnd() override;

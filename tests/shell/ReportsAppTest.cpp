@@ -9,8 +9,10 @@
 #include "objmgr/ReportWnd.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/DialogScripts.h"
+#include "platform/ui/HelpRequests.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/PrintDialog.h"
+#include "platform/ui/StandardIds.h"
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
@@ -65,6 +67,17 @@ void SavePageOne(const std::filesystem::path& pdf, const std::string& name) {
                                 std::string(VL_SCREENS_DIR) + "/" + name + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
+
+// The help topics asked for while it exists.
+struct RecordedHelp : IHelpSink {
+    RecordedHelp() { SetHelpSink(this); }
+    ~RecordedHelp() override { SetHelpSink(nullptr); }
+    void ShowHelp(UINT command, DWORD_PTR data) override {
+        if (command == HELP_CONTEXT)
+            contexts.push_back(data);
+    }
+    std::vector<DWORD_PTR> contexts;
+};
 
 CEDIListTabView* ActiveListView(CEDIApp& app) {
     CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
@@ -169,6 +182,11 @@ TEST_F(ReportsAppTest, PrintPreviewOpensAPreviewWindowOfItsOwn) {
             EXPECT_EQ(text.find("11532"), std::string::npos) << text;
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
         guitest::Screenshot(*app.GetMainFrame(), "vlclient_detail_preview");
+
+        // F1 in the preview, with no dialog of the engine over it, opens the preview's topic.
+        RecordedHelp help;
+        preview->SendMessage(WM_COMMAND, ID_HELP);
+        EXPECT_EQ(help.contexts, std::vector<DWORD_PTR>{CReportWnd::kPreviewHelp});
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -4,11 +4,17 @@
 // nothing; a name with no row does not load.
 #include "objmgr/Report.h"
 
+#include "core/EDILogicalDB.h"
+#include "exchange/EIFile.h"
+#include "objmgr/EDIObManager.h"
+#include "objmgr/ImportDecider.h"
 #include "objmgr/ReportHost.h"
 #include "tests/shell/QueryDialogFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -144,5 +150,36 @@ TEST_F(StoredReports, DeleteAsksAndKeepsReadOnlyReports) {
                                         "Are you sure you want to delete this Report?",
                                         "13152 - This report is Read-only.",
                                         "Are you sure you want to delete this Report?"}));
+}
+// The built-in report of the message log keeps its row when an export file brings one of the same type and
+// name; a name that differs by one blank is another report and is written.
+TEST_F(StoredReports, ImportingTheBuiltInMessageLogReportWritesNothing) {
+    struct ReplacingImporter : IImportDecider {
+        BOOL GetCheckExisting() override { return TRUE; }
+        BOOL AskReplace(CEDIObRow*) override { return TRUE; }
+    } importer;
+    const std::string query = "LayoutFile FROM TReport WHERE RptType = 3 AND RptName = ";
+    for (const std::string name : {"Message  Log Detail Report", "Message Log Detail Report"}) {
+        const std::string record =
+            "9X2  TYPE(3)  RPTNAME(" + name +
+            ")  LAYOUTNAME(Mine)  LAYOUTFILE(CHANGED.RPT)  NAME()  WINTITLE()  FLAGS(0)\r\n";
+        const std::string path = testenv::MakeTempDir("reports") + "/report.eif";
+        std::ofstream(path, std::ios::binary) << "0C1ADMIN   240131101500ENU010401000000\r\n"
+                                              << record << "000\r\n";
+        CEIFile file;
+        ASSERT_TRUE(file.OpenImport(path)) << m_messages->AllTexts();
+        CEDILogicalDB* config = m_agent->GetConfigDB();
+        CEDIObManager manager;
+        manager.m_bAutoDelete = FALSE;
+        ASSERT_TRUE(manager.Init(config, 6, nullptr));
+        ASSERT_TRUE(manager.GetObject()->Reset());
+        ASSERT_TRUE(config->BeginTrans());
+        const BOOL imported = manager.ImportRecord(record, &file, &importer, FALSE);
+        EXPECT_TRUE(imported ? config->CommitTrans() : config->Rollback());
+        EXPECT_EQ(Rows(query + "'" + name + "'"),
+                  (Table{{name == "Message Log Detail Report" ? "CHANGED.RPT" : "MSGLOGD.RPT"}}))
+            << name << "\n"
+            << m_messages->AllTexts();
+    }
 }
 } // namespace

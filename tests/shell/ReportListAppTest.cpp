@@ -1,7 +1,8 @@
 // Stored reports run from the Report List Window in the program on the embedded default: a report whose
 // query prompts previews exactly the rows the answer selects, in a window captioned with the report's name
 // whose closing closes its job; a report without a query asks for one each run and keeps none; the report
-// editor refuses a name over 50 characters and saves a new report. The three dialogs are photographed.
+// editor refuses a name over 50 characters and saves a new report; a built-in report opens read-only and is
+// not deleted. The three dialogs are photographed.
 #include "core/QuotedList.h"
 #include "editor/QueryPromptDlg.h"
 #include "objmgr/QuerySelectDlg.h"
@@ -235,5 +236,41 @@ TEST_F(ReportListAppTest, TheEditorRefusesANameOver50CharactersAndSavesANewRepor
                         "SELECT LayoutName, LayoutFile, QryName, RptFlags FROM TReport WHERE RptType = 101 "
                         "AND RptName = 'Fifty'"),
               (std::vector<Texts>{{"Detail Format", "DETAIL.RPT", "Box prefix", "0"}}));
+    config.Close();
+}
+
+TEST_F(ReportListAppTest, ABuiltInReportOpensReadOnlyAndCannotBeDeleted) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ScriptedDialogs scripts;
+        bool okEnabled = true;
+        scripts.On(CReportListDlg::kTemplateId, [](CWnd& dialog) {
+            ChooseReport(dialog, "Detail Format");
+            dialogmoves::Click(dialog, CReportListDlg::kEditButton);
+            dialogmoves::Click(dialog, CReportListDlg::kDeleteButton);
+            EXPECT_EQ(dialogmoves::Entries(dialog, CReportListDlg::kReportList),
+                      (Texts{"Ask the query", "Detail Format", "Prompting"}));
+            dialogmoves::Click(dialog, CReportListDlg::kCloseButton);
+        });
+        scripts.On(CReportEditDlg::kTemplateId, [&okEnabled](CWnd& dialog) {
+            okEnabled = dialog.GetDlgItem(IDOK)->IsWindowEnabled() != FALSE;
+            EXPECT_FALSE(dialog.GetDlgItem(CReportEditDlg::kNameEdit)->IsWindowEnabled());
+            dialogmoves::Click(dialog, IDCANCEL);
+        });
+        app.boxes->Answer(IDOK);
+        app.boxes->Answer(IDYES);
+        app.GetMainFrame()->SendMessage(WM_COMMAND, kOpenReportList);
+        EXPECT_FALSE(okEnabled);
+        EXPECT_EQ(app.BoxTexts(),
+                  (Texts{"13051 - This report is Read-only.", "Are you sure you want to delete this Report?",
+                         "13152 - This report is Read-only."}));
+        EXPECT_TRUE(scripts.unscripted.empty());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    CDatabase config;
+    config.OpenEx(std::string("DSN=") + kConfigDsn);
+    EXPECT_EQ(
+        QueryRows(config, "SELECT COUNT(*) FROM TReport WHERE RptType = 101 AND RptName = 'Detail Format'"),
+        (std::vector<Texts>{{"1"}}));
     config.Close();
 }

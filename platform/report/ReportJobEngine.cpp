@@ -72,7 +72,7 @@ struct CReportEngine::Job {
     std::unique_ptr<CWnd> previewWnd;
 
     ReportPart& Part() { return part < 0 ? layout->report : layout->subreports[std::size_t(part)]; }
-    PartState& State() { return (*parts)[std::size_t(part + 1)]; }
+    PartState& State() { return (*parts)[std::size_t(part) + 1]; }
 };
 
 CReportEngine::CReportEngine() = default;

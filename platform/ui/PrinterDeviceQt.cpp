@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -72,10 +73,10 @@ PrinterDeviceMode DeviceModeOf(const QPageLayout& layout, int copies) {
     mode.paper = layout.pageSize().key().toStdString();
     mode.landscape = layout.orientation() == QPageLayout::Landscape;
     const QMarginsF margins = layout.margins(QPageLayout::Millimeter);
-    mode.marginLeft = int(margins.left() + 0.5);
-    mode.marginTop = int(margins.top() + 0.5);
-    mode.marginRight = int(margins.right() + 0.5);
-    mode.marginBottom = int(margins.bottom() + 0.5);
+    mode.marginLeft = int(std::lround(margins.left()));
+    mode.marginTop = int(std::lround(margins.top()));
+    mode.marginRight = int(std::lround(margins.right()));
+    mode.marginBottom = int(std::lround(margins.bottom()));
     mode.copies = copies < 1 ? 1 : copies;
     return mode;
 }

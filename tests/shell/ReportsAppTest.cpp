@@ -217,6 +217,11 @@ TEST_F(ReportsAppTest, PrintListWithSelectionPrintsTheSelectedRowsOnly) {
 
 // Printing the object an editor shows (no batch, so no status window takes the reason as a line).
 TEST_F(ReportsAppTest, AFailedPrintShowsTheEnginesReasonBeforeAskingToRetry) {
+    // A file in a folder that is not there, and a file name that is a symbolic link, which is never written
+    // through.
+    const std::filesystem::path target = m_out / "target.pdf";
+    const std::filesystem::path link = m_out / "link.pdf";
+    std::filesystem::create_symlink(target, link);
     RunningApp<CEDIApp> app;
     app.whileRunning = [&](RunningApp<CEDIApp>& app) {
         CEDIObManager manager;
@@ -226,18 +231,23 @@ TEST_F(ReportsAppTest, AFailedPrintShowsTheEnginesReasonBeforeAskingToRetry) {
         ASSERT_TRUE(manager.InitSelectionKeys(nullptr, nullptr, FALSE));
         ASSERT_TRUE(manager.AddSelection({&key}));
         ASSERT_NE(manager.SelectFirst(), nullptr);
-        ScriptedDialogs scripts;
-        scripts.On(kPrintDialogScriptId, PrintToPdf(m_out / "no such folder" / "mailbox.pdf"));
-        app.boxes->Answer(IDOK);
-        app.boxes->Answer(IDCANCEL);
-        EXPECT_FALSE(manager.PrintSelected(TRUE, nullptr));
-        const std::vector<std::string> boxes = app.BoxTexts();
-        ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
-        EXPECT_EQ(boxes[0].rfind("13002 - The report engine encountered the following difficulty: ", 0), 0u)
-            << boxes[0];
-        EXPECT_NE(boxes[1].find("An error occurred while trying to print the following object."),
-                  std::string::npos)
-            << boxes[1];
+        for (const std::filesystem::path& pdf : {m_out / "no such folder" / "mailbox.pdf", link}) {
+            app.boxes->shown.clear();
+            ScriptedDialogs scripts;
+            scripts.On(kPrintDialogScriptId, PrintToPdf(pdf));
+            app.boxes->Answer(IDOK);
+            app.boxes->Answer(IDCANCEL);
+            EXPECT_FALSE(manager.PrintSelected(TRUE, nullptr)) << pdf;
+            const std::vector<std::string> boxes = app.BoxTexts();
+            ASSERT_EQ(boxes.size(), 2u) << ::testing::PrintToString(boxes);
+            EXPECT_EQ(boxes[0].rfind("13002 - The report engine encountered the following difficulty: ", 0),
+                      0u)
+                << boxes[0];
+            EXPECT_NE(boxes[1].find("An error occurred while trying to print the following object."),
+                      std::string::npos)
+                << boxes[1];
+        }
     };
     EXPECT_EQ(RunProgram(), 0);
+    EXPECT_FALSE(std::filesystem::exists(target));
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/HelpRequests.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrinterDeviceMode.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
@@ -84,11 +85,13 @@ CEDIListTabView* ActiveListView(CEDIApp& app) {
     return child != nullptr ? dynamic_cast<CEDIListTabView*>(child->GetActiveView()) : nullptr;
 }
 
-// The print dialog sends the output to the PDF file, with the selection chosen when asked.
-DialogScript PrintToPdf(const std::filesystem::path& pdf, bool selection = false) {
-    return [pdf, selection](CWnd& window) {
+// The print dialog sends the output to the PDF file on the paper, with the selection chosen when asked.
+DialogScript PrintToPdf(const std::filesystem::path& pdf, bool selection = false, const char* paper = "A4") {
+    return [pdf, selection, paper](CWnd& window) {
         auto& dialog = dynamic_cast<CPrintDialog&>(window);
-        dialog.SetPrinter("PDF", pdf.string());
+        PrinterDeviceMode mode;
+        mode.paper = paper;
+        dialog.SetPrinter("PDF", pdf.string(), mode);
         if (selection)
             dialog.m_pd.Flags |= PD_SELECTION;
         dialog.EndDialog(IDOK);
@@ -213,6 +216,39 @@ TEST_F(ReportsAppTest, PrintListWithSelectionPrintsTheSelectedRowsOnly) {
         EXPECT_EQ(text.find(MailboxId(i)) != std::string::npos, selected) << MailboxId(i) << " in\n" << text;
     }
     SavePageOne(pdf, "vlclient_print_list");
+}
+
+// A list longer than a page goes on over pages, each under the column headings, every row once.
+TEST_F(ReportsAppTest, PrintListOfAllRowsGoesOnOverPagesUnderTheHeadings) {
+    const std::filesystem::path pdf = m_out / "pages.pdf";
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        CEDIListTabView* view = OpenMailboxList(app, {});
+        ASSERT_NE(view, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ScriptedDialogs scripts;
+        scripts.On(kPrintDialogScriptId, PrintToPdf(pdf, false, "A6"));
+        view->SendMessage(WM_COMMAND, CTabView::kPrintListCommand);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    const std::string text = PdfText(pdf);
+    std::vector<std::string> pages;
+    for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\f', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (text.find("BOX", start) < end)
+            pages.push_back(text.substr(start, end - start));
+    }
+    ASSERT_GE(pages.size(), 2u) << text;
+    for (const std::string& page : pages)
+        EXPECT_NE(page.find("Mailbox ID"), std::string::npos) << page;
+    for (int i = 1; i <= kMailboxes; ++i) {
+        const std::size_t first = text.find(MailboxId(i));
+        EXPECT_NE(first, std::string::npos) << MailboxId(i);
+        EXPECT_EQ(text.find(MailboxId(i), first + 1), std::string::npos) << MailboxId(i) << " twice";
+    }
 }
 
 // Printing the object an editor shows (no batch, so no status window takes the reason as a line).

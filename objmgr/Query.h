@@ -7,6 +7,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,10 @@ public:
     BOOL AddFilter(int column, const char* text, const char* sqlOperator, BOOL isPrompt);
     // The condition's value becomes the character literal of text (leading blanks skipped, trailing cut).
     BOOL GetFilterValue(int index, const std::string& text);
+    // The condition's value becomes text bound to a parameter marker when the query runs: a value a page
+    // fills in (a name) never becomes statement text. FALSE when index names no condition or its operator
+    // takes no single value (BETWEEN, the NULL tests).
+    BOOL BindFilterValue(int index, const std::string& text);
 
     // A restriction for actions on the result rows: a typed copy of the value with its column and type.
     BOOL AddParameter(const void* value, int column, int type);
@@ -159,6 +164,10 @@ protected:
     std::vector<void*> m_parameterValues;
     // Texts bound, in order, to the "?" markers of a statement written out in full (an action query's).
     std::vector<std::string> m_statementValues;
+    // Conditions whose value is bound (by condition index), and the values of the markers the last
+    // BuildWhere wrote for them, in marker order.
+    std::map<int, std::string> m_boundFilterValues;
+    std::vector<std::string> m_whereValues;
 
 private:
     struct WhereEntry;

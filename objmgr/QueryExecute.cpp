@@ -79,12 +79,14 @@ BOOL CQuery::PrepareSet(CEDIObSet* set) {
         return FALSE;
     }
     std::string where = m_strWhere;
+    m_whereValues.clear();
     if (where.empty() && !BuildWhere(where, set))
         return FALSE;
-    // The statement's own values follow the markers of the filter, which has none of its own.
+    // The markers of a statement written out in full come first, then those of the filter conditions.
     std::vector<const void*> values;
-    for (const std::string& value : m_statementValues)
-        values.push_back(&value);
+    for (const std::vector<std::string>* texts : {&m_statementValues, &m_whereValues})
+        for (const std::string& value : *texts)
+            values.push_back(&value);
     if (!set->AddFilterText(where, std::vector<int>(values.size(), tcText), TRUE) ||
         !set->SetParameterValues(values))
         return FALSE;

@@ -28,6 +28,7 @@
 #include "shell/LoginDlg.h"
 #include "shell/ShellClasses.h"
 #include "shell/WindowWaitCursor.h"
+#include "standards/StandardsClasses.h"
 
 namespace {
 // The implementations that belong to no application object. They are made when the root first runs (never
@@ -66,6 +67,7 @@ void ComposeClientParts() {
     RegisterObjmgrClasses();
     RegisterEditorClasses();
     RegisterDataFormatClasses();
+    RegisterStandardsClasses();
     RegisterShellClasses();
 
     // What the stored objects answer the validation rules and the column exits, and the editor the query

@@ -181,10 +181,10 @@ TEST_P(EditorPages, CommentsPageStoresTheCommentUnderTheObjectsKey) {
     StoreCodeList("CL1");
     CEDIEditTabView* view = OpenEditor(kCodeList, "CL1");
     ASSERT_NE(view, nullptr);
-    // The code list's General page comes with the standards editor: only Comments is shown, and said.
-    ASSERT_EQ(view->GetPageCount(), 1);
-    EXPECT_EQ(CountMessages("1 of its 2 pages are shown"), 1) << m_messages->AllTexts();
-    auto* page = dynamic_cast<CTabPageComments*>(view->GetPage(0));
+    // The code list's General page comes first, its Comments page second; every page is there.
+    ASSERT_EQ(view->GetPageCount(), 2);
+    EXPECT_EQ(CountMessages("pages are shown"), 0) << m_messages->AllTexts();
+    auto* page = dynamic_cast<CTabPageComments*>(view->GetPage(1));
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->GetCommentRow(), nullptr);
 

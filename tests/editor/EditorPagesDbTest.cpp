@@ -1,6 +1,7 @@
 // Editors opened through the object manager on a stored system: a displayed field label shows its one
 // "General" page with the bound label and saves it, a code list's Comments page stores its comment under
-// the list's key, and an object locked by another client opens read-only and names the holder.
+// the list's key, a system code list opens read-only and says so, and an object locked by another client
+// opens read-only and names the holder.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/ObjectFactory.h"
@@ -8,6 +9,8 @@
 #include "editor/CustomTabPageGeneral.h"
 #include "editor/EDIEditTabView.h"
 #include "editor/TabPageComments.h"
+#include "platform/grid/GridTestDriver.h"
+#include "standards/XLationTabPages.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/Query.h"
 #include "objmgr/SelectionEntry.h"
@@ -200,6 +203,30 @@ TEST_P(EditorPages, CommentsPageStoresTheCommentUnderTheObjectsKey) {
     page->GetTextEdit().SetWindowText("");
     ASSERT_TRUE(m_manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
     EXPECT_TRUE(Select("CMTKEY", "EDITPCM").empty());
+}
+
+TEST_P(EditorPages, ASystemCodeListOpensReadOnlyAndSaysSo) {
+    StoreCodeList("SYSLIST");
+    // No list window shows a system table: it is opened by its key.
+    Execute("UPDATE " + Qualified("EDIPSTD") + " SET FLAGS = X'20' WHERE TBLID = 'SYSLIST'");
+    Execute("INSERT INTO " + Qualified("EDIPSTV") + " (TBLID, ENTRY, FIELD) VALUES ('SYSLIST', 'A', 'First')");
+    CEDIEditTabView* view = OpenEditor(kCodeList, "SYSLIST");
+    ASSERT_NE(view, nullptr);
+    auto* page = dynamic_cast<CCodeListTabPage*>(view->GetPage(0));
+    ASSERT_NE(page, nullptr);
+    // An information box, shown once.
+    EXPECT_EQ(m_messages->BoxTexts(),
+              std::vector<std::string>{"This code list is a system code list. Setting it to be Read-only."});
+    for (int id : {int(CXLationTabPage::kDescriptionEdit), int(CXLationTabPage::kInsertButton),
+                   int(CXLationTabPage::kDeleteButton), int(CXLationTabPage::kNameEdit)})
+        EXPECT_FALSE(page->GetDlgItem(id)->IsWindowEnabled()) << id;
+    EXPECT_EQ(page->GetGrid().GetRowCount(), 1) << "no append row";
+    for (int col : {1, 2})
+        EXPECT_FALSE(gridtest::LookAt(page->GetGrid(), 1, col).editable) << col;
+    guitest::Screenshot(*view->GetParentFrame(), "standards_system_codelist_141");
+    // Closed as the user closes it: the pages let their entry rows go while the list still holds them.
+    view->GetParentFrame()->SendMessage(WM_CLOSE);
+    ui::ProcessPendingEvents();
 }
 
 TEST_P(EditorPages, MoveCommandsAreOfferedByThePlaceInTheSelection) {

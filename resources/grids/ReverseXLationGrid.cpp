@@ -3,8 +3,8 @@
 
 namespace {
 constexpr GridColumnLayout kColumns[] = {
-    {"EDI Standards Or Trading Partner Value", GridControl::Edit, 150, 35, nullptr, false, 0, 0, nullptr},
-    {"Local Value", GridControl::Edit, 300, 63, nullptr, false, 0, 0, nullptr},
+    {"EDI Standards Or Trading Partner Value", GridControl::Edit, 250, 35, nullptr, false, 0, 0, nullptr},
+    {"Local Value", GridControl::Edit, 200, 63, nullptr, false, 0, 0, nullptr},
 };
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "objmgr/Query.h"
 #include "platform/grid/GridTestDriver.h"
 #include "platform/odbc/Database.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
@@ -18,6 +19,8 @@
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
+#include "editor/CtlText.h"
+#include "standards/StandardsKinds.h"
 #include "standards/StdDictTabPageGeneral.h"
 #include "standards/XLationTabPages.h"
 #include "tests/core/SchemaProbe.h"
@@ -41,6 +44,7 @@ constexpr int kDictionariesTab = 0;
 constexpr int kCodeListsTab = 4;
 constexpr int kEnvelopeStandardsTab = 5;
 constexpr int kForwardTablesTab = 4;
+constexpr int kReverseTablesTab = 5;
 using TextRows = std::vector<std::vector<std::string>>;
 
 TextRows StoredRows(const std::string& sql) {
@@ -94,6 +98,21 @@ void CloseEditor(CEDIEditTabView& editor) {
     ui::ProcessPendingEvents();
 }
 
+// The user picks the length (from 1) in the combo box.
+void ChooseLength(CWnd& page, int comboId, int length) {
+    auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(comboId));
+    ASSERT_NE(combo, nullptr) << comboId;
+    ASSERT_GE(combo->SetCurSel(length - 1), 0) << length;
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), 0);
+}
+
+// The row's fields of the lengths: FLD1LEN, FLD2LEN, KEYLN, RECLN.
+std::vector<std::string> Lengths(CEDIEditTabView& editor) {
+    const CEDIObRow* row = editor.GetDocument()->GetObject()->GetCurrentRow();
+    return {CtlFieldText(row, stdkind::kFirstLengthField), CtlFieldText(row, stdkind::kSecondLengthField),
+            CtlFieldText(row, stdkind::kKeyLengthField), CtlFieldText(row, stdkind::kRecordLengthField)};
+}
+
 bool Enabled(CWnd& page, int id) {
     return page.GetDlgItem(id) != nullptr && page.GetDlgItem(id)->IsWindowEnabled();
 }
@@ -138,6 +157,16 @@ TEST_F(StandardsPagesAppTest, ANewCodeListIsTypedSavedAndReopenedWithItsValues) 
         for (int id : {int(P::kFirstTypeCombo), int(P::kFirstLengthCombo), int(P::kNameEdit)})
             EXPECT_TRUE(Enabled(*page, id)) << id;
         EXPECT_TRUE(Visible(*page, P::kNameMarker));
+        EXPECT_EQ(Lengths(*editor), (std::vector<std::string>{"005", "063", "5", "68"}));
+        // The descriptions take the rest of the 68 characters, at most 63.
+        const struct {
+            int length;
+            std::vector<std::string> stored;
+        } choices[] = {{35, {"035", "033", "35", "68"}}, {1, {"001", "063", "1", "64"}}, {5, {"005", "063", "5", "68"}}};
+        for (const auto& choice : choices) {
+            ChooseLength(*page, P::kFirstLengthCombo, choice.length);
+            EXPECT_EQ(Lengths(*editor), choice.stored) << choice.length;
+        }
 
         // The user clicks the splash window away; a key typed while it is up only takes it away.
         MSG click{};
@@ -204,6 +233,49 @@ TEST_F(StandardsPagesAppTest, AForwardTableShowsBothFieldsLengths) {
     EXPECT_EQ(RunProgram(), 0);
 }
 
+TEST_F(StandardsPagesAppTest, ANewTranslationTableKeepsItsRecordWithinSixtyEightCharacters) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using P = CXLationTabPage;
+        const struct {
+            int tab;
+            int secondChoices;
+            int first, second;
+            std::vector<std::string> stored;
+            const char* screenshot;
+        } cases[] = {{kForwardTablesTab, 63, 35, 63, {"035", "033", "35", "68"}, nullptr},
+                     {kForwardTablesTab, 63, 5, 63, {"005", "063", "5", "68"}, nullptr},
+                     {kReverseTablesTab, 35, 33, 35, {"033", "035", "33", "68"}, "standards_reverse_143"},
+                     {kReverseTablesTab, 35, 35, 35, {"035", "033", "35", "68"}, nullptr}};
+        CEDIListTabView* list = nullptr;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.second));
+            list = list ? list : OpenList(app, "Mapping", c.tab);
+            ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            ASSERT_TRUE(list->SelectPage(c.tab));
+            CEDIEditTabView* editor = RunListAction(app, *list, c.tab, CEDIObManager::actionNew);
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            auto* page = dynamic_cast<P*>(editor->GetPage(0));
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(Lengths(*editor), (std::vector<std::string>{"034", "034", "34", "68"}));
+            auto* second = dynamic_cast<CComboBox*>(page->GetDlgItem(P::kSecondLengthCombo));
+            ASSERT_NE(second, nullptr);
+            EXPECT_EQ(second->GetCount(), c.secondChoices);
+            ChooseLength(*page, P::kFirstLengthCombo, c.first);
+            ChooseLength(*page, P::kSecondLengthCombo, c.second);
+            EXPECT_EQ(Lengths(*editor), c.stored);
+            EXPECT_EQ(page->GetDlgItemText(P::kFirstLengthCombo), c.stored[0]);
+            EXPECT_EQ(page->GetDlgItemText(P::kSecondLengthCombo), c.stored[1]);
+            if (c.screenshot)
+                guitest::Screenshot(*app.GetMainFrame(), c.screenshot);
+            editor->GetDocument()->SetModifiedFlag(FALSE);
+            CloseEditor(*editor);
+        }
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
 TEST_F(StandardsPagesAppTest, ListOfOpensOnlyTheStoredDictionarysMembers) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
@@ -219,6 +291,17 @@ TEST_F(StandardsPagesAppTest, ListOfOpensOnlyTheStoredDictionarysMembers) {
             EXPECT_FALSE(Enabled(*page, id)) << id;
         EXPECT_TRUE(Visible(*page, P::kEnvelopeCombo));
         guitest::Screenshot(*app.GetMainFrame(), "standards_dictionary_124");
+        // The user clicks the splash window away; a key typed while it is up only takes it away.
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        ui::TypeText(*page->GetDlgItem(P::kNameEdit), "d3");
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT STDID FROM EDISTDSTH WHERE STDID = 'D3'"), (TextRows{{"D3"}}));
+        // Stored, it lists its members.
+        EXPECT_TRUE(Enabled(*page, P::kSegmentsButton));
+        EXPECT_FALSE(Enabled(*page, P::kNameEdit));
         CloseEditor(*editor);
 
         editor = RunListAction(app, *list, kDictionariesTab, CEDIObManager::actionOpen, "D1");

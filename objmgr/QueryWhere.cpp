@@ -28,7 +28,7 @@ struct CQuery::WhereEntry {
     std::string value;
     int type = 0;
     std::string prompt;
-    std::string label; // the column's label, for a refused value
+    std::string label;  // the column's label, for a refused value
     bool bound = false; // the value goes to a parameter marker
 };
 

@@ -8,7 +8,8 @@
 
 namespace {
 template <class Exchange>
-void ExchangeField(CDataExchange* exchange, int controlId, CEDIObRow* row, int field, Exchange&& exchangeText) {
+void ExchangeField(CDataExchange* exchange, int controlId, CEDIObRow* row, int field,
+                   Exchange&& exchangeText) {
     if (row == nullptr)
         return;
     std::string text = CtlFieldText(row, field);

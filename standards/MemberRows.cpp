@@ -88,7 +88,8 @@ BOOL CMemberRows::CheckNoneHeld(const KeyTexts& keys) {
         FreeTypedValueArray(values, types);
         const CEDILogicalDB* system = m_owner.GetLogicalDB();
         GetMessageLog().ReportMessage(kModule, __LINE__, kHeldByOther, set.GetLockOwner(), keyText,
-                                      members->GetTypeName(), system ? system->GetSystemName() : std::string());
+                                      members->GetTypeName(),
+                                      system ? system->GetSystemName() : std::string());
         return FALSE;
     }
     return TRUE;

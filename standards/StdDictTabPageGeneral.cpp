@@ -50,18 +50,16 @@ BOOL CStdDictTabPageGeneral::IsDictionary() const {
 }
 
 BOOL CStdDictTabPageGeneral::OnInitDialog() {
-    const BOOL attached = m_nameEdit.Attach(kNameEdit, this, kCtlUpperCase | kCtlWriteThrough) &&
-                          m_descriptionEdit.Attach(kDescriptionEdit, this, 0) &&
-                          m_purposeEdit.Attach(kPurposeEdit, this, 0) &&
-                          m_versionEdit.Attach(kVersionEdit, this, 0) &&
-                          m_releaseEdit.Attach(kReleaseEdit, this, 0) &&
-                          m_envelopeCombo.Attach(kEnvelopeCombo, this, 0) &&
-                          m_industryCombo.Attach(kIndustryCombo, this, 0) &&
-                          m_agencyCombo.Attach(kAgencyCombo, this, 0) &&
-                          m_envelopeCombo.FillFromStrings(kEnvelopeTypeChoices, TRUE) &&
-                          m_industryCombo.FillFromStrings(kIndustryCodeChoices, TRUE) &&
-                          m_agencyCombo.FillFromStrings(kAgencyCodeChoices, TRUE) &&
-                          m_nameMarker.Load(kNameMarker, this) && m_envelopeMarker.Load(kEnvelopeMarker, this);
+    const BOOL attached =
+        m_nameEdit.Attach(kNameEdit, this, kCtlUpperCase | kCtlWriteThrough) &&
+        m_descriptionEdit.Attach(kDescriptionEdit, this, 0) && m_purposeEdit.Attach(kPurposeEdit, this, 0) &&
+        m_versionEdit.Attach(kVersionEdit, this, 0) && m_releaseEdit.Attach(kReleaseEdit, this, 0) &&
+        m_envelopeCombo.Attach(kEnvelopeCombo, this, 0) && m_industryCombo.Attach(kIndustryCombo, this, 0) &&
+        m_agencyCombo.Attach(kAgencyCombo, this, 0) &&
+        m_envelopeCombo.FillFromStrings(kEnvelopeTypeChoices, TRUE) &&
+        m_industryCombo.FillFromStrings(kIndustryCodeChoices, TRUE) &&
+        m_agencyCombo.FillFromStrings(kAgencyCodeChoices, TRUE) && m_nameMarker.Load(kNameMarker, this) &&
+        m_envelopeMarker.Load(kEnvelopeMarker, this);
     if (!attached)
         return FailPage(*this, kSetUpFailed);
     return CEDIEditTabPage::OnInitDialog();
@@ -80,13 +78,16 @@ BOOL CStdDictTabPageGeneral::LoadPage() {
     const struct {
         CCtlBoundEdit& edit;
         int field;
-    } edits[] = {{m_nameEdit, stdkind::kDictNameField},       {m_descriptionEdit, stdkind::kDescriptionField},
-                 {m_purposeEdit, stdkind::kPurposeField},     {m_versionEdit, stdkind::kVersionField},
+    } edits[] = {{m_nameEdit, stdkind::kDictNameField},
+                 {m_descriptionEdit, stdkind::kDescriptionField},
+                 {m_purposeEdit, stdkind::kPurposeField},
+                 {m_versionEdit, stdkind::kVersionField},
                  {m_releaseEdit, stdkind::kReleaseField}};
     BOOL bound = TRUE;
     for (const auto& edit : edits)
         bound = bound && edit.edit.AddBinding(m_pDocument, m_pObject, m_pRow, edit.field, TRUE, TRUE);
-    bound = bound && m_industryCombo.SetBinding(m_pDocument, m_pObject, m_pRow, stdkind::kIndustryField, TRUE) &&
+    bound = bound &&
+            m_industryCombo.SetBinding(m_pDocument, m_pObject, m_pRow, stdkind::kIndustryField, TRUE) &&
             m_agencyCombo.SetBinding(m_pDocument, m_pObject, m_pRow, stdkind::kAgencyField, TRUE) &&
             (!IsDictionary() ||
              m_envelopeCombo.SetBinding(m_pDocument, m_pObject, m_pRow, stdkind::kEnvelopeTypeField, TRUE));
@@ -150,8 +151,9 @@ void CStdDictTabPageGeneral::DoDataExchange(CDataExchange* exchange) {
 
 void CStdDictTabPageGeneral::OnListOf(int buttonId) {
     try {
-        const auto button = std::find_if(kListOfButtons.begin(), kListOfButtons.end(),
-                                         [buttonId](const ListOfButton& b) { return b.buttonId == buttonId; });
+        const auto button =
+            std::find_if(kListOfButtons.begin(), kListOfButtons.end(),
+                         [buttonId](const ListOfButton& b) { return b.buttonId == buttonId; });
         if (button == kListOfButtons.end() || m_pRow == nullptr || m_pObject == nullptr)
             return;
         auto query = std::make_unique<CQuery>(button->queryName, button->kind);

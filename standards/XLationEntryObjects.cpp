@@ -26,15 +26,17 @@ int CXLationEntryObject::GetFieldLength(int field, CEDIObRow* row) {
 }
 
 BOOL CXLationEntryObject::ReadTableLengths(CEDIObRow* row, const std::string& table) {
-    const BOOL hadTable = row->GetChild(FALSE, stdkind::kEntryTableRelation, -1, FALSE, nullptr, nullptr) != nullptr;
+    const BOOL hadTable =
+        row->GetChild(FALSE, stdkind::kEntryTableRelation, -1, FALSE, nullptr, nullptr) != nullptr;
     CEDIObject* tables = nullptr;
     CEDIObRow* first = nullptr;
     const BOOL read = row->OpenChildFirstRow(stdkind::kEntryTableRelation, tables, first, FALSE, -1, FALSE,
                                              nullptr, nullptr);
     if (read)
-        m_lengths = first ? TableLengths{table, std::atoi(CtlFieldText(first, stdkind::kFirstLengthField).c_str()),
-                                         std::atoi(CtlFieldText(first, stdkind::kSecondLengthField).c_str())}
-                          : TableLengths{table};
+        m_lengths =
+            first ? TableLengths{table, std::atoi(CtlFieldText(first, stdkind::kFirstLengthField).c_str()),
+                                 std::atoi(CtlFieldText(first, stdkind::kSecondLengthField).c_str())}
+                  : TableLengths{table};
     // The table was opened for this look-up only; the entry row keeps no child it did not have.
     if (!hadTable)
         delete row->TakeChildObject(stdkind::kEntryTableRelation);

@@ -6,7 +6,7 @@ XLationLengths ChooseXLationLengths(const XLationTableKind& kind, int first, int
     XLationLengths lengths;
     lengths.first = std::clamp(first, 1, kind.firstLengthLimit);
     const int room = kXLationRecordLength - lengths.first;
-    lengths.second =
-        kind.codeList ? std::min(room, kind.secondLengthLimit) : std::min(std::clamp(second, 1, kind.secondLengthLimit), room);
+    lengths.second = kind.codeList ? std::min(room, kind.secondLengthLimit)
+                                   : std::min(std::clamp(second, 1, kind.secondLengthLimit), room);
     return lengths;
 }

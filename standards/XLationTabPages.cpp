@@ -62,8 +62,10 @@ CXLationTabPage::CXLationTabPage(int kind, std::unique_ptr<CXLationDetailTable> 
     : m_kind(XLationTableKindOf(kind)), m_table(std::move(table)) {
     MapCommand(kInsertButton, [this] { m_grid.InsertRow(); });
     MapCommand(kDeleteButton, [this] { m_grid.DeleteSelectedRows(); });
-    MapCommand(kFirstLengthCombo, [this] { OnLengthChosen(); }, CBN_SELCHANGE);
-    MapCommand(kSecondLengthCombo, [this] { OnLengthChosen(); }, CBN_SELCHANGE);
+    MapCommand(
+        kFirstLengthCombo, [this] { OnLengthChosen(); }, CBN_SELCHANGE);
+    MapCommand(
+        kSecondLengthCombo, [this] { OnLengthChosen(); }, CBN_SELCHANGE);
     MapMessage(WM_EDITGRID_NEWROW,
                [this](WPARAM, LPARAM cell) { return OnNewRow(*reinterpret_cast<GridCellRef*>(cell)); });
     MapMessage(WM_EDITGRID_STORED,
@@ -75,8 +77,10 @@ CXLationTabPage::CXLationTabPage(int kind, std::unique_ptr<CXLationDetailTable> 
 }
 
 CCodeListTabPage::CCodeListTabPage() : CXLationTabPage(304, std::make_unique<CStdCLDetailTable>()) {}
-CForwardXLationTabPage::CForwardXLationTabPage() : CXLationTabPage(508, std::make_unique<CStdTTFDetailTable>()) {}
-CReverseXLationTabPage::CReverseXLationTabPage() : CXLationTabPage(509, std::make_unique<CStdTTRDetailTable>()) {}
+CForwardXLationTabPage::CForwardXLationTabPage()
+    : CXLationTabPage(508, std::make_unique<CStdTTFDetailTable>()) {}
+CReverseXLationTabPage::CReverseXLationTabPage()
+    : CXLationTabPage(509, std::make_unique<CStdTTRDetailTable>()) {}
 
 std::vector<CCtlBoundComboBox*> CXLationTabPage::LayoutCombos() {
     if (m_kind.codeList)
@@ -111,14 +115,16 @@ BOOL CXLationTabPage::OnInitDialog() {
 BOOL CXLationTabPage::LoadPage() {
     if (!CEDIEditTabPage::LoadPage() || m_pRow == nullptr)
         return FailPage(*this, m_kind.lockFailureId);
-    BOOL bound = m_nameEdit.AddBinding(m_pDocument, m_pObject, m_pRow, stdkind::kTableNameField, TRUE, TRUE) &&
-                 m_descriptionEdit.AddBinding(m_pDocument, m_pObject, m_pRow, stdkind::kTableDescriptionField,
-                                              TRUE, TRUE) &&
-                 m_firstTypeCombo.SetBinding(m_pDocument, m_pObject, m_pRow, stdkind::kFirstTypeField, TRUE) &&
-                 m_firstLengthCombo.SetBinding(m_pDocument, m_pObject, m_pRow, stdkind::kFirstLengthField, TRUE);
+    BOOL bound =
+        m_nameEdit.AddBinding(m_pDocument, m_pObject, m_pRow, stdkind::kTableNameField, TRUE, TRUE) &&
+        m_descriptionEdit.AddBinding(m_pDocument, m_pObject, m_pRow, stdkind::kTableDescriptionField, TRUE,
+                                     TRUE) &&
+        m_firstTypeCombo.SetBinding(m_pDocument, m_pObject, m_pRow, stdkind::kFirstTypeField, TRUE) &&
+        m_firstLengthCombo.SetBinding(m_pDocument, m_pObject, m_pRow, stdkind::kFirstLengthField, TRUE);
     if (bound && !m_kind.codeList)
-        bound = m_secondTypeCombo.SetBinding(m_pDocument, m_pObject, m_pRow, stdkind::kSecondTypeField, TRUE) &&
-                m_secondLengthCombo.SetBinding(m_pDocument, m_pObject, m_pRow, stdkind::kSecondLengthField, TRUE);
+        bound =
+            m_secondTypeCombo.SetBinding(m_pDocument, m_pObject, m_pRow, stdkind::kSecondTypeField, TRUE) &&
+            m_secondLengthCombo.SetBinding(m_pDocument, m_pObject, m_pRow, stdkind::kSecondLengthField, TRUE);
     std::vector<CEDIObRow*> entries;
     if (!bound || !ReadChildRows(stdkind::kEntriesRelation, m_pEntries, entries))
         return FALSE;

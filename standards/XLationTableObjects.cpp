@@ -49,7 +49,8 @@ BOOL CXLationTableObject::ValidateRow(CEDIObRow* row) {
             if (!IsNameTaken(GetContext(), other, name, taken))
                 return FALSE;
             if (taken) {
-                GetMessageLog().ReportMessage(kModule, __LINE__, kNameTaken, name, GetObjectDisplayName(other),
+                GetMessageLog().ReportMessage(kModule, __LINE__, kNameTaken, name,
+                                              GetObjectDisplayName(other),
                                               system ? system->GetSystemName() : std::string());
                 return FALSE;
             }
@@ -75,9 +76,12 @@ BOOL CXLationTableObject::FetchRowValues(CEDIObRow* row) {
             int type;
             const void* value;
         } computed[] = {
-            {stdkind::kPublicAuthorityField, tcText, &all},    {stdkind::kKeyIdField, tcText, &entry},
-            {stdkind::kFirstIdField, tcText, &entry},          {stdkind::kFirstOffsetField, tcSmallInt, &firstOffset},
-            {stdkind::kSecondIdField, tcText, &field},         {stdkind::kSecondOffsetField, tcSmallInt, &secondOffset},
+            {stdkind::kPublicAuthorityField, tcText, &all},
+            {stdkind::kKeyIdField, tcText, &entry},
+            {stdkind::kFirstIdField, tcText, &entry},
+            {stdkind::kFirstOffsetField, tcSmallInt, &firstOffset},
+            {stdkind::kSecondIdField, tcText, &field},
+            {stdkind::kSecondOffsetField, tcSmallInt, &secondOffset},
         };
         for (const auto& value : computed)
             if (IsFieldBound(value.field) && !row->SetValueAndOriginal(value.field, value.type, value.value))

@@ -297,7 +297,8 @@ int main() {
 
     Compare("SQLite", path, records, SqliteTarget(folder, "IMPORTED"), SqliteTarget(folder, "PLAIN"), copies);
     RunOnPostgres(folder, "PGIMPORTED", [&](const BenchTarget& imported) {
-        Compare("PostgreSQL", path, records, imported, PostgresTarget(folder, imported.connect, "PGPLAIN"), copies);
+        Compare("PostgreSQL", path, records, imported, PostgresTarget(folder, imported.connect, "PGPLAIN"),
+                copies);
     });
     return 0;
 }

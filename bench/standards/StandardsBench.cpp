@@ -74,7 +74,8 @@ struct Figure {
 void Print(const char* ours, const Figure& our, const char* plain, const Figure& base) {
     std::printf("  %s: %ld rows in %.3f s, %ld statements%s\n", ours, our.rows, our.seconds, our.statements,
                 our.ok ? "" : " (FAILED)");
-    std::printf("  %s: %ld rows in %.3f s, %ld statements\n", plain, base.rows, base.seconds, base.statements);
+    std::printf("  %s: %ld rows in %.3f s, %ld statements\n", plain, base.rows, base.seconds,
+                base.statements);
     std::printf("  ratio: %.2f\n", our.seconds / base.seconds);
 }
 
@@ -88,8 +89,8 @@ Figure OpenCodeList(CEDILogicalDB& system, long& statements, const std::string& 
     std::vector<CEDIObRow*> rows;
     CStdCLDetailTable table;
     figure.ok = manager && manager->GetObject()->OpenForEdit() &&
-                manager->GetObject()->GetCurrentRow()->ReadChildRows(stdkind::kEntriesRelation, entries, rows, -1,
-                                                                     FALSE, nullptr, nullptr) &&
+                manager->GetObject()->GetCurrentRow()->ReadChildRows(stdkind::kEntriesRelation, entries, rows,
+                                                                     -1, FALSE, nullptr, nullptr) &&
                 table.Load(rows, TRUE);
     figure.seconds = SecondsSince(start);
     figure.rows = long(rows.size());
@@ -121,7 +122,8 @@ Figure SaveNewValues(CEDILogicalDB& system, long& statements) {
     CEDIObject* entries = row->GetChild(TRUE, stdkind::kEntriesRelation, -1, FALSE, nullptr, nullptr);
     for (int v = 1; figure.ok && entries && v <= kNewValues; ++v) {
         CEDIObRow* entry = nullptr;
-        figure.ok = entries->CreateNewRow(entry, TRUE) && set(entry, stdkind::kEntryValueField, "N" + std::to_string(v)) &&
+        figure.ok = entries->CreateNewRow(entry, TRUE) &&
+                    set(entry, stdkind::kEntryValueField, "N" + std::to_string(v)) &&
                     set(entry, stdkind::kEntryTextField, "New value " + std::to_string(v));
     }
     statements = 0;
@@ -137,9 +139,10 @@ Figure InsertValuesPlain(CDatabase& db, const std::string& qualifier) {
     const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
     const auto start = BenchClock::now();
     db.BeginTrans();
-    OdbcStatement(db, "INSERT INTO " + prefix +
-                          "EDIPSTD (TBLID, TBLDSC, TBLTYPE, KEYLN, RECLN, NUMFLDS, FLD1LEN, FLD1TYP, FLD2LEN, "
-                          "FLD2TYP, LOGLOCK) VALUES ('PLAINBIG', '', 'V', 5, 68, 2, '005', 'CH', '063', 'CH', '')")
+    OdbcStatement(
+        db, "INSERT INTO " + prefix +
+                "EDIPSTD (TBLID, TBLDSC, TBLTYPE, KEYLN, RECLN, NUMFLDS, FLD1LEN, FLD1TYP, FLD2LEN, "
+                "FLD2TYP, LOGLOCK) VALUES ('PLAINBIG', '', 'V', 5, 68, 2, '005', 'CH', '063', 'CH', '')")
         .Execute();
     OdbcStatement insert(db, "INSERT INTO " + prefix + "EDIPSTV (TBLID, ENTRY, FIELD) VALUES (?, ?, ?)");
     for (int v = 1; v <= kNewValues; ++v)
@@ -148,7 +151,8 @@ Figure InsertValuesPlain(CDatabase& db, const std::string& qualifier) {
     return {SecondsSince(start), kNewValues + 1, kNewValues + 1, true};
 }
 
-Figure RenameDictionary(CEDILogicalDB& system, long& statements, const std::string& from, const std::string& to) {
+Figure RenameDictionary(CEDILogicalDB& system, long& statements, const std::string& from,
+                        const std::string& to) {
     RegisterObjectClass(GetObjectClassName(stdkind::kDictionary),
                         [] { return static_cast<CEDIObject*>(new NamedDictionary); });
     g_newName = to;
@@ -163,7 +167,8 @@ Figure RenameDictionary(CEDILogicalDB& system, long& statements, const std::stri
     return figure;
 }
 
-Figure RenamePlain(CDatabase& db, const std::string& qualifier, const std::string& from, const std::string& to) {
+Figure RenamePlain(CDatabase& db, const std::string& qualifier, const std::string& from,
+                   const std::string& to) {
     const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
     Figure figure;
     const auto start = BenchClock::now();
@@ -181,8 +186,10 @@ Figure RenamePlain(CDatabase& db, const std::string& qualifier, const std::strin
 long CountDictionaryRows(CDatabase& db, const std::string& qualifier, const std::string& name) {
     long rows = 0;
     for (const char* table : kDictionaryTables)
-        rows += std::atol(OdbcStatement::Rows(db, "SELECT COUNT(*) FROM " + (qualifier.empty() ? "" : qualifier + ".") +
-                                                      table + " WHERE STDID = ?",
+        rows += std::atol(OdbcStatement::Rows(db,
+                                              "SELECT COUNT(*) FROM " +
+                                                  (qualifier.empty() ? "" : qualifier + ".") + table +
+                                                  " WHERE STDID = ?",
                                               {name})
                               .at(0)
                               .at(0)
@@ -208,14 +215,16 @@ void Run(const char* driver, const BenchTarget& target) {
     const Figure opened = OpenCodeList(system, statements, list);
     Figure selected;
     const auto start = BenchClock::now();
-    selected.rows = long(OdbcStatement::Rows(db,
-                                             "SELECT * FROM " + (target.qualifier.empty() ? "" : target.qualifier + ".") +
-                                                 "EDIPSTV WHERE TBLID = ?",
-                                             {list})
-                             .size());
+    selected.rows =
+        long(OdbcStatement::Rows(db,
+                                 "SELECT * FROM " + (target.qualifier.empty() ? "" : target.qualifier + ".") +
+                                     "EDIPSTV WHERE TBLID = ?",
+                                 {list})
+                 .size());
     selected.seconds = SecondsSince(start);
     selected.statements = 1;
-    Print("code list of 1,000 values loaded as its page loads it", opened, "plain SELECT of its values", selected);
+    Print("code list of 1,000 values loaded as its page loads it", opened, "plain SELECT of its values",
+          selected);
 
     Print("1,000 new values saved with their new code list", SaveNewValues(system, statements),
           "prepared INSERT loop in one transaction", InsertValuesPlain(db, target.qualifier));

@@ -38,4 +38,4 @@ constexpr DialogControl kControls[] = {
 } // namespace
 
 const DialogTemplate kReverseXLationPageDialog = {143, "General", WS_CHILD,        0, 0,        0,
-                                                 327, 200,       "MS Sans Serif", 8, kControls};
+                                                  327, 200,       "MS Sans Serif", 8, kControls};

@@ -3,7 +3,7 @@
 #include "resources/grids/GridLayoutTables.h"
 
 void InstallClientGrids() {
-    static const GridLayout* const layouts[] = {&kSegmentDetailGrid,  &kCompositeDetailGrid,
+    static const GridLayout* const layouts[] = {&kSegmentDetailGrid,     &kCompositeDetailGrid,
                                                 &kTransactionDetailGrid, &kCodeListGrid,
                                                 &kForwardXLationGrid,    &kReverseXLationGrid};
     GridLayouts::Install(layouts);

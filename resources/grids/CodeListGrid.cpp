@@ -1,4 +1,5 @@
-// "CODELISTGRID": the entries of a code list (code list General page). The page narrows both columns to the table's field lengths.
+// "CODELISTGRID": the entries of a code list (code list General page). The page narrows both columns to the
+// table's field lengths.
 #include "resources/grids/GridLayoutTables.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// "FXTABLEGRID": the value pairs of a forward translation table (its General page). The page narrows both columns to the table's field lengths.
+// "FXTABLEGRID": the value pairs of a forward translation table (its General page). The page narrows both
+// columns to the table's field lengths.
 #include "resources/grids/GridLayoutTables.h"
 
 namespace {

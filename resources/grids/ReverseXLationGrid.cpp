@@ -1,4 +1,5 @@
-// "RXTABLEGRID": the value pairs of a reverse translation table (its General page). The page narrows both columns to the table's field lengths.
+// "RXTABLEGRID": the value pairs of a reverse translation table (its General page). The page narrows both
+// columns to the table's field lengths.
 #include "resources/grids/GridLayoutTables.h"
 
 namespace {

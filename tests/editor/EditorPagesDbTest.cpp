@@ -1,7 +1,7 @@
 // Editors opened through the object manager on a stored system: a displayed field label shows its one
 // "General" page with the bound label and saves it, a code list's Comments page stores its comment under
-// the list's key, a system code list or translation table opens read-only and says so, and an object locked by
-// another client opens read-only and names the holder.
+// the list's key, a system code list or translation table opens read-only and says so, and an object locked
+// by another client opens read-only and names the holder.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/ObjectFactory.h"
@@ -9,11 +9,10 @@
 #include "editor/CustomTabPageGeneral.h"
 #include "editor/EDIEditTabView.h"
 #include "editor/TabPageComments.h"
-#include "platform/grid/GridTestDriver.h"
-#include "standards/XLationTabPages.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/Query.h"
 #include "objmgr/SelectionEntry.h"
+#include "platform/grid/GridTestDriver.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -24,6 +23,7 @@
 #include "resources/menus/ClientMenus.h"
 #include "resources/toolbars/ClientToolBars.h"
 #include "shell/EDIEditFrame.h"
+#include "standards/XLationTabPages.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/objmgr/ObManagerFixture.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
@@ -211,19 +211,23 @@ TEST_P(EditorPages, ASystemTableOpensReadOnlyAndSaysSo) {
         const char* type;
         const char* entries;
         const char* message;
-    } cases[] = {{kCodeList, "V", "EDIPSTV", "This code list is a system code list. Setting it to be Read-only."},
-                 {508, "T", "EDIPSTT",
-                  "This Translation Table is a System Translation Table. Setting it to be Read-only."},
-                 {509, "R", "EDIPSTT",
-                  "This Translation Table is a System Translation Table. Setting it to be Read-only."}};
+    } cases[] = {
+        {kCodeList, "V", "EDIPSTV", "This code list is a system code list. Setting it to be Read-only."},
+        {508, "T", "EDIPSTT",
+         "This Translation Table is a System Translation Table. Setting it to be Read-only."},
+        {509, "R", "EDIPSTT",
+         "This Translation Table is a System Translation Table. Setting it to be Read-only."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         // No list window shows a system table: it is opened by its key.
         const std::string name = std::string("SYS") + c.type;
         Execute("INSERT INTO " + Qualified("EDIPSTD") +
-                " (TBLID, TBLDSC, TBLTYPE, FLAGS, KEYLN, RECLN, NUMFLDS, FLD1LEN, FLD1TYP, FLD2LEN, FLD2TYP, LOGLOCK) "
-                "VALUES ('" + name + "', 'System', '" + c.type + "', X'20', 5, 68, 2, '005', 'CH', '063', 'CH', '')");
-        Execute("INSERT INTO " + Qualified(c.entries) + " (TBLID, ENTRY, FIELD) VALUES ('" + name + "', 'A', 'First')");
+                " (TBLID, TBLDSC, TBLTYPE, FLAGS, KEYLN, RECLN, NUMFLDS, FLD1LEN, FLD1TYP, FLD2LEN, FLD2TYP, "
+                "LOGLOCK) "
+                "VALUES ('" +
+                name + "', 'System', '" + c.type + "', X'20', 5, 68, 2, '005', 'CH', '063', 'CH', '')");
+        Execute("INSERT INTO " + Qualified(c.entries) + " (TBLID, ENTRY, FIELD) VALUES ('" + name +
+                "', 'A', 'First')");
         const std::size_t shown = m_messages->BoxTexts().size();
         CEDIEditTabView* view = OpenEditor(c.kind, name);
         ASSERT_NE(view, nullptr);

@@ -55,7 +55,8 @@ protected:
     }
 
     template <class Owner> BOOL Rename(int kind, const std::string& name, const std::string& newName) {
-        RegisterObjectClass(GetObjectClassName(kind), [] { return static_cast<CEDIObject*>(new Named<Owner>); });
+        RegisterObjectClass(GetObjectClassName(kind),
+                            [] { return static_cast<CEDIObject*>(new Named<Owner>); });
         g_newName = newName;
         auto manager = Selected(kind, name);
         const BOOL renamed = manager && manager->GetObject()->Rename();
@@ -106,7 +107,8 @@ TEST_P(StandardsCascade, ARenamedDictionaryRekeysItsMembersAndTheMapsNamingIt) {
 }
 
 TEST_P(StandardsCascade, ASegmentHeldByAnotherClientStopsDeleteAndRenameAndChangesNothing) {
-    Execute("UPDATE " + Qualified("EDISTDSGH") + " SET LOGLOCK = 'someone' WHERE STDID = 'D1' AND SEGID = 'S002'");
+    Execute("UPDATE " + Qualified("EDISTDSGH") +
+            " SET LOGLOCK = 'someone' WHERE STDID = 'D1' AND SEGID = 'S002'");
     const auto before = Counts();
     EXPECT_FALSE(Delete(stdkind::kDictionary, "D1"));
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{11661});

@@ -35,8 +35,9 @@ std::unique_ptr<CEDIObManager> StandardsDbTest::NewObject(int kind, CEDIObRow*& 
 std::unique_ptr<CEDIObManager> StandardsDbTest::Selected(int kind, const std::string& name) {
     auto manager = std::make_unique<CEDIObManager>();
     manager->m_bAutoDelete = FALSE;
-    if (!manager->Init(m_system.get(), kind, nullptr) || !manager->InitSelectionKeys(nullptr, nullptr, FALSE) ||
-        !manager->AddSelection({&name}) || !manager->LoadFirst(FALSE))
+    if (!manager->Init(m_system.get(), kind, nullptr) ||
+        !manager->InitSelectionKeys(nullptr, nullptr, FALSE) || !manager->AddSelection({&name}) ||
+        !manager->LoadFirst(FALSE))
         return nullptr;
     return manager;
 }

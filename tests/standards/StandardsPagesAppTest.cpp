@@ -1,8 +1,10 @@
 // The standards pages in the running program, opened from the "EDI Standards" and "Mapping" list windows of
 // a system that holds two small dictionaries: a new code list gets its values typed into the grid, is saved
-// and reopened with them, and the list does not offer the system code list; a new dictionary offers no "List Of" until it
-// is stored, a stored one lists only its own segments; an envelope standard has no envelope type.
+// and reopened with them, and the list does not offer the system code list; a new dictionary offers no "List
+// Of" until it is stored, a stored one lists only its own segments; an envelope standard has no envelope
+// type.
 #include "editor/CtlTabCtrl.h"
+#include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
 #include "editor/EDIListTabPage.h"
 #include "editor/EDIListTabView.h"
@@ -19,7 +21,6 @@
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
-#include "editor/CtlText.h"
 #include "standards/StandardsKinds.h"
 #include "standards/StdDictTabPageGeneral.h"
 #include "standards/XLationTabPages.h"
@@ -162,7 +163,8 @@ TEST_F(StandardsPagesAppTest, ANewCodeListIsTypedSavedAndReopenedWithItsValues) 
         const struct {
             int length;
             std::vector<std::string> stored;
-        } choices[] = {{35, {"035", "033", "35", "68"}}, {1, {"001", "063", "1", "64"}}, {5, {"005", "063", "5", "68"}}};
+        } choices[] = {
+            {35, {"035", "033", "35", "68"}}, {1, {"001", "063", "1", "64"}}, {5, {"005", "063", "5", "68"}}};
         for (const auto& choice : choices) {
             ChooseLength(*page, P::kFirstLengthCombo, choice.length);
             EXPECT_EQ(Lengths(*editor), choice.stored) << choice.length;
@@ -187,12 +189,16 @@ TEST_F(StandardsPagesAppTest, ANewCodeListIsTypedSavedAndReopenedWithItsValues) 
         // The value column takes no more than the entry length.
         ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, 1, "CCCCCCCC"));
         guitest::Screenshot(*app.GetMainFrame(), "standards_codelist_141");
-        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(StoredRows("SELECT TBLID, TBLDSC, TBLTYPE, NUMFLDS, KEYLN, RECLN, FLD1LEN, FLD1TYP, FLD2LEN "
-                             "FROM EDIPSTD WHERE TBLID = 'NEWLIST'"),
-                  (TextRows{{"NEWLIST", "Order codes", "V", "2", "5", "68", "005", "CH", "063"}}));
-        EXPECT_EQ(StoredRows("SELECT ENTRY, COALESCE(FIELD, '') FROM EDIPSTV WHERE TBLID = 'NEWLIST' ORDER BY ENTRY"),
-                  (TextRows{{"AA", ""}, {"BB", "Second"}, {"CCCCC", ""}}));
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(
+            StoredRows("SELECT TBLID, TBLDSC, TBLTYPE, NUMFLDS, KEYLN, RECLN, FLD1LEN, FLD1TYP, FLD2LEN "
+                       "FROM EDIPSTD WHERE TBLID = 'NEWLIST'"),
+            (TextRows{{"NEWLIST", "Order codes", "V", "2", "5", "68", "005", "CH", "063"}}));
+        EXPECT_EQ(
+            StoredRows(
+                "SELECT ENTRY, COALESCE(FIELD, '') FROM EDIPSTV WHERE TBLID = 'NEWLIST' ORDER BY ENTRY"),
+            (TextRows{{"AA", ""}, {"BB", "Second"}, {"CCCCC", ""}}));
         // Once stored its name is its key.
         EXPECT_FALSE(Enabled(*page, P::kNameEdit));
         EXPECT_FALSE(Visible(*page, P::kNameMarker));
@@ -219,7 +225,8 @@ TEST_F(StandardsPagesAppTest, AForwardTableShowsBothFieldsLengths) {
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         CEDIListTabView* list = OpenList(app, "Mapping", kForwardTablesTab);
         ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        CEDIEditTabView* editor = RunListAction(app, *list, kForwardTablesTab, CEDIObManager::actionOpen, "FWD1");
+        CEDIEditTabView* editor =
+            RunListAction(app, *list, kForwardTablesTab, CEDIObManager::actionOpen, "FWD1");
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         auto* page = dynamic_cast<CForwardXLationTabPage*>(editor->GetPage(0));
         ASSERT_NE(page, nullptr);
@@ -297,7 +304,8 @@ TEST_F(StandardsPagesAppTest, ListOfOpensOnlyTheStoredDictionarysMembers) {
         CSplashWnd::PreTranslateAppMessage(&click);
         ui::ProcessPendingEvents();
         ui::TypeText(*page->GetDlgItem(P::kNameEdit), "d3");
-        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
         EXPECT_EQ(StoredRows("SELECT STDID FROM EDISTDSTH WHERE STDID = 'D3'"), (TextRows{{"D3"}}));
         // Stored, it lists its members.
         EXPECT_TRUE(Enabled(*page, P::kSegmentsButton));

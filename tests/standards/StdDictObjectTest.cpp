@@ -1,5 +1,6 @@
 // The dictionary's own rules on a stored system: reserved names, the length of a new name, the kinds its
 // export asks to take along (dialog 108), and the table the transaction store prints from.
+#include "standards/StdDictObject.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "exchange/exportoptions/StdExportOptionsDlg.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/DialogScripts.h"
 #include "resources/dialogs/ClientDialogs.h"
 #include "standards/StandardsKinds.h"
-#include "standards/StdDictObject.h"
 #include "standards/TrxHandles.h"
 #include "tests/standards/StandardsDbFixture.h"
 
@@ -47,7 +47,7 @@ TEST_P(StdDictObjectDb, ANewCopiedOrRenamedNameHasEightCharactersAStoredOneKeeps
     const struct {
         int operation;
         int length;
-    } cases[] = {{CEDIObject::opNew, 8},   {CEDIObject::opCopy, 8},   {CEDIObject::opRename, 8},
+    } cases[] = {{CEDIObject::opNew, 8},   {CEDIObject::opCopy, 8},    {CEDIObject::opRename, 8},
                  {CEDIObject::opOpen, 30}, {CEDIObject::opExport, 30}, {CEDIObject::opNone, 30}};
     for (const auto& c : cases) {
         dictionary.SetOperation(c.operation);
@@ -96,7 +96,8 @@ TEST_P(StdDictObjectDb, TheExportDialogAddsTheTickedKindsAndTheEnvelopeTypesProf
         EXPECT_TRUE(scripts.unscripted.empty());
         return kinds;
     };
-    const std::vector<int> allBoxes = {CStdExportOptionsDlg::kCodeLists, CStdExportOptionsDlg::kEnvelopeStandard,
+    const std::vector<int> allBoxes = {CStdExportOptionsDlg::kCodeLists,
+                                       CStdExportOptionsDlg::kEnvelopeStandard,
                                        CStdExportOptionsDlg::kEnvelopeProfile};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.envelopeType);
@@ -119,7 +120,8 @@ TEST_P(StdDictObjectDb, TheTransactionStorePrintsFromItsHeaderTableQualifiedAsAs
     ASSERT_TRUE(manager->Init(m_system.get(), stdkind::kTransactionStore, nullptr)) << m_messages->AllTexts();
     CEDIObject& store = *manager->GetObject();
     ASSERT_NE(dynamic_cast<CTrxHandles*>(&store), nullptr);
-    const std::string prefix = m_db->Qualifier().empty() ? "" : Qualified("X").substr(0, Qualified("X").size() - 1);
+    const std::string prefix =
+        m_db->Qualifier().empty() ? "" : Qualified("X").substr(0, Qualified("X").size() - 1);
     const struct {
         int action;
         BOOL qualified;

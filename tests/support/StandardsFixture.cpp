@@ -38,7 +38,8 @@ std::string Composite(int n) {
 
 } // namespace
 
-StandardsFixture::StandardsFixture(CDatabase& db, std::string qualifier) : m_db(db), m_qualifier(std::move(qualifier)) {}
+StandardsFixture::StandardsFixture(CDatabase& db, std::string qualifier)
+    : m_db(db), m_qualifier(std::move(qualifier)) {}
 
 std::string StandardsFixture::Table(const char* name) const {
     return m_qualifier.empty() ? name : m_qualifier + "." + name;
@@ -66,18 +67,21 @@ void StandardsFixture::WriteDictionary(const std::string& name, const Size& size
         for (int p = 0; p < kTransactionRows; ++p) {
             const int segment = (t + p) % size.segments + 1;
             const bool starts = p == 1 || p == 3;
-            details.push_back(Tuple({dictionary, id, "1", Number(p + 1), Segment(segment), p == 0 ? "'M'" : "'O'",
-                                     "1", "0", starts ? "10" : "0", "0", Number(levels[p])}));
+            details.push_back(
+                Tuple({dictionary, id, "1", Number(p + 1), Segment(segment), p == 0 ? "'M'" : "'O'", "1", "0",
+                       starts ? "10" : "0", "0", Number(levels[p])}));
         }
         transactionNotes.push_back(
             Tuple({dictionary, id, "1", "1", "'N'", "1", "'P'", "1", "2", "0", "0", "0", "'Note'"}));
     }
     Insert("EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK", transactions);
-    Insert("EDISTDTXD",
-           "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPREP, UNLIMLOOPREP, LOOPLVL",
-           details);
+    Insert(
+        "EDISTDTXD",
+        "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPREP, UNLIMLOOPREP, LOOPLVL",
+        details);
     Insert("EDISTDTXN",
-           "STDID, TRNID, TABLENO, POSNO, NOTETYPE, PARAGRAPHNO, RELCODE, RELN01, RELN02, RELN03, RELN04, RELN05, "
+           "STDID, TRNID, TABLENO, POSNO, NOTETYPE, PARAGRAPHNO, RELCODE, RELN01, RELN02, RELN03, RELN04, "
+           "RELN05, "
            "NOTEDESC",
            transactionNotes);
 
@@ -89,23 +93,25 @@ void StandardsFixture::WriteDictionary(const std::string& name, const Size& size
             const int n = (s - 1) * size.elementsPerSegment + p - 1;
             const std::string member = size.composites > 0 && p % 5 == 0 ? Composite(n % size.composites + 1)
                                                                          : Element(n % size.elements + 1);
-            segmentRows.push_back(Tuple({dictionary, Segment(s), Number(p), member, p == 1 ? "'M'" : "'O'", "1"}));
+            segmentRows.push_back(
+                Tuple({dictionary, Segment(s), Number(p), member, p == 1 ? "'M'" : "'O'", "1"}));
         }
-        segmentNotes.push_back(Tuple({dictionary, Segment(s), "1", "'N'", "1", "1", "2", "0", "0", "0", "0", "0",
-                                      "0", "0", "0", "'Note'"}));
+        segmentNotes.push_back(Tuple({dictionary, Segment(s), "1", "'N'", "1", "1", "2", "0", "0", "0", "0",
+                                      "0", "0", "0", "0", "'Note'"}));
     }
     Insert("EDISTDSGH", "STDID, SEGID, DESCRIPT, LOGLOCK", segments);
     Insert("EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE", segmentRows);
-    Insert("EDISTDSGN",
-           "STDID, SEGID, POSNO, NOTETYPE, PARAGRAPHNO, RELN01, RELN02, RELN03, RELN04, RELN05, RELN06, RELN07, "
-           "RELN08, RELN09, RELN10, NOTEDESC",
-           segmentNotes);
+    Insert(
+        "EDISTDSGN",
+        "STDID, SEGID, POSNO, NOTETYPE, PARAGRAPHNO, RELN01, RELN02, RELN03, RELN04, RELN05, RELN06, RELN07, "
+        "RELN08, RELN09, RELN10, NOTEDESC",
+        segmentNotes);
 
     std::vector<std::string> elements, compositeRows, compositeNotes;
     for (int e = 1; e <= size.elements; ++e) {
         const std::string codeList = e <= size.codeLists ? SqlText(CodeListName(name, e)) : "NULL";
-        elements.push_back(
-            Tuple({dictionary, Element(e), e <= size.codeLists ? "'ID'" : "'AN'", "1", "35", codeList, "'Element'", "''"}));
+        elements.push_back(Tuple({dictionary, Element(e), e <= size.codeLists ? "'ID'" : "'AN'", "1", "35",
+                                  codeList, "'Element'", "''"}));
     }
     for (int c = 1; c <= size.composites; ++c) {
         elements.push_back(Tuple({dictionary, Composite(c), "'CD'", "1", "1", "NULL", "'Composite'", "''"}));
@@ -125,13 +131,14 @@ void StandardsFixture::WriteDictionary(const std::string& name, const Size& size
         WriteTable(CodeListName(name, l), "V", 5, 63, size.valuesPerCodeList);
 }
 
-void StandardsFixture::WriteTable(const std::string& name, const char* type, int firstLength, int secondLength,
-                                  int entries) {
+void StandardsFixture::WriteTable(const std::string& name, const char* type, int firstLength,
+                                  int secondLength, int entries) {
     const auto length = [](int value) { return SqlText(Id("", value, 3)); };
     Insert("EDIPSTD",
            "TBLID, TBLDSC, TBLTYPE, KEYLN, RECLN, NUMFLDS, FLD1LEN, FLD1TYP, FLD2LEN, FLD2TYP, LOGLOCK",
-           {Tuple({SqlText(name), "'Table'", SqlText(type), Number(firstLength), Number(firstLength + secondLength),
-                   "2", length(firstLength), "'CH'", length(secondLength), "'CH'", "''"})});
+           {Tuple({SqlText(name), "'Table'", SqlText(type), Number(firstLength),
+                   Number(firstLength + secondLength), "2", length(firstLength), "'CH'", length(secondLength),
+                   "'CH'", "''"})});
     std::vector<std::string> rows;
     for (int v = 1; v <= entries; ++v)
         rows.push_back(Tuple({SqlText(name), SqlText(Id("V", v, 4)), SqlText("Value " + std::to_string(v))}));

@@ -34,7 +34,8 @@ public:
     void WriteDictionary(const std::string& name, const Size& size);
     // A table of definitions of the type ("V" code list, "T" forward, "R" reverse) with the lengths, and its
     // entries ENTRY/FIELD named "<prefix>1" ... in EDIPSTV (code lists) or EDIPSTT.
-    void WriteTable(const std::string& name, const char* type, int firstLength, int secondLength, int entries);
+    void WriteTable(const std::string& name, const char* type, int firstLength, int secondLength,
+                    int entries);
     // The code list name the dictionary's n-th (from 1) list has.
     static std::string CodeListName(const std::string& dictionary, int n);
 

@@ -232,9 +232,15 @@ LRESULT CXLationTabPage::OnNewRow(GridCellRef& cell) {
 }
 
 LRESULT CXLationTabPage::OnCellStored(const GridCellRef& cell) {
-    // A description typed into a code list makes its entries carry two fields.
+    // A description typed into a code list makes its entries carry two fields; leaving an empty description
+    // cell (the grid stores a cell it leaves, typed in or not) types none.
     if (!m_kind.codeList || cell.GetCol() != CXLationDetailRow::kTextItem || m_pRow == nullptr ||
         std::atol(CtlFieldText(m_pRow, stdkind::kFieldCountField).c_str()) != 1)
+        return 0;
+    CJoinRow* entry = m_table->GetRowAt(cell.GetRow());
+    const std::string* description =
+        entry != nullptr ? entry->GetCellText(CXLationDetailRow::kTextItem) : nullptr;
+    if (description == nullptr || description->empty())
         return 0;
     if (!StoreNumber(m_pRow, stdkind::kFieldCountField, 2) && GetEditView() != nullptr)
         GetEditView()->CloseEditor();

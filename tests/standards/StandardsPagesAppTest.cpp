@@ -185,7 +185,10 @@ TEST_F(StandardsPagesAppTest, ANewCodeListIsTypedSavedAndReopenedWithItsValues) 
         ASSERT_TRUE(gridtest::TypeIntoCell(grid, 2, 1, "BB"));
         ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, 1, "CC"));
         // A description makes the entries carry two fields.
+        const CEDIObRow* header = editor->GetDocument()->GetObject()->GetCurrentRow();
+        EXPECT_EQ(CtlFieldText(header, stdkind::kFieldCountField), "1");
         ASSERT_TRUE(gridtest::TypeIntoCell(grid, 2, 2, "Second"));
+        EXPECT_EQ(CtlFieldText(header, stdkind::kFieldCountField), "2");
         // The value column takes no more than the entry length.
         ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, 1, "CCCCCCCC"));
         guitest::Screenshot(*app.GetMainFrame(), "standards_codelist_141");

@@ -1,7 +1,8 @@
 // Parse speed of libcpyparse. A 10,000-line copybook of mixed entries is timed against reading the same
 // file line by line with no parsing at all; one record of 100,000 fields, half of them SYNC, against the
 // same record without SYNC; and one record of 100,000 OCCURS fields against the same record without
-// OCCURS. The last two ratios stay near 1 when slack and wrappers cost a constant per field.
+// OCCURS. The last ratios stay flat as the record grows when slack and wrappers cost a constant per field;
+// slack items and wrappers are items of their own, so records that need them cost more per field.
 //   copybook_bench [REPEATS]
 #include "copybook/CopybookParser.h"
 
@@ -69,13 +70,14 @@ void MixedEntries(const Emit& emit) {
     }
 }
 
-// One record of fields that alternate between three characters and a binary halfword with the given
-// clause, so that every other field needs one byte of slack when the clause is SYNC.
-Entries WideRecord(const std::string& clause) {
-    return [clause](const Emit& emit) {
+// One record of fields that alternate between a character field of the given picture and a binary
+// halfword with the given clause: with X(2) every halfword is aligned already, with X(3) each SYNC halfword
+// needs one byte of slack (a slack item of its own).
+Entries WideRecord(const std::string& picture, const std::string& clause) {
+    return [picture, clause](const Emit& emit) {
         emit("01 WIDE-RECORD.", ' ');
         for (int field = 0; field < kWideFields; field += 2) {
-            emit("    05 C" + std::to_string(field) + " PIC X(3).", ' ');
+            emit("    05 C" + std::to_string(field) + " PIC " + picture + ".", ' ');
             emit("    05 H" + std::to_string(field + 1) + " PIC S9(4) COMP" + clause + ".", ' ');
         }
     };
@@ -95,7 +97,8 @@ template <typename Run> double BestSeconds(int repeats, Run run) {
     for (int i = 0; i < repeats; ++i) {
         const auto start = std::chrono::steady_clock::now();
         run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
@@ -146,17 +149,24 @@ int main(int argc, char** argv) {
         std::fclose(file);
     });
     std::remove(mixed.c_str());
-    std::printf("copybook of %d mixed lines (status %d, %zu items)\n", kMixedLines, parse.status, parse.items);
+    std::printf("copybook of %d mixed lines (status %d, %zu items)\n", kMixedLines, parse.status,
+                parse.items);
     std::printf("  parse                  %10.0f lines/s\n", kMixedLines / parse.seconds);
     std::printf("  plain line read        %10.0f lines/s\n", kMixedLines / read);
     std::printf("  ratio                  %10.2f\n", parse.seconds / read);
 
     bool ok = parse.status == 0;
-    ok = Compare("one record of 100,000 fields", "half of them SYNC", WriteCopybook(WideRecord(" SYNC")),
-                 "no SYNC", WriteCopybook(WideRecord("")), repeats) &&
+    ok = Compare("one record of 100,000 fields, 50,000 of them SYNC and aligned already", "SYNC",
+                 WriteCopybook(WideRecord("X(2)", " SYNC")), "no SYNC", WriteCopybook(WideRecord("X(2)", "")),
+                 repeats) &&
          ok;
-    ok = Compare("one record of 100,000 fields", "each OCCURS 3", WriteCopybook(TableRecord(" OCCURS 3")),
-                 "no OCCURS", WriteCopybook(TableRecord("")), repeats) &&
+    ok = Compare("one record of 100,000 fields, 50,000 of them SYNC and each needing slack", "SYNC",
+                 WriteCopybook(WideRecord("X(3)", " SYNC")), "no SYNC", WriteCopybook(WideRecord("X(3)", "")),
+                 repeats) &&
+         ok;
+    ok = Compare("one record of 100,000 fields, each OCCURS 3", "OCCURS",
+                 WriteCopybook(TableRecord(" OCCURS 3")), "no OCCURS", WriteCopybook(TableRecord("")),
+                 repeats) &&
          ok;
     return ok ? 0 : 1;
 }

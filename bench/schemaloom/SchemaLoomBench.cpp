@@ -46,8 +46,9 @@ template <typename Run> double BestMilliseconds(int runs, Run run) {
     for (int i = 0; i < runs; ++i) {
         auto start = std::chrono::steady_clock::now();
         run();
-        best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                                  .count());
+        best = std::min(
+            best,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }

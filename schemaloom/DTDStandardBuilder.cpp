@@ -1,22 +1,20 @@
 #include "schemaloom/DTDStandardBuilder.h"
 
-#include "schemaloom/BoundedSAXParser.h"
-#include "schemaloom/XMLDictionaryContent.h"
 #include "schemaloom/ConversionNames.h"
 #include "schemaloom/ConversionSettings.h"
 #include "schemaloom/EdixException.h"
-#include "schemaloom/LocalEntityResolver.h"
 #include "schemaloom/SignalHandlers.h"
 #include "schemaloom/Trace.h"
 #include "schemaloom/XMLDictionary.h"
-#include "schemaloom/XercesText.h"
+#include "schemaloom/XMLDictionaryContent.h"
 
 #include "platform/base/StrUtil.h"
+#include "platform/xml/DtdParser.h"
+#include "platform/xml/XercesText.h"
 
 #include <algorithm>
 #include <new>
 #include <vector>
-#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/validators/DTD/DTDGrammar.hpp>
 #include <xercesc/validators/DTD/DTDValidator.hpp>
 #include <xercesc/validators/common/ContentSpecNode.hpp>
@@ -256,15 +254,32 @@ void CDTDStandardBuilder::WalkGroup(const ContentSpecNode* node, LoopGroupKind k
                                     const cString& parentName, DicContSpec& contentSpecs,
                                     cStringList* reuseList) {
     Occurrence member = kind == LoopGroupKind::Choice ? Occurrence::ChoiceMember : Occurrence::SequenceMember;
-    // A group of more than two members is a chain of two-member nodes: the chain continues the group, and
-    // the top group of an element lives in the element's own loop.
+    // The top group of an element lives in the element's own loop, a member group continues its group;
+    // any other group is a loop group of its own.
     if (occurrence != member && occurrence != Occurrence::Top) {
         LoopGroup(node, kind, occurrence, parentName, contentSpecs, reuseList);
         return;
     }
-    contentSpecLoop(node->getFirst(), member, parentName, contentSpecs, reuseList);
-    if (status_ != kFailed)
-        contentSpecLoop(node->getSecond(), member, parentName, contentSpecs, reuseList);
+    WalkMembers(node, member, parentName, contentSpecs, reuseList);
+}
+
+void CDTDStandardBuilder::WalkMembers(const ContentSpecNode* node, Occurrence member,
+                                      const cString& parentName, DicContSpec& contentSpecs,
+                                      cStringList* reuseList) {
+    // A group of more than two members is a chain of two-member nodes of the same kind along their second
+    // child. It is walked in a loop: a group of 50,000 members would otherwise nest 50,000 calls deep.
+    const ContentSpecNode* link = node;
+    while (true) {
+        contentSpecLoop(link->getFirst(), member, parentName, contentSpecs, reuseList);
+        if (status_ == kFailed)
+            return;
+        const ContentSpecNode* rest = link->getSecond();
+        if (!rest || rest->getType() != node->getType()) {
+            contentSpecLoop(rest, member, parentName, contentSpecs, reuseList);
+            return;
+        }
+        link = rest;
+    }
 }
 
 void CDTDStandardBuilder::LoopGroup(const ContentSpecNode* node, LoopGroupKind kind, Occurrence occurrence,
@@ -299,10 +314,7 @@ void CDTDStandardBuilder::LoopGroup(const ContentSpecNode* node, LoopGroupKind k
     }
     contentSpecs.addChild(parentName, groupId, flags.required, flags.repeating);
     contentSpecs.append(groupId, parentName);
-    contentSpecLoop(node->getFirst(), member, groupId, contentSpecs, reuseList);
-    if (status_ == kFailed)
-        return;
-    contentSpecLoop(node->getSecond(), member, groupId, contentSpecs, reuseList);
+    WalkMembers(node, member, groupId, contentSpecs, reuseList);
     if (writer_.WriteSegmentUsage(groupId.concat("$"), true, false) != 0) {
         Fail("Error adding segment usage for %s to EI file", groupId.concat("$"));
         return;

@@ -20,12 +20,10 @@ XERCES_CPP_NAMESPACE_BEGIN
 class ContentSpecNode;
 class DTDElementDecl;
 class DTDValidator;
-class SecurityManager;
 XERCES_CPP_NAMESPACE_END
 
-class BoundedSAXParser;
 class DicContSpec;
-class LocalEntityResolver;
+class DtdParser;
 class XMLDictionary;
 class XMLDictionaryElement;
 struct ConversionSettings;
@@ -57,6 +55,9 @@ public:
 private:
     void WalkGroup(const xercesc::ContentSpecNode* node, LoopGroupKind kind, Occurrence occurrence,
                    const cString& parentName, DicContSpec& contentSpecs, cStringList* reuseList);
+    // Walks the members of the group node heads, all with the member occurrence.
+    void WalkMembers(const xercesc::ContentSpecNode* node, Occurrence member, const cString& parentName,
+                     DicContSpec& contentSpecs, cStringList* reuseList);
     void LoopGroup(const xercesc::ContentSpecNode* node, LoopGroupKind kind, Occurrence occurrence,
                    const cString& parentName, DicContSpec& contentSpecs, cStringList* reuseList);
     const xercesc::DTDElementDecl* FindDeclaration(const cString& name);
@@ -68,9 +69,7 @@ private:
 
     const ConversionSettings& settings_;
     xercesc::DTDValidator* validator_ = nullptr; // owned by the parser
-    std::unique_ptr<LocalEntityResolver> resolver_;
-    std::unique_ptr<xercesc::SecurityManager> securityManager_;
-    std::unique_ptr<BoundedSAXParser> parser_;
+    std::unique_ptr<DtdParser> parser_;
     CEIFWriter writer_;
     XMLDictionary* dictionary_ = nullptr;
     int32_t choiceCounter_ = 0;

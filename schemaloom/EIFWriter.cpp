@@ -72,8 +72,7 @@ int CEIFWriter::WriteRecord(const std::string& record, int traceLine) {
 
 int CEIFWriter::Open(const cString& path) {
     errno = 0;
-    output_.open(path.str(), std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!output_.is_open()) {
+    if (!output_.open(path.str())) {
         int errorNumber = errno;
         RecordFailure(errorNumber);
         LogMessage("Error opening file (%s)", path.str().c_str());

@@ -2,10 +2,10 @@
 // client imports, numbering segment usages and keeping the stack of open loops they belong to.
 #pragma once
 
+#include "schemaloom/OutputFile.h"
 #include "schemaloom/String.h"
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -51,7 +51,7 @@ private:
     std::string transactionId_;
     int32_t positionCounter_ = 20;
     std::vector<loopNode> loops_; // the top loop is the last one
-    std::ofstream output_;
+    OutputFile output_;
     int32_t loopCounter_ = 0;
     bool opened_ = false;
     bool error_ = false;

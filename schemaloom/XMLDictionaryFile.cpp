@@ -2,6 +2,7 @@
 // Read back as a stream of blank-separated words, so a value must hold no blank.
 #include "schemaloom/XMLDictionary.h"
 
+#include "schemaloom/OutputFile.h"
 #include "schemaloom/Trace.h"
 
 #include <cerrno>
@@ -185,8 +186,8 @@ int ReadElement(DictionaryFileReader& file, XMLDictionaryElement& element) {
 int XMLDictionary::Write(const cString& path) const {
     LogMessage("Writing the XML Dictionary file %s", path.str().c_str());
     errno = 0;
-    std::ofstream out(path.str(), std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!out.is_open()) {
+    OutputFile out;
+    if (!out.open(path.str())) {
         LogMessage("Error in opening the output Dictionary file");
         LogSystemFailure(687, "open");
         return -1;

@@ -1,4 +1,4 @@
-#include "schemaloom/XercesText.h"
+#include "platform/xml/XercesText.h"
 
 #include <xercesc/util/TransService.hpp>
 
@@ -7,4 +7,9 @@ std::string ToUtf8(const XMLCh* text) {
         return std::string();
     xercesc::TranscodeToStr utf8(text, "UTF-8");
     return std::string(reinterpret_cast<const char*>(utf8.str()), utf8.length());
+}
+
+std::u16string FromUtf8(const std::string& text) {
+    xercesc::TranscodeFromStr utf16(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "UTF-8");
+    return std::u16string(utf16.str(), utf16.length());
 }

@@ -1,9 +1,12 @@
-#include "schemaloom/BoundedSAXParser.h"
+#include "platform/xml/BoundedSAXParser.h"
 
-#include "schemaloom/XercesText.h"
+#include "platform/xml/ParseGuard.h"
+#include "platform/xml/XercesText.h"
+#include "platform/xml/XmlParseErrors.h"
 
 #include <algorithm>
 #include <xercesc/validators/DTD/DTDEntityDecl.hpp>
+#include <xercesc/validators/DTD/DTDValidator.hpp>
 
 namespace {
 // Splits a general entity's stored value into its own characters and the entity references it keeps
@@ -23,23 +26,33 @@ void Analyse(const std::string& value, XMLSize_t& characters, std::vector<std::s
 }
 } // namespace
 
-BoundedSAXParser::BoundedSAXParser(xercesc::XMLValidator* validatorToAdopt, XMLSize_t entityTextLimit,
-                                   XMLSize_t generalEntityLimit)
-    : SAXParser(validatorToAdopt), entityTextLimit_(entityTextLimit),
-      generalEntityLimit_(generalEntityLimit) {
+BoundedSAXParser::BoundedSAXParser(ParseGuard& guard, const XmlParseLimits& limits)
+    : BoundedSAXParser(guard, limits, new xercesc::DTDValidator()) {}
+
+BoundedSAXParser::BoundedSAXParser(ParseGuard& guard, const XmlParseLimits& limits,
+                                   xercesc::DTDValidator* validator)
+    : SAXParser(validator, &guard), guard_(guard), validator_(validator),
+      entityTextLimit_(static_cast<XMLSize_t>(limits.entityValueCharacters)),
+      generalEntityLimit_(static_cast<XMLSize_t>(limits.generalEntityCharacters)) {
+    // A validator the parser adopts gets no error reporter of its own; without one its validation errors
+    // would be counted but never reach the error handler.
+    validator_->setErrorReporter(this);
     // Declarations reach the parser's own handler only while a DTD handler is installed.
     setDTDHandler(&noDtdEvents_);
 }
 
 void BoundedSAXParser::Refuse(const char* what, XMLSize_t limit) {
-    throw EntitySizeLimitExceeded(std::string(what) + " exceed " + std::to_string(limit) + " characters");
+    throw XmlParseRefused(std::string(what) + " exceed " + std::to_string(limit) + " characters");
 }
 
 void BoundedSAXParser::entityDecl(const xercesc::DTDEntityDecl& entityDecl, const bool isPEDecl,
                                   const bool isIgnored) {
+    guard_.Checkpoint();
     entityText_ += entityDecl.getValueLen();
     if (entityText_ > entityTextLimit_)
         Refuse("The entity values of the DTD", entityTextLimit_);
+    if (!isIgnored && !entityDecl.isExternal())
+        guard_.EntityDeclared(entityDecl.getValueLen());
     if (!isPEDecl && !isIgnored && !entityDecl.isExternal()) {
         GeneralEntity& entity = generalEntities_[ToUtf8(entityDecl.getName())];
         Analyse(ToUtf8(entityDecl.getValue()), entity.characters, entity.references);
@@ -70,6 +83,7 @@ XMLSize_t BoundedSAXParser::ExpandedSize(const std::string& name,
 }
 
 void BoundedSAXParser::startAttList(const xercesc::DTDElementDecl& elemDecl) {
+    guard_.Checkpoint();
     if (generalEntitiesChanged_) {
         generalEntitiesChanged_ = false;
         std::unordered_map<std::string, XMLSize_t> sizes;
@@ -78,4 +92,9 @@ void BoundedSAXParser::startAttList(const xercesc::DTDElementDecl& elemDecl) {
             ExpandedSize(name, sizes, path);
     }
     SAXParser::startAttList(elemDecl);
+}
+
+void BoundedSAXParser::elementDecl(const xercesc::DTDElementDecl& decl, const bool isIgnored) {
+    guard_.Checkpoint();
+    SAXParser::elementDecl(decl, isIgnored);
 }

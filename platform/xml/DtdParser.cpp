@@ -1,0 +1,29 @@
+#include "platform/xml/DtdParser.h"
+
+#include "platform/xml/XercesText.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+
+DtdParser::DtdParser(DtdParserConfig config)
+    : config_(std::move(config)), guard_(config_.limits, config_.stopRequested), resolver_(&guard_),
+      parser_(std::make_unique<BoundedSAXParser>(guard_, config_.limits)) {
+    parser_->setValidationScheme(xercesc::SAXParser::Val_Always);
+    parser_->setXMLEntityResolver(&resolver_);
+    securityManager_.setEntityExpansionLimit(static_cast<XMLSize_t>(config_.limits.contentEntityExpansions));
+    parser_->setSecurityManager(&securityManager_);
+}
+
+DtdParser::~DtdParser() = default;
+
+void DtdParser::Parse(const std::string& text, const std::string& documentId) {
+    std::u16string id = FromUtf8(documentId);
+    resolver_.SetDtd(id, config_.dtdPath);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(), id.c_str());
+    try {
+        parser_->parse(source);
+    } catch (const xercesc::OutOfMemoryException&) {
+        guard_.EndedParse();
+        throw;
+    }
+}

@@ -8,7 +8,6 @@
 #include "schemaloom/XMLDictionary.h"
 #include "schemaloom/XMLDictionaryContent.h"
 
-#include "platform/base/StrUtil.h"
 #include "platform/xml/DtdParser.h"
 #include "platform/xml/XercesText.h"
 
@@ -122,8 +121,9 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
     }
 
     cString fullName = Utf8(declaration->getFullName());
-    XMLDictionaryElement element;
+    XMLDictionaryElement element; // only filled for an element reached the first time
     bool isNew = false;
+    cString segmentId;
     cStringList reuseList;
     cStringList* reuse = nullptr;
     if (!dictionary_->hasElement(fullName)) {
@@ -135,17 +135,18 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
         isNew = true;
         if (DefineElement(element, *declaration, name) != 0)
             return -1;
+        segmentId = element.getSegmentId();
     } else {
-        element = dictionary_->findElement(fullName);
+        const XMLDictionaryElement& known = dictionary_->findElement(fullName);
+        segmentId = known.getSegmentId();
         // An element reached again gives its groups the ids they got the first time, in the same order.
-        if (element.contentSpecs().hasLoop()) {
-            for (const ContentSpecEntry& entry : element.contentSpecs().entries())
+        if (known.contentSpecs().hasLoop()) {
+            for (const ContentSpecEntry& entry : known.contentSpecs().entries())
                 if (entry.name.startsWith("$"))
                     reuseList.append(entry.name);
             reuse = &reuseList;
         }
     }
-    cString segmentId = element.getSegmentId();
 
     if (modelType == DTDElementDecl::Children) {
         if (ancestors_.Depth() >= kMaximumNesting) {
@@ -165,8 +166,8 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
         ancestors_.Pop();
         if (status_ == kFailed)
             return 1;
-        if (contentSpecs.hasLoop())
-            element.setContentSpecList(contentSpecs);
+        if (isNew && contentSpecs.hasLoop())
+            element.setContentSpecList(std::move(contentSpecs));
         cString endSegmentId = segmentId.concat("$");
         if (writer_.WriteSegmentUsage(endSegmentId, true, false) != 0)
             return Fail("Error adding segment usage for %s to EI file", endSegmentId);
@@ -176,7 +177,7 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
     }
 
     if (isNew)
-        dictionary_->setElement(element);
+        dictionary_->setElement(std::move(element));
     return 0;
 }
 
@@ -328,17 +329,26 @@ int CDTDStandardBuilder::GenerateDictElements(XMLDictionaryElement& element,
     // Attribute ids grow in declaration order, so ordering by id gives the order of the DTD.
     xercesc::XMLAttDefList& list = declaration.getAttDefList();
     std::vector<const xercesc::XMLAttDef*> attributes;
+    attributes.reserve(list.getAttDefCount());
     for (XMLSize_t i = 0; i < list.getAttDefCount(); ++i)
         attributes.push_back(&list.getAttDef(i));
-    std::stable_sort(
-        attributes.begin(), attributes.end(),
-        [](const xercesc::XMLAttDef* a, const xercesc::XMLAttDef* b) { return a->getId() < b->getId(); });
+    auto byId = [](const xercesc::XMLAttDef* a, const xercesc::XMLAttDef* b) {
+        return a->getId() < b->getId();
+    };
+    if (!std::is_sorted(attributes.begin(), attributes.end(), byId))
+        std::stable_sort(attributes.begin(), attributes.end(), byId);
 
     DictionaryAttributeList chain;
+    chain.reserve(attributes.size());
     int32_t position = 2;
     for (const xercesc::XMLAttDef* attribute : attributes) {
         cString attributeName = Utf8(attribute->getFullName());
-        cString elementId = segmentId.concat(cString(str::Format("%02d", position)));
+        // The position in at least two digits ("02" ... "99", then in full).
+        std::string elementIdText = segmentId.str();
+        if (position < 10)
+            elementIdText += '0';
+        elementIdText += std::to_string(position);
+        cString elementId(elementIdText);
         cString description = elementName.concat("$").concat(attributeName);
         if (writer_.WriteElement(elementId, description, 1, kMaximumTextLength) != 0)
             return Fail("Error adding element definition for %s to EI file", elementId);
@@ -353,7 +363,7 @@ int CDTDStandardBuilder::GenerateDictElements(XMLDictionaryElement& element,
         }
         ++position;
     }
-    element.setAttributeList(chain);
     element.setNumAttributes(static_cast<int32_t>(chain.size()));
+    element.setAttributeList(std::move(chain));
     return 0;
 }

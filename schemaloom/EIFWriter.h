@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct loopNode {
@@ -43,7 +44,12 @@ public:
     const std::string& errorText() const { return errorText_; }
 
 private:
-    int WriteRecord(const std::string& record, int traceLine);
+    // A record is built in one reused buffer: its type, then its fields, then written with its line end.
+    CEIFWriter& Begin(const char* recordType);
+    CEIFWriter& Field(std::string_view keyword, std::string_view value);
+    CEIFWriter& Field(std::string_view keyword, long value);
+    void Emit();
+    int WriteRecord(int traceLine);
     int CheckStream(const char* failure, int traceLine);
     void RecordFailure(int errorNumber);
 
@@ -56,4 +62,5 @@ private:
     bool opened_ = false;
     bool error_ = false;
     std::string errorText_;
+    std::string record_;
 };

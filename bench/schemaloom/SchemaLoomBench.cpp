@@ -1,13 +1,14 @@
 // Converts generated DTDs of 400 and 4,000 elements and compares the time with the XML parser reading the
-// same DTD alone, which every conversion has to do first. Each figure is the best of several runs, so that
-// other work on the machine does not distort the ratio.
+// same DTD alone, which every conversion has to do first. Each figure is the processor time of the best of
+// several runs, so that other work on the machine does not distort the ratio.
 //   schemaloom_bench [RUNS]
 #include "schemaloom/ConvertDTD.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -41,14 +42,18 @@ std::string GenerateDTD(int elements) {
     return dtd;
 }
 
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 template <typename Run> double BestMilliseconds(int runs, Run run) {
     double best = 1e30;
     for (int i = 0; i < runs; ++i) {
-        auto start = std::chrono::steady_clock::now();
+        double start = ThreadMilliseconds();
         run();
-        best = std::min(
-            best,
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(best, ThreadMilliseconds() - start);
     }
     return best;
 }
@@ -96,7 +101,8 @@ int main(int argc, char** argv) {
 
         double parse = TimeParseOnly(path, runs);
         double conversion = TimeConversion(folder, path, runs);
-        std::printf("DTD of %d elements, best of %d runs (files in %s)\n", elements, runs, folder.c_str());
+        std::filesystem::remove_all(folder);
+        std::printf("DTD of %d elements, best of %d runs\n", elements, runs);
         std::printf("  XML parser alone   %8.2f ms\n", parse);
         std::printf("  whole conversion   %8.2f ms\n", conversion);
         std::printf("  ratio              %8.2f\n", conversion / parse);

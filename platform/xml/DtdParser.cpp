@@ -20,6 +20,13 @@ void DtdParser::Parse(const std::string& text, const std::string& documentId) {
     std::u16string id = FromUtf8(documentId);
     resolver_.SetDtd(id, config_.dtdPath);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(), id.c_str());
+    // The guard's bounds and stop checks hold for the parse alone: the parser may be destroyed after a
+    // stop request, and nothing may be thrown then.
+    struct Watched {
+        ParseGuard& guard;
+        explicit Watched(ParseGuard& g) : guard(g) { guard.SetWatching(true); }
+        ~Watched() { guard.SetWatching(false); }
+    } watched(guard_);
     try {
         parser_->parse(source);
     } catch (const xercesc::OutOfMemoryException&) {

@@ -2,7 +2,6 @@
 
 #include "platform/xml/XmlParseErrors.h"
 
-#include <cstdlib>
 #include <string>
 #include <xercesc/internal/XMLReader.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
@@ -18,20 +17,22 @@ const XMLSize_t kReaderBlock =
 ParseGuard::ParseGuard(const XmlParseLimits& limits, std::function<bool()> stopRequested)
     : limits_(limits), stopRequested_(std::move(stopRequested)) {}
 
-ParseGuard::~ParseGuard() {
-    while (blocks_.next != &blocks_) {
-        Block* block = blocks_.next;
-        blocks_.next = block->next;
-        std::free(block);
-    }
-}
-
 xercesc::MemoryManager* ParseGuard::getExceptionMemoryManager() {
     // Exceptions may outlive the parser and with it this guard.
     return xercesc::XMLPlatformUtils::fgMemoryManager;
 }
 
 void* ParseGuard::allocate(XMLSize_t size) {
+    if (watching_)
+        Watch(size);
+    void* block = arena_.Allocate(size);
+    if (!block)
+        throw xercesc::OutOfMemoryException();
+    held_ += arena_.Size(block);
+    return block;
+}
+
+void ParseGuard::Watch(XMLSize_t size) {
     if (size == kReaderBlock) {
         ReaderCreated();
     } else if (stopRequested_ && stopRequested_()) {
@@ -42,26 +43,13 @@ void* ParseGuard::allocate(XMLSize_t size) {
         ending_ = Ending::MemoryBound;
         throw xercesc::OutOfMemoryException();
     }
-    auto* block = static_cast<Block*>(std::malloc(sizeof(Block) + size));
-    if (!block)
-        throw xercesc::OutOfMemoryException();
-    held_ += size;
-    block->size = size;
-    block->previous = &blocks_;
-    block->next = blocks_.next;
-    blocks_.next->previous = block;
-    blocks_.next = block;
-    return block + 1;
 }
 
 void ParseGuard::deallocate(void* pointer) {
     if (!pointer)
         return;
-    Block* block = static_cast<Block*>(pointer) - 1;
-    held_ -= block->size;
-    block->previous->next = block->next;
-    block->next->previous = block->previous;
-    std::free(block);
+    held_ -= arena_.Size(pointer);
+    arena_.Release(pointer);
 }
 
 void ParseGuard::Checkpoint() const {

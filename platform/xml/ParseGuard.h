@@ -2,10 +2,11 @@
 // is the one thing the parser does for every entity it expands, also for parameter entities expanded
 // where no handler hears of them; it counts those and charges the text they may bring in. It polls the
 // caller's stop request at every allocation and bounds the memory the parser holds, so that work no
-// handler hears of (compiling a content model) can be ended too. It keeps every block it hands out, so
+// handler hears of (compiling a content model) can be ended too. Its blocks come from a ParseArena, so
 // that what the parser leaves behind when a parse is ended from inside is freed with the guard.
 #pragma once
 
+#include "platform/xml/ParseArena.h"
 #include "platform/xml/XmlParseLimits.h"
 
 #include <cstdint>
@@ -15,17 +16,20 @@
 class ParseGuard : public xercesc::MemoryManager {
 public:
     ParseGuard(const XmlParseLimits& limits, std::function<bool()> stopRequested);
-    ~ParseGuard() override;
     ParseGuard(const ParseGuard&) = delete;
     ParseGuard& operator=(const ParseGuard&) = delete;
 
     xercesc::MemoryManager* getExceptionMemoryManager() override;
-    // Throws XmlParseRefused when a reader would pass a bound and XmlParseStopped on a stop request, before
-    // the reader exists. Any other allocation ends the parse on a stop request or past the memory bound
-    // the way the parser is built to be ended there, with its OutOfMemoryException; EndedParse then tells
-    // why.
+    // While a parse is watched: throws XmlParseRefused when a reader would pass a bound and XmlParseStopped
+    // on a stop request, before the reader exists; any other allocation ends the parse on a stop request or
+    // past the memory bound the way the parser is built to be ended there, with its OutOfMemoryException
+    // (EndedParse then tells why). Outside a parse (the parser being made or destroyed) only a real lack
+    // of memory throws.
     void* allocate(XMLSize_t size) override;
     void deallocate(void* block) override;
+
+    // Marks the span of one parse.
+    void SetWatching(bool watching) { watching_ = watching; }
 
     // Throws XmlParseStopped when the caller asked the parse to stop.
     void Checkpoint() const;
@@ -39,12 +43,9 @@ public:
     void EndedParse() const;
 
 private:
-    struct alignas(16) Block {
-        Block* previous;
-        Block* next;
-        XMLSize_t size;
-    };
     enum class Ending { None, Stopped, MemoryBound };
+    // The checks of an allocation of that size during a parse.
+    void Watch(XMLSize_t size);
     void ReaderCreated();
     void Charge(uint64_t characters);
 
@@ -55,5 +56,6 @@ private:
     uint64_t longestValue_ = 0;
     uint64_t held_ = 0;
     Ending ending_ = Ending::None;
-    Block blocks_{&blocks_, &blocks_, 0}; // the ring of blocks handed out
+    bool watching_ = false;
+    ParseArena arena_;
 };

@@ -66,21 +66,32 @@ TEST_F(DtdParserTest, ExpansionsBeyondTheBoundsAreRefused) {
         const char* message;
     };
     std::string chain = "<!ENTITY % a0 \"\">\n<!ENTITY % a1 \"&#37;a0;&#37;a0;&#37;a0;&#37;a0;\">\n"
-                        "<!ENTITY % a2 \"&#37;a1;&#37;a1;&#37;a1;&#37;a1;\">\n%a2;\n";
+                        "<!ENTITY % a2 \"&#37;a1;&#37;a1;&#37;a1;&#37;a1;\">\n%a2;\n<!ELEMENT a EMPTY>\n";
     XmlParseLimits fewExpansions;
     fewExpansions.entityExpansions = 10;
     XmlParseLimits littleText;
     littleText.expandedCharacters = 100000;
+    XmlParseLimits littleMemory;
+    littleMemory.parserMemory = 4 << 20;
+    // (x|y)*, x, then 18 times (x|y): an automaton of 2^18 states, which the parser builds to check the
+    // document's root element against the model.
+    std::string ambiguous = "<!ELEMENT a ((x|y)*, x";
+    for (int i = 0; i < 18; ++i)
+        ambiguous += ", (x|y)";
+    ambiguous += ")>\n<!ELEMENT x EMPTY>\n<!ELEMENT y EMPTY>\n";
     const Case cases[] = {
         // 21 expansions of parameter entities that no handler hears of
         {"count", chain, fewExpansions, "The DTD expands its entities more than 10 times"},
         // each expansion is charged the longest value declared so far
-        {"characters", "<!ENTITY % big \"<!-- " + std::string(30000, 'x') + " -->\">\n%big;%big;%big;%big;\n",
+        {"characters",
+         "<!ENTITY % big \"<!-- " + std::string(30000, 'x') +
+             " -->\">\n%big;%big;%big;%big;\n<!ELEMENT a EMPTY>\n",
          littleText, "The entities the DTD expands bring in more than 100000 characters"},
+        {"memory", ambiguous, littleMemory, "The parse needs more than 4194304 bytes of memory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string path = Write("bomb.dtd", c.dtd + "<!ELEMENT a EMPTY>\n");
+        std::string path = Write("bomb.dtd", c.dtd);
         try {
             ParseDtd(path, c.limits);
             ADD_FAILURE() << "not refused";

@@ -25,6 +25,8 @@ TEST(XercesTextTest, ConvertsEveryPlaneBothWays) {
               "b",
               ToUtf8(loneSurrogate));
     EXPECT_EQ("", ToUtf8(nullptr));
+    // A lead byte without its continuation, and a byte that leads nothing.
+    EXPECT_EQ(u"a\uFFFD(b\uFFFD", FromUtf8("a\xC3(b\xC0"));
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <new>
@@ -55,32 +54,29 @@ int CEIFWriter::CheckStream(const char* failure, int traceLine) {
 }
 
 CEIFWriter& CEIFWriter::Begin(const char* recordType) {
-    record_.assign(recordType);
+    recordLength_ = 0;
+    size_t length = std::strlen(recordType);
+    std::memcpy(Extend(length), recordType, length);
     return *this;
 }
 
-CEIFWriter& CEIFWriter::Field(std::string_view keyword, std::string_view value) {
-    // One resize and plain copies: an export file has hundreds of thousands of fields.
-    size_t at = record_.size();
-    record_.resize(at + keyword.size() + value.size() + 3);
-    char* out = record_.data() + at;
-    *out++ = ' ';
-    out = std::copy(keyword.begin(), keyword.end(), out);
-    *out++ = '(';
-    out = std::copy(value.begin(), value.end(), out);
-    *out = ')';
-    return *this;
-}
-
-CEIFWriter& CEIFWriter::Field(std::string_view keyword, long value) {
-    char digits[24];
-    auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return Field(keyword, std::string_view(digits, static_cast<size_t>(end - digits)));
+char* CEIFWriter::Extend(size_t count) {
+    if (recordLength_ + count > recordCapacity_) {
+        size_t capacity = std::max(recordCapacity_ * 2, recordLength_ + count + 256);
+        auto larger = std::make_unique<char[]>(capacity);
+        if (recordLength_ > 0)
+            std::memcpy(larger.get(), record_.get(), recordLength_);
+        record_ = std::move(larger);
+        recordCapacity_ = capacity;
+    }
+    char* at = record_.get() + recordLength_;
+    recordLength_ += count;
+    return at;
 }
 
 void CEIFWriter::Emit() {
-    record_ += "\r\n";
-    output_.write(record_.data(), static_cast<std::streamsize>(record_.size()));
+    std::memcpy(Extend(2), "\r\n", 2);
+    output_.write(record_.get(), static_cast<std::streamsize>(recordLength_));
 }
 
 int CEIFWriter::WriteRecord(int traceLine) {

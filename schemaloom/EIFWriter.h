@@ -5,7 +5,10 @@
 #include "schemaloom/OutputFile.h"
 #include "schemaloom/String.h"
 
+#include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +47,27 @@ public:
     const std::string& errorText() const { return errorText_; }
 
 private:
-    // A record is built in one reused buffer: its type, then its fields, then written with its line end.
+    // A record is built in one reused buffer: its type, then its fields " KEYWORD(value)", then written
+    // with its line end. An export file has hundreds of thousands of fields; the keyword's length is known
+    // where the field is written, so only the value is copied by length.
     CEIFWriter& Begin(const char* recordType);
-    CEIFWriter& Field(std::string_view keyword, std::string_view value);
-    CEIFWriter& Field(std::string_view keyword, long value);
+    template <size_t N> CEIFWriter& Field(const char (&keyword)[N], std::string_view value) {
+        char* out = Extend(N - 1 + value.size() + 3);
+        *out++ = ' ';
+        std::memcpy(out, keyword, N - 1);
+        out += N - 1;
+        *out++ = '(';
+        std::memcpy(out, value.data(), value.size());
+        out[value.size()] = ')';
+        return *this;
+    }
+    template <size_t N> CEIFWriter& Field(const char (&keyword)[N], long value) {
+        char digits[24];
+        auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return Field(keyword, std::string_view(digits, static_cast<size_t>(end - digits)));
+    }
+    // Room for count more characters at the end of the record; their place.
+    char* Extend(size_t count);
     void Emit();
     int WriteRecord(int traceLine);
     int CheckStream(const char* failure, int traceLine);
@@ -62,5 +82,7 @@ private:
     bool opened_ = false;
     bool error_ = false;
     std::string errorText_;
-    std::string record_;
+    std::unique_ptr<char[]> record_;
+    size_t recordLength_ = 0;
+    size_t recordCapacity_ = 0;
 };

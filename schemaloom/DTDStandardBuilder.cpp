@@ -42,19 +42,20 @@ int CDTDStandardBuilder::Fail(const char* format, const cString& id) {
     return -1;
 }
 
-const DTDElementDecl* CDTDStandardBuilder::FindDeclaration(const cString& name) {
+const CDTDStandardBuilder::KnownDeclaration* CDTDStandardBuilder::FindDeclaration(const cString& name) {
     if (!declarationsIndexed_ && validator_) {
         declarationsIndexed_ = true;
         if (auto* grammar = static_cast<const xercesc::DTDGrammar*>(validator_->getGrammar())) {
             auto declarations = grammar->getElemEnumerator();
             while (declarations.hasMoreElements()) {
                 const DTDElementDecl& declaration = declarations.nextElement();
-                declarations_.emplace(ToUtf8(declaration.getFullName()), &declaration);
+                std::string fullName = ToUtf8(declaration.getFullName());
+                declarations_.emplace(fullName, KnownDeclaration{&declaration, cString(fullName)});
             }
         }
     }
     auto found = declarations_.find(name.str());
-    return found == declarations_.end() ? nullptr : found->second;
+    return found == declarations_.end() ? nullptr : &found->second;
 }
 
 int CDTDStandardBuilder::GenerateEIF(XMLDictionary& dictionary) {
@@ -107,12 +108,13 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
         ShowMessage("The nested instance of element \"%s\" is ignored", name.str().c_str());
         return 0;
     }
-    const DTDElementDecl* declaration = FindDeclaration(name);
-    if (!declaration) {
+    const KnownDeclaration* known = FindDeclaration(name);
+    if (!known) {
         ShowMessage("Internal error: The element %s does not exist in the parser internal tables",
                     name.str().c_str());
         return -1;
     }
+    const DTDElementDecl* declaration = known->declaration;
     OccurrenceFlags flags = FlagsOf(occurrence);
     auto modelType = declaration->getModelType();
     if (isRoot && modelType == DTDElementDecl::Any) {
@@ -120,7 +122,7 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
         ShowMessage("Element \"%s\" might not be declared in the DTD file", name.str().c_str());
     }
 
-    cString fullName = Utf8(declaration->getFullName());
+    const cString& fullName = known->fullName;
     XMLDictionaryElement element; // only filled for an element reached the first time
     bool isNew = false;
     cString segmentId;
@@ -137,11 +139,11 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
             return -1;
         segmentId = element.getSegmentId();
     } else {
-        const XMLDictionaryElement& known = dictionary_->findElement(fullName);
-        segmentId = known.getSegmentId();
+        const XMLDictionaryElement& reached = dictionary_->findElement(fullName);
+        segmentId = reached.getSegmentId();
         // An element reached again gives its groups the ids they got the first time, in the same order.
-        if (known.contentSpecs().hasLoop()) {
-            for (const ContentSpecEntry& entry : known.contentSpecs().entries())
+        if (reached.contentSpecs().hasLoop()) {
+            for (const ContentSpecEntry& entry : reached.contentSpecs().entries())
                 if (entry.name.startsWith("$"))
                     reuseList.append(entry.name);
             reuse = &reuseList;

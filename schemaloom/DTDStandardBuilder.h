@@ -60,7 +60,11 @@ private:
                      DicContSpec& contentSpecs, cStringList* reuseList);
     void LoopGroup(const xercesc::ContentSpecNode* node, LoopGroupKind kind, Occurrence occurrence,
                    const cString& parentName, DicContSpec& contentSpecs, cStringList* reuseList);
-    const xercesc::DTDElementDecl* FindDeclaration(const cString& name);
+    struct KnownDeclaration {
+        const xercesc::DTDElementDecl* declaration;
+        cString fullName;
+    };
+    const KnownDeclaration* FindDeclaration(const cString& name);
     // Shows the message for the id, marks the generation failed and returns -1.
     int Fail(const char* format, const cString& id);
     // Writes the segment and data element definitions of an element reached the first time; 0 or -1.
@@ -77,6 +81,6 @@ private:
     AncestorList ancestors_;
     int32_t status_ = 0;
     // The first declaration of each raw name, in the parser's order, built once the DTD is parsed.
-    std::unordered_map<std::string, const xercesc::DTDElementDecl*> declarations_;
+    std::unordered_map<std::string, KnownDeclaration> declarations_;
     bool declarationsIndexed_ = false;
 };

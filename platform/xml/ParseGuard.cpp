@@ -33,9 +33,11 @@ void* ParseGuard::allocate(XMLSize_t size) {
 }
 
 void ParseGuard::Watch(XMLSize_t size) {
+    // The stop request is polled at every 64th allocation besides every reader: often enough to end any
+    // work within a moment, rarely enough to cost nothing.
     if (size == kReaderBlock) {
         ReaderCreated();
-    } else if (stopRequested_ && stopRequested_()) {
+    } else if (++allocations_ % 64 == 0 && stopRequested_ && stopRequested_()) {
         ending_ = Ending::Stopped;
         throw xercesc::OutOfMemoryException();
     }

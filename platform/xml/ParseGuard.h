@@ -1,7 +1,7 @@
 // ParseGuard: watches one parse from inside. It is the parser's memory manager, because creating a reader
 // is the one thing the parser does for every entity it expands, also for parameter entities expanded
 // where no handler hears of them; it counts those and charges the text they may bring in. It polls the
-// caller's stop request at every allocation and bounds the memory the parser holds, so that work no
+// caller's stop request as the parser allocates and bounds the memory the parser holds, so that work no
 // handler hears of (compiling a content model) can be ended too. Its blocks come from a ParseArena, so
 // that what the parser leaves behind when a parse is ended from inside is freed with the guard.
 #pragma once
@@ -55,6 +55,7 @@ private:
     uint64_t charged_ = 0;
     uint64_t longestValue_ = 0;
     uint64_t held_ = 0;
+    uint64_t allocations_ = 0;
     Ending ending_ = Ending::None;
     bool watching_ = false;
     ParseArena arena_;

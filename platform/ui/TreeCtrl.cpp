@@ -3,7 +3,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ChildControl.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/QuietWidget.h"
+#include "platform/ui/TreeCtrlQt.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,31 +19,13 @@
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
+using namespace treectrl;
+
 namespace {
-constexpr int kDataRole = Qt::UserRole;
-constexpr int kDropHighlightRole = Qt::UserRole + 1;
-constexpr int kExpandedOnceRole = Qt::UserRole + 2;
 constexpr const char* kNotifyItemProperty = "vlNotifyItem";
 constexpr int kVirtualKeyDelete = 0x2E;
 constexpr int kVirtualKeyAdd = 0x6B;
 constexpr int kVirtualKeySubtract = 0x6D;
-
-using TreeViewWidget = QuietWidget<QTreeWidget>;
-
-TreeViewWidget* View(const CWnd* wnd) {
-    return dynamic_cast<TreeViewWidget*>(wnd->GetWidget());
-}
-
-QTreeWidgetItem* ItemOf(HTREEITEM handle) {
-    return reinterpret_cast<QTreeWidgetItem*>(handle);
-}
-HTREEITEM HandleOf(QTreeWidgetItem* item) {
-    return reinterpret_cast<HTREEITEM>(item);
-}
-
-bool IsSpecial(HTREEITEM handle) {
-    return handle == TVI_ROOT || handle == TVI_FIRST || handle == TVI_LAST;
-}
 
 // The item's siblings (the tree's top level for a top-level item) and its place among them.
 int IndexAmongSiblings(QTreeWidget* view, QTreeWidgetItem* item) {
@@ -239,6 +221,8 @@ BOOL CTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
     if (!CreateChildControl(*this, &CTreeCtrl::CreateWidget, line, rect, parent))
         return FALSE;
     View(this)->setRootIsDecorated((style & TVS_LINESATROOT) != 0);
+    if (style & TVS_NOSCROLL)
+        MakeNonScrolling(*View(this));
     return TRUE;
 }
 

@@ -1,0 +1,233 @@
+// The document-definition tree on the offscreen platform: the root's label, the items' texts and images,
+// elements that contain themselves (refused with a note and one message, expanded on demand, or, where the
+// definition does not look for them, never built below themselves), item paths, which items may be dragged,
+// and a tree closed in the middle of a drag.
+#include "core/Element.h"
+#include "editor/AppDragState.h"
+#include "editor/DocDefMessages.h"
+#include "editor/DocDefPane.h"
+#include "editor/DragEventInfo.h"
+#include "platform/base/Seams.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WindowStyles.h"
+#include "tests/editor/DocDefTestSupport.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+using docdeftest::TestDefinition;
+using docdeftest::TestTree;
+
+class DocDefTreeCtlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        docdeftest::InstallTestIcons();
+        ASSERT_TRUE(parent.CreateEx(0, "editor", WS_POPUP | WS_VISIBLE, CRect{0, 0, 500, 400}, nullptr));
+        pane = new CDocDefPane;
+        ASSERT_TRUE(pane->Create(nullptr, &parent, nullptr, 100));
+        definition.InitLabels(nullptr, "DICT", "ORDERS", 1);
+    }
+    void TearDown() override {
+        parent.DestroyWindow();
+        ui::ProcessPendingEvents();
+    }
+
+    // Loads the definition into a tree of the pane.
+    TestTree* Show(const std::string& prefix = "Source: ") {
+        auto tree = std::make_unique<TestTree>();
+        EXPECT_TRUE(tree->Create(pane, nullptr, "DICT", "ORDERS"));
+        EXPECT_TRUE(tree->Load(prefix, &definition)) << Boxes();
+        TestTree* shown = tree.get();
+        EXPECT_TRUE(pane->InsertTree(-1, 1, "F", "DICT", "ORDERS", std::move(tree)));
+        return shown;
+    }
+    // Every item below `item`, depth first, as "text|image".
+    std::vector<std::string> Items(CTreeCtrl& tree, HTREEITEM item = nullptr) const {
+        std::vector<std::string> items;
+        for (HTREEITEM child = item ? tree.GetChildItem(item) : tree.GetRootItem(); child;
+             child = tree.GetNextSiblingItem(child)) {
+            int image = -1;
+            int selected = -1;
+            tree.GetItemImage(child, image, selected);
+            items.push_back(tree.GetItemText(child) + "|" + std::to_string(image));
+            for (const std::string& below : Items(tree, child))
+                items.push_back("  " + below);
+        }
+        return items;
+    }
+    std::string Boxes() const {
+        std::string all;
+        for (const auto& box : boxes.shown)
+            all += box.text + "\n";
+        return all;
+    }
+
+    ScriptedMessageBoxes boxes;
+    CWnd parent;
+    CDocDefPane* pane = nullptr; // deletes itself with its window
+    TestDefinition definition;
+};
+
+TEST_F(DocDefTreeCtlTest, ItemsShowNameDescriptionMarksAndTheirUsesImage) {
+    CElement* root = definition.Root();
+    CElement* header = definition.AddElement("HDR", etRecord, "Order header");
+    definition.AddUse(root, header);
+    definition.AddUse(header, definition.AddElement("ORDNO", etField));
+    CElement* missing = definition.AddElement("NOTE", etRecord);
+    missing->SetUndefined();
+    definition.AddUse(root, missing);
+    definition.AddUse(root, definition.AddElement("LINE", etRecord), 99);
+    definition.AddUse(root, definition.AddElement("FLAG", etField))->SetUsageChar('X');
+    TestTree* tree = Show();
+    tree->SelectItem(tree->GetChildItem(tree->GetRootItem()));
+    ui::PressKey(*tree, '+');
+    EXPECT_EQ(Items(*tree), (std::vector<std::string>{"Source: Data Format\\DICT\\ORDERS|0",
+                                                      "  HDR [Order header]|1",
+                                                      "    ORDNO|1",
+                                                      "  NOTE (Not found)|3",
+                                                      "  LINE|2",
+                                                      "  FLAG (X)|3"}));
+    EXPECT_TRUE(boxes.shown.empty()) << Boxes();
+    guitest::Screenshot(parent, "docdef_tree_items");
+}
+
+TEST_F(DocDefTreeCtlTest, AnUndefinedRootIsMarkedNotFoundInTheRootLabel) {
+    definition.Root()->SetUndefined();
+    TestTree* tree = Show("Target: ");
+    EXPECT_EQ(Items(*tree),
+              (std::vector<std::string>{"Target: Data Format\\DICT\\ORDERS  (Not found)|3"}));
+}
+
+TEST_F(DocDefTreeCtlTest, ARefusedRecursionIsNotedMarkedUpToTheRootAndReportedOnce) {
+    CElement* loop = definition.AddElement("LOOP1", etLoop);
+    definition.AddUse(definition.Root(), loop);
+    definition.AddUse(loop, loop);
+    definition.AddUse(loop, definition.AddElement("QTY", etField));
+    TestTree* tree = Show();
+    EXPECT_EQ(Items(*tree), (std::vector<std::string>{"Source: Data Format\\DICT\\ORDERS|3", "  LOOP1|3",
+                                                      "    LOOP1 (Recursive - not allowed)|3", "    QTY|1"}));
+    ASSERT_EQ(boxes.shown.size(), 1u) << Boxes();
+    EXPECT_NE(boxes.shown[0].text.find("16977"), std::string::npos);
+    EXPECT_NE(boxes.shown[0].text.find("\"ORDERS\" in dictionary \"DICT\".  The element name is \"LOOP1\""),
+              std::string::npos)
+        << boxes.shown[0].text;
+}
+
+TEST_F(DocDefTreeCtlTest, AnAllowedRecursionExpandsOneLevelAtATime) {
+    definition.allowsRecursion = TRUE;
+    CElement* group = definition.AddElement("para", etDtdCompound);
+    definition.AddUse(definition.Root(), group);
+    definition.AddUse(group, group);
+    definition.AddUse(group, definition.AddElement("b", etDtdSimple));
+    TestTree* tree = Show();
+    const HTREEITEM outer = tree->GetChildItem(tree->GetRootItem());
+    tree->Expand(outer, TVE_EXPAND);
+    const HTREEITEM inner = tree->GetChildItem(outer);
+    EXPECT_EQ(Items(*tree, outer), (std::vector<std::string>{"para|1", "  Recursive dummy node|1", "b|1"}));
+    // The user opens the inner item: its placeholder gives way to one more level.
+    tree->SelectItem(inner);
+    ui::PressKey(*tree, '+');
+    EXPECT_EQ(Items(*tree, inner), (std::vector<std::string>{"para|1", "  Recursive dummy node|1", "b|1"}));
+    EXPECT_TRUE(boxes.shown.empty()) << Boxes();
+}
+
+TEST_F(DocDefTreeCtlTest, ADefinitionThatDoesNotLookForRecursionIsNeverBuiltBelowItself) {
+    definition.checksRecursion = FALSE;
+    CElement* loop = definition.AddElement("LOOP1", etLoop);
+    definition.AddUse(definition.Root(), loop);
+    definition.AddUse(loop, loop);
+    definition.AddUse(loop, definition.Root());
+    TestTree* tree = Show();
+    EXPECT_EQ(Items(*tree), (std::vector<std::string>{"Source: Data Format\\DICT\\ORDERS|0", "  LOOP1|1",
+                                                      "    LOOP1|1", "    ORDERS|1"}));
+    EXPECT_TRUE(boxes.shown.empty()) << Boxes();
+}
+
+TEST_F(DocDefTreeCtlTest, ItemPathsAreMadeOfLabelsAndOfNames) {
+    definition.PrefixLabels(TRUE);
+    CElement* header = definition.AddElement("HDR", etRecord);
+    definition.AddUse(definition.Root(), header);
+    definition.AddUse(header, definition.AddElement("ORDNO", etField));
+    TestTree* tree = Show();
+    const HTREEITEM root = tree->GetRootItem();
+    const HTREEITEM field = tree->GetChildItem(tree->GetChildItem(root));
+    std::string labels;
+    std::string names;
+    ASSERT_TRUE(tree->GetItemPath(field, labels, names));
+    EXPECT_EQ(labels, "\\R HDR\\R ORDNO\\\\");
+    EXPECT_EQ(names, "\\HDR\\ORDNO\\\\");
+    ASSERT_TRUE(tree->GetItemPath(root, labels, names));
+    EXPECT_EQ(labels, "\\\\");
+    std::string error;
+    ASSERT_TRUE(definition.ResolvePath("", "\\R HDR\\R ORDNO\\\\", names, error));
+    EXPECT_EQ(names, "\\HDR\\ORDNO\\\\");
+}
+
+TEST_F(DocDefTreeCtlTest, DraggingFollowsTheElementsFlagOrTheModeAndNeverTakesMarkedItems) {
+    CElement* missing = definition.AddElement("GONE", etRecord);
+    missing->SetUndefined();
+    CElementChild* gone = definition.AddUse(definition.Root(), missing);
+    CElementChild* plain = definition.AddUse(definition.Root(), definition.AddElement("HDR", etRecord));
+    TestTree* tree = Show();
+    CElementNode goneNode(gone);
+    CElementNode plainNode(plain);
+    CElementNode notedNode(plain);
+    notedNode.SetNote(TestTree::kRecursionNote);
+    CElement* root = definition.Root();
+    const struct {
+        const char* what;
+        BOOL useElementFlag;
+        int mode;
+        CElementNode* node;
+        CElement* element;
+        BOOL draggable;
+    } cases[] = {
+        {"root, element flag", TRUE, 0, nullptr, root, TRUE},
+        {"root, mode 0", FALSE, 0, nullptr, root, FALSE},
+        {"root, mode 1", FALSE, 1, nullptr, root, TRUE},
+        {"undefined element", TRUE, 1, &goneNode, missing, FALSE},
+        {"plain, element flag", TRUE, 0, &plainNode, plain->GetElement(), TRUE},
+        {"plain, mode 1", FALSE, 1, &plainNode, plain->GetElement(), TRUE},
+        {"plain, mode 0", FALSE, 0, &plainNode, plain->GetElement(), FALSE},
+        {"noted, mode 1", FALSE, 1, &notedNode, plain->GetElement(), FALSE},
+    };
+    for (const auto& c : cases) {
+        tree->SetUseElementDragFlag(c.useElementFlag);
+        pane->SetMode(c.mode);
+        EXPECT_EQ(tree->CanDrag(c.node, c.element), c.draggable) << c.what;
+    }
+}
+
+// The application's drag state, as far as a closing tree touches it.
+class DragState : public IAppDragState {
+public:
+    DragState() { SetAppDragState(this); }
+    ~DragState() override { SetAppDragState(nullptr); }
+    CImageList* GetDragImageList() const override { return nullptr; }
+    void SetDragImageList(CImageList*) override {}
+    BOOL IsDragImageHidden() const override { return FALSE; }
+    void SetDragImageHidden(BOOL) override {}
+    CWnd* GetDragTarget() const override { return target; }
+    void SetDragTarget(CWnd* wnd) override { target = wnd; }
+    UINT GetClipboardFormat() override { return 0; }
+    CWnd* target = nullptr;
+};
+
+TEST_F(DocDefTreeCtlTest, ATreeClosedDuringADragIsNoLongerItsTarget) {
+    definition.AddUse(definition.Root(), definition.AddElement("HDR", etRecord));
+    TestTree* tree = Show();
+    DragState state;
+    state.target = tree;
+    DragEventInfo info;
+    tree->SendMessage(WM_DRAG_ENTER, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(info.dropEffect, DROPEFFECT_NONE);
+    ASSERT_TRUE(pane->RemoveTree("F", "DICT", "ORDERS"));
+    EXPECT_EQ(state.target, nullptr);
+    ui::ProcessPendingEvents();
+}
+} // namespace

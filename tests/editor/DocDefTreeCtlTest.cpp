@@ -126,7 +126,8 @@ TEST_F(DocDefTreeCtlTest, AnAllowedRecursionExpandsOneLevelAtATime) {
     definition.AddUse(group, definition.AddElement("b", etDtdSimple));
     TestTree* tree = Show();
     const HTREEITEM outer = tree->GetChildItem(tree->GetRootItem());
-    tree->Expand(outer, TVE_EXPAND);
+    tree->SelectItem(outer);
+    ui::PressKey(*tree, '+');
     const HTREEITEM inner = tree->GetChildItem(outer);
     EXPECT_EQ(Items(*tree, outer), (std::vector<std::string>{"para|1", "  Recursive dummy node|1", "b|1"}));
     // The user opens the inner item: its placeholder gives way to one more level.

@@ -190,12 +190,11 @@ void CDocDefTreeCtl::Clear() {
 
 BOOL CDocDefTreeCtl::InsertNodeItem(const std::string& text, int image, CElementNode* node, HTREEITEM parent,
                                     HTREEITEM& item) {
-    item = InsertItem(text, image, image, parent, TVI_LAST);
+    item = InsertItem(text, image, image, reinterpret_cast<DWORD_PTR>(node), parent, TVI_LAST);
     if (!item) {
         ReportWithNames(kCannotAddNode, __LINE__);
         return FALSE;
     }
-    SetItemData(item, reinterpret_cast<DWORD_PTR>(node));
     return TRUE;
 }
 

@@ -227,7 +227,12 @@ BOOL CTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
-    TreeViewWidget* view = View(this);
+    return InsertWhole(*this, text, nullptr, nullptr, parent, after);
+}
+
+HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const ItemImages* images,
+                                const DWORD_PTR* data, HTREEITEM parent, HTREEITEM after) {
+    TreeViewWidget* view = View(&tree);
     if (!view)
         return nullptr;
     QTreeWidgetItem* parentItem = (parent == TVI_ROOT || !parent) ? nullptr : ItemOf(parent);
@@ -243,11 +248,19 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREE
     } catch (const std::bad_alloc&) {
         RunGuarded([&] {
             NMHDR notice{nullptr, 0, NM_OUTOFMEMORY};
-            NotifyParent(notice);
+            tree.NotifyParent(notice);
         });
         return nullptr;
     }
+    // The item is made whole before it joins the view, which then hears of it once.
     item->setText(0, QString::fromStdString(text));
+    if (data)
+        item->setData(0, kDataRole, QVariant::fromValue(qulonglong(*data)));
+    if (images) {
+        item->setData(0, kImageRole, images->image);
+        item->setData(0, kSelectedImageRole, images->selectedImage);
+        ShowItemImage(*view, *item);
+    }
     if (parentItem)
         parentItem->insertChild(at, item);
     else

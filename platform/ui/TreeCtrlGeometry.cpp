@@ -9,6 +9,8 @@
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 using namespace treectrl;
 
@@ -40,18 +42,58 @@ QStyleOptionViewItem ItemOption(const TreeViewWidget& view, const QTreeWidgetIte
     return option;
 }
 
+// Where the style puts an item's picture and text inside its cell, and the text's margin. It depends only on
+// the font, whether there is a picture, the picture size and the row height, so a view keeps it for each of
+// the few combinations its items have: measuring the text itself is then the one cost per item.
+struct CellLayout {
+    QRect icon; // relative to the cell's top left
+    QRect text; // relative to the cell's top left, without width
+    int margin = 0;
+};
+
+class CellLayouts : public QObject {
+public:
+    using QObject::QObject;
+    using Key = std::tuple<bool, int, int, int, QString>;
+    std::map<Key, CellLayout> layouts;
+
+    static CellLayouts& Of(const TreeViewWidget& view) {
+        for (QObject* child : view.children())
+            if (auto* cache = dynamic_cast<CellLayouts*>(child))
+                return *cache;
+        return *new CellLayouts(const_cast<TreeViewWidget*>(&view));
+    }
+};
+
+const CellLayout& LayoutOf(const TreeViewWidget& view, const QStyleOptionViewItem& option) {
+    const bool hasIcon = option.features & QStyleOptionViewItem::HasDecoration;
+    const CellLayouts::Key key{hasIcon, option.decorationSize.width(), option.decorationSize.height(),
+                               option.rect.height(), option.font.key()};
+    auto [entry, added] = CellLayouts::Of(view).layouts.try_emplace(key);
+    if (!added)
+        return entry->second;
+    // Laid out in a cell wide enough for any text; only the left edges and heights are kept.
+    QStyleOptionViewItem wide = option;
+    wide.rect = QRect(0, 0, 1 << 16, option.rect.height());
+    const QStyle* style = view.style();
+    CellLayout& layout = entry->second;
+    layout.margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    layout.text = style->subElementRect(QStyle::SE_ItemViewItemText, &wide, &view);
+    layout.icon = hasIcon ? style->subElementRect(QStyle::SE_ItemViewItemDecoration, &wide, &view)
+                          : QRect(layout.text.left(), 0, 0, option.rect.height());
+    return layout;
+}
+
 bool PartsOf(const TreeViewWidget& view, QTreeWidgetItem* item, ItemParts& parts) {
     parts.cell = view.visualItemRect(item);
-    if (!parts.cell.isValid())
+    if (parts.cell.height() <= 0)
         return false;
     const QStyleOptionViewItem option = ItemOption(view, *item, parts.cell);
-    const QStyle* style = view.style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
-    parts.text = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &view);
-    parts.text.setWidth(option.fontMetrics.horizontalAdvance(option.text) + 2 * margin);
-    parts.icon = option.features & QStyleOptionViewItem::HasDecoration
-                     ? style->subElementRect(QStyle::SE_ItemViewItemDecoration, &option, &view)
-                     : QRect(parts.text.left(), parts.cell.top(), 0, parts.cell.height());
+    const CellLayout& layout = LayoutOf(view, option);
+    const QPoint origin = parts.cell.topLeft();
+    parts.text = layout.text.translated(origin);
+    parts.text.setWidth(option.fontMetrics.horizontalAdvance(option.text) + 2 * layout.margin);
+    parts.icon = layout.icon.translated(origin);
     parts.row = QRect(0, parts.cell.top(), view.viewport()->width(), parts.cell.height());
     return true;
 }

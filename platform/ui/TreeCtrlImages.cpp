@@ -76,10 +76,14 @@ CImageList* CTreeCtrl::SetImageList(CImageList* images, int which) {
 
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, int image, int selectedImage, HTREEITEM parent,
                                 HTREEITEM after) {
-    const HTREEITEM item = InsertItem(text, parent, after);
-    if (item)
-        SetItemImage(item, image, selectedImage);
-    return item;
+    const ItemImages images{image, selectedImage};
+    return InsertWhole(*this, text, &images, nullptr, parent, after);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(const std::string& text, int image, int selectedImage, DWORD_PTR data,
+                                HTREEITEM parent, HTREEITEM after) {
+    const ItemImages images{image, selectedImage};
+    return InsertWhole(*this, text, &images, &data, parent, after);
 }
 
 BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {

@@ -1,6 +1,8 @@
 // CDocumentItem: a flat description of one item of a document-definition tree (which definition, which
 // element, its paths, properties and occurrence). It is what a drag between document-definition trees
 // carries and what a map editor's drop handler reads of the dragged and the target item.
+//
+// The map editor's own description calls GetSourceOwner GetSource and GetSourcePane GetTarget.
 #pragma once
 
 #include "platform/base/Object.h"

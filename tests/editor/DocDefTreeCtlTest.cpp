@@ -8,6 +8,8 @@
 #include "editor/DocDefPane.h"
 #include "editor/DragEventInfo.h"
 #include "platform/base/Seams.h"
+#include "platform/ui/ClipboardFormat.h"
+#include "platform/ui/DragTestDriver.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
@@ -16,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -204,20 +208,31 @@ TEST_F(DocDefTreeCtlTest, DraggingFollowsTheElementsFlagOrTheModeAndNeverTakesMa
     }
 }
 
-// The application's drag state, as far as a closing tree touches it.
+// The application's drag state and clipboard format.
 class DragState : public IAppDragState {
 public:
     DragState() { SetAppDragState(this); }
     ~DragState() override { SetAppDragState(nullptr); }
-    CImageList* GetDragImageList() const override { return nullptr; }
-    void SetDragImageList(CImageList*) override {}
-    BOOL IsDragImageHidden() const override { return FALSE; }
-    void SetDragImageHidden(BOOL) override {}
+    CImageList* GetDragImageList() const override { return images; }
+    void SetDragImageList(CImageList* list) override { images = list; }
+    BOOL IsDragImageHidden() const override { return hidden; }
+    void SetDragImageHidden(BOOL hide) override { hidden = hide; }
     CWnd* GetDragTarget() const override { return target; }
     void SetDragTarget(CWnd* wnd) override { target = wnd; }
-    UINT GetClipboardFormat() override { return 0; }
+    UINT GetClipboardFormat() override { return RegisterClipboardFormat("VLClient Data"); }
     CWnd* target = nullptr;
+    CImageList* images = nullptr;
+    BOOL hidden = FALSE;
 };
+
+// Lets the window events of a while run, as they do while the user holds a drag still.
+void Wait(int milliseconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < until) {
+        ui::ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
 
 TEST_F(DocDefTreeCtlTest, ATreeClosedDuringADragIsNoLongerItsTarget) {
     definition.AddUse(definition.Root(), definition.AddElement("HDR", etRecord));
@@ -230,5 +245,63 @@ TEST_F(DocDefTreeCtlTest, ATreeClosedDuringADragIsNoLongerItsTarget) {
     ASSERT_TRUE(pane->RemoveTree("F", "DICT", "ORDERS"));
     EXPECT_EQ(state.target, nullptr);
     ui::ProcessPendingEvents();
+}
+
+TEST_F(DocDefTreeCtlTest, AHeldDragOpensTheItemUnderItAndScrollsThePaneNearItsEdge) {
+    CElement* lines = definition.AddElement("LIN", etLoop);
+    definition.AddUse(definition.Root(), lines, 99);
+    for (int i = 0; i < 30; ++i)
+        definition.AddUse(lines, definition.AddElement("FIELD" + std::to_string(i), etField));
+    for (int i = 0; i < 20; ++i)
+        definition.AddUse(definition.Root(), definition.AddElement("REC" + std::to_string(i), etRecord));
+    TestTree* tree = Show();
+    pane->MoveWindow(0, 0, 300, 200);
+    const HTREEITEM loop = tree->GetChildItem(tree->GetRootItem());
+    ASSERT_FALSE(tree->IsExpanded(loop));
+    DragState state;
+    CRect text;
+    ASSERT_TRUE(tree->GetItemRect(loop, &text, TRUE));
+    const CPoint onLoop = text.CenterPoint();
+    ui::SetDragScript([&](ui::DragSession& drag) {
+        drag.Enter(*tree, onLoop, MK_LBUTTON);
+        drag.Over(onLoop, MK_LBUTTON);
+        Wait(TestTree::kExpandDelay + 250);
+        EXPECT_TRUE(tree->IsExpanded(loop)) << "held over a closed item, the item opens";
+        ASSERT_GT(pane->GetScrollLimit(SB_VERT), 0);
+        // 5 pixels above the pane's bottom edge the pane scrolls down every other tick or so.
+        CRect area;
+        pane->GetClientRect(&area);
+        CPoint nearBottom{60, area.bottom - 5};
+        pane->ClientToScreen(&nearBottom);
+        tree->ScreenToClient(&nearBottom);
+        drag.Over(nearBottom, MK_LBUTTON);
+        Wait(600);
+        EXPECT_GT(pane->GetScrollPos(SB_VERT), 0);
+        drag.LeaveTo({-100, -100});
+    });
+    const CPoint from = onLoop;
+    ui::DragMouse(*tree, from, {from.x + 30, from.y});
+    ui::ProcessPendingEvents();
+    ui::SetDragScript(nullptr);
+    EXPECT_EQ(state.target, nullptr);
+    EXPECT_EQ(state.images, nullptr);
+    const int scrolled = pane->GetScrollPos(SB_VERT);
+    Wait(300);
+    EXPECT_EQ(pane->GetScrollPos(SB_VERT), scrolled) << "the timers stop with the drag";
+}
+
+// A tree whose second picture the program does not have.
+class TreeWithMissingIcon : public TestTree {
+public:
+    BOOL LoadImages() override { return AddIcon(docdeftest::kFirstTestIcon) && AddIcon(4711); }
+};
+
+TEST_F(DocDefTreeCtlTest, ATreeWhosePictureIsMissingIsNotMadeAndSaysWhich) {
+    TreeWithMissingIcon tree;
+    EXPECT_FALSE(tree.Create(pane, nullptr, "DICT", "ORDERS"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("16973"), std::string::npos);
+    EXPECT_NE(boxes.shown[0].text.find("icon 4711"), std::string::npos) << boxes.shown[0].text;
+    EXPECT_NE(boxes.shown[0].text.find("\"ORDERS\" in dictionary \"DICT\""), std::string::npos);
 }
 } // namespace

@@ -1,9 +1,11 @@
 // The document-definition model: label paths resolved to elements and name paths, a definition walked into
 // a map's items (numbering, parents, the map's say on descending, definitions that contain themselves), the
 // map item made of one use, the occurrence rule shared by drag items and map items, and the root's images.
+#include "editor/DocDefMessages.h"
 #include "editor/DocumentItem.h"
 #include "editor/MapItem.h"
 #include "editor/MapItemNodes.h"
+#include "platform/ui/Wnd.h"
 #include "tests/editor/DocDefTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -311,5 +313,46 @@ TEST(DocumentDetail, ResetKeepsTheKindButForgetsTheDefinition) {
     EXPECT_EQ(definition.GetName(), "DTD");
     EXPECT_TRUE(definition.IsCancelled());
     EXPECT_EQ(definition.GetRootImage(FALSE), 0);
+}
+
+// A loader that reports its progress as the definitions of the program do.
+class ReportingDefinition : public TestDefinition {
+public:
+    BOOL Load(CEDIObRow*) override {
+        SendLoadKind();
+        SendLoadNames();
+        SendLoadPhase("Loading records", FALSE);
+        SendLoadItem("HDR");
+        return TRUE;
+    }
+};
+
+// The map-loading dialog's side: each message with its texts.
+class ProgressRecorder : public CWnd {
+public:
+    ProgressRecorder() {
+        for (UINT message : {WM_DOCDEF_LOADKIND, WM_DOCDEF_LOADNAMES, WM_DOCDEF_LOADPHASE, WM_DOCDEF_LOADITEM})
+            MapMessage(message, [this, message](WPARAM wParam, LPARAM lParam) {
+                const auto text = [](std::uintptr_t value) {
+                    return value > 1 ? std::string(reinterpret_cast<const char*>(value)) : std::to_string(value);
+                };
+                heard.push_back(std::to_string(message - WM_USER) + " " + text(wParam) + " " + text(lParam));
+                return LRESULT(0);
+            });
+    }
+    std::vector<std::string> heard;
+};
+
+TEST(DocumentDetail, ALoadingDefinitionReportsKindNamesPhaseAndItems) {
+    ReportingDefinition definition;
+    ProgressRecorder progress;
+    definition.InitLabels(&progress, "DICT", "ORDERS", 5);
+    ASSERT_TRUE(definition.Load(nullptr));
+    EXPECT_EQ(progress.heard, (std::vector<std::string>{"91 0 F", "92 DICT ORDERS", "93 Loading records 0",
+                                                        "94 HDR 0"}));
+    definition.Reset();
+    EXPECT_EQ(definition.GetProgressWindow(), nullptr);
+    EXPECT_TRUE(definition.Load(nullptr)) << "without a window nothing is sent";
+    EXPECT_EQ(progress.heard.size(), 4u);
 }
 } // namespace

@@ -25,16 +25,6 @@ void CDocumentItem::SetElementInfo(int elementType, const std::string& elementNa
     m_bNoted = noted;
 }
 
-void CDocumentItem::SetOccurrence(int memberType, int occurrenceMode, BOOL repeating, int maxUse) {
-    m_nMemberType = memberType;
-    if (memberType == 0)
-        return;
-    m_nOccurrenceMode = occurrenceMode;
-    m_nMaxUse = maxUse;
-    if (occurrenceMode == 0)
-        m_bRepeating = repeating;
-}
-
 void CDocumentItem::SetProperties(char dataTypeClass, int minLength, int maxLength, char requirement,
                                   const std::string* firstExtra, const std::string* secondExtra, int userValue) {
     m_chDataTypeClass = dataTypeClass;

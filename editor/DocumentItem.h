@@ -5,6 +5,7 @@
 // The map editor's own description calls GetSourceOwner GetSource and GetSourcePane GetTarget.
 #pragma once
 
+#include "editor/Occurrence.h"
 #include "platform/base/Object.h"
 
 #include <string>
@@ -41,11 +42,13 @@ public:
 
     // Stores the member type; when it is not 0 also the occurrence mode and the maximum use, and the
     // repeating flag only when the occurrence mode is 0.
-    void SetOccurrence(int memberType, int occurrenceMode, BOOL repeating, int maxUse);
-    int GetMemberType() const { return m_nMemberType; }
-    int GetOccurrenceMode() const { return m_nOccurrenceMode; }
-    BOOL IsRepeating() const { return m_bRepeating; }
-    int GetMaxUse() const { return m_nMaxUse; }
+    void SetOccurrence(int memberType, int occurrenceMode, BOOL repeating, int maxUse) {
+        m_occurrence.Set(memberType, occurrenceMode, repeating, maxUse);
+    }
+    int GetMemberType() const { return m_occurrence.memberType; }
+    int GetOccurrenceMode() const { return m_occurrence.mode; }
+    BOOL IsRepeating() const { return m_occurrence.repeating; }
+    int GetMaxUse() const { return m_occurrence.maxUse; }
 
     // An absent text (nullptr) stores an empty one.
     void SetProperties(char dataTypeClass, int minLength, int maxLength, char requirement,
@@ -78,8 +81,5 @@ private:
     int m_nMaxLength = 0;
     char m_chRequirement = ' ';
     int m_nUserValue = 0;
-    int m_nMemberType = 1;
-    BOOL m_bRepeating = FALSE;
-    int m_nOccurrenceMode = 1;
-    int m_nMaxUse = 1;
+    Occurrence m_occurrence;
 };

@@ -29,16 +29,6 @@ void CMapItem::SetElementAttributes(char usageChar, int attribute1, int typeData
     m_nAttribute2 = attribute2;
 }
 
-void CMapItem::SetOccurrence(int occurrenceKind, int occurrenceSource, BOOL repeating, int maxUse) {
-    m_nOccurrenceKind = occurrenceKind;
-    if (occurrenceKind == 0)
-        return;
-    m_nOccurrenceSource = occurrenceSource;
-    m_nMaxUse = maxUse;
-    if (occurrenceSource == 0)
-        m_bRepeating = repeating;
-}
-
 CMapItem* CMapItem::AddRef() {
     ++m_nRefCount;
     return this;

@@ -3,6 +3,7 @@
 // for it. The five element attributes travel with the item for display; the map does not interpret them.
 #pragma once
 
+#include "editor/Occurrence.h"
 #include "platform/base/Object.h"
 
 #include <string>
@@ -21,7 +22,9 @@ public:
     void SetElementAttributes(char usageChar, int attribute1, int typeData, char flagChar, int attribute2);
     // Stores the kind; when it is not 0 also the source (the occurrence mode) and the maximum use, and the
     // repeating flag only when the source is 0.
-    void SetOccurrence(int occurrenceKind, int occurrenceSource, BOOL repeating, int maxUse);
+    void SetOccurrence(int occurrenceKind, int occurrenceSource, BOOL repeating, int maxUse) {
+        m_occurrence.Set(occurrenceKind, occurrenceSource, repeating, maxUse);
+    }
 
     CMapItem* AddRef();
     // Drops one reference; below 1 the item deletes itself and nullptr comes back.
@@ -45,10 +48,10 @@ public:
     int GetTypeData() const { return m_nTypeData; }
     char GetFlagChar() const { return m_chFlag; }
     int GetAttribute2() const { return m_nAttribute2; }
-    int GetOccurrenceKind() const { return m_nOccurrenceKind; }
-    int GetOccurrenceSource() const { return m_nOccurrenceSource; }
-    BOOL IsRepeating() const { return m_bRepeating; }
-    int GetMaxUse() const { return m_nMaxUse; }
+    int GetOccurrenceKind() const { return m_occurrence.memberType; }
+    int GetOccurrenceSource() const { return m_occurrence.mode; }
+    BOOL IsRepeating() const { return m_occurrence.repeating; }
+    int GetMaxUse() const { return m_occurrence.maxUse; }
     int GetRefCount() const { return m_nRefCount; }
 
 private:
@@ -71,8 +74,6 @@ private:
     int m_nTypeData = 0;
     char m_chFlag = ' ';
     int m_nAttribute2 = 0;
-    int m_nOccurrenceKind = 1;
-    BOOL m_bRepeating = FALSE;
-    int m_nOccurrenceSource = 0;
-    int m_nMaxUse = 1;
+    // The source (the occurrence mode of the use) is 0 until an occurrence is set.
+    Occurrence m_occurrence{1, 0, FALSE, 1};
 };

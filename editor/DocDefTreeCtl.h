@@ -81,9 +81,6 @@ public:
     virtual BOOL StartDrag(COleDataSource* data, HTREEITEM item);
     virtual void OnBeginDrag(const NMTREEVIEW* notice);
 
-    CDocumentDetail* GetDefinition() const { return m_pDefinition; }
-    const std::string& GetDictionaryName() const { return m_strDictionaryName; }
-    const std::string& GetDefinitionName() const { return m_strDefinitionName; }
     // The node of an item: nullptr for the root and for the placeholder of a deferred item.
     CElementNode* GetNode(HTREEITEM item) const;
     // Sizes the tree to its shown items, keeping its place in the pane.
@@ -95,7 +92,6 @@ protected:
     // The element drag flag decides (TRUE) or the drag mode does; the shipped subclasses use the mode.
     void SetUseElementDragFlag(BOOL use) { m_bUseElementDragFlag = use; }
     BOOL IsMapEditor() const;
-    int GetMode() const { return m_nDragMode; }
 
     void OnTimer(UINT_PTR id) override;
     void OnDestroy() override;

@@ -19,10 +19,10 @@ enum ElementType : int {
     etRoot = 1,
     etTable = 2,
     etLoop = 3,
-    etRecord = 4,         // a segment in a standard
-    etStructure = 5,      // a composite data element in a standard
-    etField = 6,          // a data element in a standard
-    etDtdCompound = 14,   // a DTD element with content
+    etRecord = 4,       // a segment in a standard
+    etStructure = 5,    // a composite data element in a standard
+    etField = 6,        // a data element in a standard
+    etDtdCompound = 14, // a DTD element with content
     etDtdAttribute = 15,
     etDtdAttributeList = 16,
     etDtdSimple = 17,
@@ -85,8 +85,9 @@ public:
     // The data type, the two lengths (converted from their texts as a 32-bit integer column converts them),
     // the extra texts (nullptr stores an empty text) and the user value. A failed conversion ends it at
     // once with FALSE: the fields after it keep their values.
-    BOOL SetAttributes(const std::string& dataType, const std::string& minLength, const std::string& maxLength,
-                       const std::string* firstExtra, const std::string* secondExtra, int userValue);
+    BOOL SetAttributes(const std::string& dataType, const std::string& minLength,
+                       const std::string& maxLength, const std::string* firstExtra,
+                       const std::string* secondExtra, int userValue);
 
     // The label (what a label path matches) and the name (what a tree shows and a name path is built of);
     // the base gives the name for both.
@@ -129,7 +130,13 @@ private:
 };
 
 // Which of a use's five tree images SetImage sets.
-enum ElementImage : int { eiNormal = 0, eiExpanded = 1, eiRepeating = 2, eiExpandedRepeating = 3, eiError = 4 };
+enum ElementImage : int {
+    eiNormal = 0,
+    eiExpanded = 1,
+    eiRepeating = 2,
+    eiExpandedRepeating = 3,
+    eiError = 4
+};
 
 class CElementChild : public CObject {
     DECLARE_DYNCREATE(CElementChild)

@@ -10,12 +10,12 @@ BOOL IsCompoundElementType(int type);
 BOOL IsSimpleElementType(int type);
 
 struct DocDefDrop {
-    int kind = 0;          // the dragged item's drag kind
+    int kind = 0;           // the dragged item's drag kind
     BOOL sameOwner = FALSE; // the dragged item comes from this tree's editor view
     BOOL samePane = FALSE;  // ... and from this tree's pane
     BOOL mapEditor = FALSE;
-    int itemType = 0;       // element type of the dragged item
-    int targetType = 0;     // element type of the item under the mouse (1 for the root)
+    int itemType = 0;   // element type of the dragged item
+    int targetType = 0; // element type of the item under the mouse (1 for the root)
     BOOL targetRepeats = FALSE;
 };
 

@@ -130,7 +130,8 @@ BOOL CDocDefPane::InsertTree(int index, int documentValue, const std::string& ty
                              std::unique_ptr<CDocDefTreeCtl> tree) {
     if (!tree)
         return FALSE;
-    const std::size_t at = index < 0 || std::size_t(index) > m_trees.size() ? m_trees.size() : std::size_t(index);
+    const std::size_t at =
+        index < 0 || std::size_t(index) > m_trees.size() ? m_trees.size() : std::size_t(index);
     CPoint start{kGap, kGap};
     if (at > 0) {
         const CRect before = TreeRect(at - 1);
@@ -316,9 +317,9 @@ void CDocDefPane::UpdateScrollBars() {
         content.cy += rect.Height() + kGap;
     }
     content.cx += 2 * kGap;
-    const NeededScrollBars needed = NeededScrollBarsFor(content, {client.Width(), client.Height()},
-                                                        GetSystemMetrics(SM_CXVSCROLL),
-                                                        GetSystemMetrics(SM_CYHSCROLL));
+    const NeededScrollBars needed =
+        NeededScrollBarsFor(content, {client.Width(), client.Height()}, GetSystemMetrics(SM_CXVSCROLL),
+                            GetSystemMetrics(SM_CYHSCROLL));
     const CSize shown{client.Width() - (needed.vertical ? GetSystemMetrics(SM_CXVSCROLL) : 0),
                       client.Height() - (needed.horizontal ? GetSystemMetrics(SM_CYHSCROLL) : 0)};
     SCROLLINFO infos[2];

@@ -53,15 +53,16 @@ public:
 
     // Adds the tree (created on this pane) at the index (-1 appends), lays the trees out from there and takes
     // the tree's item height into the line step. FALSE (the tree gone) when memory ran out.
-    BOOL InsertTree(int index, int documentValue, const std::string& typeCode, const std::string& dictionaryName,
-                    const std::string& definitionName, std::unique_ptr<CDocDefTreeCtl> tree);
+    BOOL InsertTree(int index, int documentValue, const std::string& typeCode,
+                    const std::string& dictionaryName, const std::string& definitionName,
+                    std::unique_ptr<CDocDefTreeCtl> tree);
     BOOL RemoveTree(const std::string& typeCode, const std::string& dictionaryName,
                     const std::string& definitionName);
     // Moves the tree to the index (-1: the end); the others keep their order.
     BOOL MoveTree(int newIndex, const std::string& typeCode, const std::string& dictionaryName,
                   const std::string& definitionName);
-    BOOL GetTreeInfo(int index, std::string& typeCode, std::string& dictionaryName, std::string& definitionName,
-                     CDocDefTreeCtl*& tree) const;
+    BOOL GetTreeInfo(int index, std::string& typeCode, std::string& dictionaryName,
+                     std::string& definitionName, CDocDefTreeCtl*& tree) const;
     // The index of the tree with the three texts, or -1.
     int FindTree(const std::string& typeCode, const std::string& dictionaryName,
                  const std::string& definitionName) const;

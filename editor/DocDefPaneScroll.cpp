@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-NeededScrollBars NeededScrollBarsFor(CSize content, CSize client, int verticalBarWidth, int horizontalBarHeight) {
+NeededScrollBars NeededScrollBarsFor(CSize content, CSize client, int verticalBarWidth,
+                                     int horizontalBarHeight) {
     const bool wider = content.cx > client.cx;
     const bool taller = content.cy > client.cy;
     NeededScrollBars needed;

@@ -3,8 +3,8 @@
 #include "core/Element.h"
 #include "editor/AppDragState.h"
 #include "editor/DocDefAutoScroll.h"
-#include "editor/DocDefDropSource.h"
 #include "editor/DocDefDropRules.h"
+#include "editor/DocDefDropSource.h"
 #include "editor/DocDefMessages.h"
 #include "editor/DocDefPane.h"
 #include "editor/DocumentDetail.h"
@@ -93,7 +93,8 @@ void CDocDefTreeCtl::MapTreeMessages() {
     });
     MapMessage(WM_DRAG_DROP, [this](WPARAM, LPARAM lParam) { return LRESULT(OnDrop(InfoOf(lParam))); });
     MapMessage(WM_DOCDEF_STARTDRAG, [this](WPARAM wParam, LPARAM lParam) {
-        return LRESULT(StartDrag(reinterpret_cast<COleDataSource*>(wParam), reinterpret_cast<HTREEITEM>(lParam)));
+        return LRESULT(
+            StartDrag(reinterpret_cast<COleDataSource*>(wParam), reinterpret_cast<HTREEITEM>(lParam)));
     });
     MapMessage(WM_MOUSEMOVE, [this](WPARAM wParam, LPARAM lParam) {
         OnMouseMove(wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
@@ -155,7 +156,8 @@ BOOL CDocDefTreeCtl::Load(const std::string& prefix, CDocumentDetail* definition
     CElement* root = definition->GetRootElement();
     std::string rootText;
     if (!RunWithRetry(kModule, __LINE__, [&] {
-            rootText = prefix + definition->GetName() + '\\' + m_strDictionaryName + '\\' + m_strDefinitionName;
+            rootText =
+                prefix + definition->GetName() + '\\' + m_strDictionaryName + '\\' + m_strDefinitionName;
             if (!root || !root->IsDefined())
                 rootText += std::string(" ") + kRootNotFound;
             return TRUE;
@@ -490,7 +492,8 @@ void CDocDefTreeCtl::OnBeginDrag(const NMTREEVIEW* notice) {
     data->CacheGlobalData(format, DocumentItemDrags::Add(m_pDragItem.get()));
     m_pDragData = std::move(data);
     // The drag runs once the notification has returned.
-    PostMessage(WM_DOCDEF_STARTDRAG, reinterpret_cast<WPARAM>(m_pDragData.get()), reinterpret_cast<LPARAM>(item));
+    PostMessage(WM_DOCDEF_STARTDRAG, reinterpret_cast<WPARAM>(m_pDragData.get()),
+                reinterpret_cast<LPARAM>(item));
 }
 
 BOOL CDocDefTreeCtl::CreateDragItem(std::unique_ptr<CDocumentItem>& dragItem, HTREEITEM item) {
@@ -693,7 +696,8 @@ void CDocDefTreeCtl::OnScrollTimer() {
     CImageList::DragShowNolock(FALSE);
     const HTREEITEM highlight = GetDropHilightItem();
     SetDropHighlight(nullptr);
-    m_pPane->SendMessage(vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(WORD(back ? SB_LINEUP : SB_LINEDOWN), 0));
+    m_pPane->SendMessage(vertical ? WM_VSCROLL : WM_HSCROLL,
+                         MAKEWPARAM(WORD(back ? SB_LINEUP : SB_LINEDOWN), 0));
     SetDropHighlight(highlight);
     CImageList::DragShowNolock(TRUE);
     StopTimer(m_nExpandTimer);

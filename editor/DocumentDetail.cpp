@@ -76,8 +76,8 @@ BOOL CDocumentDetail::BuildMapItems(IMapItemNodes* map, CElement* element, int p
         item->AddRef();
         BOOL expand = FALSE;
         BOOL found = FALSE;
-        built = map->InsertItemNode(item, map->GetRootNode(), expand, ChecksRecursion(use), AllowsRecursion(use),
-                                    found);
+        built = map->InsertItemNode(item, map->GetRootNode(), expand, ChecksRecursion(use),
+                                    AllowsRecursion(use), found);
         item->Release();
         CElement* below = use->GetElement();
         if (built && expand && below && !IsBeingBuilt(below))
@@ -87,8 +87,8 @@ BOOL CDocumentDetail::BuildMapItems(IMapItemNodes* map, CElement* element, int p
     return built;
 }
 
-BOOL CDocumentDetail::ResolvePath(const std::string& parentPath, const std::string& path, std::string& namePath,
-                                  std::string& error) {
+BOOL CDocumentDetail::ResolvePath(const std::string& parentPath, const std::string& path,
+                                  std::string& namePath, std::string& error) {
     error.clear();
     CElement* start = m_pRoot.get();
     BOOL result = TRUE;
@@ -180,9 +180,9 @@ BOOL CDocumentDetail::CreateMapItem(CElementChild* use, CMapItem*& item, int par
             std::string description;
             use->GetElementName(elementName);
             use->GetElementDescription(description);
-            made->SetIdentity(number, parentNumber, use->GetElementType(), use->GetElementLabelId(), m_strTypeCode,
-                              m_strDictionaryName, m_strDefinitionName, elementName, description,
-                              use->GetPosition(), label, name, error);
+            made->SetIdentity(number, parentNumber, use->GetElementType(), use->GetElementLabelId(),
+                              m_strTypeCode, m_strDictionaryName, m_strDefinitionName, elementName,
+                              description, use->GetPosition(), label, name, error);
             return TRUE;
         }))
         return FALSE;

@@ -34,8 +34,8 @@ public:
     ~CDocumentDetail() override;
 
     // Stores the progress window, the two names and the document value (copied into every drag item).
-    virtual BOOL InitLabels(CWnd* progress, const std::string& dictionaryName, const std::string& definitionName,
-                            int documentValue);
+    virtual BOOL InitLabels(CWnd* progress, const std::string& dictionaryName,
+                            const std::string& definitionName, int documentValue);
     // Builds the tree from the definition's header row; a subclass resets itself and answers FALSE when it
     // fails. The base loads nothing.
     virtual BOOL Load(CEDIObRow* header);

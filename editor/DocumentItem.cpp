@@ -16,8 +16,8 @@ void CDocumentItem::SetDocumentInfo(int documentValue, const std::string& typeCo
     m_strDefinitionName = definitionName;
 }
 
-void CDocumentItem::SetElementInfo(int elementType, const std::string& elementName, const std::string& labelPath,
-                                   const std::string& namePath, BOOL noted) {
+void CDocumentItem::SetElementInfo(int elementType, const std::string& elementName,
+                                   const std::string& labelPath, const std::string& namePath, BOOL noted) {
     m_nElementType = elementType;
     m_strElementName = elementName;
     m_strLabelPath = labelPath;
@@ -26,7 +26,8 @@ void CDocumentItem::SetElementInfo(int elementType, const std::string& elementNa
 }
 
 void CDocumentItem::SetProperties(char dataTypeClass, int minLength, int maxLength, char requirement,
-                                  const std::string* firstExtra, const std::string* secondExtra, int userValue) {
+                                  const std::string* firstExtra, const std::string* secondExtra,
+                                  int userValue) {
     m_chDataTypeClass = dataTypeClass;
     m_nMinLength = minLength;
     m_nMaxLength = maxLength;

@@ -42,7 +42,8 @@ BOOL CDocumentList::AddRow(CEDIObRow* row) {
     if (value && !ConvertTypedValue(tcText, &m_strCurrentName, row->GetColumnType(m_nNameColumn), value))
         return FALSE;
     if (m_pProgressWnd)
-        m_pProgressWnd->SendMessage(WM_DOCDEF_LOADITEM, reinterpret_cast<WPARAM>(m_strCurrentName.c_str()), 0);
+        m_pProgressWnd->SendMessage(WM_DOCDEF_LOADITEM, reinterpret_cast<WPARAM>(m_strCurrentName.c_str()),
+                                    0);
     const std::string name = m_strCurrentName;
     if (!Accept(name, row))
         return FALSE;

@@ -21,7 +21,8 @@ void CMapItem::SetIdentity(int number, int parentNumber, int kind, int kindNameI
     m_bError = error;
 }
 
-void CMapItem::SetElementAttributes(char usageChar, int attribute1, int typeData, char flagChar, int attribute2) {
+void CMapItem::SetElementAttributes(char usageChar, int attribute1, int typeData, char flagChar,
+                                    int attribute2) {
     m_chUsage = usageChar;
     m_nAttribute1 = attribute1;
     m_nTypeData = typeData;

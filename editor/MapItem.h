@@ -15,9 +15,9 @@ public:
     CMapItem() = default;
 
     void SetIdentity(int number, int parentNumber, int kind, int kindNameId, const std::string& syntax,
-                     const std::string& dictionaryName, const std::string& documentName, const std::string& name,
-                     const std::string& description, int position, const std::string& displayText,
-                     const std::string& secondDisplayText, BOOL error);
+                     const std::string& dictionaryName, const std::string& documentName,
+                     const std::string& name, const std::string& description, int position,
+                     const std::string& displayText, const std::string& secondDisplayText, BOOL error);
     // The element's data type class, minimum length, maximum length, requirement character and user value.
     void SetElementAttributes(char usageChar, int attribute1, int typeData, char flagChar, int attribute2);
     // Stores the kind; when it is not 0 also the source (the occurrence mode) and the maximum use, and the

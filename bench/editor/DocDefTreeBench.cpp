@@ -126,7 +126,8 @@ int main() {
     std::printf("items: %u (ours), %u (plain); ours fitted to %ld x %ld pixels\n", ourItems, plain.GetCount(),
                 long(size.Width()), long(size.Height()));
     std::printf("plain tree control, insert:           %8.3f s\n", plainBuild);
-    std::printf("document-definition tree, build+fit:  %8.3f s   ratio %.2f\n", ourBuild, ourBuild / plainBuild);
+    std::printf("document-definition tree, build+fit:  %8.3f s   ratio %.2f\n", ourBuild,
+                ourBuild / plainBuild);
     std::printf("plain tree control, open all:         %8.3f s\n", plainOpen);
     std::printf("document-definition tree, open+fit:   %8.3f s   ratio %.2f\n", ourOpen, ourOpen / plainOpen);
 

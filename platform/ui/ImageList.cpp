@@ -83,7 +83,8 @@ int CImageList::Add(HICON icon) {
 int CImageList::AddPicture(const QImage& picture) {
     if (m_width <= 0 || picture.width() != m_width || picture.height() != m_height)
         return -1;
-    m_images.push_back(std::make_unique<QImage>(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+    m_images.push_back(
+        std::make_unique<QImage>(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
     return GetImageCount() - 1;
 }
 

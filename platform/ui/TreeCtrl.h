@@ -149,8 +149,8 @@ public:
     HTREEITEM InsertItem(const std::string& text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
                          HTREEITEM after = TVI_LAST);
     // The same with the item's data.
-    HTREEITEM InsertItem(const std::string& text, int image, int selectedImage, DWORD_PTR data, HTREEITEM parent,
-                         HTREEITEM after);
+    HTREEITEM InsertItem(const std::string& text, int image, int selectedImage, DWORD_PTR data,
+                         HTREEITEM parent, HTREEITEM after);
     BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
     BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
     // A new image list (the caller's) with one picture of the item as it is drawn: its image and its text.

@@ -64,7 +64,8 @@ CImageList* CTreeCtrl::SetImageList(CImageList* images, int which) {
     if (!view || which != TVSIL_NORMAL)
         return nullptr;
     CImageList* before = ImageListOf(*view);
-    view->setProperty(kImageListProperty, QVariant::fromValue(qulonglong(reinterpret_cast<std::uintptr_t>(images))));
+    view->setProperty(kImageListProperty,
+                      QVariant::fromValue(qulonglong(reinterpret_cast<std::uintptr_t>(images))));
     ListIcons::Of(*view).icons.clear();
     IMAGEINFO info;
     if (images && images->GetImageInfo(0, &info))

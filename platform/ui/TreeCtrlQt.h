@@ -35,8 +35,8 @@ struct ItemImages {
 };
 // Inserts a new item with its text and, when given, its pictures and its data (NM_OUTOFMEMORY and nullptr
 // when it cannot be made).
-HTREEITEM InsertWhole(CTreeCtrl& tree, const std::string& text, const ItemImages* images, const DWORD_PTR* data,
-                      HTREEITEM parent, HTREEITEM after);
+HTREEITEM InsertWhole(CTreeCtrl& tree, const std::string& text, const ItemImages* images,
+                      const DWORD_PTR* data, HTREEITEM parent, HTREEITEM after);
 // A tree that never scrolls shows every item whole, without a frame, at the size its owner gives it.
 void MakeNonScrolling(QTreeWidget& view);
 // The item's picture from the tree's image list, as its image indexes say.

@@ -141,8 +141,8 @@ private:
     void Send(int bar, UINT code, int position) {
         if (CWnd* wnd = CWnd::FromWidget(m_window))
             RunGuarded([&] {
-                wnd->SendMessage(bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(WORD(code), WORD(position)),
-                                 0);
+                wnd->SendMessage(bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL,
+                                 MAKEWPARAM(WORD(code), WORD(position)), 0);
             });
     }
 

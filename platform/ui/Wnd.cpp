@@ -411,8 +411,9 @@ void CWnd::GetWindowRect(CRect* rect) const {
 void CWnd::GetClientRect(CRect* rect) const {
     QWidget* widget = GetWidget();
     const CSize bars = ScrollBarReserve(widget);
-    *rect = widget ? CRect{0, 0, std::max(widget->width() - bars.cx, 0), std::max(widget->height() - bars.cy, 0)}
-                   : CRect{};
+    *rect = widget
+                ? CRect{0, 0, std::max(widget->width() - bars.cx, 0), std::max(widget->height() - bars.cy, 0)}
+                : CRect{};
 }
 
 void CWnd::ScreenToClient(CPoint* point) const {

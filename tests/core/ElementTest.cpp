@@ -118,7 +118,9 @@ TEST(ElementNode, UndefinedElementCountsAsMarkedAndReadsNotFound) {
         int usageChar;
         int expectedChar;
         std::string text;
-    } cases[] = {{&missing, 0, 1, "Not found"}, {&missing, 'R', 1, "Not found"}, {&defined, 'R', 'R', "R"},
+    } cases[] = {{&missing, 0, 1, "Not found"},
+                 {&missing, 'R', 1, "Not found"},
+                 {&defined, 'R', 'R', "R"},
                  {&defined, 0, 0, std::string(1, '\0')}};
     for (const auto& c : cases) {
         CElementChild use;

@@ -2,9 +2,9 @@
 // they are inserted, removed, moved and as one of them grows, the scroll bars that follow, scrolling the
 // trees as one surface, the line step, the messages fanned out to the trees and passed on to the parent,
 // and the pane deleting itself with its window.
+#include "editor/DocDefPane.h"
 #include "core/Element.h"
 #include "editor/DocDefMessages.h"
-#include "editor/DocDefPane.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/UiApplication.h"

@@ -19,11 +19,19 @@ TEST(DocDefDropRules, MapPanesTradeCompoundsOntoRepeatingCompoundsAndSimplesOnto
         DocDefDrop drop;
         BOOL accepted;
     } cases[] = {
-        {"segment onto a segment used once", {dkMapSource, TRUE, FALSE, TRUE, etRecord, etRecord, FALSE}, FALSE},
-        {"segment onto a repeating segment", {dkMapSource, TRUE, FALSE, TRUE, etRecord, etRecord, TRUE}, TRUE},
-        {"DTD group onto a repeating loop", {dkMapTarget, TRUE, FALSE, TRUE, etDtdChoice, etLoop, TRUE}, TRUE},
+        {"segment onto a segment used once",
+         {dkMapSource, TRUE, FALSE, TRUE, etRecord, etRecord, FALSE},
+         FALSE},
+        {"segment onto a repeating segment",
+         {dkMapSource, TRUE, FALSE, TRUE, etRecord, etRecord, TRUE},
+         TRUE},
+        {"DTD group onto a repeating loop",
+         {dkMapTarget, TRUE, FALSE, TRUE, etDtdChoice, etLoop, TRUE},
+         TRUE},
         {"segment onto a field", {dkMapSource, TRUE, FALSE, TRUE, etRecord, etField, TRUE}, FALSE},
-        {"field onto a DTD attribute", {dkMapSource, TRUE, FALSE, TRUE, etField, etDtdAttribute, FALSE}, TRUE},
+        {"field onto a DTD attribute",
+         {dkMapSource, TRUE, FALSE, TRUE, etField, etDtdAttribute, FALSE},
+         TRUE},
         {"field onto a repeating segment", {dkMapSource, TRUE, FALSE, TRUE, etField, etRecord, TRUE}, FALSE},
         {"within the same pane", {dkMapSource, TRUE, TRUE, TRUE, etField, etField, FALSE}, FALSE},
         {"from another editor", {dkMapTarget, FALSE, FALSE, TRUE, etField, etField, FALSE}, FALSE},
@@ -31,7 +39,8 @@ TEST(DocDefDropRules, MapPanesTradeCompoundsOntoRepeatingCompoundsAndSimplesOnto
         {"the root onto a field", {dkMapSource, TRUE, FALSE, TRUE, etRoot, etField, FALSE}, FALSE},
         {"a table onto a repeating loop", {dkMapSource, TRUE, FALSE, TRUE, etTable, etLoop, TRUE}, FALSE},
         {"a global onto a field", {dkGlobalVariable, TRUE, FALSE, TRUE, 0, etField, FALSE}, TRUE},
-        {"a special variable onto a simple element", {dkSpecialVariable, TRUE, FALSE, FALSE, 0, etDtdSimple, FALSE},
+        {"a special variable onto a simple element",
+         {dkSpecialVariable, TRUE, FALSE, FALSE, 0, etDtdSimple, FALSE},
          TRUE},
         {"a local onto a segment", {dkLocalVariable, TRUE, FALSE, TRUE, 0, etRecord, TRUE}, FALSE},
         {"a global of another editor", {dkGlobalVariable, FALSE, FALSE, TRUE, 0, etField, FALSE}, FALSE},
@@ -65,18 +74,18 @@ TEST(DocDefAutoScroll, TheDragScrollsFasterTheFurtherItGoesPastAnEdge) {
         int divisor;
     } cases[] = {
         {{200, 250}, AutoScrollEdge::None, 0},
-        {{200, 109}, AutoScrollEdge::Top, 6},   // 9 pixels inside
-        {{200, 108}, AutoScrollEdge::Top, 6},   // 8 inside
-        {{200, 107}, AutoScrollEdge::Top, 5},   // 7 inside
-        {{200, 110}, AutoScrollEdge::None, 0},  // 10 inside: out of the band
-        {{200, 100}, AutoScrollEdge::Top, 3},   // at the edge
-        {{200, 95}, AutoScrollEdge::Top, 1},    // 5 beyond
-        {{200, 40}, AutoScrollEdge::Top, 1},    // far beyond
+        {{200, 109}, AutoScrollEdge::Top, 6},    // 9 pixels inside
+        {{200, 108}, AutoScrollEdge::Top, 6},    // 8 inside
+        {{200, 107}, AutoScrollEdge::Top, 5},    // 7 inside
+        {{200, 110}, AutoScrollEdge::None, 0},   // 10 inside: out of the band
+        {{200, 100}, AutoScrollEdge::Top, 3},    // at the edge
+        {{200, 95}, AutoScrollEdge::Top, 1},     // 5 beyond
+        {{200, 40}, AutoScrollEdge::Top, 1},     // far beyond
         {{200, 395}, AutoScrollEdge::Bottom, 5}, // 5 inside
         {{200, 405}, AutoScrollEdge::Bottom, 1},
         {{105, 250}, AutoScrollEdge::Left, 5},
         {{300, 250}, AutoScrollEdge::Right, 3},
-        {{105, 105}, AutoScrollEdge::Top, 5},   // a corner: the vertical edge first
+        {{105, 105}, AutoScrollEdge::Top, 5}, // a corner: the vertical edge first
     };
     for (const auto& c : cases) {
         const AutoScroll scroll = AutoScrollFor(pane, c.cursor);
@@ -119,12 +128,11 @@ TEST(DocDefPaneScroll, RequestsStepWithinTheRange) {
         int position;
         int moved; // -1: nothing
     } cases[] = {
-        {SB_LINEUP, 0, -1},         {SB_LINEUP, 10, 0},       {SB_LINEUP, 100, 82},
-        {SB_LINEDOWN, 0, 18},       {SB_LINEDOWN, 690, 700},  {SB_LINEDOWN, 700, -1},
-        {SB_PAGEUP, 0, -1},         {SB_PAGEUP, 200, 0},      {SB_PAGEUP, 500, 199},
-        {SB_PAGEDOWN, 0, 301},      {SB_PAGEDOWN, 600, 700},  {SB_PAGEDOWN, 699, -1},
-        {SB_THUMBTRACK, 0, 444},    {SB_THUMBPOSITION, 3, 444}, {SB_TOP, 350, 0},
-        {SB_BOTTOM, 0, 700},        {SB_ENDSCROLL, 50, -1},
+        {SB_LINEUP, 0, -1},      {SB_LINEUP, 10, 0},         {SB_LINEUP, 100, 82},    {SB_LINEDOWN, 0, 18},
+        {SB_LINEDOWN, 690, 700}, {SB_LINEDOWN, 700, -1},     {SB_PAGEUP, 0, -1},      {SB_PAGEUP, 200, 0},
+        {SB_PAGEUP, 500, 199},   {SB_PAGEDOWN, 0, 301},      {SB_PAGEDOWN, 600, 700}, {SB_PAGEDOWN, 699, -1},
+        {SB_THUMBTRACK, 0, 444}, {SB_THUMBPOSITION, 3, 444}, {SB_TOP, 350, 0},        {SB_BOTTOM, 0, 700},
+        {SB_ENDSCROLL, 50, -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScrollRequestPosition(c.code, c.position, kMax, kPage, kLine, 444), c.moved)

@@ -25,7 +25,8 @@ std::vector<unsigned char> ReadPicture(const std::string& name) {
 
 void InstallTestIcons() {
     static const std::vector<unsigned char> pictures[] = {ReadPicture("root.png"), ReadPicture("element.png"),
-                                                          ReadPicture("repeating.png"), ReadPicture("error.png")};
+                                                          ReadPicture("repeating.png"),
+                                                          ReadPicture("error.png")};
     static const IconResource icons[] = {{kFirstTestIcon, pictures[0]},
                                          {kFirstTestIcon + 1, pictures[1]},
                                          {kFirstTestIcon + 2, pictures[2]},
@@ -52,7 +53,8 @@ CElement* TestDefinition::Root() {
 }
 
 CElement* TestDefinition::AddElement(const std::string& name, int type, const std::string& description) {
-    m_elements.push_back(m_bPrefixLabels ? std::make_unique<PrefixedElement>() : std::make_unique<CElement>());
+    m_elements.push_back(m_bPrefixLabels ? std::make_unique<PrefixedElement>()
+                                         : std::make_unique<CElement>());
     CElement* element = m_elements.back().get();
     element->SetTypeAndLabel(type, type == etField ? elField : elRecord);
     element->SetName(name);

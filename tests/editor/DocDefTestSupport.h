@@ -20,7 +20,8 @@ inline constexpr UINT kFirstTestIcon = 9901;
 // A definition of a data format (type "F", recursion checked and not allowed unless told).
 class TestDefinition : public CDocumentDetail {
 public:
-    explicit TestDefinition(const std::string& displayName = "Data Format", const std::string& typeCode = "F");
+    explicit TestDefinition(const std::string& displayName = "Data Format",
+                            const std::string& typeCode = "F");
 
     // The root (made on the first call) and the other elements, kept by the definition.
     CElement* Root();

@@ -90,12 +90,9 @@ TEST_F(DocDefTreeCtlTest, ItemsShowNameDescriptionMarksAndTheirUsesImage) {
     TestTree* tree = Show();
     tree->SelectItem(tree->GetChildItem(tree->GetRootItem()));
     ui::PressKey(*tree, '+');
-    EXPECT_EQ(Items(*tree), (std::vector<std::string>{"Source: Data Format\\DICT\\ORDERS|0",
-                                                      "  HDR [Order header]|1",
-                                                      "    ORDNO|1",
-                                                      "  NOTE (Not found)|3",
-                                                      "  LINE|2",
-                                                      "  FLAG (X)|3"}));
+    EXPECT_EQ(Items(*tree),
+              (std::vector<std::string>{"Source: Data Format\\DICT\\ORDERS|0", "  HDR [Order header]|1",
+                                        "    ORDNO|1", "  NOTE (Not found)|3", "  LINE|2", "  FLAG (X)|3"}));
     EXPECT_TRUE(boxes.shown.empty()) << Boxes();
     guitest::Screenshot(parent, "docdef_tree_items");
 }
@@ -103,8 +100,7 @@ TEST_F(DocDefTreeCtlTest, ItemsShowNameDescriptionMarksAndTheirUsesImage) {
 TEST_F(DocDefTreeCtlTest, AnUndefinedRootIsMarkedNotFoundInTheRootLabel) {
     definition.Root()->SetUndefined();
     TestTree* tree = Show("Target: ");
-    EXPECT_EQ(Items(*tree),
-              (std::vector<std::string>{"Target: Data Format\\DICT\\ORDERS  (Not found)|3"}));
+    EXPECT_EQ(Items(*tree), (std::vector<std::string>{"Target: Data Format\\DICT\\ORDERS  (Not found)|3"}));
 }
 
 TEST_F(DocDefTreeCtlTest, ARefusedRecursionIsNotedMarkedUpToTheRootAndReportedOnce) {

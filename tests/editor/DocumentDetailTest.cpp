@@ -34,7 +34,8 @@ public:
             item->Release();
     }
     CMapNode* GetRootNode() override { return nullptr; }
-    BOOL InsertItemNode(CMapItem* item, CMapNode*, BOOL& expand, BOOL checks, BOOL allows, BOOL& found) override {
+    BOOL InsertItemNode(CMapItem* item, CMapNode*, BOOL& expand, BOOL checks, BOOL allows,
+                        BOOL& found) override {
         found = TRUE;
         if (item->GetNumber() == refuseNumber)
             return FALSE;
@@ -331,10 +332,12 @@ public:
 class ProgressRecorder : public CWnd {
 public:
     ProgressRecorder() {
-        for (UINT message : {WM_DOCDEF_LOADKIND, WM_DOCDEF_LOADNAMES, WM_DOCDEF_LOADPHASE, WM_DOCDEF_LOADITEM})
+        for (UINT message :
+             {WM_DOCDEF_LOADKIND, WM_DOCDEF_LOADNAMES, WM_DOCDEF_LOADPHASE, WM_DOCDEF_LOADITEM})
             MapMessage(message, [this, message](WPARAM wParam, LPARAM lParam) {
                 const auto text = [](std::uintptr_t value) {
-                    return value > 1 ? std::string(reinterpret_cast<const char*>(value)) : std::to_string(value);
+                    return value > 1 ? std::string(reinterpret_cast<const char*>(value))
+                                     : std::to_string(value);
                 };
                 heard.push_back(std::to_string(message - WM_USER) + " " + text(wParam) + " " + text(lParam));
                 return LRESULT(0);
@@ -348,8 +351,8 @@ TEST(DocumentDetail, ALoadingDefinitionReportsKindNamesPhaseAndItems) {
     ProgressRecorder progress;
     definition.InitLabels(&progress, "DICT", "ORDERS", 5);
     ASSERT_TRUE(definition.Load(nullptr));
-    EXPECT_EQ(progress.heard, (std::vector<std::string>{"91 0 F", "92 DICT ORDERS", "93 Loading records 0",
-                                                        "94 HDR 0"}));
+    EXPECT_EQ(progress.heard,
+              (std::vector<std::string>{"91 0 F", "92 DICT ORDERS", "93 Loading records 0", "94 HDR 0"}));
     definition.Reset();
     EXPECT_EQ(definition.GetProgressWindow(), nullptr);
     EXPECT_TRUE(definition.Load(nullptr)) << "without a window nothing is sent";

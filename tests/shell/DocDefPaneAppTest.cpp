@@ -57,7 +57,8 @@ public:
                 !tree->Load(m_prefix, definition))
                 return FALSE;
             if (!InsertTree(-1, definition->GetDocumentValue(), definition->GetTypeName(),
-                            definition->GetDictionaryName(), definition->GetDefinitionName(), std::move(tree)))
+                            definition->GetDictionaryName(), definition->GetDefinitionName(),
+                            std::move(tree)))
                 return FALSE;
         }
         return TRUE;
@@ -130,8 +131,8 @@ public:
         if (!CView::Create(frame, id, context))
             return FALSE;
         auto* manager = dynamic_cast<CEDIObManager*>(GetDocument());
-        source = new MapPane(dkMapSource, "Source: ", {&definitions->orders, &definitions->invoice,
-                                                         &definitions->catalog});
+        source = new MapPane(
+            dkMapSource, "Source: ", {&definitions->orders, &definitions->invoice, &definitions->catalog});
         target = new MapPane(dkMapTarget, "Target: ", {&definitions->standard});
         if (!source->Create(manager, this, this, 1) || !target->Create(manager, this, this, 2))
             return FALSE;
@@ -206,7 +207,8 @@ TEST(DocDefPaneAppTest, AMapEditorsPanesShowTheirDefinitionsAndTradeSegmentsByDr
         TestTree& standard = *target.Tree(0);
         EXPECT_TRUE(orders.IsMapEditor());
         EXPECT_EQ(orders.GetItemText(orders.GetRootItem()), "Source: Data Format\\RETAIL\\ORDERS");
-        EXPECT_EQ(standard.GetItemText(standard.GetRootItem()), "Target: EDI Standard Transaction\\X12-4010\\850");
+        EXPECT_EQ(standard.GetItemText(standard.GetRootItem()),
+                  "Target: EDI Standard Transaction\\X12-4010\\850");
 
         // The structure that contains itself is refused once, marked up to the root.
         const std::vector<std::string> boxes = app.BoxTexts();

@@ -17,8 +17,8 @@ class TreeGeometryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(parent.CreateEx(0, "tree parent", WS_POPUP | WS_VISIBLE, CRect{0, 0, 400, 300}, nullptr));
-        ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_NOSCROLL, CRect{0, 0, 400, 300},
-                                &parent, 3));
+        ASSERT_TRUE(tree.Create(WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_NOSCROLL,
+                                CRect{0, 0, 400, 300}, &parent, 3));
         CBitmap strip;
         ASSERT_TRUE(strip.CreateCompatibleBitmap(nullptr, 64, 16));
         ASSERT_TRUE(images.Create(32, 16, ILC_COLOR4, 2, 2));
@@ -96,7 +96,9 @@ TEST_F(TreeGeometryTest, HitTestTellsWhichPartOfWhichItemIsUnderThePoint) {
         {"on the picture", {text.left - 10, middle}, second, TVHT_ONITEMICON},
         {"right of the label", {text.right + 5, middle}, second, TVHT_ONITEMRIGHT},
         {"on the open sign", {text.left - 32 - 8, middle}, second, TVHT_ONITEMBUTTON},
-        {"in the indentation of a leaf", {2, (Rect(first, FALSE).top + Rect(first, FALSE).bottom) / 2}, first,
+        {"in the indentation of a leaf",
+         {2, (Rect(first, FALSE).top + Rect(first, FALSE).bottom) / 2},
+         first,
          TVHT_ONITEMINDENT},
         {"below the tree", {20, 250}, nullptr, TVHT_BELOW},
         {"left of the tree", {-5, 10}, nullptr, TVHT_TOLEFT},

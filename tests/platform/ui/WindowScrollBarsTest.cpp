@@ -3,8 +3,8 @@
 // its scroll message, and scrolling the window's children.
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/UiTestDriver.h"
-#include "platform/ui/Wnd.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/Wnd.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +50,11 @@ TEST_F(WindowScrollBarsTest, PositionStaysBetweenZeroAndTheLastPage) {
         int asked;
         int position;
         int limit;
-    } cases[] = {{500, 101, 450, 400, 400}, {500, 101, -3, 0, 400}, {500, 101, 120, 120, 400},
-                 {80, 201, 30, 0, 0},       {500, 0, 500, 500, 500}};
+    } cases[] = {{500, 101, 450, 400, 400},
+                 {500, 101, -3, 0, 400},
+                 {500, 101, 120, 120, 400},
+                 {80, 201, 30, 0, 0},
+                 {500, 0, 500, 500, 500}};
     for (const auto& c : cases) {
         SetRange(SB_VERT, c.max, c.page, c.asked);
         EXPECT_EQ(window.GetScrollPos(SB_VERT), c.position) << c.max << "/" << c.page << "/" << c.asked;

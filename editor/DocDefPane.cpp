@@ -11,6 +11,7 @@
 #include "platform/ui/SizeMessages.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "services/ObjectNotice.h"
 #include "services/RetryLoop.h"
@@ -51,15 +52,16 @@ void CDocDefPane::MapPaneMessages() {
         MapMessage(passedOn, [this, passedOn](WPARAM wParam, LPARAM lParam) {
             return m_pParent ? m_pParent->SendMessage(passedOn, wParam, lParam) : LRESULT(0);
         });
-    MapMessage(WM_DOCDEF_TREESIZED,
-               [this](WPARAM, LPARAM lParam) { return OnTreeSized(reinterpret_cast<const CWnd*>(lParam)); });
+    MapMessage(WM_DOCDEF_TREESIZED, [this](WPARAM, LPARAM lParam) {
+        return OnTreeSized(PointerOf<const CWnd>(std::uintptr_t(lParam)));
+    });
     MapMessage(WM_SIZE, [this](WPARAM wParam, LPARAM lParam) {
         const LRESULT result = DefWindowProc(WM_SIZE, wParam, lParam);
         UpdateScrollBars();
         return result;
     });
     MapMessage(WM_ERASEBKGND, [this](WPARAM wParam, LPARAM lParam) {
-        auto* dc = reinterpret_cast<CDC*>(wParam);
+        auto* dc = PointerOf<CDC>(wParam);
         CBrush window;
         if (!dc || !window.CreateSolidBrush(GetSysColor(COLOR_WINDOW)))
             return DefWindowProc(WM_ERASEBKGND, wParam, lParam);

@@ -45,7 +45,7 @@ constexpr int kTextMargin = 3;
 constexpr int kTipReachLeft = 32;
 
 DragEventInfo* InfoOf(LPARAM lParam) {
-    return reinterpret_cast<DragEventInfo*>(lParam);
+    return PointerOf<DragEventInfo>(std::uintptr_t(lParam));
 }
 
 UINT ClipboardFormat() {
@@ -94,7 +94,7 @@ void CDocDefTreeCtl::MapTreeMessages() {
     MapMessage(WM_DRAG_DROP, [this](WPARAM, LPARAM lParam) { return LRESULT(OnDrop(InfoOf(lParam))); });
     MapMessage(WM_DOCDEF_STARTDRAG, [this](WPARAM wParam, LPARAM lParam) {
         return LRESULT(
-            StartDrag(reinterpret_cast<COleDataSource*>(wParam), reinterpret_cast<HTREEITEM>(lParam)));
+            StartDrag(PointerOf<COleDataSource>(wParam), PointerOf<TreeItem>(std::uintptr_t(lParam))));
     });
     MapMessage(WM_MOUSEMOVE, [this](WPARAM wParam, LPARAM lParam) {
         OnMouseMove(wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
@@ -306,7 +306,7 @@ BOOL CDocDefTreeCtl::ItemText(const CElementChild* use, const CElementNode& node
 CElementNode* CDocDefTreeCtl::GetNode(HTREEITEM item) const {
     if (!item || item == GetRootItem())
         return nullptr;
-    return reinterpret_cast<CElementNode*>(GetItemData(item));
+    return PointerOf<CElementNode>(GetItemData(item));
 }
 
 BOOL CDocDefTreeCtl::GetItemPath(HTREEITEM item, std::string& labelPath, std::string& namePath) {
@@ -332,7 +332,7 @@ BOOL CDocDefTreeCtl::GetItemPath(HTREEITEM item, std::string& labelPath, std::st
 // ---- expansion and size ----
 
 BOOL CDocDefTreeCtl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const auto* notice = reinterpret_cast<const NMTREEVIEW*>(lParam);
+    const auto* notice = PointerOf<const NMTREEVIEW>(std::uintptr_t(lParam));
     if (message != WM_NOTIFY || !notice)
         return CCtlTree::OnChildNotify(message, wParam, lParam, result);
     switch (notice->hdr.code) {

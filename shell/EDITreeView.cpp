@@ -31,11 +31,6 @@ constexpr LONG kUnlistedQuery = 2;
 // Below this size the tree takes the whole view, margins would leave nothing of it.
 constexpr int kSmallestWithMargin = 40;
 
-// Node data words and the tree's message parameters carry pointers: the one place they become pointers.
-template <class T> T* PointerOf(std::uintptr_t word) {
-    return reinterpret_cast<T*>(word); // NOLINT(performance-no-int-to-ptr)
-}
-
 std::unique_ptr<CTreeNodeInfo> MakeNode(TreeNodeKind kind, UINT image, const std::string& text,
                                         DWORD_PTR data) {
     auto node = std::make_unique<CTreeNodeInfo>();

@@ -18,7 +18,7 @@ constexpr const char* kImageListProperty = "vlImageList";
 constexpr int kNoImage = -1;
 
 CImageList* ImageListOf(const QTreeWidget& view) {
-    return reinterpret_cast<CImageList*>(std::uintptr_t(view.property(kImageListProperty).toULongLong()));
+    return PointerOf<CImageList>(std::uintptr_t(view.property(kImageListProperty).toULongLong()));
 }
 
 int ImageIndex(const QTreeWidgetItem& item, int role) {

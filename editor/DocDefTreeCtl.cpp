@@ -201,7 +201,7 @@ BOOL CDocDefTreeCtl::InsertNodeItem(const std::string& text, int image, CElement
 }
 
 BOOL CDocDefTreeCtl::BuildChildren(CElement* element, HTREEITEM parent) {
-    for (int i = 0; i < element->GetChildCount(); ++i) {
+    for (int i = 0; element && i < element->GetChildCount(); ++i) {
         CElementChild* use = element->GetChild(i);
         CElementNode* node = nullptr;
         if (!RunWithRetry(kModule, __LINE__, [&] {

@@ -227,7 +227,7 @@ BOOL CEDIObject::GetKeyFields(std::vector<int>& fields) const {
     });
 }
 
-BOOL CEDIObject::GetKeyFieldTypes(std::vector<int>& types) const {
+BOOL CEDIObject::GetKeyColumnIds(std::vector<int>& types) const {
     return RunWithRetry(kSourceName, __LINE__, [&] {
         types.clear();
         types = m_keyTypes;

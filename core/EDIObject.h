@@ -223,7 +223,8 @@ public:
     int GetFieldType(int field) const { return m_fieldTypes[field]; }
     int GetFieldColumn(int field) const { return m_fields[field].column; }
     BOOL GetKeyFields(std::vector<int>& fields) const;
-    BOOL GetKeyFieldTypes(std::vector<int>& types) const;
+    // The type codes of the key fields, in the order of GetKeyFields.
+    BOOL GetKeyColumnIds(std::vector<int>& types) const;
     BOOL IsEditable() const;
     BOOL IsModified() const { return m_bModified; }
     void SetModified(BOOL modified);
@@ -273,6 +274,9 @@ public:
     int GetFieldCount() const { return m_nFieldCount; }
     const std::vector<int>& GetFieldTypes() const { return m_fieldTypes; }
     BOOL IsFieldBound(int field) const { return m_boundFlags[field] != 0; }
+    // Binds the listed fields and no others; nullptr binds every field. Rows made afterwards hold values
+    // for the bound fields.
+    void SetBoundFields(const std::vector<int>* fields);
     const FieldDesc& GetFieldDesc(int field) const { return m_fields[field].field; }
     int GetRequiredLength(int field) const { return m_fields[field].field.requiredLength; }
     const char* GetFieldDefault(int field) const { return m_fields[field].field.keyword.defaultText; }

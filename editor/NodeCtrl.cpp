@@ -56,6 +56,8 @@ BOOL CNodeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
         Notify(kNodeNotifyRightClick);
         return TRUE;
     case NM_DBLCLK:
+    case NM_RETURN:
+    case TVN_ITEMEXPANDING:
         Notify(kNodeNotifyOpen);
         return TRUE;
     default:

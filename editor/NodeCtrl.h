@@ -85,10 +85,12 @@ public:
     void SelectItem(HTREEITEM item, BOOL select);
     // The item of the current notification; after HitTestPoint, the item under the point.
     HTREEITEM GetNotifyNode() const { return m_hitItem ? m_hitItem : GetNotifyItem(); }
-    // Items are opened only by the mouse here (keys reach the tree's own key handling), so no key and no
-    // open-sign click is ever behind an open notification.
+    // The sign keys open and close items through the tree's character handling, never through an open
+    // notification, so no key code is behind one.
     int GetNotifyKey() const { return 0; }
-    BOOL GetNotifyFlag() const { return FALSE; }
+    // TRUE when the item is opened or closed by its expand sign or the Right and Left keys rather than
+    // acted on by a double click or Enter.
+    BOOL GetNotifyFlag() const { return IsNotifyFromExpandSign(); }
     BOOL IsNotifyItemOpen() const { return IsExpanded(GetNotifyNode()); }
     void HitTestPoint(CPoint client) { m_hitItem = HitTest(client); }
     void ClearDropHighlight() { SetDropHighlight(nullptr); }

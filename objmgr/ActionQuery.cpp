@@ -54,6 +54,13 @@ BOOL CActionQuery::SetSQL(const std::optional<std::string>& text) {
     }
 }
 
+void CActionQuery::SetResultColumns(const std::vector<int>& columns) {
+    m_selectedColumns = columns;
+    m_displayOrder.clear();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        m_displayOrder.push_back(int(i));
+}
+
 BOOL CActionQuery::Execute() {
     return Execute(std::vector<std::string>());
 }

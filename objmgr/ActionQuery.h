@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CEDILogicalDB;
@@ -19,6 +20,12 @@ public:
     BOOL Open(CEDILogicalDB* system);
     // The statement with every "&HLQ." replaced by the qualifier and a dot; none empties it.
     BOOL SetSQL(const std::optional<std::string>& text);
+    // The texts bound to the statement's "?" markers, in order, when it runs as a query (CQuery::Execute).
+    // Call after Open, which empties them.
+    void SetValues(std::vector<std::string> values) { m_statementValues = std::move(values); }
+    // The columns of the object type that a SELECT of its own shape fills, in the order it selects them; the
+    // type's key columns lead, as the query reads its rows by them. Call after Open.
+    void SetResultColumns(const std::vector<int>& columns);
     // Executes the statement directly.
     BOOL Execute();
     // Executes it with these texts bound to its "?" markers in order: values never become statement text.

@@ -24,6 +24,9 @@ public:
     virtual void CenterOnScreen() = 0;
     virtual void ShowWindow(bool show) = 0;
     virtual void Activate() = 0;
+    // Before a question about what it shows: comes to the front, wide enough (as far as the screen allows)
+    // for its last line to show whole, and kept clear of the question's box.
+    virtual void ShowWholeLines() = 0;
 
     // The Cancel button: disables itself, enables Close and sets the cancel flag.
     virtual void OnCancel() = 0;

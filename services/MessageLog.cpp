@@ -139,12 +139,17 @@ int CMessageLog::ReportMessageArgs(const char* file, int line, UINT id, std::spa
     }
 }
 
-int CMessageLog::DeliverMessage(UINT id, const std::string& text, UINT style, WORD route, const char* file,
-                                int line, UINT help) {
+int CMessageLog::DeliverMessage(UINT id, const std::string& unmasked, UINT style, WORD route,
+                                const char* file, int line, UINT help) {
+    // Driver texts and connection strings among the arguments may carry a password in any spelling.
+    const std::string text = MaskConnectPasswords(unmasked);
     int result = IDOK;
     if (help == 0)
         SetHelpAllowed(FALSE);
     if ((style & MB_TYPEMASK) != 0) {
+        // A question during a batch operation is about the lines the status window has just shown.
+        if (m_statusWindow && m_statusWindow->IsShown())
+            m_statusWindow->ShowWholeLines();
         result = AfxMessageBox(text, style, help);
         if (!AnswerIsLogged(result)) {
             SetHelpAllowed(TRUE);
@@ -153,7 +158,7 @@ int CMessageLog::DeliverMessage(UINT id, const std::string& text, UINT style, WO
     }
     if ((route & kRouteShow) && (style & MB_TYPEMASK) == 0) {
         if (m_statusWindow && m_statusWindow->IsShown())
-            m_statusWindow->AddLine(MaskConnectPasswords(text));
+            m_statusWindow->AddLine(text);
         else
             AfxMessageBox(text, style, help);
     }
@@ -168,7 +173,7 @@ void CMessageLog::WriteLogRow(UINT id, const std::string& text, const char* file
     row.msgId = static_cast<LONG>(id);
     row.context = std::string(file && *file ? file : " ").substr(0, kMaxModule);
     row.location = line;
-    row.msg = MaskConnectPasswords(text).substr(0, kMaxLoggedText);
+    row.msg = text.substr(0, kMaxLoggedText);
     // Off while the row is written: a report made by the write itself cannot recurse into logging.
     m_bLogEnabled = FALSE;
     bool written = false;
@@ -205,7 +210,7 @@ int CMessageLog::ReportDatabaseException(const CDBException& exception) {
                              exception.m_strStateNativeOrigin);
     const BOOL helpAllowed = IsHelpAllowed();
     SetHelpAllowed(FALSE);
-    AfxMessageBox(exception.m_strError, MB_OK, 0);
+    AfxMessageBox(MaskConnectPasswords(exception.m_strError), MB_OK, 0);
     SetHelpAllowed(helpAllowed);
     return IDOK;
 }

@@ -4,12 +4,18 @@
 #include "core/CoreClasses.h"
 #include "core/SystemSeams.h"
 #include "core/WaitCursor.h"
+#include "dataformat/DataFormatClasses.h"
 #include "editor/AppDragState.h"
 #include "editor/EditorClasses.h"
 #include "editor/ObjectColumnExitServices.h"
 #include "editor/ObjectRuleHost.h"
+#include "editor/QueryEditorService.h"
+#include "editor/QueryPromptDlg.h"
+#include "exchange/EIFormat.h"
+#include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/ObjmgrClasses.h"
+#include "objmgr/QueryEditor.h"
 #include "objmgr/QueryServices.h"
 #include "platform/ui/UiApplication.h"
 #include "resources/dialogs/ClientDialogs.h"
@@ -40,6 +46,11 @@ CWindowWaitCursor& WaitCursor() {
     static CWindowWaitCursor cursor;
     return cursor;
 }
+
+CQueryEditorService& QueryEditor() {
+    static CQueryEditorService editor;
+    return editor;
+}
 } // namespace
 
 void ComposeClientParts() {
@@ -54,11 +65,16 @@ void ComposeClientParts() {
     RegisterCoreClasses();
     RegisterObjmgrClasses();
     RegisterEditorClasses();
+    RegisterDataFormatClasses();
     RegisterShellClasses();
 
-    // What the stored objects answer the validation rules and the column exits.
+    // What the stored objects answer the validation rules and the column exits, and the editor the query
+    // engine opens on a stored query.
     SetRuleHost(&RuleHost());
     InstallColumnExitServices(ObjectColumnExitServices());
+    SetQueryEditor(&QueryEditor());
+    // The object manager reads import records through the export-file formatter.
+    SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
 }
 
 void ComposeProgram(CEDIApp& app) {
@@ -71,9 +87,11 @@ void ComposeProgram(CEDIApp& app) {
     SetWaitCursorSeam(&WaitCursor());
 
     // The application object's services: the message service, the stored queries' access to the
-    // configuration, the object manager's windows, and the drag state that the editor's trees share. The application state becomes the registry of open
-    // objects when start-up attaches it, and the shell's dialogs get their host once the main frame exists.
+    // configuration and their prompt dialog, the object manager's windows, and the drag state that the
+    // editor's trees share. The application state becomes the registry of open objects when start-up attaches
+    // it, and the shell's dialogs get their host once the main frame exists.
     SetMessageLog(&app.GetMessageLog());
+    app.GetAppQueryServices().SetPromptDialog(&CQueryPromptDlg::Ask);
     SetQueryServices(&app.GetAppQueryServices());
     SetObManagerHost(&app.GetAppObManagerHost());
     SetAppDragState(&app);

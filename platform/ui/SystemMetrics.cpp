@@ -14,6 +14,8 @@ int GetSystemMetrics(int index) {
     case SM_CXVSCROLL:
     case SM_CYHSCROLL:
         return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    case SM_CXEDGE:
+        return QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     case SM_CYCAPTION:
         return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     case SM_CXICON:

@@ -23,6 +23,7 @@ using namespace treectrl;
 
 namespace {
 constexpr const char* kNotifyItemProperty = "vlNotifyItem";
+constexpr const char* kExpandSignProperty = "vlNotifyFromExpandSign";
 constexpr int kVirtualKeyDelete = 0x2E;
 constexpr int kVirtualKeyAdd = 0x6B;
 constexpr int kVirtualKeySubtract = 0x6D;
@@ -93,6 +94,44 @@ int TreeVirtualKey(const QKeyEvent& key) {
         // Letters and digits are their own codes; other keys carry none the tree acts on.
         return (key.key() >= '0' && key.key() <= '9') || (key.key() >= 'A' && key.key() <= 'Z') ? key.key()
                                                                                                 : 0;
+    }
+}
+
+// Notifies the owner about the item as the expand sign or the keys that open and close would.
+void NotifyExpandSign(QTreeWidget* view, QTreeWidgetItem* item, UINT code) {
+    SetNotifyItem(view, item);
+    view->setProperty(kExpandSignProperty, code == TVN_ITEMEXPANDING);
+    NotifyUnlessQuiet(static_cast<TreeViewWidget*>(view), code);
+    view->setProperty(kExpandSignProperty, false);
+}
+
+bool ShowsExpandSign(const QTreeWidgetItem& item) {
+    return item.childCount() > 0 || item.childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+}
+
+// The owner opens and closes items: Right on a closed item and Left on an open one ask it, as Enter asks
+// it to act on the item; other moves are the tree's own.
+bool OfferOpeningKey(QTreeWidget* view, const QKeyEvent& key) {
+    QTreeWidgetItem* item = view->currentItem();
+    if (!item || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Right:
+        if (item->isExpanded() || !ShowsExpandSign(*item))
+            return false;
+        NotifyExpandSign(view, item, TVN_ITEMEXPANDING);
+        return true;
+    case Qt::Key_Left:
+        if (!item->isExpanded())
+            return false;
+        NotifyExpandSign(view, item, TVN_ITEMEXPANDING);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        NotifyExpandSign(view, item, NM_RETURN);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -174,15 +213,16 @@ private:
     bool m_started = false;
 };
 
-// Offers each key press to the tree's handler as WM_KEYDOWN and, for a character, WM_CHAR; the tree's
-// own key handling follows.
+// Offers each key press to the tree's handler as WM_KEYDOWN and, for a character, WM_CHAR; the keys that
+// open, close and act on an item go to the owner; the tree's own key handling follows.
 class TreeKeyFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return false;
-        CWnd* wnd = CWnd::FromWidget(qobject_cast<QWidget*>(object));
+        auto* view = qobject_cast<QTreeWidget*>(object);
+        CWnd* wnd = CWnd::FromWidget(view);
         if (!wnd)
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -194,8 +234,31 @@ public:
             if (typed >= 0x20 && typed < 0x7F)
                 wnd->SendMessage(WM_CHAR, WPARAM(typed), 0);
         });
-        return false;
+        return OfferOpeningKey(view, key);
     }
+};
+
+// A press on an item's expand sign asks the owner to open or close the item.
+class ExpandSignClicks : public QObject {
+public:
+    explicit ExpandSignClicks(QTreeWidget* view) : QObject(view), m_view(view) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        const QPoint at = mouse.position().toPoint();
+        QTreeWidgetItem* item = m_view->itemAt(at);
+        if (!item || mouse.button() != Qt::LeftButton || !ShowsExpandSign(*item))
+            return false;
+        const QRect row = m_view->visualItemRect(item);
+        if (at.x() >= row.left() || at.x() < row.left() - m_view->indentation())
+            return false;
+        NotifyExpandSign(m_view, item, TVN_ITEMEXPANDING);
+        return true;
+    }
+
+private:
+    QTreeWidget* m_view;
 };
 } // namespace
 
@@ -427,6 +490,7 @@ void CTreeCtrl::SetOwnerOpensItems() {
     view->setItemsExpandable(false);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     view->installEventFilter(new TreeKeyFilter(view));
+    view->viewport()->installEventFilter(new ExpandSignClicks(view));
     QObject::connect(view, &QTreeWidget::itemPressed, view,
                      [view](QTreeWidgetItem* item) { SetNotifyItem(view, item); });
     QObject::connect(view, &QTreeWidget::itemClicked, view, [view](QTreeWidgetItem* item) {
@@ -440,6 +504,19 @@ void CTreeCtrl::SetOwnerOpensItems() {
         SetNotifyItem(view, item);
         NotifyUnlessQuiet(view, NM_RCLICK);
     });
+}
+
+BOOL CTreeCtrl::IsNotifyFromExpandSign() const {
+    TreeViewWidget* view = View(this);
+    return view && view->property(kExpandSignProperty).toBool();
+}
+
+BOOL CTreeCtrl::SetItemHasChildren(HTREEITEM item, BOOL children) {
+    if (!item || IsSpecial(item))
+        return FALSE;
+    ItemOf(item)->setChildIndicatorPolicy(children ? QTreeWidgetItem::ShowIndicator
+                                                   : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    return TRUE;
 }
 
 HTREEITEM CTreeCtrl::GetNotifyItem() const {

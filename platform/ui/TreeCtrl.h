@@ -2,8 +2,10 @@
 // place new items. Sends TVN_SELCHANGED when the user selects an item and NM_DBLCLK / NM_RCLICK; when the
 // user opens or closes an item, TVN_ITEMEXPANDING (a non-zero answer keeps the item as it was), then
 // TVN_ITEMEXPANDED; when the user starts dragging an item with the left or right button, TVN_BEGINDRAG or
-// TVN_BEGINRDRAG (not with TVS_DISABLEDRAGDROP); NM_OUTOFMEMORY when an item could not be made. A tree with
-// TVS_NOSCROLL never scrolls and has no frame: its owner sizes it to its items.
+// TVN_BEGINRDRAG (not with TVS_DISABLEDRAGDROP); NM_OUTOFMEMORY when an item could not be made. When its
+// owner opens items (SetOwnerOpensItems) it also sends NM_CLICK and NM_RETURN, and TVN_ITEMEXPANDING asks
+// the owner to open or close the item itself. A tree with TVS_NOSCROLL never scrolls and has no frame: its
+// owner sizes it to its items.
 #pragma once
 
 #include "platform/ui/Wnd.h"
@@ -110,10 +112,17 @@ public:
     // Hands opening and closing to the owner: the user no longer opens items by double click or the
     // expand sign; a click (NM_CLICK), a right click (NM_RCLICK) and a double click (NM_DBLCLK) are
     // notified with the item under the mouse as the notified item, and each key press reaches the
-    // handler as WM_KEYDOWN (and WM_CHAR for a character) before the tree's own key handling.
+    // handler as WM_KEYDOWN (and WM_CHAR for a character) before the tree's own key handling. A click on
+    // an item's expand sign, Right on a closed item and Left on an open one are notified as
+    // TVN_ITEMEXPANDING, Enter as NM_RETURN, each about the current item.
     void SetOwnerOpensItems();
     // The item of the notification being handled; nullptr when it was not about an item.
     HTREEITEM GetNotifyItem() const;
+    // Whether the notification being handled came from the expand sign or the keys that open and close.
+    BOOL IsNotifyFromExpandSign() const;
+    // With TRUE the item shows an expand sign before it has children (they are loaded when it opens);
+    // with FALSE only while it has children.
+    BOOL SetItemHasChildren(HTREEITEM item, BOOL children);
     BOOL IsExpanded(HTREEITEM item) const;
     // The item's TVIS_* states within the mask (TVIS_EXPANDEDONCE once it has been opened).
     UINT GetItemState(HTREEITEM item, UINT mask) const;

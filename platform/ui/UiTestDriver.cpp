@@ -1,7 +1,9 @@
 #include "platform/ui/UiTestDriver.h"
 
 #include "platform/ui/KeyState.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiApplication.h"
+#include "platform/ui/VirtualKey.h"
 #include "platform/ui/Wnd.h"
 
 #include <QAbstractScrollArea>
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
@@ -19,20 +22,24 @@
 #include <cstdlib>
 
 namespace {
-constexpr int VK_RETURN = 0x0D;
-constexpr int VK_ESCAPE = 0x1B;
-
+// The Qt key of a VK_ code that no character shares (function keys and the control characters' keys); any
+// other code is taken as a character.
 int QtKey(int virtualKey) {
-    switch (virtualKey) {
-    case VK_F1:
-        return Qt::Key_F1;
-    case VK_RETURN:
-        return Qt::Key_Return;
-    case VK_ESCAPE:
-        return Qt::Key_Escape;
-    default:
-        return virtualKey;
-    }
+    if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 24)
+        return Qt::Key_F1 + (virtualKey - VK_F1);
+    for (const int key : {Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape})
+        if (VirtualKeyOfQtKey(key) == virtualKey)
+            return key;
+    return virtualKey;
+}
+
+// The Qt key of a moving or editing key, whose VK_ code is also a character's.
+int QtMovingKey(int virtualKey) {
+    for (const int key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down,
+                          Qt::Key_Insert, Qt::Key_Delete})
+        if (VirtualKeyOfQtKey(key) == virtualKey)
+            return key;
+    return 0;
 }
 
 // Passes every paint event of one widget to a callback before the widget paints.
@@ -117,6 +124,26 @@ BOOL PressKeyInActiveWindow(int virtualKey) {
     return TRUE;
 }
 
+namespace {
+QWidget* ActiveWindow() {
+    QWidget* target = QApplication::activeModalWidget();
+    return target ? target : QApplication::activeWindow();
+}
+} // namespace
+
+std::string ActiveWindowTitle() {
+    QWidget* target = ActiveWindow();
+    return target ? target->windowTitle().toStdString() : std::string();
+}
+
+CRect ActiveWindowRect() {
+    QWidget* target = ActiveWindow();
+    if (!target)
+        return {};
+    const QRect r = target->frameGeometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 void PressKey(CWnd& window, int virtualKey, bool shift, bool control, bool alt) {
     QWidget* widget = window.GetWidget();
     if (!widget)
@@ -134,6 +161,46 @@ void PressKey(CWnd& window, int virtualKey, bool shift, bool control, bool alt) 
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(widget, &release);
 }
+void PressMovingKey(CWnd& window, int virtualKey) {
+    if (QWidget* widget = window.GetWidget(); widget && QtMovingKey(virtualKey))
+        SendKey(widget, QtMovingKey(virtualKey), Qt::NoModifier);
+}
+
+void TypeText(CWnd& window, const std::string& text) {
+    QWidget* widget = window.GetWidget();
+    if (!widget)
+        return;
+    for (const uint ch : QString::fromStdString(text).toUcs4()) {
+        const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1);
+        // A key's code is its upper-case character where it has one of 16 bits; the text is what it types.
+        const int key = typed.size() == 1 ? typed.toUpper()[0].unicode() : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+CRect MdiClientRect(CMDIFrameWnd& frame) {
+    QMdiArea* area = frame.MDIClient();
+    if (!area)
+        return {};
+    return {0, 0, area->viewport()->width(), area->viewport()->height()};
+}
+
+CRect MdiChildRect(CWnd& child) {
+    QWidget* widget = child.GetWidget();
+    if (!widget)
+        return {};
+    const QRect r = widget->geometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+BOOL MdiClientScrolls(CMDIFrameWnd& frame) {
+    QMdiArea* area = frame.MDIClient();
+    return area && (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
+}
+
 void MoveMouse(CWnd& window, CPoint point) {
     SendMouse(window, point, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
 }

@@ -2,12 +2,14 @@
 // and the offscreen platform.
 #pragma once
 
+#include "platform/base/Types.h"
 #include "platform/ui/Geometry.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
+class CMDIFrameWnd;
 class CWnd;
 class QObject;
 
@@ -16,11 +18,22 @@ namespace ui {
 void StartHeadless();
 // Saves the window as a PNG file, creating the folder; FALSE when the window or the file fails.
 BOOL SaveScreenshot(CWnd& window, const std::string& path);
-// Sends a key press and release (a VK_ code or a character) to the window, with modifier keys down.
+// Sends a key press and release (a function key's or control character's VK_ code, or a character) to the
+// window, with modifier keys down.
 void PressKey(CWnd& window, int virtualKey, bool shift = false, bool control = false, bool alt = false);
+// Sends a press and release of a moving or editing key (VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END,
+// VK_INSERT, VK_DELETE), whose codes PressKey would take as characters.
+void PressMovingKey(CWnd& window, int virtualKey);
+// Types the text (UTF-8) into the window character by character, each as the key press of a keyboard
+// that has that character.
+void TypeText(CWnd& window, const std::string& text);
 // Sends a key press and release to the window the user would type into now (a modal box when one is up);
 // FALSE when no window is active.
 BOOL PressKeyInActiveWindow(int virtualKey);
+// The title and the outer rectangle (screen coordinates) of the window the user would type into now (a
+// modal box when one is up); empty when there is none.
+std::string ActiveWindowTitle();
+CRect ActiveWindowRect();
 // The horizontal scroll bar of a scrolling control as the user meets it: whether it shows, and the
 // widest scrolled width it reaches (its last position plus its page), in pixels.
 struct HorizontalScroll {
@@ -28,6 +41,12 @@ struct HorizontalScroll {
     int reach = 0;
 };
 HorizontalScroll HorizontalScrollOf(CWnd& control);
+// The visible part of an MDI frame's client area, at the origin (the area's own coordinates).
+CRect MdiClientRect(CMDIFrameWnd& frame);
+// A child frame's outer rectangle in its client area's coordinates.
+CRect MdiChildRect(CWnd& child);
+// Whether the client area shows a scroll bar.
+BOOL MdiClientScrolls(CMDIFrameWnd& frame);
 // Switches a tab control to another tab as a mouse click would (with its notifications).
 void SelectTabAsUser(CWnd& tabControl, int index);
 // The mouse as the user moves it, at points of a window's client area: the pointer goes there and the

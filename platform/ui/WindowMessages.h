@@ -57,6 +57,7 @@ inline constexpr UINT CBN_EDITCHANGE = 5;
 // WM_NOTIFY codes.
 inline constexpr UINT NM_CLICK = UINT(-2);
 inline constexpr UINT NM_DBLCLK = UINT(-3);
+inline constexpr UINT NM_RETURN = UINT(-4);
 inline constexpr UINT NM_RCLICK = UINT(-5);
 inline constexpr UINT LVN_ITEMCHANGED = UINT(-101);
 inline constexpr UINT TVN_SELCHANGED = UINT(-402);

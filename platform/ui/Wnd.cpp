@@ -23,6 +23,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <unordered_map>
@@ -52,6 +53,73 @@ HELPINFO HelpInfoFor(CWnd& wnd) {
     const QPoint cursor = QCursor::pos();
     info.MousePos = {cursor.x(), cursor.y()};
     return info;
+}
+
+// The outer rectangle a top-level window was moved to while the window system had not told its frame yet
+// (the window not yet shown, or coming out of the maximised state), with the frame it was placed by: once
+// the window system tells another frame, the window is placed again, so it keeps the outer rectangle.
+constexpr const char* kPendingOuterRect = "vlPendingOuterRect";
+constexpr const char* kPendingFrame = "vlPendingFrame";
+
+QMargins FrameMarginsOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+QRect AsRect(const QMargins& margins) {
+    return {margins.left(), margins.top(), margins.right(), margins.bottom()};
+}
+
+bool HasFixedSize(const QWidget& window) {
+    return window.minimumSize() == window.maximumSize();
+}
+
+// Places a top-level window so that its frame covers the rectangle: the frame's corner where asked (the
+// window system puts it there whatever the frame's size), the client area the rectangle less the frame.
+// A window of fixed size takes a new size only when `resizeFixed` says so (its own code moves it).
+void PlaceOuterRect(QWidget& window, const QRect& outer, bool resizeFixed) {
+    // A rectangle is a place of the normal state: a maximised window comes out of it to take it.
+    const bool leavingState =
+        window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
+    if (leavingState)
+        window.setWindowState(Qt::WindowNoState);
+    const QMargins frame = FrameMarginsOf(window);
+    const QSize client(outer.width() - frame.left() - frame.right(),
+                       outer.height() - frame.top() - frame.bottom());
+    if (resizeFixed && HasFixedSize(window))
+        window.setFixedSize(client);
+    else
+        window.resize(client);
+    // A frameless window (a tip, the splash) is where its client area is, at once.
+    QWindow* handle = window.windowHandle();
+    if (handle && !(window.windowFlags() & Qt::FramelessWindowHint))
+        handle->setFramePosition(outer.topLeft());
+    else
+        window.move(outer.topLeft());
+    const bool settled =
+        (!frame.isNull() && !leavingState) || (window.windowFlags() & Qt::FramelessWindowHint);
+    // The size kept is the one the window took (a fixed size stays against an outside move).
+    const QRect taken(outer.topLeft(), window.size().grownBy(frame));
+    window.setProperty(kPendingOuterRect, settled ? QVariant() : QVariant(taken));
+    window.setProperty(kPendingFrame, settled ? QVariant() : QVariant(AsRect(frame)));
+}
+
+void PlaceWhenFrameKnown(QWidget& window) {
+    const QVariant pending = window.property(kPendingOuterRect);
+    if (!pending.isValid())
+        return;
+    const QMargins frame = FrameMarginsOf(window);
+    // Maximised or minimised meanwhile, the window keeps its state and forgets the rectangle.
+    if (window.windowState() != Qt::WindowNoState) {
+        window.setProperty(kPendingOuterRect, QVariant());
+        return;
+    }
+    if (frame.isNull() || AsRect(frame) == window.property(kPendingFrame).toRect())
+        return;
+    // The size the window was given stays, also for a window of fixed size.
+    PlaceOuterRect(window, pending.toRect(), true);
 }
 
 // Turns the events of every attached widget into messages for its handler.
@@ -110,6 +178,11 @@ private:
         case QEvent::Paint:
             RunPaintCycle(widget, wnd, static_cast<QPaintEvent&>(event));
             return true;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (widget.isWindow())
+                PlaceWhenFrameKnown(widget);
+            return false;
         case QEvent::Close:
             if (!widget.isWindow())
                 return false;
@@ -197,6 +270,12 @@ BOOL CWnd::CreateEx(DWORD exStyle, const std::string& windowName, DWORD style, c
     if (popup && (style & WS_CAPTION) != WS_CAPTION)
         flags |= Qt::FramelessWindowHint;
     auto* widget = new QWidget(popup && parentWidget ? parentWidget->window() : parentWidget, flags);
+    if (popup && parentWidget) {
+        // The window system keeps an owned window above its owner only when told whose it is.
+        widget->winId();
+        parentWidget->window()->winId();
+        widget->windowHandle()->setTransientParent(parentWidget->window()->windowHandle());
+    }
     widget->setWindowTitle(QString::fromStdString(windowName));
     widget->setMouseTracking(true);
     widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
@@ -450,11 +529,10 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
     QWidget* widget = GetWidget();
     if (!widget)
         return;
-    const QRect frame = widget->frameGeometry();
-    const int extraWidth = frame.width() - widget->width();
-    const int extraHeight = frame.height() - widget->height();
-    widget->move(x, y);
-    widget->resize(width - extraWidth, height - extraHeight);
+    if (widget->isWindow())
+        PlaceOuterRect(*widget, QRect(x, y, width, height), false);
+    else
+        widget->setGeometry(x, y, width, height);
     if (repaint)
         widget->update();
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <utility>
 
 class QMouseEvent;
 class QTimer;
@@ -31,6 +32,13 @@ template <class F> void RunGuarded(F&& f) {
     } catch (...) {
         std::fprintf(stderr, "unhandled exception in a window handler\n");
     }
+}
+
+// The same for a handler Qt asks for an answer: `fallback` when the handler threw.
+template <class R, class F> R RunGuardedOr(R fallback, F&& f) {
+    R answer = std::move(fallback);
+    RunGuarded([&] { answer = f(); });
+    return answer;
 }
 
 // Sends WM_COMMAND with `code` for the control now behind `widget` (the handler that subclassed it last).

@@ -20,6 +20,13 @@ extern const DialogTemplate kEventLogPageDialog;
 extern const DialogTemplate kListQueryDialog;
 extern const DialogTemplate kListTabPageDialog;
 extern const DialogTemplate kSelectFileFormatDialog;
+// The query editor, the query list and the prompt dialog of stored queries.
+extern const DialogTemplate kQueryColumnsPageDialog;
+extern const DialogTemplate kQuerySortPageDialog;
+extern const DialogTemplate kQueryFiltersPageDialog;
+extern const DialogTemplate kQueryFilterDialog;
+extern const DialogTemplate kQueryListDialog;
+extern const DialogTemplate kQueryPromptDialog;
 // The export-option dialogs.
 extern const DialogTemplate kExportMapDialog;
 extern const DialogTemplate kExportControlStringDialog;

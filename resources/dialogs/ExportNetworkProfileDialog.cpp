@@ -1,4 +1,6 @@
-// Dialog 210 "Export With Network Profile": one associated type, OK and Cancel on the right.
+// Dialog 210 "Export With Network Profile": one associated type, OK and Cancel on the right. Unlike the
+// other export-option dialogs it does not centre itself: it opens at its own place near the main window's
+// corner (a template at 0,0 would be centred by the window layer).
 #include "resources/dialogs/ClientDialogs.h"
 #include "resources/dialogs/ExportOptionStyles.h"
 
@@ -14,4 +16,4 @@ constexpr DialogControl kControls[] = {
 } // namespace
 
 const DialogTemplate kExportNetworkProfileDialog = {
-    210, "Export With Network Profile", kDialog, 0, 0, 0, 201, 46, "MS Sans Serif", 8, kControls};
+    210, "Export With Network Profile", kDialog, 0, 20, 20, 201, 46, "MS Sans Serif", 8, kControls};

@@ -1,6 +1,7 @@
 #include "editor/Tree.h"
 
 #include "platform/ui/AcceleratorTemplate.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/TreeItemClicks.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
@@ -272,6 +273,84 @@ TEST_F(TreeTest, SignAndDeleteKeys) {
             tree.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
         else
             ui::PressKey(tree, c.key);
+        EXPECT_EQ(parent.Messages(), c.messages) << c.name;
+        EXPECT_EQ(tree.IsItemExpanded(node->GetItem()) != FALSE, c.expandedAfter) << c.name;
+    }
+}
+
+TEST_F(TreeTest, KeysAndTheExpandSignOpenAndCloseEnterActsAsDoubleClick) {
+    enum class Press { Right, Left, Enter, ExpandSign };
+    struct Case {
+        const char* name;
+        bool open;
+        bool withChild; // else the node's children are not loaded yet
+        Press press;
+        LRESULT doubleClickAnswer;
+        std::vector<UINT> messages;
+        bool expandedAfter;
+    };
+    const Case cases[] = {
+        {"Right on a closed node opens it", false, true, Press::Right, 0, {WM_TREE_BEFOREEXPAND}, true},
+        {"Right on a node not loaded loads it",
+         false,
+         false,
+         Press::Right,
+         0,
+         {WM_TREE_BEFOREEXPAND, WM_TREE_LOADCHILDREN},
+         false},
+        {"Right on an open node moves on", true, true, Press::Right, 0, {}, true},
+        {"Left on an open node closes it", true, true, Press::Left, 0, {WM_TREE_COLLAPSED}, false},
+        {"Left on a closed node moves on", false, true, Press::Left, 0, {}, false},
+        {"Enter is a double click the parent may take",
+         false,
+         true,
+         Press::Enter,
+         1,
+         {WM_TREE_DBLCLICK},
+         false},
+        {"Enter the parent leaves opens",
+         false,
+         true,
+         Press::Enter,
+         0,
+         {WM_TREE_DBLCLICK, WM_TREE_BEFOREEXPAND},
+         true},
+        {"the expand sign opens", false, true, Press::ExpandSign, 1, {WM_TREE_BEFOREEXPAND}, true},
+        {"the expand sign of a node not loaded loads it",
+         false,
+         false,
+         Press::ExpandSign,
+         1,
+         {WM_TREE_BEFOREEXPAND, WM_TREE_LOADCHILDREN},
+         false},
+        {"the expand sign closes", true, true, Press::ExpandSign, 1, {WM_TREE_COLLAPSED}, false},
+    };
+    for (const Case& c : cases) {
+        tree.DeleteAllNodes(FALSE);
+        CTreeNodeInfo* node = Add("node", nullptr, TREE_ADD_TOP);
+        if (c.withChild)
+            Add("child", node, TREE_ADD_CHILD);
+        else
+            tree.SetItemHasChildren(node->GetItem(), TRUE);
+        if (c.open)
+            tree.ExpandItem(node->GetItem(), TRUE);
+        tree.SelectNode(node);
+        parent.received.clear();
+        parent.answers = {{WM_TREE_DBLCLICK, c.doubleClickAnswer}};
+        switch (c.press) {
+        case Press::Right:
+            ui::PressMovingKey(tree, VK_RIGHT);
+            break;
+        case Press::Left:
+            ui::PressMovingKey(tree, VK_LEFT);
+            break;
+        case Press::Enter:
+            ui::PressKey(tree, VK_RETURN);
+            break;
+        case Press::ExpandSign:
+            ASSERT_TRUE(ui::ClickTreeItem(tree, node->GetItem(), ui::TreeClick::ExpandSign));
+            break;
+        }
         EXPECT_EQ(parent.Messages(), c.messages) << c.name;
         EXPECT_EQ(tree.IsItemExpanded(node->GetItem()) != FALSE, c.expandedAfter) << c.name;
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class ActionQueryDb : public DefinedSystemTest {};
@@ -39,6 +41,29 @@ TEST_P(ActionQueryDb, ExecutesWithBoundValues) {
 
     ASSERT_TRUE(query.SetSQL("DELETE FROM &HLQ.NOSUCHTABLE"));
     EXPECT_FALSE(query.Execute());
+}
+
+TEST_P(ActionQueryDb, ASelectOfItsOwnShapeRunsAsAQueryWithItsValuesBound) {
+    m_db->Direct().ExecuteSQL("INSERT INTO " + Qualified("EDIADFSTRUCT") +
+                              " (DICTIONARYNAME, STRUCTNAME) VALUES ('D', 'O''B'), ('D', 'KEEP')");
+    CActionQuery query(405);
+    ASSERT_TRUE(query.Open(m_system.get()));
+    const std::string text = "SELECT DICTIONARYNAME, STRUCTNAME FROM &HLQ.EDIADFSTRUCT WHERE STRUCTNAME=? "
+                             "UNION SELECT DICTIONARYNAME, LOOPNAME FROM &HLQ.EDIADFLOOP WHERE LOOPNAME=?";
+    ASSERT_TRUE(query.SetSQL(text));
+    // Two columns, where a query of the kind would read all of its character columns.
+    query.SetResultColumns({0, 1});
+    query.SetValues({"O'B", "NONE"});
+    m_statements.clear();
+    ASSERT_TRUE(query.CQuery::Execute(m_system.get(), nullptr, FALSE));
+    ASSERT_EQ(query.GetRowCount(), 1);
+    EXPECT_EQ(query.GetCellText(0, 0), "D");
+    EXPECT_EQ(query.GetCellText(0, 1), "O'B");
+    // One run of the statement with its values bound (around it the database's read-only switches).
+    EXPECT_EQ(std::count(m_statements.begin(), m_statements.end(), query.GetSelectText()), 1);
+    EXPECT_EQ(query.GetSelectText().find("O'B"), std::string::npos);
+    for (const std::string& statement : m_statements)
+        EXPECT_EQ(statement.find("O'B"), std::string::npos) << statement;
 }
 
 TEST(ActionQuery, WithoutQualifierTableNamesStayUnqualified) {

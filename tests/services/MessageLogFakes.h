@@ -52,6 +52,8 @@ struct FakeStatusWindow : IExecStatusWindow {
     bool closeEnabled = false;
     int extent = 0;
     std::vector<std::string> lines;
+    // The number of lines there were each time the window came forward with its lines whole.
+    std::vector<std::size_t> wholeLinesShownAtLine;
 
     bool IsShown() const override { return shown; }
     void SetShown(bool s) override { shown = s; }
@@ -67,6 +69,7 @@ struct FakeStatusWindow : IExecStatusWindow {
     void CenterOnScreen() override {}
     void ShowWindow(bool show) override { shown = shown && show; }
     void Activate() override {}
+    void ShowWholeLines() override { wholeLinesShownAtLine.push_back(lines.size()); }
     void OnCancel() override {
         cancelEnabled = false;
         closeEnabled = true;

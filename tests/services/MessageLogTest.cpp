@@ -156,10 +156,18 @@ TEST_F(MessageLogTest, PasswordsNeverReachTheLogOrStatusLines) {
     EXPECT_EQ(store.rows[0].msg.find("s3cret"), std::string::npos);
     EXPECT_EQ(store.rows[0].msg.find("top"), std::string::npos);
     EXPECT_NE(store.rows[0].msg.find("DSN=Cfg;UID=me;pwd=****;"), std::string::npos);
+    // The box that asked about it shows no more than the log keeps.
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text.find("s3cret"), std::string::npos) << boxes.shown[0].text;
 
     log.BeginStatusOutput();
     log.AddStatusLine("Connecting with PWD=hidden");
     EXPECT_EQ(status->lines.back(), "Connecting with PWD=****");
+    // A driver message shown as a status line while the window is up.
+    log.ReportMessage("caller", 6, kHelpMessage, "DSN=Cfg;Password = {se;cret}");
+    EXPECT_EQ(status->lines.back().find("cret"), std::string::npos) << status->lines.back();
+    EXPECT_NE(status->lines.back().find("DSN=Cfg;Password = ****"), std::string::npos)
+        << status->lines.back();
 }
 
 TEST_F(MessageLogTest, NoSourceNameIsLoggedAsBlank) {
@@ -174,6 +182,21 @@ TEST_F(MessageLogTest, PlainMessageBecomesStatusLineWhileWindowIsShown) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(status->lines, std::vector<std::string>{"12185 - An unsupported exception occurred."});
     EXPECT_EQ(store.rows.size(), 1u);
+}
+
+TEST_F(MessageLogTest, AQuestionDuringStatusOutputFirstShowsTheStatusLinesWhole) {
+    ASSERT_NE(log.BeginStatusOutput(), nullptr);
+    log.ReportMessage("caller", 1, 12185); // the cause, as a line
+    boxes.Answer(IDNO);
+    EXPECT_EQ(log.ReportMessage("caller", 2, kQuestion, "ORDERS"), IDNO);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    // Once, with the line the question is about.
+    EXPECT_EQ(status->wholeLinesShownAtLine, std::vector<std::size_t>{1});
+    // Without status output a question asks alone.
+    log.EndStatusOutput();
+    status->SetShown(false);
+    log.ReportMessage("caller", 3, kQuestion, "INVOIC");
+    EXPECT_EQ(status->wholeLinesShownAtLine.size(), 1u);
 }
 
 TEST_F(MessageLogTest, FailedLogWriteSwitchesLoggingOff) {

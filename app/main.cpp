@@ -1,16 +1,9 @@
-// VLClient: the desktop client. Its one application object is built before main runs and started by the
-// window layer's entry.
-#include "objmgr/CfgQueryObject.h"
+// VLClient: the desktop client. Its one application object lives for the run of main, and its start-up puts
+// the program together (shell/CompositionRoot.h) before anything else happens.
 #include "platform/ui/WinApp.h"
 #include "shell/EDIApp.h"
 
-namespace {
-CEDIApp theApp;
-} // namespace
-
 int main(int argc, char** argv) {
-    // Stored queries export and import as objects: their class registers itself with the object factory
-    // when its code is linked in, which this reference makes sure of.
-    static_cast<void>(RUNTIME_CLASS(CCfgQueryObject));
+    CEDIApp app;
     return AfxWinMain(argc, argv);
 }

@@ -3,8 +3,8 @@
 #include "core/ObjectRegistry.h"
 #include "core/TypedValue.h"
 #include "platform/base/StrUtil.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <cctype>
 

@@ -81,8 +81,9 @@ BOOL ExitSaveUniqueName(CEDIObRow* row, int field, int type, const void* value, 
                         BOOL rulesResult);
 
 // What a few exits need to know of classes that live with the stored object, the export run and the
-// field validation. Their owners install the answers once; until then an exit answers as if the object
-// type were unknown (no padding, "N") and a refused "&UNIQUE" is refused without a message.
+// field validation. The program's composition root installs the stored objects' answers; without them an
+// exit answers as if the object type were unknown (no padding, "N") and a refused "&UNIQUE" is refused
+// without a message.
 struct ColumnExitServices {
     int (*objectType)(const CEDIObject* object) = nullptr; // the object type of an exported object
     int (*exportRootType)(const CEIFile* file, const CEDIObject* object) = nullptr; // the export's root type

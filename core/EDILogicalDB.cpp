@@ -8,9 +8,10 @@
 #include "core/WaitCursor.h"
 #include "platform/base/Archive.h"
 #include "platform/base/StrUtil.h"
-#include "shell/MessageLog.h"
-#include "shell/ObjectStateRegistry.h"
-#include "shell/RetryLoop.h"
+#include "platform/odbc/ConnectValue.h"
+#include "services/MessageLog.h"
+#include "services/ObjectStateRegistry.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +31,7 @@ constexpr UINT kRollbackFailedLogged = 11205;
 constexpr UINT kListsLoading = 11206;
 constexpr UINT kLoginFailed = 11207;
 constexpr UINT kConnectionLost = 11208;
+constexpr UINT kDataSourceRefused = 11209;
 
 constexpr const char* kCommitNotNeeded = "Commit not needed";
 constexpr const char* kCommitCompleted = "Commit already completed successfully";
@@ -83,6 +85,12 @@ BOOL CEDILogicalDB::SetDefinition(const std::string& name, const std::string& da
 BOOL CEDILogicalDB::DefineOnce(const std::string& name, const std::string& dataSource,
                                const std::optional<std::string>& qualifier,
                                const std::optional<std::string>& platform) {
+    // The data source name goes into the connection string: a name that could end its entry would point
+    // the login at another database or server.
+    if (!IsConnectValue(dataSource)) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kDataSourceRefused, dataSource);
+        return FALSE;
+    }
     // The qualifier is written in front of every table name, so only an identifier is taken.
     if (qualifier && !qualifier->empty() && !IsQualifierName(*qualifier)) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kLoginFailed);
@@ -326,6 +334,13 @@ void CEDILogicalDB::ReportOutcomes(UINT first, UINT second, const std::string& o
 BOOL CEDILogicalDB::CommitTrans() {
     if (!m_bInTransaction)
         return TRUE;
+    // Rows still waiting in batches belong to the transaction.
+    for (CEDIDatabase* link : {m_link1.get(), m_link2.get()}) {
+        if (link != nullptr && !link->FlushInserts({})) {
+            Rollback();
+            return FALSE;
+        }
+    }
     BOOL committed = TRUE;
     std::string outcome1 = kCommitNotNeeded;
     std::string outcome2 = kRollbackNotNeeded;
@@ -358,6 +373,9 @@ BOOL CEDILogicalDB::CommitTrans() {
 BOOL CEDILogicalDB::Rollback() {
     if (!m_bInTransaction)
         return TRUE;
+    for (CEDIDatabase* link : {m_link1.get(), m_link2.get()})
+        if (link != nullptr)
+            link->DiscardInserts();
     auto rollback = [this](CEDIDatabase* link, int inTrans, int written, SetPool& pool,
                            std::string& outcome) {
         if (inTrans) {
@@ -380,6 +398,14 @@ BOOL CEDILogicalDB::Rollback() {
     m_bInTransaction = m_bLink1InTrans = m_bLink2InTrans = 0;
     m_bLink1Written = m_bLink2Written = 0;
     return ok1 && ok2;
+}
+
+std::string CEDILogicalDB::TakeFailedInsertName() {
+    std::string name;
+    for (CEDIDatabase* link : {m_link1.get(), m_link2.get()})
+        if (link != nullptr && name.empty())
+            name = link->TakeFailedInsertName();
+    return name;
 }
 
 void CEDILogicalDB::MarkLinkWritten(const CEDIDatabase* link) {

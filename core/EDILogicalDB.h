@@ -45,6 +45,8 @@ public:
     BOOL CommitTrans();
     BOOL Rollback();
     BOOL IsInTransaction() const { return m_bInTransaction; }
+    // The name of the row whose batched insert failed last (see CEDIDatabase), emptied by the call.
+    std::string TakeFailedInsertName();
     void MarkLinkWritten(const CEDIDatabase* link);
     void SetUseTransactions(BOOL use) { m_bUseTransactions = use; }
 

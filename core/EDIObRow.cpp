@@ -4,7 +4,7 @@
 #include "core/ObjectFactory.h"
 #include "core/TextHelpers.h"
 #include "core/TypedValue.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 namespace {
 constexpr const char* kModule = "Ediobrow";

@@ -6,8 +6,8 @@
 #include "core/TypedValue.h"
 #include "exchange/EIFile.h"
 #include "exchange/EIFormat.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <memory>

@@ -8,8 +8,8 @@
 #include "core/ObjectChange.h"
 #include "core/ObjectNoticeRoute.h"
 #include "core/TypedValue.h"
-#include "shell/ObjectNotice.h"
-#include "shell/RetryLoop.h"
+#include "services/ObjectNotice.h"
+#include "services/RetryLoop.h"
 
 namespace {
 constexpr const char* kModule = "Ediobrow";

@@ -6,8 +6,8 @@
 #include "platform/base/Seams.h"
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/DBException.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 
@@ -76,7 +76,7 @@ void CEDIObSet::ConstructColumns(BOOL full) {
             const int length = full && (character || bytes) ? ColumnLength(int(i)) : 0;
             m_columnTypes.push_back(type);
             m_values.push_back(nullptr);
-            m_values.back() = AllocTypedValue(type, length);
+            m_values.back() = AllocBoundTypedValue(type, length);
             if (full && bytes)
                 m_byteBindBuffers[i] = std::make_unique<std::string>(std::size_t(length), '\0');
             if (full && character)
@@ -151,11 +151,17 @@ BOOL CEDIObSet::PrepareOpenTexts() {
 }
 
 BOOL CEDIObSet::RunOpen(UINT openType, DWORD options) {
+    if (!FlushTableInserts())
+        return FALSE;
     BOOL switched = FALSE; // a driver that has neither cursor asked for ends with a dynamic one
     for (;;) {
         try {
             if (!m_bOpen) {
-                m_bOpen = CRecordset::Open(openType, m_strSelect, options);
+                auto open = [&] { m_bOpen = CRecordset::Open(openType, m_strSelect, options); };
+                if (m_bRunReadOnly)
+                    m_pLink->ExecuteReadOnly(open);
+                else
+                    open();
                 if (!m_bOpen) {
                     if (GetMessageLog().ReportMessage(kModule, __LINE__, kOpenRefused, GetTableName(TRUE)) ==
                         IDRETRY)
@@ -203,6 +209,8 @@ void CEDIObSet::Close() {
 
 BOOL CEDIObSet::Requery() {
     ClearChangedColumns();
+    if (!FlushTableInserts())
+        return FALSE;
     for (;;) {
         try {
             if (CRecordset::Requery()) {

@@ -67,6 +67,9 @@ public:
     int GetPreparedKind() const { return m_nPreparedKind; }
 
     // ---- opening and moving ----
+    // With `readOnly` the statement of the next open runs with the connection unable to write
+    // (CEDIDatabase::ExecuteReadOnly): for statement texts that come from stored data as written.
+    void SetRunReadOnly(BOOL readOnly) { m_bRunReadOnly = readOnly; }
     BOOL Open(UINT openType, DWORD options);
     BOOL OpenOrRequery(UINT openType, DWORD options);
     BOOL IsOpen() const { return m_bOpen; }
@@ -124,6 +127,9 @@ public:
     // the column's type instead (the caller frees it; its display text goes to `displayText` when given).
     // FALSE when refused or when a text does not fit the room reserved for the column (11032).
     BOOL SetFieldValue(int column, int sourceType, const void* value, void** out, std::string* displayText);
+    // TRUE when the text fits the room reserved for the text column; otherwise 11032 as SetFieldValue
+    // reports it. Lets a caller measure every value before its first write.
+    BOOL FitsColumn(int column, const std::string& text);
     // Set just before an own INSERT or UPDATE that saves data: that write stamps LASTUID and LASTUDT.
     void SetWriting(BOOL writing) { m_bWriting = writing; }
     // The write rules of one column for exchange operation 6 (insert) or 7 (update).
@@ -137,6 +143,11 @@ public:
     BOOL ExecuteInsert();
     BOOL ExecuteUpdate();
     BOOL ExecuteDelete();
+    // Within a transaction, the set's own INSERTs wait in the link's batch of that statement and go to the
+    // database many rows at a time (sent before anything reads or changes the table, and at commit).
+    void SetBatchedInserts(BOOL batched) { m_bBatchInserts = batched; }
+    // The name of the next row inserted, which a failed batch reports.
+    void SetInsertRowName(const std::string& name) { m_strInsertRowName = name; }
 
     // ---- own statement ----
     // Allocates (TRUE) or frees (FALSE) the set's own statement; freeing empties the write texts.
@@ -192,6 +203,10 @@ private:
     BOOL FinishWrite();
     int ReportStatementFailure(SQLRETURN rc, UINT dbMessage, int line);
     BOOL PrepareOwnStatement(const std::string& sql);
+    // The INSERT's values of the current row into the link's batch.
+    BOOL BatchInsert();
+    // Sends what the link keeps for this set's table before a statement reads or changes it.
+    BOOL FlushTableInserts();
     void ReportMemoryFailure(int line);
     template <class Out, class Pick> BOOL FillColumnList(Out& out, Pick pick, BOOL keysOnly) const;
     template <class Out, class Pick> BOOL FillSelectedList(Out& out, Pick pick, BOOL keysOnly) const;
@@ -232,8 +247,11 @@ private:
     BOOL m_bWriting = FALSE;
     BOOL m_bKeepDisplayTexts = TRUE;
     BOOL m_bVerbatim = FALSE;
+    BOOL m_bRunReadOnly = FALSE;
     BOOL m_bPump = FALSE;
     BOOL m_bPumping = FALSE;
+    BOOL m_bBatchInserts = FALSE;
+    std::string m_strInsertRowName;
     int m_nLockColumn = -1;
     int m_nTimeColumn = -1;
     int m_nUserColumn = -1;

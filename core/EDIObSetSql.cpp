@@ -5,8 +5,8 @@
 #include "core/EDIObSetBindTypes.h"
 #include "core/TypedValueRep.h"
 #include "platform/odbc/DBException.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <cstring>
 

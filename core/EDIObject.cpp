@@ -5,22 +5,13 @@
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObSet.h"
-#include "core/ObjectFactory.h"
 #include "core/TableRegistry.h"
 #include "core/TypedValue.h"
 #include "editor/Validate.h"
 #include "objmgr/EDIObManager.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 IMPLEMENT_DYNCREATE(CEDIObject, CObject)
-
-namespace {
-// The base stored object is what the factory creates for every type without a class of its own.
-const bool g_registered = [] {
-    RegisterObjectClass(kBaseObjectClassName, [] { return new CEDIObject; });
-    return true;
-}();
-} // namespace
 
 CEDIObject::CEDIObject() = default;
 
@@ -236,7 +227,7 @@ BOOL CEDIObject::GetKeyFields(std::vector<int>& fields) const {
     });
 }
 
-BOOL CEDIObject::GetKeyFieldTypes(std::vector<int>& types) const {
+BOOL CEDIObject::GetKeyColumnIds(std::vector<int>& types) const {
     return RunWithRetry(kSourceName, __LINE__, [&] {
         types.clear();
         types = m_keyTypes;

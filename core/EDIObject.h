@@ -147,6 +147,9 @@ public:
     virtual BOOL FindExistingRecord(BOOL& exists);
     virtual BOOL FetchRowValues(CEDIObRow* row);
     virtual BOOL StoreRowValues(CEDIObRow* row, BOOL all);
+    // Rebuilds the fields an import file does not carry from those it does (the receive usage's routing
+    // key); the base has none to rebuild.
+    virtual BOOL BuildRoutingKey(CEDIObRow* row);
 
     // ---- reading ----
     BOOL Reset();
@@ -220,7 +223,8 @@ public:
     int GetFieldType(int field) const { return m_fieldTypes[field]; }
     int GetFieldColumn(int field) const { return m_fields[field].column; }
     BOOL GetKeyFields(std::vector<int>& fields) const;
-    BOOL GetKeyFieldTypes(std::vector<int>& types) const;
+    // The type codes of the key fields, in the order of GetKeyFields.
+    BOOL GetKeyColumnIds(std::vector<int>& types) const;
     BOOL IsEditable() const;
     BOOL IsModified() const { return m_bModified; }
     void SetModified(BOOL modified);
@@ -270,6 +274,9 @@ public:
     int GetFieldCount() const { return m_nFieldCount; }
     const std::vector<int>& GetFieldTypes() const { return m_fieldTypes; }
     BOOL IsFieldBound(int field) const { return m_boundFlags[field] != 0; }
+    // Binds the listed fields and no others; nullptr binds every field. Rows made afterwards hold values
+    // for the bound fields.
+    void SetBoundFields(const std::vector<int>* fields);
     const FieldDesc& GetFieldDesc(int field) const { return m_fields[field].field; }
     int GetRequiredLength(int field) const { return m_fields[field].field.requiredLength; }
     const char* GetFieldDefault(int field) const { return m_fields[field].field.keyword.defaultText; }

@@ -12,9 +12,9 @@
 #include "objmgr/EDIObManager.h"
 #include "platform/base/StrUtil.h"
 #include "platform/base/StringTable.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 #include "shell/Question.h"
-#include "shell/RetryLoop.h"
 
 #include <memory>
 

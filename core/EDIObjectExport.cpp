@@ -4,7 +4,7 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObSet.h"
 #include "core/EDIObject.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 #include <memory>
 

@@ -87,6 +87,10 @@ BOOL CEDIObject::AddExportKeys(CEDIObRow*, int, std::vector<const void*>&, std::
     return TRUE;
 }
 
+BOOL CEDIObject::BuildRoutingKey(CEDIObRow*) {
+    return TRUE;
+}
+
 BOOL CEDIObject::OnImportExisting(const std::string&, void*, CEDIObRow*) {
     return FALSE;
 }

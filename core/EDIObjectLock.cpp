@@ -11,8 +11,8 @@
 #include "core/RecordLock.h"
 #include "core/TypedValue.h"
 #include "objmgr/EDIObManager.h"
-#include "shell/MessageLog.h"
-#include "shell/ObjectNotice.h"
+#include "services/MessageLog.h"
+#include "services/ObjectNotice.h"
 
 namespace {
 constexpr UINT kUnlockFailed = 11662;

@@ -4,7 +4,7 @@
 #include "core/EDIObSet.h"
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 namespace {
 // Open types and options of the recordset: a read-only dynamic cursor for browsing, a snapshot otherwise.
@@ -137,6 +137,17 @@ BOOL CEDIObject::Reset() {
     m_sortDirections.clear();
     m_boundFlags.assign(m_boundFlags.size(), 1);
     return m_pSet->SetSelectColumns({});
+}
+
+void CEDIObject::SetBoundFields(const std::vector<int>* fields) {
+    if (!fields) {
+        m_boundFlags.assign(m_boundFlags.size(), 1);
+        return;
+    }
+    m_boundFlags.assign(m_boundFlags.size(), 0);
+    for (int field : *fields)
+        if (field >= 0 && field < int(m_boundFlags.size()))
+            m_boundFlags[std::size_t(field)] = 1;
 }
 
 // ---- reading records ----

@@ -4,7 +4,7 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "objmgr/EDIObManager.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <memory>
@@ -119,6 +119,9 @@ BOOL CEDIObject::OpenRelatedObject(int relation, BOOL keep, CEDIObRow* row,
 BOOL CEDIObject::CreateStandardForRelation(int relation, CEDIObRow* row,
                                            const std::vector<const void*>* values,
                                            const std::vector<int>* types) {
+    // A kind without a standard relation (-1) has nothing to create a standard from.
+    if (relation < 0 || relation >= static_cast<int>(m_relations.size()))
+        return FALSE;
     std::unique_ptr<CEDIObManager> manager(CreateRelatedManager(relation, FALSE, row, values, types));
     return manager && manager->CreateStandardFromADF();
 }

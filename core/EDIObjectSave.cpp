@@ -7,8 +7,8 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "platform/base/StrUtil.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 namespace {
 constexpr UINT kAskReplace = 11681;

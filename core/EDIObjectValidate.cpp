@@ -1,64 +1,7 @@
-// CEDIObject: validation of key strokes, field values and rows, and what the validation rules ask of the
-// rows they check.
+// CEDIObject: validation of key strokes, field values and rows.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
-#include "core/TypedValue.h"
-#include "editor/RuleHost.h"
 #include "editor/Validate.h"
-
-namespace {
-
-// The answers of the stored objects to the validation rules.
-class CObjectRuleHost : public CRuleHost {
-public:
-    std::string GetFieldCaption(CEDIObRow* row, int field) override { return row->GetFieldCaption(field); }
-    int GetMinimumLength(CEDIObRow* row, int field) override {
-        return row->GetObject()->GetRequiredLength(field);
-    }
-    int GetMaximumLength(CEDIObRow* row, int field) override { return row->GetBufferLength(field); }
-    std::string GetFieldText(CEDIObRow* row, int field) override {
-        const void* value = row->GetValue(field);
-        return value ? FormatTypedValue(row->GetColumnType(field), value, FALSE) : std::string();
-    }
-    int GetObjectType(CEDIObRow* row) override { return row->GetObjectType(); }
-    BOOL IsImporting(CEDIObRow* row) override {
-        return row->GetObject()->GetAction() == CEDIObject::opImport;
-    }
-    BOOL StoreValue(CEDIObRow* row, int field, int sourceType, const void* value) override {
-        void* target = row->GetValue(field);
-        return target && ConvertTypedValue(row->GetColumnType(field), target, sourceType, value);
-    }
-    ChildLookup FindChildRecord(CEDIObRow* row, int relation) override {
-        CEDIObject* child = row->OpenChild(relation, CEDIObject::opBrowse, TRUE, nullptr, nullptr, TRUE);
-        if (!child)
-            return ChildLookup::NotOpened;
-        const ChildLookup found = child->HasRecords() ? ChildLookup::Found : ChildLookup::NoRecord;
-        delete row->TakeChildObject(relation);
-        return found;
-    }
-    ChildLookup ReadChildFirstRowInteger(CEDIObRow* row, int relation, int field, LONG& value) override {
-        CEDIObject* child = nullptr;
-        CEDIObRow* first = nullptr;
-        if (!row->OpenChildFirstRow(relation, child, first, FALSE, CEDIObject::opBrowse, TRUE, nullptr,
-                                    nullptr))
-            return ChildLookup::NotOpened;
-        ChildLookup found = ChildLookup::NoRecord;
-        if (first && first->GetValue(field)) {
-            ConvertTypedValue(tcInteger, &value, first->GetColumnType(field), first->GetValue(field));
-            found = ChildLookup::Found;
-        }
-        delete row->TakeChildObject(relation);
-        return found;
-    }
-};
-
-CObjectRuleHost g_objectRuleHost;
-const bool g_hostInstalled = [] {
-    SetRuleHost(&g_objectRuleHost);
-    return true;
-}();
-
-} // namespace
 
 BOOL CEDIObject::ValidateAll() {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {

@@ -22,7 +22,7 @@ constexpr std::string_view kValues1[] = {
     "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "R",  "R0", "R1", "R2", "R3", "R4", "R5", "R6",
     "R7", "R8", "R9", "TM", "ZD", "Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "Z7", "Z8", "Z9"};
 constexpr RuleDesc kRules8[] = {{7}, {16, {}, kValues1}};
-constexpr std::string_view kValues2[] = {"TD", "TM", "TS", "VS", "PG", "TX", "RZ"};
+constexpr std::string_view kValues2[] = {"TD", "TM", "TS", "TL", "PG", "TX", "RZ"};
 constexpr RuleDesc kRules9[] = {{16, {}, kValues2}};
 constexpr RuleDesc kRules10[] = {{20}};
 constexpr RuleDesc kRules11[] = {{15, {}, {}, {1, 32767, -1, -32768}}};

@@ -1,7 +1,7 @@
 #include "core/ObjectFactory.h"
 
 #include "core/ObjectFactoryTable.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 #include <string>
 #include <unordered_map>

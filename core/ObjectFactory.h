@@ -1,8 +1,10 @@
 // The object factory: which CEDIObject subclass implements each object kind, and the one place that
-// creates a stored object for an object type. The subclasses live with their kinds' subsystems and
-// register how they are created by class name; a kind whose class is not registered gets the base
-// stored object, as every type without a class of its own does.
+// creates a stored object for an object type. The subclasses live with their kinds' subsystems, whose
+// registration functions tell the factory how each is created; a kind whose class is not registered gets
+// the base stored object, as every type without a class of its own does.
 #pragma once
+
+#include "platform/base/Object.h"
 
 #include <span>
 
@@ -22,9 +24,15 @@ std::span<const ObjectClassEntry> ObjectFactoryTable();
 // The class that implements an object type (kBaseObjectClassName for a type not in the table).
 const char* GetObjectClassName(int objectType);
 
-// How a class is created; a class registers itself once, before objects are created.
+// How the class of that name is created; registering a name again replaces its creator.
 using EDIObjectCreator = CEDIObject* (*)();
 void RegisterObjectClass(const char* className, EDIObjectCreator create);
+// Registers a dynamically creatable CEDIObject subclass under its own class name.
+template <class ObjectClass> void RegisterObjectClass() {
+    RegisterObjectClass(ObjectClass::GetThisClass()->m_lpszClassName, []() -> CEDIObject* {
+        return static_cast<ObjectClass*>(ObjectClass::CreateObject());
+    });
+}
 
 // A new, unbound object of the type's class, which the caller owns and binds. A class that is not
 // registered is created as the base stored object. nullptr when the base class itself is not registered

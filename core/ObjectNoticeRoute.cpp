@@ -1,8 +1,8 @@
 #include "core/ObjectNoticeRoute.h"
 
+#include "services/ObjectNotice.h"
+#include "services/ObjectStateRegistry.h"
 #include "shell/AppState.h"
-#include "shell/ObjectNotice.h"
-#include "shell/ObjectStateRegistry.h"
 
 namespace {
 ObjectNoticeListener& Listener() {

@@ -60,6 +60,15 @@ constexpr int kRelated5201[] = {5201};
 constexpr int kRelated5202[] = {5202};
 constexpr int kRelated5203[] = {5203};
 constexpr int kRelated5204[] = {5204};
+constexpr int kRelated420[] = {420};
+constexpr int kRelated5221[] = {5221};
+constexpr int kRelated5222[] = {5222};
+constexpr int kRelated5223[] = {5223};
+constexpr int kRelated5224[] = {5224};
+constexpr int kRelated5225[] = {5225};
+constexpr int kRelated5226[] = {5226};
+constexpr int kRelated5227[] = {5227};
+constexpr int kRelated5228[] = {5228};
 constexpr int kExportOrder202[] = {0,  2,  1,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                    23, 24, 25, 15, 16, 17, 18, 19, 20, 21, 22, 26, 27, 28};
 constexpr int kRelated202[] = {202};
@@ -288,15 +297,23 @@ constexpr ObjDesc kObject5204{OBJECT_LEVEL_HEADER,
                               9528,
                               "2WB"};
 constexpr ObjDesc kObject420{
-    OBJECT_LEVEL_HEADER, kFieldMap402, kExportOrder402, kRelated402, kRelations420, "ADFHDR", 9520, "2W3"};
-constexpr ObjDesc kObject5221{OBJECT_LEVEL_DETAIL, kFieldMap5221, {}, {}, {}, "ADFHMEML", 9589, nullptr};
-constexpr ObjDesc kObject5222{OBJECT_LEVEL_DETAIL, kFieldMap5222, {}, {}, {}, "ADFHMEMR", 9590, nullptr};
-constexpr ObjDesc kObject5223{OBJECT_LEVEL_DETAIL, kFieldMap5223, {}, {}, {}, "ADFLMEML", 9587, nullptr};
-constexpr ObjDesc kObject5224{OBJECT_LEVEL_DETAIL, kFieldMap5224, {}, {}, {}, "ADFLMEMR", 9588, nullptr};
-constexpr ObjDesc kObject5225{OBJECT_LEVEL_DETAIL, kFieldMap5225, {}, {}, {}, "ADFRMEMS", 9586, nullptr};
-constexpr ObjDesc kObject5226{OBJECT_LEVEL_DETAIL, kFieldMap5226, {}, {}, {}, "ADFRMEMF", 9585, nullptr};
-constexpr ObjDesc kObject5227{OBJECT_LEVEL_DETAIL, kFieldMap5227, {}, {}, {}, "ADFSMEMS", 9584, nullptr};
-constexpr ObjDesc kObject5228{OBJECT_LEVEL_DETAIL, kFieldMap5228, {}, {}, {}, "ADFSMEMF", 9583, nullptr};
+    OBJECT_LEVEL_HEADER, kFieldMap402, kExportOrder402, kRelated420, kRelations420, "ADFHDR", 9520, "2W3"};
+constexpr ObjDesc kObject5221{OBJECT_LEVEL_DETAIL, kFieldMap5221, {},     kRelated5221, {},
+                              "ADFHMEML",          9589,          nullptr};
+constexpr ObjDesc kObject5222{OBJECT_LEVEL_DETAIL, kFieldMap5222, {},     kRelated5222, {},
+                              "ADFHMEMR",          9590,          nullptr};
+constexpr ObjDesc kObject5223{OBJECT_LEVEL_DETAIL, kFieldMap5223, {},     kRelated5223, {},
+                              "ADFLMEML",          9587,          nullptr};
+constexpr ObjDesc kObject5224{OBJECT_LEVEL_DETAIL, kFieldMap5224, {},     kRelated5224, {},
+                              "ADFLMEMR",          9588,          nullptr};
+constexpr ObjDesc kObject5225{OBJECT_LEVEL_DETAIL, kFieldMap5225, {},     kRelated5225, {},
+                              "ADFRMEMS",          9586,          nullptr};
+constexpr ObjDesc kObject5226{OBJECT_LEVEL_DETAIL, kFieldMap5226, {},     kRelated5226, {},
+                              "ADFRMEMF",          9585,          nullptr};
+constexpr ObjDesc kObject5227{OBJECT_LEVEL_DETAIL, kFieldMap5227, {},     kRelated5227, {},
+                              "ADFSMEMS",          9584,          nullptr};
+constexpr ObjDesc kObject5228{OBJECT_LEVEL_DETAIL, kFieldMap5228, {},     kRelated5228, {},
+                              "ADFSMEMF",          9583,          nullptr};
 constexpr ObjDesc kObject450{OBJECT_LEVEL_DETAIL, kFieldMap450, {}, {}, {}, nullptr, 0, nullptr};
 constexpr ObjDesc kObject202{
     OBJECT_LEVEL_HEADER, kFieldMap202, kExportOrder202, kRelated202, kRelations202, "EDITPST", 9534, "3T5"};

@@ -3,7 +3,7 @@
 #include "core/Qualifier.h"
 #include "platform/odbc/DBException.h"
 #include "platform/odbc/Database.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 namespace {
 

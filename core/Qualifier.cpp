@@ -1,7 +1,7 @@
 #include "core/Qualifier.h"
 
 #include "platform/base/StrUtil.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 namespace {
 constexpr const char* kPlaceholder = "&HLQ.";

@@ -1,8 +1,8 @@
 #include "core/QuotedList.h"
 
 #include "platform/base/StrUtil.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <cstdlib>
 #include <new>

@@ -6,7 +6,7 @@
 #include "core/TypedValue.h"
 #include "core/TypedValueRep.h"
 #include "platform/odbc/DBException.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 namespace {
 constexpr const char* kModule = "Ediobj";

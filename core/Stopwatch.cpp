@@ -1,7 +1,7 @@
 #include "core/Stopwatch.h"
 
 #include "platform/base/StrUtil.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 #include <chrono>
 

@@ -2,6 +2,7 @@
 
 #include "core/TypedValueRep.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Utf8Text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -161,6 +162,19 @@ void* AllocTypedValue(int type, int length) {
     } catch (const std::bad_alloc&) {
         throw CMemoryException();
     }
+}
+
+void* AllocBoundTypedValue(int type, int characters) {
+    void* value = AllocTypedValue(type, characters);
+    if (value && characters > 0 && GetStorageClass(type) == tcText) {
+        try {
+            tv::Text(value).reserve(static_cast<std::size_t>(characters) * utf8::kMaxBytesPerChar);
+        } catch (const std::bad_alloc&) {
+            FreeTypedValue(type, value);
+            throw CMemoryException();
+        }
+    }
+    return value;
 }
 
 void FreeTypedValue(int type, void* value) {

@@ -70,6 +70,9 @@ static_assert(sizeof(TypedTimestamp) == 16);
 // Allocation. Codes above 37 give nullptr. A fixed text (code 3) gets length zero bytes; a string with a
 // non-zero length reserves that room. Exhausted memory throws CMemoryException.
 void* AllocTypedValue(int type, int length);
+// The same for a buffer statements are bound to: a string's room holds the bytes of `characters` characters,
+// however many each one takes, so no value that fits the column moves it.
+void* AllocBoundTypedValue(int type, int characters);
 // Frees a value allocated with the same code; nullptr and codes above 37 are ignored.
 void FreeTypedValue(int type, void* value);
 // Back to empty: zero numbers, no bytes, empty strings (keeping room for length), fixed text all blanks.

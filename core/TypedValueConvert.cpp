@@ -2,7 +2,7 @@
 
 #include "core/TypedValueRep.h"
 #include "platform/base/StrUtil.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 #include <cstdlib>
 #include <cstring>

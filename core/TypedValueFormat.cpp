@@ -3,7 +3,7 @@
 #include "core/TextHelpers.h"
 #include "core/TypedValueRep.h"
 #include "platform/base/StrUtil.h"
-#include "shell/UserDateFormat.h"
+#include "services/UserDateFormat.h"
 
 #include <cctype>
 #include <ctime>

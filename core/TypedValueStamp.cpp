@@ -1,7 +1,6 @@
 #include "core/TypedValue.h"
 
 #include "core/TypedValueRep.h"
-#include "platform/base/StrUtil.h"
 
 void StampTypedValue(int type, void* value, BOOL inserting, const std::string& userId) {
     switch (type) {
@@ -28,6 +27,11 @@ void StampTypedValue(int type, void* value, BOOL inserting, const std::string& u
 }
 
 void TrimFetchedValue(int type, void* value) {
-    if (type == tcTrimmedText)
-        tv::Text(value) = str::TrimRight(tv::Text(value), " ");
+    if (type != tcTrimmedText)
+        return;
+    // Trimmed in place: the characters stay in the room reserved for the column, where statements are
+    // bound to them.
+    std::string& text = tv::Text(value);
+    const std::size_t end = text.find_last_not_of(' ');
+    text.erase(end == std::string::npos ? 0 : end + 1);
 }

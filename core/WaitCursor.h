@@ -1,5 +1,6 @@
 // The hourglass every long operation shows: a guard on the caller's stack that shows the wait cursor and
-// captures the mouse for a window while it lives. The UI layer installs the cursor seam.
+// captures the mouse for a window while it lives. The program's composition root installs the window
+// system's cursor behind the seam.
 #pragma once
 
 class CWnd;

@@ -1,7 +1,7 @@
 #include "core/WorkDirectory.h"
 
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <filesystem>
 

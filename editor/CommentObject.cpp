@@ -1,18 +1,12 @@
 #include "editor/CommentObject.h"
 
 #include "core/EDIObRow.h"
-#include "core/ObjectFactory.h"
 #include "editor/CtlText.h"
 
 IMPLEMENT_DYNCREATE(CCommentObject, CEDIObject)
 
 namespace {
 constexpr int kCommentTypeField = 0;
-
-const bool g_registered = [] {
-    RegisterObjectClass("CCommentObject", []() -> CEDIObject* { return new CCommentObject; });
-    return true;
-}();
 } // namespace
 
 BOOL CCommentObject::DeleteMemberRows(BOOL, BOOL& keepRow) {

@@ -1,30 +1,29 @@
 #include "editor/CompiledMask.h"
 
-#include <cctype>
-
 namespace {
 
-bool IsLetter(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+// The classes of the mask are ASCII classes; any other character fits only the positions that take any.
+bool IsLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool IsDigit(char c) {
+bool IsDigit(char32_t c) {
     return c >= '0' && c <= '9';
 }
-bool IsLetterOrDigit(char c) {
+bool IsLetterOrDigit(char32_t c) {
     return IsLetter(c) || IsDigit(c);
 }
-char ToUpper(char c) {
-    return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+char32_t ToUpper(char32_t c) {
+    return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
 }
-char ToLower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+char32_t ToLower(char32_t c) {
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
 }
 
 constexpr std::string_view kNameSymbols = "@#$%.*()?/+-_";
 constexpr std::string_view kMemberSymbols = "@$#/+-";
 
-bool MatchUpper(char& c, std::string_view symbols) {
-    if (!IsLetterOrDigit(c) && symbols.find(c) == std::string_view::npos)
+bool MatchUpper(char32_t& c, std::string_view symbols) {
+    if (!IsLetterOrDigit(c) && (c >= 0x80 || symbols.find(char(c)) == std::string_view::npos))
         return false;
     c = ToUpper(c);
     return true;
@@ -44,12 +43,12 @@ CompiledMask::CompiledMask(std::string_view mask) {
     }
 }
 
-bool CompiledMask::Match(std::size_t p, char& c) const {
+bool CompiledMask::Match(std::size_t p, char32_t& c) const {
     if (p >= m_positions.size())
         return false;
     const Position& position = m_positions[p];
     if (position.literal)
-        return c == position.code;
+        return c == char32_t(static_cast<unsigned char>(position.code));
     switch (position.code) {
     case '9':
         return IsDigit(c);

@@ -4,8 +4,17 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "editor/CtlMessages.h"
+#include "platform/base/Utf8Text.h"
 
-#include <cctype>
+#include <algorithm>
+
+namespace {
+// The text with the characters from `start` to `end` (character positions) replaced by `inserted`.
+std::string Splice(const std::string& text, int start, int end, const std::string& inserted) {
+    return text.substr(0, utf8::ByteOffset(text, std::size_t(start))) + inserted +
+           text.substr(utf8::ByteOffset(text, std::size_t(end)));
+}
+} // namespace
 
 BOOL CCtlBoundEdit::AddBinding(CEDIObManager* document, CEDIObject* object, CEDIObRow* row, int column,
                                BOOL active, BOOL reset) {
@@ -49,13 +58,12 @@ LRESULT CCtlBoundEdit::OnChar(WPARAM character, LPARAM lParam) {
         return CCtlEdit::WindowProc(WM_CHAR, character, lParam);
     int key = int(character);
     if (m_dwStyleFlags & kCtlUpperCase)
-        key = std::toupper(key);
+        key = int(utf8::Upper(char32_t(key)));
     if (!m_bindings.empty()) {
         int start = 0;
         int end = 0;
         GetSel(start, end);
-        const std::string text = GetWindowText();
-        std::string wouldBe = text.substr(0, std::size_t(start)) + char(key) + text.substr(std::size_t(end));
+        std::string wouldBe = Splice(GetWindowText(), start, end, utf8::Encode(char32_t(key)));
         if (!OfferKey(wouldBe, key, start, end)) {
             MessageBeep(MB_ICONWARNING);
             return 0;
@@ -71,13 +79,14 @@ void CCtlBoundEdit::OnPaste() {
     int start = 0;
     int end = 0;
     GetSel(start, end);
-    const std::string text = GetWindowText();
-    std::string wouldBe = text.substr(0, std::size_t(start)) + clip + text.substr(std::size_t(end));
+    std::string wouldBe = Splice(GetWindowText(), start, end, clip);
+    const auto pasted = int(utf8::CharCount(clip));
     if (!m_bindings.empty()) {
         // Every pasted character must pass the field's key check where it lands; the check only accepts or
         // refuses here, the characters go in as they are.
-        for (std::size_t i = 0; i < clip.size(); ++i) {
-            int key = static_cast<unsigned char>(wouldBe[std::size_t(start) + i]);
+        std::size_t offset = utf8::ByteOffset(wouldBe, std::size_t(start));
+        for (int i = 0; i < pasted; ++i) {
+            int key = int(utf8::Next(wouldBe, offset));
             if (!OfferKey(wouldBe, key, start, end)) {
                 MessageBeep(MB_ICONWARNING);
                 return;
@@ -85,11 +94,11 @@ void CCtlBoundEdit::OnPaste() {
         }
         const CCtlFieldBinding& first = *m_bindings.front();
         const int length = first.GetRow() ? first.GetRow()->GetBufferLength(first.GetColumn()) : 0;
-        if (length > 0 && wouldBe.size() > std::size_t(length))
-            wouldBe.resize(std::size_t(length));
+        if (length > 0)
+            wouldBe = utf8::Left(wouldBe, std::size_t(length));
     }
     SetWindowText(wouldBe);
-    const int caret = std::min(start + int(clip.size()), int(wouldBe.size()));
+    const int caret = std::min(start + pasted, int(utf8::CharCount(wouldBe)));
     SetSel(caret, caret);
     if (!m_bindings.empty() && m_bindings.front()->GetRow())
         m_bindings.front()->GetRow()->SetColumnModified(m_bindings.front()->GetColumn(), TRUE);

@@ -1,7 +1,7 @@
 #include "editor/CtlControl.h"
 
 #include "platform/ui/Wnd.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 namespace {
 constexpr const char* kModule = "ctlcontrol";

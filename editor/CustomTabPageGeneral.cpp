@@ -10,11 +10,6 @@
 
 IMPLEMENT_DYNCREATE(CCustomTabPageGeneral, CEDIEditTabPage)
 
-namespace {
-// The labels' object class comes into the program with the page that edits them.
-[[maybe_unused]] const CRuntimeClass* const kCustomClass = RUNTIME_CLASS(CCustomObject);
-} // namespace
-
 BOOL CCustomTabPageGeneral::OnInitDialog() {
     m_labelEdit.Attach(kLabelId, this, 0);
     return CEDIEditTabPage::OnInitDialog();

@@ -11,9 +11,9 @@
 #include "platform/base/Exceptions.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/StandardIds.h"
+#include "services/MessageLog.h"
+#include "services/ObjectStateRegistry.h"
 #include "shell/EditFrame.h"
-#include "shell/MessageLog.h"
-#include "shell/ObjectStateRegistry.h"
 
 IMPLEMENT_DYNCREATE(CEDIEditTabView, CTabView)
 
@@ -340,8 +340,13 @@ void CEDIEditTabView::OnCompile() {
 }
 
 void CEDIEditTabView::OnCreateStdFromDataFormat() {
-    if (SaveBeforeCommand())
-        GetDocument()->CreateStandardFromADF();
+    if (!SaveBeforeCommand())
+        return;
+    // The edited object alone, reached through its standard relation in a manager of its own: the editor's
+    // document keeps its object and its place in the selection.
+    if (CEDIObject* object = GetDocument()->GetObject())
+        object->CreateStandardForRelation(object->GetStandardRelation(), object->GetCurrentRow(), nullptr,
+                                          nullptr);
 }
 
 void CEDIEditTabView::OnUsages() {
@@ -356,9 +361,7 @@ void CEDIEditTabView::OnUpdateSave(CCmdUI* cmdUI) {
 
 void CEDIEditTabView::OnUpdateMoveFirst(CCmdUI* cmdUI) {
     CEDIObManager* document = GetDocument();
-    // The document tells only whether a next object follows; with more than one selected object a move
-    // back is offered (on the first object it reloads that object).
-    cmdUI->Enable(document && document->GetSelectionCount() > 1);
+    cmdUI->Enable(document && document->HasPreviousSelected());
 }
 
 void CEDIEditTabView::OnUpdateMovePrev(CCmdUI* cmdUI) {

@@ -4,9 +4,9 @@
 // its pages, runs the editor's commands and remembers the editor frame's size per user and object type.
 #pragma once
 
+#include "editor/EditorView.h"
 #include "editor/TabView.h"
 #include "objmgr/EditorPages.h"
-#include "shell/EditorView.h"
 
 #include <functional>
 

@@ -1,11 +1,18 @@
 #include "editor/EDIEditTabViewInfo.h"
 
-#include "editor/EditorPageClasses.h"
+#include "editor/EDIEditTabPage.h"
 #include "editor/PageRegistry.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 namespace {
 constexpr const char* kModule = "edittabviewinfo";
+
+// The page registry names every page class of every kind; the program holds those that its folders'
+// registration functions registered by name.
+const CRuntimeClass* FindPageClass(const char* className) {
+    const CRuntimeClass* pageClass = CRuntimeClass::FromName(className);
+    return pageClass && pageClass->IsDerivedFrom(RUNTIME_CLASS(CEDIEditTabPage)) ? pageClass : nullptr;
+}
 } // namespace
 
 IMPLEMENT_DYNAMIC(CEDIEditTabViewPage, CObject)
@@ -20,7 +27,7 @@ BOOL CEDIEditTabViewInfo::Load(int kind) {
         return TRUE;
     int position = 0;
     for (const PageRegistryPage& page : row->pages) {
-        const CRuntimeClass* pageClass = FindEditorPageClass(page.className);
+        const CRuntimeClass* pageClass = FindPageClass(page.className);
         if (!pageClass) {
             ++m_nMissingPages;
         } else {

@@ -2,13 +2,13 @@
 
 #include "core/EDILogicalDB.h"
 #include "core/ObjectRegistry.h"
-#include "objmgr/AppQueryServices.h"
+#include "editor/EDIListTabPage.h"
 #include "objmgr/Query.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/StandardIds.h"
+#include "shell/AppQueryServices.h"
 #include "shell/EDIListDoc.h"
 #include "shell/EDIListFrame.h"
-#include "editor/EDIListTabPage.h"
 #include "shell/ListDocSection.h"
 
 IMPLEMENT_DYNCREATE(CEDIListTabView, CTabView)

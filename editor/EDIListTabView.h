@@ -4,8 +4,8 @@
 // on the selected rows, shows rows the document changes, and offers the column chooser.
 #pragma once
 
+#include "editor/ListWindowView.h"
 #include "editor/TabView.h"
-#include "shell/ListWindowView.h"
 
 class CEDIListDoc;
 class CEDIListTabPage;

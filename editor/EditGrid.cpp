@@ -7,8 +7,8 @@
 #include "platform/grid/GridLayout.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/SysColor.h"
-#include "shell/MessageBoxes.h"
-#include "shell/MessageLog.h"
+#include "services/MessageBoxes.h"
+#include "services/MessageLog.h"
 
 #include <algorithm>
 #include <cstdio>

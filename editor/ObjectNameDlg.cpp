@@ -6,7 +6,7 @@
 #include "core/TypedValue.h"
 #include "editor/CtlMessages.h"
 #include "platform/ui/WindowStyles.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 #include <algorithm>
 #include <vector>
@@ -24,7 +24,7 @@ constexpr int kPartnerContactType = 201;
 int BottomOf(CWnd& dialog, CWnd* control) {
     CRect rect;
     control->GetWindowRect(&rect);
-    CPoint corner(rect.left, rect.bottom);
+    CPoint corner{rect.left, rect.bottom};
     dialog.ScreenToClient(&corner);
     return corner.y;
 }

@@ -6,7 +6,7 @@
 #include "editor/RuleHost.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 #include <string>
 

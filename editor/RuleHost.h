@@ -1,6 +1,7 @@
-// What the validation rules need of the row they check, of its object and of the screen. The stored-object
-// classes install the answers once; until then every rule sees a row without caption, limits, children
-// or editor (the answers of this base class), so a rule can also run on its own, outside any object.
+// What the validation rules need of the row they check, of its object and of the screen. The program's
+// composition root installs the stored objects' answers (CObjectRuleHost); without them every rule sees a
+// row without caption, limits, children or editor (the answers of this base class), so a rule can also run
+// on its own, outside any object.
 #pragma once
 
 #include "platform/base/Types.h"

@@ -1,5 +1,7 @@
 #include "editor/RuleLength.h"
 
+#include "platform/base/Utf8Text.h"
+
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CRuleLength, CRule)
@@ -9,7 +11,7 @@ IMPLEMENT_DYNCREATE(CRuleBlnk, CRuleLength)
 
 BOOL CRuleLength::CheckMaximum(CEDIObRow* row, int field, const std::string& text) {
     const auto maximum = static_cast<std::size_t>(std::max(0, GetRuleHost().GetMaximumLength(row, field)));
-    return text.size() <= maximum ? TRUE : Refuse(kTooLong);
+    return utf8::CharCount(text) <= maximum ? TRUE : Refuse(kTooLong);
 }
 
 BOOL CRuleLength::CheckText(CEDIObRow* row, int field, const std::string& text) {
@@ -39,7 +41,7 @@ void CRuleLength::ReportError(CEDIObRow* row, int field) {
 
 BOOL CRuleLengthMandatory::CheckMandatory(CEDIObRow* row, int field, const std::string& text) {
     const auto minimum = static_cast<std::size_t>(std::max(0, GetRuleHost().GetMinimumLength(row, field)));
-    if (text.size() < minimum)
+    if (utf8::CharCount(text) < minimum)
         return Refuse(kTooShort);
     return CheckMaximum(row, field, text);
 }

@@ -1,6 +1,7 @@
 #include "editor/RuleMask.h"
 
 #include "core/TypedValue.h"
+#include "platform/base/Utf8Text.h"
 
 IMPLEMENT_DYNAMIC(CRuleMask, CRule)
 IMPLEMENT_DYNAMIC(CRuleADFIDMask, CRuleMask)
@@ -8,23 +9,33 @@ IMPLEMENT_DYNAMIC(CRuleADFIDMask, CRuleMask)
 BOOL CRuleMask::CheckKey(CEDIObRow*, int, std::string* text, int* ch, int selStart, int) {
     if (!ch)
         return TRUE;
-    if (selStart < 0 || *ch < 0 || *ch > 0xFF)
+    if (selStart < 0 || *ch < 0)
         return Refuse(kInvalidCharacter);
-    char c = static_cast<char>(*ch);
+    auto c = static_cast<char32_t>(*ch);
     if (!m_mask.Match(static_cast<std::size_t>(selStart), c))
         return Refuse(kInvalidCharacter);
-    *ch = static_cast<unsigned char>(c);
-    if (text && static_cast<std::size_t>(selStart) < text->size())
-        (*text)[static_cast<std::size_t>(selStart)] = c;
+    *ch = static_cast<int>(c);
+    if (text && static_cast<std::size_t>(selStart) < utf8::CharCount(*text)) {
+        const std::size_t begin = utf8::ByteOffset(*text, static_cast<std::size_t>(selStart));
+        std::size_t end = begin;
+        utf8::Next(*text, end);
+        text->replace(begin, end - begin, utf8::Encode(c));
+    }
     return TRUE;
 }
 
 BOOL CRuleMask::MatchText(std::string& text) {
-    if (text.size() > m_mask.Size())
+    if (utf8::CharCount(text) > m_mask.Size())
         return Refuse(kInvalidCharacter);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!m_mask.Match(i, text[i]))
+    std::string matched;
+    std::size_t position = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++position) {
+        char32_t c = utf8::Next(text, offset);
+        if (!m_mask.Match(position, c))
             return Refuse(kInvalidCharacter);
+        matched += utf8::Encode(c);
+    }
+    text = std::move(matched);
     return TRUE;
 }
 
@@ -46,5 +57,8 @@ void CRuleMask::ReportError(CEDIObRow* row, int field) {
 BOOL CRuleADFIDMask::MatchText(std::string& text) {
     if (!CRuleMask::MatchText(text))
         return FALSE;
-    return m_mask.MatchLast(text.back()) ? TRUE : Refuse(kInvalidCharacter);
+    // The last character, wherever its bytes start.
+    std::size_t offset = utf8::ByteOffset(text, utf8::CharCount(text) - 1);
+    char32_t last = utf8::Next(text, offset);
+    return m_mask.MatchLast(last) ? TRUE : Refuse(kInvalidCharacter);
 }

@@ -5,8 +5,8 @@
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/WindowStyles.h"
+#include "services/MessageLog.h"
 #include "shell/AppState.h"
-#include "shell/MessageLog.h"
 #include "shell/ShellDialogHost.h"
 
 IMPLEMENT_DYNCREATE(CTabPage, CDialog)

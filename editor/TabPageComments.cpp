@@ -3,7 +3,6 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
-#include "editor/CommentObject.h"
 #include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
 #include "editor/TabView.h"
@@ -11,11 +10,6 @@
 #include "platform/ui/DataExchange.h"
 
 IMPLEMENT_DYNCREATE(CTabPageComments, CEDIEditTabPage)
-
-namespace {
-// The comment kinds' object class comes into the program with the page that edits their text.
-[[maybe_unused]] const CRuntimeClass* const kCommentClass = RUNTIME_CLASS(CCommentObject);
-} // namespace
 
 CTabPageComments::CTabPageComments() {
     MapMessage(CTabView::kPageShownMessage, [this](WPARAM, LPARAM) {

@@ -6,7 +6,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/SizeMessages.h"
 #include "platform/ui/WindowStyles.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 #include <algorithm>
 #include <new>

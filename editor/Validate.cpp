@@ -2,7 +2,7 @@
 
 #include "editor/Rule.h"
 #include "editor/RuleFactory.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "compile/generator/HostMsgLog.h"
 #include "compile/generator/ServiceEnvironment.h"
 #include "editor/LiteralEditUnit.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,18 +1,140 @@
 #include "exchange/EDIFile.h"
 
 #include "platform/base/Exceptions.h"
-#include "shell/RetryLoop.h"
+#include "platform/ui/FileDialog.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdlib.h>
+#include <unistd.h>
+
+IMPLEMENT_DYNCREATE(CEDIFile, CFile)
 
 namespace {
 constexpr const char* kModule = "Edifile";
+constexpr UINT kInvalidPath = 10914;
+
+std::string FilePart(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file part up to its first dot.
+std::string NamePart(const std::string& path) {
+    const std::string file = FilePart(path);
+    return file.substr(0, file.find('.'));
+}
+
+std::string ExtensionPart(const std::string& path) {
+    const std::string file = FilePart(path);
+    const std::size_t dot = file.rfind('.');
+    return dot == std::string::npos ? std::string() : file.substr(dot + 1);
+}
+
+bool IsPlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+// Opens or throws the file exception of the failure. Files that may be written are never opened through a
+// symbolic link.
+int OpenDescriptor(const std::string& path, int flags) {
+    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        CFile::ThrowOsError(errno, path);
+    return descriptor;
+}
 } // namespace
 
-BOOL CEDIFile::OpenForAppend(const std::string& path) {
+CEDIFile::CEDIFile() : m_buffer(kChunkSize) {}
+
+CEDIFile::~CEDIFile() = default;
+
+void CEDIFile::Adopt(int descriptor, const std::string& path, std::string name, std::string extension) {
+    Abort();
+    Attach(descriptor);
+    SetFilePath(path);
+    m_strPath = path;
+    m_strName = std::move(name);
+    m_strExtension = std::move(extension);
+    m_filePos = 0;
+    ClearBuffer();
+    m_fileLength = GetLength();
+    CFile::Seek(0, begin);
+}
+
+void CEDIFile::ClearBuffer() {
+    m_bufferStart = m_filePos;
+    m_bufferPos = 0;
+    m_validLength = 0;
+}
+
+BOOL CEDIFile::SelectAndOpen(const std::string& filter, const std::string& defaultExt,
+                             const std::string& folder, const std::string& title) {
+    for (;;) {
+        // The chooser must accept a name that does not exist yet (the file is created); an existing file
+        // is appended to, never replaced, so no overwrite question is asked.
+        CFileDialog dialog(FALSE, defaultExt.c_str(), folder.c_str(), OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
+                           filter.c_str());
+        dialog.SetTitle(title);
+        if (dialog.DoModal() != IDOK)
+            return FALSE;
+        if (OpenPath(dialog.GetPathName(), TRUE))
+            return TRUE;
+    }
+}
+
+BOOL CEDIFile::OpenInFolder(const std::string& folder, const std::string& fileName, BOOL create) {
+    if (!IsPlainFileName(fileName)) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kInvalidPath, fileName);
+        return FALSE;
+    }
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    return OpenPath(path + fileName, create);
+}
+
+BOOL CEDIFile::OpenPath(const std::string& path, BOOL create) {
     return RunWithRetry(kModule, __LINE__, [&] {
-        CFileException error;
-        if (!m_file.Open(path, CFile::modeReadWrite | CFile::modeCreate | CFile::modeNoTruncate, &error))
-            throw error;
-        m_file.SeekToEnd();
+        int descriptor = -1;
+        try {
+            descriptor = OpenDescriptor(path, O_RDWR | O_NOFOLLOW);
+        } catch (const CFileException& missing) {
+            if (!create || missing.m_lOsError != ENOENT)
+                throw;
+            descriptor = OpenDescriptor(path, O_RDWR | O_NOFOLLOW | O_CREAT);
+        }
+        Adopt(descriptor, path, NamePart(path), ExtensionPart(path));
+        return TRUE;
+    });
+}
+
+BOOL CEDIFile::OpenTemp() {
+    return RunWithRetry(kModule, __LINE__, [&] {
+        std::string pattern = (std::filesystem::temp_directory_path() / kTempPrefix).string() + "XXXXXX";
+        // mkstemp creates the file exclusively: nobody else's file or link is taken over.
+        const int descriptor = ::mkstemp(pattern.data());
+        if (descriptor < 0)
+            CFile::ThrowOsError(errno, pattern);
+        ::fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+        Adopt(descriptor, pattern, NamePart(pattern), "TMP");
+        return TRUE;
+    });
+}
+
+BOOL CEDIFile::SelectAndOpenRead(const std::string& filter, const std::string& title) {
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, filter.c_str());
+    dialog.SetTitle(title);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    const std::string path = dialog.GetPathName();
+    return RunWithRetry(kModule, __LINE__, [&] {
+        Adopt(OpenDescriptor(path, O_RDONLY), path, dialog.GetFileName(), dialog.GetFileExt());
         return TRUE;
     });
 }
@@ -20,14 +142,109 @@ BOOL CEDIFile::OpenForAppend(const std::string& path) {
 BOOL CEDIFile::WriteLine(const std::string& text) {
     if (text.empty())
         return TRUE;
-    std::string line = text;
-    if (line.back() == '\n')
-        line.pop_back();
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    line += "\r\n";
+    const bool addLineFeed = text.back() != '\n';
     return RunWithRetry(kModule, __LINE__, [&] {
-        m_file.Write(line.data(), UINT(line.size()));
+        m_filePos = CFile::Seek(0, end);
+        ClearBuffer();
+        if (addLineFeed) {
+            std::string line;
+            line.reserve(text.size() + 1);
+            line.append(text).push_back('\n');
+            CFile::Write(line.data(), UINT(line.size()));
+        } else {
+            CFile::Write(text.data(), UINT(text.size()));
+        }
         return TRUE;
     });
+}
+
+bool CEDIFile::FillBuffer() {
+    const std::size_t kept = m_validLength - m_bufferPos;
+    std::memmove(m_buffer.data(), m_buffer.data() + m_bufferPos, kept);
+    m_bufferStart += m_bufferPos;
+    m_bufferPos = 0;
+    m_validLength = kept;
+    const ULONGLONG next = m_bufferStart + kept;
+    if (next >= m_fileLength || kept >= m_buffer.size())
+        return false;
+    const std::size_t wanted = std::size_t(std::min<ULONGLONG>(m_buffer.size() - kept, m_fileLength - next));
+    CFile::Seek(LONGLONG(next), begin);
+    const UINT read = CFile::Read(m_buffer.data() + kept, UINT(wanted));
+    m_validLength += read;
+    return read > 0;
+}
+
+int CEDIFile::ReadLineOnce(std::string& line) {
+    if (m_filePos >= m_fileLength)
+        return -1;
+    if (m_fileLength - m_filePos == 2) {
+        if (m_validLength - m_bufferPos < 2)
+            FillBuffer();
+        if (m_validLength - m_bufferPos >= 2 && m_buffer[m_bufferPos] == '\r' &&
+            m_buffer[m_bufferPos + 1] == '\n')
+            return -1;
+    }
+    line.clear();
+    for (;;) {
+        if (m_bufferPos == m_validLength && !FillBuffer())
+            break;
+        const char* begin = m_buffer.data() + m_bufferPos;
+        const std::size_t available = m_validLength - m_bufferPos;
+        const void* lineFeed = std::memchr(begin, '\n', available);
+        const std::size_t taken =
+            lineFeed ? std::size_t(static_cast<const char*>(lineFeed) - begin) + 1 : available;
+        line.append(begin, taken);
+        m_bufferPos += taken;
+        m_filePos += taken;
+        if (lineFeed)
+            break;
+    }
+    return line.empty() ? -1 : int(line.size());
+}
+
+int CEDIFile::ReadLine(std::string& line) {
+    for (;;) {
+        const ULONGLONG filePos = m_filePos;
+        try {
+            return ReadLineOnce(line);
+        } catch (...) {
+            if (ReportCurrentException(kModule, __LINE__) != IDRETRY)
+                return 0;
+            // Read the line again from where it started.
+            m_filePos = filePos;
+            ClearBuffer();
+        }
+    }
+}
+
+BOOL CEDIFile::SeekTo(ULONGLONG offset) {
+    // A position inside the buffered chunk needs no new read.
+    if (offset >= m_bufferStart && offset <= m_bufferStart + m_validLength) {
+        m_bufferPos = std::size_t(offset - m_bufferStart);
+        m_filePos = offset;
+        return TRUE;
+    }
+    return RunWithRetry(kModule, __LINE__, [&] {
+        m_filePos = CFile::Seek(LONGLONG(offset), begin);
+        ClearBuffer();
+        return TRUE;
+    });
+}
+
+ULONGLONG CEDIFile::Seek(LONGLONG offset, UINT from) {
+    try {
+        m_filePos = CFile::Seek(offset, from);
+    } catch (const CException& error) {
+        GetMessageLog().ReportException(kModule, __LINE__, error);
+        m_filePos = kNoPosition;
+    }
+    ClearBuffer();
+    return m_filePos;
+}
+
+void CEDIFile::Close() {
+    m_filePos = 0;
+    m_fileLength = 0;
+    ClearBuffer();
+    CFile::Close();
 }

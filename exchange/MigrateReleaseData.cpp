@@ -1,8 +1,8 @@
 #include "exchange/MigrateReleaseData.h"
 
 #include "platform/base/ProfileStore.h"
-#include "shell/CheckedProfile.h"
-#include "shell/RetryLoop.h"
+#include "services/CheckedProfile.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 

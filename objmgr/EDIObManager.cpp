@@ -8,14 +8,15 @@
 #include "core/TypedValue.h"
 #include "core/WaitCursor.h"
 #include "objmgr/EditorPages.h"
+#include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/SelectionEntry.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/View.h"
-#include "shell/MessageLog.h"
-#include "shell/ObjectStateRegistry.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/ObjectStateRegistry.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <cstring>
@@ -57,6 +58,7 @@ BOOL CEDIObManager::Init(CEDILogicalDB* system, int objectType, CEDIObject* pare
                 m_attachedObjects.push_back(parent);
             m_pKeySet = std::make_unique<CEDIObSet>(objectType);
             m_pObject.reset(CreateEDIObject(objectType));
+            m_pFormatter = MakeImportRecordReader();
             return TRUE;
         } catch (...) {
             m_attachedObjects.clear();
@@ -161,6 +163,10 @@ SelectionEntry* CEDIObManager::SelectPrevious() {
 
 BOOL CEDIObManager::HasNextSelected() const {
     return m_selections.size() > 1 && m_nCurrent >= 0 && m_nCurrent < int(m_selections.size()) - 1;
+}
+
+BOOL CEDIObManager::HasPreviousSelected() const {
+    return m_selections.size() > 1 && m_nCurrent > 0 && m_nCurrent < int(m_selections.size());
 }
 
 void CEDIObManager::ClearSelections() {

@@ -16,7 +16,10 @@
 
 class CEDILogicalDB;
 class CEDIObSet;
+class CEIFile;
 class IEditorPages;
+class IImportDecider;
+class IImportRecordReader;
 class SelectionEntry;
 struct BatchOperation;
 struct BatchSteps;
@@ -71,6 +74,8 @@ public:
     SelectionEntry* SelectNext();
     SelectionEntry* SelectPrevious();
     BOOL HasNextSelected() const;
+    // More than one object is selected and the current one is not the first.
+    BOOL HasPreviousSelected() const;
     void ClearSelections();
     int GetSelectionCount() const { return int(m_selections.size()); }
     const std::vector<int>& GetKeyColumns() const { return m_keyColumns; }
@@ -155,6 +160,21 @@ public:
     BOOL ShowUsages(BOOL currentOnly);
     BOOL ShowStandardNotes(BOOL currentOnly);
 
+    // ---- imports ----
+    // Stores one record of an export/import file as a row of the object, inside the importer's
+    // transaction: a new row, the existing object written over in place, or, when the importer agrees,
+    // the existing object replaced. TRUE also when the record was passed over (a kind never imported, a
+    // replacement refused).
+    BOOL ImportRecord(const std::string& record, CEIFile* file, IImportDecider* importer, BOOL updateInPlace);
+    // Parses the record into the import row (handed back in row) and tells whether the system holds an
+    // object of its key. Nothing is stored.
+    BOOL ImportObject(const std::string& record, BOOL* exists, CEIFile* file, CEDIObRow** row);
+    // Imports a whole file as one object of the manager's type in a transaction of its own; the object
+    // kind takes its identity and contents from the file. 11513 on success.
+    BOOL ImportObjectFile(CEIFile* file, const std::string& path);
+    // Opens the row's object filtered by the row's key values.
+    BOOL OpenByRowKey(CEDIObRow* row, BOOL rebuild, BOOL resetRows);
+
 private:
     BOOL MoveTo(BOOL (CEDIObManager::*load)(BOOL));
     BOOL OpenWithEntry(const SelectionEntry* entry);
@@ -172,6 +192,20 @@ private:
     BOOL CompileOwnSelection(BOOL currentOnly);
     BOOL CompileThrough(int compileType, BOOL currentOnly);
     BOOL ShowList(int action, BOOL currentOnly);
+    // Action 8 on an editable object, the selection freed.
+    void BeginImportAction();
+    // The import row (every field bound) and the existing row, made on first use and emptied afterwards.
+    BOOL PrepareImportRows();
+    // The import row as a new record: defaults, except for the fields a record of this release carries.
+    BOOL InitImportRow(CEIFile& file);
+    // Whether the row still belongs to the object (a reset frees its rows).
+    BOOL OwnsRow(const CEDIObRow* row) const;
+    // TRUE when the manager has its record reader; else FALSE after a report.
+    BOOL HasRecordReader();
+    // The stored record of the import row's key: read into the existing row, found tells whether there is
+    // one; FALSE after a report.
+    BOOL ReadExistingRecord(BOOL& found, BOOL& locked);
+    void FreeImportChildren();
 
     BOOL m_bRegistered = FALSE;
     BOOL m_bEditable = TRUE;
@@ -196,4 +230,9 @@ private:
     std::vector<int> m_paramColumns;
     std::vector<int> m_paramTypes;
     std::vector<void*> m_paramValues; // owned
+    // Parses imported records; made by Init.
+    std::unique_ptr<IImportRecordReader> m_pFormatter;
+    // Rows of the object that imports use again for every record.
+    CEDIObRow* m_pImportRow = nullptr;
+    CEDIObRow* m_pExistingRow = nullptr;
 };

@@ -10,8 +10,8 @@
 #include "objmgr/PrinterSettings.h"
 #include "objmgr/Query.h"
 #include "objmgr/SelectionEntry.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <memory>
 

@@ -6,8 +6,8 @@
 #include "core/WaitCursor.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/EditorPages.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <memory>
 

@@ -11,8 +11,8 @@
 #include "objmgr/QueryMessages.h"
 #include "objmgr/QueryServices.h"
 #include "objmgr/StoredQuerySet.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <cstring>
@@ -40,8 +40,8 @@ void CQuery::Reset() {
     for (auto* list : {&m_columnTypes, &m_columnWidths, &m_selectedColumns, &m_sortColumns, &m_sortDirections,
                        &m_filterColumns, &m_keyColumns, &m_keyTypes, &m_displayOrder})
         list->clear();
-    for (auto* list :
-         {&m_columnNames, &m_columnLabels, &m_filterValues, &m_filterPrompts, &m_filterOperators})
+    for (auto* list : {&m_columnNames, &m_columnLabels, &m_filterValues, &m_filterPrompts, &m_filterOperators,
+                       &m_statementValues})
         list->clear();
     m_bLoaded = FALSE;
     m_bExecuted = FALSE;
@@ -172,6 +172,16 @@ BOOL CQuery::Save() {
         CEDIObSet* set = stored.Get();
         if (set == nullptr)
             return FALSE;
+        const std::string* texts[] = {&m_strTables, &m_strSelect, &m_strWhere,    &m_strOrder,
+                                      &selectList,  &sortList,    &directionList, &filterList,
+                                      &values,      &prompts,     &operators};
+        // A new query's key row is written before its definition: every text is measured first, so a
+        // definition that does not fit leaves no empty row behind.
+        if (!set->FitsColumn(colName, m_strName))
+            return FALSE;
+        for (int i = 0; i < int(std::size(texts)); ++i)
+            if (!set->FitsColumn(colTables + i, *texts[i]))
+                return FALSE;
         auto store = [set](int column, const std::string& value) {
             return set->SetFieldValue(column, tcText, &value, nullptr, nullptr);
         };
@@ -183,9 +193,6 @@ BOOL CQuery::Save() {
                 return FALSE;
         }
         const LONG flags = m_nFlags;
-        const std::string* texts[] = {&m_strTables, &m_strSelect, &m_strWhere,    &m_strOrder,
-                                      &selectList,  &sortList,    &directionList, &filterList,
-                                      &values,      &prompts,     &operators};
         for (int i = 0; i < int(std::size(texts)); ++i)
             if (!store(colTables + i, *texts[i]))
                 return FALSE;

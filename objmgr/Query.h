@@ -16,9 +16,20 @@ class CCaptureWaitCursor;
 class CEDILogicalDB;
 class CEDIObSet;
 class CListGrid;
+class CTime;
 class CTree;
 class CTreeFrame;
 class CTreeNodeInfo;
+
+// One filter condition as TQuery keeps it: the column, its value as SQL literal text ("?" asks it when the
+// query runs; both bounds of " BETWEEN " separated by ",,"), the prompt ("?" for a fixed value) and the SQL
+// operator.
+struct QueryCondition {
+    int column = -1;
+    std::string value;
+    std::string prompt;
+    std::string sqlOperator;
+};
 
 class CQuery : public CObject {
 public:
@@ -43,6 +54,9 @@ public:
     BOOL Save();
     // Asks, then deletes the stored row; a read-only query is refused (13503).
     BOOL Delete();
+    // Loads the query unless it is loaded and opens the query editor on it; a read-only query is shown
+    // read-only after 13503. TRUE when the editor ended with OK.
+    BOOL Edit();
 
     // Appends the record selection built from the filter conditions to where, asking prompted values.
     BOOL BuildWhere(std::string& where, CEDIObSet* set);
@@ -56,6 +70,10 @@ public:
     void GetParameterArrays(std::vector<void*>*& values, std::vector<int>*& columns,
                             std::vector<int>*& types);
     void ClearParameters();
+    // AddParameter for each entry of the parallel arrays until one fails; FALSE then, or when their
+    // lengths differ.
+    BOOL AddParameters(const std::vector<const void*>& values, const std::vector<int>& columns,
+                       const std::vector<int>& types);
 
     // Runs the query into its result rows, showing them in the grid when one is given.
     BOOL Execute(CEDILogicalDB* system, CListGrid* grid, BOOL checkConnection);
@@ -76,6 +94,33 @@ public:
     int GetFlags() const { return m_nFlags; }
     const std::string& GetSelectText() const { return m_strSelect; }
     const std::vector<int>& GetSelectedColumns() const { return m_selectedColumns; }
+    const std::vector<int>& GetSortColumns() const { return m_sortColumns; }
+    const std::vector<int>& GetSortDirections() const { return m_sortDirections; }
+    // The typed-value code of a catalogue column; 0 for a number outside the catalogue.
+    int GetColumnType(int column) const;
+
+    // The definition as the query editor changes it; the changes are stored by Save.
+    void SetName(const std::string& name) { m_strName = name; }
+    void SetFlags(int flags) { m_nFlags = flags; }
+    // The shown columns in their order; the display order starts again from the first.
+    void SetSelectedColumns(std::vector<int> columns);
+    // Parallel lists; direction 1 ascending, 0 descending. FALSE (nothing changed) when their lengths differ.
+    BOOL SetSortOrder(std::vector<int> columns, std::vector<int> directions);
+    int GetFilterCount() const { return int(m_filterColumns.size()); }
+    // The condition at index; an empty one (column -1) outside the list.
+    QueryCondition GetCondition(int index) const;
+    void AddCondition(QueryCondition condition);
+    // FALSE when index names no condition.
+    BOOL SetCondition(int index, QueryCondition condition);
+    BOOL RemoveCondition(int index);
+    // Empties the four filter lists.
+    void ClearFilters();
+    // A condition's value as the decimal text of a number, or of a time value's seconds; FALSE when index
+    // names no condition.
+    BOOL SetFilterValueNumber(int index, long number);
+    BOOL SetFilterValueTime(int index, const CTime& time);
+    // The value text of the condition, or nullptr when index names none.
+    const char* GetFilterValueText(int index) const;
     const std::vector<int>& GetKeyColumns() const { return m_keyColumns; }
     const std::vector<int>& GetKeyTypes() const { return m_keyTypes; }
     std::vector<int>& GetDisplayOrder() { return m_displayOrder; }
@@ -112,6 +157,8 @@ protected:
     std::vector<int> m_parameterColumns;
     std::vector<int> m_parameterTypes;
     std::vector<void*> m_parameterValues;
+    // Texts bound, in order, to the "?" markers of a statement written out in full (an action query's).
+    std::vector<std::string> m_statementValues;
 
 private:
     struct WhereEntry;

@@ -3,6 +3,7 @@
 // long lists are usable at once and Stop Loading is heard.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
+#include "core/TypedValue.h"
 #include "core/WaitCursor.h"
 #include "editor/ListGrid.h"
 #include "objmgr/Query.h"
@@ -11,7 +12,7 @@
 #include "objmgr/QueryServices.h"
 #include "objmgr/StoredSqlText.h"
 #include "platform/base/Seams.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 #include <algorithm>
 #include <optional>
@@ -80,9 +81,18 @@ BOOL CQuery::PrepareSet(CEDIObSet* set) {
     std::string where = m_strWhere;
     if (where.empty() && !BuildWhere(where, set))
         return FALSE;
-    if (!set->AddFilterText(where, {}, TRUE))
+    // The statement's own values follow the markers of the filter, which has none of its own.
+    std::vector<const void*> values;
+    for (const std::string& value : m_statementValues)
+        values.push_back(&value);
+    if (!set->AddFilterText(where, std::vector<int>(values.size(), tcText), TRUE) ||
+        !set->SetParameterValues(values))
         return FALSE;
-    return set->SetFilterText(m_strSelect) && set->Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    if (!set->SetFilterText(m_strSelect))
+        return FALSE;
+    // The stored texts are free SQL: the database, not a reading of the text, keeps them from writing.
+    set->SetRunReadOnly(TRUE);
+    return set->Open(CRecordset::forwardOnly, CRecordset::readOnly);
 }
 
 BOOL CQuery::FetchRows(CEDIObSet* set, CListGrid* grid, std::optional<CCaptureWaitCursor>& wait) {

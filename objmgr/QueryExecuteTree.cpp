@@ -4,13 +4,13 @@
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "core/WaitCursor.h"
+#include "editor/Tree.h"
 #include "objmgr/Query.h"
 #include "objmgr/QueryRunRules.h"
 #include "objmgr/QueryServices.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Seams.h"
-#include "shell/MessageLog.h"
-#include "shell/Tree.h"
+#include "services/MessageLog.h"
 #include "shell/TreeFrame.h"
 
 #include <memory>

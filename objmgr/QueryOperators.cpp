@@ -16,3 +16,10 @@ std::string SqlToQueryOperator(const std::string& sql) {
             return op.display;
     return padded;
 }
+
+bool IsQueryOperatorSql(const std::string& sql) {
+    for (const QueryOperator& op : kQueryOperators)
+        if (sql == op.sql)
+            return true;
+    return false;
+}

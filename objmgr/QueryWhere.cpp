@@ -1,11 +1,13 @@
-// CQuery::BuildWhere: the record selection of a query's filter conditions. Every value is checked to be a
-// literal of its column's type before it joins the text, whether it was stored or typed at the prompt.
+// CQuery::BuildWhere: the record selection of a query's filter conditions. Every operator is checked to be
+// one of the operator table, and every value to be a literal of its column's type, before it joins the
+// text, whether it was stored or typed at the prompt.
 #include "core/EDIObSet.h"
 #include "objmgr/FilterLiteral.h"
 #include "objmgr/Query.h"
 #include "objmgr/QueryMessages.h"
+#include "objmgr/QueryOperators.h"
 #include "objmgr/QueryServices.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 namespace {
 constexpr const char* kModule = "query";
@@ -56,6 +58,12 @@ BOOL CQuery::ExpandConditions(CEDIObSet* set, std::vector<WhereEntry>& entries) 
         const int column = m_filterColumns[i];
         if (!IsColumnNumber(column))
             return FALSE;
+        // Operators come from TQuery rows and import files: only those of the operator table are run.
+        if (!IsQueryOperatorSql(m_filterOperators[i])) {
+            GetMessageLog().ReportMessage(kModule, __LINE__, kQueryOperatorRefused, m_filterOperators[i],
+                                          m_columnLabels[column], m_strName);
+            return FALSE;
+        }
         WhereEntry entry{table + "." + m_columnNames[column],
                          m_filterOperators[i],
                          m_filterValues[i],

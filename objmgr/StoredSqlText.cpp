@@ -11,6 +11,9 @@ BOOL IsSingleSqlText(const std::string& text) {
             for (;; ++close) {
                 if (close >= text.size())
                     return FALSE;
+                // In an escape string a backslash can hide a quote from this reading.
+                if (c == '\'' && text[close] == '\\')
+                    return FALSE;
                 if (text[close] != c)
                     continue;
                 if (close + 1 < text.size() && text[close + 1] == c) {
@@ -22,7 +25,8 @@ BOOL IsSingleSqlText(const std::string& text) {
             i = close;
             continue;
         }
-        if (c == ';' || (c == '-' && next == '-') || (c == '/' && next == '*'))
+        // A '$' may open a dollar-quoted text, which this reading does not follow.
+        if (c == ';' || c == '$' || (c == '-' && next == '-') || (c == '/' && next == '*'))
             return FALSE;
         if (c == '(')
             ++depth;

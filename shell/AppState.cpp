@@ -5,13 +5,13 @@
 #include "platform/base/Archive.h"
 #include "platform/base/IntlSettings.h"
 #include "platform/ui/Wnd.h"
+#include "services/MessageLog.h"
+#include "services/ObjectNotice.h"
+#include "services/RetryLoop.h"
+#include "services/UserDateFormat.h"
 #include "shell/ConfigAgent.h"
 #include "shell/ListWindowReopen.h"
-#include "shell/MessageLog.h"
-#include "shell/ObjectNotice.h"
 #include "shell/RegisteredObjectClasses.h"
-#include "shell/RetryLoop.h"
-#include "shell/UserDateFormat.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "core/SystemSeams.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
-#include "shell/ObjectStateRegistry.h"
+#include "services/ObjectStateRegistry.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,5 @@
 #include "shell/CfgListDocObject.h"
 
-#include "core/ObjectFactory.h"
-
 #include "core/EDIObRow.h"
 #include "shell/BuiltInListWindows.h"
 
@@ -9,13 +7,6 @@
 #include <string>
 
 IMPLEMENT_DYNCREATE(CCfgListDocObject, CEDIObject)
-
-namespace {
-const bool g_registered = [] {
-    RegisterObjectClass("CCfgListDocObject", []() -> CEDIObject* { return new CCfgListDocObject; });
-    return true;
-}();
-} // namespace
 
 namespace {
 constexpr int kDocNameField = 0;

@@ -8,12 +8,12 @@
 #include "platform/base/MemFile.h"
 #include "platform/base/ProfileStore.h"
 #include "platform/base/StrUtil.h"
+#include "services/CheckedProfile.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 #include "shell/AppState.h"
-#include "shell/CheckedProfile.h"
 #include "shell/FixPackUpdate.h"
 #include "shell/FunctionalAreas.h"
-#include "shell/MessageLog.h"
-#include "shell/RetryLoop.h"
 
 #include <sstream>
 

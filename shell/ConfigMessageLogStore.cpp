@@ -4,9 +4,9 @@
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "platform/base/StrUtil.h"
+#include "services/MessageLog.h"
 #include "shell/AppState.h"
 #include "shell/ConfigAgent.h"
-#include "shell/MessageLog.h"
 
 #include <ctime>
 

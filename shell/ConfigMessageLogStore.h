@@ -3,7 +3,7 @@
 // registration in the application state.
 #pragma once
 
-#include "shell/MessageLogStore.h"
+#include "services/MessageLogStore.h"
 
 class CAppState;
 class CConfigAgent;

@@ -4,23 +4,24 @@
 #include "core/EDIObSet.h"
 #include "core/TableRegistry.h"
 #include "core/WaitCursor.h"
+#include "exchange/EIFile.h"
+#include "exchange/EIFormat.h"
 #include "exchange/MigrateReleaseData.h"
+#include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/Query.h"
+#include "objmgr/QueryResultWindow.h"
 #include "platform/base/StrUtil.h"
+#include "platform/base/StringTable.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/DocTemplate.h"
-#include "resources/dialogs/ClientDialogs.h"
-#include "resources/grids/ClientGrids.h"
-#include "resources/menus/ClientMenus.h"
-#include "resources/strings/StringTables.h"
-#include "resources/toolbars/ClientToolBars.h"
+#include "services/MessageBoxes.h"
+#include "services/RetryLoop.h"
+#include "shell/CompositionRoot.h"
 #include "shell/DocTemplateTable.h"
 #include "shell/ExecStatusDlg.h"
 #include "shell/FixPackUpdate.h"
 #include "shell/MainFrame.h"
-#include "shell/MessageBoxes.h"
-#include "shell/RetryLoop.h"
 #include "shell/ShellDialogHost.h"
 #include "shell/SplashWnd.h"
 #include "shell/WindowOpener.h"
@@ -96,18 +97,9 @@ CEDIApp* GetEDIApp() {
 
 CEDIApp::CEDIApp() {
     std::set_new_handler(NewHandler);
-    InstallClientStrings();
-    InstallClientDialogs();
-    InstallClientMenus();
-    InstallClientToolBars();
-    InstallClientGrids();
-    m_pszProfileFolder = LoadString(kRegistryKeyString);
     m_pszExeName = "VLClient";
     m_messageLog.SetStore(&m_logStore);
     m_messageLog.SetStatusWindowFactory(MakeExecStatusWindow);
-    SetMessageLog(&m_messageLog);
-    SetQueryServices(&m_queryServices);
-    SetObManagerHost(&m_obManagerHost);
     MapCommand(ID_HELP_FINDER, [this] { OnHelpFinder(); });
     MapCommand(ID_HELP_INDEX, [this] { OnHelpIndex(); });
     MapCommand(ID_HELP_USING, [this] { OnHelpUsing(); });
@@ -118,6 +110,7 @@ CEDIApp::~CEDIApp() {
     SetShellDialogHost({});
     SetMessageLog(nullptr);
     SetObManagerHost(nullptr);
+    SetAppDragState(nullptr);
     SetQueryServices(nullptr);
     std::set_new_handler(nullptr);
 }
@@ -128,7 +121,13 @@ CMainFrame* CEDIApp::GetMainFrame() const {
 
 // ---- start-up and exit ----
 
+void CEDIApp::Compose() {
+    ComposeProgram(*this);
+}
+
 BOOL CEDIApp::InitInstance() {
+    Compose();
+    m_pszProfileFolder = LoadString(kRegistryKeyString);
     CCommandLineInfo commandLine;
     ParseCommandLine(commandLine);
     CSplashWnd::EnableSplashScreen(commandLine.m_bShowSplash);
@@ -345,12 +344,14 @@ BOOL CEDIApp::OpenQueryResult(const std::string& systemName, const std::string& 
     auto query = std::make_unique<CQuery>(queryName, queryType);
     if (!query->Load())
         return FALSE;
-    std::vector<std::unique_ptr<CQuery>> queries;
-    queries.push_back(std::move(query));
-    return OpenListWindow(system, std::move(queries), 0, kQueryResultTitle);
+    return ShowQueryResultWindow(std::move(query), system);
 }
 
 BOOL CEDIApp::OpenDatabaseTree(CEDILogicalDB* system, const std::string& treeName) {
     const std::string name = treeName.empty() ? std::string(kDefaultTreeName) : treeName;
     return OpenDatabaseTreeWindow(system, name, GetDocTemplate(treeTemplate));
+}
+
+BOOL CEDIApp::OpenImportFileTree(std::unique_ptr<CEIFile> file) {
+    return OpenImportFileTreeWindow(std::move(file), kImportFileViewTitle, GetDocTemplate(treeTemplate));
 }

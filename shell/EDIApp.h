@@ -5,14 +5,15 @@
 // the private clipboard format the program's windows share.
 #pragma once
 
-#include "objmgr/AppQueryServices.h"
+#include "editor/AppDragState.h"
 #include "platform/ui/WinApp.h"
+#include "services/MessageLog.h"
 #include "shell/AppObManagerHost.h"
+#include "shell/AppQueryServices.h"
 #include "shell/AppState.h"
 #include "shell/ConfigAgent.h"
 #include "shell/ConfigMessageLogStore.h"
 #include "shell/ListWindowReopen.h"
-#include "shell/MessageLog.h"
 
 #include <memory>
 #include <string>
@@ -20,18 +21,19 @@
 
 class CDocTemplate;
 class CEDILogicalDB;
+class CEIFile;
 class CImageList;
 class CMainFrame;
 class CQuery;
 class CWnd;
 struct MSG;
 
-class CEDIApp : public CWinApp, public IListWindowOpener {
+class CEDIApp : public CWinApp, public IListWindowOpener, public IAppDragState {
 public:
     enum TemplateIndex { listTemplate = 0, editorTemplate = 1, treeTemplate = 2 };
     static constexpr const char* kClipboardFormatName = "VLClient Data";
     static constexpr const char* kDefaultTreeName = "Database Tree View";
-    static constexpr const char* kQueryResultTitle = "Query Result";
+    static constexpr const char* kImportFileViewTitle = "Import File View";
 
     CEDIApp();
     ~CEDIApp() override;
@@ -47,16 +49,19 @@ public:
     CMessageLog& GetMessageLog() { return m_messageLog; }
     CAppState& GetAppState() { return m_appState; }
     CConfigAgent& GetConfigAgent() { return m_configAgent; }
+    CAppQueryServices& GetAppQueryServices() { return m_queryServices; }
+    CAppObManagerHost& GetAppObManagerHost() { return m_obManagerHost; }
     CMainFrame* GetMainFrame() const;
 
-    CImageList* GetDragImageList() const { return m_pDragImageList; }
-    void SetDragImageList(CImageList* list) { m_pDragImageList = list; }
-    BOOL IsDragImageHidden() const { return m_bDragImageHidden; }
-    void SetDragImageHidden(BOOL hidden) { m_bDragImageHidden = hidden; }
-    CWnd* GetDragTarget() const { return m_pDragTarget; }
-    void SetDragTarget(CWnd* target) { m_pDragTarget = target; }
+    // The drag state every window of the program shares (installed for editor/ as its IAppDragState).
+    CImageList* GetDragImageList() const override { return m_pDragImageList; }
+    void SetDragImageList(CImageList* list) override { m_pDragImageList = list; }
+    BOOL IsDragImageHidden() const override { return m_bDragImageHidden; }
+    void SetDragImageHidden(BOOL hidden) override { m_bDragImageHidden = hidden; }
+    CWnd* GetDragTarget() const override { return m_pDragTarget; }
+    void SetDragTarget(CWnd* target) override { m_pDragTarget = target; }
     // Registered on the first call; 0 when it cannot be.
-    UINT GetClipboardFormat();
+    UINT GetClipboardFormat() override;
 
     // The template, made on first use; nullptr for another index or while a class of its row is missing.
     CDocTemplate* GetDocTemplate(int index);
@@ -75,9 +80,16 @@ public:
                         const std::string& title);
     BOOL OpenQueryResult(const std::string& systemName, const std::string& queryName, int queryType);
     BOOL OpenDatabaseTree(CEDILogicalDB* system, const std::string& treeName) override;
+    // The tree window of an opened export/import file, which the window takes over.
+    BOOL OpenImportFileTree(std::unique_ptr<CEIFile> file);
 
     // F1: nothing while a message box without help is up; else help for the active window.
     void OnHelp() override;
+
+protected:
+    // The first step of start-up: the program's composition root. A test's application object puts its
+    // stand-ins in after it.
+    virtual void Compose();
 
 private:
     std::string CommandLineAfterProgram() const;
@@ -89,7 +101,7 @@ private:
     CMessageLog m_messageLog;
     CConfigAgent m_configAgent;
     CConfigMessageLogStore m_logStore{m_configAgent, m_appState};
-    // No prompt dialog of stored queries exists yet: prompted queries are cancelled.
+    // The composition root gives it the prompt dialog of stored queries.
     CAppQueryServices m_queryServices{m_configAgent, nullptr};
     CAppObManagerHost m_obManagerHost{*this};
     CImageList* m_pDragImageList = nullptr;

@@ -3,8 +3,8 @@
 #include "platform/base/Archive.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowStyles.h"
+#include "services/ObjectStateRegistry.h"
 #include "shell/ContextHelp.h"
-#include "shell/ObjectStateRegistry.h"
 
 IMPLEMENT_DYNAMIC(CEDIDialog, CDialog)
 

@@ -2,10 +2,10 @@
 
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/View.h"
+#include "services/ObjectNotice.h"
 #include "shell/EditorCommandTable.h"
 #include "shell/FrameCommandHelp.h"
 #include "shell/FrameToolBar.h"
-#include "shell/ObjectNotice.h"
 #include "shell/PreferencesDlg.h"
 
 IMPLEMENT_DYNCREATE(CEDIEditFrame, CEditFrame)

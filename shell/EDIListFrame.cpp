@@ -1,6 +1,7 @@
 #include "shell/EDIListFrame.h"
 
 #include "core/LoadingLists.h"
+#include "editor/ListWindowView.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/View.h"
@@ -9,7 +10,6 @@
 #include "shell/FrameCommandHelp.h"
 #include "shell/FrameToolBar.h"
 #include "shell/ListFrameCommandTable.h"
-#include "shell/ListWindowView.h"
 
 IMPLEMENT_DYNCREATE(CEDIListFrame, CListFrame)
 

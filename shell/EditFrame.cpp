@@ -3,9 +3,9 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/WindowStyles.h"
+#include "services/ObjectNotice.h"
+#include "services/ObjectStateRegistry.h"
 #include "shell/AppState.h"
-#include "shell/ObjectNotice.h"
-#include "shell/ObjectStateRegistry.h"
 
 IMPLEMENT_DYNCREATE(CEditFrame, CMDIChildWnd)
 

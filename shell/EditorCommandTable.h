@@ -1,7 +1,7 @@
 // The editor commands an editor frame passes to its active editor view, each with its update handler.
 #pragma once
 
-#include "shell/EditorView.h"
+#include "editor/EditorView.h"
 
 #include <array>
 

@@ -1,16 +1,24 @@
 #include "shell/ExecStatusDlg.h"
 
+#include "platform/base/Utf8Text.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/MessageBoxWindow.h"
 #include "platform/ui/StatusLines.h"
+#include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowStyles.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CExecStatusDlg, CDialog)
 
 CExecStatusDlg::CExecStatusDlg(CWnd* parent) : CDialog(IDD, parent) {
     Create(IDD, parent);
+    // Questions about its lines open beside it while it shows.
+    KeepClearOfMessageBoxes(this, true);
 }
 
 CExecStatusDlg::~CExecStatusDlg() {
+    KeepClearOfMessageBoxes(this, false);
     DestroyWindow();
 }
 
@@ -82,6 +90,50 @@ void CExecStatusDlg::AddLine(const std::string& text) {
     AppendStatusLine(*list, text, LineLength::Characters);
     // Lines must appear while the operation runs, before the message loop gets a turn.
     list->UpdateWindow();
+}
+
+void CExecStatusDlg::ShowWholeLines() {
+    auto* list = dynamic_cast<CListBox*>(GetDlgItem(kLineList));
+    if (list != nullptr && list->GetCount() > 0) {
+        const std::string last = list->GetText(list->GetCount() - 1);
+        CRect listRect;
+        list->GetClientRect(&listRect);
+        CRect window;
+        GetWindowRect(&window);
+        // The list's client area holds its vertical scroll bar and its border too.
+        const int wanted =
+            std::max(list->GetHorizontalExtent(), kStatusPixelsPerUnit * int(utf8::CharCount(last))) +
+            GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE);
+        const int room = GetSystemMetrics(SM_CXSCREEN) - window.Width();
+        const int grow = std::min(wanted - listRect.Width(), room);
+        if (grow > 0) {
+            Widen(grow);
+            CenterWindow();
+        }
+        list->SetCurSel(list->GetCount() - 1);
+    }
+    CWnd::ShowWindow(SW_SHOW);
+    SetActiveWindow();
+}
+
+void CExecStatusDlg::Widen(int pixels) {
+    // Each control moves (buttons) or grows (the list) in the dialog's client coordinates.
+    const auto shift = [this](int id, int move, int grow) {
+        CWnd* control = GetDlgItem(id);
+        if (control == nullptr)
+            return;
+        CRect rect;
+        control->GetWindowRect(&rect);
+        CPoint topLeft = rect.TopLeft();
+        ScreenToClient(&topLeft);
+        control->MoveWindow(topLeft.x + move, topLeft.y, rect.Width() + grow, rect.Height());
+    };
+    shift(kCancelButton, pixels, 0);
+    shift(kCloseButton, pixels, 0);
+    shift(kLineList, 0, pixels);
+    CRect window;
+    GetWindowRect(&window);
+    MoveWindow(window.left, window.top, window.Width() + pixels, window.Height());
 }
 
 std::unique_ptr<IExecStatusWindow> MakeExecStatusWindow() {

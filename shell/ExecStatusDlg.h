@@ -5,7 +5,7 @@
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/WindowStyles.h"
-#include "shell/ExecStatusWindow.h"
+#include "services/ExecStatusWindow.h"
 
 #include <memory>
 
@@ -40,6 +40,10 @@ public:
     using CWnd::ShowWindow;
     void ShowWindow(bool show) override { CWnd::ShowWindow(show ? SW_SHOW : SW_HIDE); }
     void Activate() override { SetActiveWindow(); }
+    // Widens the window (list, and buttons with the right edge) until its lines fit whole, as wide as the
+    // list's extent, which counts 8 pixels a character, as far as the screen allows; then comes to the
+    // front with its last line selected.
+    void ShowWholeLines() override;
 
     // Command 1032 (and the message service's end of output): Cancel off, Close on, cancel requested.
     void OnCancel() override;
@@ -53,6 +57,9 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // Makes the window and its list wider by the pixels, the buttons keeping their place at the right.
+    void Widen(int pixels);
+
     BOOL m_bShown = FALSE;
     BOOL m_bCancel = FALSE;
     int m_nNesting = 0;

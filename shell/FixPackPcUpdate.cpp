@@ -5,10 +5,10 @@
 
 #include "platform/base/IniFile.h"
 #include "platform/base/StrUtil.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 #include "shell/FixPackViews.h"
-#include "shell/MessageLog.h"
 #include "shell/PcDatabase.h"
-#include "shell/RetryLoop.h"
 #include "shell/TransactionStoreKeys.h"
 #include "shell/UserOdbcIni.h"
 

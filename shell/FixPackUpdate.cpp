@@ -4,8 +4,8 @@
 #include "core/EDIObSet.h"
 #include "core/TableRegistry.h"
 #include "core/TypedValue.h"
+#include "services/RetryLoop.h"
 #include "shell/FixPackQueries.h"
-#include "shell/RetryLoop.h"
 
 #include <memory>
 

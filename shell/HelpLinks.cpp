@@ -3,7 +3,7 @@
 #include "platform/base/ProfileStore.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/StandardIds.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 namespace {
 constexpr const char* kModule = "Mainfrm";

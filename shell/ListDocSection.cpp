@@ -2,8 +2,8 @@
 
 #include "objmgr/Query.h"
 #include "platform/base/Archive.h"
+#include "services/ObjectStateRegistry.h"
 #include "shell/AppState.h"
-#include "shell/ObjectStateRegistry.h"
 
 IMPLEMENT_SERIAL(CListDocSection, CObject, 0x408)
 

@@ -1,11 +1,11 @@
 #include "shell/ListFrame.h"
 
+#include "editor/ListWindowView.h"
 #include "platform/ui/View.h"
+#include "services/ObjectNotice.h"
+#include "services/ObjectStateRegistry.h"
 #include "shell/AppState.h"
 #include "shell/ListDoc.h"
-#include "shell/ListWindowView.h"
-#include "shell/ObjectNotice.h"
-#include "shell/ObjectStateRegistry.h"
 #include "shell/PreferencesDlg.h"
 #include "shell/SystemEditDlg.h"
 

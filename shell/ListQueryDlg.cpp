@@ -7,11 +7,11 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/WindowMessages.h"
+#include "services/MessageLog.h"
 #include "shell/ListDocSection.h"
-#include "shell/MessageLog.h"
 
-#include <algorithm>
 #include <memory>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CListQueryDlg, CDialog)
 
@@ -27,10 +27,14 @@ CListQueryDlg::CListQueryDlg(CListDocSection& section, CWnd* parent)
       m_nObjectType(section.GetQuery()->GetObjectType()) {
     MapCommand(
         kQueryCombo, [this] { OnSelChangeQuery(); }, CBN_SELCHANGE);
-    MapCommand(kMoveRight, [this] { Move(kAvailableList, kSelectedList, FALSE); });
-    MapCommand(kMoveAllRight, [this] { Move(kAvailableList, kSelectedList, TRUE); });
-    MapCommand(kMoveLeft, [this] { Move(kSelectedList, kAvailableList, FALSE); });
-    MapCommand(kMoveAllLeft, [this] { Move(kSelectedList, kAvailableList, TRUE); });
+    for (const auto& [id, move] : {std::pair{kMoveRight, &CListMover::MoveRight},
+                                   {kMoveAllRight, &CListMover::MoveAllRight},
+                                   {kMoveLeft, &CListMover::MoveLeft},
+                                   {kMoveAllLeft, &CListMover::MoveAllLeft}})
+        MapCommand(id, [this, move = move] {
+            (m_mover.*move)();
+            m_mover.UpdateButtons();
+        });
 }
 
 CListBox* CListQueryDlg::List(int id) {
@@ -49,17 +53,14 @@ BOOL CListQueryDlg::OnInitDialog() {
     CListBox* selected = List(kSelectedList);
     if (available == nullptr || selected == nullptr)
         return TRUE;
+    for (int column : query.GetSelectedColumns())
+        available->AddString(query.GetColumnLabel(column));
     for (int column : m_section.GetChosenColumns())
         selected->AddString(query.GetColumnLabel(column));
-    // Labels already chosen are not offered a second time.
-    for (int column : query.GetSelectedColumns()) {
-        const std::string label = query.GetColumnLabel(column);
-        if (selected->FindStringExact(-1, label) < 0)
-            available->AddString(label);
-    }
-    available->SetCurSel(0);
-    selected->SetCurSel(0);
-    UpdateButtons();
+    // Labels already chosen leave the available list.
+    m_mover.Init(this, kAvailableList, kSelectedList, kMoveRight, kMoveAllRight, kMoveLeft, kMoveAllLeft,
+                 TRUE);
+    m_mover.UpdateButtons();
     return TRUE;
 }
 
@@ -83,38 +84,7 @@ void CListQueryDlg::OnSelChangeQuery() {
         selected->AddString(candidate.GetColumnLabel(column));
     available->SetCurSel(0);
     selected->SetCurSel(0);
-    UpdateButtons();
-}
-
-void CListQueryDlg::Move(int fromId, int toId, BOOL all) {
-    CListBox* from = List(fromId);
-    CListBox* to = List(toId);
-    if (from == nullptr || to == nullptr)
-        return;
-    const int current = from->GetCurSel();
-    const int first = all ? 0 : current;
-    const int last = all ? from->GetCount() - 1 : current;
-    if (first < 0)
-        return;
-    int target = to->GetCurSel() < 0 ? to->GetCount() : to->GetCurSel() + 1;
-    for (int i = first; i <= last; ++i)
-        to->InsertString(target++, from->GetText(i));
-    for (int i = last; i >= first; --i)
-        from->DeleteString(UINT(i));
-    to->SetCurSel(target - 1);
-    from->SetCurSel(std::min(first, from->GetCount() - 1));
-    UpdateButtons();
-}
-
-void CListQueryDlg::UpdateButtons() {
-    const BOOL leftHasEntries = List(kAvailableList)->GetCount() > 0;
-    const BOOL rightHasEntries = List(kSelectedList)->GetCount() > 0;
-    for (const auto& [id, enabled] : {std::pair{kMoveRight, leftHasEntries},
-                                      {kMoveAllRight, leftHasEntries},
-                                      {kMoveLeft, rightHasEntries},
-                                      {kMoveAllLeft, rightHasEntries}})
-        if (CWnd* button = GetDlgItem(id))
-            button->EnableWindow(enabled);
+    m_mover.UpdateButtons();
 }
 
 BOOL CListQueryDlg::ReplaceSectionQuery() {

@@ -2,6 +2,7 @@
 // tab and the columns it shows, moving column labels between the available and the selected list.
 #pragma once
 
+#include "editor/ListMover.h"
 #include "platform/ui/Dialog.h"
 
 #include <string>
@@ -36,13 +37,11 @@ public:
 private:
     CListBox* List(int id);
     void OnSelChangeQuery();
-    // Moves the selected entry (all entries) of one list after the selection of the other.
-    void Move(int fromId, int toId, BOOL all);
-    void UpdateButtons();
     // Another query of the tab's type in place of the section's, keeping the widths of common columns.
     BOOL ReplaceSectionQuery();
 
     CListDocSection& m_section;
+    CListMover m_mover;
     std::string m_strQueryName;
     int m_nObjectType;
 };

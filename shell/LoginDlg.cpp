@@ -1,6 +1,7 @@
 #include "shell/LoginDlg.h"
 
 #include "core/EDILogicalDB.h"
+#include "platform/ui/PostWhenShown.h"
 #include "platform/ui/WindowStyles.h"
 
 IMPLEMENT_DYNCREATE(CLoginDlg, CDialog)
@@ -33,8 +34,9 @@ BOOL CLoginDlg::OnInitDialog() {
     ShowWindow(SW_SHOW);
     SetDlgItemText(kFirstText, m_strFirstText);
     SetDlgItemText(kSecondText, m_strSecondText);
-    // The connect blocks without pumping messages: it starts only once the dialog has been drawn.
-    PostMessage(kConnectMessage);
+    // The connect blocks without pumping messages: it starts only once the dialog is on the screen, so its
+    // status lines are drawn as the connect writes them.
+    PostMessageWhenShown(*this, kConnectMessage);
     return result;
 }
 

@@ -5,12 +5,13 @@
 #include "platform/ui/DesktopUrl.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/SystemMetrics.h"
+#include "services/MessageLog.h"
 #include "shell/AboutDlg.h"
 #include "shell/EDIApp.h"
-#include "shell/MessageLog.h"
 #include "shell/NavigatorAreaCommands.h"
 #include "shell/OpenBrowserDlg.h"
 #include "shell/PreferencesDlg.h"
+#include "shell/QueryListDlg.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
@@ -60,8 +61,8 @@ CMainFrame::CMainFrame() {
     for (const NavigatorAreaCommand& command : kNavigatorAreaCommands)
         MapCommand(command.id, [this, area = command.area] { OnFunctionalArea(area); });
     MapCommand(kOpenBrowser, [this] { OnOpenBrowser(); });
-    MapCommand(kOpenImportFile, [this] { OnNotAvailable("Opening export/import files"); });
-    MapCommand(kOpenQueryList, [this] { OnNotAvailable("The Query List Window"); });
+    MapCommand(kOpenImportFile, [this] { OnOpenImportFile(); });
+    MapCommand(kOpenQueryList, [this] { OnQueryList(); });
     MapCommand(kOpenReportList, [this] { OnNotAvailable("The Report List Window"); });
     for (UINT id : {kOpenBrowser, kOpenImportFile, kOpenQueryList, kOpenReportList})
         MapUpdateCommandUI(id, [this](CCmdUI* ui) { OnUpdateNeedsSystems(ui); });
@@ -140,11 +141,11 @@ BOOL CMainFrame::RestorePlacement() {
 }
 
 void CMainFrame::PlaceWindow() {
-    const int width = int(m_wRight) - int(m_wLeft);
-    const int height = int(m_wBottom) - int(m_wTop);
+    const int width = int(m_nRight) - int(m_nLeft);
+    const int height = int(m_nBottom) - int(m_nTop);
     if (m_wRestoreSize != 0 && width < GetSystemMetrics(SM_CXSCREEN) &&
         height < GetSystemMetrics(SM_CYSCREEN)) {
-        MoveWindow(m_wLeft, m_wTop, width, height);
+        MoveWindow(m_nLeft, m_nTop, width, height);
         ActivateFrame(SW_SHOWNORMAL);
     } else {
         ActivateFrame(SW_SHOWMAXIMIZED);
@@ -176,15 +177,15 @@ void CMainFrame::Serialize(CArchive& ar) {
             GetSelectedProject(m_strSystemName);
             CRect rect;
             GetWindowRect(&rect);
-            m_wLeft = WORD(rect.left);
-            m_wTop = WORD(rect.top);
-            m_wRight = WORD(rect.right);
-            m_wBottom = WORD(rect.bottom);
-            ar << kStateVersionMark << m_strSystemName << m_wRestoreSize << m_wLeft << m_wTop << m_wRight
-               << m_wBottom;
+            m_nLeft = SHORT(rect.left);
+            m_nTop = SHORT(rect.top);
+            m_nRight = SHORT(rect.right);
+            m_nBottom = SHORT(rect.bottom);
+            ar << kStateVersionMark << m_strSystemName << m_wRestoreSize << m_nLeft << m_nTop << m_nRight
+               << m_nBottom;
         } else {
             LONG mark = 0;
-            ar >> mark >> m_strSystemName >> m_wRestoreSize >> m_wLeft >> m_wTop >> m_wRight >> m_wBottom;
+            ar >> mark >> m_strSystemName >> m_wRestoreSize >> m_nLeft >> m_nTop >> m_nRight >> m_nBottom;
         }
     } catch (...) {
         // A record that cannot be read or written leaves the window to open maximised.
@@ -240,6 +241,12 @@ void CMainFrame::OnUpdateNavigatorBar(CCmdUI* ui) {
 
 void CMainFrame::OnPreferences() {
     CPreferencesDlg dialog(this);
+    dialog.m_pMainFrame = this;
+    dialog.DoModal();
+}
+
+void CMainFrame::OnQueryList() {
+    CQueryListDlg dialog;
     dialog.DoModal();
 }
 

@@ -3,8 +3,8 @@
 #include "platform/base/Exceptions.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/ListBox.h"
+#include "services/MessageLog.h"
 #include "shell/ConfigAgent.h"
-#include "shell/MessageLog.h"
 #include "shell/ShellDialogHost.h"
 
 IMPLEMENT_DYNAMIC(COpenBrowserDlg, CDialog)

@@ -5,11 +5,11 @@
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Edit.h"
+#include "services/MessageLog.h"
+#include "services/ObjectNotice.h"
 #include "shell/AppState.h"
 #include "shell/ColorSwatch.h"
 #include "shell/ConfigAgent.h"
-#include "shell/MessageLog.h"
-#include "shell/ObjectNotice.h"
 #include "shell/ShellDialogHost.h"
 
 IMPLEMENT_DYNAMIC(CPreferencesDlg, CDialog)

@@ -3,7 +3,7 @@
 #include "platform/ui/Static.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowStyles.h"
-#include "shell/RetryLoop.h"
+#include "services/RetryLoop.h"
 
 IMPLEMENT_SERIAL(CQuestion, CDialog, 0x408)
 

@@ -3,8 +3,8 @@
 #include "platform/base/Exceptions.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/ListBox.h"
+#include "services/MessageLog.h"
 #include "shell/ConfigAgent.h"
-#include "shell/MessageLog.h"
 #include "shell/ShellDialogHost.h"
 
 IMPLEMENT_DYNAMIC(CSelectSystemDlg, CDialog)
@@ -58,4 +58,21 @@ BOOL CSelectSystemDlg::ChooseTargetSystem() {
         CMessageLog::ReportOutOfMemory();
         return FALSE;
     }
+}
+
+BOOL CSelectSystemDlg::ChooseInstalledSystem() {
+    try {
+        const ShellDialogHost& host = GetShellDialogHost();
+        if (host.agent == nullptr)
+            return FALSE;
+        m_candidates = host.agent->GetSystemList();
+        m_strCurrentSystem.clear();
+        m_strSelectedSystem.clear();
+        if (host.mainFrame != nullptr)
+            host.mainFrame->GetSelectedProject(m_strSelectedSystem);
+    } catch (...) {
+        CMessageLog::ReportOutOfMemory();
+        return FALSE;
+    }
+    return DoModal() == IDOK;
 }

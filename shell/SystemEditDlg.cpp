@@ -3,16 +3,17 @@
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "platform/base/StrUtil.h"
+#include "platform/odbc/ConnectValue.h"
 #include "platform/odbc/DataSources.h"
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
+#include "services/MessageBoxes.h"
+#include "services/MessageLog.h"
+#include "services/ObjectNotice.h"
 #include "shell/AppState.h"
 #include "shell/ColorSwatch.h"
 #include "shell/ConfigAgent.h"
-#include "shell/MessageBoxes.h"
-#include "shell/MessageLog.h"
-#include "shell/ObjectNotice.h"
 #include "shell/PreferencesDlg.h"
 #include "shell/ShellDialogHost.h"
 
@@ -30,6 +31,7 @@ enum : UINT {
     kBadQualifier = 10403,
     kNoDataSource = 10404,
     kRestartNeeded = 10501,
+    kDataSourceRefused = 11209,
 };
 
 // TLogicalDB columns.
@@ -178,6 +180,13 @@ BOOL CSystemEditDlg::CheckEntries() {
     }
     if (m_strDataSource.empty()) {
         MessageBoxFromResource(kNoDataSource, MB_OK, 0);
+        return FALSE;
+    }
+    // Every client connects with the stored name: one that could end its entry of the connection string
+    // would send their logins elsewhere.
+    if (!IsConnectValue(m_strDataSource)) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kDataSourceRefused, m_strDataSource);
+        GotoDlgCtrl(GetDlgItem(kDataSource));
         return FALSE;
     }
     // The qualifier is written in front of every table name of the system: only an identifier is stored.

@@ -7,13 +7,13 @@
 #include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
+#include "editor/Tree.h"
+#include "editor/TreeNodeInfo.h"
 #include "objmgr/Query.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WinApp.h"
-#include "shell/Tree.h"
-#include "shell/TreeNodeInfo.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,15 +1,6 @@
 #include "bench/support/BenchMainFrame.h"
 
-#include "resources/dialogs/ClientDialogs.h"
-#include "resources/images/ClientImages.h"
-#include "resources/menus/ClientMenus.h"
-#include "resources/toolbars/ClientToolBars.h"
-
 CMDIFrameWnd* CreateBenchMainFrame(CWinApp& app) {
-    InstallClientDialogs();
-    InstallClientMenus();
-    InstallClientToolBars();
-    InstallClientImages();
     auto* main = new CMDIFrameWnd;
     if (!main->LoadFrame(2))
         return nullptr;

@@ -2,7 +2,7 @@
 
 #include "core/EDILogicalDB.h"
 #include "platform/odbc/Database.h"
-#include "resources/strings/StringTables.h"
+#include "shell/CompositionRoot.h"
 #include "tools/schema/DatabaseSetup.h"
 
 #include <cstdio>
@@ -21,7 +21,7 @@ BenchSystem::BenchSystem() {
         return;
     m_folder = made;
     setenv("ODBCINI", (m_folder + "/odbc.ini").c_str(), 1);
-    InstallClientStrings();
+    ComposeClientParts();
     DatabaseSetup::CreateSqlite(m_folder, {DataSource(), "", "bench"}, m_folder + "/odbc.ini");
     m_ready = true;
 }

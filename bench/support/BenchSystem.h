@@ -12,8 +12,8 @@ using BenchClock = std::chrono::steady_clock;
 // Seconds since `since`.
 double SecondsSince(BenchClock::time_point since);
 
-// Creates the folder, points ODBCINI into it, installs the client strings and creates the system's
-// databases; the destructor removes the folder.
+// Creates the folder, points ODBCINI into it, puts the client's parts together as the test programs do
+// (shell/CompositionRoot.h) and creates the system's databases; the destructor removes the folder.
 class BenchSystem {
 public:
     BenchSystem();

@@ -1,6 +1,6 @@
 #include "compile/generator/MessageServiceSink.h"
 
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 
 #include "platform/base/StrUtil.h"
 #include "platform/base/StringTable.h"
-#include "shell/MessageLog.h"
-#include "shell/MessageText.h"
+#include "services/MessageLog.h"
+#include "services/MessageText.h"
 
 namespace {
 

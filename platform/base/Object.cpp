@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 namespace {
-// Function-local so that registrations from other files' static initialisers find it constructed.
 std::unordered_map<std::string_view, const CRuntimeClass*>& Registry() {
     static std::unordered_map<std::string_view, const CRuntimeClass*> registry;
     return registry;
@@ -13,7 +12,6 @@ std::unordered_map<std::string_view, const CRuntimeClass*>& Registry() {
 } // namespace
 
 const CRuntimeClass CObject::classCObject = {"CObject", 0xFFFF, nullptr, nullptr};
-static const CRuntimeClassRegistration vlRegisterCObject(&CObject::classCObject);
 
 CObject* CRuntimeClass::CreateObject() const {
     return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;
@@ -26,6 +24,13 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const {
     return FALSE;
 }
 
+void CRuntimeClass::Register(const CRuntimeClass* runtimeClass) {
+    const auto [entry, added] = Registry().emplace(runtimeClass->m_lpszClassName, runtimeClass);
+    if (!added && entry->second != runtimeClass)
+        throw std::logic_error(std::string("two run-time classes are named ") +
+                               runtimeClass->m_lpszClassName);
+}
+
 const CRuntimeClass* CRuntimeClass::FromName(std::string_view className) {
     auto& registry = Registry();
     auto it = registry.find(className);
@@ -35,12 +40,6 @@ const CRuntimeClass* CRuntimeClass::FromName(std::string_view className) {
 CObject* CRuntimeClass::CreateObject(std::string_view className) {
     const CRuntimeClass* runtimeClass = FromName(className);
     return runtimeClass ? runtimeClass->CreateObject() : nullptr;
-}
-
-CRuntimeClassRegistration::CRuntimeClassRegistration(const CRuntimeClass* runtimeClass) {
-    if (!Registry().emplace(runtimeClass->m_lpszClassName, runtimeClass).second)
-        throw std::logic_error(std::string("run-time class ") + runtimeClass->m_lpszClassName +
-                               " is registered twice");
 }
 
 const CRuntimeClass* CObject::GetRuntimeClass() const {

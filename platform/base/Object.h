@@ -21,20 +21,16 @@ struct CRuntimeClass {
     // TRUE when this class is `base` or derives from it.
     BOOL IsDerivedFrom(const CRuntimeClass* base) const;
 
-    // The registered class of that name (exact, case-sensitive), or nullptr. A class registers when its
-    // IMPLEMENT_ macro's file is linked in: a class created only by name must be referenced somewhere
-    // (a factory table naming its RUNTIME_CLASS does), or the linker leaves it out of the program.
+    // Adds the class to the by-name lookup. Nothing registers itself: each folder's registration function,
+    // which the program's composition root calls, registers the classes it creates by name, and in doing
+    // so links them into the program. Registering a class again changes nothing; a second class under a
+    // name already taken is a programming error (std::logic_error).
+    static void Register(const CRuntimeClass* runtimeClass);
+    // The registered class of that name (exact, case-sensitive), or nullptr.
     static const CRuntimeClass* FromName(std::string_view className);
     // Creates an instance of the class registered under that name; nullptr when there is no such class or it
     // is not dynamically creatable.
     static CObject* CreateObject(std::string_view className);
-};
-
-// Adds a class to the by-name lookup; the IMPLEMENT_ macros define one per class. Two classes registering
-// the same name is a programming error (std::logic_error at start-up).
-class CRuntimeClassRegistration {
-public:
-    explicit CRuntimeClassRegistration(const CRuntimeClass* runtimeClass);
 };
 
 class CObject {
@@ -58,9 +54,13 @@ protected:
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
+// GetThisClass names the class's run-time class where a template cannot spell RUNTIME_CLASS.
 #define DECLARE_DYNAMIC(class_name)                                                                          \
 public:                                                                                                      \
     static const CRuntimeClass class##class_name;                                                            \
+    static const CRuntimeClass* GetThisClass() {                                                             \
+        return &class##class_name;                                                                           \
+    }                                                                                                        \
     const CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name)                                                                        \
@@ -74,8 +74,7 @@ public:                                                                         
                                                          RUNTIME_CLASS(base_name)};                          \
     const CRuntimeClass* class_name::GetRuntimeClass() const {                                               \
         return RUNTIME_CLASS(class_name);                                                                    \
-    }                                                                                                        \
-    static const CRuntimeClassRegistration vlRegister##class_name(RUNTIME_CLASS(class_name));
+    }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_name)                                                             \
     VL_IMPLEMENT_RUNTIMECLASS(class_name, base_name, 0xFFFF, nullptr)

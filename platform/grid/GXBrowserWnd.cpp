@@ -1,6 +1,7 @@
 #include "platform/grid/GXBrowserWnd.h"
 
 #include "platform/base/Seams.h"
+#include "platform/grid/GridCornerHeading.h"
 #include "platform/grid/GridLayout.h"
 #include "platform/grid/GridStore.h"
 #include "platform/grid/GridView.h"
@@ -35,6 +36,7 @@ BOOL CGXBrowserWnd::BuildView() {
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new GridView(*this, host);
     layout->addWidget(m_view);
+    ShowCornerHeading(*m_view, *this);
     QObject::connect(m_view, &QObject::destroyed, [this] { m_view = nullptr; });
     return TRUE;
 }
@@ -235,9 +237,18 @@ BOOL CGXBrowserWnd::CommitText(int row, int col, const std::string& text) {
     if (wasDataRow)
         m_store->SetValue(row, col, text);
     m_committingText = text;
-    if (text != before)
-        OnModifyCell(row, col);
-    const BOOL valid = OnValidateCell(row, col);
+    BOOL valid = FALSE;
+    try {
+        if (text != before)
+            OnModifyCell(row, col);
+        valid = OnValidateCell(row, col);
+    } catch (...) {
+        // A handler that fails leaves the cell as it was, as a refusal does.
+        m_committingText.reset();
+        if (wasDataRow)
+            m_store->SetValue(row, col, before);
+        throw;
+    }
     m_committingText.reset();
     if (!valid) {
         if (wasDataRow)

@@ -1,6 +1,7 @@
 #include "platform/grid/GridDelegate.h"
 
 #include "platform/grid/GXBrowserWnd.h"
+#include "platform/ui/WndQt.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -21,7 +22,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                     const QModelIndex& index) const {
     CGXStyle style;
-    if (!m_grid.ComposeStyle(index.row() + 1, index.column() + 1, style))
+    // The grid's style handler runs here; a cell whose style cannot be had gets no editing control.
+    if (!RunGuardedOr(FALSE, [&] { return m_grid.ComposeStyle(index.row() + 1, index.column() + 1, style); }))
         return nullptr;
     QWidget* editor = nullptr;
     QLineEdit* line = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/grid/GXBrowserWnd.h"
 #include "platform/grid/GridStore.h"
 #include "platform/grid/GridView.h"
+#include "platform/ui/WndQt.h"
 
 #include <QBrush>
 #include <QColor>
@@ -24,10 +25,12 @@ GridModel::GridModel(CGXBrowserWnd& grid) : m_grid(grid) {
     m_appendTimer.setSingleShot(true);
     m_appendTimer.setInterval(kAppendBlockMs);
     QObject::connect(&m_appendTimer, &QTimer::timeout, [this] {
-        if (m_grid.IsLockUpdate())
-            m_appendTimer.start();
-        else
-            Flush();
+        RunGuarded([this] {
+            if (m_grid.IsLockUpdate())
+                m_appendTimer.start();
+            else
+                Flush();
+        });
     });
 }
 
@@ -45,41 +48,52 @@ const CGXStyle* GridModel::CellStyle(int row, int col) const {
         m_cache.row = row;
         m_cache.col = col;
         m_cache.style = CGXStyle();
+        m_cache.shown = false; // stays so when the grid's style handler throws
         m_cache.shown = m_grid.ComposeStyle(row, col, m_cache.style) != FALSE;
     }
     return m_cache.shown ? &m_cache.style : nullptr;
 }
 
+// The model's answers to the view run the grid's handlers (cell styles, editing checks, typed values);
+// each is guarded, as every other entry from Qt is, and answers as for a cell without a style when one
+// throws.
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
-    const CGXStyle* style = CellStyle(index.row() + 1, index.column() + 1);
-    if (style == nullptr)
-        return {};
-    const bool checkBox = style->GetControl() == GridControl::CheckBox;
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole:
-        return checkBox ? QVariant() : QVariant(QString::fromStdString(style->GetValue()));
-    case Qt::CheckStateRole:
-        if (!checkBox)
+    return RunGuardedOr(QVariant(), [&]() -> QVariant {
+        const CGXStyle* style = CellStyle(index.row() + 1, index.column() + 1);
+        if (style == nullptr)
             return {};
-        return style->GetValue() == "1" ? Qt::Checked : Qt::Unchecked;
-    case Qt::BackgroundRole:
-        return style->GetInterior() ? QVariant(QBrush(ToColor(*style->GetInterior()))) : QVariant();
-    case Qt::ForegroundRole:
-        return style->GetTextColor() ? QVariant(QBrush(ToColor(*style->GetTextColor()))) : QVariant();
-    default:
-        return {};
-    }
+        const bool checkBox = style->GetControl() == GridControl::CheckBox;
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return checkBox ? QVariant() : QVariant(QString::fromStdString(style->GetValue()));
+        case Qt::CheckStateRole:
+            if (!checkBox)
+                return {};
+            return style->GetValue() == "1" ? Qt::Checked : Qt::Unchecked;
+        case Qt::BackgroundRole:
+            return style->GetInterior() ? QVariant(QBrush(ToColor(*style->GetInterior()))) : QVariant();
+        case Qt::ForegroundRole:
+            return style->GetTextColor() ? QVariant(QBrush(ToColor(*style->GetTextColor()))) : QVariant();
+        default:
+            return {};
+        }
+    });
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole)
         return {};
-    if (orientation == Qt::Vertical)
-        return section + 1;
-    return QString::fromStdString(m_grid.GetValueRowCol(0, section + 1));
+    return RunGuardedOr(QVariant(), [&] {
+        if (orientation == Qt::Vertical) {
+            // A row header shows its row's number unless the program gave it a text.
+            const std::string header = m_grid.GetValueRowCol(section + 1, 0);
+            return header.empty() ? QVariant(section + 1) : QVariant(QString::fromStdString(header));
+        }
+        return QVariant(QString::fromStdString(m_grid.GetValueRowCol(0, section + 1)));
+    });
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
@@ -87,19 +101,21 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     const int row = index.row() + 1;
     const int col = index.column() + 1;
-    const CGXStyle* style = CellStyle(row, col);
-    Qt::ItemFlags flags = Qt::ItemIsSelectable;
-    if (style == nullptr)
-        return flags | Qt::ItemIsEnabled;
-    if (style->GetEnabled())
-        flags |= Qt::ItemIsEnabled;
-    const bool changeable = !m_grid.IsReadOnly() && !style->GetReadOnly() && style->GetEnabled() &&
-                            m_grid.OnStartEditing(row, col);
-    if (changeable && IsTextControl(style->GetControl()))
-        flags |= Qt::ItemIsEditable;
-    if (changeable && style->GetControl() == GridControl::CheckBox)
-        flags |= Qt::ItemIsUserCheckable;
-    return flags;
+    return RunGuardedOr(Qt::ItemFlags(Qt::ItemIsSelectable), [&] {
+        const CGXStyle* style = CellStyle(row, col);
+        Qt::ItemFlags flags = Qt::ItemIsSelectable;
+        if (style == nullptr)
+            return flags | Qt::ItemIsEnabled;
+        if (style->GetEnabled())
+            flags |= Qt::ItemIsEnabled;
+        const bool changeable = !m_grid.IsReadOnly() && !style->GetReadOnly() && style->GetEnabled() &&
+                                m_grid.OnStartEditing(row, col);
+        if (changeable && IsTextControl(style->GetControl()))
+            flags |= Qt::ItemIsEditable;
+        if (changeable && style->GetControl() == GridControl::CheckBox)
+            flags |= Qt::ItemIsUserCheckable;
+        return flags;
+    });
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -107,19 +123,21 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         return false;
     const int row = index.row() + 1;
     const int col = index.column() + 1;
-    if (role == Qt::CheckStateRole) {
-        const bool checked = value.toInt() == Qt::Checked;
-        m_grid.SetCurrentCell(row, col);
-        m_grid.m_store->SetValue(row, col, checked ? "1" : "0");
-        m_grid.OnModifyCell(row, col);
-        m_grid.OnClickedButtonRowCol(row, col);
-        Invalidate();
-        emit dataChanged(index, index);
-        return true;
-    }
-    if (role != Qt::EditRole)
-        return false;
-    return m_grid.CommitText(row, col, value.toString().toStdString()) != FALSE;
+    return RunGuardedOr(false, [&] {
+        if (role == Qt::CheckStateRole) {
+            const bool checked = value.toInt() == Qt::Checked;
+            m_grid.SetCurrentCell(row, col);
+            m_grid.m_store->SetValue(row, col, checked ? "1" : "0");
+            m_grid.OnModifyCell(row, col);
+            m_grid.OnClickedButtonRowCol(row, col);
+            Invalidate();
+            emit dataChanged(index, index);
+            return true;
+        }
+        if (role != Qt::EditRole)
+            return false;
+        return m_grid.CommitText(row, col, value.toString().toStdString()) != FALSE;
+    });
 }
 
 void GridModel::MarkReset() {

@@ -2,6 +2,7 @@
 
 #include "platform/grid/GXBrowserWnd.h"
 #include "platform/grid/GridStore.h"
+#include "platform/ui/WndQt.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -26,16 +27,18 @@ GridView::GridView(CGXBrowserWnd& grid, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
     WatchHeader(horizontalHeader(), m_colTracking);
     WatchHeader(verticalHeader(), m_rowTracking);
+    // Every entry from Qt into the grid's handlers is guarded: an exception there must not end the program
+    // with the user's edits unsaved.
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        m_grid.OnLButtonClickedRowCol(index.row() + 1, index.column() + 1);
+        RunGuarded([&] { m_grid.OnLButtonClickedRowCol(index.row() + 1, index.column() + 1); });
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        m_grid.OnLButtonDblClkRowCol(index.row() + 1, index.column() + 1);
+        RunGuarded([&] { m_grid.OnLButtonDblClkRowCol(index.row() + 1, index.column() + 1); });
     });
     connect(verticalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int section) { m_grid.OnLButtonClickedRowCol(section + 1, 0); });
+            [this](int section) { RunGuarded([&] { m_grid.OnLButtonClickedRowCol(section + 1, 0); }); });
     connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            [this](int section) { m_grid.OnLButtonDblClkRowCol(section + 1, 0); });
+            [this](int section) { RunGuarded([&] { m_grid.OnLButtonDblClkRowCol(section + 1, 0); }); });
 }
 
 void GridView::WatchHeader(QHeaderView* header, Tracking& tracking) {
@@ -59,7 +62,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonPress)
             tracking = Tracking{true};
         else if (event->type() == QEvent::MouseButtonRelease)
-            EndTracking(columns ? Qt::Horizontal : Qt::Vertical, tracking);
+            RunGuarded([&] { EndTracking(columns ? Qt::Horizontal : Qt::Vertical, tracking); });
     }
     return QTableView::eventFilter(watched, event);
 }
@@ -118,12 +121,16 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
 
 void GridView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
-        std::vector<int> rows;
-        m_grid.GetSelectedRows(rows, TRUE, FALSE);
-        if (!rows.empty()) {
-            m_grid.OnDeleteRecords();
+        bool deleting = false;
+        RunGuarded([&] {
+            std::vector<int> rows;
+            m_grid.GetSelectedRows(rows, TRUE, FALSE);
+            deleting = !rows.empty();
+            if (deleting)
+                m_grid.OnDeleteRecords();
+        });
+        if (deleting)
             return;
-        }
     }
     QTableView::keyPressEvent(event);
 }
@@ -146,5 +153,5 @@ void GridView::selectionChanged(const QItemSelection& selected, const QItemSelec
         range.bottom = std::max(range.bottom, part.bottom() + 1);
         range.right = std::max(range.right, part.right() + 1);
     }
-    m_grid.OnChangedSelection(&range, FALSE, FALSE);
+    RunGuarded([&] { m_grid.OnChangedSelection(&range, FALSE, FALSE); });
 }

@@ -1,6 +1,7 @@
 #include "platform/odbc/Database.h"
 
 #include "platform/base/StrUtil.h"
+#include "platform/odbc/ConnectValue.h"
 #include "platform/odbc/DBException.h"
 #include "platform/odbc/Recordset.h"
 
@@ -32,6 +33,10 @@ CDatabase::~CDatabase() {
 
 BOOL CDatabase::Open(const std::string& dsn, BOOL exclusive, BOOL readOnly, const std::string& connect,
                      BOOL useCursorLibrary) {
+    // A name that could end its entry would let whoever wrote it add settings to the connection.
+    if (!IsConnectValue(dsn))
+        throw CDBException(SQL_ERROR, "HY024", 0,
+                           "The data source name \"" + dsn + "\" cannot be used in a connection string.");
     std::string full = WithoutOdbcPrefix(connect);
     if (!dsn.empty())
         full = "DSN=" + dsn + ";" + full;

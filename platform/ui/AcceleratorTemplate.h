@@ -18,6 +18,7 @@ inline constexpr WORD VK_RETURN = 0x0D;
 inline constexpr WORD VK_ESCAPE = 0x1B;
 inline constexpr WORD VK_INSERT = 0x2D;
 inline constexpr WORD VK_DELETE = 0x2E;
+inline constexpr WORD VK_F4 = 0x73;
 inline constexpr WORD VK_F6 = 0x75;
 
 struct ACCEL {

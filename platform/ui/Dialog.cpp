@@ -7,6 +7,7 @@
 #include "platform/ui/DialogWidget.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ModalLoop.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WndQt.h"
 
@@ -42,7 +43,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool asChild) {
         widget->setFixedSize(size);
     if (asChild) {
         widget->move(units.X(dialog->x), units.Y(dialog->y));
-    } else if (dialog->style & DS_CENTER) {
+    } else if ((dialog->style & DS_CENTER) || (dialog->x == 0 && dialog->y == 0)) {
+        // A template that gives no place of its own opens centred on its owner (the screen without one).
         CenterWindow();
     } else {
         QPoint origin = parentWidget ? parentWidget->mapToGlobal(QPoint(0, 0))
@@ -54,7 +56,11 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool asChild) {
 }
 
 INT_PTR CDialog::DoModal() {
-    if (!CreateFromTemplate(m_pParentWnd, false))
+    // A modal dialog opened without a parent belongs to the main window, above which it opens.
+    CWnd* owner = m_pParentWnd;
+    if (!owner && AfxGetApp() && AfxGetApp()->m_pMainWnd && AfxGetApp()->m_pMainWnd->IsWindowVisible())
+        owner = AfxGetApp()->m_pMainWnd;
+    if (!CreateFromTemplate(owner, false))
         return -1;
     SendMessage(WM_INITDIALOG);
     const int result = RunModal(*this, m_nIDTemplate, m_modal);

@@ -21,9 +21,18 @@
 namespace {
 constexpr const char* kDialogFace = "DejaVu Sans";
 
+// A group box as dialog templates lay them out: its frame starts at the middle of its title, which sits on
+// the frame's top line, so the controls placed inside the rectangle lie inside the frame.
 QWidget* CreateGroupBox(const DialogControl& control, QWidget* parent) {
     auto* group = new QGroupBox(parent);
     group->setTitle(QString::fromUtf8(control.text ? control.text : ""));
+    const int half = group->fontMetrics().height() / 2;
+    group->setStyleSheet(
+        QString("QGroupBox { border: 1px solid palette(mid); margin-top: %1px; }"
+                "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                " left: %2px; padding: 0 2px; }")
+            .arg(half)
+            .arg(group->fontMetrics().averageCharWidth()));
     return group;
 }
 

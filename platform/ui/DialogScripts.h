@@ -16,6 +16,7 @@ class CWnd;
 // Ids under which the common dialogs look for scripts (they have no templates of their own).
 inline constexpr UINT kColorDialogScriptId = 0xFFFF0001;
 inline constexpr UINT kFileDialogScriptId = 0xFFFF0002;
+inline constexpr UINT kSelectWindowScriptId = 0xFFFF0003;
 
 using DialogScript = std::function<void(CWnd& dialog)>;
 

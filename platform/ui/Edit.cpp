@@ -1,5 +1,6 @@
 #include "platform/ui/Edit.h"
 
+#include "platform/base/Utf8Text.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/VirtualKey.h"
 #include "platform/ui/WindowStyles.h"
@@ -15,24 +16,45 @@
 #include <QRegularExpressionValidator>
 #include <QTextCursor>
 
-#include <cctype>
-
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
 namespace {
 constexpr int kDefaultLimit = 30000;
 constexpr const char* kLimit = "vlEditLimit";
 
-// The character a key press types, 0 for none (moving and editing keys, Ctrl and Alt combinations).
-int TypedCharacter(const QKeyEvent& key) {
+// The character a key press types, 0 for none (moving and editing keys, Ctrl and Alt combinations). The
+// character is a Unicode code point: typing is in characters, whatever bytes the stored text gives them.
+char32_t TypedCharacter(const QKeyEvent& key) {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return 0;
-    const QString text = key.text();
-    if (!text.isEmpty())
-        return text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() < 0x7F ? text[0].unicode()
-                                                                                         : 0;
+    const QList<uint> typed = key.text().toUcs4();
     // A synthesized press without text: printable key codes are their characters.
-    return key.key() >= 0x20 && key.key() < 0x7F ? key.key() : 0;
+    const char32_t ch = typed.isEmpty() ? char32_t(key.key()) : typed.size() == 1 ? char32_t(typed[0]) : 0;
+    return ch >= 0x20 && ch != 0x7F && ch <= 0x10FFFF && QChar::isPrint(ch) ? ch : 0;
+}
+
+// Edit positions count characters; the widgets count UTF-16 units, two for a character beyond 16 bits.
+int CharacterPosition(const QString& text, int unitIndex) {
+    int position = 0;
+    for (int i = 0; i < unitIndex && i < text.size(); ++i)
+        if (!text[i].isLowSurrogate())
+            ++position;
+    return position;
+}
+
+int UnitIndex(const QString& text, int position) {
+    int index = 0;
+    for (int counted = 0; counted < position && index < text.size(); ++counted)
+        index += text[index].isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
+    return index;
+}
+
+QString WidgetText(QWidget* widget) {
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        return plain->toPlainText();
+    return QString();
 }
 
 // Offers each key press to the edit's handler as messages before the edit sees it: WM_KEYDOWN, then the
@@ -55,7 +77,7 @@ public:
             if (key.matches(QKeySequence::Paste)) {
                 wnd->SendMessage(WM_PASTE);
                 consumed = true;
-            } else if (const int ch = TypedCharacter(key)) {
+            } else if (const char32_t ch = TypedCharacter(key)) {
                 wnd->SendMessage(WM_CHAR, WPARAM(ch), 0);
                 consumed = true;
             }
@@ -123,22 +145,24 @@ UINT CEdit::GetLimitText() const {
 
 void CEdit::SetSel(int start, int end, BOOL) {
     QWidget* widget = GetWidget();
+    const QString text = WidgetText(widget);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (start < 0) {
             edit->deselect();
             return;
         }
-        const int last = end < 0 ? int(edit->text().size()) : end;
-        edit->setSelection(start, last - start);
+        const int first = UnitIndex(text, start);
+        const int last = end < 0 ? int(text.size()) : UnitIndex(text, end);
+        edit->setSelection(first, last - first);
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
         QTextCursor cursor = edit->textCursor();
         if (start < 0) {
             cursor.clearSelection();
         } else {
-            cursor.setPosition(start);
+            cursor.setPosition(UnitIndex(text, start));
             cursor.movePosition(end < 0 ? QTextCursor::End : QTextCursor::Start, QTextCursor::KeepAnchor);
             if (end >= 0)
-                cursor.setPosition(end, QTextCursor::KeepAnchor);
+                cursor.setPosition(UnitIndex(text, end), QTextCursor::KeepAnchor);
         }
         edit->setTextCursor(cursor);
     }
@@ -147,6 +171,7 @@ void CEdit::SetSel(int start, int end, BOOL) {
 void CEdit::GetSel(int& start, int& end) const {
     start = end = 0;
     QWidget* widget = GetWidget();
+    const QString text = WidgetText(widget);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
         end = edit->hasSelectedText() ? edit->selectionEnd() : start;
@@ -155,6 +180,8 @@ void CEdit::GetSel(int& start, int& end) const {
         start = cursor.selectionStart();
         end = cursor.selectionEnd();
     }
+    start = CharacterPosition(text, start);
+    end = CharacterPosition(text, end);
 }
 
 void CEdit::ReplaceSel(const std::string& text, BOOL) {
@@ -214,8 +241,8 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CHAR:
         if (!readOnly) {
-            const char ch = char(wParam);
-            ReplaceSel(std::string(1, (GetStyle() & ES_UPPERCASE) ? char(std::toupper(uchar(ch))) : ch));
+            const char32_t ch = char32_t(wParam);
+            ReplaceSel(utf8::Encode((GetStyle() & ES_UPPERCASE) ? utf8::Upper(ch) : ch));
         }
         return 0;
     case WM_PASTE:
@@ -236,8 +263,4 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return CWnd::DefWindowProc(message, wParam, lParam);
     }
-}
-
-void MessageBeep(UINT) {
-    QApplication::beep();
 }

@@ -1,7 +1,8 @@
 // CEdit: a single-line or (ES_MULTILINE) multi-line edit control. Sends EN_CHANGE, EN_SETFOCUS and
 // EN_KILLFOCUS to its parent. Typing reaches the control's handler as messages first: WM_KEYDOWN for every
-// key, then WM_CHAR for a typed character and WM_PASTE for the paste key, so a handler can change or drop
-// them before the edit's own handling (DefWindowProc) inserts or pastes.
+// key, then WM_CHAR for a typed character (its Unicode code point) and WM_PASTE for the paste key, so a
+// handler can change or drop them before the edit's own handling (DefWindowProc) inserts or pastes.
+// Selection positions count characters.
 #pragma once
 
 #include "platform/ui/AcceleratorTemplate.h"

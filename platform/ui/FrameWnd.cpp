@@ -50,8 +50,14 @@ public:
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const WORD virtualKey = VirtualKeyOfQtKey(key->key());
-        const UINT command =
-            virtualKey ? frame->TranslateAccelerator(virtualKey, ModifierFlags(key->modifiers())) : 0;
+        if (virtualKey == 0)
+            return false;
+        const BYTE modifiers = ModifierFlags(key->modifiers());
+        BOOL taken = FALSE;
+        RunGuarded([&] { taken = frame->TranslateSystemKey(virtualKey, modifiers); });
+        if (taken)
+            return true;
+        const UINT command = frame->TranslateAccelerator(virtualKey, modifiers);
         if (command == 0)
             return false;
         RunGuarded([&] { frame->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(command), 0), 0); });
@@ -190,6 +196,10 @@ void CFrameWnd::ActivateFrame(int cmdShow) {
         widget->show();
     widget->raise();
     widget->activateWindow();
+    // Pop-ups the frame owns stay above it, also those shown before the frame itself (a splash window).
+    for (QWidget* owned : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (owned->isWindow() && owned->isVisible())
+            owned->raise();
 }
 
 void CFrameWnd::SetActiveView(CView* view) {
@@ -365,7 +375,8 @@ void CFrameWnd::OnInitMenuPopup(CMenu* popup, UINT, BOOL sysMenu) {
         return;
     for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
         const UINT id = popup->GetMenuItemID(i);
-        if (id == 0 || id == MENU_ITEM_NOT_FOUND)
+        // The window list's items belong to the MDI frame, which keeps them up to date itself.
+        if (id == 0 || id == MENU_ITEM_NOT_FOUND || IsWindowListCommand(id))
             continue;
         CCmdUI ui;
         ui.m_nID = id;
@@ -379,6 +390,10 @@ void CFrameWnd::OnInitMenuPopup(CMenu* popup, UINT, BOOL sysMenu) {
                 break;
             }
     }
+}
+
+BOOL CFrameWnd::TranslateSystemKey(WORD, BYTE) {
+    return FALSE;
 }
 
 void CFrameWnd::ApplyStyles() {}
@@ -416,17 +431,19 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CFrameWnd::OnClose() {
-    CDocument* document = GetActiveDocument();
-    if (document && !document->CanCloseFrame(this))
-        return;
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
+        // The save-all asks every modified document once; asking the active one here first would ask it
+        // twice.
         if (!app->SaveAllModified())
             return;
         app->CloseAllDocuments(FALSE);
         DestroyWindow();
         return;
     }
+    CDocument* document = GetActiveDocument();
+    if (document && !document->CanCloseFrame(this))
+        return;
     // Closing the last frame of a document closes the document, which takes its frames with it.
     if (document && document->m_bAutoDelete && document->CountFrames() == 1) {
         document->OnCloseDocument();

@@ -96,7 +96,10 @@ public:
     // application.
     BOOL RouteOuter(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo);
     // Updates the items of a menu about to show (WM_INITMENUPOPUP does this too).
-    void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
+    virtual void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sysMenu);
+    // The window system's own keys of the frame, which come before its accelerators (an MDI frame's keys
+    // that close and step through its child windows); FALSE when the key is none of them.
+    virtual BOOL TranslateSystemKey(WORD virtualKey, BYTE modifiers);
     // The command highlighted in an open menu of the frame, 0 when no menu is open or no command is
     // highlighted. A child frame whose menu its outer frame shows answers for that menu while it is active.
     UINT GetTrackedCommandId() const;

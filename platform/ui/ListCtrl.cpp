@@ -1,196 +1,437 @@
 #include "platform/ui/ListCtrl.h"
 
+#include "platform/ui/ChildControl.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/QuietWidget.h"
+#include "platform/ui/HeaderCtrl.h"
+#include "platform/ui/ListViewQt.h"
 
-#include <QHeaderView>
-#include <QTreeWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
 namespace {
-constexpr int kDataRole = Qt::UserRole;
+// Draws a cell as the list's extended styles ask: the selection across the whole row or on the first
+// column only, the drop highlight, and grid lines.
+class ListCellDelegate : public QStyledItemDelegate {
+public:
+    ListCellDelegate(ListCtrlModel* model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
 
-using ListViewWidget = QuietWidget<QTreeWidget>;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell(option);
+        if (index.column() != 0 && !(m_model->extendedStyle & LVS_EX_FULLROWSELECT))
+            cell.state &= ~QStyle::State_Selected;
+        if (index.data(ListCtrlModel::kDropHighlightRole).toBool())
+            cell.state |= QStyle::State_Selected | QStyle::State_Active;
+        QStyledItemDelegate::paint(painter, cell, index);
+        if (m_model->extendedStyle & LVS_EX_GRIDLINES) {
+            painter->save();
+            painter->setPen(option.palette.color(QPalette::Mid));
+            painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+            painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+            painter->restore();
+        }
+    }
 
-ListViewWidget* View(const CWnd* wnd) {
-    return dynamic_cast<ListViewWidget*>(wnd->GetWidget());
+private:
+    ListCtrlModel* m_model;
+};
+
+// The header's window object, owned by the header widget: a list made by the dialog builder has no object
+// of its own to keep it.
+class HeaderHandlerHolder : public QObject {
+public:
+    HeaderHandlerHolder(QWidget* header) : QObject(header), handler(std::make_unique<CHeaderCtrl>()) {
+        handler->AttachWidget(header, false);
+        handler->SetDlgCtrlID(0);
+    }
+    std::unique_ptr<CHeaderCtrl> handler;
+};
+
+void NotifyColumnClick(ListViewWidget* view, int column) {
+    CWnd* list = CWnd::FromWidget(view);
+    if (!list)
+        return;
+    RunGuarded([&] {
+        NMLISTVIEW click;
+        click.hdr.code = LVN_COLUMNCLICK;
+        click.iSubItem = column;
+        list->NotifyParent(click.hdr);
+    });
 }
 
-Qt::Alignment AlignmentOf(int format) {
-    return format == LVCFMT_RIGHT    ? Qt::AlignRight
-           : format == LVCFMT_CENTER ? Qt::AlignHCenter
-                                     : Qt::AlignLeft;
+QModelIndex CellOf(const ListViewWidget* view, int item, int subItem) {
+    return view ? view->model()->index(item, subItem) : QModelIndex();
+}
+
+// The viewport's rectangle in the list's client coordinates.
+CRect ToClient(const ListViewWidget* view, const QRect& inViewport) {
+    const QPoint offset = view->viewport()->mapTo(view, QPoint(0, 0));
+    const QRect r = inViewport.translated(offset);
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 } // namespace
 
-QWidget* CListCtrl::CreateWidget(const DialogControl&, QWidget* parent) {
+ListViewWidget* ListViewOf(const CWnd* wnd) {
+    return dynamic_cast<ListViewWidget*>(wnd->GetWidget());
+}
+
+ListCtrlModel* ListModelOf(const CWnd* wnd) {
+    ListViewWidget* view = ListViewOf(wnd);
+    return view ? static_cast<ListCtrlModel*>(view->model()) : nullptr;
+}
+
+QWidget* CListCtrl::CreateWidget(const DialogControl& control, QWidget* parent) {
     auto* view = new ListViewWidget(parent);
+    auto* header = new HeaderViewQt(view);
+    view->setHeader(header);
+    auto* model = new ListCtrlModel(view);
+    view->setModel(model);
+    // Titles are buttons; columns move only with LVS_EX_HEADERDRAGDROP (the first one too).
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(false);
+    header->setFirstSectionMovable(true);
+    view->setItemDelegate(new ListCellDelegate(model, view));
     view->setRootIsDecorated(false);
     view->setUniformRowHeights(true);
-    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    view->setColumnCount(0);
-    view->header()->setStretchLastSection(false);
-    QObject::connect(view, &QTreeWidget::itemSelectionChanged, view,
+    view->setAllColumnsShowFocus(true);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode((control.style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                                           : QAbstractItemView::ExtendedSelection);
+    header->setVisible((control.style & LVS_NOCOLUMNHEADER) == 0);
+    new HeaderHandlerHolder(header);
+    RouteViewportMouse(view);
+    RouteViewportMouse(header);
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
                      [view] { NotifyUnlessQuiet(view, LVN_ITEMCHANGED); });
-    QObject::connect(view, &QTreeWidget::itemClicked, view, [view] { NotifyUnlessQuiet(view, NM_CLICK); });
-    QObject::connect(view, &QTreeWidget::itemDoubleClicked, view,
-                     [view] { NotifyUnlessQuiet(view, NM_DBLCLK); });
+    QObject::connect(view, &QTreeView::clicked, view, [view] { NotifyUnlessQuiet(view, NM_CLICK); });
+    QObject::connect(view, &QTreeView::doubleClicked, view, [view] { NotifyUnlessQuiet(view, NM_DBLCLK); });
+    QObject::connect(header, &QHeaderView::sectionClicked, view,
+                     [view](int column) { NotifyColumnClick(view, column); });
     return view;
 }
 
+BOOL CListCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+    const DialogControl line{ControlKind::ListView, int(id), "", style, 0, 0, 0, 0};
+    return CreateChildControl(*this, &CListCtrl::CreateWidget, line, rect, parent);
+}
+
+void CListCtrl::ApplyStyles() {
+    ListViewWidget* view = ListViewOf(this);
+    if (!view)
+        return;
+    const DWORD style = GetStyle();
+    view->header()->setVisible((style & LVS_NOCOLUMNHEADER) == 0);
+    view->setSelectionMode((style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                                   : QAbstractItemView::ExtendedSelection);
+}
+
 int CListCtrl::InsertColumn(int column, const std::string& heading, int format, int width) {
-    ListViewWidget* view = View(this);
-    if (!view || column < 0)
+    LVCOLUMN description;
+    description.mask = LVCF_TEXT | LVCF_FMT | (width >= 0 ? LVCF_WIDTH : 0);
+    description.text = heading;
+    description.fmt = format;
+    description.cx = width;
+    return InsertColumn(column, description);
+}
+
+int CListCtrl::InsertColumn(int column, const LVCOLUMN& description) {
+    ListCtrlModel* model = ListModelOf(this);
+    if (!model || column < 0)
         return -1;
-    const int at = std::min(column, view->columnCount());
-    QTreeWidgetItem* header = view->headerItem();
-    QStringList labels;
-    for (int i = 0; i < view->columnCount(); ++i)
-        labels << header->text(i);
-    labels.insert(at, QString::fromStdString(heading));
-    view->setColumnCount(int(labels.size()));
-    view->setHeaderLabels(labels);
-    header->setTextAlignment(at, AlignmentOf(format));
-    if (width >= 0)
-        view->setColumnWidth(at, width);
+    ListCtrlModel::Column added;
+    added.title = (description.mask & LVCF_TEXT) ? description.text : std::string();
+    added.format = (description.mask & LVCF_FMT) ? description.fmt : LVCFMT_LEFT;
+    added.subItem = (description.mask & LVCF_SUBITEM) ? description.iSubItem : column;
+    const int at = model->InsertColumn(column, std::move(added));
+    if (description.mask & LVCF_WIDTH)
+        ListViewOf(this)->setColumnWidth(at, description.cx);
     return at;
 }
 
-BOOL CListCtrl::DeleteColumn(int column) {
-    ListViewWidget* view = View(this);
-    if (!view || column < 0 || column >= view->columnCount())
+BOOL CListCtrl::GetColumn(int column, LVCOLUMN* description) const {
+    ListCtrlModel* model = ListModelOf(this);
+    if (!model || !description || column < 0 || column >= model->columnCount())
         return FALSE;
-    QStringList labels;
-    for (int i = 0; i < view->columnCount(); ++i)
-        if (i != column)
-            labels << view->headerItem()->text(i);
-    for (int row = 0; row < view->topLevelItemCount(); ++row) {
-        QTreeWidgetItem* item = view->topLevelItem(row);
-        for (int i = column; i + 1 < view->columnCount(); ++i)
-            item->setText(i, item->text(i + 1));
-    }
-    view->setColumnCount(int(labels.size()));
-    view->setHeaderLabels(labels);
+    const ListCtrlModel::Column& found = model->Columns()[std::size_t(column)];
+    if (description->mask & LVCF_TEXT)
+        description->text = found.title;
+    if (description->mask & LVCF_FMT)
+        description->fmt = found.format & LVCFMT_JUSTIFYMASK;
+    if (description->mask & LVCF_WIDTH)
+        description->cx = ListViewOf(this)->columnWidth(column);
+    if (description->mask & LVCF_SUBITEM)
+        description->iSubItem = found.subItem;
+    return TRUE;
+}
+
+BOOL CListCtrl::DeleteColumn(int column) {
+    ListCtrlModel* model = ListModelOf(this);
+    if (!model || column < 0 || column >= model->columnCount())
+        return FALSE;
+    model->RemoveColumn(column);
     return TRUE;
 }
 
 int CListCtrl::GetColumnCount() const {
-    ListViewWidget* view = View(this);
-    return view ? view->columnCount() : 0;
+    ListCtrlModel* model = ListModelOf(this);
+    return model ? model->columnCount() : 0;
 }
 
 int CListCtrl::GetColumnWidth(int column) const {
-    ListViewWidget* view = View(this);
+    ListViewWidget* view = ListViewOf(this);
     return view ? view->columnWidth(column) : 0;
 }
 
 BOOL CListCtrl::SetColumnWidth(int column, int width) {
-    ListViewWidget* view = View(this);
-    if (!view || column < 0 || column >= view->columnCount())
+    ListViewWidget* view = ListViewOf(this);
+    if (!view || column < 0 || column >= view->model()->columnCount())
         return FALSE;
     view->setColumnWidth(column, width);
     return TRUE;
 }
 
+BOOL CListCtrl::GetColumnOrderArray(std::vector<int>& order) const {
+    ListViewWidget* view = ListViewOf(this);
+    if (!view)
+        return FALSE;
+    const QHeaderView* header = view->header();
+    order.clear();
+    for (int visual = 0; visual < header->count(); ++visual)
+        order.push_back(header->logicalIndex(visual));
+    return TRUE;
+}
+
+BOOL CListCtrl::SetColumnOrderArray(const std::vector<int>& order) {
+    ListViewWidget* view = ListViewOf(this);
+    if (!view || int(order.size()) != view->header()->count())
+        return FALSE;
+    QHeaderView* header = view->header();
+    for (int visual = 0; visual < int(order.size()); ++visual)
+        header->moveSection(header->visualIndex(order[std::size_t(visual)]), visual);
+    return TRUE;
+}
+
+CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
+    ListViewWidget* view = ListViewOf(this);
+    return view ? dynamic_cast<CHeaderCtrl*>(FromWidget(view->header())) : nullptr;
+}
+
+DWORD CListCtrl::GetExtendedStyle() const {
+    ListCtrlModel* model = ListModelOf(this);
+    return model ? model->extendedStyle : 0;
+}
+
+DWORD CListCtrl::SetExtendedStyle(DWORD style) {
+    ListCtrlModel* model = ListModelOf(this);
+    if (!model)
+        return 0;
+    const DWORD previous = model->extendedStyle;
+    model->extendedStyle = style;
+    ListViewOf(this)->header()->setSectionsMovable((style & LVS_EX_HEADERDRAGDROP) != 0);
+    ListViewOf(this)->viewport()->update();
+    return previous;
+}
+
 int CListCtrl::InsertItem(int item, const std::string& text) {
-    ListViewWidget* view = View(this);
-    if (!view || item < 0)
+    LVITEM description;
+    description.mask = LVIF_TEXT;
+    description.iItem = item;
+    description.pszText = text.c_str();
+    return InsertItem(description);
+}
+
+int CListCtrl::InsertItem(const LVITEM& description) {
+    ListCtrlModel* model = ListModelOf(this);
+    if (!model || description.iItem < 0)
         return -1;
-    const int at = std::min(item, view->topLevelItemCount());
-    auto* row = new QTreeWidgetItem;
-    row->setText(0, QString::fromStdString(text));
-    view->insertTopLevelItem(at, row);
+    ListCtrlModel::Row row;
+    row.callback = description.pszText == LPSTR_TEXTCALLBACK;
+    if (!row.callback && description.pszText)
+        row.texts.emplace_back(description.pszText);
+    if (description.mask & LVIF_PARAM)
+        row.data = DWORD_PTR(description.lParam);
+    ListViewWidget* view = ListViewOf(this);
+    int at = -1;
+    Quietly(view, [&] { at = model->InsertRow(description.iItem, std::move(row)); });
     return at;
 }
 
 BOOL CListCtrl::SetItemText(int item, int subItem, const std::string& text) {
-    ListViewWidget* view = View(this);
-    QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr;
-    if (!row || subItem < 0 || subItem >= std::max(1, view->columnCount()))
+    ListCtrlModel* model = ListModelOf(this);
+    if (!model || !model->RowAt(item) || subItem < 0 || subItem >= std::max(1, model->columnCount()))
         return FALSE;
-    row->setText(subItem, QString::fromStdString(text));
+    model->SetText(item, subItem, text);
     return TRUE;
 }
 
 std::string CListCtrl::GetItemText(int item, int subItem) const {
-    ListViewWidget* view = View(this);
-    QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr;
-    return row ? row->text(subItem).toStdString() : std::string();
+    ListCtrlModel* model = ListModelOf(this);
+    return model ? model->Text(item, subItem) : std::string();
 }
 
 BOOL CListCtrl::DeleteItem(int item) {
-    ListViewWidget* view = View(this);
-    if (!view || item < 0 || item >= view->topLevelItemCount())
+    ListCtrlModel* model = ListModelOf(this);
+    if (!model || !model->RowAt(item))
         return FALSE;
-    Quietly(view, [&] { delete view->takeTopLevelItem(item); });
+    Quietly(ListViewOf(this), [&] { model->RemoveRow(item); });
     return TRUE;
 }
 
 BOOL CListCtrl::DeleteAllItems() {
-    ListViewWidget* view = View(this);
-    if (!view)
+    ListCtrlModel* model = ListModelOf(this);
+    if (!model)
         return FALSE;
-    Quietly(view, [&] { view->clear(); });
+    Quietly(ListViewOf(this), [&] { model->Clear(); });
     return TRUE;
 }
 
 int CListCtrl::GetItemCount() const {
-    ListViewWidget* view = View(this);
-    return view ? view->topLevelItemCount() : 0;
+    ListCtrlModel* model = ListModelOf(this);
+    return model ? model->rowCount() : 0;
 }
 
 BOOL CListCtrl::SetItemData(int item, DWORD_PTR data) {
-    ListViewWidget* view = View(this);
-    QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr;
+    ListCtrlModel* model = ListModelOf(this);
+    ListCtrlModel::Row* row = model ? model->RowAt(item) : nullptr;
     if (!row)
         return FALSE;
-    row->setData(0, kDataRole, QVariant::fromValue(qulonglong(data)));
+    row->data = data;
     return TRUE;
 }
 
 DWORD_PTR CListCtrl::GetItemData(int item) const {
-    ListViewWidget* view = View(this);
-    QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr;
-    return row ? DWORD_PTR(row->data(0, kDataRole).toULongLong()) : 0;
+    ListCtrlModel* model = ListModelOf(this);
+    const ListCtrlModel::Row* row = model ? model->RowAt(item) : nullptr;
+    return row ? row->data : 0;
 }
 
 int CListCtrl::GetNextItem(int start, UINT flags) const {
-    ListViewWidget* view = View(this);
+    ListViewWidget* view = ListViewOf(this);
     if (!view)
         return -1;
-    for (int row = std::max(0, start + 1); row < view->topLevelItemCount(); ++row)
-        if (!(flags & LVNI_SELECTED) || view->topLevelItem(row)->isSelected())
-            return row;
+    const QItemSelectionModel* selection = view->selectionModel();
+    const ListCtrlModel* model = ListModelOf(this);
+    for (int row = std::max(0, start + 1); row < model->rowCount(); ++row) {
+        if ((flags & LVNI_SELECTED) && !selection->isRowSelected(row, {}))
+            continue;
+        if ((flags & LVNI_DROPHILITED) && !(model->RowAt(row)->state & LVIS_DROPHILITED))
+            continue;
+        return row;
+    }
     return -1;
 }
 
 UINT CListCtrl::GetSelectedCount() const {
-    ListViewWidget* view = View(this);
-    return view ? UINT(view->selectedItems().size()) : 0;
+    ListViewWidget* view = ListViewOf(this);
+    return view ? UINT(view->selectionModel()->selectedRows().size()) : 0;
 }
 
 BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
-    ListViewWidget* view = View(this);
-    QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr;
+    ListViewWidget* view = ListViewOf(this);
+    ListCtrlModel* model = ListModelOf(this);
+    ListCtrlModel::Row* row = model ? model->RowAt(item) : nullptr;
     if (!row)
         return FALSE;
-    if (mask & LVIS_SELECTED)
-        Quietly(view, [&] { row->setSelected((state & LVIS_SELECTED) != 0); });
+    const QModelIndex cell = model->index(item, 0);
+    Quietly(view, [&] {
+        if (mask & LVIS_SELECTED)
+            view->selectionModel()->select(cell, ((state & LVIS_SELECTED) ? QItemSelectionModel::Select
+                                                                          : QItemSelectionModel::Deselect) |
+                                                     QItemSelectionModel::Rows);
+        if ((mask & LVIS_FOCUSED) && (state & LVIS_FOCUSED))
+            view->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
+    });
+    if (mask & LVIS_DROPHILITED) {
+        row->state = (row->state & ~LVIS_DROPHILITED) | (state & LVIS_DROPHILITED);
+        model->RowChanged(item);
+    }
     return TRUE;
 }
 
 UINT CListCtrl::GetItemState(int item, UINT mask) const {
-    ListViewWidget* view = View(this);
-    QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr;
-    return row && (mask & LVIS_SELECTED) && row->isSelected() ? LVIS_SELECTED : 0;
+    ListViewWidget* view = ListViewOf(this);
+    const ListCtrlModel* model = ListModelOf(this);
+    const ListCtrlModel::Row* row = model ? model->RowAt(item) : nullptr;
+    if (!row)
+        return 0;
+    UINT state = row->state;
+    if (view->selectionModel()->isRowSelected(item, {}))
+        state |= LVIS_SELECTED;
+    if (view->selectionModel()->currentIndex().row() == item)
+        state |= LVIS_FOCUSED;
+    return state & mask;
+}
+
+int CListCtrl::SetSelectionMark(int item) {
+    const int previous = GetSelectionMark();
+    ListCtrlModel* model = ListModelOf(this);
+    if (model && model->RowAt(item))
+        Quietly(ListViewOf(this), [&] {
+            ListViewOf(this)->selectionModel()->setCurrentIndex(model->index(item, 0),
+                                                                QItemSelectionModel::NoUpdate);
+        });
+    return previous;
+}
+
+int CListCtrl::GetSelectionMark() const {
+    ListViewWidget* view = ListViewOf(this);
+    return view && view->selectionModel()->currentIndex().isValid()
+               ? view->selectionModel()->currentIndex().row()
+               : -1;
 }
 
 BOOL CListCtrl::EnsureVisible(int item, BOOL) {
-    ListViewWidget* view = View(this);
-    QTreeWidgetItem* row = view ? view->topLevelItem(item) : nullptr;
-    if (!row)
+    const QModelIndex cell = CellOf(ListViewOf(this), item, 0);
+    if (!cell.isValid())
         return FALSE;
-    view->scrollToItem(row);
+    ListViewOf(this)->scrollTo(cell);
+    return TRUE;
+}
+
+BOOL CListCtrl::Update(int item) {
+    ListCtrlModel* model = ListModelOf(this);
+    if (!model || !model->RowAt(item))
+        return FALSE;
+    model->RowChanged(item);
+    return TRUE;
+}
+
+int CListCtrl::SubItemHitTest(LVHITTESTINFO* info) const {
+    ListViewWidget* view = ListViewOf(this);
+    info->flags = LVHT_NOWHERE;
+    info->iItem = -1;
+    info->iSubItem = 0;
+    if (!view)
+        return -1;
+    const QPoint inViewport = view->viewport()->mapFrom(view, QPoint(info->pt.x, info->pt.y));
+    const QModelIndex cell =
+        view->viewport()->rect().contains(inViewport) ? view->indexAt(inViewport) : QModelIndex();
+    if (!cell.isValid())
+        return -1;
+    info->flags = LVHT_ONITEMLABEL;
+    info->iItem = cell.row();
+    info->iSubItem = cell.column();
+    return cell.row();
+}
+
+BOOL CListCtrl::GetSubItemRect(int item, int subItem, int, CRect* rect) const {
+    ListViewWidget* view = ListViewOf(this);
+    const QModelIndex cell = CellOf(view, item, subItem);
+    if (!cell.isValid() || !rect)
+        return FALSE;
+    *rect = ToClient(view, view->visualRect(cell));
+    return TRUE;
+}
+
+BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR sortData) {
+    ListCtrlModel* model = ListModelOf(this);
+    if (!model || !compare)
+        return FALSE;
+    model->Sort(compare, sortData);
     return TRUE;
 }

@@ -12,6 +12,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QStyle>
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
@@ -48,6 +51,25 @@ private:
             RunGuarded([&] { frame->SendMessage(WM_WINDOWPOSCHANGED); });
     }
 };
+// A new child goes where the window system cascades new windows: each one a title bar further down and to
+// the right of the one before, two thirds of the client area in size, starting again at the corner before
+// the cascade would leave the area.
+void PlaceInCascade(QMdiArea& area, QMdiSubWindow& sub) {
+    const QSize room = area.viewport()->size();
+    const QSize size(room.width() * 2 / 3, room.height() * 2 / 3);
+    const int step = sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub) +
+                     sub.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &sub);
+    int others = 0;
+    for (QMdiSubWindow* other : area.subWindowList())
+        if (other != &sub && !other->isHidden() && !other->isMinimized())
+            ++others;
+    const int places = step > 0 ? std::max(1, std::min((room.width() - size.width()) / step,
+                                                       (room.height() - size.height()) / step) +
+                                                  1)
+                                : 1;
+    const int offset = (others % places) * step;
+    sub.setGeometry(offset, offset, size.width(), size.height());
+}
 } // namespace
 
 BOOL CMDIChildWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context) {
@@ -72,7 +94,7 @@ void CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
     host->setWindowFlags(Qt::Widget);
     sub->setWidget(host);
     area->addSubWindow(sub);
-    sub->resize(area->width() * 2 / 3, area->height() * 2 / 3);
+    PlaceInCascade(*area, *sub);
     AttachWidget(sub, false);
     SetDockHost(host);
 }

@@ -93,6 +93,15 @@ BOOL CMenu::InsertMenu(UINT position, UINT flags, UINT_PTR idNewItem, const std:
     return TRUE;
 }
 
+BOOL CMenu::RemoveMenu(UINT position, UINT flags) {
+    CMenu* owner = nullptr;
+    size_t index = 0;
+    if (!m_created || !FindItem(position, flags, owner, index))
+        return FALSE;
+    owner->m_items.erase(owner->m_items.begin() + std::ptrdiff_t(index));
+    return TRUE;
+}
+
 BOOL CMenu::DestroyMenu() {
     const BOOL was = m_created;
     m_created = false;

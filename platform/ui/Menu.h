@@ -47,6 +47,9 @@ public:
     // Inserts before the item at `position` (MF_BYPOSITION) or before the item with that command id,
     // looked for in the popups too (MF_BYCOMMAND); FALSE when there is no such item.
     BOOL InsertMenu(UINT position, UINT flags, UINT_PTR idNewItem = 0, const std::string& text = {});
+    // Takes the item at `position` (MF_BYPOSITION) or the item with that command id away; FALSE when there
+    // is no such item.
+    BOOL RemoveMenu(UINT position, UINT flags);
     BOOL DestroyMenu();
     BOOL IsMenu() const { return m_created; }
     const std::vector<Item>& GetItems() const { return m_items; }

@@ -1,12 +1,16 @@
 #include "platform/ui/MessageBoxWindow.h"
 
 #include "platform/ui/HelpRequests.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/Wnd.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -58,6 +62,27 @@ QMessageBox::Icon QtIcon(UINT style) {
     }
 }
 
+CWnd* g_keptClear = nullptr;
+
+// Places the box beside the window kept clear, when that window is up; otherwise the box opens where the
+// window system puts it.
+void PlaceClearOfKeptWindow(QMessageBox& box) {
+    QWidget* kept = g_keptClear ? g_keptClear->GetWidget() : nullptr;
+    if (!kept || !kept->isVisible())
+        return;
+    constexpr int kGap = 8;
+    box.adjustSize();
+    const QSize size = box.frameGeometry().size();
+    const QRect avoid = kept->frameGeometry();
+    const QRect screen = kept->screen() ? kept->screen()->availableGeometry() : QRect();
+    const int x = std::clamp(avoid.center().x() - size.width() / 2, screen.left(),
+                             std::max(screen.left(), screen.right() - size.width()));
+    if (avoid.bottom() + kGap + size.height() <= screen.bottom())
+        box.move(x, avoid.bottom() + kGap);
+    else if (avoid.top() - kGap - size.height() >= screen.top())
+        box.move(x, avoid.top() - kGap - size.height());
+}
+
 // F1 in a box with a help id asks for that topic.
 class HelpKey : public QObject {
 public:
@@ -75,15 +100,24 @@ private:
 };
 } // namespace
 
+void KeepClearOfMessageBoxes(CWnd* window, bool keep) {
+    if (keep)
+        g_keptClear = window;
+    else if (g_keptClear == window)
+        g_keptClear = nullptr;
+}
+
 int MessageBoxWindow::ShowMessageBox(const std::string& text, const std::string& caption, UINT style,
                                      UINT helpId) {
     UINT set = style & MB_TYPEMASK;
     if (set >= kButtonSets.size())
         set = 0;
-    QMessageBox box(QtIcon(style),
-                    caption.empty() ? QApplication::applicationDisplayName()
-                                    : QString::fromStdString(caption),
-                    QString::fromStdString(text), QMessageBox::NoButton, QApplication::activeWindow());
+    // A box without a caption of its own is titled with the application's title, as the class library's
+    // boxes are.
+    const CWinApp* app = AfxGetApp();
+    const std::string title = !caption.empty() ? caption : app ? app->GetAppName() : std::string();
+    QMessageBox box(QtIcon(style), QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::NoButton, QApplication::activeWindow());
     std::array<QPushButton*, 3> buttons{};
     for (size_t i = 0; i < buttons.size() && kButtonSets[set].answers[i]; ++i)
         buttons[i] = box.addButton(QtButton(kButtonSets[set].answers[i]));
@@ -94,6 +128,7 @@ int MessageBoxWindow::ShowMessageBox(const std::string& text, const std::string&
     HelpKey help(helpId);
     if (helpId != 0)
         box.installEventFilter(&help);
+    PlaceClearOfKeptWindow(box);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i] && box.clickedButton() == buttons[i])

@@ -25,7 +25,16 @@ QFont FontOf(const QWidget* widget) {
 
 COwnerDrawDC::COwnerDrawDC(CWnd* wnd) : CPaintDC(wnd) {}
 
-COwnerDrawDC::~COwnerDrawDC() = default;
+COwnerDrawDC::COwnerDrawDC(CWnd* wnd, QPainter& target, const CRect& item)
+    : CPaintDC(wnd), m_target(&target), m_item(item) {}
+
+COwnerDrawDC::~COwnerDrawDC() {
+    if (!m_target || !Widget())
+        return;
+    Flush();
+    const QRect shown = ToQRect(m_item);
+    m_target->drawImage(shown.topLeft(), Buffer(), shown);
+}
 
 CPen* COwnerDrawDC::SelectObject(CPen* pen) {
     m_pen = pen;
@@ -74,11 +83,16 @@ int COwnerDrawDC::DrawText(const std::string& text, CRect* rect, UINT format) {
     if (m_bkMode == OPAQUE)
         painter.fillRect(area, ToQColor(m_bkColor));
     painter.setPen(ToQColor(m_textColor));
-    int flags = (format & DT_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft;
+    int flags = (format & DT_CENTER)  ? Qt::AlignHCenter
+                : (format & DT_RIGHT) ? Qt::AlignRight
+                                      : Qt::AlignLeft;
     flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
     flags |= (format & DT_SINGLELINE) ? Qt::TextSingleLine : Qt::TextWordWrap;
+    QString shown = QString::fromStdString(text);
+    if (format & DT_END_ELLIPSIS)
+        shown = painter.fontMetrics().elidedText(shown, Qt::ElideRight, area.width());
     QRect drawn;
-    painter.drawText(area, flags, QString::fromStdString(text), &drawn);
+    painter.drawText(area, flags, shown, &drawn);
     return drawn.height();
 }
 

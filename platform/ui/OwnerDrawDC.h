@@ -9,6 +9,7 @@
 #include <string>
 
 class QImage;
+class QPainter;
 
 inline constexpr UINT WM_ERASEBKGND = 0x0014;
 
@@ -22,14 +23,19 @@ inline constexpr int OPAQUE = 2;
 
 inline constexpr UINT DT_LEFT = 0x0000;
 inline constexpr UINT DT_CENTER = 0x0001;
+inline constexpr UINT DT_RIGHT = 0x0002;
 inline constexpr UINT DT_VCENTER = 0x0004;
 inline constexpr UINT DT_SINGLELINE = 0x0020;
 inline constexpr UINT DT_NOPREFIX = 0x0800;
+inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
 class COwnerDrawDC : public CPaintDC {
 public:
     // Draws on the window in its current paint cycle, with the window's font.
     explicit COwnerDrawDC(CWnd* wnd);
+    // The layer's side: draws one item of a window that Qt is painting with `target`; only the item's
+    // rectangle (client coordinates) reaches the window.
+    COwnerDrawDC(CWnd* wnd, QPainter& target, const CRect& item);
     ~COwnerDrawDC() override;
 
     using CDC::SelectObject;
@@ -41,7 +47,8 @@ public:
     CPoint MoveTo(int x, int y);
     // A line with the selected pen from the current position up to (not including) the point.
     BOOL LineTo(int x, int y);
-    // Text in the rectangle (one line with DT_SINGLELINE; DT_VCENTER centres it vertically); the height of
+    // Text in the rectangle (one line with DT_SINGLELINE; DT_VCENTER centres it vertically, DT_CENTER and
+    // DT_RIGHT place it across, DT_END_ELLIPSIS ends a line that does not fit with "..."); the height of
     // the text drawn.
     int DrawText(const std::string& text, CRect* rect, UINT format);
     CSize GetTextExtent(const std::string& text) const;
@@ -55,6 +62,8 @@ private:
     COLORREF m_bkColor = RGB(255, 255, 255);
     int m_bkMode = OPAQUE;
     CPoint m_position;
+    QPainter* m_target = nullptr;
+    CRect m_item;
 };
 
 // One item to draw, as the control hands it to its owner-draw handler.

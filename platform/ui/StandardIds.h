@@ -21,6 +21,12 @@ inline constexpr UINT ID_NEXT_PANE = 0xE150;
 inline constexpr UINT ID_PREV_PANE = 0xE151;
 inline constexpr UINT ID_VIEW_TOOLBAR = 0xE800;
 inline constexpr UINT ID_VIEW_STATUS_BAR = 0xE801;
+// The Window menu's list of child windows: the first nine, then "More Windows...".
+inline constexpr UINT AFX_IDM_FIRST_MDICHILD = 0xFF00;
+inline constexpr UINT kMdiWindowListLength = 9;
+constexpr bool IsWindowListCommand(UINT id) {
+    return id >= AFX_IDM_FIRST_MDICHILD && id <= AFX_IDM_FIRST_MDICHILD + kMdiWindowListLength;
+}
 
 // Status-bar indicators (their strings are the texts shown).
 inline constexpr UINT ID_INDICATOR_CAPS = 0xE701;

@@ -16,7 +16,8 @@ constexpr std::array kPaletteRoles = {
     PaletteRole{COLOR_WINDOWTEXT, QPalette::Text},    PaletteRole{COLOR_HIGHLIGHT, QPalette::Highlight},
     PaletteRole{COLOR_BTNFACE, QPalette::Button},     PaletteRole{COLOR_BTNSHADOW, QPalette::Dark},
     PaletteRole{COLOR_BTNTEXT, QPalette::ButtonText}, PaletteRole{COLOR_BTNHIGHLIGHT, QPalette::Light},
-    PaletteRole{COLOR_3DLIGHT, QPalette::Window},
+    PaletteRole{COLOR_3DLIGHT, QPalette::Window},     PaletteRole{COLOR_INFOTEXT, QPalette::ToolTipText},
+    PaletteRole{COLOR_INFOBK, QPalette::ToolTipBase},
 };
 
 QColor PaletteColor(int index) {

@@ -11,6 +11,11 @@ int GetSystemMetrics(int index) {
         return screen ? screen->geometry().width() : 0;
     case SM_CYSCREEN:
         return screen ? screen->geometry().height() : 0;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+        return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    case SM_CXEDGE:
+        return QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     case SM_CYCAPTION:
         return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     case SM_CXICON:

@@ -1,13 +1,13 @@
 #include "platform/ui/ToolBar.h"
 
 #include "platform/base/StringTable.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ToolBarTemplate.h"
 #include "platform/ui/WndQt.h"
 
 #include <QAction>
-#include <QPainter>
 #include <QPixmap>
 #include <QToolBar>
 
@@ -45,28 +45,12 @@ std::string PromptPart(UINT id, bool toolTip) {
     return text.substr(0, newline);
 }
 
-// The picture of a button: the resources carry no bitmaps, so each button shows the initials of its tool
-// tip on a tile whose colour follows the command.
-QIcon ButtonImage(UINT id, CSize size) {
-    QPixmap picture(int(size.cx), int(size.cy));
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor tile = QColor::fromHsv(int((id * 47) % 360), 140, 170);
-    painter.setBrush(tile);
-    painter.setPen(tile.darker(140));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, size.cx - 1.0, size.cy - 1.0), size.cx / 6.0, size.cy / 6.0);
-    QString initials;
-    for (const QString& word : QString::fromStdString(PromptPart(id, true)).split(' ', Qt::SkipEmptyParts))
-        if (initials.size() < (size.cx >= 24 ? 2 : 1))
-            initials += word.at(0).toUpper();
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(std::max(8, int(size.cy * (initials.size() > 1 ? 0.42 : 0.6))));
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(0, 0, int(size.cx), int(size.cy)), Qt::AlignCenter, initials);
-    return QIcon(picture);
+// The picture at `image` in a strip of pictures of the size; a null icon when the strip has none there.
+QIcon StripPicture(const CBitmap* strip, int image, CSize size) {
+    const QImage* pictures = strip ? strip->GetImage() : nullptr;
+    if (!pictures || image < 0 || (image + 1) * size.cx > pictures->width() || size.cy > pictures->height())
+        return QIcon();
+    return QIcon(QPixmap::fromImage(pictures->copy(image * int(size.cx), 0, int(size.cx), int(size.cy))));
 }
 
 QToolBar* BarOf(const CToolBar& bar) {
@@ -99,6 +83,8 @@ BOOL CToolBar::LoadToolBar(UINT resourceId) {
         return FALSE;
     SetSizes({resource->buttonWidth + 7, resource->buttonHeight + 7},
              {resource->buttonWidth, resource->buttonHeight});
+    auto pictures = std::make_unique<CBitmap>();
+    m_pictures = pictures->LoadBitmap(resourceId) ? std::move(pictures) : nullptr;
     return SetButtons(resource->buttons.data(), int(resource->buttons.size()));
 }
 
@@ -113,26 +99,32 @@ BOOL CToolBar::SetButtons(const UINT* ids, int count) {
         return FALSE;
     while (!m_buttons.empty())
         RemoveButton(GetCount() - 1);
+    // The pictures of the strip go to the buttons in order; separators take none.
+    int image = 0;
     for (int i = 0; i < count; ++i)
-        AddButton(ids[i], ids[i] == ID_SEPARATOR ? TBBS_SEPARATOR : TBBS_BUTTON, 0, GetCount());
+        AddButton(ids[i], ids[i] == ID_SEPARATOR ? TBBS_SEPARATOR : TBBS_BUTTON,
+                  ids[i] == ID_SEPARATOR ? 0 : image++, GetCount());
     return TRUE;
 }
 
-void CToolBar::AddButton(UINT id, UINT style, int separatorWidth, int position) {
+void CToolBar::AddButton(UINT id, UINT style, int image, int position) {
     QToolBar* bar = BarOf(*this);
     QAction* before = position < GetCount() ? m_buttons[size_t(position)]->action : nullptr;
     QAction* action = nullptr;
     if (style & TBBS_SEPARATOR) {
-        if (separatorWidth > 0) {
+        if (image > 0) {
             auto* space = new QWidget;
-            space->setFixedSize(separatorWidth, int(m_imageSize.cy));
+            space->setFixedSize(image, int(m_imageSize.cy));
             action = bar->insertWidget(before, space);
         } else {
             action = bar->insertSeparator(before);
         }
     } else {
         action = new QAction(bar);
-        action->setIcon(ButtonImage(id, m_imageSize));
+        const QIcon picture = StripPicture(m_pictures.get(), image, m_imageSize);
+        action->setIcon(picture);
+        if (picture.isNull())
+            action->setText(QString::fromStdString(PromptPart(id, true)));
         action->setStatusTip(QString::fromStdString(PromptPart(id, false)));
         if (m_dwStyle & CBRS_TOOLTIPS)
             action->setToolTip(QString::fromStdString(PromptPart(id, true)));
@@ -141,6 +133,9 @@ void CToolBar::AddButton(UINT id, UINT style, int separatorWidth, int position) 
                 RunGuarded([&] { frame->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0); });
         });
         bar->insertAction(before, action);
+        // A button is as large as the bar's pictures, with a picture or without.
+        if (QWidget* button = bar->widgetForAction(action))
+            button->setMinimumSize(int(m_imageSize.cx), int(m_imageSize.cy));
     }
     m_buttons.insert(m_buttons.begin() + position, std::make_unique<Button>(Button{id, style, action}));
 }
@@ -188,7 +183,7 @@ void CToolBar::SetButtonInfo(int index, UINT id, UINT style, int image) {
     if (index < 0 || index >= GetCount() || !BarOf(*this))
         return;
     RemoveButton(index);
-    AddButton(id, style, (style & TBBS_SEPARATOR) ? image : 0, index);
+    AddButton(id, style, image, index);
 }
 
 void CToolBar::GetItemRect(int index, CRect* rect) const {

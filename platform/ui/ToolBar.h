@@ -1,6 +1,8 @@
-// CToolBar: a row of command buttons loaded from a tool-bar resource, with separators. A button shows a
-// picture of the resource's size, its tool tip and status prompt from the command's string, and sends
-// its command to the frame; a separator can be widened to make room for a control placed over it.
+// CToolBar: a row of command buttons loaded from a tool-bar resource, with separators. A button shows its
+// picture from the bitmap of the resource's id (a strip of pictures of the resource's size, one per
+// button in order, separators having none), its tool tip and status prompt from the command's string, and
+// sends its command to the frame; a separator can be widened to make room for a control placed over it.
+// A button without picture shows its tool tip's text.
 #pragma once
 
 #include "platform/ui/ControlBar.h"
@@ -9,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class CBitmap;
 class QAction;
 
 inline constexpr DWORD TBSTYLE_FLAT = 0x0800;
@@ -27,7 +30,8 @@ public:
     BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = AFX_IDW_TOOLBAR);
     BOOL CreateEx(CWnd* parent, DWORD ctrlStyle = TBSTYLE_FLAT,
                   DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = AFX_IDW_TOOLBAR);
-    // Builds the buttons of the tool-bar resource; FALSE when there is no such resource.
+    // Builds the buttons of the tool-bar resource with the pictures of its bitmap; FALSE when there is no
+    // such resource.
     BOOL LoadToolBar(UINT resourceId);
     // Replaces the buttons: one per id, ID_SEPARATOR for a separator.
     BOOL SetButtons(const UINT* ids, int count);
@@ -39,7 +43,8 @@ public:
     int CommandToIndex(UINT id) const;
     // TBBS_SEPARATOR or TBBS_BUTTON, with TBBS_DISABLED and TBBS_CHECKED as the button shows them.
     UINT GetButtonStyle(int index) const;
-    // Changes a button; for a separator `image` is its width in pixels.
+    // Changes a button; `image` is the button's picture in the bar's strip, for a separator its width in
+    // pixels.
     void SetButtonInfo(int index, UINT id, UINT style, int image);
     // The item's rectangle in the bar's client coordinates.
     void GetItemRect(int index, CRect* rect) const;
@@ -51,9 +56,11 @@ public:
 private:
     struct Button;
     BOOL CreateBar(CWnd* parent, DWORD style, UINT id);
-    void AddButton(UINT id, UINT style, int separatorWidth, int position);
+    void AddButton(UINT id, UINT style, int image, int position);
     void RemoveButton(int index);
 
     std::vector<std::unique_ptr<Button>> m_buttons;
     CSize m_imageSize{16, 15};
+    // The bar's strip of pictures; empty when its resource has none.
+    std::unique_ptr<CBitmap> m_pictures;
 };

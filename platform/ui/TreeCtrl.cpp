@@ -1,44 +1,32 @@
 #include "platform/ui/TreeCtrl.h"
 
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/ChildControl.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/QuietWidget.h"
+#include "platform/ui/TreeCtrlQt.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
+using namespace treectrl;
+
 namespace {
-constexpr int kDataRole = Qt::UserRole;
-constexpr int kDropHighlightRole = Qt::UserRole + 1;
 constexpr const char* kNotifyItemProperty = "vlNotifyItem";
+constexpr const char* kExpandSignProperty = "vlNotifyFromExpandSign";
 constexpr int kVirtualKeyDelete = 0x2E;
 constexpr int kVirtualKeyAdd = 0x6B;
 constexpr int kVirtualKeySubtract = 0x6D;
-
-using TreeViewWidget = QuietWidget<QTreeWidget>;
-
-TreeViewWidget* View(const CWnd* wnd) {
-    return dynamic_cast<TreeViewWidget*>(wnd->GetWidget());
-}
-
-QTreeWidgetItem* ItemOf(HTREEITEM handle) {
-    return reinterpret_cast<QTreeWidgetItem*>(handle);
-}
-HTREEITEM HandleOf(QTreeWidgetItem* item) {
-    return reinterpret_cast<HTREEITEM>(item);
-}
-
-bool IsSpecial(HTREEITEM handle) {
-    return handle == TVI_ROOT || handle == TVI_FIRST || handle == TVI_LAST;
-}
 
 // The item's siblings (the tree's top level for a top-level item) and its place among them.
 int IndexAmongSiblings(QTreeWidget* view, QTreeWidgetItem* item) {
@@ -109,15 +97,132 @@ int TreeVirtualKey(const QKeyEvent& key) {
     }
 }
 
-// Offers each key press to the tree's handler as WM_KEYDOWN and, for a character, WM_CHAR; the tree's
-// own key handling follows.
+// Notifies the owner about the item as the expand sign or the keys that open and close would.
+void NotifyExpandSign(QTreeWidget* view, QTreeWidgetItem* item, UINT code) {
+    SetNotifyItem(view, item);
+    view->setProperty(kExpandSignProperty, code == TVN_ITEMEXPANDING);
+    NotifyUnlessQuiet(static_cast<TreeViewWidget*>(view), code);
+    view->setProperty(kExpandSignProperty, false);
+}
+
+bool ShowsExpandSign(const QTreeWidgetItem& item) {
+    return item.childCount() > 0 || item.childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+}
+
+// The owner opens and closes items: Right on a closed item and Left on an open one ask it, as Enter asks
+// it to act on the item; other moves are the tree's own.
+bool OfferOpeningKey(QTreeWidget* view, const QKeyEvent& key) {
+    QTreeWidgetItem* item = view->currentItem();
+    if (!item || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Right:
+        if (item->isExpanded() || !ShowsExpandSign(*item))
+            return false;
+        NotifyExpandSign(view, item, TVN_ITEMEXPANDING);
+        return true;
+    case Qt::Key_Left:
+        if (!item->isExpanded())
+            return false;
+        NotifyExpandSign(view, item, TVN_ITEMEXPANDING);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        NotifyExpandSign(view, item, NM_RETURN);
+        return true;
+    default:
+        return false;
+    }
+}
+
+NMTREEVIEW TreeNotice(UINT code, QTreeWidgetItem* item) {
+    NMTREEVIEW notice;
+    notice.hdr.code = code;
+    notice.itemNew.hItem = HandleOf(item);
+    notice.itemNew.lParam = LPARAM(item->data(0, kDataRole).toULongLong());
+    return notice;
+}
+
+// The user opened or closed an item: the owner may keep it as it was.
+void NotifyExpansion(TreeViewWidget* view, QTreeWidgetItem* item, bool expanded) {
+    CWnd* tree = CWnd::FromWidget(view);
+    if (view->programmatic == 0 && tree) {
+        NMTREEVIEW notice = TreeNotice(TVN_ITEMEXPANDING, item);
+        notice.action = expanded ? TVE_EXPAND : TVE_COLLAPSE;
+        LRESULT refused = 0;
+        RunGuarded([&] { refused = tree->NotifyParent(notice.hdr); });
+        if (refused) {
+            Quietly(view, [&] { item->setExpanded(!expanded); });
+            return;
+        }
+        if (expanded)
+            item->setData(0, kExpandedOnceRole, true);
+        notice.hdr.code = TVN_ITEMEXPANDED;
+        RunGuarded([&] { tree->NotifyParent(notice.hdr); });
+        return;
+    }
+    if (expanded)
+        item->setData(0, kExpandedOnceRole, true);
+}
+
+// A press on an item and a move beyond the drag distance with the button held start a drag of the item.
+class TreeDragStart : public QObject {
+public:
+    explicit TreeDragStart(TreeViewWidget* view) : QObject(view), m_view(view) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            m_button = mouse->button();
+            m_pressedAt = mouse->position().toPoint();
+            m_started = false;
+            break;
+        case QEvent::MouseButtonRelease:
+            m_button = Qt::NoButton;
+            break;
+        case QEvent::MouseMove:
+            if (m_button != Qt::NoButton && !m_started &&
+                (mouse->position().toPoint() - m_pressedAt).manhattanLength() >=
+                    QApplication::startDragDistance()) {
+                m_started = true;
+                Start();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Start() {
+        CWnd* tree = CWnd::FromWidget(m_view);
+        QTreeWidgetItem* item = m_view->itemAt(m_pressedAt);
+        if (!tree || !item || (tree->GetStyle() & TVS_DISABLEDRAGDROP))
+            return;
+        NMTREEVIEW notice = TreeNotice(m_button == Qt::RightButton ? TVN_BEGINRDRAG : TVN_BEGINDRAG, item);
+        const QPoint at = m_view->viewport()->mapTo(m_view, m_pressedAt);
+        notice.ptDrag = {at.x(), at.y()};
+        RunGuarded([&] { tree->NotifyParent(notice.hdr); });
+    }
+
+    TreeViewWidget* m_view;
+    Qt::MouseButton m_button = Qt::NoButton;
+    QPoint m_pressedAt;
+    bool m_started = false;
+};
+
+// Offers each key press to the tree's handler as WM_KEYDOWN and, for a character, WM_CHAR; the keys that
+// open, close and act on an item go to the owner; the tree's own key handling follows.
 class TreeKeyFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return false;
-        CWnd* wnd = CWnd::FromWidget(qobject_cast<QWidget*>(object));
+        auto* view = qobject_cast<QTreeWidget*>(object);
+        CWnd* wnd = CWnd::FromWidget(view);
         if (!wnd)
             return false;
         const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -129,8 +234,31 @@ public:
             if (typed >= 0x20 && typed < 0x7F)
                 wnd->SendMessage(WM_CHAR, WPARAM(typed), 0);
         });
-        return false;
+        return OfferOpeningKey(view, key);
     }
+};
+
+// A press on an item's expand sign asks the owner to open or close the item.
+class ExpandSignClicks : public QObject {
+public:
+    explicit ExpandSignClicks(QTreeWidget* view) : QObject(view), m_view(view) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        const QPoint at = mouse.position().toPoint();
+        QTreeWidgetItem* item = m_view->itemAt(at);
+        if (!item || mouse.button() != Qt::LeftButton || !ShowsExpandSign(*item))
+            return false;
+        const QRect row = m_view->visualItemRect(item);
+        if (at.x() >= row.left() || at.x() < row.left() - m_view->indentation())
+            return false;
+        NotifyExpandSign(m_view, item, TVN_ITEMEXPANDING);
+        return true;
+    }
+
+private:
+    QTreeWidget* m_view;
 };
 } // namespace
 
@@ -142,11 +270,32 @@ QWidget* CTreeCtrl::CreateWidget(const DialogControl&, QWidget* parent) {
                      [view] { NotifyUnlessQuiet(view, TVN_SELCHANGED); });
     QObject::connect(view, &QTreeWidget::itemDoubleClicked, view,
                      [view] { NotifyUnlessQuiet(view, NM_DBLCLK); });
+    QObject::connect(view, &QTreeWidget::itemExpanded, view,
+                     [view](QTreeWidgetItem* item) { NotifyExpansion(view, item, true); });
+    QObject::connect(view, &QTreeWidget::itemCollapsed, view,
+                     [view](QTreeWidgetItem* item) { NotifyExpansion(view, item, false); });
+    view->viewport()->installEventFilter(new TreeDragStart(view));
+    RouteViewportMouse(view);
     return view;
 }
 
+BOOL CTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+    const DialogControl line{ControlKind::TreeView, int(id), "", style, 0, 0, 0, 0};
+    if (!CreateChildControl(*this, &CTreeCtrl::CreateWidget, line, rect, parent))
+        return FALSE;
+    View(this)->setRootIsDecorated((style & TVS_LINESATROOT) != 0);
+    if (style & TVS_NOSCROLL)
+        MakeNonScrolling(*View(this));
+    return TRUE;
+}
+
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
-    TreeViewWidget* view = View(this);
+    return InsertWhole(*this, text, nullptr, nullptr, parent, after);
+}
+
+HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const ItemImages* images,
+                                const DWORD_PTR* data, HTREEITEM parent, HTREEITEM after) {
+    TreeViewWidget* view = View(&tree);
     if (!view)
         return nullptr;
     QTreeWidgetItem* parentItem = (parent == TVI_ROOT || !parent) ? nullptr : ItemOf(parent);
@@ -156,8 +305,25 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREE
         at = 0;
     else if (after && !IsSpecial(after))
         at = IndexAmongSiblings(view, ItemOf(after)) + 1;
-    auto* item = new QTreeWidgetItem;
+    QTreeWidgetItem* item = nullptr;
+    try {
+        item = new QTreeWidgetItem;
+    } catch (const std::bad_alloc&) {
+        RunGuarded([&] {
+            NMHDR notice{nullptr, 0, NM_OUTOFMEMORY};
+            tree.NotifyParent(notice);
+        });
+        return nullptr;
+    }
+    // The item is made whole before it joins the view, which then hears of it once.
     item->setText(0, QString::fromStdString(text));
+    if (data)
+        item->setData(0, kDataRole, QVariant::fromValue(qulonglong(*data)));
+    if (images) {
+        item->setData(0, kImageRole, images->image);
+        item->setData(0, kSelectedImageRole, images->selectedImage);
+        ShowItemImage(*view, *item);
+    }
     if (parentItem)
         parentItem->insertChild(at, item);
     else
@@ -301,7 +467,10 @@ BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
         return FALSE;
     QTreeWidgetItem* node = ItemOf(item);
     const bool expand = code == TVE_EXPAND || (code == TVE_TOGGLE && !node->isExpanded());
-    node->setExpanded(expand);
+    if (TreeViewWidget* view = View(this))
+        Quietly(view, [&] { node->setExpanded(expand); });
+    else
+        node->setExpanded(expand);
     return TRUE;
 }
 
@@ -321,6 +490,7 @@ void CTreeCtrl::SetOwnerOpensItems() {
     view->setItemsExpandable(false);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     view->installEventFilter(new TreeKeyFilter(view));
+    view->viewport()->installEventFilter(new ExpandSignClicks(view));
     QObject::connect(view, &QTreeWidget::itemPressed, view,
                      [view](QTreeWidgetItem* item) { SetNotifyItem(view, item); });
     QObject::connect(view, &QTreeWidget::itemClicked, view, [view](QTreeWidgetItem* item) {
@@ -336,6 +506,19 @@ void CTreeCtrl::SetOwnerOpensItems() {
     });
 }
 
+BOOL CTreeCtrl::IsNotifyFromExpandSign() const {
+    TreeViewWidget* view = View(this);
+    return view && view->property(kExpandSignProperty).toBool();
+}
+
+BOOL CTreeCtrl::SetItemHasChildren(HTREEITEM item, BOOL children) {
+    if (!item || IsSpecial(item))
+        return FALSE;
+    ItemOf(item)->setChildIndicatorPolicy(children ? QTreeWidgetItem::ShowIndicator
+                                                   : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    return TRUE;
+}
+
 HTREEITEM CTreeCtrl::GetNotifyItem() const {
     TreeViewWidget* view = View(this);
     if (!view)
@@ -345,6 +528,22 @@ HTREEITEM CTreeCtrl::GetNotifyItem() const {
 
 BOOL CTreeCtrl::IsExpanded(HTREEITEM item) const {
     return item && !IsSpecial(item) && ItemOf(item)->isExpanded();
+}
+
+UINT CTreeCtrl::GetItemState(HTREEITEM item, UINT mask) const {
+    if (!item || IsSpecial(item))
+        return 0;
+    const QTreeWidgetItem* node = ItemOf(item);
+    UINT state = 0;
+    if (node->isSelected())
+        state |= TVIS_SELECTED;
+    if (node->isExpanded())
+        state |= TVIS_EXPANDED;
+    if (node->data(0, kExpandedOnceRole).toBool())
+        state |= TVIS_EXPANDEDONCE;
+    if (node->data(0, kDropHighlightRole).toBool())
+        state |= TVIS_DROPHILITED;
+    return state & mask;
 }
 
 BOOL CTreeCtrl::SetItemImages(HTREEITEM item, const std::vector<const CBitmap*>& images) {

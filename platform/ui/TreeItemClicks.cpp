@@ -25,7 +25,9 @@ BOOL ClickTreeItem(CTreeCtrl& tree, HTREEITEM item, TreeClick click) {
     if (!area.isValid())
         return FALSE;
     QWidget* target = view->viewport();
-    const QPoint at = area.center();
+    const QPoint at = click == TreeClick::ExpandSign
+                          ? QPoint(area.left() - view->indentation() / 2, area.center().y())
+                          : area.center();
     const Qt::MouseButton button = click == TreeClick::Right ? Qt::RightButton : Qt::LeftButton;
     SendMouse(target, QEvent::MouseButtonPress, button, at);
     SendMouse(target, QEvent::MouseButtonRelease, button, at);

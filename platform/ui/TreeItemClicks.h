@@ -5,7 +5,8 @@
 #include "platform/ui/TreeCtrl.h"
 
 namespace ui {
-enum class TreeClick { Left, Double, Right };
+// ExpandSign: a left click on the item's expand sign.
+enum class TreeClick { Left, Double, Right, ExpandSign };
 
 // FALSE when the tree has no window or the item is not shown.
 BOOL ClickTreeItem(CTreeCtrl& tree, HTREEITEM item, TreeClick click);

@@ -1,14 +1,19 @@
 #include "platform/ui/UiTestDriver.h"
 
 #include "platform/ui/KeyState.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiApplication.h"
+#include "platform/ui/VirtualKey.h"
 #include "platform/ui/Wnd.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTabBar>
@@ -17,21 +22,42 @@
 #include <cstdlib>
 
 namespace {
-constexpr int VK_RETURN = 0x0D;
-constexpr int VK_ESCAPE = 0x1B;
-
+// The Qt key of a VK_ code that no character shares (function keys and the control characters' keys); any
+// other code is taken as a character.
 int QtKey(int virtualKey) {
-    switch (virtualKey) {
-    case VK_F1:
-        return Qt::Key_F1;
-    case VK_RETURN:
-        return Qt::Key_Return;
-    case VK_ESCAPE:
-        return Qt::Key_Escape;
-    default:
-        return virtualKey;
-    }
+    if (virtualKey >= VK_F1 && virtualKey < VK_F1 + 24)
+        return Qt::Key_F1 + (virtualKey - VK_F1);
+    for (const int key : {Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape})
+        if (VirtualKeyOfQtKey(key) == virtualKey)
+            return key;
+    return virtualKey;
 }
+
+// The Qt key of a moving or editing key, whose VK_ code is also a character's.
+int QtMovingKey(int virtualKey) {
+    for (const int key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down,
+                          Qt::Key_Insert, Qt::Key_Delete})
+        if (VirtualKeyOfQtKey(key) == virtualKey)
+            return key;
+    return 0;
+}
+
+// Passes every paint event of one widget to a callback before the widget paints.
+class PaintFilter : public QObject {
+public:
+    PaintFilter(QWidget* widget, std::function<void()> painted) : m_painted(std::move(painted)) {
+        if (widget)
+            widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_painted;
+};
 
 void SendKey(QWidget* widget, int virtualKey, Qt::KeyboardModifiers modifiers) {
     const int key = QtKey(virtualKey);
@@ -39,6 +65,30 @@ void SendKey(QWidget* widget, int virtualKey, Qt::KeyboardModifiers modifiers) {
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(widget, &release);
+}
+
+// The part of the window under a point of its client area.
+QWidget* PartAt(CWnd& window, CPoint point) {
+    QWidget* widget = window.GetWidget();
+    QWidget* part = widget ? widget->childAt(QPoint(point.x, point.y)) : nullptr;
+    return part ? part : widget;
+}
+
+// Moves the pointer to a point of the window and sends the event to a part of the window (the part under the
+// point unless given: a held button keeps sending to the part it was pressed on).
+void SendMouse(CWnd& window, CPoint point, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held,
+               QWidget* target = nullptr) {
+    QWidget* widget = window.GetWidget();
+    if (!widget)
+        return;
+    const QPoint at(point.x, point.y);
+    if (!target)
+        target = PartAt(window, point);
+    const QPoint local = target->mapFrom(widget, at);
+    const QPoint global = widget->mapToGlobal(at);
+    QCursor::setPos(global);
+    QMouseEvent event(type, QPointF(local), QPointF(global), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
 }
 } // namespace
 
@@ -74,6 +124,26 @@ BOOL PressKeyInActiveWindow(int virtualKey) {
     return TRUE;
 }
 
+namespace {
+QWidget* ActiveWindow() {
+    QWidget* target = QApplication::activeModalWidget();
+    return target ? target : QApplication::activeWindow();
+}
+} // namespace
+
+std::string ActiveWindowTitle() {
+    QWidget* target = ActiveWindow();
+    return target ? target->windowTitle().toStdString() : std::string();
+}
+
+CRect ActiveWindowRect() {
+    QWidget* target = ActiveWindow();
+    if (!target)
+        return {};
+    const QRect r = target->frameGeometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 void PressKey(CWnd& window, int virtualKey, bool shift, bool control, bool alt) {
     QWidget* widget = window.GetWidget();
     if (!widget)
@@ -91,8 +161,74 @@ void PressKey(CWnd& window, int virtualKey, bool shift, bool control, bool alt) 
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(widget, &release);
 }
+void PressMovingKey(CWnd& window, int virtualKey) {
+    if (QWidget* widget = window.GetWidget(); widget && QtMovingKey(virtualKey))
+        SendKey(widget, QtMovingKey(virtualKey), Qt::NoModifier);
+}
+
+void TypeText(CWnd& window, const std::string& text) {
+    QWidget* widget = window.GetWidget();
+    if (!widget)
+        return;
+    for (const uint ch : QString::fromStdString(text).toUcs4()) {
+        const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1);
+        // A key's code is its upper-case character where it has one of 16 bits; the text is what it types.
+        const int key = typed.size() == 1 ? typed.toUpper()[0].unicode() : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+CRect MdiClientRect(CMDIFrameWnd& frame) {
+    QMdiArea* area = frame.MDIClient();
+    if (!area)
+        return {};
+    return {0, 0, area->viewport()->width(), area->viewport()->height()};
+}
+
+CRect MdiChildRect(CWnd& child) {
+    QWidget* widget = child.GetWidget();
+    if (!widget)
+        return {};
+    const QRect r = widget->geometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+BOOL MdiClientScrolls(CMDIFrameWnd& frame) {
+    QMdiArea* area = frame.MDIClient();
+    return area && (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
+}
+
+void MoveMouse(CWnd& window, CPoint point) {
+    SendMouse(window, point, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+}
+
+void ClickMouse(CWnd& window, CPoint point, MouseButton button) {
+    const Qt::MouseButton pressed = button == MouseButton::Right ? Qt::RightButton : Qt::LeftButton;
+    SendMouse(window, point, QEvent::MouseButtonPress, pressed, pressed);
+    SendMouse(window, point, QEvent::MouseButtonRelease, pressed, Qt::NoButton);
+}
+
+void DragMouse(CWnd& window, CPoint from, CPoint to) {
+    QWidget* pressed = PartAt(window, from);
+    if (!pressed)
+        return;
+    SendMouse(window, from, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, pressed);
+    SendMouse(window, {(from.x + to.x) / 2, (from.y + to.y) / 2}, QEvent::MouseMove, Qt::NoButton,
+              Qt::LeftButton, pressed);
+    SendMouse(window, to, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, pressed);
+    SendMouse(window, to, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, pressed);
+}
+
 void SelectTabAsUser(CWnd& tabControl, int index) {
     if (auto* bar = qobject_cast<QTabBar*>(tabControl.GetWidget()))
         bar->setCurrentIndex(index);
 }
+
+PaintWatch::PaintWatch(CWnd& window, std::function<void()> painted)
+    : m_filter(std::make_unique<PaintFilter>(window.GetWidget(), std::move(painted))) {}
+
+PaintWatch::~PaintWatch() = default;
 } // namespace ui

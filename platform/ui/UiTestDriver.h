@@ -3,21 +3,37 @@
 #pragma once
 
 #include "platform/base/Types.h"
+#include "platform/ui/Geometry.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
+class CMDIFrameWnd;
 class CWnd;
+class QObject;
 
 namespace ui {
 // Selects the offscreen platform (unless QT_QPA_PLATFORM is set) and creates the application object.
 void StartHeadless();
 // Saves the window as a PNG file, creating the folder; FALSE when the window or the file fails.
 BOOL SaveScreenshot(CWnd& window, const std::string& path);
-// Sends a key press and release (a VK_ code or a character) to the window, with modifier keys down.
+// Sends a key press and release (a function key's or control character's VK_ code, or a character) to the
+// window, with modifier keys down.
 void PressKey(CWnd& window, int virtualKey, bool shift = false, bool control = false, bool alt = false);
+// Sends a press and release of a moving or editing key (VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END,
+// VK_INSERT, VK_DELETE), whose codes PressKey would take as characters.
+void PressMovingKey(CWnd& window, int virtualKey);
+// Types the text (UTF-8) into the window character by character, each as the key press of a keyboard
+// that has that character.
+void TypeText(CWnd& window, const std::string& text);
 // Sends a key press and release to the window the user would type into now (a modal box when one is up);
 // FALSE when no window is active.
 BOOL PressKeyInActiveWindow(int virtualKey);
+// The title and the outer rectangle (screen coordinates) of the window the user would type into now (a
+// modal box when one is up); empty when there is none.
+std::string ActiveWindowTitle();
+CRect ActiveWindowRect();
 // The horizontal scroll bar of a scrolling control as the user meets it: whether it shows, and the
 // widest scrolled width it reaches (its last position plus its page), in pixels.
 struct HorizontalScroll {
@@ -25,6 +41,34 @@ struct HorizontalScroll {
     int reach = 0;
 };
 HorizontalScroll HorizontalScrollOf(CWnd& control);
+// The visible part of an MDI frame's client area, at the origin (the area's own coordinates).
+CRect MdiClientRect(CMDIFrameWnd& frame);
+// A child frame's outer rectangle in its client area's coordinates.
+CRect MdiChildRect(CWnd& child);
+// Whether the client area shows a scroll bar.
+BOOL MdiClientScrolls(CMDIFrameWnd& frame);
 // Switches a tab control to another tab as a mouse click would (with its notifications).
 void SelectTabAsUser(CWnd& tabControl, int index);
+// The mouse as the user moves it, at points of a window's client area: the pointer goes there and the
+// window (or the part of it under the point) gets the mouse events.
+enum class MouseButton { Left, Right };
+void MoveMouse(CWnd& window, CPoint point);
+void ClickMouse(CWnd& window, CPoint point, MouseButton button = MouseButton::Left);
+// Presses the left button at one point, moves to the other and lets go there.
+void DragMouse(CWnd& window, CPoint from, CPoint to);
+// How many warning beeps the program has given so far.
+int BeepsHeard();
+
+// Calls `painted` each time the window is about to be painted, while the watch lives: a test sees what the
+// window showed, in the order the user saw it.
+class PaintWatch {
+public:
+    PaintWatch(CWnd& window, std::function<void()> painted);
+    ~PaintWatch();
+    PaintWatch(const PaintWatch&) = delete;
+    PaintWatch& operator=(const PaintWatch&) = delete;
+
+private:
+    std::unique_ptr<QObject> m_filter;
+};
 } // namespace ui

@@ -71,12 +71,14 @@ CWinApp::~CWinApp() {
 void CWinApp::Start(int argc, char** argv) {
     m_arguments.assign(argv, argv + argc);
     ui::EnsureApplication(argc, argv);
-    ui::InstallWindowSeams();
     InstallAppMessageFilter();
-    if (m_pszAppName.empty())
-        m_pszAppName = LoadString(AFX_IDS_APP_TITLE);
-    if (m_pszAppName.empty())
-        m_pszAppName = m_pszExeName;
+}
+
+std::string CWinApp::GetAppName() const {
+    if (!m_pszAppName.empty())
+        return m_pszAppName;
+    const std::string title = LoadString(AFX_IDS_APP_TITLE);
+    return title.empty() ? m_pszExeName : title;
 }
 
 int AfxWinMain(int argc, char** argv) {
@@ -147,7 +149,7 @@ ProfileStore& CWinApp::GetProfile() {
 }
 
 void CWinApp::SetRegistryKey(const std::string& key) {
-    GetProfile().SetRegistryKey(key, m_pszAppName);
+    GetProfile().SetRegistryKey(key, GetAppName());
 }
 
 void CWinApp::SetRegistryKey(UINT stringId) {

@@ -38,7 +38,7 @@ class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
 
 public:
-    // Without a name the application takes its title string (AFX_IDS_APP_TITLE) when it starts.
+    // Without a name the application goes by its title string (AFX_IDS_APP_TITLE).
     explicit CWinApp(const char* appName = nullptr);
     ~CWinApp() override;
 
@@ -83,7 +83,9 @@ public:
     // Closes the main window as its close box does.
     void OnAppExit();
 
-    const std::string& GetAppName() const { return m_pszAppName; }
+    // The name given, else the title string (AFX_IDS_APP_TITLE), else the program's file name: the string
+    // table may come in only once the program starts.
+    std::string GetAppName() const;
 
     CWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;

@@ -27,6 +27,14 @@ constexpr int GET_Y_LPARAM(LPARAM l) {
     return SHORT(HIWORD(DWORD(l)));
 }
 
+// The keys and buttons held, as mouse messages carry them in wParam and drag events in their key state.
+inline constexpr DWORD MK_LBUTTON = 0x0001;
+inline constexpr DWORD MK_RBUTTON = 0x0002;
+inline constexpr DWORD MK_SHIFT = 0x0004;
+inline constexpr DWORD MK_CONTROL = 0x0008;
+inline constexpr DWORD MK_MBUTTON = 0x0010;
+inline constexpr DWORD MK_ALT = 0x0020;
+
 // Control messages the layer answers itself.
 inline constexpr UINT BM_CLICK = 0x00F5;
 inline constexpr UINT WM_NEXTDLGCTL = 0x0028;
@@ -49,6 +57,7 @@ inline constexpr UINT CBN_EDITCHANGE = 5;
 // WM_NOTIFY codes.
 inline constexpr UINT NM_CLICK = UINT(-2);
 inline constexpr UINT NM_DBLCLK = UINT(-3);
+inline constexpr UINT NM_RETURN = UINT(-4);
 inline constexpr UINT NM_RCLICK = UINT(-5);
 inline constexpr UINT LVN_ITEMCHANGED = UINT(-101);
 inline constexpr UINT TVN_SELCHANGED = UINT(-402);
@@ -85,3 +94,8 @@ inline constexpr int LB_ERR = -1;
 inline constexpr int LB_ERRSPACE = -2;
 inline constexpr int CB_ERR = -1;
 inline constexpr int CB_ERRSPACE = -2;
+
+// Message parameters and item data words that carry pointers: the one place they become pointers again.
+template <class T> T* PointerOf(std::uintptr_t word) {
+    return reinterpret_cast<T*>(word); // NOLINT(performance-no-int-to-ptr)
+}

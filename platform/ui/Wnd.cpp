@@ -1,10 +1,15 @@
 #include "platform/ui/WndQt.h"
 
 #include "platform/ui/CreateContext.h"
+#include "platform/ui/FontQt.h"
 #include "platform/ui/HelpRequests.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/Msg.h"
 #include "platform/ui/PaintCycle.h"
+#include "platform/ui/ScrollBarsQt.h"
+#include "platform/ui/SysColor.h"
 #include "platform/ui/WidgetText.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <QApplication>
@@ -14,9 +19,11 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <unordered_map>
@@ -46,6 +53,73 @@ HELPINFO HelpInfoFor(CWnd& wnd) {
     const QPoint cursor = QCursor::pos();
     info.MousePos = {cursor.x(), cursor.y()};
     return info;
+}
+
+// The outer rectangle a top-level window was moved to while the window system had not told its frame yet
+// (the window not yet shown, or coming out of the maximised state), with the frame it was placed by: once
+// the window system tells another frame, the window is placed again, so it keeps the outer rectangle.
+constexpr const char* kPendingOuterRect = "vlPendingOuterRect";
+constexpr const char* kPendingFrame = "vlPendingFrame";
+
+QMargins FrameMarginsOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+QRect AsRect(const QMargins& margins) {
+    return {margins.left(), margins.top(), margins.right(), margins.bottom()};
+}
+
+bool HasFixedSize(const QWidget& window) {
+    return window.minimumSize() == window.maximumSize();
+}
+
+// Places a top-level window so that its frame covers the rectangle: the frame's corner where asked (the
+// window system puts it there whatever the frame's size), the client area the rectangle less the frame.
+// A window of fixed size takes a new size only when `resizeFixed` says so (its own code moves it).
+void PlaceOuterRect(QWidget& window, const QRect& outer, bool resizeFixed) {
+    // A rectangle is a place of the normal state: a maximised window comes out of it to take it.
+    const bool leavingState =
+        window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
+    if (leavingState)
+        window.setWindowState(Qt::WindowNoState);
+    const QMargins frame = FrameMarginsOf(window);
+    const QSize client(outer.width() - frame.left() - frame.right(),
+                       outer.height() - frame.top() - frame.bottom());
+    if (resizeFixed && HasFixedSize(window))
+        window.setFixedSize(client);
+    else
+        window.resize(client);
+    // A frameless window (a tip, the splash) is where its client area is, at once.
+    QWindow* handle = window.windowHandle();
+    if (handle && !(window.windowFlags() & Qt::FramelessWindowHint))
+        handle->setFramePosition(outer.topLeft());
+    else
+        window.move(outer.topLeft());
+    const bool settled =
+        (!frame.isNull() && !leavingState) || (window.windowFlags() & Qt::FramelessWindowHint);
+    // The size kept is the one the window took (a fixed size stays against an outside move).
+    const QRect taken(outer.topLeft(), window.size().grownBy(frame));
+    window.setProperty(kPendingOuterRect, settled ? QVariant() : QVariant(taken));
+    window.setProperty(kPendingFrame, settled ? QVariant() : QVariant(AsRect(frame)));
+}
+
+void PlaceWhenFrameKnown(QWidget& window) {
+    const QVariant pending = window.property(kPendingOuterRect);
+    if (!pending.isValid())
+        return;
+    const QMargins frame = FrameMarginsOf(window);
+    // Maximised or minimised meanwhile, the window keeps its state and forgets the rectangle.
+    if (window.windowState() != Qt::WindowNoState) {
+        window.setProperty(kPendingOuterRect, QVariant());
+        return;
+    }
+    if (frame.isNull() || AsRect(frame) == window.property(kPendingFrame).toRect())
+        return;
+    // The size the window was given stays, also for a window of fixed size.
+    PlaceOuterRect(window, pending.toRect(), true);
 }
 
 // Turns the events of every attached widget into messages for its handler.
@@ -90,6 +164,13 @@ private:
                             MAKELPARAM(WORD(at.x()), WORD(at.y())));
             return true;
         }
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // A look at the mouse: the window's own handling follows.
+            SendMouseMessage(wnd, static_cast<QMouseEvent&>(event));
+            return false;
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             WndQt::FocusChanged(wnd, event.type() == QEvent::FocusIn);
@@ -97,6 +178,11 @@ private:
         case QEvent::Paint:
             RunPaintCycle(widget, wnd, static_cast<QPaintEvent&>(event));
             return true;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (widget.isWindow())
+                PlaceWhenFrameKnown(widget);
+            return false;
         case QEvent::Close:
             if (!widget.isWindow())
                 return false;
@@ -177,10 +263,21 @@ BOOL CWnd::CreateEx(DWORD exStyle, const std::string& windowName, DWORD style, c
         return FALSE;
     // A pop-up stays above its owner's window; without a caption it has no frame at all.
     Qt::WindowFlags flags = popup ? Qt::Window : Qt::Widget;
+    if (popup && (exStyle & WS_EX_TOOLWINDOW))
+        flags = Qt::Tool;
+    if (popup && (exStyle & WS_EX_TOPMOST))
+        flags |= Qt::WindowStaysOnTopHint;
     if (popup && (style & WS_CAPTION) != WS_CAPTION)
         flags |= Qt::FramelessWindowHint;
     auto* widget = new QWidget(popup && parentWidget ? parentWidget->window() : parentWidget, flags);
+    if (popup && parentWidget) {
+        // The window system keeps an owned window above its owner only when told whose it is.
+        widget->winId();
+        parentWidget->window()->winId();
+        widget->windowHandle()->setTransientParent(parentWidget->window()->windowHandle());
+    }
     widget->setWindowTitle(QString::fromStdString(windowName));
+    widget->setMouseTracking(true);
     widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     AttachWidget(widget, true);
     SetWidgetDword(widget, kStyle, style);
@@ -193,6 +290,25 @@ BOOL CWnd::CreateEx(DWORD exStyle, const std::string& windowName, DWORD style, c
         return FALSE;
     }
     widget->setVisible((style & WS_VISIBLE) != 0);
+    return TRUE;
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style,
+                    const CRect& rect, CWnd* parent, UINT id) {
+    WNDCLASS windowClass;
+    if (!GetClassInfo(className, &windowClass) || !CreateEx(exStyle, windowName, style, rect, parent, id))
+        return FALSE;
+    QWidget* widget = GetWidget();
+    if (!widget)
+        return FALSE;
+    QPalette palette = widget->palette();
+    const COLORREF background = GetSysColor(windowClass.backgroundSysColor);
+    palette.setColor(QPalette::Window,
+                     QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    if (windowClass.hCursor == IDC_ARROW)
+        widget->setCursor(Qt::ArrowCursor);
     return TRUE;
 }
 
@@ -210,6 +326,7 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
     m_qt->widget = item->GetWidget();
     m_qt->owned = false;
     Handlers()[GetWidget()] = this;
+    PreSubclassWindow();
     return TRUE;
 }
 
@@ -319,6 +436,16 @@ std::string CWnd::GetDlgItemText(int id) const {
     return item ? item->GetWindowText() : std::string();
 }
 
+CFont CWnd::GetFont() const {
+    QWidget* widget = GetWidget();
+    return FontAccess::Make(widget ? widget->font() : QApplication::font());
+}
+
+void CWnd::SetFont(const CFont& font) {
+    if (QWidget* widget = GetWidget())
+        widget->setFont(FontAccess::Of(font));
+}
+
 BOOL CWnd::EnableWindow(BOOL enable) {
     QWidget* widget = GetWidget();
     if (!widget)
@@ -338,6 +465,7 @@ BOOL CWnd::ShowWindow(int command) {
     if (!widget)
         return FALSE;
     const BOOL wasVisible = widget->isVisible();
+    widget->setAttribute(Qt::WA_ShowWithoutActivating, command == SW_SHOWNOACTIVATE || command == SW_SHOWNA);
     widget->setVisible(command != SW_HIDE);
     return wasVisible;
 }
@@ -361,7 +489,10 @@ void CWnd::GetWindowRect(CRect* rect) const {
 
 void CWnd::GetClientRect(CRect* rect) const {
     QWidget* widget = GetWidget();
-    *rect = widget ? CRect{0, 0, widget->width(), widget->height()} : CRect{};
+    const CSize bars = ScrollBarReserve(widget);
+    *rect = widget
+                ? CRect{0, 0, std::max(widget->width() - bars.cx, 0), std::max(widget->height() - bars.cy, 0)}
+                : CRect{};
 }
 
 void CWnd::ScreenToClient(CPoint* point) const {
@@ -378,15 +509,30 @@ void CWnd::ClientToScreen(CPoint* point) const {
     }
 }
 
+void CWnd::ScreenToClient(CRect* rect) const {
+    CPoint topLeft = rect->TopLeft();
+    CPoint bottomRight{rect->right, rect->bottom};
+    ScreenToClient(&topLeft);
+    ScreenToClient(&bottomRight);
+    *rect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void CWnd::ClientToScreen(CRect* rect) const {
+    CPoint topLeft = rect->TopLeft();
+    CPoint bottomRight{rect->right, rect->bottom};
+    ClientToScreen(&topLeft);
+    ClientToScreen(&bottomRight);
+    *rect = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
     QWidget* widget = GetWidget();
     if (!widget)
         return;
-    const QRect frame = widget->frameGeometry();
-    const int extraWidth = frame.width() - widget->width();
-    const int extraHeight = frame.height() - widget->height();
-    widget->move(x, y);
-    widget->resize(width - extraWidth, height - extraHeight);
+    if (widget->isWindow())
+        PlaceOuterRect(*widget, QRect(x, y, width, height), false);
+    else
+        widget->setGeometry(x, y, width, height);
     if (repaint)
         widget->update();
 }

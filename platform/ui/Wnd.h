@@ -4,7 +4,9 @@
 #pragma once
 
 #include "platform/ui/CmdTarget.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/ScrollInfo.h"
 #include "platform/ui/WindowMessages.h"
 
 #include <functional>
@@ -35,10 +37,17 @@ public:
     // the window again. FALSE when no window was made.
     BOOL CreateEx(DWORD exStyle, const std::string& windowName, DWORD style, const CRect& rect, CWnd* parent,
                   UINT id = 0);
+    // The same for a window of a registered window class, which gives it its background and cursor
+    // (WS_EX_TOOLWINDOW and WS_EX_TOPMOST make a pop-up a tool window that stays on top). FALSE when the
+    // class is not registered.
+    BOOL CreateEx(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style,
+                  const CRect& rect, CWnd* parent, UINT id = 0);
     // Lets this object take over the messages of a dialog item (the item's previous handler comes back
     // when this object goes or unsubclasses). FALSE when the parent has no such item.
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
     void UnsubclassWindow();
+    // Called once this object has taken over a window with SubclassDlgItem.
+    virtual void PreSubclassWindow() {}
     virtual BOOL DestroyWindow();
 
     int GetDlgCtrlID() const;
@@ -58,6 +67,9 @@ public:
     std::string GetWindowText() const;
     void SetDlgItemText(int id, const std::string& text);
     std::string GetDlgItemText(int id) const;
+    // The font the window shows its text in, and a new one for it.
+    CFont GetFont() const;
+    void SetFont(const CFont& font);
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;
     BOOL ShowWindow(int command);
@@ -68,13 +80,39 @@ public:
     void GetClientRect(CRect* rect) const;
     void ScreenToClient(CPoint* point) const;
     void ClientToScreen(CPoint* point) const;
+    void ScreenToClient(CRect* rect) const;
+    void ClientToScreen(CRect* rect) const;
     // Moves the window: screen coordinates for top-level windows, parent client coordinates for children.
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void CenterWindow(CWnd* alternateOwner = nullptr);
     // The child at a point in client coordinates; this window when no child lies there.
     CWnd* ChildWindowFromPoint(CPoint point) const;
+    // The window of the program under a point of the screen, or nullptr.
+    static CWnd* WindowFromPoint(CPoint point);
+
+    // Mouse capture: while a window holds it, every mouse event of the program comes to that window as its
+    // mouse message (WM_MOUSEMOVE, WM_LBUTTONDOWN, ...) in its client coordinates, and no other window
+    // sees it. An event whose message made the window release the capture goes on to the window it was
+    // meant for, as it would have without the capture. Key presses are shown to the capture window first
+    // (WM_KEYDOWN, WM_SYSKEYDOWN with Alt) and then go on. Returns the window that held it before.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
     void UpdateWindow();
     void Invalidate(BOOL erase = TRUE);
+
+    // The window's own scroll bars (SB_HORZ, SB_VERT; ScrollInfo.h). A bar shows once the window shows it and
+    // then takes its room from the client area. The user's use of a bar reaches the window as WM_HSCROLL or
+    // WM_VSCROLL; the bar's position changes only when the window sets it. FALSE without a window.
+    BOOL SetScrollInfo(int bar, SCROLLINFO* info, BOOL redraw = TRUE);
+    BOOL GetScrollInfo(int bar, SCROLLINFO* info, UINT mask = SIF_ALL) const;
+    int GetScrollPos(int bar) const;
+    // The earlier position.
+    int SetScrollPos(int bar, int position, BOOL redraw = TRUE);
+    // The highest position the bar reaches: its maximum less its page plus one.
+    int GetScrollLimit(int bar) const;
+    void ShowScrollBar(UINT bar, BOOL show = TRUE);
+    // Moves the window's child windows by the distance and repaints the client area.
+    void ScrollWindow(int dx, int dy);
 
     DWORD GetStyle() const;
     DWORD GetExStyle() const;
@@ -151,3 +189,8 @@ private:
     CWnd* m_subclassedFrom = nullptr;
     std::shared_ptr<CWnd*> m_life;
 };
+
+// Ends the mouse capture; FALSE when no window held it.
+BOOL ReleaseCapture();
+// The mouse pointer's place on the screen.
+BOOL GetCursorPos(CPoint* point);

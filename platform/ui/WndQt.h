@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <exception>
 #include <map>
+#include <utility>
 
+class QMouseEvent;
 class QTimer;
 
 struct WndQt {
@@ -32,8 +34,24 @@ template <class F> void RunGuarded(F&& f) {
     }
 }
 
+// The same for a handler Qt asks for an answer: `fallback` when the handler threw.
+template <class R, class F> R RunGuardedOr(R fallback, F&& f) {
+    R answer = std::move(fallback);
+    RunGuarded([&] { answer = f(); });
+    return answer;
+}
+
 // Sends WM_COMMAND with `code` for the control now behind `widget` (the handler that subclassed it last).
 void NotifyFromWidget(QWidget* widget, UINT code);
 // Helpers for the window state kept on the widget itself, so it survives a change of handler.
 DWORD WidgetDword(const QWidget* widget, const char* name);
 void SetWidgetDword(QWidget* widget, const char* name, DWORD value);
+
+// The MK_* flags of the buttons and the Shift and Ctrl keys held.
+WPARAM MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+// Mouse messages: the message of a Qt mouse event (0 for events that have none) with the MK_* flags it
+// carries, sent to a window at the event's place in the window's client area.
+void SendMouseMessage(CWnd& wnd, const QMouseEvent& event);
+// The mouse events of a scroll area's viewport come to the area's window as its own mouse messages, and the
+// viewport reports moves without a button held, as every window does.
+void RouteViewportMouse(QWidget* area);

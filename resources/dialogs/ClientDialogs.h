@@ -19,6 +19,28 @@ extern const DialogTemplate kCustomLabelPageDialog;
 extern const DialogTemplate kEventLogPageDialog;
 extern const DialogTemplate kListQueryDialog;
 extern const DialogTemplate kListTabPageDialog;
+extern const DialogTemplate kSelectFileFormatDialog;
+// The query editor, the query list and the prompt dialog of stored queries.
+extern const DialogTemplate kQueryColumnsPageDialog;
+extern const DialogTemplate kQuerySortPageDialog;
+extern const DialogTemplate kQueryFiltersPageDialog;
+extern const DialogTemplate kQueryFilterDialog;
+extern const DialogTemplate kQueryListDialog;
+extern const DialogTemplate kQueryPromptDialog;
+// The export-option dialogs.
+extern const DialogTemplate kExportMapDialog;
+extern const DialogTemplate kExportControlStringDialog;
+extern const DialogTemplate kExportTPProfileDialog;
+extern const DialogTemplate kExportAppDefsProfileDialog;
+extern const DialogTemplate kExportContRecvProfileDialog;
+extern const DialogTemplate kExportMailboxDialog;
+extern const DialogTemplate kExportNetSecProfileDialog;
+extern const DialogTemplate kExportNetworkProfileDialog;
+extern const DialogTemplate kStdDictionaryExportDialog;
+extern const DialogTemplate kStdTransactionExportDialog;
+extern const DialogTemplate kDataFormatDictionaryExportDialog;
+extern const DialogTemplate kDataFormatExportDialog;
+extern const DialogTemplate kEnvelopeStandardExportDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -1,4 +1,5 @@
-// The client's bitmaps and icons by resource id: the start-up picture and the application icon.
+// The client's bitmaps and icons by resource id: the start-up picture, the application icon, the tree
+// control's images and the tool bars' picture strips.
 #include "resources/images/ClientImages.h"
 
 namespace {
@@ -24,11 +25,19 @@ const BitmapResource kTreeBitmap195{195, kTreeBitmap195Png};
 const BitmapResource kTreeBitmap26568{26568, kTreeBitmap26568Png};
 const BitmapResource kTreeBitmap26573{26573, kTreeBitmap26573Png};
 
+// One picture per button of the tool bar of the same id, in button order.
+const BitmapResource kNavigatorBarPictures{2, kToolBar2Png};
+const BitmapResource kListWindowBarPictures{4, kToolBar4Png};
+const BitmapResource kEditorBarPictures{6, kToolBar6Png};
+const BitmapResource kTreeWindowBarPictures{7, kToolBar7Png};
+
 const BitmapResource* const kClientBitmaps[] = {
-    &kSplashBitmap,
-    &kTreeBitmap151, &kTreeBitmap215, &kTreeBitmap145, &kTreeBitmap154, &kTreeBitmap214, &kTreeBitmap26574,
-    &kTreeBitmap192, &kTreeBitmap156, &kTreeBitmap190, &kTreeBitmap191, &kTreeBitmap187, &kTreeBitmap186,
-    &kTreeBitmap189, &kTreeBitmap193, &kTreeBitmap194, &kTreeBitmap195, &kTreeBitmap26568, &kTreeBitmap26573};
+    &kSplashBitmap,          &kTreeBitmap151,     &kTreeBitmap215,        &kTreeBitmap145,
+    &kTreeBitmap154,         &kTreeBitmap214,     &kTreeBitmap26574,      &kTreeBitmap192,
+    &kTreeBitmap156,         &kTreeBitmap190,     &kTreeBitmap191,        &kTreeBitmap187,
+    &kTreeBitmap186,         &kTreeBitmap189,     &kTreeBitmap193,        &kTreeBitmap194,
+    &kTreeBitmap195,         &kTreeBitmap26568,   &kTreeBitmap26573,      &kNavigatorBarPictures,
+    &kListWindowBarPictures, &kEditorBarPictures, &kTreeWindowBarPictures};
 const IconResource* const kClientIcons[] = {&kApplicationIcon};
 } // namespace
 

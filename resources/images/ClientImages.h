@@ -26,6 +26,10 @@ extern const std::span<const unsigned char> kTreeBitmap194Png;
 extern const std::span<const unsigned char> kTreeBitmap195Png;
 extern const std::span<const unsigned char> kTreeBitmap26568Png;
 extern const std::span<const unsigned char> kTreeBitmap26573Png;
+extern const std::span<const unsigned char> kToolBar2Png;
+extern const std::span<const unsigned char> kToolBar4Png;
+extern const std::span<const unsigned char> kToolBar6Png;
+extern const std::span<const unsigned char> kToolBar7Png;
 
 // Installs every client bitmap and icon (later calls do nothing).
 void InstallClientImages();

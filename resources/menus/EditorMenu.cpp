@@ -1,5 +1,6 @@
 // Menu 6, the object editors': the editor commands of the editor frame, the edit commands it routes to
-// the focused edit control, and the items the main frame, the application and the window layer serve.
+// the focused edit control, and the items the main frame (its windows and preferences), the application
+// and the window layer serve.
 #include "resources/menus/ClientMenus.h"
 #include "resources/menus/SharedMenuItems.h"
 
@@ -9,7 +10,6 @@ namespace {
 using namespace menus;
 
 constexpr auto kSaveItems = std::to_array<MenuTemplateItem>({
-    {0, MF_POPUP, 0, "&File"},
     {1, 0, 32811, "&Save\tCtrl+S"},
     {1, MF_SEPARATOR, 0, nullptr},
 });
@@ -32,9 +32,10 @@ constexpr auto kMoveItems = std::to_array<MenuTemplateItem>({
 constexpr auto kCreateStandardItems =
     std::to_array<MenuTemplateItem>({{1, 0, 32836, "Create Standard from D&ata Format"}});
 
-constexpr auto kItems =
-    Join(kSaveItems, kPrintItems, kCloseExitItems, kEditPopup, kObjectPopupItems, kMoveItems,
-         kUsagesCompileItems, kCreateStandardItems, kViewPopupItems, kBarItems, kWindowPopup, kHelpPopup);
+constexpr auto kItems = Join(kFilePopup, kSaveItems, kPrintItems, kSeparator, kBrowserItems,
+                             kListsAndMigrationItems, kCloseExitItems, kEditPopup, kObjectPopupItems,
+                             kMoveItems, kUsagesCompileItems, kCreateStandardItems, kViewPopupItems,
+                             kBarItems, kConfigurationWindowItems, kWindowPopup, kHelpPopup);
 } // namespace
 
 const MenuTemplate kEditorMenu = {6, kItems};

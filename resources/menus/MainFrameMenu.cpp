@@ -8,28 +8,13 @@
 namespace {
 using namespace menus;
 
-constexpr auto kFileItems = std::to_array<MenuTemplateItem>({
-    {1, 0, 32796, "Open &Query List"},
-    {1, 0, 32797, "Open &Report List"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, 32837, "VL Client Release Migration..."},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, 57665, "E&xit"},
-});
-
-constexpr auto kViewItems = std::to_array<MenuTemplateItem>({
+constexpr auto kMainFrameBarItems = std::to_array<MenuTemplateItem>({
     {1, 0, 32776, "&Navigator Bar"},
     {1, 0, 59393, "&Status Bar"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, 32801, "&Message Log"},
-    {1, 0, 32835, "E&vent Log"},
-    {1, 0, 32823, "S&ystems"},
-    {1, 0, 32825, "&Customize"},
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, 32772, "&Preferences..."},
 });
 
-constexpr auto kItems = Join(kFileBrowserItems, kFileItems, kViewPopupItems, kViewItems, kHelpPopup);
+constexpr auto kItems = Join(kFileBrowserItems, kListsAndMigrationItems, kSeparator, kExitItem,
+                             kViewPopupItems, kMainFrameBarItems, kConfigurationWindowItems, kHelpPopup);
 } // namespace
 
 const MenuTemplate kMainFrameMenu = {2, kItems};

@@ -20,12 +20,24 @@ constexpr std::array<MenuTemplateItem, (N + ...)> Join(const std::array<MenuTemp
 
 inline constexpr auto kSeparator = std::to_array<MenuTemplateItem>({{1, MF_SEPARATOR, 0, nullptr}});
 
-// The start of the File menu of every frame that shows a system's objects.
-inline constexpr auto kFileBrowserItems = std::to_array<MenuTemplateItem>({
-    {0, MF_POPUP, 0, "&File"},
+inline constexpr auto kFilePopup = std::to_array<MenuTemplateItem>({{0, MF_POPUP, 0, "&File"}});
+
+// The main frame's windows on systems and files; every frame's File menu offers them.
+inline constexpr auto kBrowserItems = std::to_array<MenuTemplateItem>({
     {1, 0, 32795, "Open &Browser..."},
     {1, 0, 32803, "Open &Import File..."},
     {1, MF_SEPARATOR, 0, nullptr},
+});
+
+// The start of the File menu of every frame that shows a system's objects.
+inline constexpr auto kFileBrowserItems = Join(kFilePopup, kBrowserItems);
+
+// The main frame's query and report lists and the release migration, in every frame's File menu.
+inline constexpr auto kListsAndMigrationItems = std::to_array<MenuTemplateItem>({
+    {1, 0, 32796, "Open &Query List"},
+    {1, 0, 32797, "Open &Report List"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, 32837, "VL Client Release Migration..."},
 });
 
 // The object actions of list and tree windows.
@@ -46,11 +58,10 @@ inline constexpr auto kPrintItems = std::to_array<MenuTemplateItem>({
     {1, 0, 32787, "Print Pre&view"},
 });
 
-inline constexpr auto kCloseExitItems = std::to_array<MenuTemplateItem>({
-    {1, MF_SEPARATOR, 0, nullptr},
-    {1, 0, 57602, "&Close"},
-    {1, 0, 57665, "E&xit"},
-});
+inline constexpr auto kExitItem = std::to_array<MenuTemplateItem>({{1, 0, 57665, "E&xit"}});
+
+inline constexpr auto kCloseExitItems =
+    Join(kSeparator, std::to_array<MenuTemplateItem>({{1, 0, 57602, "&Close"}}), kExitItem);
 
 inline constexpr auto kObjectPopupItems = std::to_array<MenuTemplateItem>({
     {0, MF_POPUP, 0, "&Object"},
@@ -69,6 +80,18 @@ inline constexpr auto kRefreshStopItems = std::to_array<MenuTemplateItem>({
 
 inline constexpr auto kViewPopupItems = std::to_array<MenuTemplateItem>({
     {0, MF_POPUP, 0, "&View"},
+});
+
+// The main frame's windows of the configuration and its preferences, at the end of every frame's View
+// menu.
+inline constexpr auto kConfigurationWindowItems = std::to_array<MenuTemplateItem>({
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, 32801, "&Message Log"},
+    {1, 0, 32835, "E&vent Log"},
+    {1, 0, 32823, "S&ystems"},
+    {1, 0, 32825, "&Customize"},
+    {1, MF_SEPARATOR, 0, nullptr},
+    {1, 0, 32772, "&Preferences..."},
 });
 
 // The bars of a document window's View menu.

@@ -1,5 +1,6 @@
 // Menu 7, the tree windows': the node actions of the tree frame, and the items the main frame, the
-// application and the window layer serve (browser, close, tool bar, status bar, windows, help).
+// application and the window layer serve (the main frame's windows and preferences, close, tool bar,
+// status bar, windows, help).
 #include "resources/menus/ClientMenus.h"
 #include "resources/menus/SharedMenuItems.h"
 
@@ -20,10 +21,10 @@ constexpr auto kObjectItems = std::to_array<MenuTemplateItem>({
     {1, 0, 32838, "EDI Standard &Notes"},
 });
 
-constexpr auto kItems =
-    Join(kFileBrowserItems, kObjectActionItems, kImportItems, kPrintItems, kCloseExitItems, kObjectPopupItems,
-         kBrowseItems, kUsagesCompileItems, kObjectItems, kViewPopupItems, kRefreshStopItems, kBarItems,
-         kWindowPopup, kHelpPopup);
+constexpr auto kItems = Join(kFileBrowserItems, kObjectActionItems, kImportItems, kPrintItems, kSeparator,
+                             kListsAndMigrationItems, kCloseExitItems, kObjectPopupItems, kBrowseItems,
+                             kUsagesCompileItems, kObjectItems, kViewPopupItems, kRefreshStopItems, kBarItems,
+                             kConfigurationWindowItems, kWindowPopup, kHelpPopup);
 } // namespace
 
 const MenuTemplate kTreeWindowMenu = {7, kItems};

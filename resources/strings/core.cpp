@@ -6,6 +6,24 @@ namespace {
 constexpr std::array kCoreStrings = {
     // Stopwatch report
     StringEntry{3, "0,4,0,0,%s"},
+    // Kinds of the elements of document definitions
+    StringEntry{9700, "compound element"},
+    StringEntry{9701, "field"},
+    StringEntry{9702, "structure"},
+    StringEntry{9703, "record"},
+    StringEntry{9704, "loop"},
+    StringEntry{9705, "segment"},
+    StringEntry{9706, "table"},
+    StringEntry{9707, "data element"},
+    StringEntry{9708, "composite data element"},
+    StringEntry{9709, "simple element"},
+    StringEntry{9711, "attribute"},
+    StringEntry{9712, "data format"},
+    StringEntry{9713, "standard transaction"},
+    StringEntry{9714, "sequence element"},
+    StringEntry{9715, "choice element"},
+    StringEntry{9716, "root element"},
+    StringEntry{9717, "attribute list"},
     // Quoted lists
     StringEntry{10901, "0,3,2,0,The last token in a parsed string terminated unexpectedly."},
     StringEntry{10902, "0,3,2,0,An unexpected character followed a token in a parsed string."},
@@ -58,6 +76,7 @@ constexpr std::array kCoreStrings = {
     StringEntry{11206, "0,3,0,0,Can not begin a database update while one or more List Windows are loading in the background.  Please cancel the background loading and try again."},
     StringEntry{11207, "5,1,2,0,Attempted login to the system failed.\n"},
     StringEntry{11208, "1,3,2,0,A connection to the \"\"%s\"\" system has been lost.  Press OK to attempt to reconnect.\n"},
+    StringEntry{11209, "0,3,2,0,The data source name \"%s\" cannot be used.  A data source name may not hold a semicolon, a brace, an equals sign or a line break."},
     // Database links: version record, connection probe and statement handles
     StringEntry{11231, "0,1,2,0,Unable to determine the version of the database.  If the table EDIPSVL was not found, you may need to upgrade your database to the current VL Client release."},
     StringEntry{11232, "0,1,2,0,Unable to locate the database version record while trying to update it in the \"%s\" database."},

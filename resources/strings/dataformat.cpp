@@ -1,3 +1,29 @@
 #include "resources/strings/StringTables.h"
 
-std::span<const StringEntry> strings::Dataformat() { return {}; }
+#include <array>
+
+namespace {
+constexpr std::array kDataformatStrings = {
+    // Names, members and circular references
+    StringEntry{16300, "0,3,0,0,The name \"%s\" is already in use in the \"%s\", \"%s\"."},
+    StringEntry{16301, "0,3,0,0,The name \"%s\" is already in use in the \"%s\"."},
+    StringEntry{16302, "0,3,0,0,Rows %s and %s use the %s, \"%s\".  Reuse within a %s is not allowed."},
+    StringEntry{16303, "0,3,0,0,The addition of the %s, \"%s\" in row %s causes a circular reference."},
+    StringEntry{16304, "0,3,0,0,The %s, \"%s\" is part of a circular reference."},
+    StringEntry{16305, "0,3,0,0,The first member of a Loop must be a Record."},
+    StringEntry{16306, "0,3,0,0,The first member of a Loop must be a Record with MaxUse of 1."},
+    // Raw data warnings
+    StringEntry{16340,
+                "0,3,0,0,WARNING: The \"%s\" Special Record/Field, \"%s\" is not part of this data format."},
+    StringEntry{16341,
+                "0,3,0,0,WARNING: The following duplicate RecordID's are used in this data format:  %s."},
+    // Record-ID infos of members
+    StringEntry{16360,
+                "0,3,0,0,The %s \"%s\" at row %s does not use the same RecordIDInfo as this Data Format."},
+    StringEntry{16380, "0,3,0,0,The %s \"%s\" at row %s does not use the same RecordIDInfo as this Loop."},
+};
+} // namespace
+
+std::span<const StringEntry> strings::Dataformat() {
+    return kDataformatStrings;
+}

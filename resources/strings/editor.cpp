@@ -77,6 +77,64 @@ constexpr std::array kEditorStrings = {
     // Edit grids
     StringEntry{10001, "This action requires a row to be selected"},
     StringEntry{15150, "1,2,0,0,Are you sure you want to delete the selected rows?"},
+    // Document-definition trees
+    StringEntry{16971,
+                "0,3,0,0,Unable to add images to a document definition control.  The affected document "
+                "definition is \"%s\" in dictionary \"%s\".  Close some applications and try again.  If the "
+                "problem persists, contact support."},
+    StringEntry{16972,
+                "0,3,0,0,Unable to create a document definition control.  The affected document definition is "
+                "\"%s\" in dictionary \"%s\".  Close some applications and try again.  If the problem "
+                "persists, contact support."},
+    StringEntry{16973,
+                "0,3,0,0,Unable to load icon %d for a document definition control.  The affected document "
+                "definition is \"%s\" in dictionary \"%s\".  Close some applications and try again.  If the "
+                "problem persists, contact support."},
+    StringEntry{16974,
+                "0,3,0,0,Unable to add icon %d to a document definition control.  The affected document "
+                "definition is \"%s\" in dictionary \"%s\".  Close some applications and try again.  If the "
+                "problem persists, contact support."},
+    StringEntry{16975,
+                "0,3,0,0,Unable to expand the tree in a document definition control.  Document definition is "
+                "\"%s\" in dictionary \"%s\".  Close some applications and try again.  Contact support if "
+                "the problem persists."},
+    StringEntry{16976,
+                "0,3,0,0,Unable to add a node to a document definition control.  Document definition is "
+                "\"%s\" in dictionary \"%s\".  Close some applications and try again.  Contact support if "
+                "the problem persists."},
+    StringEntry{16977,
+                "0,3,0,0,Recursion has been found within document definition \"%s\" in dictionary \"%s\".  "
+                "The element name is \"%s\".  The condition is not allowed and must be corrected."},
+    StringEntry{16978,
+                "0,3,0,0,Unable to size a document definition control.  The affected document definition is "
+                "\"%s\" in dictionary \"%s\".  Close some applications and try again.  Contact support if "
+                "the problem persists."},
+    // Multi-column list and tree control
+    StringEntry{16991,
+                "0,3,0,0,Unable to complete the requested action due to insufficient memory.  Close some "
+                "applications and try again.  Contact support if the problem persists."},
+    StringEntry{17001,
+                "0,3,0,0,An error occurred while attempting to add a row to the list control.  Please try "
+                "again."},
+    StringEntry{17002,
+                "0,3,0,0,An error occurred while attempting to show the column \"%s\" at position %d.  "
+                "Column Id is %d."},
+    StringEntry{17003,
+                "0,3,0,0,An error occurred while attempting to hide the column \"%s\" at position %d.  "
+                "Column Id is %d.  Please try again."},
+    StringEntry{17004,
+                "0,3,0,0,An error occurred while attempting to sort the list control.  Please try again."},
+    StringEntry{17005,
+                "0,3,0,0,Unable to create the list control.  The column \"%s\" could not be inserted at "
+                "position %d.  Column Id is %d.  Please try again."},
+    StringEntry{17006,
+                "0,3,0,0,Unable to create the popup menu for the header control.  It will not be available."},
+    StringEntry{17007,
+                "0,3,0,0,An operating system error occurred while trying to remove all rows from the list "
+                "control.  Please try again."},
+    StringEntry{17008,
+                "0,3,0,0,An operating system error occurred while trying to delete a row from the list "
+                "control.  Please try again."},
 };
 } // namespace
 

@@ -282,6 +282,7 @@ TEST_F(ExportServices, AllFlagsFollowTheRootOfTheExport) {
 }
 
 TEST(ColumnExits, WithoutServicesNothingIsPaddedAndNoRootMatches) {
+    InstallColumnExitServices({});
     EXPECT_EQ(Export(ExitExportZeroPadded, 3, LONG(5)), "5");
     EXPECT_EQ(Export(ExitExportAllTransactions, 10, std::string()), "N");
 }

@@ -1,14 +1,24 @@
 // A system on a real database: its definition, the connect dialog's texts, the pool, transactions with
 // their outcome texts, and its registration in the application state.
-#include "core/ActionQuery.h"
 #include "core/EDIObSet.h"
 #include "core/LoadingLists.h"
+#include "objmgr/ActionQuery.h"
 #include "platform/base/StrUtil.h"
-#include "shell/ObjectStateRegistry.h"
+#include "services/ObjectStateRegistry.h"
 #include "tests/core/DbLinkFixture.h"
 #include "tests/core/SchemaProbe.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <filesystem>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +80,79 @@ TEST_P(EDILogicalDBDb, QualifierThatIsNoIdentifierOrUnknownSourceIsRefused) {
     EXPECT_FALSE(unknown.SetDefinition("SYSD", "NOSUCHSOURCE"));
     EXPECT_FALSE(unknown.IsDefined());
     EXPECT_EQ(m_messages->Ids(), (std::vector<UINT>{11207, 11207}));
+}
+
+// Somebody else's server: a listener on a free loopback port that counts the clients that come and hangs
+// up on each, so a driver sent there fails at once instead of waiting for an answer.
+class ForeignServer {
+public:
+    ForeignServer() {
+        m_listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            listen(m_listener, 4) != 0 ||
+            getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            pipe(m_stop) != 0) {
+            ADD_FAILURE() << "no listener";
+            return;
+        }
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] {
+            pollfd waits[2] = {{m_listener, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+            while (poll(waits, 2, -1) > 0 && (waits[1].revents & POLLIN) == 0) {
+                const int client = accept(m_listener, nullptr, nullptr);
+                if (client >= 0) {
+                    ++m_clients;
+                    close(client);
+                }
+            }
+        });
+    }
+    ~ForeignServer() {
+        if (m_thread.joinable()) {
+            (void)write(m_stop[1], "x", 1);
+            m_thread.join();
+        }
+        for (int fd : {m_listener, m_stop[0], m_stop[1]})
+            if (fd >= 0)
+                close(fd);
+    }
+    int Port() const { return m_port; }
+    int Clients() const { return m_clients; }
+
+private:
+    int m_listener = -1;
+    int m_stop[2] = {-1, -1};
+    int m_port = 0;
+    std::atomic<int> m_clients = 0;
+    std::thread m_thread;
+};
+
+TEST_P(EDILogicalDBDb, DataSourceNameThatWouldExtendTheConnectionIsRefused) {
+    // What each driver falls for: SQLite opens (and creates) the file named after the data source's own,
+    // PostgreSQL sends the user's login to the server named after it.
+    const std::string elsewhere = testenv::MakeTempDir("elsewhere") + "/elsewhere.db";
+    ForeignServer server;
+    const std::string attack = TestDriver() == ScratchDatabase::Driver::SQLite
+                                   ? ";Database=" + elsewhere
+                                   : ";Servername=127.0.0.1;Port=" + std::to_string(server.Port());
+    const std::string source = m_db->DataSource();
+    for (const std::string& name : {source + attack, source + ";", source + "{x}", "{" + source + "}",
+                                    source + "=", source + "\nPort=1", source + "\r"}) {
+        SCOPED_TRACE(name);
+        CEDILogicalDB system;
+        EXPECT_FALSE(system.SetDefinition("SYSB", name, m_db->Qualifier()));
+        EXPECT_FALSE(system.IsDefined());
+        EXPECT_FALSE(system.IsLinkOpen(TABLE_KIND_DEFINITIONS));
+    }
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>(7, 11209)) << m_messages->AllTexts();
+    EXPECT_NE(m_messages->TextOf(11209).find("\"" + source + attack + "\" cannot be used"), std::string::npos)
+        << m_messages->TextOf(11209);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere));
+    EXPECT_EQ(server.Clients(), 0);
 }
 
 TEST_P(EDILogicalDBDb, ConnectDialogTextsAndStatusLines) {

@@ -7,7 +7,7 @@
 #include "core/ObjectNoticeRoute.h"
 #include "core/TypedValue.h"
 #include "objmgr/EDIObManager.h"
-#include "shell/ObjectNotice.h"
+#include "services/ObjectNotice.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/core/SharedSystemFixture.h"
 

@@ -310,6 +310,16 @@ TEST_P(ObjectSave, RefusedValuesStayInTheRowAndTooLongTextsAreRefused) {
     EXPECT_EQ(NewMessages(), std::vector<UINT>{11032});
     const std::string fits(35, 'd');
     EXPECT_TRUE(set->SetFieldValue(1, tcText, &fits, nullptr, nullptr));
+    // The 35 places are characters, whatever their bytes: 35 umlauts fit at once, a 36th is too long.
+    std::string umlauts;
+    for (int i = 0; i < 35; ++i)
+        umlauts += "\u00FC";
+    EXPECT_TRUE(header->SetValue(fListDescription, tcText, &umlauts, TRUE, TRUE)) << m_messages->AllTexts();
+    EXPECT_TRUE(set->SetFieldValue(1, tcText, &umlauts, nullptr, nullptr)) << m_messages->AllTexts();
+    EXPECT_TRUE(NewMessages().empty());
+    umlauts += "\u00FC";
+    EXPECT_FALSE(set->SetFieldValue(1, tcText, &umlauts, nullptr, nullptr));
+    EXPECT_EQ(NewMessages(), std::vector<UINT>{11032});
     m_system->ReleaseSet(set);
 }
 

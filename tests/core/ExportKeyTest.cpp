@@ -5,7 +5,7 @@
 #include "core/ObjectChange.h"
 #include "core/ObjectNoticeRoute.h"
 #include "core/TypedValue.h"
-#include "shell/ObjectNotice.h"
+#include "services/ObjectNotice.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "platform/base/Seams.h"
 #include "platform/odbc/Database.h"
-#include "shell/MessageLog.h"
-#include "tests/shell/MessageLogFakes.h"
+#include "services/MessageLog.h"
+#include "tests/services/MessageLogFakes.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/TypedValue.h"
 
-#include "shell/UserDateFormat.h"
+#include "services/UserDateFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-# The database link, systems, action queries and the recordset's SQL texts and reading.
+# The database link, systems and the recordset's SQL texts and reading.
 vl_add_gtest(dblink_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/EDIObSetTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/EDILogicalDBTest.cpp)
 
@@ -10,8 +10,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/SchemaProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EDIObSetDbTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EDIDatabaseTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/EDILogicalDBDbTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/ActionQueryTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/EDILogicalDBDbTest.cpp)
     vl_add_gtest(dblink_db_tests LABEL db CLIENT SOURCES ${VL_DBLINK_DB_SOURCES} LIBS vlschema_lib)
     vl_add_gtest(dblink_pg_tests LABEL pg CLIENT SOURCES ${VL_DBLINK_DB_SOURCES} LIBS vlschema_lib)
     target_compile_definitions(dblink_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)

@@ -6,27 +6,40 @@
 #include "editor/CtlMessages.h"
 #include "editor/CtlText.h"
 #include "editor/CustomObject.h"
+#include "editor/Validate.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiTestDriver.h"
 #include "resources/dialogs/ClientDialogs.h"
+#include "tests/editor/FakeRuleHost.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr UINT kLabelPage = 236;
 constexpr int kLabelEdit = 1405;
 constexpr int kDisplayedLabel = 7;
 
-// Labels of two characters, so a paste can run past the field's end.
+// Labels of two characters (unless a test says otherwise), so a paste can run past the field's end; a test
+// may give the label's key check the length rule.
 class ShortLabels : public CCustomObject {
 public:
+    ShortLabels() { lengthRule.AddRules(std::vector<RuleDesc>{{6}}); }
     int GetFieldLength(int field, CEDIObRow* row) override {
-        return field == kLabelField ? 2 : CCustomObject::GetFieldLength(field, row);
+        return field == kLabelField ? host.maximumLength : CCustomObject::GetFieldLength(field, row);
     }
+    BOOL ValidateFieldEdit(CEDIObRow* row, int field, std::string& text, int& key, int selectionStart,
+                           int selectionEnd) override {
+        return field != kLabelField || !checkLength ||
+               lengthRule.ValidateKey(row, field, &text, &key, selectionStart, selectionEnd);
+    }
+    bool checkLength = false;
+    FakeRuleHost host;
+    CValidate lengthRule;
 };
 
 // A page dialog that counts the family's notifications.
@@ -43,6 +56,7 @@ public:
 class BoundEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        object.host.maximumLength = 2;
         InstallClientDialogs();
         ASSERT_TRUE(dialog.Create(kLabelPage));
         ASSERT_TRUE(object.Init(kDisplayedLabel));
@@ -95,6 +109,49 @@ TEST_F(BoundEditTest, PasteIsCutToTheFieldLength) {
     EXPECT_EQ(edit.GetWindowText(), letters.substr(0, 2));
     EXPECT_EQ(Stored(), letters.substr(0, 2));
     EXPECT_TRUE(row->IsColumnModified(CCustomObject::kLabelField));
+}
+
+TEST_F(BoundEditTest, TypingAndPastingCountCharactersWhateverTheirBytes) {
+    struct Case {
+        DWORD flags;
+        int length;
+        bool checkLength;
+        std::string pasted; // empty: nothing pasted
+        std::string typed;
+        std::string shown;
+        int caret;
+    };
+    const Case cases[] = {
+        // Upper-cased, checked and stored as characters; the key after the umlaut goes in after it.
+        {kCtlUpperCase | kCtlWriteThrough, 4, true, "", "ab\u00FCc", "AB\u00DCC", 4},
+        // The field's length counts characters: two umlauts fit two places, the third is refused.
+        {kCtlWriteThrough, 2, true, "", "\u00FC\u00FC\u00FC", "\u00FC\u00FC", 2},
+        // A paste is cut after the field's last character, not inside one.
+        {kCtlWriteThrough, 2, false, "\u00E4\u00F6\u00FC", "", "\u00E4\u00F6", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted + c.typed);
+        object.host.maximumLength = c.length;
+        object.checkLength = c.checkLength;
+        OwnerDialog page;
+        ASSERT_TRUE(page.Create(kLabelPage));
+        CCtlBoundEdit typedInto;
+        ASSERT_TRUE(typedInto.Attach(kLabelEdit, &page, c.flags));
+        typedInto.AddBinding(nullptr, &object, row, CCustomObject::kLabelField, TRUE, TRUE);
+        if (!c.pasted.empty()) {
+            typedInto.SetWindowText(c.pasted);
+            typedInto.SetSel(0, -1);
+            typedInto.SendMessage(WM_COPY);
+            typedInto.SetWindowText("");
+            typedInto.SendMessage(WM_PASTE);
+        }
+        ui::TypeText(typedInto, c.typed);
+        EXPECT_EQ(typedInto.GetWindowText(), c.shown);
+        EXPECT_EQ(Stored(), c.shown);
+        int start = 0, end = 0;
+        typedInto.GetSel(start, end);
+        EXPECT_EQ(start, c.caret);
+    }
 }
 
 TEST_F(BoundEditTest, ReadOnlyEditTakesNeitherKeysNorPaste) {

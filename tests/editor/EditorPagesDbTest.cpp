@@ -3,12 +3,15 @@
 // the list's key, and an object locked by another client opens read-only and names the holder.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/ObjectFactory.h"
 #include "editor/CtlTabCtrl.h"
 #include "editor/CustomTabPageGeneral.h"
 #include "editor/EDIEditTabView.h"
 #include "editor/TabPageComments.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/Query.h"
+#include "objmgr/SelectionEntry.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiApplication.h"
@@ -29,6 +32,28 @@
 
 namespace {
 constexpr int kDisplayedLabel = 7;
+constexpr int kDataFormat = 402;
+constexpr int kFormatNameField = 2;
+
+// Whether the handler that updated a command enabled it.
+class EnabledProbe : public CCmdUI {
+public:
+    void Enable(BOOL on) override { enabled = on != FALSE; }
+    bool enabled = false;
+};
+
+// A data format whose Create Standard records the format it ran for.
+class RecordingDataFormat : public CEDIObject {
+public:
+    BOOL CanCreateStandard() override { return TRUE; }
+    int GetStandardRelation() override { return 17; } // the format itself, by its name
+    BOOL DoCreateStandard() override {
+        created.push_back(*static_cast<const std::string*>(GetCurrentRow()->GetValue(kFormatNameField)));
+        return TRUE;
+    }
+    static std::vector<std::string> created;
+};
+std::vector<std::string> RecordingDataFormat::created;
 
 // The application's side of the editors: their document template in a main frame.
 class EditorHost : public IObManagerHost {
@@ -72,11 +97,21 @@ protected:
 
     // Opens the stored object of the kind with the key in its editor.
     CEDIEditTabView* OpenEditor(int kind, const std::string& key) {
+        return OpenEditorOver(kind, std::vector<std::vector<std::string>>{{key}});
+    }
+    // Opens an editor over the selection of the objects with these keys, on the first of them.
+    CEDIEditTabView* OpenEditorOver(int kind, const std::vector<std::vector<std::string>>& selection) {
         m_manager = std::make_unique<CEDIObManager>();
         m_manager->m_bAutoDelete = FALSE;
         EXPECT_TRUE(m_manager->Init(m_system.get(), kind, nullptr)) << m_messages->AllTexts();
         EXPECT_TRUE(m_manager->InitSelectionKeys(nullptr, nullptr, FALSE));
-        EXPECT_TRUE(m_manager->AddSelection({&key}));
+        for (const std::vector<std::string>& keys : selection) {
+            std::vector<const void*> values;
+            values.reserve(keys.size());
+            for (const std::string& key : keys)
+                values.push_back(&key);
+            EXPECT_TRUE(m_manager->AddSelection(values));
+        }
         EXPECT_TRUE(m_manager->OnOpenDocument(nullptr)) << m_messages->AllTexts();
         auto* view = dynamic_cast<CEDIEditTabView*>(m_manager->GetEditorPages());
         EXPECT_NE(view, nullptr);
@@ -91,6 +126,11 @@ protected:
                 Execute(statement);
         Execute("INSERT INTO " + Qualified("EDISCRN") + " (KEYNAME, DATA, SCREEN, LOGLOCK) VALUES ('" + tag +
                 "', '" + label + "', 'Partner', '" + lock + "')");
+    }
+    // The last key value of the current selection entry.
+    std::string CurrentKey() const {
+        const SelectionEntry* entry = m_manager->GetCurrentSelection();
+        return entry ? *static_cast<const std::string*>(entry->GetValues().back()) : std::string("-");
     }
     std::vector<std::vector<std::string>> Select(const std::string& columns, const std::string& table) {
         return QueryRows(m_db->Direct(), "SELECT " + columns + " FROM " + Qualified(table));
@@ -160,6 +200,58 @@ TEST_P(EditorPages, CommentsPageStoresTheCommentUnderTheObjectsKey) {
     page->GetTextEdit().SetWindowText("");
     ASSERT_TRUE(m_manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
     EXPECT_TRUE(Select("CMTKEY", "EDITPCM").empty());
+}
+
+TEST_P(EditorPages, MoveCommandsAreOfferedByThePlaceInTheSelection) {
+    for (const char* name : {"CL1", "CL2", "CL3"})
+        StoreCodeList(name);
+    CEDIEditTabView* view = OpenEditorOver(kCodeList, {{"CL1"}, {"CL2"}, {"CL3"}});
+    ASSERT_NE(view, nullptr);
+    const struct {
+        const char* key;
+        bool first, previous, next, last;
+    } places[] = {{"CL1", false, false, true, true},
+                  {"CL2", true, true, true, true},
+                  {"CL3", true, true, false, false}};
+    for (const auto& place : places) {
+        ASSERT_EQ(CurrentKey(), place.key) << m_messages->AllTexts();
+        EnabledProbe first, previous, next, last;
+        view->OnUpdateMoveFirst(&first);
+        view->OnUpdateMovePrev(&previous);
+        view->OnUpdateMoveNext(&next);
+        view->OnUpdateMoveLast(&last);
+        EXPECT_EQ(first.enabled, place.first) << place.key;
+        EXPECT_EQ(previous.enabled, place.previous) << place.key;
+        EXPECT_EQ(next.enabled, place.next) << place.key;
+        EXPECT_EQ(last.enabled, place.last) << place.key;
+        if (next.enabled)
+            view->OnMoveNext();
+    }
+    view->OnMoveFirst();
+    EXPECT_EQ(CurrentKey(), "CL1");
+}
+
+TEST_P(EditorPages, CreateStandardRunsForTheEditedFormatOnly) {
+    RegisterObjectClass(GetObjectClassName(kDataFormat),
+                        [] { return static_cast<CEDIObject*>(new RecordingDataFormat); });
+    RecordingDataFormat::created.clear();
+    for (const char* name : {"F1", "F2", "F3"})
+        Execute("INSERT INTO " + Qualified("EDIADFHEADER") +
+                " (DICTIONARYNAME, ADFNAME, DESCRIPT) VALUES ('DICT', '" + name + "', 'Format')");
+    CEDIEditTabView* view = OpenEditorOver(kDataFormat, {{"DICT", "F1"}, {"DICT", "F2"}, {"DICT", "F3"}});
+    ASSERT_NE(view, nullptr);
+    view->OnMoveNext();
+    ASSERT_EQ(CurrentKey(), "F2");
+    EnabledProbe offered;
+    view->OnUpdateCreateStdFromDataFormat(&offered);
+    EXPECT_TRUE(offered.enabled);
+
+    view->OnCreateStdFromDataFormat();
+    EXPECT_EQ(RecordingDataFormat::created, std::vector<std::string>{"F2"}) << m_messages->AllTexts();
+    // The editor stays on its object, its place in the selection kept.
+    EXPECT_EQ(CurrentKey(), "F2");
+    EXPECT_EQ(m_manager->GetSelectionCount(), 3);
+    RegisterObjectClass(GetObjectClassName(kDataFormat), [] { return new CEDIObject; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualifier, EditorPages, ::testing::Values("", "qual1"), [](const auto& info) {

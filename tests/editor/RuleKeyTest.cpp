@@ -20,11 +20,11 @@ struct KeyCase {
     const char* what;
     std::vector<RuleDesc> rules;
     std::string text; // after the key stroke
-    char typed;
-    int selStart;
-    LONG refusal; // 0: accepted
+    char32_t typed;   // a character, not a byte
+    int selStart;     // in characters
+    LONG refusal;     // 0: accepted
     std::string textAfter = {};
-    char typedAfter = 0;
+    char32_t typedAfter = 0;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) {
@@ -50,6 +50,13 @@ const KeyCase kKeyCases[] = {
     {"mask rewrites", {{17, "UU99"}, {4, "AB12"}}, "Ab", 'b', 1, 0, "AB", 'B'},
     {"mask position", {{17, "UU99"}}, "ABx", 'x', 2, 16056},
     {"mask beyond its end", {{17, "UU99"}}, "AB123", '3', 4, 16056},
+    // Characters beyond ASCII count as one place each, whatever their bytes.
+    {"length of characters", {{6}}, "\u00FC\u00FC\u00FC\u00FC\u00FC", 0xFC, 4, 0},
+    {"length of characters exceeded", {{6}}, "\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC", 0xFC, 5, 16001},
+    {"upper-casing beyond ASCII", {{0}}, "a\u00FC", 0xFC, 1, 0, "A\u00DC", 0xDC},
+    {"mask takes any character where any fits", {{17, "UX"}}, "A\u00FC", 0xFC, 1, 0},
+    {"mask letters are ASCII letters", {{17, "UU"}}, "A\u00FC", 0xFC, 1, 16056},
+    {"mask rewrites after a character beyond ASCII", {{17, "XU"}}, "\u00FCb", 'b', 1, 0, "\u00FCB", 'B'},
 };
 
 class RuleKeyTest : public testing::TestWithParam<KeyCase> {};
@@ -63,7 +70,7 @@ TEST_P(RuleKeyTest, AcceptsRewritesOrRefusesSilently) {
     CValidate validate;
     ASSERT_TRUE(validate.AddRules(c.rules));
     std::string text = c.text;
-    int ch = static_cast<unsigned char>(c.typed);
+    int ch = static_cast<int>(c.typed);
 
     const BOOL accepted = validate.ValidateKey(nullptr, 1, &text, &ch, c.selStart, c.selStart);
 
@@ -73,7 +80,7 @@ TEST_P(RuleKeyTest, AcceptsRewritesOrRefusesSilently) {
     EXPECT_EQ(host.beeps, 0);
     if (!c.textAfter.empty()) {
         EXPECT_EQ(text, c.textAfter);
-        EXPECT_EQ(ch, c.typedAfter);
+        EXPECT_EQ(ch, static_cast<int>(c.typedAfter));
     }
 }
 

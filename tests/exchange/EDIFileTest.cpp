@@ -1,19 +1,16 @@
-// The export file's lines and the record format's fixed layout: what other installations read back.
-#include "core/EDIObRow.h"
-#include "core/EDIObject.h"
-#include "core/TypedValue.h"
-#include "exchange/EIFile.h"
-#include "exchange/EIFormat.h"
+// The line file under export and import files: lines come back whole whatever their length, seeking
+// re-reads, lines are appended with one line feed, and files are written only where they should be.
+#include "exchange/EDIFile.h"
+#include "tests/exchange/MessageRecorder.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace {
-
-constexpr int kCodeList = 304;
 
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -22,47 +19,136 @@ std::string Bytes(const std::string& path) {
     return content.str();
 }
 
-TEST(EDIFile, LinesEndInCrLfOnceAndEmptyTextsWriteNothing) {
-    const std::string path = testenv::MakeTempDir("edifile") + "/out.eif";
-    {
-        CEDIFile file;
-        ASSERT_TRUE(file.OpenForAppend(path));
-        EXPECT_TRUE(file.WriteLine("first"));
-        EXPECT_TRUE(file.WriteLine(""));
-        EXPECT_TRUE(file.WriteLine("second\n"));
-    }
-    // A second opening appends.
-    CEIFile file;
-    ASSERT_TRUE(file.OpenForAppend(path));
-    EXPECT_TRUE(file.WriteLine("third\r\n"));
-    EXPECT_EQ(Bytes(path), "first\r\nsecond\r\nthird\r\n");
-    EXPECT_EQ(file.GetExtension(), "eif");
+std::string WriteFile(const std::string& content) {
+    std::string path = testenv::MakeTempDir("edifile") + "/lines.eif";
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
 }
 
-TEST(EIFormat, RecordStartsWithTheFamilyAndRecordIdAndFieldsKeepTheirWidths) {
-    CEDIObject list;
-    ASSERT_TRUE(list.Init(kCodeList));
-    ASSERT_TRUE(list.Reset());
-    CEDIObRow* row = nullptr;
-    ASSERT_TRUE(list.CreateNewRow(row, FALSE));
-    const std::string name = "COLOURS";
-    const std::string description = "Primary";
-    ASSERT_TRUE(row->SetValue(0, tcText, &name, FALSE, FALSE));
-    ASSERT_TRUE(row->SetValue(1, tcText, &description, FALSE, FALSE));
+// Every line up to the end, and the result that ended the reading.
+std::vector<std::string> ReadAll(CEDIFile& file, int& last) {
+    std::vector<std::string> lines;
+    std::string line;
+    while ((last = file.ReadLine(line)) > 0) {
+        EXPECT_EQ(std::size_t(last), line.size());
+        lines.push_back(line);
+    }
+    return lines;
+}
 
-    CEIFile file;
-    std::string record;
-    CEIFormat& format = file.GetFormat();
-    ASSERT_TRUE(format.FormatField(file, list, 0, row->GetValue(0), record, 0, row));
-    ASSERT_TRUE(format.FormatField(file, list, 1, row->GetValue(1), record, 0, row));
-    EXPECT_EQ(record, "8B1COLOURS Primary" + std::string(28, ' '));
-    EXPECT_EQ(file.GetFamilyChar(), '8');
+struct ReadCase {
+    const char* what;
+    std::string content;
+    std::vector<std::string> lines;
+};
 
-    // A record written while another family heads the file carries that family.
-    file.SetFamilyChar('3');
-    record.clear();
-    ASSERT_TRUE(format.FormatField(file, list, 0, row->GetValue(0), record, 0, row));
-    EXPECT_EQ(record, "3B1COLOURS ");
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+const std::string kLong(10000, 'L');
+const std::string kLonger(3 * CEDIFile::kChunkSize + 17, 'M');
+
+class ReadLines : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadLines, ComeBackWholeThenTheEnd) {
+    MessageRecorder messages;
+    CEDIFile file;
+    ASSERT_TRUE(file.OpenPath(WriteFile(GetParam().content), FALSE));
+    int last = 0;
+    EXPECT_EQ(ReadAll(file, last), GetParam().lines);
+    EXPECT_EQ(last, -1);
+    EXPECT_TRUE(messages.ids.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EDIFile, ReadLines,
+    testing::Values(
+        ReadCase{"three CR LF lines", "one\r\ntwo\r\nthree\r\n", {"one\r\n", "two\r\n", "three\r\n"}},
+        ReadCase{"last line without line feed", "one\r\nlast", {"one\r\n", "last"}},
+        ReadCase{"a final CR LF is the end", "one\r\ntwo\r\n\r\n", {"one\r\n", "two\r\n"}},
+        ReadCase{"an empty line inside stays", "one\r\n\r\ntwo\r\n", {"one\r\n", "\r\n", "two\r\n"}},
+        ReadCase{"a line of 10,000 bytes", "a\r\n" + kLong + "\r\nz\r\n", {"a\r\n", kLong + "\r\n", "z\r\n"}},
+        ReadCase{"a line over several chunks", kLonger + "\r\n" + kLonger, {kLonger + "\r\n", kLonger}},
+        ReadCase{"an empty file", "", {}}));
+
+TEST(EDIFile, SeekToReadsALineAgainInsideAndOutsideTheBuffer) {
+    CEDIFile file;
+    ASSERT_TRUE(file.OpenPath(WriteFile("first\r\n" + kLong + "\r\nsecond\r\nthird\r\n"), FALSE));
+    std::string line;
+    ASSERT_GT(file.ReadLine(line), 0);
+    const ULONGLONG longStart = file.GetReadPosition();
+    ASSERT_GT(file.ReadLine(line), 0);
+    const ULONGLONG secondStart = file.GetReadPosition();
+    ASSERT_EQ(file.ReadLine(line), 8);
+    ASSERT_EQ(file.ReadLine(line), 7);
+
+    ASSERT_TRUE(file.SeekTo(secondStart));
+    EXPECT_EQ(file.ReadLine(line), 8);
+    EXPECT_EQ(line, "second\r\n");
+    ASSERT_TRUE(file.SeekTo(longStart));
+    EXPECT_EQ(file.ReadLine(line), int(kLong.size() + 2));
+    ASSERT_TRUE(file.SeekTo(0));
+    EXPECT_EQ(file.ReadLine(line), 7);
+    EXPECT_EQ(line, "first\r\n");
+}
+
+TEST(EDIFile, WriteLineAppendsOneLineFeedOnlyWhenMissing) {
+    const std::string path = WriteFile("header\r\n");
+    CEDIFile file;
+    ASSERT_TRUE(file.OpenPath(path, FALSE));
+    EXPECT_TRUE(file.WriteLine("record\r\n"));
+    EXPECT_TRUE(file.WriteLine(""));
+    EXPECT_TRUE(file.WriteLine("plain"));
+    EXPECT_EQ(Bytes(path), "header\r\nrecord\r\nplain\n");
+    // Lines written after the file was opened are read only after it is opened again.
+    std::string line;
+    EXPECT_EQ(file.ReadLine(line), -1);
+}
+
+TEST(EDIFile, OpensByPathCreatingOnlyWhenAllowedAndNeverThroughALink) {
+    MessageRecorder messages;
+    const std::string folder = testenv::MakeTempDir("edifile");
+    CEDIFile file;
+    EXPECT_FALSE(file.OpenPath(folder + "/missing.eif", FALSE));
+    EXPECT_EQ(messages.ids.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/missing.eif"));
+
+    ASSERT_TRUE(file.OpenPath(folder + "/new.table.eif", TRUE));
+    EXPECT_TRUE(std::filesystem::exists(folder + "/new.table.eif"));
+    EXPECT_EQ(file.GetFileName(), "new");
+    EXPECT_EQ(file.GetExtension(), "eif");
+    file.Close();
+
+    std::filesystem::create_symlink(folder + "/new.table.eif", folder + "/link.eif");
+    EXPECT_FALSE(file.OpenPath(folder + "/link.eif", TRUE));
+    EXPECT_EQ(messages.ids.size(), 2u);
+}
+
+TEST(EDIFile, AFileNameInAFolderStaysInsideIt) {
+    MessageRecorder messages;
+    const std::string folder = testenv::MakeTempDir("edifile");
+    CEDIFile file;
+    EXPECT_FALSE(file.OpenInFolder(folder, "../escaped.eif", TRUE));
+    EXPECT_EQ(messages.ids, std::vector<UINT>{10914});
+    EXPECT_FALSE(std::filesystem::exists(folder + "/../escaped.eif"));
+    EXPECT_TRUE(file.OpenInFolder(folder + "/", "table.mig", TRUE));
+    EXPECT_EQ(file.GetPath(), folder + "/table.mig");
+}
+
+TEST(EDIFile, TemporaryFilesAreNewAndNamedEdi) {
+    CEDIFile first;
+    CEDIFile second;
+    ASSERT_TRUE(first.OpenTemp());
+    ASSERT_TRUE(second.OpenTemp());
+    EXPECT_NE(first.GetPath(), second.GetPath());
+    EXPECT_EQ(first.GetFileName().rfind("edi", 0), 0u);
+    EXPECT_EQ(first.GetExtension(), "TMP");
+    EXPECT_EQ(std::filesystem::file_size(first.GetPath()), 0u);
+    EXPECT_TRUE(first.WriteLine("line\r\n"));
+    EXPECT_EQ(Bytes(first.GetPath()), "line\r\n");
+    std::filesystem::remove(first.GetPath());
+    std::filesystem::remove(second.GetPath());
 }
 
 } // namespace

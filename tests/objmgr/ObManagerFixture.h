@@ -4,7 +4,7 @@
 
 #include "objmgr/EDIObManager.h"
 #include "tests/core/DbLinkFixture.h"
-#include "tests/shell/MessageLogFakes.h"
+#include "tests/services/MessageLogFakes.h"
 
 #include <memory>
 #include <string>

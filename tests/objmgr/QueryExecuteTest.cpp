@@ -1,5 +1,6 @@
 // Runs of a query: the first section of rows at once and the rest one by one, rows the code-list table marks
 // unlisted, Stop Loading, a window closed while rows arrive, and the stored SQL texts.
+#include "objmgr/ActionQuery.h"
 #include "objmgr/QueryMessages.h"
 #include "platform/base/Seams.h"
 #include "platform/base/StrUtil.h"
@@ -27,6 +28,12 @@ protected:
     void TearDown() override {
         SetMessagePump(nullptr);
         QueryDbTest::TearDown();
+    }
+    std::string CodeListCount() { return Rows("SELECT COUNT(*) FROM " + Qualified("EDIPSTD")).at(0).at(0); }
+    // A new recorder in place of the current one, which uninstalls itself first.
+    void FreshMessages() {
+        m_messages.reset();
+        m_messages = std::make_unique<RecordedMessages>();
     }
 };
 
@@ -121,6 +128,117 @@ TEST_P(QueryExecuteDb, StoredTextThatIsNoSingleClauseIsNotRun) {
     EXPECT_FALSE(query.Execute(m_system.get(), nullptr, FALSE));
     EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{kQueryTextRefused});
     EXPECT_EQ(query.GetRowCount(), 0);
+}
+
+TEST_P(QueryExecuteDb, StoredOperatorThatIsNoOperatorRefusesTheQuery) {
+    const std::string table = Qualified("EDIPSTD");
+    // One would run a statement of its own, the other widen the selection to every row.
+    const std::string attacks[] = {" = 'L01') ; DELETE FROM " + table + "; SELECT 1 FROM " + table +
+                                       " WHERE (TBLID = ",
+                                   " <> 'L01' OR TBLID = "};
+    for (const std::string& attack : attacks) {
+        SCOPED_TRACE(attack);
+        Run("DELETE FROM TQuery");
+        ConditionQuery written("One list", kCodeLists);
+        ASSERT_TRUE(written.Load());
+        written.SetConditions({0}, {"'L01'"}, {"?"}, {attack});
+        ASSERT_TRUE(written.Save()) << m_messages->AllTexts();
+
+        FreshMessages();
+        CQuery stored("One list", kCodeLists);
+        ASSERT_TRUE(stored.Load());
+        EXPECT_FALSE(stored.Execute(m_system.get(), nullptr, FALSE));
+        EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{kQueryOperatorRefused}) << m_messages->AllTexts();
+        EXPECT_EQ(stored.GetRowCount(), 0);
+        EXPECT_EQ(CodeListCount(), "33");
+    }
+}
+
+TEST_P(QueryExecuteDb, StoredTextsRunReadOnlyAndAsOneStatement) {
+    const std::string table = Qualified("EDIPSTD");
+    const std::string columns = "SELECT TBLID, TBLDSC, FLAGS, TBLTYPE FROM " + table;
+    const struct {
+        std::string select, where;
+        UINT message; // 0: the database refuses the statement
+    } cases[] = {
+        // what the text check refuses first
+        {"", "TBLDSC = $$'$$; COMMIT; DELETE FROM " + table + "; SELECT 1 WHERE 'x' = $$'$$",
+         kQueryTextRefused},
+        {"", "TBLDSC = E'\\''; COMMIT; DELETE FROM " + table + "; SELECT 1 WHERE 'x' = E'\\''",
+         kQueryTextRefused},
+        // one statement that writes
+        {"DELETE FROM " + table, "", 0},
+        {"WITH gone AS (DELETE FROM " + table +
+             " RETURNING *) SELECT TBLID, TBLDSC, FLAGS, TBLTYPE FROM gone",
+         "", 0},
+        {"UPDATE " + table + " SET TBLDSC = 'changed'", "", 0},
+        // several statements by SQLite's reading of [...] names
+        {columns, "TBLID = [a'] ; DELETE FROM " + table + "; SELECT [']", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.select + " | " + c.where);
+        FreshMessages();
+        ConditionQuery query(kCodeLists);
+        ASSERT_TRUE(query.Load());
+        query.SetSelectedColumns({1});
+        query.SetTexts(c.select, c.where, "");
+        EXPECT_FALSE(query.Execute(m_system.get(), nullptr, FALSE));
+        ASSERT_FALSE(m_messages->Ids().empty());
+        if (c.message != 0) {
+            EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{c.message}) << m_messages->AllTexts();
+        }
+        EXPECT_EQ(CodeListCount(), "33");
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM " + table + " WHERE TBLDSC = 'changed'"),
+                  (std::vector<std::vector<std::string>>{{"0"}}));
+    }
+    // The connection writes again afterwards.
+    CActionQuery update(kCodeLists);
+    ASSERT_TRUE(update.Open(m_system.get()) && update.SetSQL("UPDATE &HLQ.EDIPSTD SET TBLDSC = 'changed'") &&
+                update.Execute())
+        << m_messages->AllTexts();
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM " + table + " WHERE TBLDSC = 'changed'"),
+              (std::vector<std::vector<std::string>>{{"33"}}));
+}
+
+TEST_P(QueryExecuteDb, ASaveInAnotherWindowDuringAStoredQueryFillIsWritten) {
+    const std::string table = Qualified("EDIPSTD");
+    BOOL saved = FALSE;
+    int pumps = 0;
+    SetMessagePump([&] {
+        if (pumps++ != 0)
+            return;
+        CActionQuery save(kCodeLists);
+        saved = save.Open(m_system.get()) &&
+                save.SetSQL("UPDATE &HLQ.EDIPSTD SET TBLDSC = 'saved' WHERE TBLID = 'L00'") && save.Execute();
+    });
+    ConditionQuery query(kCodeLists);
+    ASSERT_TRUE(query.Load());
+    query.SetSelectedColumns({1});
+    query.SetTexts("SELECT TBLID, TBLDSC, FLAGS, TBLTYPE FROM " + table, "TBLTYPE = 'V'", "TBLID");
+    RecordingGrid grid;
+    ASSERT_TRUE(query.Execute(m_system.get(), &grid, FALSE)) << m_messages->AllTexts();
+    EXPECT_TRUE(saved) << m_messages->AllTexts();
+    EXPECT_EQ(query.GetRowCount(), 30);
+    EXPECT_EQ(Rows("SELECT TBLDSC FROM " + table + " WHERE TBLID = 'L00'"),
+              (std::vector<std::vector<std::string>>{{"saved"}}));
+}
+
+TEST_P(QueryExecuteDb, AQueryDuringAnUpdateLeavesTheUpdateAbleToWrite) {
+    ASSERT_TRUE(m_system->BeginTrans());
+    CQuery query(kCodeLists);
+    ASSERT_TRUE(query.Load());
+    // SQLite makes the connection query-only for the statement; a read-only transaction would end the
+    // update's right to write, so there the query is refused instead.
+    const bool sqlite = TestDriver() == ScratchDatabase::Driver::SQLite;
+    EXPECT_EQ(query.Execute(m_system.get(), nullptr, FALSE) != FALSE, sqlite) << m_messages->AllTexts();
+    CActionQuery update(kCodeLists);
+    ASSERT_TRUE(update.Open(m_system.get()) &&
+                update.SetSQL("UPDATE &HLQ.EDIPSTD SET TBLDSC = 'updated' WHERE TBLID = 'L00'") &&
+                update.Execute())
+        << m_messages->AllTexts();
+    ASSERT_TRUE(m_system->CommitTrans()) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("SELECT TBLDSC FROM " + Qualified("EDIPSTD") + " WHERE TBLID = 'L00'"),
+              (std::vector<std::vector<std::string>>{{"updated"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualifier, QueryExecuteDb, ::testing::Values("", "qual1"),

@@ -1,10 +1,10 @@
 // A query run into a tree: one node per listed row under the parent node, and the frame's loading flag
 // that the run sets, watches and clears.
+#include "editor/Tree.h"
 #include "platform/base/Seams.h"
 #include "platform/base/StrUtil.h"
 #include "platform/ui/WindowStyles.h"
 #include "resources/images/ClientImages.h"
-#include "shell/Tree.h"
 #include "shell/TreeFrame.h"
 #include "tests/objmgr/QueryDbFixture.h"
 

@@ -1,11 +1,11 @@
 // The program's query services over a started configuration agent, and the query lists they fill: which
 // stored queries a list box or combo box offers by the mask, and when a run stops for its window.
 #include "objmgr/QueryLists.h"
-#include "objmgr/AppQueryServices.h"
 #include "objmgr/Query.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListBox.h"
+#include "shell/AppQueryServices.h"
 #include "tests/platform/ui/TestTemplates.h"
 #include "tests/shell/ConfigDbFixture.h"
 

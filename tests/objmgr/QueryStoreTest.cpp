@@ -38,6 +38,27 @@ TEST_P(QueryStoreDb, SavedDefinitionReadsBack) {
     EXPECT_EQ(where, table + ".KEYLN BETWEEN 2 AND 4 AND " + table + ".TBLID = 'O''B, \"x\"'");
 }
 
+TEST_P(QueryStoreDb, ASaveThatDoesNotFitWritesNothing) {
+    constexpr UINT kValueTooLong = 11032;
+    const std::vector<std::string> tooLong{"'" + std::string(2100, 'x') + "'"};
+    ConditionQuery query("Long values", kCodeLists);
+    ASSERT_TRUE(query.LoadColumns());
+    query.SetConditions({0}, tooLong, {"?"}, {" = "});
+    EXPECT_FALSE(query.Save());
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{kValueTooLong});
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM TQuery"), (std::vector<std::vector<std::string>>{{"0"}}));
+
+    // A stored query keeps its definition when a later save does not fit.
+    query.SetConditions({}, {}, {}, {});
+    query.SetTexts("", "", "TBLID");
+    ASSERT_TRUE(query.Save()) << m_messages->AllTexts();
+    query.SetConditions({0}, tooLong, {"?"}, {" = "});
+    query.SetTexts("", "", "TBLDSC");
+    EXPECT_FALSE(query.Save());
+    EXPECT_EQ(Rows("SELECT QryName, StrOrder FROM TQuery"),
+              (std::vector<std::vector<std::string>>{{"Long values", "TBLID"}}));
+}
+
 TEST_P(QueryStoreDb, ReadOnlyQueryIsNeitherWrittenNorDeleted) {
     Run("INSERT INTO TQuery (QryType, QryName, StrOrder, QryFlags) VALUES (304, 'Built in', 'TBLID', 1)");
     ConditionQuery query("Built in", kCodeLists);

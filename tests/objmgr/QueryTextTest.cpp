@@ -68,6 +68,11 @@ TEST(StoredSqlText, OnlyOneStatementOrClausePasses) {
         {"TBLID = 'A' /* rest */", false},
         {"TBLID = 'A') OR (1=1", false},
         {"TBLID = 'A", false},
+        // quoting the check cannot follow is refused: PostgreSQL reads a statement separator in each
+        {"TBLDSC = $$'$$; DELETE FROM EDIPSTD; SELECT 1 WHERE 'x' = $$'$$", false},
+        {"TBLDSC = E'\\''; DELETE FROM EDIPSTD; SELECT 1 WHERE 'x' = E'\\''", false},
+        {"TBLDSC = 'C:\\TEMP'", false},
+        {"TBLDSC = 'costs $5'", true},
         {"", true},
     };
     for (const auto& [text, single] : cases)

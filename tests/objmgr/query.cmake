@@ -1,6 +1,9 @@
-# The query engine: operator texts, the checks on condition values and stored SQL texts (unit), and stored
-# queries built, loaded, saved and run on SQLite (db) and on the PostgreSQL test server (pg).
-vl_add_gtest(query_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/QueryTextTest.cpp)
+# The query engine: operator texts, the checks on condition values and stored SQL texts, the definition as
+# the editor changes it and the windows a query opens (unit), and stored
+# queries built, loaded, saved and run, and action queries run, on SQLite (db) and on the PostgreSQL test
+# server (pg).
+vl_add_gtest(query_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/QueryTextTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QueryEditingTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_QUERY_DB_SOURCES
@@ -10,7 +13,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/QueryWhereTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/QueryStoreTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/QueryExecuteTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/BuiltInQueriesTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/BuiltInQueriesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ActionQueryTest.cpp)
     vl_add_gtest(query_db_tests LABEL db CLIENT SOURCES ${VL_QUERY_DB_SOURCES} LIBS vlschema_lib)
     vl_add_gtest(query_pg_tests LABEL pg CLIENT SOURCES ${VL_QUERY_DB_SOURCES} LIBS vlschema_lib)
     target_compile_definitions(query_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)

@@ -3,8 +3,8 @@
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "platform/ui/Wnd.h"
+#include "services/ObjectNotice.h"
 #include "shell/ListWindowReopen.h"
-#include "shell/ObjectNotice.h"
 #include "tests/platform/base/ArchiveBytes.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,12 @@
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "platform/base/Archive.h"
+#include "services/MessageLog.h"
 #include "shell/ListWindowReopen.h"
-#include "shell/MessageLog.h"
 #include "tests/shell/ConfigDbFixture.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -152,6 +155,24 @@ TEST_F(ConfigAgentTest, CommandLineOverridesDataSourceAndQualifierForThisRunOnly
     FreshMessages();
     StartAgent(dsn);
     EXPECT_TRUE(m_agent->Initialize()) << m_messages->AllTexts();
+}
+
+TEST_F(ConfigAgentTest, DataSourceThatWouldExtendTheConnectionIsRefusedFromCommandLineAndProfile) {
+    const std::string dsn = *m_profile->FindProfileString(kSection, "Config DSN");
+    const std::string elsewhere = testenv::MakeTempDir("elsewhere") + "/elsewhere.db";
+    const std::string injected = dsn + ";Database=" + elsewhere;
+    for (const bool fromProfile : {false, true}) {
+        SCOPED_TRACE(fromProfile ? "profile" : "command line");
+        if (fromProfile)
+            m_profile->WriteProfileString(kSection, "Config DSN", injected);
+        FreshMessages();
+        StartAgent(fromProfile ? "" : injected);
+        EXPECT_FALSE(m_agent->Initialize());
+        EXPECT_EQ(m_agent->GetConfigDB(), nullptr);
+        ASSERT_FALSE(m_messages->Ids().empty());
+        EXPECT_EQ(m_messages->Ids().front(), 11209u) << m_messages->AllTexts();
+    }
+    EXPECT_FALSE(std::filesystem::exists(elsewhere));
 }
 
 TEST_F(ConfigAgentTest, EmptySystemTableIsReportedAndStartUpGoesOn) {

@@ -2,7 +2,7 @@
 #include "shell/ConfigMessageLogStore.h"
 
 #include "platform/base/StringTable.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 #include "tests/shell/ConfigDbFixture.h"
 
 #include <array>
@@ -31,6 +31,8 @@ protected:
     void TearDown() override {
         SetMessageLog(nullptr);
         m_log.Close();
+        // The store hands its set back to the agent when it goes: it must go before the agent does.
+        m_store.reset();
         m_appState.reset();
         ConfigDbTest::TearDown();
     }

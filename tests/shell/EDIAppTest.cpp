@@ -8,6 +8,7 @@
 #include "platform/base/Seams.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/DesktopUrl.h"
+#include "platform/ui/DialogScripts.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/View.h"
 #include "shell/AppState.h"
 #include "shell/MainFrame.h"
+#include "shell/PreferencesDlg.h"
 #include "shell/ShellDialogHost.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
@@ -269,6 +271,25 @@ TEST_F(EDIAppTest, CancellingTheSavePromptAtExitStoresNothingAndKeepsTheProgramR
         EXPECT_NE(app.boxes->shown.back().text.find("Save changes"), std::string::npos);
         EXPECT_EQ(ConfigRows("COUNT(*) FROM TAppState"), before);
         document->SetModifiedFlag(FALSE);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(EDIAppTest, PreferencesFromTheMainFrameOpenOnTheSelectedSystem) {
+    RunOnceApp app;
+    app.whileRunning = [](RunOnceApp& app) {
+        CMainFrame* frame = app.GetMainFrame();
+        ASSERT_TRUE(frame->SelectProject("Local"));
+        std::string caption;
+        ScriptedDialogs scripts;
+        scripts.On(CPreferencesDlg::kTemplateId, [&caption](CWnd& dialog) {
+            caption = dialog.GetDlgItemText(CPreferencesDlg::kColorCaption);
+            dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        });
+        frame->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(32772), 0), 0);
+        EXPECT_EQ(scripts.opened, std::vector<UINT>{CPreferencesDlg::kTemplateId});
+        EXPECT_EQ(caption, "Color of Local System");
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -10,8 +10,8 @@
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
+#include "services/ObjectStateRegistry.h"
 #include "shell/ContextHelp.h"
-#include "shell/ObjectStateRegistry.h"
 #include "tests/platform/base/ArchiveBytes.h"
 
 #include <gtest/gtest.h>

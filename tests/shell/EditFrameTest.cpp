@@ -2,6 +2,7 @@
 // view, the notices of the application state, the edit commands on the focused edit control and the
 // rectangle of the last normal state.
 #include "core/EDILogicalDB.h"
+#include "editor/EditorView.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/ChildControl.h"
 #include "platform/ui/CmdUI.h"
@@ -17,11 +18,10 @@
 #include "platform/ui/WindowStyles.h"
 #include "resources/menus/ClientMenus.h"
 #include "resources/toolbars/ClientToolBars.h"
+#include "services/ObjectNotice.h"
 #include "shell/AppState.h"
 #include "shell/EDIEditFrame.h"
-#include "shell/EditorView.h"
 #include "shell/FrameCommandHelp.h"
-#include "shell/ObjectNotice.h"
 #include "shell/PreferencesDlg.h"
 #include "tests/shell/TestMainFrame.h"
 

@@ -4,18 +4,13 @@
 // row shows the stored label.
 #include "editor/CtlTabCtrl.h"
 #include "editor/CustomTabPageGeneral.h"
-#include "editor/EDIEditTabView.h"
-#include "editor/EDIListTabPage.h"
-#include "editor/EDIListTabView.h"
-#include "objmgr/EDIObManager.h"
-#include "platform/odbc/Database.h"
-#include "platform/ui/MDIChildWnd.h"
-#include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
 #include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/DisplayedLabelEditor.h"
 #include "tests/shell/RunningApp.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
@@ -26,19 +21,44 @@
 #include <string>
 
 namespace {
-constexpr UINT kCustomizeCommand = 32825; // the label list of the configuration
-
-CView* ActiveView(CEDIApp& app) {
-    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
-    return child != nullptr ? child->GetActiveView() : nullptr;
-}
-
 std::string StoredLabel(const std::string& config, const std::string& tag) {
     CDatabase db;
     db.OpenEx("DSN=" + config);
     const auto rows = QueryRows(db, "SELECT DATA FROM EDISCRN WHERE KEYNAME = '" + tag + "'");
     db.Close();
     return rows.empty() ? std::string("<none>") : rows.front().at(0);
+}
+
+// A new embedded default whose configuration holds one displayed label, PARTNERNAME "Partner".
+void CreateConfigurationWithOneLabel() {
+    std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
+    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {"SYS1", "", DatabaseSetup::LoginName()},
+                                UserOdbcIniPath());
+}
+
+// Stores the one label PARTNERNAME with the text, then opens the label list (the main frame's Customize
+// command) and the editor of its one row, as the user does; nullptr when either does not open.
+CEDIEditTabView* OpenTheLabelEditor(RunningApp<CEDIApp>& app, const std::string& label = "Partner") {
+    CDatabase db;
+    db.OpenEx("DSN=" + app.GetConfigAgent().GetConfigName());
+    db.ExecuteSQL("DELETE FROM EDISCRN");
+    db.ExecuteSQL("INSERT INTO EDISCRN (KEYNAME, DATA, SCREEN, LOGLOCK) VALUES "
+                  "('PARTNERNAME', '" +
+                  label + "', 'Partner', '')");
+    db.Close();
+    app.GetMainFrame()->SendMessage(WM_COMMAND, kCustomizeCommand);
+    ui::ProcessPendingEvents();
+    auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+    if (list == nullptr || list->GetListPage(0)->GetGrid().GetRowCount() != 1)
+        return nullptr;
+    list->GetListPage(0)->GetGrid().SelectRows(1, 1, TRUE);
+    list->RunAction(CEDIObManager::actionOpen);
+    ui::ProcessPendingEvents();
+    return dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+}
+
+CCtlBoundEdit& LabelEditOf(CEDIEditTabView& editor) {
+    return dynamic_cast<CCustomTabPageGeneral&>(*editor.GetPage(0)).GetLabelEdit();
 }
 } // namespace
 
@@ -49,25 +69,11 @@ TEST(EditorFromListAppTest, DisplayedLabelOpensFromItsListAndSavesWithCtrlS) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         const std::string config = app.GetConfigAgent().GetConfigName();
-        {
-            CDatabase db;
-            db.OpenEx("DSN=" + config);
-            db.ExecuteSQL("DELETE FROM EDISCRN");
-            db.ExecuteSQL("INSERT INTO EDISCRN (KEYNAME, DATA, SCREEN, LOGLOCK) VALUES "
-                          "('PARTNERNAME', 'Partner', 'Partner', '')");
-            db.Close();
-        }
-        app.GetMainFrame()->SendMessage(WM_COMMAND, kCustomizeCommand);
-        ui::ProcessPendingEvents();
-        auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
-        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        CListGrid& grid = list->GetListPage(0)->GetGrid();
+        const DisplayedLabelWindows windows = OpenDisplayedLabelEditor(app);
+        ASSERT_NE(windows.list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CListGrid& grid = windows.list->GetListPage(0)->GetGrid();
         ASSERT_EQ(grid.GetRowCount(), 1);
-        grid.SelectRows(1, 1, TRUE);
-        list->RunAction(CEDIObManager::actionOpen);
-        ui::ProcessPendingEvents();
-
-        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        CEDIEditTabView* editor = windows.editor;
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         ASSERT_EQ(editor->GetPageCount(), 1);
         EXPECT_EQ(editor->GetTabCtrl()->GetItemText(0), "General");
@@ -90,6 +96,7 @@ TEST(EditorFromListAppTest, DisplayedLabelOpensFromItsListAndSavesWithCtrlS) {
         ui::PressKey(label, VK_RETURN);
         ui::PressKey(label, VK_ESCAPE);
         ui::ProcessPendingEvents();
+        ui::ProcessPendingEvents();
         ASSERT_EQ(ActiveView(app), editor);
         EXPECT_TRUE(page->IsWindowVisible());
 
@@ -111,4 +118,60 @@ TEST(EditorFromListAppTest, DisplayedLabelOpensFromItsListAndSavesWithCtrlS) {
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
     };
     EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST(EditorFromListAppTest, LettersBeyondAsciiAreTypedAndSavedAtTheFirstCtrlS) {
+    CreateConfigurationWithOneLabel();
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        // A stored label longer than a short text's own room.
+        CEDIEditTabView* editor = OpenTheLabelEditor(app, "Partner Display Name");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CCtlBoundEdit& label = LabelEditOf(*editor);
+        const std::string config = app.GetConfigAgent().GetConfigName();
+        std::string umlauts;
+        for (int i = 0; i < 20; ++i)
+            umlauts += "\u00FC";
+        // The user clicks the splash window away; a key typed while it is up only takes it away.
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        for (const std::string& typed : {umlauts, std::string("ab\u00FCc")}) {
+            label.SetFocus();
+            label.SetWindowText("");
+            ui::TypeText(label, typed);
+            EXPECT_EQ(label.GetWindowText(), typed);
+            ui::PressKey(label, 'S', false, true);
+            ui::ProcessPendingEvents();
+            EXPECT_EQ(StoredLabel(config, "PARTNERNAME"), typed);
+            EXPECT_FALSE(editor->GetDocument()->IsModified());
+            EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        }
+        // Typed in the middle, after a character of two bytes.
+        label.SetWindowText("\u00FCx");
+        label.SetSel(1, 1);
+        ui::TypeText(label, "\u00E9");
+        EXPECT_EQ(label.GetWindowText(), "\u00FC\u00E9x");
+        int start = 0, end = 0;
+        label.GetSel(start, end);
+        EXPECT_EQ(start, 2);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST(EditorFromListAppTest, ExitWithAModifiedEditorAsksOnce) {
+    CreateConfigurationWithOneLabel();
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = OpenTheLabelEditor(app);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        LabelEditOf(*editor).SetWindowText("Changed");
+        ASSERT_TRUE(editor->GetDocument()->IsModified());
+        app.boxes->Answer(IDNO);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    ASSERT_EQ(app.BoxTexts().size(), 1u) << ::testing::PrintToString(app.BoxTexts());
+    EXPECT_NE(app.BoxTexts()[0].find("save"), std::string::npos) << app.BoxTexts()[0];
+    EXPECT_EQ(StoredLabel(kConfigDsn, "PARTNERNAME"), "Partner");
 }

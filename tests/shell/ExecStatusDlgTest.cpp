@@ -4,9 +4,9 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/UiTestDriver.h"
 #include "resources/dialogs/ClientDialogs.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
-#include "tests/shell/MessageLogFakes.h"
+#include "tests/services/MessageLogFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +56,28 @@ TEST_F(ExecStatusDlgTest, ShowsStatusLinesWithCancelAndClose) {
     EXPECT_FALSE(path.empty());
     EXPECT_EQ(Lines().GetCount(), 4);
     EXPECT_EQ(Lines().GetCurSel(), 3);
+}
+
+TEST_F(ExecStatusDlgTest, BeforeAQuestionTheWindowWidensUntilItsLastLineShowsWhole) {
+    dialog.ShowWindow(true);
+    dialog.SetHorizontalExtent(400);
+    dialog.AddLine("Deleting...");
+    dialog.AddLine("15500 - The map ORDERS-850 is used by the partner ACME SUPPLY and cannot go.");
+    ASSERT_TRUE(ui::HorizontalScrollOf(Lines()).visible);
+    CRect before;
+    dialog.GetWindowRect(&before);
+    dialog.ShowWholeLines();
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_FALSE(ui::HorizontalScrollOf(Lines()).visible);
+    CRect after, list, cancel;
+    dialog.GetWindowRect(&after);
+    EXPECT_GT(after.Width(), before.Width());
+    EXPECT_EQ(after.Height(), before.Height());
+    // The buttons stay at the right of the list.
+    Item(CExecStatusDlg::kLineList).GetWindowRect(&list);
+    Item(CExecStatusDlg::kCancelButton).GetWindowRect(&cancel);
+    EXPECT_GT(cancel.left, list.right);
+    EXPECT_FALSE(guitest::Screenshot(dialog, "exec_status_242_whole_line").empty());
 }
 
 TEST_F(ExecStatusDlgTest, HorizontalExtentOnlyGrowsWithTheLongestLine) {

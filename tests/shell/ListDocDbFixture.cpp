@@ -1,7 +1,7 @@
 #include "tests/shell/ListDocDbFixture.h"
 
 #include "core/EDILogicalDB.h"
-#include "objmgr/AppQueryServices.h"
+#include "shell/AppQueryServices.h"
 #include "shell/EDIListDoc.h"
 #include "shell/ListDocSection.h"
 #include "shell/ShellDialogHost.h"

@@ -3,7 +3,7 @@
 // the query services of the program, and the system "SYS1" on a database of its own.
 #pragma once
 
-#include "objmgr/AppQueryServices.h"
+#include "shell/AppQueryServices.h"
 #include "tests/core/DbLinkFixture.h"
 #include "tests/shell/ConfigDbFixture.h"
 

@@ -7,10 +7,10 @@
 #include "core/ObjectChange.h"
 #include "core/TypedValue.h"
 #include "core/TypedValueRep.h"
+#include "editor/ListSectionView.h"
 #include "objmgr/Query.h"
+#include "services/ObjectNotice.h"
 #include "shell/ListDocSection.h"
-#include "shell/ListSectionView.h"
-#include "shell/ObjectNotice.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include "core/EDILogicalDB.h"
 #include "editor/EDIListTabPage.h"
 #include "editor/EDIListTabView.h"
-#include "platform/base/Seams.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/UiApplication.h"
@@ -15,33 +14,16 @@
 #include "shell/MainFrame.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/MailboxSystem.h"
+#include "tests/shell/RunningApp.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
-// The program's application object; once it has started the hook runs and the main window is closed.
-class ListWindowApp : public CEDIApp {
-public:
-    BOOL InitInstance() override {
-        boxes = std::make_unique<ScriptedMessageBoxes>();
-        const BOOL started = CEDIApp::InitInstance();
-        if (started) {
-            ui::ProcessPendingEvents();
-            whileRunning(*this);
-            m_pMainWnd->PostMessage(WM_CLOSE);
-        }
-        return started;
-    }
-    std::function<void(ListWindowApp&)> whileRunning;
-    std::unique_ptr<ScriptedMessageBoxes> boxes;
-};
+using ListWindowApp = RunningApp<CEDIApp>;
 
 CEDIListTabView* ActiveListView(CEDIApp& app) {
     CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
@@ -83,7 +65,5 @@ TEST(ListWindowAppTest, EveryFunctionalAreaAndTheSystemsListOpenWithTheirTabs) {
         EXPECT_EQ(result->GetDocument()->GetTitle(), config + " (Query Result)  -  Query: All");
         EXPECT_EQ(result->GetPageCount(), 1);
     };
-    std::vector<std::string> arguments{"vlclient"};
-    std::vector<char*> argv{arguments[0].data(), nullptr};
-    EXPECT_EQ(AfxWinMain(1, argv.data()), 0);
+    EXPECT_EQ(RunProgram(), 0);
 }

@@ -21,7 +21,7 @@ protected:
         scripts.On(CLoginDlg::kTemplateId, [&](CWnd& open) {
             // The connect starts from a posted message, once the dialog is up.
             EXPECT_FALSE(static_cast<CLoginDlg&>(open).IsDialogEnded());
-            ui::ProcessPendingEvents();
+            EXPECT_TRUE(guitest::RunUntilDialogEnds(open));
             seen = {open.GetWindowText(), open.GetDlgItemText(CLoginDlg::kFirstText),
                     open.GetDlgItemText(CLoginDlg::kSecondText), open.GetDlgItemText(CLoginDlg::kFirstStatus),
                     open.GetDlgItemText(CLoginDlg::kSecondStatus)};

@@ -6,7 +6,7 @@
 #include "platform/ui/ColorDialog.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/Edit.h"
-#include "shell/MessageLog.h"
+#include "services/MessageLog.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/ShellDialogFixture.h"
 

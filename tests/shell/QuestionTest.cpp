@@ -55,7 +55,7 @@ TEST(Question, EmptyOrMissingTextsKeepTheTemplatesYesAndNo) {
 }
 
 TEST(Question, IsDynamicallyCreatableAndSerialisable) {
-    std::unique_ptr<CObject> created(CRuntimeClass::CreateObject("CQuestion"));
+    std::unique_ptr<CObject> created(RUNTIME_CLASS(CQuestion)->CreateObject());
     ASSERT_NE(created, nullptr);
     EXPECT_TRUE(created->IsKindOf(RUNTIME_CLASS(CDialog)));
     EXPECT_EQ(RUNTIME_CLASS(CQuestion)->m_wSchema, 0x408u);

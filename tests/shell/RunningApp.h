@@ -1,6 +1,7 @@
-// An application object run as the program runs it (AfxWinMain, message loop, close of the main window):
-// once it has started, the test's hook runs and the main window is then closed as the user closes it.
-// Message boxes are recorded and answered with their default.
+// An application object run as the program runs it (AfxWinMain, its start-up with the program's
+// composition root, message loop, close of the main window): once it has started, the test's hook runs and
+// the main window is then closed as the user closes it. Message boxes are recorded and answered with their
+// default; they are the one stand-in, put in after the root.
 #pragma once
 
 #include "platform/base/Seams.h"
@@ -16,7 +17,6 @@
 template <class App> class RunningApp : public App {
 public:
     BOOL InitInstance() override {
-        boxes = std::make_unique<ScriptedMessageBoxes>();
         const BOOL started = App::InitInstance();
         if (started) {
             ui::ProcessPendingEvents();
@@ -36,6 +36,12 @@ public:
 
     std::function<void(RunningApp&)> whileRunning;
     std::unique_ptr<ScriptedMessageBoxes> boxes;
+
+protected:
+    void Compose() override {
+        App::Compose();
+        boxes = std::make_unique<ScriptedMessageBoxes>();
+    }
 };
 
 // Runs the application object that exists with the words after the program's name; its exit code.

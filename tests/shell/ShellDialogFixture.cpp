@@ -3,7 +3,7 @@
 #include "core/EDILogicalDB.h"
 #include "platform/ui/RenderedPixels.h"
 #include "resources/dialogs/ClientDialogs.h"
-#include "shell/ObjectNotice.h"
+#include "services/ObjectNotice.h"
 #include "shell/PreferencesDlg.h"
 
 NoticeRecorder::NoticeRecorder() {

@@ -19,6 +19,9 @@ void Enter(CWnd& dialog, const Entries& entries) {
     dialog.SetDlgItemText(CSystemEditDlg::kSystemName, entries.name);
     auto* sources = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CSystemEditDlg::kDataSource));
     ASSERT_NE(sources, nullptr);
+    // A name the driver manager would list, however it is spelled.
+    if (!entries.dataSource.empty() && sources->FindStringExact(-1, entries.dataSource) < 0)
+        sources->AddString(entries.dataSource);
     sources->SetCurSel(sources->FindStringExact(-1, entries.dataSource));
     dialog.SetDlgItemText(CSystemEditDlg::kQualifier, entries.qualifier);
 }
@@ -94,6 +97,9 @@ TEST_F(SystemEditDlgTest, RefusedEntriesKeepTheDialogOpenAndWriteNothing) {
         {{"SYSB", dsn, "PROD X"}, "The Database Qualifier may hold only letters"},
         {{"", dsn, ""}, "System Name should be between 1 and 30 characters long"},
         {{"SYSB", "", ""}, "Runtime Data Source Name should not be empty"},
+        {{"SYSB", dsn + ";Servername=127.0.0.1;Port=5433", ""},
+         "A data source name may not hold a semicolon"},
+        {{"SYSB", dsn + "\nDatabase=/tmp/elsewhere.db", ""}, "A data source name may not hold a semicolon"},
         {{"SYSA", dsn, ""}, "This system already exists"},
     };
     for (const auto& c : cases) {
@@ -132,7 +138,7 @@ TEST_F(SystemEditDlgTest, EditingAnOpenSystemShowsItsRowAndRecoloursItAtOnce) {
         CLoginDlg login;
         SetLoginDialog(&login);
         ScriptedDialogs connecting;
-        connecting.On(CLoginDlg::kTemplateId, [](CWnd&) { ui::ProcessPendingEvents(); });
+        connecting.On(CLoginDlg::kTemplateId, [](CWnd& login) { guitest::RunUntilDialogEnds(login); });
         const BOOL opened = open.SetDefinition("SYSA", dsn);
         SetLoginDialog(nullptr);
         ASSERT_TRUE(opened) << m_messages->AllTexts();

@@ -5,14 +5,17 @@
 #include "core/EDILogicalDB.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/TreeItemClicks.h"
 #include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
 #include "shell/EDITreeView.h"
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "shell/NavigatorAreaCommands.h"
+#include "shell/SplashWnd.h"
 #include "shell/TreeDoc.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/MailboxSystem.h"
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -114,6 +118,61 @@ TEST(TreeWindowAppTest, AFunctionalAreaOfTheMainFrameOpensTheSystemsDatabaseTree
         app.GetMainFrame()->SendMessage(WM_COMMAND, kTileWindows);
         ui::ProcessPendingEvents();
         guitest::Screenshot(*app.GetMainFrame(), "vlclient_database_tree_view");
+        EXPECT_TRUE(app.BoxTexts().empty()) << app.BoxTexts().front();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST(TreeWindowAppTest, TheTreeHasTheFocusAndItsKeysOpenNodesLoadedOrNot) {
+    std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
+    CreateSystemWithMailboxes("SYS1", {"BOXA", "BOXB"});
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        // The user clicks the splash window away; a key typed while it is up only takes it away.
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        app.GetAppState().SetListDisplayMode(CAppState::treeView);
+        app.GetMainFrame()->SendMessage(WM_COMMAND, kNavigatorAreaCommands[0].id);
+        ui::ProcessPendingEvents();
+        CEDITreeView* view = ActiveTreeView(app);
+        ASSERT_NE(view, nullptr) << (app.BoxTexts().empty() ? "" : app.BoxTexts().front());
+        CTree& tree = view->GetTree();
+        EXPECT_EQ(CWnd::GetFocus(), &tree);
+
+        CTreeNodeInfo* group = tree.GetFirstChildNode(tree.GetRootNode(0));
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(tree.GetFirstChildNode(group), nullptr); // not loaded yet
+        tree.SelectNode(group);
+        struct Step {
+            const char* what;
+            int key;
+            bool expanded;
+        };
+        const Step steps[] = {
+            {"Right loads and opens the group", VK_RIGHT, true},
+            {"Left closes it", VK_LEFT, false},
+            {"Right opens it again", VK_RIGHT, true},
+        };
+        for (const Step& step : steps) {
+            ui::PressMovingKey(tree, step.key);
+            ui::ProcessPendingEvents();
+            EXPECT_EQ(tree.IsItemExpanded(group->GetItem()) != FALSE, step.expanded) << step.what;
+        }
+        CTreeNodeInfo* query = tree.GetFirstChildNode(group);
+        ASSERT_NE(query, nullptr);
+        tree.SelectNode(query);
+        ui::PressMovingKey(tree, VK_RIGHT);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(ChildTexts(tree, query), (std::vector<std::string>{"BOXA\t", "BOXB\t"}));
+        guitest::Screenshot(*app.GetMainFrame(), "vlclient_tree_keys");
+
+        // Enter on a query acts as its double click: its result opens in a list window.
+        ui::PressKey(tree, VK_RETURN);
+        ui::ProcessPendingEvents();
+        CMDIChildWnd* result = app.GetMainFrame()->MDIGetActive();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->GetActiveDocument()->GetTitle(), "SYS1 (Query Result)  -  Query: All");
         EXPECT_TRUE(app.BoxTexts().empty()) << app.BoxTexts().front();
     };
     EXPECT_EQ(RunProgram(), 0);

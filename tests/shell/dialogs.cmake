@@ -5,8 +5,10 @@ vl_add_gtest(shell_dialog_tests LABEL gui CLIENT
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 target_compile_definitions(shell_dialog_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 
-# The start-up splash window (its own program: one case needs the pictures not yet installed).
-vl_add_gtest(splash_tests LABEL gui CLIENT
+# The start-up splash window: its own program, without the client's parts, since one case needs the
+# pictures not yet installed.
+vl_add_gtest(splash_tests LABEL gui
     SOURCES SplashWndTest.cpp ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+    LIBS vlclientlib
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 target_compile_definitions(splash_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

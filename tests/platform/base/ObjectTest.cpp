@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 class CShape : public CObject {
@@ -22,6 +23,12 @@ IMPLEMENT_SERIAL(CCircleShape, CShape, 0x408)
 IMPLEMENT_DYNCREATE(CSquareShape, CShape)
 
 TEST(RuntimeClass, CreatesRegisteredClassesByName) {
+    // Defining a class registers nothing: only the registration makes it known by name.
+    EXPECT_EQ(CRuntimeClass::CreateObject("CSquareShape"), nullptr);
+    for (const CRuntimeClass* known :
+         {RUNTIME_CLASS(CShape), RUNTIME_CLASS(CCircleShape), RUNTIME_CLASS(CShape)})
+        CRuntimeClass::Register(known);
+
     std::unique_ptr<CObject> circle(CRuntimeClass::CreateObject("CCircleShape"));
     ASSERT_NE(circle, nullptr);
     EXPECT_EQ(circle->GetRuntimeClass(), RUNTIME_CLASS(CCircleShape));
@@ -33,6 +40,14 @@ TEST(RuntimeClass, CreatesRegisteredClassesByName) {
     EXPECT_EQ(CRuntimeClass::CreateObject("ccircleshape"), nullptr);
     EXPECT_EQ(CRuntimeClass::CreateObject("CNoSuchClass"), nullptr);
     EXPECT_EQ(CRuntimeClass::FromName("CShape"), RUNTIME_CLASS(CShape));
+    EXPECT_EQ(CRuntimeClass::FromName("CSquareShape"), nullptr);
+}
+
+TEST(RuntimeClass, ASecondClassUnderATakenNameIsRefused) {
+    CRuntimeClass::Register(RUNTIME_CLASS(CCircleShape));
+    const CRuntimeClass impostor = {"CCircleShape", 0xFFFF, nullptr, RUNTIME_CLASS(CShape)};
+    EXPECT_THROW(CRuntimeClass::Register(&impostor), std::logic_error);
+    EXPECT_EQ(CRuntimeClass::FromName("CCircleShape"), RUNTIME_CLASS(CCircleShape));
 }
 
 TEST(RuntimeClass, IsKindOfFollowsTheBaseChainOnly) {

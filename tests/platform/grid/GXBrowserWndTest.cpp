@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +43,8 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kShade = RGB(220, 220, 220);
 
 // A grid whose row 2 is protected and whose Name cells show red when their text is "BAD", recording the
-// events the user causes.
+// events the user causes. With `throwing` set every event handler throws once it has recorded its event,
+// with `styleThrows` the style handler throws.
 class RecordingGrid : public CGXBrowserWnd {
 public:
     using Event = std::pair<std::string, std::pair<int, int>>;
@@ -49,11 +52,15 @@ public:
     int styleLoads = 0;
     BOOL acceptWidth = TRUE;
     BOOL acceptValue = TRUE;
+    BOOL throwing = FALSE;
+    BOOL styleThrows = FALSE;
     std::string validatedText;
 
 protected:
     BOOL OnLoadCellStyle(int row, int col, CGXStyle& style, const std::string& existing) override {
         ++styleLoads;
+        if (styleThrows)
+            throw std::runtime_error("style handler failed");
         if (row == 2)
             style.SetReadOnly(TRUE).SetEnabled(FALSE).SetInterior(kShade);
         if (col == kName && existing == "BAD")
@@ -61,25 +68,32 @@ protected:
         return TRUE;
     }
     BOOL OnValidateCell(int row, int col) override {
-        events.push_back({"validate", {row, col}});
+        Record("validate", row, col);
         validatedText = GetCurrentCellText();
         return acceptValue;
     }
-    void OnModifyCell(int row, int col) override { events.push_back({"modify", {row, col}}); }
+    void OnModifyCell(int row, int col) override { Record("modify", row, col); }
     BOOL OnLButtonClickedRowCol(int row, int col) override {
-        events.push_back({"click", {row, col}});
+        Record("click", row, col);
         return TRUE;
     }
     BOOL OnLButtonDblClkRowCol(int row, int col) override {
-        events.push_back({"dblclick", {row, col}});
+        Record("dblclick", row, col);
         return TRUE;
     }
-    void OnClickedButtonRowCol(int row, int col) override { events.push_back({"button", {row, col}}); }
+    void OnClickedButtonRowCol(int row, int col) override { Record("button", row, col); }
     BOOL OnTrackColWidthEnd(int col, int width) override {
-        events.push_back({"colwidth", {col, width}});
+        Record("colwidth", col, width);
         return acceptWidth;
     }
-    void OnDeleteRecords() override { events.push_back({"delete", {0, 0}}); }
+    void OnDeleteRecords() override { Record("delete", 0, 0); }
+
+private:
+    void Record(const char* event, int row, int col) {
+        events.push_back({event, {row, col}});
+        if (throwing)
+            throw std::runtime_error(std::string(event) + " handler failed");
+    }
 };
 
 class GridWndTest : public ::testing::Test {
@@ -231,6 +245,40 @@ TEST_F(GridWndTest, DeleteKeyReachesTheGridOnlyWithWholeRowsSelected) {
     grid.GetSelectedRows(rows, TRUE, FALSE);
     EXPECT_EQ(rows, std::vector<int>{3}) << "a hidden row is not among the selected";
     EXPECT_TRUE(gridtest::IsRowShownHidden(grid, 2));
+}
+
+TEST_F(GridWndTest, HandlersThatThrowLeaveTheProgramAndTheGridRunning) {
+    grid.SetMinTrackSize(15, 20);
+    grid.SelectRows(2, 3, TRUE);
+    grid.throwing = TRUE;
+    gridtest::PressDelete(grid);
+    gridtest::Click(grid, 1, kDesc);
+    gridtest::DoubleClick(grid, 3, kDesc);
+    gridtest::Click(grid, 2, 0);
+    gridtest::DragColumnBorder(grid, kDesc, 100);
+    gridtest::ClickCheckBox(grid, 3, kMany);
+    // A text whose handlers fail keeps the user in the cell, as a refused one does.
+    ASSERT_TRUE(gridtest::TypeIntoCell(grid, 1, kName, "BETA"));
+    EXPECT_EQ(grid.GetValueRowCol(1, kName), "ALPHA");
+    EXPECT_TRUE(grid.IsCurrentCellActive());
+    grid.throwing = FALSE;
+    grid.styleThrows = TRUE;
+    const auto look = gridtest::LookAt(grid, 1, kName);
+    EXPECT_EQ(look.text, "") << "a cell whose style cannot be had shows nothing";
+    EXPECT_FALSE(look.editable);
+    grid.styleThrows = FALSE;
+
+    std::vector<std::string> reached;
+    for (const RecordingGrid::Event& event : grid.events)
+        reached.push_back(event.first);
+    for (const char* handler : {"delete", "click", "dblclick", "colwidth", "modify"})
+        EXPECT_NE(std::find(reached.begin(), reached.end(), handler), reached.end()) << handler;
+    // The grid goes on serving the user.
+    grid.events.clear();
+    ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, kName, "ALPHA"));
+    EXPECT_EQ(grid.GetValueRowCol(3, kName), "ALPHA");
+    gridtest::Click(grid, 2, kDesc);
+    EXPECT_EQ(grid.events.back(), RecordingGrid::Event("click", {2, kDesc}));
 }
 
 TEST_F(GridWndTest, AColumnBorderDragTheHandlerRefusesPutsTheOldWidthBack) {

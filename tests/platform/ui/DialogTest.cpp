@@ -6,11 +6,15 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WinApp.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/platform/ui/TestTemplates.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 using namespace testdlg;
@@ -150,6 +154,51 @@ TEST(Dialog, ADialogWithoutScriptEndsCancelledAndIsListed) {
     EXPECT_EQ(scripts.unscripted, std::vector<UINT>{kFields});
     CDialog missing(4242);
     EXPECT_EQ(missing.DoModal(), -1);
+}
+
+TEST(Dialog, AModalDialogWithoutPlaceOpensCentredOnTheMainWindow) {
+    CWinApp app("Dialog Test");
+    CWnd mainWindow;
+    ASSERT_TRUE(mainWindow.CreateEx(0, "Main", WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect{120, 90, 820, 590},
+                                    nullptr));
+    app.m_pMainWnd = &mainWindow;
+    CRect owner, shown;
+    mainWindow.GetWindowRect(&owner);
+    FieldsDialog dialog; // its template gives no place and no parent is passed
+    ScriptedDialogs scripts;
+    scripts.On(kFields, [&shown](CWnd& open) {
+        open.GetWindowRect(&shown);
+        open.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    app.m_pMainWnd = nullptr;
+    // Within the frame's width, which the window system adds once the dialog shows.
+    EXPECT_NEAR(shown.CenterPoint().x, owner.CenterPoint().x, 4);
+    EXPECT_NEAR(shown.CenterPoint().y, owner.CenterPoint().y, 4);
+}
+
+// Places itself before it shows, as dialogs that restore their rectangle do.
+class PlacedDialog : public FieldsDialog {
+protected:
+    BOOL OnInitDialog() override {
+        FieldsDialog::OnInitDialog();
+        MoveWindow(100, 80, 420, 330);
+        return TRUE;
+    }
+};
+
+TEST(Dialog, ARectangleGivenBeforeTheDialogShowsIsItsOuterRectangleOnceShown) {
+    PlacedDialog dialog;
+    ScriptedDialogs scripts;
+    CRect shown;
+    scripts.On(kFields, [&shown](CWnd& open) {
+        ui::ProcessPendingEvents();
+        open.GetWindowRect(&shown);
+        open.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    });
+    dialog.DoModal();
+    EXPECT_EQ((std::array<LONG, 4>{shown.left, shown.top, shown.right, shown.bottom}),
+              (std::array<LONG, 4>{100, 80, 520, 410}));
 }
 
 TEST(Dialog, DialogUnitsScaleWithTheDialogFont) {

@@ -1,5 +1,7 @@
 #include "tests/platform/ui/GuiTestEnvironment.h"
 
+#include "platform/ui/Dialog.h"
+#include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 
 #include <gtest/gtest.h>
@@ -18,5 +20,12 @@ namespace guitest {
 std::string Screenshot(CWnd& window, const std::string& name) {
     const std::string path = std::string(VL_SCREENS_DIR) + "/" + name + ".png";
     return ui::SaveScreenshot(window, path) ? path : std::string();
+}
+
+bool RunUntilDialogEnds(CWnd& dialog) {
+    auto* running = dynamic_cast<CDialog*>(&dialog);
+    for (int round = 0; running != nullptr && !running->IsDialogEnded() && round < 500; ++round)
+        ui::ProcessPendingEvents();
+    return running != nullptr && running->IsDialogEnded();
 }
 } // namespace guitest

@@ -2,7 +2,9 @@
 // menu, navigator tool bar and status bar, and two child frames over two documents of one template.
 #include "platform/base/ProfileStore.h"
 #include "platform/base/Seams.h"
+#include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/DialogScripts.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/HelpRequests.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/SelectWindowDialog.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/UiApplication.h"
@@ -17,11 +20,13 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/platform/ui/HelpRecorder.h"
 #include "tests/platform/ui/MdiTestResources.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace mditest;
@@ -54,10 +59,15 @@ public:
         SetModifiedFlag(FALSE);
         return TRUE;
     }
+    // An editor's document asks its save question whenever one of its frames is to close.
+    BOOL CanCloseFrame(CFrameWnd* frame) override {
+        return asksOnFrameClose ? SaveModified() : CDocument::CanCloseFrame(frame);
+    }
     void MapLevelCommand(UINT id, std::function<void()> handler) { MapCommand(id, std::move(handler)); }
     std::string Suffix() const { return " " + GetTitle(); }
 
     bool locked = false;
+    bool asksOnFrameClose = false;
 };
 IMPLEMENT_DYNCREATE(MdiTestDoc, CDocument)
 
@@ -144,14 +154,6 @@ public:
 };
 
 namespace {
-class HelpRecorder : public IHelpSink {
-public:
-    HelpRecorder() { SetHelpSink(this); }
-    ~HelpRecorder() override { SetHelpSink(nullptr); }
-    void ShowHelp(UINT command, DWORD_PTR data) override { requests.emplace_back(command, data); }
-    std::vector<std::pair<UINT, DWORD_PTR>> requests;
-};
-
 class MdiTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -363,6 +365,142 @@ TEST_F(MdiTest, ExitCancelledAtTheSavePromptKeepsTheProgramRunning) {
     ui::ProcessPendingEvents();
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_TRUE(docTemplate->GetDocuments().empty());
+}
+
+TEST_F(MdiTest, ExitAsksEachModifiedDocumentOnceActiveOneIncluded) {
+    ScriptedMessageBoxes boxes;
+    for (MdiTestDoc* document : {first, second}) {
+        document->asksOnFrameClose = true;
+        document->SetModifiedFlag(TRUE);
+    }
+    boxes.Answer(IDNO);
+    boxes.Answer(IDNO);
+    Command(*main, ID_APP_EXIT);
+    ui::ProcessPendingEvents();
+    std::vector<std::string> questions;
+    for (const auto& box : boxes.shown)
+        questions.push_back(box.text);
+    EXPECT_EQ(questions, (std::vector<std::string>{"Save changes to First?", "Save changes to Second?"}));
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+TEST_F(MdiTest, NewWindowsCascadeInsideTheClientArea) {
+    MdiTestDoc* third = Open("Third");
+    ASSERT_NE(third, nullptr);
+    ui::ProcessPendingEvents();
+    const CRect area = ui::MdiClientRect(*main);
+    ASSERT_GT(area.Width(), 0);
+    std::vector<CRect> placed;
+    for (MdiTestDoc* document : {first, second, third}) {
+        const CRect rect = ui::MdiChildRect(FrameOf(document));
+        EXPECT_GE(rect.left, 0) << document->GetTitle();
+        EXPECT_GE(rect.top, 0) << document->GetTitle();
+        EXPECT_LE(rect.right, area.Width()) << document->GetTitle();
+        EXPECT_LE(rect.bottom, area.Height()) << document->GetTitle();
+        placed.push_back(rect);
+    }
+    // Each one further down and to the right, all of one size.
+    EXPECT_LT(placed[0].top, placed[1].top);
+    EXPECT_LT(placed[1].top, placed[2].top);
+    EXPECT_EQ(placed[1].left - placed[0].left, placed[2].left - placed[1].left);
+    EXPECT_EQ(placed[0].Width(), placed[2].Width());
+    EXPECT_EQ(placed[0].Height(), placed[2].Height());
+    EXPECT_FALSE(guitest::Screenshot(*main, "mdi_cascade").empty());
+
+    // A window moved partly out of the area can be scrolled to.
+    FrameOf(third).MoveWindow(area.Width() - 50, 20, 300, 200);
+    ui::ProcessPendingEvents();
+    EXPECT_TRUE(ui::MdiClientScrolls(*main));
+}
+
+TEST_F(MdiTest, ArrangeIconsLinesUpTheMinimisedWindowsAtTheBottom) {
+    MdiTestDoc* third = Open("Third");
+    ASSERT_NE(third, nullptr);
+    for (MdiTestDoc* document : {first, third})
+        FrameOf(document).ActivateFrame(SW_SHOWMINIMIZED);
+    const CRect before = ui::MdiChildRect(FrameOf(second));
+    Command(*main, ID_WINDOW_ARRANGE);
+    ui::ProcessPendingEvents();
+    const CRect area = ui::MdiClientRect(*main);
+    const CRect firstIcon = ui::MdiChildRect(FrameOf(first));
+    const CRect thirdIcon = ui::MdiChildRect(FrameOf(third));
+    EXPECT_EQ(firstIcon.bottom, area.Height());
+    EXPECT_EQ(thirdIcon.bottom, area.Height());
+    EXPECT_EQ(firstIcon.left, 0);
+    EXPECT_EQ(thirdIcon.left, firstIcon.right);
+    // The window that is not minimised stays where it was.
+    const CRect after = ui::MdiChildRect(FrameOf(second));
+    EXPECT_EQ(std::tie(after.left, after.top, after.right, after.bottom),
+              std::tie(before.left, before.top, before.right, before.bottom));
+    EXPECT_FALSE(guitest::Screenshot(*main, "mdi_arrange_icons").empty());
+}
+
+TEST_F(MdiTest, WindowMenuListsTheWindowsAndActivatesTheChosenOne) {
+    CMenu* windowMenu = docTemplate->GetSharedMenu()->GetSubMenu(3);
+    auto listed = [&] {
+        main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(windowMenu), 3);
+        std::vector<std::string> items;
+        for (int i = 0; i < windowMenu->GetMenuItemCount(); ++i) {
+            std::string text;
+            windowMenu->GetMenuString(UINT(i), text, MF_BYPOSITION);
+            if (windowMenu->GetMenuState(UINT(i), MF_BYPOSITION) & MF_CHECKED)
+                text += " (checked)";
+            items.push_back(text);
+        }
+        return items;
+    };
+    EXPECT_EQ(listed(), (std::vector<std::string>{"&Cascade", "&Tile", "&Arrange Icons", "", "&1 First",
+                                                  "&2 Second (checked)"}));
+    Command(*main, AFX_IDM_FIRST_MDICHILD);
+    EXPECT_EQ(main->MDIGetActive(), &FrameOf(first));
+    // Shown again, the menu lists the windows once.
+    EXPECT_EQ(listed(), (std::vector<std::string>{"&Cascade", "&Tile", "&Arrange Icons", "",
+                                                  "&1 First (checked)", "&2 Second"}));
+
+    // Past nine windows the rest are chosen from a list.
+    std::vector<MdiTestDoc*> more;
+    for (int i = 3; i <= 11; ++i)
+        more.push_back(Open("Window " + std::to_string(i)));
+    const std::vector<std::string> items = listed();
+    ASSERT_EQ(items.size(), 3u + 1u + 9u + 1u);
+    EXPECT_EQ(items[12], "&9 Window 9");
+    EXPECT_EQ(items.back(), "&More Windows...");
+    std::vector<std::string> offered;
+    ScriptedDialogs scripts;
+    scripts.On(kSelectWindowScriptId, [&offered](CWnd& dialog) {
+        auto& select = static_cast<CSelectWindowDialog&>(dialog);
+        offered = select.GetTitles();
+        select.SetSelection(10);
+        select.EndDialog(IDOK);
+    });
+    Command(*main, AFX_IDM_FIRST_MDICHILD + kMdiWindowListLength);
+    EXPECT_EQ(offered.size(), 11u);
+    EXPECT_EQ(main->MDIGetActive(), &FrameOf(more.back()));
+}
+
+TEST_F(MdiTest, KeysCloseTheActiveWindowAndStepThroughTheWindows) {
+    ASSERT_NE(Open("Third"), nullptr);
+    struct Case {
+        int key;
+        bool shift;
+        std::string activeAfter;
+        std::size_t windowsAfter;
+    };
+    const Case cases[] = {
+        {VK_F6, false, "First", 3},  // after the last, the first
+        {VK_F6, false, "Second", 3}, //
+        {VK_F6, true, "First", 3},   // Ctrl+Shift+F6 goes back
+        {VK_F4, false, "", 2},       // Ctrl+F4 closes the active one
+    };
+    for (const Case& c : cases) {
+        CMDIChildWnd* active = main->MDIGetActive();
+        ASSERT_NE(active, nullptr);
+        ui::PressKey(*active->GetActiveView(), c.key, c.shift, true);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(docTemplate->GetDocuments().size(), c.windowsAfter) << "Ctrl+" << c.shift << "+" << c.key;
+        if (!c.activeAfter.empty())
+            EXPECT_EQ(main->GetActiveDocument()->GetTitle(), c.activeAfter) << "Ctrl+" << c.key;
+    }
 }
 
 TEST_F(MdiTest, BarTogglesHideTheBarOfTheFrameThatHasIt) {

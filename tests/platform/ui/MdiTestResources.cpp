@@ -37,6 +37,7 @@ constexpr MenuTemplateItem kChildMenuItems[] = {
     {0, MF_POPUP, 0, "&Window"},
     {1, 0, ID_WINDOW_CASCADE, "&Cascade"},
     {1, 0, ID_WINDOW_TILE_HORZ, "&Tile"},
+    {1, 0, ID_WINDOW_ARRANGE, "&Arrange Icons"},
 };
 
 constexpr MenuTemplate kMainMenu = {kMainResource, kMainMenuItems};

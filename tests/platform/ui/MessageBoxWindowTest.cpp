@@ -2,6 +2,8 @@
 
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WindowStyles.h"
 #include "tests/platform/ui/TestTemplates.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,7 @@ namespace {
 constexpr int VK_RETURN = 0x0D;
 constexpr int VK_ESCAPE = 0x1B;
 
-// Presses a key in whatever box is up, from the box's own event loop.
+// Presses a key in whatever box is up, from the box's own event loop, and notes the box's title.
 class KeyPresser : public CDialog {
 public:
     explicit KeyPresser(int key) : CDialog(testdlg::kFields), m_key(key) {
@@ -18,7 +20,13 @@ public:
         Create(testdlg::kFields);
         SetTimer(1, 20);
     }
-    void OnTimer(UINT_PTR) override { ui::PressKeyInActiveWindow(m_key); }
+    void OnTimer(UINT_PTR) override {
+        title = ui::ActiveWindowTitle();
+        shown = ui::ActiveWindowRect();
+        ui::PressKeyInActiveWindow(m_key);
+    }
+    std::string title;
+    CRect shown;
 
 private:
     int m_key;
@@ -47,5 +55,34 @@ TEST(MessageBoxWindow, ButtonSetsAnswerWithTheirDefaultAndCancelButtons) {
             boxes.ShowMessageBox("The map ORDERS-850 has changed. Save it?", "Veltrane Client", c.style, 0),
             c.answer);
     }
+}
+TEST(MessageBoxWindow, ABoxWithoutCaptionIsTitledWithTheApplicationsTitle) {
+    CWinApp app("Veltrane Client");
+    MessageBoxWindow boxes;
+    KeyPresser presser(VK_RETURN);
+    EXPECT_EQ(boxes.ShowMessageBox("12004 - Failed to initialize the application.", "", MB_OK, 0), IDOK);
+    EXPECT_EQ(presser.title, "Veltrane Client");
+}
+TEST(MessageBoxWindow, ABoxOpensBesideTheWindowKeptClearNotOverIt) {
+    CWnd progress;
+    ASSERT_TRUE(progress.CreateEx(0, "Execution Status Window", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                                  CRect{150, 120, 650, 370}, nullptr));
+    KeepClearOfMessageBoxes(&progress, true);
+    MessageBoxWindow boxes;
+    KeyPresser presser(VK_RETURN);
+    EXPECT_EQ(
+        boxes.ShowMessageBox("An error occurred while trying to delete the following object.  Do you want "
+                             "to retry?",
+                             "Veltrane Client", MB_RETRYCANCEL, 0),
+        IDRETRY);
+    KeepClearOfMessageBoxes(&progress, false);
+    CRect kept;
+    progress.GetWindowRect(&kept);
+    const CRect& box = presser.shown;
+    ASSERT_GT(box.Width(), 0);
+    const bool overlaps =
+        box.left < kept.right && kept.left < box.right && box.top < kept.bottom && kept.top < box.bottom;
+    EXPECT_FALSE(overlaps) << "box at " << box.left << "," << box.top << " to " << box.right << ","
+                           << box.bottom;
 }
 } // namespace

@@ -1,0 +1,3 @@
+#include "dataformat/ADFRecordIDInfoObject.h"
+
+IMPLEMENT_DYNCREATE(CADFRecordIDInfoObject, CEDIObject)

@@ -1,0 +1,25 @@
+#include "dataformat/DataFormatClasses.h"
+
+#include "core/ObjectFactory.h"
+#include "dataformat/ADFDictionaryObject.h"
+#include "dataformat/ADFFieldObject.h"
+#include "dataformat/ADFHeaderObject.h"
+#include "dataformat/ADFLoopObject.h"
+#include "dataformat/ADFMemberObjects.h"
+#include "dataformat/ADFRecordIDInfoObject.h"
+#include "dataformat/ADFRecordObject.h"
+#include "dataformat/ADFStructureObject.h"
+
+void RegisterDataFormatClasses() {
+    RegisterObjectClass<CADFDictionaryObject>();
+    RegisterObjectClass<CADFRecordIDInfoObject>();
+    RegisterObjectClass<CADFHeaderObject>();
+    RegisterObjectClass<CADFLoopObject>();
+    RegisterObjectClass<CADFRecordObject>();
+    RegisterObjectClass<CADFStructureObject>();
+    RegisterObjectClass<CADFFieldObject>();
+    RegisterObjectClass<CADFHeaderMemberObject>();
+    RegisterObjectClass<CADFLoopMemberObject>();
+    RegisterObjectClass<CADFRecordMemberObject>();
+    RegisterObjectClass<CADFStructureMemberObject>();
+}

@@ -1,0 +1,3 @@
+#include "editor/CtlMultiColListColDef.h"
+
+IMPLEMENT_DYNCREATE(CCtlMultiColListColDef, CObject)

@@ -1,0 +1,210 @@
+#include "editor/NodeCtrl.h"
+
+#include "platform/ui/ChildControl.h"
+#include "platform/ui/DialogTemplate.h"
+
+CNodeCtrl::CNodeCtrl() = default;
+CNodeCtrl::~CNodeCtrl() = default;
+
+BOOL CNodeCtrl::Create(CWnd* parent, DWORD style, UINT id) {
+    if (parent == nullptr)
+        return FALSE;
+    CRect area;
+    parent->GetClientRect(&area);
+    const DialogControl line{ControlKind::TreeView, int(id), "", style, 0, 0, 0, 0};
+    if (!CreateChildControl(*this, &CTreeCtrl::CreateWidget, line, area, parent))
+        return FALSE;
+    SetOwnerOpensItems();
+    return TRUE;
+}
+
+int CNodeCtrl::Notify(int code) {
+    switch (code) {
+    case kNodeNotifyOpen:
+        return OnItemOpen();
+    case kNodeNotifyClick:
+        return OnItemClick();
+    case kNodeNotifyBeginDrag:
+        return OnBeginDrag();
+    case kNodeNotifyRightClick:
+        return OnItemRightClick();
+    case 1234:
+        return OnNotify1234();
+    case 1244:
+        return OnNotify1244();
+    default:
+        return 0;
+    }
+}
+
+BOOL CNodeCtrl::EnableNotifications() {
+    m_notifying = IsWindow();
+    return m_notifying;
+}
+
+// The layer's notifications become the node tree's codes; the tree's parent never sees them itself.
+BOOL CNodeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message != WM_NOTIFY || !m_notifying)
+        return CTreeCtrl::OnChildNotify(message, wParam, lParam, result);
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    m_hitItem = nullptr;
+    switch (header->code) {
+    case NM_CLICK:
+        Notify(kNodeNotifyClick);
+        return TRUE;
+    case NM_RCLICK:
+        Notify(kNodeNotifyRightClick);
+        return TRUE;
+    case NM_DBLCLK:
+    case NM_RETURN:
+    case TVN_ITEMEXPANDING:
+        Notify(kNodeNotifyOpen);
+        return TRUE;
+    default:
+        return CTreeCtrl::OnChildNotify(message, wParam, lParam, result);
+    }
+}
+
+int CNodeCtrl::AddImage(int index, const CBitmap* bitmap) {
+    if (bitmap == nullptr || index < 0)
+        return -1;
+    m_imageTable[index] = bitmap;
+    return index;
+}
+
+int CNodeCtrl::AddStyle() {
+    return m_styles++;
+}
+
+CNodeCtrl::HITEMDESC CNodeCtrl::NewItemDesc() {
+    auto desc = std::make_unique<ItemDesc>();
+    HITEMDESC handle = desc.get();
+    m_descs.emplace(handle, std::move(desc));
+    return handle;
+}
+
+int CNodeCtrl::SetDescText(HITEMDESC desc, const std::string& text) {
+    desc->text = text;
+    return 0;
+}
+
+int CNodeCtrl::SetDescImage(HITEMDESC desc, int position, int image) {
+    if (position < 0 || position >= int(desc->images.size()) || !m_imageTable.contains(image))
+        return 1;
+    desc->images[position] = image;
+    return 0;
+}
+
+int CNodeCtrl::SetDescStyle(HITEMDESC desc, int style) {
+    desc->style = style;
+    return 0;
+}
+
+int CNodeCtrl::SetDescData(HITEMDESC desc, DWORD_PTR data) {
+    desc->data = data;
+    return 0;
+}
+
+int CNodeCtrl::PlaceDescUnder(HTREEITEM parent, int, HITEMDESC desc) {
+    desc->parent = parent != nullptr ? parent : TVI_ROOT;
+    desc->after = TVI_LAST;
+    return 0;
+}
+
+int CNodeCtrl::PlaceDescBeside(HTREEITEM sibling, BOOL before, int, HITEMDESC desc) {
+    if (sibling == nullptr)
+        return 1;
+    HTREEITEM parent = GetParentItem(sibling);
+    desc->parent = parent != nullptr ? parent : TVI_ROOT;
+    if (!before) {
+        desc->after = sibling;
+    } else {
+        HTREEITEM previous = GetPrevSiblingItem(sibling);
+        desc->after = previous != nullptr ? previous : TVI_FIRST;
+    }
+    return 0;
+}
+
+// A relative item goes right after the item, at its level.
+int CNodeCtrl::PlaceDescRelative(HTREEITEM item, int flag, HITEMDESC desc) {
+    return PlaceDescBeside(item, FALSE, flag, desc);
+}
+
+HTREEITEM CNodeCtrl::InsertDesc(HITEMDESC desc) {
+    HTREEITEM item = InsertItem(desc->text, desc->parent, desc->after);
+    if (item == nullptr)
+        return nullptr;
+    SetItemData(item, desc->data);
+    m_itemImages[item] = desc->images;
+    ShowImages(item);
+    if (desc->style >= 0)
+        SetItemBold(item, TRUE);
+    return item;
+}
+
+void CNodeCtrl::FreeItemDesc(HITEMDESC desc) {
+    m_descs.erase(desc);
+}
+
+// The numbers are the owner's; the layer's tree has nothing to show of them.
+int CNodeCtrl::SetItemNumbers(HTREEITEM item, int count, const int* numbers) {
+    return item != nullptr && count >= 0 && (count == 0 || numbers != nullptr) ? 0 : 1;
+}
+
+void CNodeCtrl::DeleteNode(HTREEITEM item) {
+    if (item == nullptr)
+        return;
+    ForgetItem(item);
+    DeleteItem(item);
+}
+
+void CNodeCtrl::DeleteAllItems() {
+    m_itemImages.clear();
+    CTreeCtrl::DeleteAllItems();
+}
+
+void CNodeCtrl::ForgetItem(HTREEITEM item) {
+    m_itemImages.erase(item);
+    for (HTREEITEM child = GetChildItem(item); child != nullptr; child = GetNextSiblingItem(child))
+        ForgetItem(child);
+}
+
+int CNodeCtrl::SetItemImage(HTREEITEM item, int position, int image) {
+    const auto found = m_itemImages.find(item);
+    if (found == m_itemImages.end() || position < 0 || position >= int(found->second.size()) ||
+        !m_imageTable.contains(image))
+        return 1;
+    found->second[position] = image;
+    ShowImages(item);
+    return 0;
+}
+
+void CNodeCtrl::ShowImages(HTREEITEM item) {
+    std::vector<const CBitmap*> bitmaps;
+    for (int image : m_itemImages[item])
+        if (image >= 0)
+            bitmaps.push_back(m_imageTable[image]);
+    SetItemImages(item, bitmaps);
+}
+
+int CNodeCtrl::SetItemStyle(HTREEITEM item, int style) {
+    return SetItemBold(item, style >= 0) ? 0 : 1;
+}
+
+HTREEITEM CNodeCtrl::GetRootItem(int n) const {
+    HTREEITEM item = CTreeCtrl::GetRootItem();
+    for (int i = 0; i < n && item != nullptr; ++i)
+        item = GetNextSiblingItem(item);
+    return item;
+}
+
+int CNodeCtrl::ExpandItem(HTREEITEM item, BOOL open) {
+    return Expand(item, open ? TVE_EXPAND : TVE_COLLAPSE) ? 0 : 1;
+}
+
+void CNodeCtrl::SelectItem(HTREEITEM item, BOOL select) {
+    if (select)
+        CTreeCtrl::SelectItem(item);
+    else if (GetSelectedItem() == item)
+        CTreeCtrl::SelectItem(nullptr);
+}

@@ -1,0 +1,72 @@
+// CTree: the tree control of the client's hierarchies. It keeps a CTreeNodeInfo for every node it inserted,
+// shows images from the fixed image table, marks and emphasizes nodes, and tells its parent window what
+// happens to nodes by the WM_TREE_* messages.
+#pragma once
+
+#include "editor/NodeCtrl.h"
+#include "editor/TreeMessages.h"
+#include "editor/TreeNodeInfo.h"
+#include "platform/ui/Bitmap.h"
+
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+class CTree : public CNodeCtrl {
+public:
+    static constexpr DWORD kDefaultStyle = 0x56B00420;
+
+    CTree();
+    ~CTree() override;
+
+    BOOL Create(CWnd* parent, UINT id, DWORD style, int pointSize);
+    BOOL Init() override;
+    // The tree owns the node once this succeeds; on failure the node stays the caller's.
+    BOOL AddNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode);
+    // Deletes the node's item and the records of its branch, telling the parent of each.
+    void RemoveNode(CTreeNodeInfo* node);
+    void DeleteAllNodes(BOOL quiet);
+    BOOL MarkBranch(CTreeNodeInfo* node, BOOL withAncestors);
+    BOOL UnmarkBranch(CTreeNodeInfo* node, BOOL withAncestors, UINT stopImage);
+    BOOL SetNodeEmphasis(CTreeNodeInfo* node, BOOL on);
+    void SelectNode(CTreeNodeInfo* node);
+    BOOL CollapseChildren(int n);
+    BOOL ExpandAll(CTreeNodeInfo* node);
+
+    CTreeNodeInfo* NodeFromHandle(HTREEITEM item) const;
+    CTreeNodeInfo* GetParentNode(CTreeNodeInfo* node) const;
+    CTreeNodeInfo* GetFirstChildNode(CTreeNodeInfo* node) const;
+    CTreeNodeInfo* GetNextSiblingNode(CTreeNodeInfo* node) const;
+    CTreeNodeInfo* GetPrevSiblingNode(CTreeNodeInfo* node) const;
+    CTreeNodeInfo* GetRootNode(int n) const { return NodeFromHandle(GetRootItem(n)); }
+    CTreeNodeInfo* GetSelectedNodeInfo() const { return NodeFromHandle(GetSelectedNode()); }
+    int GetChildCount(CTreeNodeInfo* node) const;
+    int GetNodePosition(CTreeNodeInfo* node) const { return GetItemPosition(node->m_hItem); }
+    BOOL CheckNode(CTreeNodeInfo* node) const { return CheckItem(node->m_hItem); }
+    // The record of the item under a point in screen coordinates, or nullptr.
+    CTreeNodeInfo* NodeAtPoint(CPoint screen);
+    void SetDropTarget(CTreeNodeInfo* node, BOOL flag);
+
+    int OnItemOpen() override;
+    int OnItemClick() override;
+    int OnBeginDrag() override;
+    int OnItemRightClick() override;
+    virtual void DeleteBitmaps();
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    LRESULT SendToParent(UINT message, CTreeNodeInfo* node);
+    LRESULT SendToParent(UINT message, DWORD_PTR data);
+    BOOL SetMark(CTreeNodeInfo* node, BOOL marked);
+    void CollectRecordsBelow(HTREEITEM item, std::vector<CTreeNodeInfo*>& records) const;
+    void OnDeleteKey();
+    void OnSignKey(int ch);
+
+    std::unordered_map<HTREEITEM, CTreeNodeInfo*> m_nodes;
+    UINT m_nId = 0;
+    int m_nPointSize = 0;
+    int m_nEmphasisStyle = -1;
+    std::array<std::unique_ptr<CBitmap>, 30> m_bitmaps;
+};

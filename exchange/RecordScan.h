@@ -1,0 +1,47 @@
+// The lexical steps shared by the readers of import records and the single-value reader, so that both
+// read a record alike: where a record ends, the "TAG(value)" fields of the tagged layout and the
+// delimited values of the comma-separated layout, each with its "?" escapes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace scan {
+
+// CR LF at the position.
+bool AtCrLf(std::string_view line, std::size_t position);
+// CR LF at the position, or the end of a line that has none.
+bool AtRecordEnd(std::string_view line, std::size_t position);
+
+enum class TaggedStep {
+    Field,         // a field was read; the position stands after its ")"
+    EndOfRecord,   // only blanks were left
+    BreakAfterTag, // the record ended after a tag, before its "("
+    NoParenthesis, // another character followed the tag (and its blanks) instead of "("
+    UnclosedValue, // the record ended before the value's ")"
+};
+
+struct TaggedField {
+    std::string tag;
+    std::string value;          // without escapes
+    std::size_t valueStart = 0; // offset of the value's first character in the line
+};
+
+// Reads the next field from the position: blanks, the tag, blanks, "(", the value up to its unescaped
+// ")", where "?" takes the next character literally.
+TaggedStep NextTaggedField(std::string_view line, std::size_t& position, TaggedField& field);
+
+enum class CsvStep {
+    Value,         // a value was read (it may be empty)
+    EndOfRecord,   // the record ended before the value's delimiter
+    NoDelimiter,   // another character stood where a "," was expected
+    UnclosedValue, // a quoted value ran past the line, or a "," followed its opening quote
+};
+
+// Reads the value after the "," at the position: quoted or bare, up to its closing quote, an unescaped ","
+// or the record's end, "?" taking the next character literally; the position stands after it.
+CsvStep NextCsvValue(std::string_view line, std::size_t& position, std::string& value,
+                     std::size_t& valueStart);
+
+} // namespace scan

@@ -1,0 +1,5 @@
+#include "exchange/exportoptions/ExportContRecvProfileDlg.h"
+
+IMPLEMENT_DYNAMIC(CExportContRecvProfileDlg, CExportOptionDialog)
+
+CExportContRecvProfileDlg::CExportContRecvProfileDlg() : CExportOptionDialog(kForm, nullptr) {}

@@ -1,0 +1,5 @@
+#include "exchange/exportoptions/ExportNetworkProfileDlg.h"
+
+IMPLEMENT_DYNAMIC(CExportNetworkProfileDlg, CExportOptionDialog)
+
+CExportNetworkProfileDlg::CExportNetworkProfileDlg() : CExportOptionDialog(kForm, nullptr) {}

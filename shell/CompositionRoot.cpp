@@ -1,0 +1,98 @@
+#include "shell/CompositionRoot.h"
+
+#include "core/ColumnExits.h"
+#include "core/CoreClasses.h"
+#include "core/SystemSeams.h"
+#include "core/WaitCursor.h"
+#include "dataformat/DataFormatClasses.h"
+#include "editor/AppDragState.h"
+#include "editor/EditorClasses.h"
+#include "editor/ObjectColumnExitServices.h"
+#include "editor/ObjectRuleHost.h"
+#include "editor/QueryEditorService.h"
+#include "editor/QueryPromptDlg.h"
+#include "exchange/EIFormat.h"
+#include "objmgr/ImportRecordReader.h"
+#include "objmgr/ObManagerHost.h"
+#include "objmgr/ObjmgrClasses.h"
+#include "objmgr/QueryEditor.h"
+#include "objmgr/QueryServices.h"
+#include "platform/ui/UiApplication.h"
+#include "resources/dialogs/ClientDialogs.h"
+#include "resources/grids/ClientGrids.h"
+#include "resources/menus/ClientMenus.h"
+#include "resources/strings/StringTables.h"
+#include "resources/toolbars/ClientToolBars.h"
+#include "services/MessageLog.h"
+#include "shell/EDIApp.h"
+#include "shell/LoginDlg.h"
+#include "shell/ShellClasses.h"
+#include "shell/WindowWaitCursor.h"
+
+namespace {
+// The implementations that belong to no application object. They are made when the root first runs (never
+// before main) and live as long as the process.
+CObjectRuleHost& RuleHost() {
+    static CObjectRuleHost host;
+    return host;
+}
+
+CLoginDlg& LoginDialog() {
+    static CLoginDlg dialog;
+    return dialog;
+}
+
+CWindowWaitCursor& WaitCursor() {
+    static CWindowWaitCursor cursor;
+    return cursor;
+}
+
+CQueryEditorService& QueryEditor() {
+    static CQueryEditorService editor;
+    return editor;
+}
+} // namespace
+
+void ComposeClientParts() {
+    // Resources: string table, dialog templates (with their images), menus, tool bars, grid layouts.
+    InstallClientStrings();
+    InstallClientDialogs();
+    InstallClientMenus();
+    InstallClientToolBars();
+    InstallClientGrids();
+
+    // Classes created by name or by object type, folder by folder.
+    RegisterCoreClasses();
+    RegisterObjmgrClasses();
+    RegisterEditorClasses();
+    RegisterDataFormatClasses();
+    RegisterShellClasses();
+
+    // What the stored objects answer the validation rules and the column exits, and the editor the query
+    // engine opens on a stored query.
+    SetRuleHost(&RuleHost());
+    InstallColumnExitServices(ObjectColumnExitServices());
+    SetQueryEditor(&QueryEditor());
+    // The object manager reads import records through the export-file formatter.
+    SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
+}
+
+void ComposeProgram(CEDIApp& app) {
+    ComposeClientParts();
+
+    // The screen: message boxes as windows and a message pump that runs window events, the connect dialog
+    // of every system, and the hourglass of long operations.
+    ui::InstallWindowSeams();
+    SetLoginDialog(&LoginDialog());
+    SetWaitCursorSeam(&WaitCursor());
+
+    // The application object's services: the message service, the stored queries' access to the
+    // configuration and their prompt dialog, the object manager's windows, and the drag state that the
+    // editor's trees share. The application state becomes the registry of open objects when start-up attaches
+    // it, and the shell's dialogs get their host once the main frame exists.
+    SetMessageLog(&app.GetMessageLog());
+    app.GetAppQueryServices().SetPromptDialog(&CQueryPromptDlg::Ask);
+    SetQueryServices(&app.GetAppQueryServices());
+    SetObManagerHost(&app.GetAppObManagerHost());
+    SetAppDragState(&app);
+}

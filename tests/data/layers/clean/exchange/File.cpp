@@ -1,0 +1,2 @@
+#include "compile/Sink.h"
+#include "core/Object.h"

@@ -1,0 +1,2 @@
+#include "exchange/File.h"
+#  include "core/Object.h"

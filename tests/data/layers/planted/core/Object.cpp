@@ -1,0 +1,3 @@
+#include "core/Object.h"
+#include "shell/App.h"
+// #include "shell/Frame.h"

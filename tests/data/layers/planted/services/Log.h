@@ -1,0 +1,2 @@
+#include "platform/base/Types.h"
+#include "../core/Object.h"

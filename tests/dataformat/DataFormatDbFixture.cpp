@@ -1,0 +1,100 @@
+#include "tests/dataformat/DataFormatDbFixture.h"
+
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/TypedValue.h"
+#include "platform/base/StrUtil.h"
+#include "tests/core/SchemaProbe.h"
+
+void DataFormatDbTest::SetUp() {
+    DefinedSystemTest::SetUp();
+    if (IsSkipped() || HasFailure())
+        return;
+    m_writer = std::make_unique<DataFormatFixture>(m_db->Direct(), m_db->Qualifier());
+    m_writer->WriteSample();
+    m_statements.clear();
+}
+
+void DataFormatDbTest::TearDown() {
+    m_writer.reset();
+    DefinedSystemTest::TearDown();
+}
+
+TextRows DataFormatDbTest::MemberRows(int memberKind, const std::string& owner) {
+    const DataFormatFixture::MemberTable& table = DataFormatFixture::MemberTableOf(memberKind);
+    return Query(std::string("SELECT ") + table.ownerColumn + ", SEQNUM, MEMBERNAME, MEMBERTYPE FROM " +
+                 Qualified(table.table) + " WHERE DICTIONARYNAME = 'SAMPLE' AND " + table.ownerColumn +
+                 " = " + SqlText(owner) + " ORDER BY SEQNUM");
+}
+
+std::unique_ptr<CEDIObManager> DataFormatDbTest::OpenForEdit(int kind, const std::vector<std::string>& key,
+                                                             CEDIObRow*& row) {
+    row = nullptr;
+    auto manager = std::make_unique<CEDIObManager>();
+    manager->m_bAutoDelete = FALSE;
+    std::vector<const void*> values;
+    values.reserve(key.size());
+    for (const std::string& text : key)
+        values.push_back(&text);
+    if (!manager->Init(m_system.get(), kind, nullptr) ||
+        !manager->InitSelectionKeys(nullptr, nullptr, FALSE) || !manager->AddSelection(values) ||
+        !manager->LoadFirst(FALSE) || !manager->GetObject()->OpenForEdit())
+        return nullptr;
+    row = manager->GetObject()->GetCurrentRow();
+    return manager;
+}
+
+std::unique_ptr<CEDIObManager> DataFormatDbTest::NewObject(int kind, CEDIObRow*& row) {
+    row = nullptr;
+    auto manager = std::make_unique<CEDIObManager>();
+    manager->m_bAutoDelete = FALSE;
+    if (!manager->Init(m_system.get(), kind, nullptr))
+        return nullptr;
+    CEDIObject* object = manager->GetObject();
+    object->SetOperation(CEDIObject::opNew);
+    if (!object->Reset() || !object->CreateNewRow(row, TRUE))
+        return nullptr;
+    object->SetCurrentRow(row);
+    return manager;
+}
+
+CEDIObject* DataFormatDbTest::LoadMembers(CEDIObRow* row, int relation) {
+    CEDIObject* members = row->GetChild(TRUE, relation, -1, FALSE, nullptr, nullptr);
+    std::vector<CEDIObRow*> rows;
+    if (!members || !members->ReadAllRows(rows))
+        return nullptr;
+    members->CloseSet();
+    return members;
+}
+
+CEDIObRow* DataFormatDbTest::AddMember(CEDIObject* members, const std::string& sequence,
+                                       const std::string& name, const std::string& type) {
+    CEDIObRow* row = nullptr;
+    if (!members->CreateNewRow(row, TRUE))
+        return nullptr;
+    Set(row, 2, sequence);
+    Set(row, 3, name);
+    Set(row, 4, type);
+    return row;
+}
+
+void DataFormatDbTest::Set(CEDIObRow* row, int field, const std::string& text) {
+    ASSERT_TRUE(row->SetValue(field, tcText, &text, FALSE, TRUE)) << field << " " << text;
+}
+
+std::vector<std::string> DataFormatDbTest::TakeStatements() {
+    std::vector<std::string> taken;
+    taken.swap(m_statements);
+    return taken;
+}
+
+std::vector<UINT> DataFormatDbTest::TakeMessages() {
+    const std::vector<UINT> all = m_messages->Ids();
+    std::vector<UINT> recent(all.begin() + long(m_seenMessages), all.end());
+    m_seenMessages = all.size();
+    return recent;
+}
+
+bool DataFormatDbTest::WasLastShown(const std::string& text) const {
+    return str::EndsWith(m_messages->AllTexts(), text + "\n");
+}

@@ -1,0 +1,32 @@
+# The data-format kinds: their registry rows against the tables they are built from (unit), and their
+# objects' checks, cascades and overview rows on SQLite (db) and on the PostgreSQL test server (pg).
+vl_add_gtest(dataformat_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatRegistryTest.cpp)
+
+if(TARGET vlschema_lib)
+    set(VL_DATAFORMAT_DB_SOURCES
+        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/DataFormatDbFixture.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFNameCheckTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFRawDataCheckTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFOverviewRowsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFRowChecksTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFCascadeTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/DataFormatViewsTest.cpp)
+    vl_add_gtest(dataformat_db_tests LABEL db CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
+        LIBS vlschema_lib vltest_dataformat)
+    vl_add_gtest(dataformat_pg_tests LABEL pg CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
+        LIBS vlschema_lib vltest_dataformat)
+    target_compile_definitions(dataformat_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+endif()
+
+# The data formats in the running program and their export questions (gui).
+if(TARGET vlschema_lib)
+    vl_add_gtest(dataformat_app_tests LABEL gui CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatListAppTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        LIBS vlschema_lib vltest_dataformat
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    target_compile_definitions(dataformat_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()

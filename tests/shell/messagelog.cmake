@@ -1,2 +1,0 @@
-vl_add_gtest(messagelog_tests LABEL unit CLIENT
-    SOURCES MessageLogTest.cpp MessageArgTest.cpp MessageTextTest.cpp UserDateFormatTest.cpp)

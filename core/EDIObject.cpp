@@ -7,7 +7,7 @@
 #include "core/EDIObSet.h"
 #include "core/TableRegistry.h"
 #include "core/TypedValue.h"
-#include "editor/Validate.h"
+#include "core/rules/Validate.h"
 #include "objmgr/EDIObManager.h"
 #include "services/RetryLoop.h"
 

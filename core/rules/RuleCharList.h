@@ -3,7 +3,7 @@
 // lists belong to the data dictionary; the rules only point at them.
 #pragma once
 
-#include "editor/Rule.h"
+#include "core/rules/Rule.h"
 
 #include <span>
 #include <string_view>

@@ -2,7 +2,7 @@
 // character from a set). The map editor also uses rule 4 on its own, outside a validator.
 #pragma once
 
-#include "editor/Rule.h"
+#include "core/rules/Rule.h"
 
 #include <string_view>
 

@@ -3,8 +3,8 @@
 // rule 21 (a field length, with its own lengths for time fields).
 #pragma once
 
-#include "editor/RangeList.h"
-#include "editor/RuleNumeric.h"
+#include "core/rules/RangeList.h"
+#include "core/rules/RuleNumeric.h"
 
 #include <cstdint>
 #include <span>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/TypedValue.h"
-#include "editor/CompiledMask.h"
-#include "editor/Rule.h"
+#include "core/rules/CompiledMask.h"
+#include "core/rules/Rule.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "editor/RangeList.h"
+#include "core/rules/RangeList.h"
 
 RangeList::RangeList(std::span<const int> bounds) : m_bounds(bounds) {
     while (2 * m_count + 1 < bounds.size() &&

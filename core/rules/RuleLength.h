@@ -4,7 +4,7 @@
 // key stroke) and, unless a rule says otherwise, the value check.
 #pragma once
 
-#include "editor/Rule.h"
+#include "core/rules/Rule.h"
 
 class CRuleLength : public CRule {
     DECLARE_DYNCREATE(CRuleLength)

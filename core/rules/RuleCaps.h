@@ -2,7 +2,7 @@
 // lower-case letters is stored back upper-cased.
 #pragma once
 
-#include "editor/Rule.h"
+#include "core/rules/Rule.h"
 
 class CRuleCaps : public CRule {
     DECLARE_DYNCREATE(CRuleCaps)

@@ -1,4 +1,4 @@
-#include "editor/RuleRange.h"
+#include "core/rules/RuleRange.h"
 
 #include "core/TypedValue.h"
 #include "platform/base/StrUtil.h"

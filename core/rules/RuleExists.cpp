@@ -1,7 +1,7 @@
-#include "editor/RuleExists.h"
+#include "core/rules/RuleExists.h"
 
 #include "core/TypedValue.h"
-#include "editor/RuleCharList.h"
+#include "core/rules/RuleCharList.h"
 
 IMPLEMENT_DYNAMIC(CRuleExists, CRule)
 IMPLEMENT_DYNAMIC(CRulePredefExists, CRuleExists)

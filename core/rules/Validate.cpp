@@ -1,7 +1,7 @@
-#include "editor/Validate.h"
+#include "core/rules/Validate.h"
 
-#include "editor/Rule.h"
-#include "editor/RuleFactory.h"
+#include "core/rules/Rule.h"
+#include "core/rules/RuleFactory.h"
 #include "services/RetryLoop.h"
 
 #include <memory>

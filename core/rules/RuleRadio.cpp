@@ -1,4 +1,4 @@
-#include "editor/RuleRadio.h"
+#include "core/rules/RuleRadio.h"
 
 #include "core/TypedValue.h"
 

@@ -1,4 +1,4 @@
-#include "editor/RuleMask.h"
+#include "core/rules/RuleMask.h"
 
 #include "core/TypedValue.h"
 #include "platform/base/Utf8Text.h"

@@ -3,7 +3,7 @@
 // reports it when asked. Subclasses are created by rule number from a field's rule list.
 #pragma once
 
-#include "editor/RuleHost.h"
+#include "core/rules/RuleHost.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 #include "services/MessageLog.h"

@@ -2,7 +2,7 @@
 // rule 12 (the same, except for a list of predefined values that need no record).
 #pragma once
 
-#include "editor/Rule.h"
+#include "core/rules/Rule.h"
 
 #include <span>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "editor/Rule.h"
+#include "core/rules/Rule.h"
 
 #include "core/TypedValue.h"
 

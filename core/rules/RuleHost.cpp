@@ -1,4 +1,4 @@
-#include "editor/RuleHost.h"
+#include "core/rules/RuleHost.h"
 
 namespace {
 CRuleHost g_defaultHost;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/FieldMap.h"
-#include "editor/Rule.h"
+#include "core/rules/Rule.h"
 
 #include <memory>
 

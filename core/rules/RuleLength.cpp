@@ -1,4 +1,4 @@
-#include "editor/RuleLength.h"
+#include "core/rules/RuleLength.h"
 
 #include "platform/base/Utf8Text.h"
 

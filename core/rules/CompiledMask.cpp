@@ -1,4 +1,4 @@
-#include "editor/CompiledMask.h"
+#include "core/rules/CompiledMask.h"
 
 namespace {
 

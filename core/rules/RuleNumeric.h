@@ -2,7 +2,7 @@
 // nothing) and rule 11 (digits, nothing, or the single "*" that stands for any). While typing, no sign.
 #pragma once
 
-#include "editor/RuleLength.h"
+#include "core/rules/RuleLength.h"
 
 #include <string_view>
 

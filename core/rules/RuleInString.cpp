@@ -1,4 +1,4 @@
-#include "editor/RuleInString.h"
+#include "core/rules/RuleInString.h"
 
 IMPLEMENT_DYNAMIC(CRuleInString, CRule)
 IMPLEMENT_DYNAMIC(CRuleFirstChar, CRuleInString)

@@ -1,4 +1,4 @@
-#include "editor/RuleCaps.h"
+#include "core/rules/RuleCaps.h"
 
 #include "core/TypedValue.h"
 #include "platform/base/Utf8Text.h"

@@ -2,7 +2,7 @@
 // and with a button count the index must be below it.
 #pragma once
 
-#include "editor/Rule.h"
+#include "core/rules/Rule.h"
 
 class CRuleRadio : public CRule {
     DECLARE_DYNAMIC(CRuleRadio)

@@ -1,14 +1,14 @@
-#include "editor/RuleFactory.h"
+#include "core/rules/RuleFactory.h"
 
-#include "editor/RuleCaps.h"
-#include "editor/RuleCharList.h"
-#include "editor/RuleExists.h"
-#include "editor/RuleInString.h"
-#include "editor/RuleLength.h"
-#include "editor/RuleMask.h"
-#include "editor/RuleNumeric.h"
-#include "editor/RuleRadio.h"
-#include "editor/RuleRange.h"
+#include "core/rules/RuleCaps.h"
+#include "core/rules/RuleCharList.h"
+#include "core/rules/RuleExists.h"
+#include "core/rules/RuleInString.h"
+#include "core/rules/RuleLength.h"
+#include "core/rules/RuleMask.h"
+#include "core/rules/RuleNumeric.h"
+#include "core/rules/RuleRadio.h"
+#include "core/rules/RuleRange.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "editor/RuleCharList.h"
+#include "core/rules/RuleCharList.h"
 
 #include "platform/base/StrUtil.h"
 

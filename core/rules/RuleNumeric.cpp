@@ -1,4 +1,4 @@
-#include "editor/RuleNumeric.h"
+#include "core/rules/RuleNumeric.h"
 
 #include "core/TypedValue.h"
 

@@ -1,4 +1,4 @@
-#include "editor/LiteralEditUnit.h"
+#include "compile/literal/LiteralEditUnit.h"
 
 namespace {
 LiteralEditUnit g_editUnit = nullptr;

@@ -1,8 +1,8 @@
-#include "editor/ValidateLiteral.h"
+#include "compile/literal/ValidateLiteral.h"
 
 #include "compile/generator/HostMsgLog.h"
 #include "compile/generator/ServiceEnvironment.h"
-#include "editor/LiteralEditUnit.h"
+#include "compile/literal/LiteralEditUnit.h"
 #include "services/MessageLog.h"
 
 #include <algorithm>

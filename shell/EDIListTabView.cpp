@@ -1,14 +1,14 @@
-#include "editor/EDIListTabView.h"
+#include "shell/EDIListTabView.h"
 
 #include "core/EDILogicalDB.h"
 #include "core/ObjectRegistry.h"
-#include "editor/EDIListTabPage.h"
 #include "objmgr/Query.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/StandardIds.h"
 #include "shell/AppQueryServices.h"
 #include "shell/EDIListDoc.h"
 #include "shell/EDIListFrame.h"
+#include "shell/EDIListTabPage.h"
 #include "shell/ListDocSection.h"
 
 IMPLEMENT_DYNCREATE(CEDIListTabView, CTabView)

@@ -1,9 +1,9 @@
-#include "editor/EDIListTabPage.h"
+#include "shell/EDIListTabPage.h"
 
 #include "objmgr/Query.h"
 #include "platform/ui/WindowMessages.h"
 #include "shell/EDIListDoc.h"
-#include "editor/EDIListTabView.h"
+#include "shell/EDIListTabView.h"
 #include "shell/ListDocSection.h"
 
 IMPLEMENT_DYNCREATE(CEDIListTabPage, CTabPage)

@@ -27,6 +27,7 @@
 #include "shell/EDIApp.h"
 #include "shell/LoginDlg.h"
 #include "shell/ShellClasses.h"
+#include "shell/ShellTabWindowState.h"
 #include "shell/WindowWaitCursor.h"
 
 namespace {
@@ -50,6 +51,11 @@ CWindowWaitCursor& WaitCursor() {
 CQueryEditorService& QueryEditor() {
     static CQueryEditorService editor;
     return editor;
+}
+
+CShellTabWindowState& TabWindowState() {
+    static CShellTabWindowState state;
+    return state;
 }
 } // namespace
 
@@ -75,6 +81,9 @@ void ComposeClientParts() {
     SetQueryEditor(&QueryEditor());
     // The object manager reads import records through the export-file formatter.
     SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
+    // The tab controls and pages ask the application state the shell's dialogs hold for their tab style
+    // and their saved state.
+    SetTabWindowState(&TabWindowState());
 }
 
 void ComposeProgram(CEDIApp& app) {

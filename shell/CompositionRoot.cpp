@@ -12,6 +12,7 @@
 #include "editor/QueryEditorService.h"
 #include "editor/QueryPromptDlg.h"
 #include "exchange/EIFormat.h"
+#include "exchange/EIRecordWriter.h"
 #include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/ObjmgrClasses.h"
@@ -53,6 +54,11 @@ CQueryEditorService& QueryEditor() {
     return editor;
 }
 
+CEIRecordWriter& ExportRecordWriter() {
+    static CEIRecordWriter writer;
+    return writer;
+}
+
 CShellTabWindowState& TabWindowState() {
     static CShellTabWindowState state;
     return state;
@@ -79,8 +85,10 @@ void ComposeClientParts() {
     SetRuleHost(&RuleHost());
     InstallColumnExitServices(ObjectColumnExitServices());
     SetQueryEditor(&QueryEditor());
-    // The object manager reads import records through the export-file formatter.
+    // The object manager reads import records through the export-file formatter, and the stored objects
+    // write their export records through it.
     SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
+    SetExportRecordWriter(&ExportRecordWriter());
     // The tab controls and pages ask the application state the shell's dialogs hold for their tab style
     // and their saved state.
     SetTabWindowState(&TabWindowState());

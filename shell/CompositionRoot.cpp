@@ -27,6 +27,7 @@
 #include "services/MessageLog.h"
 #include "shell/EDIApp.h"
 #include "shell/LoginDlg.h"
+#include "shell/ObjectActionDialogs.h"
 #include "shell/ShellClasses.h"
 #include "shell/ShellTabWindowState.h"
 #include "shell/WindowWaitCursor.h"
@@ -57,6 +58,11 @@ CQueryEditorService& QueryEditor() {
 CEIRecordWriter& ExportRecordWriter() {
     static CEIRecordWriter writer;
     return writer;
+}
+
+CObjectActionDialogs& ObjectActionDialogs() {
+    static CObjectActionDialogs dialogs;
+    return dialogs;
 }
 
 CShellTabWindowState& TabWindowState() {
@@ -92,6 +98,8 @@ void ComposeClientParts() {
     // The tab controls and pages ask the application state the shell's dialogs hold for their tab style
     // and their saved state.
     SetTabWindowState(&TabWindowState());
+    // The stored objects' questions and their Copy and Rename dialogs.
+    SetObjectActionDialogs(&ObjectActionDialogs());
 }
 
 void ComposeProgram(CEDIApp& app) {

@@ -13,6 +13,7 @@
 #include "editor/QueryPromptDlg.h"
 #include "exchange/EIFormat.h"
 #include "exchange/EIRecordWriter.h"
+#include "objmgr/EDIObManager.h"
 #include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/ObjmgrClasses.h"
@@ -95,6 +96,8 @@ void ComposeClientParts() {
     // write their export records through it.
     SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
     SetExportRecordWriter(&ExportRecordWriter());
+    // The managers the stored objects make for their related objects.
+    SetObjectManagerMaker([] { return std::make_unique<CEDIObManager>(); });
     // The tab controls and pages ask the application state the shell's dialogs hold for their tab style
     // and their saved state.
     SetTabWindowState(&TabWindowState());

@@ -16,10 +16,10 @@
 class CCaptureWaitCursor;
 class CEDILogicalDB;
 class CEDIObSet;
-class CListGrid;
+class IQueryLoadingFrame;
+class IQueryRowSink;
+class IQueryTreeTarget;
 class CTime;
-class CTree;
-class CTreeFrame;
 class CTreeNodeInfo;
 
 // One filter condition as TQuery keeps it: the column, its value as SQL literal text ("?" asks it when the
@@ -81,9 +81,10 @@ public:
                        const std::vector<int>& types);
 
     // Runs the query into its result rows, showing them in the grid when one is given.
-    BOOL Execute(CEDILogicalDB* system, CListGrid* grid, BOOL checkConnection);
+    BOOL Execute(CEDILogicalDB* system, IQueryRowSink* grid, BOOL checkConnection);
     // Runs the query adding one child node under parent per row, while the frame's loading flag is set.
-    BOOL ExecuteIntoTree(CEDILogicalDB* system, CTree* tree, CTreeNodeInfo* parent, CTreeFrame* frame);
+    BOOL ExecuteIntoTree(CEDILogicalDB* system, IQueryTreeTarget* tree, CTreeNodeInfo* parent,
+                         IQueryLoadingFrame* frame);
 
     std::string GetCellText(int row, int cell) const;
     BOOL IsLoaded() const { return m_bLoaded; }
@@ -173,7 +174,7 @@ private:
     struct WhereEntry;
     // Steps of a run; each answers FALSE when the run fails.
     BOOL PrepareSet(CEDIObSet* set);
-    BOOL FetchRows(CEDIObSet* set, CListGrid* grid, std::optional<CCaptureWaitCursor>& wait);
+    BOOL FetchRows(CEDIObSet* set, IQueryRowSink* grid, std::optional<CCaptureWaitCursor>& wait);
     BOOL TakeRow(CEDIObSet* set);
     BOOL ReadDefinition(CEDIObSet* set);
     BOOL ExpandConditions(CEDIObSet* set, std::vector<WhereEntry>& entries) const;

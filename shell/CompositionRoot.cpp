@@ -13,6 +13,8 @@
 #include "editor/QueryEditorService.h"
 #include "editor/QueryPromptDlg.h"
 #include "exchange/EIFormat.h"
+#include "exchange/EIRecordWriter.h"
+#include "objmgr/EDIObManager.h"
 #include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/ObjmgrClasses.h"
@@ -32,8 +34,11 @@
 #include "services/MessageLog.h"
 #include "shell/EDIApp.h"
 #include "shell/LoginDlg.h"
+#include "shell/ObjectActionDialogs.h"
 #include "shell/ShellClasses.h"
+#include "shell/ShellTabWindowState.h"
 #include "shell/WindowWaitCursor.h"
+#include "standards/StandardsClasses.h"
 
 namespace {
 // The implementations that belong to no application object. They are made when the root first runs (never
@@ -62,6 +67,21 @@ CReportEngine& ReportEngine() {
     static CReportEngine engine;
     return engine;
 }
+
+CEIRecordWriter& ExportRecordWriter() {
+    static CEIRecordWriter writer;
+    return writer;
+}
+
+CObjectActionDialogs& ObjectActionDialogs() {
+    static CObjectActionDialogs dialogs;
+    return dialogs;
+}
+
+CShellTabWindowState& TabWindowState() {
+    static CShellTabWindowState state;
+    return state;
+}
 } // namespace
 
 void ComposeClientParts() {
@@ -79,6 +99,7 @@ void ComposeClientParts() {
     RegisterObjmgrClasses();
     RegisterEditorClasses();
     RegisterDataFormatClasses();
+    RegisterStandardsClasses();
     RegisterShellClasses();
 
     // What the stored objects answer the validation rules and the column exits, and the editor the query
@@ -86,10 +107,19 @@ void ComposeClientParts() {
     SetRuleHost(&RuleHost());
     InstallColumnExitServices(ObjectColumnExitServices());
     SetQueryEditor(&QueryEditor());
-    // The object manager reads import records through the export-file formatter.
+    // The object manager reads import records through the export-file formatter, and the stored objects
+    // write their export records through it.
     SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
+    SetExportRecordWriter(&ExportRecordWriter());
     // Reports show stored values as the program's lists show them.
     SetReportValueFormatter(&ReportValueText);
+    // The managers the stored objects make for their related objects.
+    SetObjectManagerMaker([] { return std::make_unique<CEDIObManager>(); });
+    // The tab controls and pages ask the application state the shell's dialogs hold for their tab style
+    // and their saved state.
+    SetTabWindowState(&TabWindowState());
+    // The stored objects' questions and their Copy and Rename dialogs.
+    SetObjectActionDialogs(&ObjectActionDialogs());
 }
 
 void ComposeProgram(CEDIApp& app) {

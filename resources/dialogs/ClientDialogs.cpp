@@ -43,6 +43,10 @@ const DialogTemplate* const kClientDialogs[] = {
     &kDataFormatDictionaryExportDialog,
     &kDataFormatExportDialog,
     &kEnvelopeStandardExportDialog,
+    &kStdDictPageDialog,
+    &kCodeListPageDialog,
+    &kForwardXLationPageDialog,
+    &kReverseXLationPageDialog,
 };
 } // namespace
 

@@ -45,6 +45,11 @@ extern const DialogTemplate kStdTransactionExportDialog;
 extern const DialogTemplate kDataFormatDictionaryExportDialog;
 extern const DialogTemplate kDataFormatExportDialog;
 extern const DialogTemplate kEnvelopeStandardExportDialog;
+// The pages of standard dictionaries, code lists and translation tables.
+extern const DialogTemplate kStdDictPageDialog;
+extern const DialogTemplate kCodeListPageDialog;
+extern const DialogTemplate kForwardXLationPageDialog;
+extern const DialogTemplate kReverseXLationPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -1,8 +1,8 @@
 // Printing in the program on the embedded default, with the printer setup scripted to a PDF file: the
 // detail print of objects selected in a list window (one file per object, each with its own labels and
 // key), their print preview in a window of its own, and the print of a list tab's selected rows.
-#include "editor/EDIListTabPage.h"
-#include "editor/EDIListTabView.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
 #include "editor/TabView.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"

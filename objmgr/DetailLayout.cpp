@@ -20,7 +20,8 @@ std::string Quoted(const std::string& text) {
     return "\"" + str::ReplaceAll(text, "\"", "\"\"") + "\"";
 }
 
-// The fields of a kind that a report shows: each column once, without the lock column and long binaries.
+// The fields of a kind that a report shows: each column once, without the lock column, long binaries and
+// passwords (a printed page leaves the program's hands).
 std::vector<int> ShownColumns(const TableDesc& table, const ObjDesc& object,
                               std::span<const int> fields = {}) {
     std::vector<int> columns;
@@ -31,7 +32,7 @@ std::vector<int> ShownColumns(const TableDesc& table, const ObjDesc& object,
         if (column < 0 || std::size_t(column) >= table.columns.size())
             return;
         const ColumnDesc& desc = table.columns[std::size_t(column)];
-        if ((desc.flags & COLUMN_LOCK) || desc.type == tcLongBinary)
+        if ((desc.flags & (COLUMN_LOCK | COLUMN_SECRET)) || desc.type == tcLongBinary)
             return;
         if (std::find(columns.begin(), columns.end(), column) == columns.end())
             columns.push_back(column);

@@ -108,9 +108,9 @@ protected:
         CDatabase db;
         db.OpenEx(std::string("DSN=") + kSystem);
         for (int i = 1; i <= kMailboxes; ++i)
-            db.ExecuteSQL("INSERT INTO EDIPSRQ (REQID, DESCRIPT, NETID, LOGLOCK) VALUES ('" + MailboxId(i) +
-                          "', 'Mailbox number " + std::to_string(i) + "', 'NET" + std::to_string(i) +
-                          "', '')");
+            db.ExecuteSQL("INSERT INTO EDIPSRQ (REQID, DESCRIPT, NETID, NETPASS, LOGLOCK) VALUES ('" +
+                          MailboxId(i) + "', 'Mailbox number " + std::to_string(i) + "', 'NET" +
+                          std::to_string(i) + "', 'SECRET" + std::to_string(i) + "', '')");
         db.Close();
         m_out = std::filesystem::temp_directory_path() / ("vlreports." + std::to_string(::getpid()));
         std::filesystem::remove_all(m_out);
@@ -165,6 +165,11 @@ TEST_F(ReportsAppTest, PrintingTwoSelectedObjectsWritesOneFileEachWithItsLabelsA
     EXPECT_EQ(first.find("BOX005"), std::string::npos) << first;
     EXPECT_NE(other.find("BOX005"), std::string::npos) << other;
     EXPECT_EQ(other.find("BOX002"), std::string::npos) << other;
+    // A mailbox's network password stays off the page, label and value.
+    for (const std::string* text : {&first, &other}) {
+        EXPECT_EQ(text->find("SECRET"), std::string::npos) << *text;
+        EXPECT_EQ(text->find("Password"), std::string::npos) << *text;
+    }
     SavePageOne(pdf, "vlclient_detail_print");
 }
 

@@ -1,6 +1,7 @@
 # The data-format kinds: their registry rows against the tables they are built from (unit), and their
 # objects' checks, cascades and overview rows on SQLite (db) and on the PostgreSQL test server (pg).
-vl_add_gtest(dataformat_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatRegistryTest.cpp)
+vl_add_gtest(dataformat_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatRegistryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OldADFTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_DATAFORMAT_DB_SOURCES

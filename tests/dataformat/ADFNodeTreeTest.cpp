@@ -198,6 +198,33 @@ TEST_P(ADFNodeTreeTest, ALoadFailsWithTheMessageOfWhatIsMissingOrCircular) {
     }
 }
 
+TEST_P(ADFNodeTreeTest, ATreePastTheSixteenBitNodeCountFailsInsteadOfWrapping) {
+    // A record of 16 uses of a structure of 16 uses of ... of 16 fields: 65,536 field nodes from 80 rows.
+    DataFormatFixture& w = Writer();
+    const char* levels[] = {"NEST1", "NEST2", "NEST3"};
+    for (int i = 1; i <= 16; ++i) {
+        const std::string field = "W" + std::to_string(i);
+        w.Field(kDict, field);
+        w.Member(5204, kDict, levels[0], i, field, "FIELD");
+    }
+    for (int level = 0; level < 3; ++level) {
+        w.Structure(kDict, levels[level]);
+        for (int i = 1; level > 0 && i <= 16; ++i)
+            w.Member(5204, kDict, levels[level], i, levels[level - 1], "STRUCT");
+    }
+    w.Record(kDict, "HUGE", DataFormatFixture::kRawIds, "31");
+    for (int i = 1; i <= 16; ++i)
+        w.Member(5203, kDict, "HUGE", i, levels[2], "STRUCT");
+    w.Format(kDict, "BIG", DataFormatFixture::kRawIds);
+    w.Member(5201, kDict, "BIG", 1, "HUGE", "REC");
+    TakeMessages();
+    auto tree = Load("BIG", TRUE, FALSE);
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{16307});
+    EXPECT_TRUE(WasLastShown("The data format, \"BIG\", has more than 65535 loops, records, structures and "
+                             "fields to compile."));
+    EXPECT_EQ(tree->GetRoot(), nullptr);
+}
+
 DATAFORMAT_DB_TEST_SUITE(ADFNodeTreeTest);
 
 } // namespace

@@ -30,6 +30,14 @@ constexpr std::array kDataformatStrings = {
                 "0,3,0,0,WARNING: The \"%s\" Special Record/Field, \"%s\" is not part of this data format."},
     StringEntry{16341,
                 "0,3,0,0,WARNING: The following duplicate RecordID's are used in this data format:  %s."},
+    // Create standard from a data format
+    StringEntry{16342, "4,2,0,0,The EDI standard, \"%s\", already exists.  Do you want to replace it?"},
+    StringEntry{16343, "0,3,0,0,The data format, \"%s\", requires an 'Application File Name' to create a fixed "
+                       "standard.  Specify an 'Application File Name' and then try again."},
+    StringEntry{16344, "0,3,0,0,The data format, \"%s\", cannot become a fixed standard: \"%s\" would stand at "
+                       "position %s, past the last position, 32000."},
+    StringEntry{16345, "0,3,0,0,The data format, \"%s\", cannot become a fixed standard: \"%s\" would stand at "
+                       "loop level %s, past the deepest loop level, 16."},
     // Record-ID infos of members
     StringEntry{16360,
                 "0,3,0,0,The %s \"%s\" at row %s does not use the same RecordIDInfo as this Data Format."},

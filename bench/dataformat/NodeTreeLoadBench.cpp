@@ -1,18 +1,24 @@
-// Loading a data format for the compiler: a raw-data format of 200 records, each with 24 field members of
-// its own and one member structure out of 40 shared ones (5 fields each), loaded into the node tree (one
-// node per path, each node requerying the set of its table), against a plain ODBC read of the same rows
-// (one SELECT per table). Prints both times, the statements each sent (ours by table) and the ratio.
+// Walking a whole data format: a raw-data format of 200 records, each with 24 field members of its own and
+// one member structure out of 40 shared ones (5 fields each). Loaded into the compiler's node tree (one node
+// per path, each node requerying the set of its table) against a plain ODBC read of the same rows (one
+// SELECT per table); and made into a fixed standard (create standard and its save) against plain INSERTs of
+// as many rows of each standard table. Prints the times, the statements each sent (ours by table) and the
+// ratios.
 #include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObject.h"
+#include "dataformat/DataFormatKinds.h"
 #include "dataformat/ADFTreeNodes.h"
 #include "dataformat/OldADFTree.h"
+#include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
 #include "tests/support/DataFormatFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -25,12 +31,49 @@ constexpr int kStructures = 40;
 constexpr int kFieldsPerStructure = 5;
 constexpr int kRounds = 5;
 
+constexpr const char* kStandard = "BENCHSTD";
+// The standard's tables and the columns the plain INSERTs fill.
+struct StandardTable {
+    const char* table;
+    const char* columns;
+};
+constexpr StandardTable kStandardTables[] = {
+    {"EDISTDSTH", "STDID, DESCRIPT, PURPOSE, ENVNAME"},
+    {"EDISTDTXH", "STDID, TRNID, PURPOSE, DESCRIPT"},
+    {"EDISTDSGH", "STDID, SEGID, DESCRIPT, PURPOSE"},
+    {"EDISTDTXD", "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPREP, UNLIMLOOPREP, "
+                  "LOOPLVL"},
+    {"EDISTDDEH", "STDID, DEID, DESCRIPT, PURPOSE, DATATYPE, MINLEN, MAXLEN, CODELIST"},
+    {"EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED"},
+};
+
 std::string TableOf(const std::string& sql) {
-    const std::size_t at = sql.find(" FROM ");
-    if (at == std::string::npos)
-        return "other";
-    const std::size_t start = at + 6;
-    return sql.substr(start, sql.find_first_of(" (", start) - start);
+    for (const char* word : {" FROM ", "INTO ", "UPDATE "}) {
+        const std::size_t at = sql.find(word);
+        if (at == std::string::npos)
+            continue;
+        const std::size_t start = at + std::string(word).size();
+        return sql.substr(start, sql.find_first_of(" (", start) - start);
+    }
+    return "other";
+}
+
+// One row of plain values for the table's columns: texts keyed by the row number, numbers as numbers.
+std::string PlainRow(const StandardTable& table, long row) {
+    std::string values;
+    std::string columns = table.columns;
+    for (std::size_t start = 0; start <= columns.size();) {
+        const std::size_t end = std::min(columns.find(", ", start), columns.size());
+        const std::string column = columns.substr(start, end - start);
+        const bool number = column == "TABLENO" || column == "POSNO" || column == "MAXUSE" ||
+                            column == "UNLIMMAXUSE" || column == "LOOPREP" || column == "UNLIMLOOPREP" ||
+                            column == "LOOPLVL" || column == "MINLEN" || column == "MAXLEN";
+        values += (values.empty() ? "" : ", ") +
+                  (column == "STDID" ? std::string("'PLAIN'")
+                                     : number ? std::to_string(row) : "'V" + std::to_string(row) + "'");
+        start = end + 2;
+    }
+    return values;
 }
 
 void WriteFormat() {
@@ -55,6 +98,8 @@ void WriteFormat() {
                       "S" + std::to_string((r - 1) % kStructures + 1), "STRUCT");
     }
     db.CommitTrans();
+    db.ExecuteSQL(std::string("UPDATE EDIADFHEADER SET DDNAME = '") + kStandard + "' WHERE ADFNAME = '" + kFormat +
+                  "'");
 }
 
 } // namespace
@@ -109,6 +154,42 @@ int main() {
     std::printf("plain ODBC read of the same tables (mean of %d): %ld rows in %.3f s, 7 statements\n", kRounds,
                 plainRows, plain);
     std::printf("ratio node tree load / plain read: %.2f\n", ours / plain);
+
+    // Create standard, once (a second run would ask to replace the standard).
+    auto manager = std::make_unique<CEDIObManager>();
+    manager->m_bAutoDelete = FALSE;
+    const std::string dictionary = kDictionary;
+    const std::string format = kFormat;
+    statements.clear();
+    total = 0;
+    const auto created = BenchClock::now();
+    const bool made = manager->Init(&system, kFormatKind, nullptr) &&
+                      manager->InitSelectionKeys(nullptr, nullptr, FALSE) &&
+                      manager->AddSelection({&dictionary, &format}) && manager->LoadFirst(FALSE) &&
+                      manager->GetObject()->CreateStandard();
+    const double standard = SecondsSince(created);
+    manager.reset();
+    std::printf("create standard with its save: %.3f s, %ld statements:\n", standard, total);
+    for (const auto& [table, count] : statements)
+        std::printf("    %-16s %ld\n", table.c_str(), count);
+
+    CDatabase db;
+    db.Open(BenchSystem::DataSource());
+    long plainInserts = 0;
+    const auto inserted = BenchClock::now();
+    db.BeginTrans();
+    for (const StandardTable& table : kStandardTables) {
+        const long rows = FetchPlain(BenchSystem::DataSource(), std::string("SELECT STDID FROM ") + table.table +
+                                                                    " WHERE STDID = '" + kStandard + "'");
+        for (long row = 1; row <= rows; ++row, ++plainInserts)
+            db.ExecuteSQL(std::string("INSERT INTO ") + table.table + " (" + table.columns + ") VALUES (" +
+                          PlainRow(table, row) + ")");
+    }
+    db.CommitTrans();
+    const double plainWrite = SecondsSince(inserted);
+    std::printf("plain INSERTs of as many rows of each standard table: %ld rows in %.3f s, %ld statements\n",
+                plainInserts, plainWrite, plainInserts);
+    std::printf("ratio create standard / plain INSERTs: %.2f\n", standard / plainWrite);
     system.Disconnect();
-    return loaded ? 0 : 1;
+    return loaded && made ? 0 : 1;
 }

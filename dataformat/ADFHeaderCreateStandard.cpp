@@ -35,6 +35,9 @@ constexpr long kDeepestLoopLevel = 16;
 
 constexpr const char* kTransactionId = "FFFFFFFF";
 constexpr const char* kUnlimitedRepeat = "999999";
+// A record with a repeating structure opens a loop that carries the repeat; the record itself is used once
+// per pass. (Its infinite flag, 0 for most records, is no use: the detail row's Max Use runs from 1.)
+constexpr const char* kRepeatingRecordMaxUse = "1";
 
 // A member's Max Use as the standard writes it: the members' unlimited 32767 is the standard's 9999.
 std::string StandardMaxUse(const std::string& maxUse) {
@@ -244,7 +247,7 @@ BOOL CADFHeaderObject::AddSegment(const ADFTreeNodeInfo& node) {
                       {"POSNO", std::to_string(run.position)},
                       {"SEGID", run.segmentId},
                       {"REQUIRED", "O"},
-                      {"MAXUSE", repeating ? infValue : maxValue},
+                      {"MAXUSE", repeating ? kRepeatingRecordMaxUse : maxValue},
                       {"UNLIMMAXUSE", repeating || structureMember ? std::string("0") : infValue},
                       {"LOOPREP", run.pendingLoopRepeat},
                       {"UNLIMLOOPREP", run.pendingLoopRepeat == kUnlimitedRepeat ? "1" : "0"},

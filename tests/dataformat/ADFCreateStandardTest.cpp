@@ -101,6 +101,26 @@ TEST_P(ADFCreateStandard, LoopsAndUnlimitedUsesCarryIntoTheDetailRows) {
               (TextRows{{"ELE1", "CUSTOMER-ADDRESS"}, {"ELE2", "CUSTOMER-ADDRES1"}, {"ELE3", "QTY"}, {"ELE4", "QTY1"}}));
 }
 
+TEST_P(ADFCreateStandard, ARecordWithARepeatingStructureOpensALoopAndLaterFieldsJoinTheStructuresSegment) {
+    Writer().Field(kDict, "FC", "AN", 4);
+    Writer().Structure(kDict, "SX");
+    Writer().Member(5204, kDict, "SX", 1, "FC", "FIELD");
+    Writer().Record(kDict, "RR", DataFormatFixture::kRawIds, "");
+    Writer().Member(5203, kDict, "RR", 1, "QTY", "FIELD");
+    Writer().Member(5203, kDict, "RR", 2, "SX", "STRUCT", 3);
+    Writer().Member(5203, kDict, "RR", 3, "NOTE", "FIELD");
+    Format("PAY", "PAYROLL");
+    Writer().Member(5201, kDict, "PAY", 1, "RR", "REC");
+
+    ASSERT_TRUE(Create("PAY")) << m_messages->AllTexts();
+    // The repeating record is used once per pass of the loop 1 it opens for good (its infinite flag 0 as
+    // max use would fail the save's range 1 to 9999).
+    EXPECT_EQ(Details(), (TextRows{{"10", "SEG1", "1", "0", "1", "999999", "1", "1"},
+                                   {"20", "SEG2", "3", "0", "1", "0", "0", "1"}}));
+    EXPECT_EQ(Rows("EDISTDSGD", "SEGID, POSNO, DEID", "SEGID, POSNO"),
+              (TextRows{{"SEG1", "1", "ELE1"}, {"SEG2", "1", "ELE2"}, {"SEG2", "2", "ELE3"}}));
+}
+
 TEST_P(ADFCreateStandard, NoToReplacingLeavesTheOldStandardAndAnEmptyFileNameWritesNothing) {
     Record("R1", {"QTY"});
     Format("PAY", "PAYROLL");

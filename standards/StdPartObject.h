@@ -1,7 +1,6 @@
 // CStdPartObject: the stored object of a segment or data element, a part of one standard dictionary whose
-// member rows (element rows or composite members) and position notes live under its key. It keeps the
-// dictionary its editor currently works in, lists its notes and deletes its members with one statement per
-// member table, bound to its key.
+// member rows (element rows or composite members) and position notes live under its key. It lists its notes
+// and deletes its members with one statement per member table, bound to its key.
 #pragma once
 
 #include "standards/MemberOwnerObject.h"
@@ -14,10 +13,6 @@ class CStdPartObject : public CMemberOwnerObject {
     DECLARE_DYNAMIC(CStdPartObject)
 
 public:
-    // The dictionary new member rows receive; it follows the editor's dictionary choice.
-    const std::string& GetWorkingDictionary() const { return m_workingDictionary; }
-    void SetWorkingDictionary(const std::string& name) { m_workingDictionary = name; }
-
     // The stored query "Find" of the notes kind, restricted to this object's notes. The dictionary and id
     // reach the statement as bound values: an identifier may hold a quote.
     BOOL GetStandardNotes(std::vector<std::unique_ptr<CQuery>>& queries) override;
@@ -27,7 +22,4 @@ public:
 protected:
     // The kind of this object's notes (segment or composite notes).
     virtual int GetNotesKind() const = 0;
-
-private:
-    std::string m_workingDictionary;
 };

@@ -1,17 +1,22 @@
 // Segments and data elements: deleting one from a list or replacing it on import removes its member and
-// note rows and nothing of its neighbours; the notes list of one shows only its own notes, whatever its id
-// holds.
-#include "standards/StdPartObject.h"
+// note rows and nothing of its neighbours, renaming one moves them to the new id; the notes list of one shows
+// only its own notes, whatever its id holds.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/ObjectFactory.h"
+#include "core/TypedValue.h"
 #include "objmgr/Query.h"
 #include "standards/StandardsKinds.h"
+#include "standards/StdElemObject.h"
+#include "standards/StdSegmObject.h"
 #include "tests/objmgr/QueryDbFixture.h"
 #include "tests/standards/StandardsDbFixture.h"
 #include "tools/schema/DatabaseSetup.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +37,16 @@ constexpr PartCase kParts[] = {
 std::string First(int kind) {
     return kind == stdkind::kSegment ? "S001" : "C001";
 }
+
+// The new id the rename dialog answers with, as a user typing it would.
+std::string g_newId;
+
+template <class Part> class Renamed : public Part {
+public:
+    int AskRenameName(CEDIObRow* row) override {
+        return row->SetValue(1, tcText, &g_newId, TRUE, TRUE) ? IDOK : IDABORT;
+    }
+};
 
 class StdPartObjectTest : public StandardsDbTest {
 protected:
@@ -83,6 +98,35 @@ TEST_P(StdPartObjectTest, DeletingFromAListTakesMembersAndNotesAlongAndNothingEl
         EXPECT_EQ(Rows("COUNT(*)", part.header, std::string(" WHERE ") + part.idColumn + " = '" + id + "'"),
                   (TextRows{{"0"}}));
         EXPECT_EQ(Dependents(part), Without(before, id));
+    }
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+}
+
+TEST_P(StdPartObjectTest, ARenamedPartTakesItsMembersAndNotesAlong) {
+    for (const PartCase& part : kParts) {
+        SCOPED_TRACE(part.header);
+        const std::string id = First(part.kind);
+        const TextRows before = Dependents(part);
+        g_newId = "NEW1";
+        if (part.kind == stdkind::kSegment)
+            RegisterObjectClass(GetObjectClassName(part.kind),
+                                [] { return static_cast<CEDIObject*>(new Renamed<CStdSegmObject>); });
+        else
+            RegisterObjectClass(GetObjectClassName(part.kind),
+                                [] { return static_cast<CEDIObject*>(new Renamed<CStdElemObject>); });
+        auto manager = Part(part.kind, id);
+        const int renamed = manager ? manager->GetObject()->Rename() : FALSE;
+        RegisterObjectClass<CStdSegmObject>();
+        RegisterObjectClass<CStdElemObject>();
+        ASSERT_EQ(renamed, TRUE) << m_messages->AllTexts();
+        TextRows expected = Without(before, id);
+        for (const auto& row : before)
+            if (row[1] == id)
+                expected.push_back({row[0], g_newId, row[2]});
+        std::sort(expected.begin(), expected.end());
+        TextRows after = Dependents(part);
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, expected);
     }
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
 }

@@ -1,15 +1,16 @@
 // CQuery::ExecuteIntoTree: a run of the query that adds each result row as a child node of a tree node.
-// Window messages are dispatched before every row so "Stop Loading" is heard; the run ends when the frame's
-// loading flag is cleared or the frame, the tree or the query went while messages were dispatched.
+// Window messages are dispatched before the first row and then by time (see CFillPacer) so "Stop Loading"
+// is heard; the run ends when the frame's loading flag is cleared or the frame or the query went while
+// messages were dispatched.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "core/WaitCursor.h"
 #include "editor/Tree.h"
+#include "objmgr/FillPacer.h"
 #include "objmgr/Query.h"
 #include "objmgr/QueryRunRules.h"
 #include "objmgr/QueryServices.h"
 #include "platform/base/Exceptions.h"
-#include "platform/base/Seams.h"
 #include "services/MessageLog.h"
 #include "shell/TreeFrame.h"
 
@@ -53,10 +54,11 @@ BOOL CQuery::ExecuteIntoTree(CEDILogicalDB* system, CTree* tree, CTreeNodeInfo* 
     }
     CEDIObSet* set = system->GetSet(m_nObjectType);
     BOOL succeeded = set != nullptr;
+    CFillPacer pacer;
     try {
         succeeded = succeeded && PrepareSet(set);
         while (succeeded && !set->IsEOF()) {
-            PumpMessages();
+            pacer.YieldWhenDue();
             const std::shared_ptr<const int> flag = loading.lock();
             if (alive.expired() || (frame != nullptr && (!flag || *flag == 0))) {
                 succeeded = FALSE;

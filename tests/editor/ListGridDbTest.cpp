@@ -9,6 +9,7 @@
 #include "tests/editor/ListGridHost.h"
 #include "tests/objmgr/QueryDbFixture.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/support/FillTurnsPerRow.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ protected:
     }
 
     ListGridHost host;
+    // The tests act at chosen rows.
+    FillTurnsPerRow m_perRow;
 };
 
 TEST_P(ListGridDb, TheFirstSectionIsShownBeforeTheRestArrives) {

@@ -5,6 +5,7 @@
 #include "platform/base/Seams.h"
 #include "platform/base/StrUtil.h"
 #include "tests/objmgr/QueryDbFixture.h"
+#include "tests/support/FillTurnsPerRow.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,9 @@ protected:
         m_messages.reset();
         m_messages = std::make_unique<RecordedMessages>();
     }
+
+    // The tests act at chosen rows.
+    FillTurnsPerRow m_perRow;
 };
 
 TEST_P(QueryExecuteDb, FirstSectionAtOnceThenRowByRow) {

@@ -3,12 +3,8 @@
 #include "platform/base/Seams.h"
 
 namespace {
-// Well under what a user notices as a stalled window, and long enough that a turn's fixed cost is spread
-// over hundreds of rows.
-constexpr CFillPacer::Clock::duration kDefaultInterval = std::chrono::milliseconds(20);
-
 CFillPacer::Clock::duration& Interval() {
-    static CFillPacer::Clock::duration interval = kDefaultInterval;
+    static CFillPacer::Clock::duration interval = CFillPacer::kDefaultInterval;
     return interval;
 }
 } // namespace

@@ -11,6 +11,9 @@
 class CFillPacer {
 public:
     using Clock = std::chrono::steady_clock;
+    // Well under what a user notices as a stalled window, and long enough that a turn's fixed cost is
+    // spread over hundreds of rows.
+    static constexpr Clock::duration kDefaultInterval = std::chrono::milliseconds(20);
 
     // The longest a fill keeps the window from its events; zero yields before every row.
     static Clock::duration GetInterval();

@@ -131,12 +131,10 @@ int CNodeCtrl::PlaceDescRelative(HTREEITEM item, int flag, HITEMDESC desc) {
 }
 
 HTREEITEM CNodeCtrl::InsertDesc(HITEMDESC desc) {
-    HTREEITEM item = InsertItem(desc->text, desc->parent, desc->after);
+    HTREEITEM item = InsertItem(desc->text, desc->data, Bitmaps(desc->images), desc->parent, desc->after);
     if (item == nullptr)
         return nullptr;
-    SetItemData(item, desc->data);
     m_itemImages[item] = desc->images;
-    ShowImages(item);
     if (desc->style >= 0)
         SetItemBold(item, TRUE);
     return item;
@@ -180,11 +178,15 @@ int CNodeCtrl::SetItemImage(HTREEITEM item, int position, int image) {
 }
 
 void CNodeCtrl::ShowImages(HTREEITEM item) {
+    SetItemImages(item, Bitmaps(m_itemImages[item]));
+}
+
+std::vector<const CBitmap*> CNodeCtrl::Bitmaps(const std::array<int, 4>& images) {
     std::vector<const CBitmap*> bitmaps;
-    for (int image : m_itemImages[item])
+    for (int image : images)
         if (image >= 0)
             bitmaps.push_back(m_imageTable[image]);
-    SetItemImages(item, bitmaps);
+    return bitmaps;
 }
 
 int CNodeCtrl::SetItemStyle(HTREEITEM item, int style) {

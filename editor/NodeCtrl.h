@@ -100,6 +100,8 @@ protected:
 
 private:
     void ShowImages(HTREEITEM item);
+    // The bitmaps of the image positions in use.
+    std::vector<const CBitmap*> Bitmaps(const std::array<int, 4>& images);
     void ForgetItem(HTREEITEM item);
 
     bool m_notifying = false;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -91,6 +92,28 @@ QIcon ComposedIcon(QTreeWidget& view, const std::vector<const CBitmap*>& images,
     painter.end();
     entry->second = QIcon(picture);
     return entry->second;
+}
+
+// The images side by side as the item's picture (none clears it); the view's icon size grows to the
+// largest picture, which is shown at its own size. False when an image is missing.
+bool ShowPicture(QTreeWidget& view, QTreeWidgetItem& item, const std::vector<const CBitmap*>& images) {
+    int width = 0;
+    int height = 0;
+    for (const CBitmap* bitmap : images) {
+        if (!bitmap || !bitmap->GetImage())
+            return false;
+        width += bitmap->GetImage()->width();
+        height = std::max(height, bitmap->GetImage()->height());
+    }
+    if (width == 0) {
+        item.setIcon(0, QIcon());
+        return true;
+    }
+    item.setIcon(0, ComposedIcon(view, images, width, height));
+    const QSize size = view.iconSize().expandedTo(QSize(width, height));
+    if (size != view.iconSize())
+        view.setIconSize(size);
+    return true;
 }
 
 void SetNotifyItem(QTreeWidget* view, QTreeWidgetItem* item) {
@@ -306,6 +329,11 @@ BOOL CTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
+    return InsertItem(text, 0, {}, parent, after);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(const std::string& text, DWORD_PTR data, const std::vector<const CBitmap*>& images,
+                                HTREEITEM parent, HTREEITEM after) {
     TreeViewWidget* view = View(this);
     if (!view)
         return nullptr;
@@ -316,9 +344,9 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREE
         at = 0;
     else if (after && !IsSpecial(after))
         at = IndexAmongSiblings(view, ItemOf(after)) + 1;
-    QTreeWidgetItem* item = nullptr;
+    std::unique_ptr<QTreeWidgetItem> item;
     try {
-        item = new QTreeWidgetItem;
+        item = std::make_unique<QTreeWidgetItem>();
     } catch (const std::bad_alloc&) {
         RunGuarded([&] {
             NMHDR notice{nullptr, 0, NM_OUTOFMEMORY};
@@ -327,11 +355,15 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREE
         return nullptr;
     }
     item->setText(0, QString::fromStdString(text));
+    if (data != 0)
+        item->setData(0, kDataRole, QVariant::fromValue(qulonglong(data)));
+    if (!images.empty())
+        ShowPicture(*view, *item, images); // a missing image leaves the item without a picture
     if (parentItem)
-        parentItem->insertChild(at, item);
+        parentItem->insertChild(at, item.get());
     else
-        view->insertTopLevelItem(at, item);
-    return HandleOf(item);
+        view->insertTopLevelItem(at, item.get());
+    return HandleOf(item.release());
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
@@ -553,24 +585,7 @@ BOOL CTreeCtrl::SetItemImages(HTREEITEM item, const std::vector<const CBitmap*>&
     TreeViewWidget* view = View(this);
     if (!view || !item || IsSpecial(item))
         return FALSE;
-    int width = 0;
-    int height = 0;
-    for (const CBitmap* bitmap : images) {
-        if (!bitmap || !bitmap->GetImage())
-            return FALSE;
-        width += bitmap->GetImage()->width();
-        height = std::max(height, bitmap->GetImage()->height());
-    }
-    if (width == 0) {
-        ItemOf(item)->setIcon(0, QIcon());
-        return TRUE;
-    }
-    ItemOf(item)->setIcon(0, ComposedIcon(*view, images, width, height));
-    // Pictures are shown at their own size: the view's icon size grows to the largest one.
-    const QSize size = view->iconSize().expandedTo(QSize(width, height));
-    if (size != view->iconSize())
-        view->setIconSize(size);
-    return TRUE;
+    return ShowPicture(*view, *ItemOf(item), images);
 }
 
 BOOL CTreeCtrl::SetItemBold(HTREEITEM item, BOOL bold) {

@@ -65,6 +65,11 @@ public:
 
     // The new item, or nullptr.
     HTREEITEM InsertItem(const std::string& text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+    // The same with the item's data word and picture (as SetItemData and SetItemImages) given before it
+    // joins the tree: the view then hears of one new item rather than of an item and each change to it,
+    // which is what a tree filled with many rows spends its time on.
+    HTREEITEM InsertItem(const std::string& text, DWORD_PTR data, const std::vector<const CBitmap*>& images,
+                         HTREEITEM parent, HTREEITEM after);
     BOOL DeleteItem(HTREEITEM item);
     BOOL DeleteAllItems();
     UINT GetCount() const;

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
@@ -60,39 +61,64 @@ QTreeWidgetItem* SiblingAt(QTreeWidget* view, QTreeWidgetItem* item, int index) 
     return parent ? parent->child(index) : view->topLevelItem(index);
 }
 // The pictures a view has composed, one per sequence of images: a tree of many rows shows few
-// combinations, so each is painted once.
+// combinations, so each is painted once. A fill gives row after row the same images, so the last one
+// asked for is answered without building its key.
 class ComposedIcons : public QObject {
 public:
-    using QObject::QObject;
-    std::map<std::vector<qint64>, QIcon> icons;
-};
-
-QIcon ComposedIcon(QTreeWidget& view, const std::vector<const CBitmap*>& images, int width, int height) {
-    ComposedIcons* cache = nullptr;
-    for (QObject* child : view.children())
-        if ((cache = dynamic_cast<ComposedIcons*>(child)) != nullptr)
-            break;
-    if (cache == nullptr)
-        cache = new ComposedIcons(&view);
-    std::vector<qint64> key;
-    for (const CBitmap* bitmap : images)
-        key.push_back(bitmap->GetImage()->cacheKey());
-    auto [entry, added] = cache->icons.try_emplace(std::move(key));
-    if (!added)
-        return entry->second;
-    QPixmap picture(width, height);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    int x = 0;
-    for (const CBitmap* bitmap : images) {
-        const QImage& image = *bitmap->GetImage();
-        painter.drawImage(x, (height - image.height()) / 2, image);
-        x += image.width();
+    static ComposedIcons& Of(QTreeWidget& view) {
+        const auto found = Registry().find(&view);
+        return found != Registry().end() ? *found->second : *new ComposedIcons(view);
     }
-    painter.end();
-    entry->second = QIcon(picture);
-    return entry->second;
-}
+    ~ComposedIcons() override { Registry().erase(m_view); }
+
+    QIcon Get(const std::vector<const CBitmap*>& images, int width, int height) {
+        if (m_last != m_icons.end() && IsKeyOf(m_last->first, images))
+            return m_last->second;
+        std::vector<qint64> key;
+        for (const CBitmap* bitmap : images)
+            key.push_back(bitmap->GetImage()->cacheKey());
+        auto [entry, added] = m_icons.try_emplace(std::move(key));
+        if (added)
+            entry->second = Compose(images, width, height);
+        m_last = entry;
+        return entry->second;
+    }
+
+private:
+    using Icons = std::map<std::vector<qint64>, QIcon>;
+
+    explicit ComposedIcons(QTreeWidget& view) : QObject(&view), m_view(&view) { Registry()[m_view] = this; }
+    // The cache of each view, which goes with its view.
+    static std::unordered_map<const QTreeWidget*, ComposedIcons*>& Registry() {
+        static std::unordered_map<const QTreeWidget*, ComposedIcons*> registry;
+        return registry;
+    }
+    static bool IsKeyOf(const std::vector<qint64>& key, const std::vector<const CBitmap*>& images) {
+        if (key.size() != images.size())
+            return false;
+        for (std::size_t i = 0; i < key.size(); ++i)
+            if (key[i] != images[i]->GetImage()->cacheKey())
+                return false;
+        return true;
+    }
+    static QIcon Compose(const std::vector<const CBitmap*>& images, int width, int height) {
+        QPixmap picture(width, height);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        int x = 0;
+        for (const CBitmap* bitmap : images) {
+            const QImage& image = *bitmap->GetImage();
+            painter.drawImage(x, (height - image.height()) / 2, image);
+            x += image.width();
+        }
+        painter.end();
+        return QIcon(picture);
+    }
+
+    const QTreeWidget* m_view;
+    Icons m_icons;
+    Icons::iterator m_last = m_icons.end();
+};
 
 // The images side by side as the item's picture (none clears it); the view's icon size grows to the
 // largest picture, which is shown at its own size. False when an image is missing.
@@ -109,7 +135,7 @@ bool ShowPicture(QTreeWidget& view, QTreeWidgetItem& item, const std::vector<con
         item.setIcon(0, QIcon());
         return true;
     }
-    item.setIcon(0, ComposedIcon(view, images, width, height));
+    item.setIcon(0, ComposedIcons::Of(view).Get(images, width, height));
     const QSize size = view.iconSize().expandedTo(QSize(width, height));
     if (size != view.iconSize())
         view.setIconSize(size);

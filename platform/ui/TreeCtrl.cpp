@@ -25,6 +25,7 @@ namespace {
 constexpr int kDataRole = Qt::UserRole;
 constexpr int kDropHighlightRole = Qt::UserRole + 1;
 constexpr int kExpandedOnceRole = Qt::UserRole + 2;
+constexpr int kImageNumbersRole = Qt::UserRole + 3;
 constexpr const char* kNotifyItemProperty = "vlNotifyItem";
 constexpr const char* kExpandSignProperty = "vlNotifyFromExpandSign";
 constexpr int kVirtualKeyDelete = 0x2E;
@@ -355,11 +356,17 @@ BOOL CTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
-    return InsertItem(text, 0, {}, parent, after);
+    return InsertNewItem(text, 0, {}, nullptr, parent, after);
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, DWORD_PTR data, const std::vector<const CBitmap*>& images,
-                                HTREEITEM parent, HTREEITEM after) {
+                                const ImageNumbers& numbers, HTREEITEM parent, HTREEITEM after) {
+    return InsertNewItem(text, data, images, &numbers, parent, after);
+}
+
+HTREEITEM CTreeCtrl::InsertNewItem(const std::string& text, DWORD_PTR data,
+                                   const std::vector<const CBitmap*>& images, const ImageNumbers* numbers,
+                                   HTREEITEM parent, HTREEITEM after) {
     TreeViewWidget* view = View(this);
     if (!view)
         return nullptr;
@@ -385,6 +392,8 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& text, DWORD_PTR data, const s
         item->setData(0, kDataRole, QVariant::fromValue(qulonglong(data)));
     if (!images.empty())
         ShowPicture(*view, *item, images); // a missing image leaves the item without a picture
+    if (numbers != nullptr)
+        item->setData(0, kImageNumbersRole, QVariant::fromValue(*numbers));
     if (parentItem)
         parentItem->insertChild(at, item.get());
     else
@@ -612,6 +621,23 @@ BOOL CTreeCtrl::SetItemImages(HTREEITEM item, const std::vector<const CBitmap*>&
     if (!view || !item || IsSpecial(item))
         return FALSE;
     return ShowPicture(*view, *ItemOf(item), images);
+}
+
+BOOL CTreeCtrl::SetItemImageNumbers(HTREEITEM item, const ImageNumbers& numbers) {
+    if (!item || IsSpecial(item))
+        return FALSE;
+    ItemOf(item)->setData(0, kImageNumbersRole, QVariant::fromValue(numbers));
+    return TRUE;
+}
+
+BOOL CTreeCtrl::GetItemImageNumbers(HTREEITEM item, ImageNumbers& numbers) const {
+    if (!item || IsSpecial(item))
+        return FALSE;
+    const QVariant kept = ItemOf(item)->data(0, kImageNumbersRole);
+    if (!kept.isValid())
+        return FALSE;
+    numbers = kept.value<ImageNumbers>();
+    return TRUE;
 }
 
 BOOL CTreeCtrl::SetItemBold(HTREEITEM item, BOOL bold) {

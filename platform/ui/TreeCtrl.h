@@ -9,6 +9,7 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <array>
 #include <vector>
 
 class CBitmap;
@@ -65,11 +66,17 @@ public:
 
     // The new item, or nullptr.
     HTREEITEM InsertItem(const std::string& text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
-    // The same with the item's data word and picture (as SetItemData and SetItemImages) given before it
-    // joins the tree: the view then hears of one new item rather than of an item and each change to it,
-    // which is what a tree filled with many rows spends its time on.
+    // The numbers of the images an owner shows on an item, kept with the item (and gone with it); the
+    // tree itself only shows the pictures.
+    using ImageNumbers = std::array<int, 4>;
+    // The same with the item's data word, picture and image numbers (as SetItemData, SetItemImages and
+    // SetItemImageNumbers) given before it joins the tree: the view then hears of one new item rather
+    // than of an item and each change to it, which is what a tree filled with many rows spends its time on.
     HTREEITEM InsertItem(const std::string& text, DWORD_PTR data, const std::vector<const CBitmap*>& images,
-                         HTREEITEM parent, HTREEITEM after);
+                         const ImageNumbers& numbers, HTREEITEM parent, HTREEITEM after);
+    BOOL SetItemImageNumbers(HTREEITEM item, const ImageNumbers& numbers);
+    // FALSE when the item has none.
+    BOOL GetItemImageNumbers(HTREEITEM item, ImageNumbers& numbers) const;
     BOOL DeleteItem(HTREEITEM item);
     BOOL DeleteAllItems();
     UINT GetCount() const;
@@ -123,4 +130,8 @@ public:
     BOOL SetDropHighlight(HTREEITEM item);
     // The item's place in top-to-bottom order of all items (closed branches included); -1 for no item.
     int GetItemPosition(HTREEITEM item) const;
+
+private:
+    HTREEITEM InsertNewItem(const std::string& text, DWORD_PTR data, const std::vector<const CBitmap*>& images,
+                            const ImageNumbers* numbers, HTREEITEM parent, HTREEITEM after);
 };

@@ -52,8 +52,9 @@ TreeFill FillNode(CEDILogicalDB& system, CMDIFrameWnd& main, long rows) {
     tree.ExpandItem(node->GetItem(), TRUE);
     ui::ProcessPendingEvents();
 
-    // The fill runs window events before its rows; the first run comes once the statement answered, the
-    // longest gap after it is how long the window could not answer the user while rows arrived.
+    // The fill runs window events before its first row and then by time; the first run comes once the
+    // statement answered, the longest gap after it is how long the window could not answer the user while
+    // rows arrived.
     CTreeFrame frame;
     const std::size_t heapBefore = HeapInUse();
     const auto start = BenchClock::now();

@@ -164,10 +164,11 @@ bool OpenBenchSystem(CEDILogicalDB& system) {
 }
 
 PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows) {
-    const auto start = BenchClock::now();
     PlainFetch fetch;
     CDatabase db;
     db.Open(dataSource);
+    // The runs it is compared with use a connection already open: connecting is not part of a fetch.
+    const auto start = BenchClock::now();
     HSTMT statement = SQL_NULL_HSTMT;
     SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &statement);
     SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(select.c_str())), SQL_NTS);

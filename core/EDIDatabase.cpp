@@ -11,8 +11,10 @@
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr const char* kModule = "Edidb";
@@ -25,6 +27,9 @@ constexpr UINT kProbeFailed = 11233;
 constexpr UINT kProbeUnknown = 11234;
 constexpr UINT kAllocFailed = 11235;
 constexpr UINT kAllocUnknown = 11236;
+constexpr UINT kInsertFailed = 11052;
+// Rows a batch holds before it is sent: one round trip each, few enough to keep the memory small.
+constexpr int kBatchRows = 500;
 
 constexpr const char* kDefaultRelease = "020100";
 constexpr const char* kDefaultVersion = "2.1";
@@ -323,4 +328,63 @@ BOOL CEDIDatabase::AllocStatement(BOOL allocate, HSTMT& handle, BOOL& lost) {
         if (answer != IDRETRY)
             return FALSE;
     }
+}
+
+// ---- batched inserts ----
+
+BOOL CEDIDatabase::AddBatchedInsert(const std::string& table, const std::string& sql,
+                                    const std::vector<CInsertBatch::Parameter>& parameters,
+                                    const std::vector<const void*>& data,
+                                    const std::vector<SQLLEN>& indicators, const std::string& rowName) {
+    auto found =
+        std::find_if(m_insertBatches.begin(), m_insertBatches.end(),
+                     [&](const std::unique_ptr<CInsertBatch>& batch) { return batch->GetSQL() == sql; });
+    if (found == m_insertBatches.end()) {
+        m_insertBatches.push_back(std::make_unique<CInsertBatch>(table, sql, parameters));
+        found = m_insertBatches.end() - 1;
+    }
+    CInsertBatch& batch = **found;
+    batch.AddRow(data, indicators, rowName);
+    return batch.GetRowCount() < kBatchRows || SendBatch(batch);
+}
+
+BOOL CEDIDatabase::FlushInserts(const std::string& table) {
+    for (const std::unique_ptr<CInsertBatch>& batch : m_insertBatches)
+        if ((table.empty() || batch->GetTable() == table) && batch->GetRowCount() > 0 && !SendBatch(*batch))
+            return FALSE;
+    return TRUE;
+}
+
+// A batch that failed is not sent again: the rows before the failed one may be in the transaction
+// already, which the caller rolls back.
+BOOL CEDIDatabase::SendBatch(CInsertBatch& batch) {
+    HSTMT statement = SQL_NULL_HSTMT;
+    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, m_hdbc, &statement);
+    int failedRow = 0;
+    if (SQL_SUCCEEDED(rc))
+        rc = batch.Execute(statement, failedRow);
+    NoteStatement(batch.GetSQL());
+    BOOL sent = SQL_SUCCEEDED(rc);
+    if (!sent) {
+        m_strFailedInsert = batch.GetRowName(failedRow);
+        const CDBException e = MakeDBException(rc, this, statement);
+        const std::string table =
+            m_strQualifier.empty() ? batch.GetTable() : m_strQualifier + "." + batch.GetTable();
+        GetMessageLog().ReportMessage(kModule, __LINE__, kInsertFailed, table, int(rc), e.m_strError,
+                                      e.m_strStateNativeOrigin);
+    }
+    if (statement != SQL_NULL_HSTMT)
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    batch.Clear();
+    if (sent)
+        MarkWritten();
+    return sent;
+}
+
+void CEDIDatabase::DiscardInserts() {
+    m_insertBatches.clear();
+}
+
+std::string CEDIDatabase::TakeFailedInsertName() {
+    return std::exchange(m_strFailedInsert, std::string());
 }

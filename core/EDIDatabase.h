@@ -3,11 +3,14 @@
 // connection is still alive and reopens it after a loss.
 #pragma once
 
+#include "core/InsertBatch.h"
 #include "platform/odbc/Database.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CEDILogicalDB;
 
@@ -56,6 +59,21 @@ public:
     void SetStatementObserver(StatementObserver observer) { m_statementObserver = std::move(observer); }
     void NoteStatement(const std::string& sql) const;
 
+    // ---- batched inserts ----
+    // Keeps a row of the INSERT (one value and indicator per parameter) to send with the other rows of
+    // that statement; a full batch goes at once. FALSE after a reported failure of a batch sent.
+    BOOL AddBatchedInsert(const std::string& table, const std::string& sql,
+                          const std::vector<CInsertBatch::Parameter>& parameters,
+                          const std::vector<const void*>& data, const std::vector<SQLLEN>& indicators,
+                          const std::string& rowName);
+    // Sends the rows kept for the table (for every table when empty) before anything reads or changes it,
+    // and before a commit. FALSE after a report; the failed row's name is kept.
+    BOOL FlushInserts(const std::string& table);
+    // Forgets the rows kept: the transaction they belong to is rolled back.
+    void DiscardInserts();
+    // The name of the row whose batch failed last, emptied by the call.
+    std::string TakeFailedInsertName();
+
     // Runs `execute`, which prepares and executes one statement on this link, with the connection unable to
     // write: a query-only connection on SQLite, a read-only transaction on other databases. The state is
     // lifted again as soon as execute returns or throws, before any row is read beyond the first, so the
@@ -72,6 +90,7 @@ private:
     void RunLinkStatement(const std::string& sql);
     BOOL RunProbe(HSTMT statement, BOOL& alive);
     void SplitVersionRecord(const std::string& data);
+    BOOL SendBatch(CInsertBatch& batch);
 
     CEDILogicalDB* m_pSystem;
     BOOL m_bCanUseDynaset = TRUE;
@@ -91,4 +110,6 @@ private:
     BOOL m_bReadOnly = FALSE;
     BOOL m_bSqlite = FALSE; // learnt at every connect
     StatementObserver m_statementObserver;
+    std::vector<std::unique_ptr<CInsertBatch>> m_insertBatches;
+    std::string m_strFailedInsert;
 };

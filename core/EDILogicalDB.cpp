@@ -200,6 +200,7 @@ BOOL CEDILogicalDB::Reconnect(ILoginStatusWindow* status) {
 }
 
 BOOL CEDILogicalDB::ShowLoginDialog(int mode) {
+    ++m_nLogonCount;
     return RunWithRetry(kModule, __LINE__, [&] {
         const ISystemHost* host = GetSystemHost();
         std::string caption = "VL Client Login";
@@ -217,7 +218,6 @@ BOOL CEDILogicalDB::LoginDialog() {
 }
 
 BOOL CEDILogicalDB::ReconnectWithLogin() {
-    ++m_nReconnectAttempts;
     if (GetMessageLog().ReportMessage(kModule, __LINE__, kConnectionLost, m_strName) != IDOK)
         return FALSE;
     return ShowLoginDialog(ILoginDialog::kReconnectMode);
@@ -334,6 +334,13 @@ void CEDILogicalDB::ReportOutcomes(UINT first, UINT second, const std::string& o
 BOOL CEDILogicalDB::CommitTrans() {
     if (!m_bInTransaction)
         return TRUE;
+    // Rows still waiting in batches belong to the transaction.
+    for (CEDIDatabase* link : {m_link1.get(), m_link2.get()}) {
+        if (link != nullptr && !link->FlushInserts({})) {
+            Rollback();
+            return FALSE;
+        }
+    }
     BOOL committed = TRUE;
     std::string outcome1 = kCommitNotNeeded;
     std::string outcome2 = kRollbackNotNeeded;
@@ -366,6 +373,9 @@ BOOL CEDILogicalDB::CommitTrans() {
 BOOL CEDILogicalDB::Rollback() {
     if (!m_bInTransaction)
         return TRUE;
+    for (CEDIDatabase* link : {m_link1.get(), m_link2.get()})
+        if (link != nullptr)
+            link->DiscardInserts();
     auto rollback = [this](CEDIDatabase* link, int inTrans, int written, SetPool& pool,
                            std::string& outcome) {
         if (inTrans) {
@@ -388,6 +398,14 @@ BOOL CEDILogicalDB::Rollback() {
     m_bInTransaction = m_bLink1InTrans = m_bLink2InTrans = 0;
     m_bLink1Written = m_bLink2Written = 0;
     return ok1 && ok2;
+}
+
+std::string CEDILogicalDB::TakeFailedInsertName() {
+    std::string name;
+    for (CEDIDatabase* link : {m_link1.get(), m_link2.get()})
+        if (link != nullptr && name.empty())
+            name = link->TakeFailedInsertName();
+    return name;
 }
 
 void CEDILogicalDB::MarkLinkWritten(const CEDIDatabase* link) {

@@ -151,6 +151,8 @@ BOOL CEDIObSet::PrepareOpenTexts() {
 }
 
 BOOL CEDIObSet::RunOpen(UINT openType, DWORD options) {
+    if (!FlushTableInserts())
+        return FALSE;
     BOOL switched = FALSE; // a driver that has neither cursor asked for ends with a dynamic one
     for (;;) {
         try {
@@ -207,6 +209,8 @@ void CEDIObSet::Close() {
 
 BOOL CEDIObSet::Requery() {
     ClearChangedColumns();
+    if (!FlushTableInserts())
+        return FALSE;
     for (;;) {
         try {
             if (CRecordset::Requery()) {

@@ -2,7 +2,9 @@
 // set's own INSERT, UPDATE and DELETE, and the class library's edit buffer for the configuration tables.
 // Failures are reported through the message service and repeated on Retry.
 #include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
+#include "core/EDIObSetBindTypes.h"
 #include "core/EDIObSetWriteErrors.h"
 #include "core/TypedValueRep.h"
 #include "platform/base/Utf8Text.h"
@@ -37,6 +39,20 @@ const ReadFileErrorMessage& WriteFileMessage(int cause, int adding) {
 // A text column's value lives in a string whose characters the own statement is bound to.
 bool IsBoundText(int type) {
     return IsCharacterType(type) && type != tcFixedText;
+}
+
+// The bytes of a value of a fixed-size C type.
+SQLLEN ScalarSize(SQLSMALLINT cType) {
+    switch (cType) {
+    case SQL_C_DOUBLE:
+        return sizeof(SQLDOUBLE);
+    case SQL_C_FLOAT:
+        return sizeof(SQLREAL);
+    case SQL_C_TIMESTAMP:
+        return sizeof(SQL_TIMESTAMP_STRUCT);
+    default:
+        return sizeof(SQLINTEGER);
+    }
 }
 
 struct TypedValueHolder {
@@ -275,8 +291,51 @@ int CEDIObSet::ReportStatementFailure(SQLRETURN rc, UINT dbMessage, int line) {
                                          e.m_strStateNativeOrigin);
 }
 
+BOOL CEDIObSet::FlushTableInserts() {
+    return m_pLink == nullptr || m_pLink->FlushInserts(GetTableName(FALSE));
+}
+
+BOOL CEDIObSet::BatchInsert() {
+    std::vector<CInsertBatch::Parameter> parameters;
+    std::vector<const void*> data;
+    std::vector<SQLLEN> indicators;
+    for (int column = 0; column < GetColumnCount(); ++column) {
+        const ParameterBinding* binding = FindParameterBinding(m_columnTypes[column]);
+        if (binding == nullptr || binding->data == ParameterBinding::NotBound)
+            return FALSE;
+        // The column's size counts characters; a text element holds the bytes of that many characters.
+        const SQLULEN size = SQLULEN(ColumnLength(column));
+        SQLLEN element = SQLLEN(size);
+        const void* value = m_values[column];
+        switch (binding->data) {
+        case ParameterBinding::ByteBuffer:
+            value = m_byteBindBuffers[column]->data();
+            break;
+        case ParameterBinding::StringChars:
+            value = tv::Text(m_values[column]).c_str();
+            element = SQLLEN(size * utf8::kMaxBytesPerChar + 1);
+            break;
+        case ParameterBinding::FixedText:
+            element += 1;
+            break;
+        default:
+            element = ScalarSize(binding->cType);
+            break;
+        }
+        const bool scalar = binding->data == ParameterBinding::Scalar;
+        parameters.push_back({binding->cType, binding->sqlType, scalar ? 0 : size, element});
+        data.push_back(value);
+        indicators.push_back(m_lengthIndicators[column]);
+    }
+    return m_pLink->AddBatchedInsert(GetTableName(FALSE), m_strInsert, parameters, data, indicators,
+                                     m_strInsertRowName);
+}
+
 BOOL CEDIObSet::ExecuteInsert() {
     if (m_hOwnStatement == SQL_NULL_HSTMT && !AllocStatement(TRUE))
+        return FALSE;
+    const BOOL batched = m_bBatchInserts && m_pLink->GetSystem() && m_pLink->GetSystem()->IsInTransaction();
+    if (!batched && !FlushTableInserts())
         return FALSE;
     for (;;) {
         try {
@@ -284,6 +343,11 @@ BOOL CEDIObSet::ExecuteInsert() {
                 PrepareColumnForWrite(kWriteInsert, column);
             if (!BuildSQLInsert())
                 return FALSE;
+            if (batched) {
+                if (!BatchInsert())
+                    return FALSE;
+                break;
+            }
             const SQLRETURN rc = SQLExecute(m_hOwnStatement);
             m_pLink->NoteStatement(m_strInsert);
             // A warning leaves the row inserted: running the INSERT again would store it twice.
@@ -304,7 +368,7 @@ BOOL CEDIObSet::ExecuteInsert() {
 }
 
 BOOL CEDIObSet::ExecuteUpdate() {
-    if (m_hOwnStatement == SQL_NULL_HSTMT && !AllocStatement(TRUE))
+    if ((m_hOwnStatement == SQL_NULL_HSTMT && !AllocStatement(TRUE)) || !FlushTableInserts())
         return FALSE;
     for (;;) {
         try {
@@ -334,7 +398,7 @@ BOOL CEDIObSet::ExecuteUpdate() {
 }
 
 BOOL CEDIObSet::ExecuteDelete() {
-    if (m_hOwnStatement == SQL_NULL_HSTMT && !AllocStatement(TRUE))
+    if ((m_hOwnStatement == SQL_NULL_HSTMT && !AllocStatement(TRUE)) || !FlushTableInserts())
         return FALSE;
     for (;;) {
         try {

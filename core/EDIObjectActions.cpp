@@ -6,15 +6,14 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObSet.h"
 #include "core/EDIObject.h"
+#include "core/ObjectActionDialogs.h"
+#include "core/ObjectManager.h"
 #include "core/TypedValue.h"
 #include "core/WaitCursor.h"
-#include "editor/ObjectNameDlg.h"
-#include "objmgr/EDIObManager.h"
 #include "platform/base/StrUtil.h"
 #include "platform/base/StringTable.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
-#include "shell/Question.h"
 
 #include <memory>
 
@@ -26,8 +25,6 @@ constexpr UINT kExistsLocked = 11658;
 constexpr UINT kHeldByOther = 11661;
 // The usage kinds an object exports with itself: send, receive and data transformation rule usages.
 constexpr int kUsageKinds[] = {202, 203, 222};
-// The answer of AskReplaceExisting when its question could not be put.
-constexpr int kQuestionFailed = -1;
 } // namespace
 
 void CEDIObject::ReportHeldByOther(int line, CEDIObRow* row) {
@@ -299,20 +296,20 @@ int CEDIObject::AskReplaceExisting(void*, CEDIObRow* row) {
                                    GetTypeName().c_str(), system ? system->GetSystemName().c_str() : "");
             return TRUE;
         }))
-        return kQuestionFailed;
-    CQuestion dialog(CQuestion::kGenericTemplate, nullptr);
-    if (!dialog.SetTexts(question.c_str(), "Replace", "Retry", 0))
-        return kQuestionFailed;
-    const INT_PTR answer = dialog.DoModal();
-    return answer == IDYES || answer == IDNO ? int(answer) : IDCANCEL;
+        return IObjectActionDialogs::kQuestionFailed;
+    IObjectActionDialogs* dialogs = GetObjectActionDialogs();
+    return dialogs ? dialogs->AskQuestion(question, "Replace", "Retry")
+                   : IObjectActionDialogs::kQuestionFailed;
 }
 
 int CEDIObject::AskRenameName(CEDIObRow* newRow) {
-    return CRenameObjectDlg::Ask(*this, *newRow);
+    IObjectActionDialogs* dialogs = GetObjectActionDialogs();
+    return dialogs ? dialogs->AskRenameName(*this, *newRow) : IObjectActionDialogs::kNameNotShown;
 }
 
 int CEDIObject::AskCopyName(CEDIObRow* newRow) {
-    return CCopyObjectDlg::Ask(*this, *newRow);
+    IObjectActionDialogs* dialogs = GetObjectActionDialogs();
+    return dialogs ? dialogs->AskCopyName(*this, *newRow) : IObjectActionDialogs::kNameNotShown;
 }
 
 BOOL CEDIObject::CreateStandard() {

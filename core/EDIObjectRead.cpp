@@ -139,6 +139,17 @@ BOOL CEDIObject::Reset() {
     return m_pSet->SetSelectColumns({});
 }
 
+void CEDIObject::SetBoundFields(const std::vector<int>* fields) {
+    if (!fields) {
+        m_boundFlags.assign(m_boundFlags.size(), 1);
+        return;
+    }
+    m_boundFlags.assign(m_boundFlags.size(), 0);
+    for (int field : *fields)
+        if (field >= 0 && field < int(m_boundFlags.size()))
+            m_boundFlags[std::size_t(field)] = 1;
+}
+
 // ---- reading records ----
 
 BOOL CEDIObject::ReadRow(CEDIObRow*& row, BOOL lock, BOOL reset) {

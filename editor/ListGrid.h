@@ -3,12 +3,11 @@
 // its page.
 #pragma once
 
+#include "objmgr/QueryRowSink.h"
 #include "platform/grid/GXBrowserWnd.h"
 
 #include <memory>
 #include <vector>
-
-class CQuery;
 
 // Messages from a list grid to its page.
 inline constexpr UINT WM_LISTGRID_CLICK = WM_USER + 301;    // wParam: grid column
@@ -17,7 +16,7 @@ inline constexpr UINT WM_LISTGRID_DBLCLICK = WM_USER + 302; // wParam: grid colu
 inline constexpr UINT WM_LISTGRID_COLWIDTH = WM_USER + 303;
 inline constexpr LRESULT WM_LISTGRID_REFUSE = WM_USER + 304;
 
-class CListGrid : public CGXBrowserWnd {
+class CListGrid : public CGXBrowserWnd, public IQueryRowSink {
 public:
     CListGrid() = default;
     CListGrid(const CListGrid&) = delete;
@@ -26,9 +25,9 @@ public:
     // The initialise step of a list: read-only, no append row, whole rows selected.
     void Initialize();
     // Loads the whole list section (the query's current rows and its column layout).
-    virtual BOOL LoadSection(CQuery* section);
+    BOOL LoadSection(CQuery* section) override;
     // Loads row i of the section into grid row i + 1.
-    virtual BOOL LoadRow(CQuery* section, int i);
+    BOOL LoadRow(CQuery* section, int i) override;
     // The zero-based list rows of the selected grid rows.
     void GetSelectedRows(std::vector<UINT>& rows) const;
     // Hides the grid row of list row i, whose object was deleted.
@@ -36,7 +35,7 @@ public:
 
     // Expires when the grid is destroyed: a run that dispatched messages checks it before it touches the
     // grid again, since the user may have closed the window meanwhile.
-    std::weak_ptr<const int> GetLifeToken() const { return m_life; }
+    std::weak_ptr<const int> GetLifeToken() const override { return m_life; }
 
 protected:
     BOOL OnStartEditing(int row, int col) override { return FALSE; }

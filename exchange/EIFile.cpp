@@ -67,7 +67,10 @@ BOOL CEIFile::WriteHeader(CEDILogicalDB* context) {
         header = FormatExportHeader(m_nLayout, userId, m_clock());
         return TRUE;
     });
-    return built && WriteLine(header);
+    if (!built || !WriteLine(header))
+        return FALSE;
+    m_bCurrentRelease = TRUE;
+    return TRUE;
 }
 
 BOOL CEIFile::WriteTrailer() {
@@ -92,6 +95,7 @@ BOOL CEIFile::ReadHeader(int expectedLayout) {
             GetMessageLog().ReportMessage(kModule, __LINE__, kUnsupportedRelease, GetFileName());
             return FALSE;
         }
+        m_bCurrentRelease = HasCurrentRelease(line);
         // Records go on in the file's own layout; the user is told that it is not the one asked for.
         if (expectedLayout != kLayoutNone && expectedLayout != layout)
             GetMessageLog().ReportMessage(kModule, __LINE__, kWrongExportFormat, GetFileName());

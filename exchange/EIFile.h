@@ -37,6 +37,14 @@ struct RecordIndexEntry {
     int position = 0;     // the entry's own position in the index
 };
 
+// Where the records of one object type stand in the object group being imported: the offsets of the
+// first and of the last record of that type (0: none; offset 0 is the header record).
+struct KindRange {
+    int objectType = 0;
+    ULONGLONG first = 0;
+    ULONGLONG last = 0;
+};
+
 class CEIFile : public CEDIFile {
     DECLARE_DYNCREATE(CEIFile)
 
@@ -81,6 +89,8 @@ public:
     void SetHeaderClock(std::function<CTime()> clock) { m_clock = std::move(clock); }
 
     int GetFileFormat() const { return m_nLayout; }
+    // TRUE when the header read names the release this program writes.
+    BOOL IsCurrentRelease() const { return m_bCurrentRelease; }
     char GetFamilyChar() const { return m_cFamily; }
     void SetFamilyChar(char family) { m_cFamily = family; }
     // The record being built: emptied, filled field by field, then written as one line.
@@ -119,6 +129,8 @@ public:
     // related type it lacks); FALSE when the type is not registered or has no related types.
     static BOOL GetRelatedKinds(int objectType, std::vector<int>& positions);
     void FreeLists();
+    // The importer's range table, kept with the file from one root import to the next.
+    std::vector<KindRange>& GetRangeTable() { return m_rangeTable; }
 
 private:
     static constexpr std::string_view kNoRecordCode = "XXX";
@@ -133,6 +145,7 @@ private:
 
     std::unique_ptr<CEIFormat> m_pFormat;
     int m_nLayout = 0;
+    BOOL m_bCurrentRelease = FALSE;
     std::string m_strLastCode{kNoRecordCode};
     char m_cFamily = 0;
     int m_nRecordType = -1;
@@ -145,4 +158,5 @@ private:
     std::vector<CEIFileKeyItem> m_objectList;
     std::vector<CEIFileKeyItem> m_rootList;
     std::vector<CEIFileTypeItem> m_kindList;
+    std::vector<KindRange> m_rangeTable;
 };

@@ -209,4 +209,5 @@ void CEIFile::FreeLists() {
     m_objectList.clear();
     m_rootList.clear();
     m_recordIndex.clear();
+    m_rangeTable.clear();
 }

@@ -5,6 +5,7 @@
 // lays them out.
 #pragma once
 
+#include "objmgr/ImportRecordReader.h"
 #include "platform/base/Types.h"
 
 #include <memory>
@@ -17,10 +18,10 @@ class CEDIObject;
 class CEDIObRow;
 class CEIFile;
 
-class CEIFormat {
+class CEIFormat : public IImportRecordReader {
 public:
     CEIFormat();
-    virtual ~CEIFormat();
+    ~CEIFormat() override;
     CEIFormat(const CEIFormat&) = delete;
     CEIFormat& operator=(const CEIFormat&) = delete;
 
@@ -36,7 +37,9 @@ public:
     // Parses the record into the row by the file's layout; a receive usage then rebuilds its routing key,
     // whose result is the result. FALSE after reporting; the fields read before the failure keep their
     // new values.
-    BOOL ParseRecord(const std::string& record, CEIFile& file, CEDIObRow* row);
+    BOOL ParseRecord(const std::string& record, CEIFile& file, CEDIObRow* row) override;
+    // Only files of earlier releases leave out fields that then take their defaults.
+    BOOL AbsentFieldsTakeDefaults(CEIFile& file) override;
     BOOL ParseTaggedRecord(const std::string& record, CEDIObRow* row);
     BOOL ParseFixedRecord(const std::string& record, CEDIObRow* row);
     BOOL ParseCsvRecord(const std::string& record, CEDIObRow* row);

@@ -67,6 +67,10 @@ BOOL CEIFormat::ParseRecord(const std::string& record, CEIFile& file, CEDIObRow*
     }
 }
 
+BOOL CEIFormat::AbsentFieldsTakeDefaults(CEIFile& file) {
+    return !file.IsCurrentRelease();
+}
+
 BOOL CEIFormat::ParseTaggedRecord(const std::string& record, CEDIObRow* row) {
     if (!row) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kInternalError, kNoTaggedRow);

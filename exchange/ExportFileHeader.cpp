@@ -40,3 +40,7 @@ bool HasAcceptedRelease(int layout, std::string_view line) {
             return true;
     return false;
 }
+
+bool HasCurrentRelease(std::string_view line) {
+    return line.find(kAcceptedReleases[0]) != std::string_view::npos;
+}

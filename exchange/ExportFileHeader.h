@@ -14,3 +14,5 @@ std::string FormatExportHeader(int layout, std::string_view userId, const CTime&
 int LayoutOfHeader(std::string_view line);
 // TRUE when the line carries a release the layout accepts.
 bool HasAcceptedRelease(int layout, std::string_view line);
+// TRUE when the line carries the release this program writes.
+bool HasCurrentRelease(std::string_view line);

@@ -12,6 +12,8 @@ class CCfgQueryObject : public CEDIObject {
 public:
     // keepRow becomes FALSE for a protected built-in query, so the imported record is not written.
     BOOL DeleteMemberRows(BOOL withSelf, BOOL& keepRow) override;
+    // An imported query is refused (13506) unless each of its SQL texts is one statement or one clause.
+    BOOL ValidateRow(CEDIObRow* row) override;
 
     static BOOL IsProtectedQuery(int queryType, const std::string& queryName);
 };

@@ -8,6 +8,7 @@
 #include "core/TypedValue.h"
 #include "core/WaitCursor.h"
 #include "objmgr/EditorPages.h"
+#include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/SelectionEntry.h"
 #include "platform/ui/DocTemplate.h"
@@ -57,6 +58,7 @@ BOOL CEDIObManager::Init(CEDILogicalDB* system, int objectType, CEDIObject* pare
                 m_attachedObjects.push_back(parent);
             m_pKeySet = std::make_unique<CEDIObSet>(objectType);
             m_pObject.reset(CreateEDIObject(objectType));
+            m_pFormatter = MakeImportRecordReader();
             return TRUE;
         } catch (...) {
             m_attachedObjects.clear();

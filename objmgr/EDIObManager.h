@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/EDIObject.h"
+#include "core/ObjectManager.h"
 #include "platform/base/Types.h"
 #include "platform/ui/Document.h"
 
@@ -16,13 +17,16 @@
 
 class CEDILogicalDB;
 class CEDIObSet;
+class CEIFile;
 class IEditorPages;
+class IImportDecider;
+class IImportRecordReader;
 class SelectionEntry;
 struct BatchOperation;
 struct BatchSteps;
 enum BatchOperationIndex : int;
 
-class CEDIObManager : public CDocument {
+class CEDIObManager : public CDocument, public IObjectManager {
     DECLARE_DYNCREATE(CEDIObManager)
 
 public:
@@ -58,11 +62,12 @@ public:
     // ---- set-up and selection ----
     // Creates the managed object of the type through the factory, binds it to the system and registers
     // the document; a given parent object is attached. FALSE when a step fails.
-    BOOL Init(CEDILogicalDB* system, int objectType, CEDIObject* parent);
+    BOOL Init(CEDILogicalDB* system, int objectType, CEDIObject* parent) override;
     // Empties the selection and sets the key columns (fields of the object when byFieldIndex) and their
     // types (from the object or the table when none are given); no keys: the table's key columns.
-    BOOL InitSelectionKeys(const std::vector<int>* keys, const std::vector<int>* types, BOOL byFieldIndex);
-    BOOL AddSelection(const std::vector<const void*>& keyValues);
+    BOOL InitSelectionKeys(const std::vector<int>* keys, const std::vector<int>* types,
+                           BOOL byFieldIndex) override;
+    BOOL AddSelection(const std::vector<const void*>& keyValues) override;
     // Frees the current entry; returns the entry that took its place.
     SelectionEntry* RemoveCurrentSelection();
     SelectionEntry* GetCurrentSelection() const;
@@ -87,8 +92,8 @@ public:
                             const std::vector<int>*& types) const;
 
     BOOL AttachObject(CEDIObject* object);
-    void DetachObject(CEDIObject* object);
-    BOOL IsAttachedOnce() const { return m_attachedObjects.size() < 2; }
+    void DetachObject(CEDIObject* object) override;
+    BOOL IsAttachedOnce() const override { return m_attachedObjects.size() < 2; }
 
     // ---- loading and editing ----
     // Opens the object on the entry's key values (nullptr: the whole table). With skipMissing a missing
@@ -101,7 +106,7 @@ public:
     BOOL LoadPrevious(BOOL skipMissing);
     // The action New: a new object preset with the key values, in its editor window.
     BOOL OpenObject(const std::vector<const void*>* values, const std::vector<int>* fields,
-                    const std::vector<int>* types, BOOL byFieldIndex);
+                    const std::vector<int>* types, BOOL byFieldIndex) override;
     BOOL OnOpenDocument(const char* pathName) override;
     BOOL MoveFirst();
     BOOL MoveLast();
@@ -110,8 +115,8 @@ public:
     BOOL OpenEditorFrame();
 
     // ---- the save ----
-    BOOL QuerySaveObject(BOOL finishing, BOOL allowDiscard);
-    BOOL SaveObject(BOOL finishing, BOOL checkConnection);
+    BOOL QuerySaveObject(BOOL finishing, BOOL allowDiscard) override;
+    BOOL SaveObject(BOOL finishing, BOOL checkConnection) override;
     BOOL WriteObject(BOOL finishing);
     BOOL CommitObject(BOOL finishing);
     BOOL AfterSave(BOOL finishing);
@@ -127,11 +132,11 @@ public:
     void DeleteContents() override;
 
     // ---- queries ----
-    CEDIObject* GetObject() const { return m_pObject.get(); }
+    CEDIObject* GetObject() const override { return m_pObject.get(); }
     EDIObjectContext* GetContext() { return &m_context; }
     CEDILogicalDB* GetSystem() const { return m_context.system; }
-    BOOL IsEditable() const { return m_bEditable; }
-    void SetEditable(BOOL editable) { m_bEditable = editable; }
+    BOOL IsEditable() const override { return m_bEditable; }
+    void SetEditable(BOOL editable) override { m_bEditable = editable; }
     int GetAction() const { return m_nAction; }
     BOOL IsNewObject() const { return m_bNewObject; }
     int GetObjectType() const { return m_nObjectType; }
@@ -149,13 +154,28 @@ public:
     BOOL DeleteSelected();
     BOOL RenameSelected();
     BOOL CopySelected();
-    BOOL CreateStandardFromADF();
+    BOOL CreateStandardFromADF() override;
     // notAvailableMessage -1 keeps the manager's own "not available" message.
     BOOL CompileSelected(BOOL currentOnly, int notAvailableMessage);
     BOOL PrintSelected(BOOL currentOnly, const std::string* previewTitle);
     BOOL PreviewSelected(BOOL currentOnly);
     BOOL ShowUsages(BOOL currentOnly);
     BOOL ShowStandardNotes(BOOL currentOnly);
+
+    // ---- imports ----
+    // Stores one record of an export/import file as a row of the object, inside the importer's
+    // transaction: a new row, the existing object written over in place, or, when the importer agrees,
+    // the existing object replaced. TRUE also when the record was passed over (a kind never imported, a
+    // replacement refused).
+    BOOL ImportRecord(const std::string& record, CEIFile* file, IImportDecider* importer, BOOL updateInPlace);
+    // Parses the record into the import row (handed back in row) and tells whether the system holds an
+    // object of its key. Nothing is stored.
+    BOOL ImportObject(const std::string& record, BOOL* exists, CEIFile* file, CEDIObRow** row);
+    // Imports a whole file as one object of the manager's type in a transaction of its own; the object
+    // kind takes its identity and contents from the file. 11513 on success.
+    BOOL ImportObjectFile(CEIFile* file, const std::string& path);
+    // Opens the row's object filtered by the row's key values.
+    BOOL OpenByRowKey(CEDIObRow* row, BOOL rebuild, BOOL resetRows);
 
 private:
     BOOL MoveTo(BOOL (CEDIObManager::*load)(BOOL));
@@ -174,6 +194,20 @@ private:
     BOOL CompileOwnSelection(BOOL currentOnly);
     BOOL CompileThrough(int compileType, BOOL currentOnly);
     BOOL ShowList(int action, BOOL currentOnly);
+    // Action 8 on an editable object, the selection freed.
+    void BeginImportAction();
+    // The import row (every field bound) and the existing row, made on first use and emptied afterwards.
+    BOOL PrepareImportRows();
+    // The import row as a new record: defaults, except for the fields a record of this release carries.
+    BOOL InitImportRow(CEIFile& file);
+    // Whether the row still belongs to the object (a reset frees its rows).
+    BOOL OwnsRow(const CEDIObRow* row) const;
+    // TRUE when the manager has its record reader; else FALSE after a report.
+    BOOL HasRecordReader();
+    // The stored record of the import row's key: read into the existing row, found tells whether there is
+    // one; FALSE after a report.
+    BOOL ReadExistingRecord(BOOL& found, BOOL& locked);
+    void FreeImportChildren();
 
     BOOL m_bRegistered = FALSE;
     BOOL m_bEditable = TRUE;
@@ -198,4 +232,9 @@ private:
     std::vector<int> m_paramColumns;
     std::vector<int> m_paramTypes;
     std::vector<void*> m_paramValues; // owned
+    // Parses imported records; made by Init.
+    std::unique_ptr<IImportRecordReader> m_pFormatter;
+    // Rows of the object that imports use again for every record.
+    CEDIObRow* m_pImportRow = nullptr;
+    CEDIObRow* m_pExistingRow = nullptr;
 };

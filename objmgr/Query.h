@@ -7,6 +7,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +16,21 @@
 class CCaptureWaitCursor;
 class CEDILogicalDB;
 class CEDIObSet;
-class CListGrid;
-class CTree;
-class CTreeFrame;
+class IQueryLoadingFrame;
+class IQueryRowSink;
+class IQueryTreeTarget;
+class CTime;
 class CTreeNodeInfo;
+
+// One filter condition as TQuery keeps it: the column, its value as SQL literal text ("?" asks it when the
+// query runs; both bounds of " BETWEEN " separated by ",,"), the prompt ("?" for a fixed value) and the SQL
+// operator.
+struct QueryCondition {
+    int column = -1;
+    std::string value;
+    std::string prompt;
+    std::string sqlOperator;
+};
 
 class CQuery : public CObject {
 public:
@@ -43,6 +55,9 @@ public:
     BOOL Save();
     // Asks, then deletes the stored row; a read-only query is refused (13503).
     BOOL Delete();
+    // Loads the query unless it is loaded and opens the query editor on it; a read-only query is shown
+    // read-only after 13503. TRUE when the editor ended with OK.
+    BOOL Edit();
 
     // Appends the record selection built from the filter conditions to where, asking prompted values.
     BOOL BuildWhere(std::string& where, CEDIObSet* set);
@@ -50,17 +65,26 @@ public:
     BOOL AddFilter(int column, const char* text, const char* sqlOperator, BOOL isPrompt);
     // The condition's value becomes the character literal of text (leading blanks skipped, trailing cut).
     BOOL GetFilterValue(int index, const std::string& text);
+    // The condition's value becomes text bound to a parameter marker when the query runs: a value a page
+    // fills in (a name) never becomes statement text. FALSE when index names no condition or its operator
+    // takes no single value (BETWEEN, the NULL tests).
+    BOOL BindFilterValue(int index, const std::string& text);
 
     // A restriction for actions on the result rows: a typed copy of the value with its column and type.
     BOOL AddParameter(const void* value, int column, int type);
     void GetParameterArrays(std::vector<void*>*& values, std::vector<int>*& columns,
                             std::vector<int>*& types);
     void ClearParameters();
+    // AddParameter for each entry of the parallel arrays until one fails; FALSE then, or when their
+    // lengths differ.
+    BOOL AddParameters(const std::vector<const void*>& values, const std::vector<int>& columns,
+                       const std::vector<int>& types);
 
     // Runs the query into its result rows, showing them in the grid when one is given.
-    BOOL Execute(CEDILogicalDB* system, CListGrid* grid, BOOL checkConnection);
+    BOOL Execute(CEDILogicalDB* system, IQueryRowSink* grid, BOOL checkConnection);
     // Runs the query adding one child node under parent per row, while the frame's loading flag is set.
-    BOOL ExecuteIntoTree(CEDILogicalDB* system, CTree* tree, CTreeNodeInfo* parent, CTreeFrame* frame);
+    BOOL ExecuteIntoTree(CEDILogicalDB* system, IQueryTreeTarget* tree, CTreeNodeInfo* parent,
+                         IQueryLoadingFrame* frame);
 
     std::string GetCellText(int row, int cell) const;
     BOOL IsLoaded() const { return m_bLoaded; }
@@ -76,6 +100,33 @@ public:
     int GetFlags() const { return m_nFlags; }
     const std::string& GetSelectText() const { return m_strSelect; }
     const std::vector<int>& GetSelectedColumns() const { return m_selectedColumns; }
+    const std::vector<int>& GetSortColumns() const { return m_sortColumns; }
+    const std::vector<int>& GetSortDirections() const { return m_sortDirections; }
+    // The typed-value code of a catalogue column; 0 for a number outside the catalogue.
+    int GetColumnType(int column) const;
+
+    // The definition as the query editor changes it; the changes are stored by Save.
+    void SetName(const std::string& name) { m_strName = name; }
+    void SetFlags(int flags) { m_nFlags = flags; }
+    // The shown columns in their order; the display order starts again from the first.
+    void SetSelectedColumns(std::vector<int> columns);
+    // Parallel lists; direction 1 ascending, 0 descending. FALSE (nothing changed) when their lengths differ.
+    BOOL SetSortOrder(std::vector<int> columns, std::vector<int> directions);
+    int GetFilterCount() const { return int(m_filterColumns.size()); }
+    // The condition at index; an empty one (column -1) outside the list.
+    QueryCondition GetCondition(int index) const;
+    void AddCondition(QueryCondition condition);
+    // FALSE when index names no condition.
+    BOOL SetCondition(int index, QueryCondition condition);
+    BOOL RemoveCondition(int index);
+    // Empties the four filter lists.
+    void ClearFilters();
+    // A condition's value as the decimal text of a number, or of a time value's seconds; FALSE when index
+    // names no condition.
+    BOOL SetFilterValueNumber(int index, long number);
+    BOOL SetFilterValueTime(int index, const CTime& time);
+    // The value text of the condition, or nullptr when index names none.
+    const char* GetFilterValueText(int index) const;
     const std::vector<int>& GetKeyColumns() const { return m_keyColumns; }
     const std::vector<int>& GetKeyTypes() const { return m_keyTypes; }
     std::vector<int>& GetDisplayOrder() { return m_displayOrder; }
@@ -114,12 +165,16 @@ protected:
     std::vector<void*> m_parameterValues;
     // Texts bound, in order, to the "?" markers of a statement written out in full (an action query's).
     std::vector<std::string> m_statementValues;
+    // Conditions whose value is bound (by condition index), and the values of the markers the last
+    // BuildWhere wrote for them, in marker order.
+    std::map<int, std::string> m_boundFilterValues;
+    std::vector<std::string> m_whereValues;
 
 private:
     struct WhereEntry;
     // Steps of a run; each answers FALSE when the run fails.
     BOOL PrepareSet(CEDIObSet* set);
-    BOOL FetchRows(CEDIObSet* set, CListGrid* grid, std::optional<CCaptureWaitCursor>& wait);
+    BOOL FetchRows(CEDIObSet* set, IQueryRowSink* grid, std::optional<CCaptureWaitCursor>& wait);
     BOOL TakeRow(CEDIObSet* set);
     BOOL ReadDefinition(CEDIObSet* set);
     BOOL ExpandConditions(CEDIObSet* set, std::vector<WhereEntry>& entries) const;

@@ -21,6 +21,8 @@ public:
 
     // Without a prompt dialog every prompt is cancelled.
     CAppQueryServices(CConfigAgent& agent, PromptDialog promptDialog);
+    // The program's start-up hands in the prompt dialog, which stands on controls of a layer above.
+    void SetPromptDialog(PromptDialog promptDialog) { m_promptDialog = std::move(promptDialog); }
 
     CEDIObSet* OpenQuerySet(int queryType, const std::string& queryName) override;
     void CloseRecordset(CEDIObSet* set) override;

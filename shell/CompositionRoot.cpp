@@ -9,8 +9,15 @@
 #include "editor/EditorClasses.h"
 #include "editor/ObjectColumnExitServices.h"
 #include "editor/ObjectRuleHost.h"
+#include "editor/QueryEditorService.h"
+#include "editor/QueryPromptDlg.h"
+#include "exchange/EIFormat.h"
+#include "exchange/EIRecordWriter.h"
+#include "objmgr/EDIObManager.h"
+#include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/ObjmgrClasses.h"
+#include "objmgr/QueryEditor.h"
 #include "objmgr/QueryServices.h"
 #include "platform/ui/UiApplication.h"
 #include "resources/dialogs/ClientDialogs.h"
@@ -21,8 +28,11 @@
 #include "services/MessageLog.h"
 #include "shell/EDIApp.h"
 #include "shell/LoginDlg.h"
+#include "shell/ObjectActionDialogs.h"
 #include "shell/ShellClasses.h"
+#include "shell/ShellTabWindowState.h"
 #include "shell/WindowWaitCursor.h"
+#include "standards/StandardsClasses.h"
 
 namespace {
 // The implementations that belong to no application object. They are made when the root first runs (never
@@ -41,6 +51,26 @@ CWindowWaitCursor& WaitCursor() {
     static CWindowWaitCursor cursor;
     return cursor;
 }
+
+CQueryEditorService& QueryEditor() {
+    static CQueryEditorService editor;
+    return editor;
+}
+
+CEIRecordWriter& ExportRecordWriter() {
+    static CEIRecordWriter writer;
+    return writer;
+}
+
+CObjectActionDialogs& ObjectActionDialogs() {
+    static CObjectActionDialogs dialogs;
+    return dialogs;
+}
+
+CShellTabWindowState& TabWindowState() {
+    static CShellTabWindowState state;
+    return state;
+}
 } // namespace
 
 void ComposeClientParts() {
@@ -56,11 +86,25 @@ void ComposeClientParts() {
     RegisterObjmgrClasses();
     RegisterEditorClasses();
     RegisterDataFormatClasses();
+    RegisterStandardsClasses();
     RegisterShellClasses();
 
-    // What the stored objects answer the validation rules and the column exits.
+    // What the stored objects answer the validation rules and the column exits, and the editor the query
+    // engine opens on a stored query.
     SetRuleHost(&RuleHost());
     InstallColumnExitServices(ObjectColumnExitServices());
+    SetQueryEditor(&QueryEditor());
+    // The object manager reads import records through the export-file formatter, and the stored objects
+    // write their export records through it.
+    SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
+    SetExportRecordWriter(&ExportRecordWriter());
+    // The managers the stored objects make for their related objects.
+    SetObjectManagerMaker([] { return std::make_unique<CEDIObManager>(); });
+    // The tab controls and pages ask the application state the shell's dialogs hold for their tab style
+    // and their saved state.
+    SetTabWindowState(&TabWindowState());
+    // The stored objects' questions and their Copy and Rename dialogs.
+    SetObjectActionDialogs(&ObjectActionDialogs());
 }
 
 void ComposeProgram(CEDIApp& app) {
@@ -73,9 +117,11 @@ void ComposeProgram(CEDIApp& app) {
     SetWaitCursorSeam(&WaitCursor());
 
     // The application object's services: the message service, the stored queries' access to the
-    // configuration, the object manager's windows, and the drag state that the editor's trees share. The application state becomes the registry of open
-    // objects when start-up attaches it, and the shell's dialogs get their host once the main frame exists.
+    // configuration and their prompt dialog, the object manager's windows, and the drag state that the
+    // editor's trees share. The application state becomes the registry of open objects when start-up attaches
+    // it, and the shell's dialogs get their host once the main frame exists.
     SetMessageLog(&app.GetMessageLog());
+    app.GetAppQueryServices().SetPromptDialog(&CQueryPromptDlg::Ask);
     SetQueryServices(&app.GetAppQueryServices());
     SetObManagerHost(&app.GetAppObManagerHost());
     SetAppDragState(&app);

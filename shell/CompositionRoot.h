@@ -7,7 +7,8 @@
 class CEDIApp;
 
 // The parts every client process has, with or without a screen and an application object: the resources,
-// the registered classes, and what the stored objects answer the validation rules and the column exits.
+// the registered classes, what the stored objects answer the validation rules and the column exits, and
+// the editor of stored queries.
 // Test programs that run no application object run this part.
 void ComposeClientParts();
 

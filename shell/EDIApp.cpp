@@ -4,9 +4,13 @@
 #include "core/EDIObSet.h"
 #include "core/TableRegistry.h"
 #include "core/WaitCursor.h"
+#include "exchange/EIFile.h"
+#include "exchange/EIFormat.h"
 #include "exchange/MigrateReleaseData.h"
+#include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/Query.h"
+#include "objmgr/QueryResultWindow.h"
 #include "platform/base/StrUtil.h"
 #include "platform/base/StringTable.h"
 #include "platform/ui/ClipboardFormat.h"
@@ -340,12 +344,14 @@ BOOL CEDIApp::OpenQueryResult(const std::string& systemName, const std::string& 
     auto query = std::make_unique<CQuery>(queryName, queryType);
     if (!query->Load())
         return FALSE;
-    std::vector<std::unique_ptr<CQuery>> queries;
-    queries.push_back(std::move(query));
-    return OpenListWindow(system, std::move(queries), 0, kQueryResultTitle);
+    return ShowQueryResultWindow(std::move(query), system);
 }
 
 BOOL CEDIApp::OpenDatabaseTree(CEDILogicalDB* system, const std::string& treeName) {
     const std::string name = treeName.empty() ? std::string(kDefaultTreeName) : treeName;
     return OpenDatabaseTreeWindow(system, name, GetDocTemplate(treeTemplate));
+}
+
+BOOL CEDIApp::OpenImportFileTree(std::unique_ptr<CEIFile> file) {
+    return OpenImportFileTreeWindow(std::move(file), kImportFileViewTitle, GetDocTemplate(treeTemplate));
 }

@@ -21,6 +21,7 @@
 
 class CDocTemplate;
 class CEDILogicalDB;
+class CEIFile;
 class CImageList;
 class CMainFrame;
 class CQuery;
@@ -32,7 +33,7 @@ public:
     enum TemplateIndex { listTemplate = 0, editorTemplate = 1, treeTemplate = 2 };
     static constexpr const char* kClipboardFormatName = "VLClient Data";
     static constexpr const char* kDefaultTreeName = "Database Tree View";
-    static constexpr const char* kQueryResultTitle = "Query Result";
+    static constexpr const char* kImportFileViewTitle = "Import File View";
 
     CEDIApp();
     ~CEDIApp() override;
@@ -79,6 +80,8 @@ public:
                         const std::string& title);
     BOOL OpenQueryResult(const std::string& systemName, const std::string& queryName, int queryType);
     BOOL OpenDatabaseTree(CEDILogicalDB* system, const std::string& treeName) override;
+    // The tree window of an opened export/import file, which the window takes over.
+    BOOL OpenImportFileTree(std::unique_ptr<CEIFile> file);
 
     // F1: nothing while a message box without help is up; else help for the active window.
     void OnHelp() override;
@@ -98,7 +101,7 @@ private:
     CMessageLog m_messageLog;
     CConfigAgent m_configAgent;
     CConfigMessageLogStore m_logStore{m_configAgent, m_appState};
-    // No prompt dialog of stored queries exists yet: prompted queries are cancelled.
+    // The composition root gives it the prompt dialog of stored queries.
     CAppQueryServices m_queryServices{m_configAgent, nullptr};
     CAppObManagerHost m_obManagerHost{*this};
     CImageList* m_pDragImageList = nullptr;

@@ -4,8 +4,8 @@
 #include "core/EDIObSet.h"
 #include "core/TypedValueRep.h"
 #include "core/WaitCursor.h"
+#include "exchange/EIFile.h"
 #include "objmgr/StoredQuerySet.h"
-#include "services/MessageLog.h"
 #include "shell/ActionAvailability.h"
 #include "shell/EDIApp.h"
 #include "shell/ListDocSection.h"
@@ -13,6 +13,7 @@
 #include "shell/TreeFrame.h"
 #include "shell/TreeNodeActionTable.h"
 #include "shell/TreeQuery.h"
+#include "shell/TreeViewNodes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,8 +21,6 @@
 IMPLEMENT_DYNCREATE(CEDITreeView, CView)
 
 namespace {
-constexpr const char* kModule = "Treeview";
-constexpr UINT kNotAvailable = 12037;
 constexpr int kActionNew = 1;
 constexpr int kActionOpen = 2;
 constexpr int kActionImport = 8;
@@ -30,22 +29,6 @@ constexpr int kActionBrowse = 50;
 constexpr LONG kUnlistedQuery = 2;
 // Below this size the tree takes the whole view, margins would leave nothing of it.
 constexpr int kSmallestWithMargin = 40;
-
-// Node data words and the tree's message parameters carry pointers: the one place they become pointers.
-template <class T> T* PointerOf(std::uintptr_t word) {
-    return reinterpret_cast<T*>(word); // NOLINT(performance-no-int-to-ptr)
-}
-
-std::unique_ptr<CTreeNodeInfo> MakeNode(TreeNodeKind kind, UINT image, const std::string& text,
-                                        DWORD_PTR data) {
-    auto node = std::make_unique<CTreeNodeInfo>();
-    node->SetImage(image, -1);
-    node->m_strText = text;
-    node->m_nKind = kind;
-    node->m_dwData = data;
-    node->m_wFlags = NODE_EMPHASIS;
-    return node;
-}
 
 bool LoadsChildren(TreeNodeKind kind) {
     return kind == kDatabaseRoot || kind == kObjectKindGroup || kind == kStoredQueryNode;
@@ -92,6 +75,12 @@ CEDITreeView::CEDITreeView() {
     MapMessage(WM_TREE_DBLCLICK, [this, node](WPARAM, LPARAM lParam) {
         return Guarded([&] { return LRESULT(OnDoubleClick(node(lParam))); });
     });
+    MapMessage(WM_TREE_BEGINDRAG, [this, node](WPARAM, LPARAM lParam) {
+        return Guarded([&] {
+            OnBeginDrag(node(lParam));
+            return LRESULT(0);
+        });
+    });
 }
 
 CEDITreeView::~CEDITreeView() = default;
@@ -108,19 +97,21 @@ BOOL CEDITreeView::Create(CFrameWnd* frame, UINT id, CCreateContext* context) {
     try {
         if (!m_tree.Create(this, kTreeId, kTreeStyle, kTreePointSize))
             return FALSE;
-        // Rows of one query can be selected together.
+        // Rows of one query, or objects of one kind, can be selected together.
         m_tree.SetMultipleSelection();
-        return BuildDatabaseRoot();
+        CTreeDoc* document = GetDocument();
+        if (document != nullptr && document->GetSystem() != nullptr)
+            return BuildDatabaseRoot();
+        if (document != nullptr && document->GetImportFile() != nullptr)
+            return BuildImportRoot(*document->GetImportFile());
+        return FALSE;
     } catch (...) {
         return FALSE;
     }
 }
 
-// The import-file tree needs the import side of export/import files; only database trees are shown.
 BOOL CEDITreeView::BuildDatabaseRoot() {
     CTreeDoc* document = GetDocument();
-    if (document == nullptr || document->GetSystem() == nullptr)
-        return FALSE;
     CTreeNodeInfo* root =
         AddNode(MakeNode(kDatabaseRoot, kTreeImageSystemRoot,
                          document->GetSystem()->GetSystemName() + " [" + document->GetDocName() + "]", 0),
@@ -174,6 +165,9 @@ void CEDITreeView::OnLoadChildren(CTreeNodeInfo* node) {
         case kStoredQueryNode:
             LoadRows(node);
             break;
+        case kRecordTypeGroup:
+            LoadImportObjects(node);
+            break;
         default:
             break;
         }
@@ -211,7 +205,7 @@ void CEDITreeView::LoadQueries(CTreeNodeInfo* group) {
         const std::string* name = set->GetColumnString(colName, TRUE, TRUE);
         const void* flags = set->GetColumnValue(colFlags);
         if (name != nullptr && flags != nullptr && tv::Long(flags) != kUnlistedQuery &&
-            AddQueryNode(*name, objectType, group, TREE_ADD_CHILD) == nullptr)
+            AddQueryNode(std::make_unique<CTreeQuery>(*name, objectType), group, TREE_ADD_CHILD) == nullptr)
             return;
         if (!set->MoveNext())
             return;
@@ -232,10 +226,11 @@ void CEDITreeView::LoadRows(CTreeNodeInfo* queryNode) {
                            dynamic_cast<CTreeFrame*>(GetParentFrame()));
 }
 
-CTreeNodeInfo* CEDITreeView::AddQueryNode(const std::string& name, int objectType, CTreeNodeInfo* relative,
+CTreeNodeInfo* CEDITreeView::AddQueryNode(std::unique_ptr<CTreeQuery> query, CTreeNodeInfo* relative,
                                           int mode) {
-    auto section = std::make_unique<CListDocSection>(name, objectType, name);
-    section->SetQuery(std::make_unique<CTreeQuery>(name, objectType));
+    const std::string name = query->GetName();
+    auto section = std::make_unique<CListDocSection>(name, query->GetObjectType(), name);
+    section->SetQuery(std::move(query));
     auto node =
         MakeNode(kStoredQueryNode, kTreeImageQuery, name, reinterpret_cast<DWORD_PTR>(section->GetQuery()));
     node->m_dwData2 = reinterpret_cast<DWORD_PTR>(section.get());
@@ -264,13 +259,15 @@ void CEDITreeView::OnCollapsed(CTreeNodeInfo* node) {
     m_pCurrentNode = node;
 }
 
-// Rows of one query can be selected together; any other click starts a new selection.
+// Rows of one query, or objects under one node of an import file, can be selected together; any other
+// click starts a new selection.
 void CEDITreeView::OnClicked(CTreeNodeInfo* node) {
     if (node == nullptr)
         return;
-    const bool rowOfCurrentQuery = node->m_nKind == kResultRow && m_pCurrentNode != nullptr &&
-                                   m_tree.GetParentNode(node) == m_tree.GetParentNode(m_pCurrentNode);
-    if (!rowOfCurrentQuery)
+    const bool together = (node->m_nKind == kResultRow || node->m_nKind == kImportFileObject) &&
+                          m_pCurrentNode != nullptr && m_pCurrentNode->m_nKind == node->m_nKind &&
+                          m_tree.GetParentNode(node) == m_tree.GetParentNode(m_pCurrentNode);
+    if (!together)
         SelectAlone(node);
     if (node->m_nKind == kObjectKindGroup)
         GetDocument()->MakeSectionCurrent(SectionOf(node));
@@ -282,6 +279,9 @@ BOOL CEDITreeView::OnDoubleClick(CTreeNodeInfo* node) {
     if (node == nullptr)
         return FALSE;
     switch (node->m_nKind) {
+    case kImportFileObject:
+        ImportSelected(nullptr);
+        return TRUE;
     case kStoredQueryNode:
         DoAction(kActionBrowse);
         return TRUE;
@@ -329,8 +329,15 @@ BOOL CEDITreeView::IsNodeActionAllowed(int action) const {
 void CEDITreeView::DoAction(int action) {
     CTreeNodeInfo* first = m_tree.GetSelectedNodeInfo();
     CTreeDoc* document = GetDocument();
-    // Import takes objects from an import file; a database tree has none.
-    if (first == nullptr || document == nullptr || action == kActionImport)
+    if (first == nullptr || document == nullptr)
+        return;
+    // Import takes objects from an import file, which offers nothing else; a database tree has none.
+    if (IsImportTree()) {
+        if (action == kActionImport)
+            ImportSelected(nullptr);
+        return;
+    }
+    if (action == kActionImport)
         return;
     CEDIApp* app = GetEDIApp();
     const std::string systemName = document->GetSystem()->GetSystemName();
@@ -349,8 +356,10 @@ void CEDITreeView::DoAction(int action) {
     case kStoredQueryNode:
         if (action == kActionBrowse && app != nullptr)
             app->OpenQueryResult(systemName, QueryOf(first)->GetName(), QueryOf(first)->GetObjectType());
-        else if (action == kActionNew || action == kActionOpen)
-            GetMessageLog().ReportMessage(kModule, __LINE__, kNotAvailable, "The Query Editor Window");
+        else if (action == kActionNew)
+            NewQueryAfter(first);
+        else if (action == kActionOpen)
+            EditStoredQuery(*QueryOf(first));
         break;
     case kResultRow:
         RunOnRows(first, action);
@@ -358,6 +367,20 @@ void CEDITreeView::DoAction(int action) {
     default:
         break;
     }
+}
+
+// A new query of the node's object type, made in the query editor, gets its node after the node.
+void CEDITreeView::NewQueryAfter(CTreeNodeInfo* queryNode) {
+    auto query = std::make_unique<CTreeQuery>(QueryOf(queryNode)->GetObjectType());
+    if (query->Edit())
+        AddQueryNode(std::move(query), queryNode, TREE_ADD_AFTER);
+}
+
+// The editor works on the stored definition: once the node's rows are loaded, its query shows the key
+// columns only, which the editor must not store as the query's columns.
+void CEDITreeView::EditStoredQuery(const CTreeQuery& query) {
+    CQuery stored(query.GetName(), query.GetObjectType());
+    stored.Edit();
 }
 
 // The action runs on the selected rows of the first row's query, through the list document.

@@ -11,6 +11,7 @@
 #include "shell/NavigatorAreaCommands.h"
 #include "shell/OpenBrowserDlg.h"
 #include "shell/PreferencesDlg.h"
+#include "shell/QueryListDlg.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
@@ -60,8 +61,8 @@ CMainFrame::CMainFrame() {
     for (const NavigatorAreaCommand& command : kNavigatorAreaCommands)
         MapCommand(command.id, [this, area = command.area] { OnFunctionalArea(area); });
     MapCommand(kOpenBrowser, [this] { OnOpenBrowser(); });
-    MapCommand(kOpenImportFile, [this] { OnNotAvailable("Opening export/import files"); });
-    MapCommand(kOpenQueryList, [this] { OnNotAvailable("The Query List Window"); });
+    MapCommand(kOpenImportFile, [this] { OnOpenImportFile(); });
+    MapCommand(kOpenQueryList, [this] { OnQueryList(); });
     MapCommand(kOpenReportList, [this] { OnNotAvailable("The Report List Window"); });
     for (UINT id : {kOpenBrowser, kOpenImportFile, kOpenQueryList, kOpenReportList})
         MapUpdateCommandUI(id, [this](CCmdUI* ui) { OnUpdateNeedsSystems(ui); });
@@ -241,6 +242,11 @@ void CMainFrame::OnUpdateNavigatorBar(CCmdUI* ui) {
 void CMainFrame::OnPreferences() {
     CPreferencesDlg dialog(this);
     dialog.m_pMainFrame = this;
+    dialog.DoModal();
+}
+
+void CMainFrame::OnQueryList() {
+    CQueryListDlg dialog;
     dialog.DoModal();
 }
 

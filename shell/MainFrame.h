@@ -16,6 +16,7 @@
 #include <vector>
 
 class CCmdUI;
+class CEIFile;
 
 class CMainFrame : public CMDIFrameWnd, public IMainFrameSettings {
     DECLARE_DYNCREATE(CMainFrame)
@@ -47,6 +48,10 @@ public:
     const CHelpLinks& GetWebLinks() const { return m_webLinks; }
     const CHelpLinks& GetXmlLinks() const { return m_xmlLinks; }
 
+    // Imports an opened file as one object (an XML DTD) into the selected system, or into the one the user
+    // chooses when several are installed; the file is closed afterwards.
+    void ImportFileIntoSystem(CEIFile& file);
+
     CToolBar& GetNavigatorBar() { return m_wndNavigatorBar; }
     CComboBox& GetSystemSelector() { return m_wndSystemSelector; }
     CStatusBar& GetStatusBar() { return m_wndStatusBar; }
@@ -61,10 +66,13 @@ private:
     void PlaceSystemSelector();
     void OnFunctionalArea(const char* area);
     void OnOpenBrowser();
+    // "Open Import File...": an export/import file opens in its tree window, a DTD file goes into a system.
+    void OnOpenImportFile();
     void OnNavigatorBar();
     void OnUpdateNavigatorBar(CCmdUI* ui);
     void OnUpdateNeedsSystems(CCmdUI* ui);
     void OnPreferences();
+    void OnQueryList();
     void OnMessageLog();
     void OnEventLog();
     void OnSystems();

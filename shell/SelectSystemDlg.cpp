@@ -59,3 +59,20 @@ BOOL CSelectSystemDlg::ChooseTargetSystem() {
         return FALSE;
     }
 }
+
+BOOL CSelectSystemDlg::ChooseInstalledSystem() {
+    try {
+        const ShellDialogHost& host = GetShellDialogHost();
+        if (host.agent == nullptr)
+            return FALSE;
+        m_candidates = host.agent->GetSystemList();
+        m_strCurrentSystem.clear();
+        m_strSelectedSystem.clear();
+        if (host.mainFrame != nullptr)
+            host.mainFrame->GetSelectedProject(m_strSelectedSystem);
+    } catch (...) {
+        CMessageLog::ReportOutOfMemory();
+        return FALSE;
+    }
+    return DoModal() == IDOK;
+}

@@ -1,5 +1,6 @@
 // CSelectSystemDlg: "Select a System", one system out of the caller's candidates; ChooseTargetSystem
-// decides the target of an export to another system, asking only when the choice is not obvious.
+// decides the target of an export to another system, asking only when the choice is not obvious, and
+// ChooseInstalledSystem the system an import goes to.
 #pragma once
 
 #include "platform/ui/Dialog.h"
@@ -18,6 +19,9 @@ public:
 
     // TRUE with the target in m_strSelectedSystem; the caller sets m_strCurrentSystem first.
     BOOL ChooseTargetSystem();
+    // Every installed system, the main frame's selected one preselected; TRUE with the choice in
+    // m_strSelectedSystem, FALSE on Cancel.
+    BOOL ChooseInstalledSystem();
 
     BOOL OnInitDialog() override;
 

@@ -1,13 +1,14 @@
 #include "shell/WindowOpener.h"
 
 #include "core/EDILogicalDB.h"
-#include "editor/EDIListTabView.h"
+#include "exchange/EIFile.h"
 #include "objmgr/Query.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/View.h"
 #include "services/MessageLog.h"
 #include "shell/EDIListDoc.h"
+#include "shell/EDIListTabView.h"
 #include "shell/ListDocSection.h"
 #include "shell/TreeDoc.h"
 
@@ -122,4 +123,27 @@ BOOL OpenDatabaseTreeWindow(CEDILogicalDB* system, const std::string& treeName, 
         return FALSE;
     document->SetTitle(system->GetSystemName() + " (" + treeName + ")");
     return ShowInNewFrame(std::move(document), treeName, treeTemplate) != nullptr;
+}
+
+BOOL OpenImportFileTreeWindow(std::unique_ptr<CEIFile> file, const std::string& viewName,
+                              CDocTemplate* treeTemplate) {
+    if (file == nullptr) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kWindowWithoutSystem, viewName, "");
+        return FALSE;
+    }
+    const std::string path = file->GetPath();
+    std::unique_ptr<CTreeDoc> document;
+    try {
+        document = std::make_unique<CTreeDoc>();
+    } catch (...) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kDocumentNotCreated, viewName, "");
+        return FALSE;
+    }
+    document->SetImportFile(std::move(file));
+    if (!document->OnOpenDocument(path.c_str())) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kDocumentNotOpened, viewName, "");
+        return FALSE;
+    }
+    document->SetTitle(path + " (" + viewName + ")");
+    return ShowInNewFrame(std::move(document), viewName, treeTemplate) != nullptr;
 }

@@ -1,6 +1,7 @@
 #include "platform/grid/GXBrowserWnd.h"
 
 #include "platform/base/Seams.h"
+#include "platform/grid/GridCornerHeading.h"
 #include "platform/grid/GridLayout.h"
 #include "platform/grid/GridStore.h"
 #include "platform/grid/GridView.h"
@@ -35,6 +36,7 @@ BOOL CGXBrowserWnd::BuildView() {
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new GridView(*this, host);
     layout->addWidget(m_view);
+    ShowCornerHeading(*m_view, *this);
     QObject::connect(m_view, &QObject::destroyed, [this] { m_view = nullptr; });
     return TRUE;
 }

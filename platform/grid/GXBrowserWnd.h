@@ -43,7 +43,8 @@ public:
     BOOL SetColWidth(int col, int width);
     int GetColWidth(int col) const;
 
-    // Values as the program sets them; header cells are (0, c). Read-only cells take them too.
+    // Values as the program sets them; header cells are (0, c), row headers (r, 0) and the row-header
+    // column's heading (0, 0). Read-only cells take them too.
     BOOL SetValueRange(int row, int col, const std::string& value);
     std::string GetValueRowCol(int row, int col) const;
     // Row 0 of the column: its control kind, choices and length from the layout.

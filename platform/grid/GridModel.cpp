@@ -86,10 +86,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole)
         return {};
-    if (orientation == Qt::Vertical)
-        return section + 1;
-    return RunGuardedOr(
-        QVariant(), [&] { return QVariant(QString::fromStdString(m_grid.GetValueRowCol(0, section + 1))); });
+    return RunGuardedOr(QVariant(), [&] {
+        if (orientation == Qt::Vertical) {
+            // A row header shows its row's number unless the program gave it a text.
+            const std::string header = m_grid.GetValueRowCol(section + 1, 0);
+            return header.empty() ? QVariant(section + 1) : QVariant(QString::fromStdString(header));
+        }
+        return QVariant(QString::fromStdString(m_grid.GetValueRowCol(0, section + 1)));
+    });
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {

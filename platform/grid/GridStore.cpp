@@ -25,8 +25,10 @@ const std::string* GridStore::GetValue(int row, int col) const {
         return nullptr;
     if (row == 0)
         return &m_headings[std::size_t(col)];
-    if (row < 0 || row > GetRowCount() || col == 0)
+    if (row < 0 || row > GetRowCount())
         return nullptr;
+    if (col == 0)
+        return &m_rows[std::size_t(row - 1)].header;
     const auto& values = m_rows[std::size_t(row - 1)].values;
     return std::size_t(col) <= values.size() ? &values[std::size_t(col - 1)] : nullptr;
 }
@@ -38,8 +40,12 @@ void GridStore::SetValue(int row, int col, const std::string& value) {
         m_headings[std::size_t(col)] = value;
         return;
     }
-    if (row < 0 || row > GetRowCount() || col == 0)
+    if (row < 0 || row > GetRowCount())
         return;
+    if (col == 0) {
+        m_rows[std::size_t(row - 1)].header = value;
+        return;
+    }
     auto& values = m_rows[std::size_t(row - 1)].values;
     if (values.size() < std::size_t(m_colCount))
         values.resize(std::size_t(m_colCount));

@@ -14,7 +14,7 @@ public:
     int GetColCount() const { return m_colCount; }
     void SetColCount(int cols);
 
-    // nullptr for a cell never set.
+    // nullptr for a cell never set. Column 0 of a data row is its row header's text.
     const std::string* GetValue(int row, int col) const;
     void SetValue(int row, int col, const std::string& value);
     bool IsHidden(int row) const;
@@ -27,6 +27,7 @@ public:
 private:
     struct Row {
         std::vector<std::string> values; // sized on the first value set
+        std::string header;
         bool hidden = false;
     };
     std::vector<Row> m_rows;

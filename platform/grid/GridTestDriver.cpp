@@ -186,4 +186,8 @@ int ShownRowCount(CGXBrowserWnd& grid) {
 bool IsRowShownHidden(CGXBrowserWnd& grid, int row) {
     return GridTestAccess::View(grid).isRowHidden(row - 1);
 }
+
+std::string ShownRowHeader(CGXBrowserWnd& grid, int row) {
+    return GridTestAccess::View(grid).model()->headerData(row - 1, Qt::Vertical).toString().toStdString();
+}
 } // namespace gridtest

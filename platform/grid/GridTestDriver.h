@@ -46,4 +46,6 @@ void Settle();
 int ShownColumnWidth(CGXBrowserWnd& grid, int col);
 int ShownRowCount(CGXBrowserWnd& grid);
 bool IsRowShownHidden(CGXBrowserWnd& grid, int row);
+// The text the row's header shows.
+std::string ShownRowHeader(CGXBrowserWnd& grid, int row);
 } // namespace gridtest

@@ -21,6 +21,12 @@ const DialogTemplate* const kClientDialogs[] = {
     &kListQueryDialog,
     &kListTabPageDialog,
     &kSelectFileFormatDialog,
+    &kQueryColumnsPageDialog,
+    &kQuerySortPageDialog,
+    &kQueryFiltersPageDialog,
+    &kQueryFilterDialog,
+    &kQueryListDialog,
+    &kQueryPromptDialog,
     &kExportMapDialog,
     &kExportControlStringDialog,
     &kExportTPProfileDialog,
@@ -34,6 +40,10 @@ const DialogTemplate* const kClientDialogs[] = {
     &kDataFormatDictionaryExportDialog,
     &kDataFormatExportDialog,
     &kEnvelopeStandardExportDialog,
+    &kStdDictPageDialog,
+    &kCodeListPageDialog,
+    &kForwardXLationPageDialog,
+    &kReverseXLationPageDialog,
 };
 } // namespace
 

@@ -20,6 +20,13 @@ extern const DialogTemplate kEventLogPageDialog;
 extern const DialogTemplate kListQueryDialog;
 extern const DialogTemplate kListTabPageDialog;
 extern const DialogTemplate kSelectFileFormatDialog;
+// The query editor, the query list and the prompt dialog of stored queries.
+extern const DialogTemplate kQueryColumnsPageDialog;
+extern const DialogTemplate kQuerySortPageDialog;
+extern const DialogTemplate kQueryFiltersPageDialog;
+extern const DialogTemplate kQueryFilterDialog;
+extern const DialogTemplate kQueryListDialog;
+extern const DialogTemplate kQueryPromptDialog;
 // The export-option dialogs.
 extern const DialogTemplate kExportMapDialog;
 extern const DialogTemplate kExportControlStringDialog;
@@ -34,6 +41,11 @@ extern const DialogTemplate kStdTransactionExportDialog;
 extern const DialogTemplate kDataFormatDictionaryExportDialog;
 extern const DialogTemplate kDataFormatExportDialog;
 extern const DialogTemplate kEnvelopeStandardExportDialog;
+// The pages of standard dictionaries, code lists and translation tables.
+extern const DialogTemplate kStdDictPageDialog;
+extern const DialogTemplate kCodeListPageDialog;
+extern const DialogTemplate kForwardXLationPageDialog;
+extern const DialogTemplate kReverseXLationPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -32,6 +32,11 @@ constexpr std::array kExchangeStrings = {
     StringEntry{14315, "0,3,2,0,A Right parenthesis was missing after the data.  Object type is \"%s\"."},
     StringEntry{14316, "0,3,2,0,The data of data member \"%s\" is not a valid hexadecimal value.  The object "
                        "type is \"%s\"."},
+    // Import
+    StringEntry{14331,
+                "1,2,2,0,Following object already exists. Do you want to replace it?  Object name: %s.  "
+                "Object type: %s.  System: %s.  Warning: If you choose to replace, any associated "
+                "objects being imported will replace existing objects."},
     // Export/import files and their records
     StringEntry{
         14351,

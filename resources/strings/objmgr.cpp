@@ -7,6 +7,7 @@ constexpr StringEntry kObjmgrStrings[] = {
             "another selected object?  Object name: %s.  Object type: %s.  System: %s."},
     {11512, "0,3,0,0,The selected object is not available in the system.  Object name: %s.  Object type: "
             "%s.  System: %s."},
+    {11513, "0,4,0,0,File import completed successfully."},
     {11523, "5,3,0,0,Unable to create the editor frame.  Try again after closing other windows."},
     {11524, "3,2,0,0,Do you want to save this changed object?  Object name: %s.  Object type: %s.  System: "
             "%s."},
@@ -47,11 +48,24 @@ constexpr StringEntry kObjmgrStrings[] = {
     {11554, "0,3,0,0,Unable to compile a control string for the following object.  The source was not found "
             "in the system.  Object name: %s.  Object type: %s.  System: %s."},
     {11556, "0,3,0,0,Only composite data elements (type CD), have EDI standard notes. "},
+    {11574, "0,3,2,0,The current document is locked by \"%s\".  The requested action can not be performed.  "
+            "Object name: %s.  Object type: %s.  System: %s."},
     {11575, "5,3,0,0,An EDI standard was not created.  Do you want to try again to create an EDI standard "
             "from the following object?  Object name: %s.  Object type: %s.  System: %s."},
     {11576, "3,3,0,0,An EDI standard was not created.  Do you want to try again to create an EDI standard "
             "from the following object?  Object name: %s.  Object type: %s.  System: %s."},
     {11599, "0,3,0,0,This function is not available in this version of the client."},
+    // The query editor, the query list and the prompt dialog
+    {13501,
+     "0,3,0,0,The value \"%s\"  for parameter prompt  \"%s\" is either invalid or is not in the proper "
+     "format."},
+    {13521, "0,3,0,0,Duplicate query name specified.  Please specify a unique query name."},
+    {13522, "0,3,0,0,Query must have at least one selected column."},
+    {13523, "0,3,0,0,Query name should be 1 to %d characters."},
+    {13524, "0,3,0,0,Please specify either a value or a prompt string."},
+    {13525, "0,3,0,0,Query should have at least one sort column."},
+    {13541, "0,1,2,0,Failed to display the query list window."},
+    // The query engine
     {13502, "4,2,0,0,Are you sure you want to delete this query?"},
     {13503, "0,1,0,0,This query is read-only."},
     {13504, "0,1,0,0,The query \"%s\" of type \"%s\" does not exist."},

@@ -1,7 +1,7 @@
 // The program put together by its own start-up, as a user gets it: this test program runs no composition
 // root of its own, so whatever the running program holds, its start-up gave it. Its object classes, the
-// connect dialog of every system, the answers the column exits get, the hourglass of a long list, and the
-// beep that replaces a rule's message in an open editor.
+// connect dialog of every system, the answers the column exits get, the hourglass of a long list, the
+// beep that replaces a rule's message in an open editor, and the dialogs of stored queries.
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
@@ -11,8 +11,8 @@
 #include "core/TypedValue.h"
 #include "editor/CustomObject.h"
 #include "editor/EDIEditTabView.h"
-#include "editor/EDIListTabPage.h"
-#include "editor/EDIListTabView.h"
+#include "editor/QueryEditSheet.h"
+#include "editor/QueryPromptDlg.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
 #include "platform/odbc/Database.h"
@@ -21,6 +21,8 @@
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
 #include "shell/LoginDlg.h"
 #include "tests/app/ExpectedObjectClasses.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
@@ -260,4 +262,31 @@ TEST_F(ProgramWiring, ARuleInAnOpenEditorBeepsWhereOtherwiseItExplains) {
             << ::testing::PrintToString(app.BoxTexts());
     };
     EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(ProgramWiring, StoredQueriesOpenTheQueryEditorAndAskTheirPromptsInTheirDialogs) {
+    const DialogScript connect = [](CWnd& dialog) { EXPECT_TRUE(guitest::RunUntilDialogEnds(dialog)); };
+    ScriptedDialogs scripts;
+    scripts.On(CLoginDlg::kTemplateId, connect);
+    scripts.On(CQueryEditSheet::kScriptId,
+               [](CWnd& sheet) { dynamic_cast<CQueryEditSheet&>(sheet).PressButton(PSBTN_CANCEL); });
+    scripts.On(CLoginDlg::kTemplateId, connect);
+    scripts.On(CQueryPromptDlg::kTemplateId,
+               [](CWnd& dialog) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); });
+
+    Program program;
+    program.whileRunning = [](Program& app) {
+        CQuery edited(kMailboxes);
+        EXPECT_FALSE(edited.Edit()) << "the editor was cancelled";
+        CQuery prompted(kMailboxes);
+        ASSERT_TRUE(prompted.Load());
+        prompted.AddCondition({0, "?", "Mailbox", " = "});
+        EXPECT_FALSE(prompted.Execute(app.OpenSystem(kSystem), nullptr, FALSE))
+            << "the prompts were cancelled";
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(program.BoxTexts(), std::vector<std::string>{});
+    EXPECT_EQ(scripts.opened, (std::vector<UINT>{CLoginDlg::kTemplateId, CQueryEditSheet::kScriptId,
+                                                 CLoginDlg::kTemplateId, CQueryPromptDlg::kTemplateId}));
+    EXPECT_EQ(scripts.unscripted, std::vector<UINT>{});
 }

@@ -84,6 +84,14 @@ std::string RecordedMessages::TextOf(UINT id) const {
     return {};
 }
 
+std::vector<std::string> RecordedMessages::BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const Entry& entry : m_entries)
+        if (!entry.logged)
+            texts.push_back(entry.text);
+    return texts;
+}
+
 std::string RecordedMessages::AllTexts() const {
     std::string texts;
     for (const Entry& entry : m_entries)

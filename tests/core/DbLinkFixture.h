@@ -31,6 +31,8 @@ public:
     std::string TextOf(UINT id) const;
     // Every text, one a line, for failure output.
     std::string AllTexts() const;
+    // The texts of the boxes shown, in order.
+    std::vector<std::string> BoxTexts() const;
 
     int ShowMessageBox(const std::string& text, const std::string& caption, UINT style, UINT helpId) override;
     bool OpenLogSet() override { return true; }

@@ -49,4 +49,37 @@ TEST(CfgQueryObject, ImportKeepsBuiltInQueries) {
     }
 }
 
+// An imported query must run as it stands: each of its SQL texts one statement or one clause; the query
+// editor's own saves are not judged here.
+TEST(CfgQueryObject, AnImportedQueryRunsOnlySingleStatements) {
+    const struct {
+        int field;
+        const char* text;
+        bool importable;
+    } cases[] = {
+        {4, "SELECT TBLID FROM EDIPSTD", true},
+        {4, "SELECT 1; DELETE FROM EDIPSTD", false},
+        {5, "TBLID = 'A;B'", true},
+        {5, "TBLID = 'A' -- rest", false},
+        {6, "TBLID DESC", true},
+        {6, "TBLID) ; DROP TABLE EDIPSTD; (", false},
+    };
+    std::unique_ptr<CEDIObject> object(CreateEDIObject(kQueryKind));
+    ASSERT_TRUE(object->Init(kQueryKind));
+    ASSERT_TRUE(object->Reset());
+    CEDIObRow* row = nullptr;
+    ASSERT_TRUE(object->CreateNewRow(row, TRUE));
+    for (const auto& c : cases) {
+        const std::string text = c.text;
+        const std::string none;
+        for (int field : {4, 5, 6})
+            ASSERT_TRUE(row->SetValue(object->FindField(field), tcText, field == c.field ? &text : &none,
+                                      FALSE, TRUE));
+        object->SetOperation(CEDIObject::opImport);
+        EXPECT_EQ(object->ValidateRow(row) != FALSE, c.importable) << c.text;
+        object->SetOperation(CEDIObject::opNew);
+        EXPECT_TRUE(object->ValidateRow(row)) << c.text;
+    }
+}
+
 } // namespace

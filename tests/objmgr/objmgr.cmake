@@ -1,11 +1,12 @@
-# The object manager: moving through a selection and the batch operations over stored objects on SQLite
-# (db) and on the PostgreSQL test server (pg).
+# The object manager: moving through a selection, the batch operations over stored objects and imports on
+# SQLite (db) and on the PostgreSQL test server (pg).
 if(TARGET vlschema_lib)
     set(VL_OBMANAGER_DB_SOURCES
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ObManagerFixture.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/BatchOperationsTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/BatchOperationsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ImportThroughManagerTest.cpp)
     vl_add_gtest(obmanager_db_tests LABEL db CLIENT SOURCES ${VL_OBMANAGER_DB_SOURCES} LIBS vlschema_lib)
     vl_add_gtest(obmanager_pg_tests LABEL pg CLIENT SOURCES ${VL_OBMANAGER_DB_SOURCES} LIBS vlschema_lib)
     target_compile_definitions(obmanager_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)

@@ -1,7 +1,9 @@
-# The query engine: operator texts, the checks on condition values and stored SQL texts (unit), and stored
+# The query engine: operator texts, the checks on condition values and stored SQL texts, the definition as
+# the editor changes it and the windows a query opens (unit), and stored
 # queries built, loaded, saved and run, and action queries run, on SQLite (db) and on the PostgreSQL test
 # server (pg).
-vl_add_gtest(query_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/QueryTextTest.cpp)
+vl_add_gtest(query_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/QueryTextTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QueryEditingTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_QUERY_DB_SOURCES

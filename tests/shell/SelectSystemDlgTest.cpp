@@ -74,3 +74,26 @@ TEST_F(SelectSystemDlgTest, ThreeSystemsAskAmongTheOthersWithTheFirstSelected) {
     EXPECT_FALSE(noSelection.ChooseTargetSystem());
     EXPECT_EQ(scripts.opened.size(), 2u);
 }
+
+TEST_F(SelectSystemDlgTest, AnImportListsEverySystemWithTheSelectedOneChosen) {
+    StartWithSystems({"SYSB", "SYSC"});
+    m_mainFrame.selected = "SYSB";
+    std::vector<std::string> listed;
+    std::string preselected;
+    ScriptedDialogs scripts;
+    scripts.On(CSelectSystemDlg::kTemplateId, [&](CWnd& open) {
+        listed = ListItems(open);
+        auto& list = dynamic_cast<CListBox&>(*open.GetDlgItem(CSelectSystemDlg::kSystemList));
+        preselected = list.GetCurSel() >= 0 ? list.GetText(list.GetCurSel()) : "";
+        open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    scripts.On(CSelectSystemDlg::kTemplateId,
+               [&](CWnd& open) { open.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK); });
+    CSelectSystemDlg dialog;
+    ASSERT_TRUE(dialog.ChooseInstalledSystem());
+    EXPECT_EQ(listed, (std::vector<std::string>{"SYSA", "SYSB", "SYSC"}));
+    EXPECT_EQ(preselected, "SYSB");
+    EXPECT_EQ(dialog.m_strSelectedSystem, "SYSB");
+    CSelectSystemDlg cancelled;
+    EXPECT_FALSE(cancelled.ChooseInstalledSystem());
+}

@@ -1,5 +1,5 @@
-# Tree windows: a database tree over a database fixture (offscreen), and the program opening one from its
-# main frame on the embedded default.
+# Tree windows: a database tree over a database fixture (offscreen), and the program opening a database
+# tree from its main frame and an import file's tree from its command, on the embedded default.
 if(TARGET vlschema_lib)
     vl_add_gtest(treewindow_db_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/TreeWindowDbTest.cpp ${VL_LISTDOC_DB_SOURCES}
@@ -10,6 +10,8 @@ if(TARGET vlschema_lib)
 
     vl_add_gtest(treewindow_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/TreeWindowAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ImportFileTreeAppTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
         LIBS vlschema_lib
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -1,0 +1,304 @@
+// Import speed of a whole standard: a 20,000-record dictionary (transactions, segments, elements with
+// their details and notes, code lists with their entries) written by the export walk, imported through
+// CEIImport::ImportObject into an empty system, against plain prepared INSERTs of the same rows in one
+// transaction. On SQLite always, on PostgreSQL when the cluster script of tests/support can start a server.
+// Prints both times, the statements each sent and the ratio.
+//   bench_import_standard
+#include "bench/support/BenchSystem.h"
+#include "bench/support/BenchTargets.h"
+#include "bench/support/CancelEveryBox.h"
+#include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
+#include "core/EDIObSet.h"
+#include "core/EDIObject.h"
+#include "core/TableRegistry.h"
+#include "core/TypedValue.h"
+#include "exchange/EIFile.h"
+#include "exchange/EIFormat.h"
+#include "exchange/EIImport.h"
+#include "exchange/ExportLayout.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/base/Seams.h"
+#include "platform/base/StrUtil.h"
+#include "platform/odbc/Database.h"
+#include "shell/CompositionRoot.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kDictionary = 300;
+constexpr int kCodeList = 304;
+constexpr int kTransactions = 200;
+constexpr int kTransactionRows = 20;
+constexpr int kSegments = 400;
+constexpr int kSegmentRows = 12;
+constexpr int kElements = 2000;
+constexpr int kCodeLists = 100;
+constexpr int kCodeListEntries = 80;
+// The tables the standard fills, parents before members.
+constexpr const char* kTables[] = {"EDISTDSTH", "EDISTDTXH", "EDISTDSGH", "EDISTDDEH", "EDIPSTD",
+                                   "EDIPSTV",   "EDISTDTXD", "EDISTDSGD", "EDISTDTXN"};
+
+void Execute(CDatabase& db, const std::string& sql) {
+    db.ExecuteSQL(sql);
+}
+
+// The standard's rows in the source, set by set.
+void FillStandard(CDatabase& db) {
+    const auto series = [](int count) {
+        return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+               std::to_string(count) + ") ";
+    };
+    const auto padded = [](const char* prefix) {
+        return std::string("'") + prefix + "' || substr('0000' || i, -4)";
+    };
+    Execute(db,
+            "INSERT INTO EDISTDSTH (STDID, STDAC, STDVER, ENVNAME, DESCRIPT) VALUES ('BIG', 'X', '004010', "
+            "'X', 'Twenty thousand records')");
+    Execute(db, "INSERT INTO EDISTDTXH (STDID, TRNID, FNGRPID, DESCRIPT) " + series(kTransactions) +
+                    "SELECT 'BIG', " + padded("T") + ", 'PO', 'Transaction ' || i FROM n");
+    Execute(db, "INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT) " + series(kSegments) + "SELECT 'BIG', " +
+                    padded("S") + ", 'Segment ' || i FROM n");
+    Execute(db, "INSERT INTO EDISTDDEH (STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT) " +
+                    series(kElements) + "SELECT 'BIG', " + padded("E") + ", 'AN', 1, 35, CASE WHEN i <= " +
+                    std::to_string(kCodeLists) + " THEN " + padded("C") + " END, 'Element ' || i FROM n");
+    Execute(db, "INSERT INTO EDIPSTD (TBLID, TBLDSC, TBLTYPE, FLAGS, KEYLN, RECLN, NUMFLDS) " +
+                    series(kCodeLists) + "SELECT " + padded("C") +
+                    ", 'Codes ' || i, 'V', X'00', 5, 68, 2 FROM n");
+    Execute(db, "INSERT INTO EDIPSTV (TBLID, ENTRY, FIELD) " + series(kCodeLists * kCodeListEntries) +
+                    "SELECT 'C' || substr('0000' || ((i - 1) / " + std::to_string(kCodeListEntries) +
+                    " + 1), -4), 'V' || i, 'Value ' || i FROM n");
+    Execute(db, "INSERT INTO EDISTDTXD (STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, "
+                "LOOPREP, UNLIMLOOPREP, LOOPLVL) " +
+                    series(kTransactions * kTransactionRows) +
+                    "SELECT 'BIG', 'T' || substr('0000' || ((i - 1) / " + std::to_string(kTransactionRows) +
+                    " + 1), -4), 1, i, 'S' || substr('0000' || ((i - 1) % " + std::to_string(kSegments) +
+                    " + 1), -4), 'M', 1, 0, 0, 0, 0 FROM n");
+    Execute(db, "INSERT INTO EDISTDSGD (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) " +
+                    series(kSegments * kSegmentRows) + "SELECT 'BIG', 'S' || substr('0000' || ((i - 1) / " +
+                    std::to_string(kSegmentRows) + " + 1), -4), i, 'E' || substr('0000' || ((i - 1) % " +
+                    std::to_string(kElements) + " + 1), -4), 'M', 1 FROM n");
+    Execute(db, "INSERT INTO EDISTDTXN (STDID, TRNID, TABLENO, POSNO, NOTETYPE, PARAGRAPHNO, RELN01, RELN02, "
+                "RELN03, RELN04, RELN05, NOTEDESC) " +
+                    series(kTransactions) + "SELECT 'BIG', " + padded("T") +
+                    ", 1, 1, 'N', 1, 0, 0, 0, 0, 0, 'Note' FROM n");
+}
+
+bool ExportStandard(CEDILogicalDB& source, const std::string& path) {
+    CEIFile file;
+    if (!file.OpenPath(path, TRUE) || !file.PrepareFile(nullptr, kLayoutTagged))
+        return false;
+    CEDIObManager manager;
+    if (!manager.Init(&source, kDictionary, nullptr))
+        return false;
+    CEDIObject& root = *manager.GetObject();
+    const std::string key = "BIG";
+    const std::vector<const void*> values{&key};
+    const std::vector<int> fields{0};
+    const std::vector<int> types{tcText};
+    if (!root.Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, TRUE, TRUE, TRUE))
+        return false;
+    ExportOptions options;
+    root.AddExportType(1, kCodeList, options);
+    ExportDonePairs done;
+    ExportedKeys written;
+    const bool exported =
+        root.Export(kDictionary, options, done, &written, &file, FALSE, FALSE) && file.WriteTrailer();
+    root.CloseSet();
+    for (CExportTypeItem* item : options)
+        delete item;
+    for (ExportDonePair* pair : done)
+        delete pair;
+    file.Close();
+    return exported;
+}
+
+long CountRecords(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    long records = 0;
+    for (std::string line; std::getline(in, line);)
+        records += line.rfind("0C", 0) != 0 && line.rfind("000", 0) != 0 ? 1 : 0;
+    return records;
+}
+
+// ---- the plain copy ----
+
+struct ColumnValue {
+    std::vector<char> bytes;
+    SQLLEN indicator = SQL_NULL_DATA;
+};
+
+// Every row of the table in the source, each column as text or, for byte columns, as bytes.
+std::vector<std::vector<ColumnValue>> ReadRows(CDatabase& db, const std::string& table,
+                                               const std::vector<std::string>& columns,
+                                               const std::vector<bool>& binary) {
+    std::string select = "SELECT ";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        select += (i ? ", " : "") + columns[i];
+    select += " FROM " + table;
+    HSTMT statement = SQL_NULL_HSTMT;
+    SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &statement);
+    SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(select.data()), SQL_NTS);
+    std::vector<std::vector<ColumnValue>> rows;
+    std::vector<char> buffer(4096);
+    while (SQL_SUCCEEDED(SQLFetch(statement))) {
+        std::vector<ColumnValue>& row = rows.emplace_back(columns.size());
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            SQLLEN indicator = 0;
+            SQLGetData(statement, SQLUSMALLINT(i + 1), binary[i] ? SQL_C_BINARY : SQL_C_CHAR, buffer.data(),
+                       SQLLEN(buffer.size()), &indicator);
+            row[i].indicator = indicator;
+            if (indicator >= 0)
+                row[i].bytes.assign(buffer.begin(), buffer.begin() + indicator);
+            row[i].bytes.push_back('\0');
+        }
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return rows;
+}
+
+struct TableCopy {
+    std::string table;
+    std::vector<std::string> columns;
+    std::vector<bool> binary;
+    std::vector<std::vector<ColumnValue>> rows;
+};
+
+std::vector<TableCopy> ReadStandard(CDatabase& source) {
+    std::vector<TableCopy> copies;
+    for (const char* table : kTables) {
+        const TableDesc* desc = nullptr;
+        for (const TableRegistryEntry& entry : TableRegistry())
+            if (std::string(entry.desc->tableName) == table) {
+                desc = entry.desc;
+                break;
+            }
+        TableCopy copy{table, {}, {}, {}};
+        for (const ColumnDesc& column : desc->columns) {
+            copy.columns.push_back(column.name);
+            copy.binary.push_back(IsByteArrayType(column.type) || column.type == tcBinary);
+        }
+        copy.rows = ReadRows(source, table, copy.columns, copy.binary);
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
+// One prepared INSERT per table, executed for each row, all in one transaction; the row count.
+long InsertPlain(CDatabase& target, const std::string& qualifier, std::vector<TableCopy>& copies) {
+    SQLSetConnectAttr(target.m_hdbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
+                      0);
+    long rows = 0;
+    for (TableCopy& copy : copies) {
+        std::string sql = "INSERT INTO " + (qualifier.empty() ? "" : qualifier + ".") + copy.table + " (";
+        std::string markers;
+        for (std::size_t i = 0; i < copy.columns.size(); ++i) {
+            sql += (i ? ", " : "") + copy.columns[i];
+            markers += i ? ", ?" : "?";
+        }
+        sql += ") VALUES (" + markers + ")";
+        HSTMT statement = SQL_NULL_HSTMT;
+        SQLAllocHandle(SQL_HANDLE_STMT, target.m_hdbc, &statement);
+        SQLPrepare(statement, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS);
+        for (std::vector<ColumnValue>& row : copy.rows) {
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                ColumnValue& value = row[i];
+                const bool binary = copy.binary[i];
+                SQLBindParameter(statement, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT,
+                                 binary ? SQL_C_BINARY : SQL_C_CHAR, binary ? SQL_VARBINARY : SQL_VARCHAR,
+                                 std::max<SQLULEN>(1, value.bytes.size()), 0, value.bytes.data(),
+                                 SQLLEN(value.bytes.size()), &value.indicator);
+                if (!binary && value.indicator >= 0)
+                    value.indicator = SQL_NTS;
+            }
+            if (SQL_SUCCEEDED(SQLExecute(statement)))
+                ++rows;
+        }
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    }
+    SQLEndTran(SQL_HANDLE_DBC, target.m_hdbc, SQL_COMMIT);
+    return rows;
+}
+
+// ---- the systems ----
+
+void Compare(const char* driver, const std::string& path, long records, const BenchTarget& imported,
+             const BenchTarget& plain, std::vector<TableCopy>& copies) {
+    CEDILogicalDB system;
+    if (!system.SetDefinition(imported.dataSource, imported.dataSource, str::Lower(imported.qualifier))) {
+        std::fprintf(stderr, "%s: the target system cannot be opened\n", driver);
+        return;
+    }
+    long statements = 0;
+    system.GetDatabaseFor(kDictionary)->SetStatementObserver([&](const std::string&) { ++statements; });
+    CEIFile file;
+    if (!file.OpenImport(path)) {
+        std::fprintf(stderr, "%s: the file cannot be opened\n", driver);
+        return;
+    }
+    auto start = BenchClock::now();
+    CEIImport importer;
+    const bool importedOk = importer.ImportObject(&file, &system, -1) != FALSE;
+    const double importSeconds = SecondsSince(start);
+    file.Close();
+    system.Disconnect();
+
+    CDatabase target;
+    target.OpenEx(plain.connect);
+    start = BenchClock::now();
+    const long plainRows = InsertPlain(target, plain.qualifier, copies);
+    const double plainSeconds = SecondsSince(start);
+
+    std::printf("%s\n", driver);
+    std::printf("  import of %ld records: %.3f s, %.0f records/s, %ld statements%s\n", records, importSeconds,
+                double(records) / importSeconds, statements, importedOk ? "" : " (FAILED)");
+    std::printf("  plain prepared INSERTs: %ld rows in %.3f s, %.0f rows/s, %ld statements\n", plainRows,
+                plainSeconds, double(plainRows) / plainSeconds, plainRows);
+    std::printf("  ratio import / plain: %.2f\n", importSeconds / plainSeconds);
+}
+
+} // namespace
+
+int main() {
+    const BenchFolder bench("vlbench-import");
+    if (!bench.IsReady())
+        return 1;
+    const std::string& folder = bench.Path();
+    // What the program installs: strings, classes, the column exits and the import record reader.
+    ComposeClientParts();
+    CancelEveryBox boxes;
+
+    // The source and its export file.
+    const BenchTarget source = SqliteTarget(folder, "SOURCE");
+    const std::string path = folder + "/standard.eif";
+    {
+        CDatabase db;
+        db.OpenEx(source.connect);
+        FillStandard(db);
+        CEDILogicalDB system;
+        if (!system.SetDefinition(source.dataSource, source.dataSource) || !ExportStandard(system, path)) {
+            std::fprintf(stderr, "the standard cannot be exported\n");
+            return 1;
+        }
+    }
+    const long records = CountRecords(path);
+    std::vector<TableCopy> copies;
+    {
+        CDatabase db;
+        db.OpenEx(source.connect);
+        copies = ReadStandard(db);
+    }
+
+    Compare("SQLite", path, records, SqliteTarget(folder, "IMPORTED"), SqliteTarget(folder, "PLAIN"), copies);
+    RunOnPostgres(folder, "PGIMPORTED", [&](const BenchTarget& imported) {
+        Compare("PostgreSQL", path, records, imported, PostgresTarget(folder, imported.connect, "PGPLAIN"),
+                copies);
+    });
+    return 0;
+}

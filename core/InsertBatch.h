@@ -1,0 +1,48 @@
+// CInsertBatch: rows of one INSERT statement kept as parameter arrays and sent in one execution
+// (SQL_ATTR_PARAMSET_SIZE), so that one round trip to the server carries many rows instead of one. Each
+// row keeps a name that tells, should the batch fail, which row it was.
+#pragma once
+
+#include "platform/odbc/Odbc.h"
+
+#include <string>
+#include <vector>
+
+class CInsertBatch {
+public:
+    // One parameter as the statement binds it for a single row.
+    struct Parameter {
+        SQLSMALLINT cType;
+        SQLSMALLINT sqlType;
+        SQLULEN columnSize;
+        // The bytes of one value: the fixed size of the C type, or the room of a text (with its ending
+        // NUL) or of a byte string.
+        SQLLEN elementSize;
+    };
+
+    CInsertBatch(std::string table, std::string sql, std::vector<Parameter> parameters);
+
+    const std::string& GetTable() const { return m_strTable; }
+    const std::string& GetSQL() const { return m_strSQL; }
+    int GetRowCount() const { return int(m_names.size()); }
+
+    // Appends one row: each parameter's value as its single-row binding holds it (data and indicator).
+    void AddRow(const std::vector<const void*>& data, const std::vector<SQLLEN>& indicators,
+                const std::string& name);
+    // Prepares the statement on the handle, binds the rows and executes them. On failure, failedRow is the
+    // row the driver marked as failed, or the first row when it marked none.
+    SQLRETURN Execute(HSTMT statement, int& failedRow);
+    const std::string& GetRowName(int row) const { return m_names[std::size_t(row)]; }
+    void Clear();
+
+private:
+    std::string m_strTable;
+    std::string m_strSQL;
+    std::vector<Parameter> m_parameters;
+    // Where each parameter's value and indicator lie in a row.
+    std::vector<std::size_t> m_dataOffsets;
+    std::vector<std::size_t> m_indicatorOffsets;
+    std::size_t m_rowSize = 0;
+    std::vector<char> m_rows;
+    std::vector<std::string> m_names;
+};

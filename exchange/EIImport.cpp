@@ -1,0 +1,314 @@
+// CEIImport: the root object's transaction and dispatch, the replace question, the managers and record
+// services the import steps share, and the range table.
+#include "exchange/EIImport.h"
+
+#include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "exchange/EIFile.h"
+#include "exchange/EIFormat.h"
+#include "exchange/TranslationTableTypeTable.h"
+#include "objmgr/EDIObManager.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CEIImport, CObject)
+
+namespace {
+constexpr UINT kAskReplace = 14331;
+constexpr std::string_view kTrailerCode = "000";
+
+constexpr int kStandardDictionary = 311;
+constexpr int kStandardTransaction = 301;
+constexpr int kDataFormatDictionary = 400;
+constexpr int kDataFormat = 402;
+constexpr int kXmlDictionary = 462;
+constexpr int kDtd = 460;
+constexpr int kEnvelopeControlString = 704;
+constexpr int kMap = 500;
+constexpr int kControlString = 701;
+// The field that names a transaction and a DTD in its record.
+constexpr int kTransactionNameField = 1;
+constexpr int kDtdNameField = 1;
+
+bool IsReplaceAnswer(int answer) {
+    return answer == IDOK || answer == IDRETRY || answer == IDYES;
+}
+
+std::string ObjectName(CEDIObject& object, const std::string& key) {
+    return object.GetTypeName() + '\n' + key;
+}
+} // namespace
+
+CEIImport::CEIImport() : m_pFormat(std::make_unique<CEIFormat>()) {}
+
+CEIImport::~CEIImport() = default;
+
+BOOL CEIImport::IsTrailer(const std::string& line) {
+    return line.compare(0, kTrailerCode.size(), kTrailerCode) == 0;
+}
+
+// ---- the root object ----
+
+BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence) {
+    m_bAsk = TRUE;
+    m_pFile = file;
+    m_pSystem = system;
+    if (sequence == -1)
+        sequence = 1;
+    const std::vector<RecordIndexEntry>& index = file->GetRecordIndex();
+    if (sequence < 0 || std::size_t(sequence) >= index.size())
+        return FALSE;
+    m_nRootType = index[std::size_t(sequence)].objectType;
+    std::vector<int> kinds;
+    if (!CEIFile::GetRelatedKinds(m_nRootType, kinds))
+        return FALSE;
+    for (;;) {
+        if (!system->BeginTrans())
+            return FALSE;
+        BOOL imported = FALSE;
+        try {
+            imported = DispatchRoot(kinds, sequence);
+        } catch (...) {
+            system->Rollback();
+            if (ReportCurrentException(kSourceName, __LINE__) != IDRETRY)
+                return FALSE;
+            // The root is imported again from the start, on a system as it was before.
+            ResetRootState();
+            continue;
+        }
+        if (imported && system->CommitTrans())
+            return TRUE;
+        if (!imported)
+            system->Rollback();
+        // A row sent in a batch failed after later records were read: that is the failed record.
+        const std::string failed = system->TakeFailedInsertName();
+        if (!failed.empty())
+            m_strRecordText = failed;
+        return FALSE;
+    }
+}
+
+void CEIImport::ResetRootState() {
+    m_bCheckExisting = TRUE;
+    m_bExistingMet = m_bRootExists = m_bReplaceWithoutAsking = m_bStop = FALSE;
+    m_strConfirmedObject.clear();
+}
+
+BOOL CEIImport::DispatchRoot(const std::vector<int>& kinds, int sequence) {
+    switch (m_nRootType) {
+    case kStandardTransaction:
+        return ImportMembers(sequence, kStandardDictionary, kStandardTransaction, kTransactionNameField);
+    case kDtd:
+        return ImportMembers(sequence, kXmlDictionary, kDtd, kDtdNameField);
+    case kStandardDictionary:
+    case kDataFormatDictionary:
+    case kXmlDictionary:
+    case kEnvelopeControlString:
+        return ImportDictionary(kinds, sequence);
+    case kDataFormat:
+        return ImportDataFormat(sequence);
+    case kMap:
+    case kControlString:
+        return ImportMap(kinds, sequence);
+    default:
+        return ImportGeneric(kinds, sequence);
+    }
+}
+
+// ---- existing objects ----
+
+BOOL CEIImport::AskReplace(CEDIObRow* row) {
+    m_bExistingMet = TRUE;
+    CEDIObject& object = *row->GetObject();
+    const std::string key = object.GetKeyText(row);
+    if (m_bAsk && !m_bReplaceWithoutAsking) {
+        const int answer = GetMessageLog().ReportMessage(kSourceName, __LINE__, kAskReplace, key,
+                                                         object.GetTypeName(), m_pSystem->GetSystemName());
+        m_bReplaceWithoutAsking = IsReplaceAnswer(answer);
+        m_bStop = !m_bReplaceWithoutAsking;
+        if (m_bReplaceWithoutAsking)
+            m_strConfirmedObject = ObjectName(object, key);
+    } else if (m_bReplaceWithoutAsking && ObjectName(object, key) != m_strConfirmedObject) {
+        // The user sees every object that goes without a question of its own.
+        GetMessageLog().AddStatusLine("Existing object replaced.  Object name: " + key +
+                                      ".  Object type: " + object.GetTypeName() + ".");
+    }
+    return m_bReplaceWithoutAsking;
+}
+
+BOOL CEIImport::CheckExisting(int sequence, BOOL askWhenExisting) {
+    std::unique_ptr<CEDIObManager> manager = CreateManager(m_nRootType, FALSE);
+    Record root;
+    if (!manager || !ReadRecordAt(m_pFile->GetRecordIndex()[std::size_t(sequence)].offset, root))
+        return FALSE;
+    BOOL exists = FALSE;
+    CEDIObRow* row = nullptr;
+    if (!manager->ImportObject(root.line, &exists, m_pFile, &row))
+        return FALSE;
+    m_bRootExists = exists;
+    if (!exists) {
+        // A new root brings its associated objects over whatever the system holds of them.
+        m_bReplaceWithoutAsking = TRUE;
+    } else {
+        m_bExistingMet = TRUE;
+        if (askWhenExisting)
+            AskReplace(row);
+    }
+    return !m_bStop;
+}
+
+std::unique_ptr<CEDIObManager> CEIImport::CreateManager(int objectType, BOOL statusLine) {
+    std::unique_ptr<CEDIObManager> manager;
+    if (!RunWithRetry(kSourceName, __LINE__, [&] {
+            manager = std::make_unique<CEDIObManager>();
+            return TRUE;
+        }))
+        return nullptr;
+    if (!manager->Init(m_pSystem, objectType, nullptr) || !manager->GetObject()->Reset())
+        return nullptr;
+    manager->SetOwnTransaction(FALSE);
+    if (statusLine)
+        GetMessageLog().AddStatusLine(manager->GetObject()->GetTypeName());
+    return manager;
+}
+
+BOOL CEIImport::ImportRecordLine(const std::string& record, CEDIObManager* manager, BOOL updateInPlace) {
+    const BOOL imported = manager->ImportRecord(record, m_pFile, this, updateInPlace);
+    return imported && !m_bStop;
+}
+
+BOOL CEIImport::CheckDictionary(const std::string& record, CEDIObManager* manager) {
+    BOOL exists = FALSE;
+    CEDIObRow* row = nullptr;
+    if (!manager->ImportObject(record, &exists, m_pFile, &row))
+        return FALSE;
+    m_bExistingMet = exists;
+    return TRUE;
+}
+
+// ---- reading ----
+
+int CEIImport::ReadNext(Record& record) {
+    const int read = m_pFile->ReadRecord(record.line);
+    if (read < 0)
+        return 0;
+    if (read == 0)
+        return -1;
+    record.start = m_pFile->GetReadPosition() - ULONGLONG(read);
+    record.type = m_pFile->IsRecordImportable() ? m_pFile->GetRecordType() : -1;
+    m_strRecordText = record.line;
+    return 1;
+}
+
+BOOL CEIImport::SeekToRecord(ULONGLONG offset, int kind) {
+    m_pFile->ResetRecordCode();
+    // Table entries take their kind from the table header before them, which a seek passes over.
+    for (const TranslationTableType& table : kTranslationTableTypes)
+        if (table.entryType == kind)
+            m_pFile->SetTableType(table.headerType);
+    return m_pFile->SeekTo(offset);
+}
+
+BOOL CEIImport::ReadRecordAt(ULONGLONG offset, Record& record) {
+    return SeekToRecord(offset) && ReadNext(record) == 1;
+}
+
+BOOL CEIImport::Cancelled() {
+    if (!GetMessageLog().PumpStatusMessages())
+        return FALSE;
+    m_bStop = TRUE;
+    return TRUE;
+}
+
+BOOL CEIImport::ReadValue(const std::string& line, int field, std::string& value) {
+    value.clear();
+    int position = -1;
+    int objectType = -1;
+    if (!m_pFormat->GetRecordValue(line, field, *m_pFile, value, position, objectType))
+        return FALSE;
+    // Fixed columns pad names with blanks.
+    value.erase(value.find_last_not_of(' ') + 1);
+    return TRUE;
+}
+
+BOOL CEIImport::ReadRecords(const EndingVisitor& visit) {
+    Record record;
+    for (BOOL end = FALSE; !end;) {
+        const int read = ReadNext(record);
+        if (read == 0)
+            return TRUE;
+        if (read < 0 || Cancelled())
+            return FALSE;
+        if (IsTrailer(record.line))
+            return TRUE;
+        if (!visit(record, end))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CEIImport::ScanGroup(const RecordVisitor& visit) {
+    return ReadRecords([&](const Record& record, BOOL&) { return visit(record); });
+}
+
+BOOL CEIImport::WalkKindRange(int kind, const EndingVisitor& visit) {
+    const ULONGLONG last = GetRangeOffset(kind, FALSE);
+    if (!SeekToRecord(GetRangeOffset(kind, TRUE), kind))
+        return FALSE;
+    return ReadRecords([&](const Record& record, BOOL& end) {
+        if (record.type == kind && !visit(record, end))
+            return FALSE;
+        end = end || record.start == last;
+        return TRUE;
+    });
+}
+
+// ---- the range table ----
+
+BOOL CEIImport::ScanObjectRecords(int start) {
+    std::vector<KindRange>& ranges = m_pFile->GetRangeTable();
+    ranges.clear();
+    const std::vector<RecordIndexEntry>& index = m_pFile->GetRecordIndex();
+    if (start < 0 || std::size_t(start) >= index.size() || !SeekToRecord(index[std::size_t(start)].offset))
+        return FALSE;
+    Record record;
+    int read = ReadNext(record);
+    if (read <= 0)
+        return read == 0;
+    const int startType = record.type;
+    for (;;) {
+        if (Cancelled())
+            return FALSE;
+        if (IsTrailer(record.line))
+            return TRUE;
+        if (record.type != -1) {
+            const auto found = std::find_if(ranges.begin(), ranges.end(), [&](const KindRange& range) {
+                return range.objectType == record.type;
+            });
+            if (found != ranges.end())
+                found->last = record.start;
+            else
+                ranges.push_back({record.type, record.start, record.start});
+        }
+        read = ReadNext(record);
+        if (read <= 0)
+            return read == 0;
+        // The next object of the starting kind begins here.
+        if (record.type == startType)
+            return TRUE;
+    }
+}
+
+BOOL CEIImport::HasRange(int objectType) const {
+    return GetRangeOffset(objectType, TRUE) != 0;
+}
+
+ULONGLONG CEIImport::GetRangeOffset(int objectType, BOOL first) const {
+    for (const KindRange& range : m_pFile->GetRangeTable())
+        if (range.objectType == objectType)
+            return first ? range.first : range.last;
+    return 0;
+}

@@ -1,0 +1,167 @@
+// CEIImport: the importer. It takes one root object of an open export/import file and writes it, with
+// every object the file carries for it, into a receiving system. It decides which records are read, in
+// which order and with which replace rules; an object manager per object kind parses and stores them.
+// Everything one root object brings is written in one transaction: any failure, or Cancel, leaves the
+// receiving system as it was, deletions of replaced objects included.
+#pragma once
+
+#include "exchange/ImportEntry.h"
+#include "objmgr/ImportDecider.h"
+#include "platform/base/Object.h"
+#include "platform/base/Types.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CEDILogicalDB;
+class CEDIObManager;
+class CEIFile;
+class CEIFormat;
+
+class CEIImport : public CObject, public IImportDecider {
+    DECLARE_DYNAMIC(CEIImport)
+
+public:
+    static constexpr const char* kSourceName = "Eiimport";
+
+    CEIImport();
+    ~CEIImport() override;
+    CEIImport(const CEIImport&) = delete;
+    CEIImport& operator=(const CEIImport&) = delete;
+
+    // Imports the root object whose record-index entry has this position (-1 stands for 1, the first
+    // object after the header). TRUE when it was stored with everything imported for it; FALSE otherwise,
+    // IsStopped telling a cancel from a failure and GetRecordText holding the record worked on last.
+    BOOL ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence);
+    // The record read last, line end included.
+    std::string& GetRecordText() { return m_strRecordText; }
+    BOOL IsStopped() const { return m_bStop; }
+    BOOL GetCheckExisting() override { return m_bCheckExisting; }
+    // The replace question 14331 (OK/Cancel), asked once per root object: OK replaces every later
+    // existing object of that root without a question, Cancel stops the import.
+    BOOL AskReplace(CEDIObRow* row) override;
+
+    // The existence check of the root record and, when it exists and askWhenExisting, the replace
+    // question; FALSE when the user refused.
+    BOOL CheckExisting(int sequence, BOOL askWhenExisting = TRUE);
+    // A manager of the kind on the receiving system, without transactions of its own; with a status line
+    // the kind's name is written in the Execution Status Window. nullptr on failure.
+    std::unique_ptr<CEDIObManager> CreateManager(int objectType, BOOL statusLine);
+    BOOL ImportRecordLine(const std::string& record, CEDIObManager* manager, BOOL updateInPlace);
+    // Whether the dictionary of the record exists on the receiving system (into the existing-met flag);
+    // nothing is stored.
+    BOOL CheckDictionary(const std::string& record, CEDIObManager* manager);
+
+    // The range table: where each kind's records stand in the object group that starts at the index
+    // position.
+    BOOL ScanObjectRecords(int start);
+    BOOL HasRange(int objectType) const;
+    // The first or last offset of the kind's records; 0 when the table has none.
+    ULONGLONG GetRangeOffset(int objectType, BOOL first) const;
+
+    // Sorts the entries by name, byte by byte, keeping of equal names the entry that came first.
+    static void SortUniqueStrings(ImportEntries& entries);
+    // The position of the name in entries sorted by SortUniqueStrings; -1 when it is not there.
+    static int FindSortedString(const ImportEntries& entries, const std::string& name);
+
+    // The root kinds (related kinds are object-registry positions, as CEIFile::GetRelatedKinds gives them).
+    BOOL ImportGeneric(const std::vector<int>& kinds, int sequence);
+    BOOL ImportMap(const std::vector<int>& kinds, int sequence);
+    BOOL ImportDictionary(const std::vector<int>& kinds, int sequence);
+    BOOL ImportMembers(int sequence, int dictionaryType, int memberType, int nameField);
+    // Usages and map rules of the root, from the file's current position to the end of its object group.
+    // The flag tells whether the usage options were asked for the kinds that share it.
+    BOOL ImportSendUsages(BOOL& optionsAsked);
+    BOOL ImportReceiveUsages(BOOL& optionsAsked);
+    BOOL ImportMapRules(BOOL& optionsAsked);
+
+private:
+    // Gets one record: its type, where it starts and its text (also the current record text).
+    struct Record {
+        std::string line;
+        int type = -1;
+        ULONGLONG start = 0;
+    };
+    // A visitor of the records of a scan; FALSE ends the scan with failure.
+    using RecordVisitor = std::function<BOOL(const Record& record)>;
+    // The same, which may also end the scan after this record (end).
+    using EndingVisitor = std::function<BOOL(const Record& record, BOOL& end)>;
+    // Imports the records of one kind through the kind's manager.
+    using KindImport = std::function<BOOL(int kind, CEDIObManager& manager)>;
+
+    BOOL DispatchRoot(const std::vector<int>& kinds, int sequence);
+    // The flags and answers of one root import back as they were before it.
+    void ResetRootState();
+    BOOL ImportDataFormat(int sequence);
+    // The object types of the related kinds that are imported, each once, in list order: kinds never
+    // imported and kinds without records in the range table are left out.
+    std::vector<int> KindsToImport(const std::vector<int>& kinds) const;
+    // The range table of the root: the one left by the last import on the file when the root lies in it,
+    // else scanned anew.
+    BOOL ReuseOrScanRanges(int sequence);
+    // Each related kind through its manager (usages and map rules through their own imports, the two
+    // flags telling whether the usage options were asked for send usages and for the other two kinds).
+    BOOL ImportKinds(const std::vector<int>& kinds, BOOL& sendOptionsAsked, BOOL& otherOptionsAsked,
+                     const KindImport& importKind);
+
+    // ---- reading ----
+    static BOOL IsTrailer(const std::string& line);
+    // The next record into record; 1 read, 0 end of the file, -1 failure (reported).
+    int ReadNext(Record& record);
+    // Seeks to a record; a table entry record read next is taken as an entry of the kind.
+    BOOL SeekToRecord(ULONGLONG offset, int kind = -1);
+    // The record at the offset, which must be there.
+    BOOL ReadRecordAt(ULONGLONG offset, Record& record);
+    // TRUE (and the stop flag) when the user pressed Cancel.
+    BOOL Cancelled();
+    // A field's text, trailing blanks dropped; FALSE after a report.
+    BOOL ReadValue(const std::string& line, int field, std::string& value);
+    // Reads from the current position to the trailer ending the object group, the end of the file, or
+    // the record after which the visitor ends the reading.
+    BOOL ReadRecords(const EndingVisitor& visit);
+    BOOL ScanGroup(const RecordVisitor& visit);
+    // Reads the kind's range, from its first record to its last one (or the end of the file), handing
+    // the records of the kind to the visitor.
+    BOOL WalkKindRange(int kind, const EndingVisitor& visit);
+    BOOL ImportUsageRecords(int kind);
+    // Whether a dictionary record says that the whole dictionary was exported ("N" when it says nothing).
+    BOOL ReadAllFlag(const std::string& line, int objectType, BOOL& all);
+
+    // ---- members ----
+    BOOL ImportOwningDictionary(int sequence, int dictionaryType, ULONGLONG& dictionaryOffset);
+    BOOL ImportTransactionMembers(ULONGLONG rootOffset, ULONGLONG dictionaryOffset, const std::string& name);
+    BOOL ImportStandardLevel(ULONGLONG dictionaryOffset, ImportEntries& parents, ImportEntries& children,
+                             int childType, int childNameField, int detailType, int parentField,
+                             int childField, ImportEntries& notes, int notesType);
+    BOOL ImportNotes(int notesType, ImportEntries& parents, const ImportEntries& notes);
+    BOOL ImportDataFormatMembers(ULONGLONG dictionaryOffset, const std::string& name);
+    BOOL ImportHeaderMembers(ULONGLONG dictionaryOffset, const std::string& name, ImportEntries& items,
+                             ImportEntries& members, ImportEntries& fields);
+    BOOL ExpandMembers(ULONGLONG dictionaryOffset, int memberKind, int typeA, int typeB, int memberType,
+                       ImportEntries& items, ImportEntries& members);
+    BOOL ImportMemberLinks(const std::string& parent, ImportEntries& items, int typeA, int typeB,
+                           ImportEntries& members, int memberType);
+    BOOL ImportMemberItems(ImportEntries& items, int typeA, int typeB, ImportEntries& members,
+                           int memberType);
+    BOOL CollectMembers(const std::string& parent, ImportEntries& members, int memberType);
+    BOOL CollectDataFormatItems(ImportEntries& items, ImportEntries& fields);
+    BOOL ImportDtdMembers(ULONGLONG rootOffset, ULONGLONG dictionaryOffset, const std::string& name);
+    BOOL ImportMatchingRecords(ImportEntries& wanted, int type, int field);
+    BOOL ImportCodeLists(ImportEntries& items, ULONGLONG dictionaryOffset, int dictionaryType);
+
+    BOOL m_bCheckExisting = TRUE;
+    BOOL m_bExistingMet = FALSE;
+    BOOL m_bRootExists = FALSE;
+    BOOL m_bReplaceWithoutAsking = FALSE;
+    BOOL m_bStop = FALSE;
+    BOOL m_bAsk = TRUE;
+    int m_nRootType = -1;
+    std::string m_strRecordText;
+    // The object the user agreed to replace (type and key): its replacement needs no line of its own.
+    std::string m_strConfirmedObject;
+    CEIFile* m_pFile = nullptr;
+    CEDILogicalDB* m_pSystem = nullptr;
+    std::unique_ptr<CEIFormat> m_pFormat;
+};

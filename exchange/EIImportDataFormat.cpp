@@ -1,0 +1,162 @@
+// CEIImport: the items of one data format. Its header members bring the loops and records they name; each
+// loop, record and structure brought is then expanded once into its own members, which bring theirs, so
+// nested loops and structures are reached; last come the code lists the dictionary's fields name.
+#include "exchange/DataFormatMemberKindTable.h"
+#include "exchange/EIFile.h"
+#include "exchange/EIImport.h"
+#include "objmgr/EDIObManager.h"
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+namespace {
+constexpr int kDataFormatDictionary = 400;
+constexpr int kLoop = 403;
+constexpr int kRecord = 404;
+constexpr int kStructure = 405;
+constexpr int kField = 406;
+constexpr int kHeaderMember = 5201;
+constexpr int kLoopMember = 5202;
+constexpr int kRecordMember = 5203;
+constexpr int kStructureMember = 5204;
+// Field indexes of the member records: the owner, the item named, the member type.
+constexpr int kMemberParentField = 1;
+constexpr int kMemberChildField = 3;
+constexpr int kMemberTypeField = 4;
+// Loops and records are named after their dictionary and record-ID information, structures and fields at
+// once.
+constexpr int kLoopRecordNameField = 2;
+constexpr int kStructureFieldNameField = 1;
+
+int MemberKindOf(const std::string& memberType) {
+    const auto found =
+        std::find_if(std::begin(kDataFormatMemberKinds), std::end(kDataFormatMemberKinds),
+                     [&](const DataFormatMemberKind& kind) { return kind.memberType == memberType; });
+    return found == std::end(kDataFormatMemberKinds) ? 0 : found->objectType;
+}
+} // namespace
+
+BOOL CEIImport::ImportDataFormatMembers(ULONGLONG dictionaryOffset, const std::string& name) {
+    ImportEntries items;
+    ImportEntries members;
+    ImportEntries fields;
+    return ImportHeaderMembers(dictionaryOffset, name, items, members, fields) &&
+           ExpandMembers(dictionaryOffset, kLoop, kLoop, kRecord, kLoopMember, items, members) &&
+           ExpandMembers(dictionaryOffset, kRecord, kStructure, kField, kRecordMember, items, members) &&
+           ExpandMembers(dictionaryOffset, kStructure, kStructure, kField, kStructureMember, items,
+                         members) &&
+           ImportCodeLists(fields, dictionaryOffset, kDataFormatDictionary);
+}
+
+BOOL CEIImport::ImportHeaderMembers(ULONGLONG dictionaryOffset, const std::string& name, ImportEntries& items,
+                                    ImportEntries& members, ImportEntries& fields) {
+    if (!SeekToRecord(dictionaryOffset) || !CollectDataFormatItems(items, fields) ||
+        !SeekToRecord(dictionaryOffset) || !CollectMembers(name, members, kHeaderMember))
+        return FALSE;
+    SortUniqueStrings(items);
+    return ImportMemberItems(items, kLoop, kRecord, members, kHeaderMember);
+}
+
+// The members list grows while it is walked, so the items of nested loops and structures are expanded too;
+// each name is expanded once however many members name it.
+BOOL CEIImport::ExpandMembers(ULONGLONG dictionaryOffset, int memberKind, int typeA, int typeB,
+                              int memberType, ImportEntries& items, ImportEntries& members) {
+    std::set<std::string> expanded;
+    for (std::size_t position = 0; position < members.size(); ++position) {
+        if (members[position].memberKind != memberKind || !members[position].done)
+            continue;
+        const std::string parent = members[position].childName;
+        if (!expanded.insert(parent).second)
+            continue;
+        if (!SeekToRecord(dictionaryOffset) ||
+            !ImportMemberLinks(parent, items, typeA, typeB, members, memberType))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CEIImport::ImportMemberLinks(const std::string& parent, ImportEntries& items, int typeA, int typeB,
+                                  ImportEntries& members, int memberType) {
+    return CollectMembers(parent, members, memberType) &&
+           ImportMemberItems(items, typeA, typeB, members, memberType);
+}
+
+BOOL CEIImport::ImportMemberItems(ImportEntries& items, int typeA, int typeB, ImportEntries& members,
+                                  int memberType) {
+    std::unique_ptr<CEDIObManager> memberManager = CreateManager(memberType, TRUE);
+    std::unique_ptr<CEDIObManager> managerA = CreateManager(typeA, FALSE);
+    std::unique_ptr<CEDIObManager> managerB = CreateManager(typeB, FALSE);
+    if (!memberManager || !managerA || !managerB)
+        return FALSE;
+    for (ImportEntry& member : members) {
+        if (member.done)
+            continue;
+        if (Cancelled())
+            return FALSE;
+        Record record;
+        const int item = FindSortedString(items, member.childName);
+        if (item >= 0 && !items[std::size_t(item)].done) {
+            ImportEntry& named = items[std::size_t(item)];
+            // An item of another kind (a field a member names) is no item of this level.
+            CEDIObManager* manager = named.memberKind == typeA   ? managerA.get()
+                                     : named.memberKind == typeB ? managerB.get()
+                                                                 : nullptr;
+            if (manager) {
+                if (!ReadRecordAt(named.offset, record) || !ImportRecordLine(record.line, manager, TRUE))
+                    return FALSE;
+                named.done = TRUE;
+            }
+        }
+        // A member whose item is not in the file is imported all the same.
+        if (!ReadRecordAt(member.offset, record) ||
+            !ImportRecordLine(record.line, memberManager.get(), FALSE))
+            return FALSE;
+        member.done = TRUE;
+    }
+    return TRUE;
+}
+
+BOOL CEIImport::CollectMembers(const std::string& parent, ImportEntries& members, int memberType) {
+    return ScanGroup([&](const Record& record) {
+        if (record.type != memberType)
+            return TRUE;
+        std::string owner;
+        if (!ReadValue(record.line, kMemberParentField, owner) || owner.empty())
+            return FALSE;
+        if (owner != parent)
+            return TRUE;
+        std::string child;
+        std::string type;
+        if (!ReadValue(record.line, kMemberChildField, child) || child.empty() ||
+            !ReadValue(record.line, kMemberTypeField, type))
+            return FALSE;
+        members.push_back({owner, child, record.start, FALSE, MemberKindOf(type)});
+        return TRUE;
+    });
+}
+
+BOOL CEIImport::CollectDataFormatItems(ImportEntries& items, ImportEntries& fields) {
+    return ScanGroup([&](const Record& record) {
+        int nameField = -1;
+        switch (record.type) {
+        case kLoop:
+        case kRecord:
+            nameField = kLoopRecordNameField;
+            break;
+        case kStructure:
+        case kField:
+            nameField = kStructureFieldNameField;
+            break;
+        default:
+            return TRUE;
+        }
+        std::string name;
+        if (!ReadValue(record.line, nameField, name))
+            return FALSE;
+        items.push_back({name, {}, record.start, FALSE, record.type});
+        if (record.type == kField)
+            fields.push_back({{}, {}, record.start, FALSE, kField});
+        return TRUE;
+    });
+}

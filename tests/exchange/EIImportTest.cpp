@@ -1,0 +1,463 @@
+// The importer on a receiving system: which rows a root object brings (a transaction alone, a whole
+// dictionary replacing or merged into an existing one, a map, a partner among others in one range), and
+// that a failed or cancelled import leaves the system as it was.
+#include "exchange/EIImport.h"
+#include "exchange/EIFile.h"
+#include "exchange/ExportLayout.h"
+#include "services/MessageLog.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/exchange/ExportFixtures.h"
+#include "tests/exchange/ImportFixture.h"
+#include "tests/exchange/MemberRemovingKinds.h"
+#include "tests/services/MessageLogFakes.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+constexpr const char* kAskReplaceText = "Following object already exists. Do you want to replace it?";
+
+enum Kind : int {
+    kPartner = 200,
+    kStandardTransaction = 301,
+    kSegment = 302,
+    kDataElement = 303,
+    kCodeList = 304,
+    kStandardDictionary = 311,
+    kStandardDictionaryObject = 300,
+    kDataFormatDictionary = 400,
+    kDataFormat = 402,
+    kLoop = 403,
+    kRecord = 404,
+    kStructure = 405,
+    kField = 406,
+    kHeaderMember = 5201,
+    kLoopMember = 5202,
+    kRecordMember = 5203,
+    kStructureMember = 5204,
+    kMap = 500,
+    kUserExit = 108,
+    kTransactionDetail = 5301,
+    kSegmentDetail = 5302,
+    kCompositeDetail = 5303,
+    kTransactionNote = 5304,
+    kSegmentNote = 5305,
+    kCompositeNote = 5306,
+    kCodeListEntry = 5400,
+};
+
+// What a dialog of the kind would include in an export.
+const std::vector<int> kDictionaryOptions{kCodeList};
+const std::vector<int> kTransactionOptions{kCodeList, kStandardDictionaryObject, kStandardTransaction,
+                                           kDataElement, kSegment};
+const std::vector<int> kMapOptions{kStandardDictionaryObject,
+                                   kStandardTransaction,
+                                   kSegment,
+                                   kDataElement,
+                                   kCodeList,
+                                   kDataFormatDictionary,
+                                   401,
+                                   kDataFormat,
+                                   kLoop,
+                                   kRecord,
+                                   kStructure,
+                                   kField,
+                                   702,
+                                   703,
+                                   706,
+                                   707};
+
+struct Root {
+    int type;
+    std::string key;
+    std::vector<int> options;
+};
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line + "\n");
+    return lines;
+}
+
+class ImportScenario : public TwoSystemsTest {
+protected:
+    void SetUp() override {
+        TwoSystemsTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        m_log = std::make_unique<CMessageLog>();
+        m_log->SetStore(m_messages.get());
+        m_log->SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
+            auto window = std::make_unique<FakeStatusWindow>();
+            m_statusWindow = window.get();
+            return window;
+        });
+        ASSERT_TRUE(m_log->Open());
+        SetMessageLog(m_log.get());
+        m_log->BeginStatusOutput();
+        m_source->AddStandard();
+        m_source->AddDataFormat();
+        m_source->AddPartners();
+        m_source->AddMap();
+    }
+
+    void TearDown() override {
+        SetMessageLog(nullptr);
+        m_log.reset();
+    }
+
+    // A tagged file with the roots written by the source system's export walk.
+    std::string Write(const std::vector<Root>& roots) {
+        CEIFile file;
+        file.SetHeaderClock(TestHeaderTime);
+        std::string path = testenv::MakeTempDir("import") + "/objects.eif";
+        EXPECT_TRUE(file.OpenPath(path, TRUE));
+        EXPECT_TRUE(file.PrepareFile(nullptr, kLayoutTagged));
+        for (const Root& root : roots)
+            EXPECT_TRUE(ExportRoot(m_source->Logical(), root.type, root.key, root.options, file))
+                << root.key << m_messages->AllTexts();
+        file.Close();
+        return path;
+    }
+
+    // Imports the object of the file listed with the type and name; the importer stays for questions.
+    BOOL Import(const std::string& path, int objectType, const std::string& name) {
+        CEIFile file;
+        EXPECT_TRUE(file.OpenImport(path)) << m_messages->AllTexts();
+        for (const CEIFileKeyItem& item : file.GetObjectList())
+            if (item.objectType == objectType && item.keyName == name) {
+                m_importer = std::make_unique<CEIImport>();
+                return m_importer->ImportObject(&file, &m_target->Logical(), item.position);
+            }
+        ADD_FAILURE() << "no object " << name << " of type " << objectType << " in the file";
+        return FALSE;
+    }
+
+    // The replace questions asked.
+    int Questions() const {
+        const std::vector<std::string> boxes = m_messages->BoxTexts();
+        return int(std::count_if(boxes.begin(), boxes.end(), [](const std::string& text) {
+            return text.rfind(kAskReplaceText, 0) == 0;
+        }));
+    }
+    const std::vector<std::string>& Transcript() const { return m_statusWindow->lines; }
+    // Why an import failed: the record worked on, the boxes and the status lines.
+    std::string Why() const {
+        std::string why = m_importer ? m_importer->GetRecordText() : std::string();
+        why += m_messages->AllTexts();
+        for (const std::string& line : Transcript())
+            why += line + "\n";
+        return why;
+    }
+
+    // The target's D1 as another import left it: header, transactions T1 and T9 (with their details),
+    // segment S1 (described "Old", two elements) and S9, code lists CL1 and CL2 with the entries A and Z.
+    void AddStaleStandard() {
+        m_target->Insert("EDISTDSTH", "STDID, STDAC, ENVNAME, DESCRIPT", "'D1', 'X', 'X', 'Old'");
+        for (const char* transaction : {"T1", "T9"}) {
+            m_target->Insert("EDISTDTXH", "STDID, TRNID, DESCRIPT",
+                             std::string("'D1', '") + transaction + "', 'Old'");
+            m_target->Insert("EDISTDTXD", "STDID, TRNID, TABLENO, POSNO, SEGID",
+                             std::string("'D1', '") + transaction + "', 1, 1, 'S1'");
+        }
+        for (const char* segment : {"S1", "S9"})
+            m_target->Insert("EDISTDSGH", "STDID, SEGID, DESCRIPT",
+                             std::string("'D1', '") + segment + "', 'Old'");
+        for (const char* row : {"1, 'E1'", "2, 'E9'"})
+            m_target->Insert("EDISTDSGD", "STDID, SEGID, POSNO, DEID", std::string("'D1', 'S1', ") + row);
+        for (const char* list : {"CL1", "CL2"}) {
+            m_target->Insert("EDIPSTD", "TBLID, TBLDSC, TBLTYPE", std::string("'") + list + "', 'Old', 'V'");
+            for (const char* value : {"A", "Z"})
+                m_target->Insert("EDIPSTV", "TBLID, ENTRY, FIELD",
+                                 std::string("'") + list + "', '" + value + "', 'Old'");
+        }
+    }
+
+    std::unique_ptr<CEIImport> m_importer;
+
+    std::unique_ptr<CMessageLog> m_log;
+
+private:
+    FakeStatusWindow* m_statusWindow = nullptr;
+};
+
+using Keys = std::vector<std::string>;
+
+// What transaction T1 of D1 brings: its segments (S1 named twice, brought once), their elements, the
+// composite's component, the notes of each, and every code list an element of the dictionary in the file
+// names (CL4 of the unused E3 too).
+const std::vector<std::pair<int, Keys>> kTransactionT1Keys = {
+    {kStandardTransaction, {"D1|T1"}},
+    {kSegment, {"D1|S1", "D1|S2"}},
+    {kDataElement, {"D1|C1", "D1|E1", "D1|E2", "D1|E4"}},
+    {kTransactionDetail, {"D1|T1|1|1", "D1|T1|1|2", "D1|T1|1|3"}},
+    {kSegmentDetail, {"D1|S1|1", "D1|S1|2", "D1|S2|1"}},
+    {kCompositeDetail, {"D1|C1|1"}},
+    {kTransactionNote, {"D1|T1|1|1|N|1"}},
+    {kSegmentNote, {"D1|S1|1|N|1"}},
+    {kCompositeNote, {"D1|C1|1|N|1"}},
+    {kCodeList, {"CL1", "CL2", "CL4"}},
+    {kCodeListEntry, {"CL1|A", "CL1|B", "CL2|A", "CL2|B", "CL4|A", "CL4|B"}},
+};
+
+TEST_F(ImportScenario, ATransactionAloneBringsItsDictionaryHeaderOnlyWhenItIsMissing) {
+    const std::string path = Write({{kStandardDictionaryObject, "D1", kDictionaryOptions}});
+    ASSERT_TRUE(Import(path, kStandardTransaction, "T1")) << Why();
+    EXPECT_EQ(m_target->Keys(kStandardDictionary), Keys{"D1"});
+    EXPECT_EQ(m_target->Value(kStandardDictionary, "D1", "DESCRIPT"), "Test standard");
+    for (const auto& [kind, keys] : kTransactionT1Keys)
+        EXPECT_EQ(m_target->Keys(kind), keys) << kind;
+    EXPECT_EQ(Questions(), 0);
+}
+
+TEST_F(ImportScenario, ATransactionLeavesAnExistingDictionaryHeaderAsItIs) {
+    m_target->Insert("EDISTDSTH", "STDID, STDAC, ENVNAME, DESCRIPT", "'D1', 'X', 'X', 'Kept'");
+    m_target->Insert("EDISTDTXH", "STDID, TRNID, DESCRIPT", "'D1', 'T9', 'Other'");
+    const std::string path = Write({{kStandardDictionaryObject, "D1", kDictionaryOptions}});
+    ASSERT_TRUE(Import(path, kStandardTransaction, "T1")) << Why();
+    EXPECT_EQ(m_target->Value(kStandardDictionary, "D1", "DESCRIPT"), "Kept");
+    EXPECT_EQ(m_target->Keys(kStandardTransaction), (Keys{"D1|T1", "D1|T9"}));
+    for (const auto& [kind, keys] : kTransactionT1Keys) {
+        if (kind != kStandardTransaction) {
+            EXPECT_EQ(m_target->Keys(kind), keys) << kind;
+        }
+    }
+}
+
+TEST_F(ImportScenario, AWholeDictionaryReplacesAnExistingOneAfterOneQuestion) {
+    MemberRemovingKinds kinds;
+    AddStaleStandard();
+    const std::string path = Write({{kStandardDictionaryObject, "D1", kDictionaryOptions}});
+    m_messages->Answer(IDOK);
+    ASSERT_TRUE(Import(path, kStandardDictionary, "D1")) << Why();
+    EXPECT_EQ(Questions(), 1) << m_messages->AllTexts();
+    // Exactly the file's rows: nothing of the old dictionary is left.
+    for (int kind : {kStandardDictionary, kStandardTransaction, kSegment, kDataElement, kTransactionDetail,
+                     kSegmentDetail, kCompositeDetail, kTransactionNote, kSegmentNote, kCompositeNote}) {
+        EXPECT_EQ(m_target->Keys(kind), m_source->Keys(kind)) << kind;
+    }
+    EXPECT_EQ(m_target->Keys(kCodeList), (Keys{"CL1", "CL2", "CL4"}));
+    EXPECT_EQ(m_target->Keys(kCodeListEntry), (Keys{"CL1|A", "CL1|B", "CL2|A", "CL2|B", "CL4|A", "CL4|B"}));
+    EXPECT_EQ(m_target->Value(kSegment, "D1", "DESCRIPT"), "Segment");
+    // The code lists went without a question of their own: the user reads which.
+    for (const char* list : {"CL1", "CL2"})
+        EXPECT_EQ(std::count(Transcript().begin(), Transcript().end(),
+                             std::string("Existing object replaced.  Object name: ") + list +
+                                 ".  Object type: Code List."),
+                  1)
+            << ::testing::PrintToString(Transcript());
+}
+
+TEST_F(ImportScenario, APartOfADictionaryIsMergedIntoAnExistingOneWithoutAQuestion) {
+    MemberRemovingKinds kinds;
+    AddStaleStandard();
+    // A transaction's export carries its dictionary as not exported whole.
+    const std::string path = Write({{kStandardTransaction, "D1", kTransactionOptions}});
+    ASSERT_TRUE(Import(path, kStandardDictionary, "D1")) << Why();
+    EXPECT_EQ(Questions(), 0);
+    EXPECT_EQ(m_target->Value(kStandardDictionary, "D1", "DESCRIPT"), "Test standard");
+    EXPECT_EQ(m_target->Keys(kStandardTransaction), (Keys{"D1|T1", "D1|T2", "D1|T9"}));
+    EXPECT_EQ(m_target->Keys(kSegment), (Keys{"D1|S1", "D1|S2", "D1|S9"}));
+    EXPECT_EQ(m_target->Value(kSegment, "D1", "DESCRIPT"), "Segment");
+    // S1 was written over in place: its elements are the file's, not the old ones.
+    EXPECT_EQ(m_target->Keys(kSegmentDetail), (Keys{"D1|S1|1", "D1|S1|2", "D1|S2|1"}));
+    EXPECT_EQ(m_target->Keys(kTransactionDetail),
+              (Keys{"D1|T1|1|1", "D1|T1|1|2", "D1|T1|1|3", "D1|T2|1|1", "D1|T9|1|1"}));
+    EXPECT_EQ(m_target->Keys(kCodeListEntry), (Keys{"CL1|A", "CL1|B", "CL2|A", "CL2|B"}));
+}
+
+TEST_F(ImportScenario, AMapLeavesAnExistingDictionaryRecordAlone) {
+    m_target->Insert("EDISTDSTH", "STDID, STDAC, ENVNAME, DESCRIPT", "'D1', 'X', 'X', 'Kept'");
+    const std::string path = Write({{kMap, "M1", kMapOptions}});
+    ASSERT_TRUE(Import(path, kMap, "M1")) << Why();
+    EXPECT_EQ(m_target->Keys(kMap), Keys{"M1"});
+    EXPECT_EQ(m_target->Value(kStandardDictionary, "D1", "DESCRIPT"), "Kept");
+    EXPECT_EQ(m_target->Keys(kStandardTransaction), Keys{"D1|T1"});
+    EXPECT_EQ(m_target->Keys(kDataFormatDictionary), Keys{"DF1"});
+    EXPECT_EQ(m_target->Keys(kDataFormat), Keys{"DF1|F1"});
+    // Control strings are never imported as objects of their own.
+    EXPECT_EQ(m_target->Rows("EDIMAPCSTHDR"), TableRows{});
+}
+
+TEST_F(ImportScenario, ADataFormatBringsItsNestedLoopsAndTheirMembersOnce) {
+    const std::string path = Write({{kDataFormatDictionary, "DF1", {401, kCodeList}}});
+    ASSERT_TRUE(Import(path, kDataFormat, "F1")) << Why();
+    const std::pair<int, Keys> expected[] = {
+        {kDataFormatDictionary, {"DF1"}},
+        {401, {"RID1"}},
+        {kDataFormat, {"DF1|F1"}},
+        {kLoop, {"DF1|L1", "DF1|L2"}},
+        {kRecord, {"DF1|R0", "DF1|R1", "DF1|R2"}},
+        {kStructure, {"DF1|ST1"}},
+        {kField, {"DF1|FLD1", "DF1|FLD2"}},
+        {kHeaderMember, {"DF1|F1|1", "DF1|F1|2"}},
+        {kLoopMember, {"DF1|L1|1", "DF1|L1|2", "DF1|L2|1"}},
+        {kRecordMember, {"DF1|R0|1", "DF1|R1|1", "DF1|R1|2", "DF1|R2|1"}},
+        {kStructureMember, {"DF1|ST1|1"}},
+        {kCodeList, {"CL3"}},
+    };
+    for (const auto& [kind, keys] : expected)
+        EXPECT_EQ(m_target->Keys(kind), keys) << kind;
+}
+
+TEST_F(ImportScenario, AGenericImportTakesOnlyTheFirstPartnerOfARange) {
+    // One object group of the user-exit profile followed by both partners.
+    const std::vector<std::string> lines =
+        Lines(Write({{kUserExit, "UE1", {}}, {kPartner, "P1", {}}, {kPartner, "P2", {}}}));
+    std::string group;
+    for (const std::string& line : lines)
+        if (line.rfind("000", 0) != 0)
+            group += line;
+    const std::string path = WriteTestFile(group + "000\r\n");
+    ASSERT_TRUE(Import(path, kUserExit, "UE1")) << Why();
+    EXPECT_EQ(m_target->Keys(kPartner), Keys{});
+    ASSERT_TRUE(Import(path, kPartner, "P1")) << Why();
+    EXPECT_EQ(m_target->Keys(kPartner), Keys{"P1"});
+    EXPECT_EQ(m_target->Keys(kUserExit), Keys{"UE1"});
+}
+
+// Usages are written over one of the same key in place, without a question of their own (until the usage
+// options decide how colliding active usages are settled).
+TEST_F(ImportScenario, APartnersUsagesAreWrittenOverInPlace) {
+    const std::vector<std::string> lines = Lines(Write({{kPartner, "P1", {}}}));
+    const std::string usage = "7T5  INTPID(X12)  TPTID(MAP1)  FORMAT(F1)  TPNICKN(P1)  APPLTPID(APP1)  ACTIVE(Y)\r\n";
+    const std::string path = WriteTestFile(lines.at(0) + lines.at(1) + usage + "000\r\n");
+    ASSERT_TRUE(Import(path, kPartner, "P1")) << Why();
+    EXPECT_EQ(m_target->Keys(202), Keys{"X12|MAP1|F1|P1|APP1"});
+    m_target->Execute("UPDATE " + m_target->Db().Qualified("EDITPST") + " SET ACTIVE = 'N'");
+    m_messages->Answer(IDOK);
+    ASSERT_TRUE(Import(path, kPartner, "P1")) << Why();
+    EXPECT_EQ(Questions(), 1);
+    EXPECT_EQ(m_target->Keys(202), Keys{"X12|MAP1|F1|P1|APP1"});
+    EXPECT_EQ(m_target->Value(202, "X12", "ACTIVE"), "Y");
+}
+
+TEST_F(ImportScenario, SequenceMinusOneIsTheFirstObjectOfTheFile) {
+    const std::string path = Write({{kPartner, "P2", {}}, {kPartner, "P1", {}}});
+    CEIFile file;
+    ASSERT_TRUE(file.OpenImport(path));
+    CEIImport importer;
+    ASSERT_TRUE(importer.ImportObject(&file, &m_target->Logical(), -1)) << m_messages->AllTexts();
+    EXPECT_EQ(m_target->Keys(kPartner), Keys{"P2"});
+}
+
+// How a root import can end without success, on an empty system (the objects are new) or on one holding
+// the dictionary (the objects replace existing ones).
+struct FailureCase {
+    const char* name;
+    bool existing;
+    // Answer to the replace question (0: none asked), whether the status window's Cancel is pressed,
+    // whether a record deep in the file is damaged.
+    int answer;
+    bool cancelInWindow;
+    bool damaged;
+    bool stopped;
+};
+
+class ImportFailure : public ImportScenario, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ImportFailure, LeavesTheSystemAsItWas) {
+    const FailureCase& c = GetParam();
+    MemberRemovingKinds kinds;
+    if (c.existing)
+        AddStaleStandard();
+    std::string bytes = FileBytes(Write({{kStandardDictionaryObject, "D1", kDictionaryOptions}}));
+    std::string damagedRecord;
+    if (c.damaged) {
+        // The last segment detail loses the parenthesis that closes its last value.
+        const std::size_t start = bytes.rfind("\n1Y5") + 1;
+        const std::size_t end = bytes.find("\r\n", start);
+        bytes.erase(end - 1, 1);
+        damagedRecord = bytes.substr(start, end + 1 - start);
+    }
+    const std::string path = WriteTestFile(bytes);
+    const SystemSnapshot before = m_target->Snapshot();
+    if (c.answer != 0)
+        m_messages->Answer(c.answer);
+    if (c.cancelInWindow)
+        m_log.get()->CancelStatus();
+    EXPECT_FALSE(Import(path, kStandardDictionary, "D1"));
+    EXPECT_EQ(m_importer->IsStopped() != FALSE, c.stopped);
+    EXPECT_EQ(Questions(), c.answer != 0 ? 1 : 0);
+    if (c.damaged) {
+        EXPECT_EQ(m_importer->GetRecordText(), damagedRecord);
+    }
+    const SystemSnapshot after = m_target->Snapshot();
+    for (const auto& [table, rows] : before)
+        EXPECT_EQ(after.at(table), rows) << table;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportFailure,
+    ::testing::Values(FailureCase{"NewDamaged", false, 0, false, true, false},
+                      FailureCase{"ReplacementDamaged", true, IDOK, false, true, false},
+                      FailureCase{"ReplacementRefused", true, IDCANCEL, false, false, true},
+                      FailureCase{"NewCancelled", false, 0, true, false, true},
+                      FailureCase{"ReplacementCancelled", true, IDOK, true, false, true}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// Rows of detail kinds go to the database in batches, sent when something reads their table or at the
+// commit; a row the database refuses there fails the root as any record does. The failed record is the
+// one the driver marks, else the batch's first: neither SQLite's nor PostgreSQL's driver marks one.
+TEST_F(ImportScenario, ARowRefusedInABatchFailsTheRootAndNamesTheBatch) {
+    std::string bytes = FileBytes(Write({{kStandardDictionaryObject, "D1", kDictionaryOptions}}));
+    // The last segment detail again: the same key twice.
+    const std::size_t start = bytes.rfind("\n1Y5") + 1;
+    const std::string duplicate = bytes.substr(start, bytes.find("\r\n", start) + 2 - start);
+    bytes.insert(start, duplicate);
+    const std::size_t first = bytes.find("\n1Y5") + 1;
+    const std::string batchStart = bytes.substr(first, bytes.find("\r\n", first) + 2 - first);
+    const SystemSnapshot before = m_target->Snapshot();
+    EXPECT_FALSE(Import(WriteTestFile(bytes), kStandardDictionary, "D1"));
+    EXPECT_FALSE(m_importer->IsStopped());
+    EXPECT_EQ(m_importer->GetRecordText(), batchStart);
+    EXPECT_NE(Why().find("11052 - "), std::string::npos) << Why();
+    EXPECT_EQ(m_target->Snapshot(), before);
+}
+
+TEST_F(ImportScenario, RefusingAMemberTakesBackTheDictionaryHeaderItBrought) {
+    // A transaction stored without its dictionary header: the import makes the header, then asks.
+    m_target->Insert("EDISTDTXH", "STDID, TRNID, DESCRIPT", "'D1', 'T1', 'Old'");
+    const SystemSnapshot before = m_target->Snapshot();
+    m_messages->Answer(IDCANCEL);
+    EXPECT_FALSE(
+        Import(Write({{kStandardDictionaryObject, "D1", kDictionaryOptions}}), kStandardTransaction, "T1"));
+    EXPECT_TRUE(m_importer->IsStopped());
+    EXPECT_EQ(Questions(), 1);
+    EXPECT_EQ(m_target->Snapshot(), before);
+}
+
+TEST_F(ImportScenario, AnObjectLockedByAnotherUserFailsTheImport) {
+    m_target->Insert("EDIPSTP", "TPNICKN, DESCRIPT, LOGLOCK", "'P1', 'Held', 'OTHER'");
+    const SystemSnapshot before = m_target->Snapshot();
+    EXPECT_FALSE(Import(Write({{kPartner, "P1", {}}}), kPartner, "P1"));
+    EXPECT_FALSE(m_importer->IsStopped());
+    EXPECT_NE(Why().find("11574 - The current document is locked by \"OTHER\"."), std::string::npos) << Why();
+    EXPECT_EQ(m_target->Snapshot(), before);
+}
+
+// A record of this release leaves out only empty values; a record of an earlier release leaves out what
+// it did not know, and the field takes its default.
+TEST_F(ImportScenario, OnlyRecordsOfEarlierReleasesTakeDefaultsForAbsentFields) {
+    const struct {
+        const char* release;
+        const char* application;
+        const char* yearField;
+    } cases[] = {{"010401000000", "A1", ""}, {"010301000000", "A2", "10"}};
+    for (const auto& c : cases) {
+        const std::string path = WriteTestFile(std::string("0C1ADMIN   240131101500ENU") + c.release +
+                                               "\r\n7P2  PROFID(APPDEFS)  " + "APPLICID(" + c.application +
+                                               ")  DESCRIPT(Application)\r\n000\r\n");
+        ASSERT_TRUE(Import(path, 103, c.application)) << Why();
+        EXPECT_EQ(m_target->Value(103, c.application, "CTRLYY"), c.yearField) << c.release;
+    }
+}
+
+} // namespace

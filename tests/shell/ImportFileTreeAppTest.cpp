@@ -1,0 +1,267 @@
+// The program with two systems opens an export/import file ("Open Import File..."): its tree shows the
+// file's kinds and objects, dictionaries closed over their members; importing three partners where the
+// second is damaged stores the first only and says why in the Execution Status Window; objects dragged
+// onto a list window of a system are imported into that system.
+#include "core/EDILogicalDB.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MouseDrag.h"
+#include "platform/ui/UiApplication.h"
+#include "shell/EDIApp.h"
+#include "shell/EDITreeView.h"
+#include "shell/ExecStatusDlg.h"
+#include "shell/LoginDlg.h"
+#include "shell/MainFrame.h"
+#include "shell/SelectSystemDlg.h"
+#include "shell/TreeDoc.h"
+#include "shell/TreeFrame.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/RunningApp.h"
+#include "tests/support/TestEnvironment.h"
+#include "tools/schema/DatabaseSetup.h"
+#include "tools/schema/OdbcIniRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr UINT kOpenImportFile = 32803;
+constexpr UINT kImport = 32807;
+constexpr UINT kTileWindows = 57651;
+
+using Texts = std::vector<std::string>;
+
+// Two systems on the embedded default without partners, and the fixture file in a folder of its own.
+std::string Prepare() {
+    for (const char* system : {"SYS1", "SYS2"}) {
+        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
+                                    {system, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + system);
+        db.ExecuteSQL("DELETE FROM EDIPSTP");
+    }
+    std::string path = testenv::MakeTempDir("importtree") + "/import.eif";
+    std::filesystem::copy_file(std::string(VL_TEST_DATA) + "/exchange/import.eif", path);
+    return path;
+}
+
+Texts Partners(const char* system) {
+    CDatabase db;
+    db.OpenEx(std::string("DSN=") + system);
+    Texts names;
+    for (const auto& row : QueryRows(db, "SELECT TPNICKN FROM EDIPSTP ORDER BY TPNICKN"))
+        names.push_back(row.at(0));
+    return names;
+}
+
+CEDITreeView* ActiveTreeView(CEDIApp& app) {
+    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+    return child != nullptr ? dynamic_cast<CEDITreeView*>(child->GetActiveView()) : nullptr;
+}
+
+std::vector<CTreeNodeInfo*> Children(CTree& tree, CTreeNodeInfo* node) {
+    std::vector<CTreeNodeInfo*> children;
+    for (CTreeNodeInfo* child = tree.GetFirstChildNode(node); child != nullptr;
+         child = tree.GetNextSiblingNode(child))
+        children.push_back(child);
+    return children;
+}
+
+Texts TextsOf(const std::vector<CTreeNodeInfo*>& nodes) {
+    Texts texts;
+    for (const CTreeNodeInfo* node : nodes)
+        texts.push_back(node->m_strText);
+    return texts;
+}
+
+Texts Lines(CExecStatusDlg& status) {
+    auto& list = dynamic_cast<CListBox&>(*status.GetDlgItem(CExecStatusDlg::kLineList));
+    Texts lines;
+    for (int i = 0; i < list.GetCount(); ++i)
+        lines.push_back(list.GetText(i));
+    return lines;
+}
+
+bool IsMarked(const CTreeNodeInfo* node) {
+    return (node->m_wFlags & NODE_MARKED) != 0;
+}
+
+// "Open Import File..." on the path; the tree view it opens, its groups opened.
+// The login dialog of a system opened while scripts are in force connects as it does for a user.
+void LetLoginConnect(ScriptedDialogs& scripts) {
+    scripts.On(CLoginDlg::kTemplateId, [](CWnd& login) { EXPECT_TRUE(guitest::RunUntilDialogEnds(login)); });
+}
+
+CEDITreeView* OpenFile(RunningApp<CEDIApp>& app, ScriptedDialogs& scripts, const std::string& path) {
+    scripts.On(kFileDialogScriptId, [path](CWnd& open) {
+        auto& dialog = dynamic_cast<CFileDialog&>(open);
+        dialog.SetPathName(path);
+        dialog.EndDialog(IDOK);
+    });
+    app.GetMainFrame()->SendMessage(WM_COMMAND, kOpenImportFile);
+    ui::ProcessPendingEvents();
+    CEDITreeView* view = ActiveTreeView(app);
+    if (view != nullptr)
+        for (CTreeNodeInfo* group : Children(view->GetTree(), view->GetTree().GetRootNode(0)))
+            view->SendMessage(WM_TREE_LOADCHILDREN, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(group));
+    return view;
+}
+
+// The partners of the file's tree, each added to the selection as the user does.
+std::vector<CTreeNodeInfo*> SelectPartners(CEDITreeView& view, CTreeNodeInfo* group) {
+    std::vector<CTreeNodeInfo*> partners = Children(view.GetTree(), group);
+    for (CTreeNodeInfo* partner : partners) {
+        view.GetTree().SetItemSelected(partner->GetItem(), TRUE);
+        view.SendMessage(WM_TREE_CLICKED, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(partner));
+    }
+    return partners;
+}
+
+class ImportFileTreeApp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_path = Prepare();
+        m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
+            auto window = MakeExecStatusWindow();
+            m_status = dynamic_cast<CExecStatusDlg*>(window.get());
+            return window;
+        });
+    }
+
+    std::string m_path;
+    RunningApp<CEDIApp> m_app;
+    CExecStatusDlg* m_status = nullptr;
+};
+
+TEST_F(ImportFileTreeApp, TheFileOpensAsATreeAndImportingStopsAtTheFirstFailedObject) {
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        ScriptedDialogs scripts;
+        CEDITreeView* view = OpenFile(app, scripts, m_path);
+        ASSERT_NE(view, nullptr) << (app.BoxTexts().empty() ? "" : app.BoxTexts().front());
+        EXPECT_EQ(view->GetDocument()->GetTitle(), m_path + " (Import File View)");
+        CTree& tree = view->GetTree();
+        CTreeNodeInfo* root = tree.GetRootNode(0);
+        EXPECT_EQ(root->m_strText, m_path);
+        const std::vector<CTreeNodeInfo*> groups = Children(tree, root);
+        EXPECT_EQ(TextsOf(groups),
+                  (Texts{"EDI Standard Dictionary", "Data Format Dictionary", "Trading Partner"}));
+        ASSERT_EQ(groups.size(), 3u);
+        // A dictionary stands out and is closed over its members.
+        const std::vector<CTreeNodeInfo*> dictionaries = Children(tree, groups[0]);
+        ASSERT_EQ(TextsOf(dictionaries), Texts{"D1"});
+        EXPECT_TRUE(dictionaries[0]->m_wFlags & NODE_EMPHASIS);
+        EXPECT_FALSE(tree.IsItemExpanded(dictionaries[0]->GetItem()));
+        EXPECT_EQ(TextsOf(Children(tree, dictionaries[0])), (Texts{"T1", "T2"}));
+        EXPECT_EQ(TextsOf(Children(tree, Children(tree, groups[1]).at(0))), Texts{"F1"});
+
+        const std::vector<CTreeNodeInfo*> partners = SelectPartners(*view, groups[2]);
+        ASSERT_EQ(TextsOf(partners), (Texts{"P1", "P2", "P3"}));
+        EXPECT_FALSE(partners[0]->m_wFlags & NODE_EMPHASIS);
+        scripts.On(CSelectSystemDlg::kTemplateId, [](CWnd& open) {
+            auto& list = dynamic_cast<CListBox&>(*open.GetDlgItem(CSelectSystemDlg::kSystemList));
+            EXPECT_EQ(list.GetText(list.GetCurSel()), "SYS1");
+            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        LetLoginConnect(scripts);
+        view->GetParentFrame()->SendMessage(WM_COMMAND, kImport);
+        ui::ProcessPendingEvents();
+
+        EXPECT_EQ(Partners("SYS1"), Texts{"P1"});
+        EXPECT_TRUE(IsMarked(partners[0]));
+        EXPECT_FALSE(IsMarked(partners[1]));
+        EXPECT_FALSE(IsMarked(partners[2]));
+        ASSERT_NE(m_status, nullptr);
+        const std::string damaged =
+            "7P2  PROFID(TPPROF)  TPNICKN(P2)  CONAME(Company)  LOGENV(N)  FNCGRP(Y)  "
+            "SEDLM(2A)  DEDLM(3A)  SEGDLM(7E)  SEGSEP(00)  RLSCHAR(3F)  SEGMENTED(N)  "
+            "TPGENRCV(N)  DESCRIPT(Partner)  TPTYPE(E)  DESEP(00";
+        const std::string refused =
+            "14312 - A Right parenthesis was expected after the data for tag \"DESEP\" but "
+            "was not found.  Object type is \"Trading Partner\".";
+        EXPECT_EQ(Lines(*m_status), (Texts{"Importing...", "P1", "Trading Partner", "P2", refused,
+                                           "Import failed.", "", "Failed record is:", "", damaged}));
+        // Opened as the user opens them, for the picture.
+        for (CTreeNodeInfo* node : {root, groups[0], dictionaries[0], groups[1], groups[2]})
+            tree.ExpandItem(node->GetItem(), TRUE);
+        app.GetMainFrame()->SendMessage(WM_COMMAND, kTileWindows);
+        ui::ProcessPendingEvents();
+        guitest::Screenshot(*app.GetMainFrame(), "vlclient_import_file_tree");
+        guitest::Screenshot(*m_status, "vlclient_import_file_transcript");
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(ImportFileTreeApp, ObjectsDroppedOnAListWindowGoIntoItsSystem) {
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        ScriptedDialogs scripts;
+        LetLoginConnect(scripts);
+        ASSERT_TRUE(app.OpenListWindowForObject("SYS2", "Setup"));
+        ui::ProcessPendingEvents();
+        CMDIChildWnd* listFrame = app.GetMainFrame()->MDIGetActive();
+        ASSERT_NE(listFrame, nullptr);
+        CEDITreeView* view = OpenFile(app, scripts, m_path);
+        ASSERT_NE(view, nullptr);
+        CTree& tree = view->GetTree();
+        std::vector<CTreeNodeInfo*> partners =
+            SelectPartners(*view, Children(tree, tree.GetRootNode(0)).at(2));
+        // Only the first: the second is damaged.
+        tree.DeselectAll();
+        view->SendMessage(WM_TREE_CLICKED, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(partners[0]));
+        tree.SelectNode(partners[0]);
+
+        ScriptedMouseDrags drags;
+        // Over the tree itself, over the main frame (no system), then released over the list window.
+        drags.Queue({&tree, app.GetMainFrame(), listFrame->GetActiveView()});
+        view->SendMessage(WM_TREE_BEGINDRAG, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(partners[0]));
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(drags.cursors,
+                  (std::vector<DragCursor>{DragCursor::one, DragCursor::noDrop, DragCursor::one}));
+        EXPECT_EQ(Partners("SYS2"), Texts{"P1"});
+        EXPECT_EQ(Partners("SYS1"), Texts{});
+        EXPECT_TRUE(IsMarked(partners[0]));
+        EXPECT_EQ(scripts.opened, (std::vector<UINT>{CLoginDlg::kTemplateId, kFileDialogScriptId}))
+            << "only the login and the file chooser";
+
+        // Dropped on the tree it came from, nothing happens.
+        drags.Queue({&tree});
+        view->SendMessage(WM_TREE_BEGINDRAG, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(partners[0]));
+        EXPECT_EQ(scripts.opened.size(), 2u);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// A DTD file is imported into a system as one object, never shown as a tree; until the XML DTD kind can
+// take it, the system is chosen and the import says that it is not available.
+TEST_F(ImportFileTreeApp, ADtdFileGoesIntoTheChosenSystem) {
+    m_app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        const std::string path = testenv::MakeTempDir("dtd") + "/order.DTD";
+        std::ofstream(path) << "<!ELEMENT order (#PCDATA)>\n";
+        ScriptedDialogs scripts;
+        scripts.On(kFileDialogScriptId, [path](CWnd& open) {
+            auto& dialog = dynamic_cast<CFileDialog&>(open);
+            dialog.SetPathName(path);
+            dialog.EndDialog(IDOK);
+        });
+        scripts.On(CSelectSystemDlg::kTemplateId,
+                   [](CWnd& open) { open.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
+        LetLoginConnect(scripts);
+        app.GetMainFrame()->SendMessage(WM_COMMAND, kOpenImportFile);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(ActiveTreeView(app), nullptr);
+        EXPECT_EQ(scripts.opened, (std::vector<UINT>{kFileDialogScriptId, CSelectSystemDlg::kTemplateId,
+                                                     CLoginDlg::kTemplateId}));
+        EXPECT_EQ(app.BoxTexts(),
+                  Texts{"Importing an XML DTD file is not available in this version of VL Client."});
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+} // namespace

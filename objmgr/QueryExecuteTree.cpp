@@ -25,7 +25,7 @@ constexpr int kQueryRowNodeKind = 11;
 QueryRowNode MakeRowNode(const CQueryRow& row, std::size_t keyCount, int objectType, std::size_t index) {
     QueryRowNode node{{}, objectType, index, kQueryRowNodeKind};
     for (std::size_t key = 0; key < keyCount && key < row.m_cells.size(); ++key)
-        node.text += row.m_cells[key] + '\t';
+        node.text.append(row.m_cells[key]).push_back('\t');
     return node;
 }
 } // namespace

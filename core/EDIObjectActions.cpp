@@ -24,8 +24,6 @@ constexpr UINT kDataExists = 11656;
 constexpr UINT kReplaceOrRename = 11657;
 constexpr UINT kExistsLocked = 11658;
 constexpr UINT kHeldByOther = 11661;
-// The usage kinds an object exports with itself: send, receive and data transformation rule usages.
-constexpr int kUsageKinds[] = {202, 203, 222};
 // The answer of AskReplaceExisting when its question could not be put.
 constexpr int kQuestionFailed = -1;
 } // namespace
@@ -374,23 +372,3 @@ BOOL CEDIObject::PrintDetail(const std::string*, const PrinterSettings*, const s
     return FALSE;
 }
 
-BOOL CEDIObject::ExportUsages(int kind, CEDIObRow* row, ExportOptions&, ExportDonePairs&, ExportedKeys*,
-                              CEIFile*) {
-    BOOL enabled = FALSE;
-    std::string queryName;
-    std::string keyText;
-    std::string title = "Export Usages";
-    int condition = -1;
-    if (!GetUsageExportInfo(kind, enabled, row, queryName, keyText, title, condition))
-        return FALSE;
-    // Only kinds with a usage query and its dialog export usages.
-    return !enabled;
-}
-
-BOOL CEDIObject::ExportAllUsages(CEDIObRow* row, ExportOptions& options, ExportDonePairs& done,
-                                 ExportedKeys* exportedKeys, CEIFile* file) {
-    for (int kind : kUsageKinds)
-        if (!ExportUsages(kind, row, options, done, exportedKeys, file))
-            return FALSE;
-    return TRUE;
-}

@@ -240,6 +240,11 @@ BOOL CQuery::GetFilterValue(int index, const std::string& text) {
     return TRUE;
 }
 
+void CQuery::SetBoundWhere(std::string where, std::vector<std::string> values) {
+    m_strWhere = std::move(where);
+    m_statementValues = std::move(values);
+}
+
 BOOL CQuery::AddParameter(const void* value, int column, int type) {
     const std::size_t before = m_parameterValues.size();
     return RunWithRetry(kModule, __LINE__, [&] {

@@ -1,8 +1,10 @@
 #include "shell/AppObManagerHost.h"
 
+#include "core/EDILogicalDB.h"
 #include "objmgr/Query.h"
 #include "services/MessageLog.h"
 #include "shell/EDIApp.h"
+#include "shell/SelectSystemDlg.h"
 
 namespace {
 constexpr const char* kModule = "Main";
@@ -26,4 +28,12 @@ BOOL CAppObManagerHost::OpenListWindow(CEDILogicalDB* system, std::vector<std::u
 int CAppObManagerHost::RunPrinterSetup(PrinterSettings&) {
     ReportNotAvailable();
     return IDCANCEL;
+}
+
+CEDILogicalDB* CAppObManagerHost::ChooseTargetSystem(CEDILogicalDB& source) {
+    CSelectSystemDlg dialog;
+    dialog.m_strCurrentSystem = source.GetSystemName();
+    if (!dialog.ChooseTargetSystem())
+        return nullptr;
+    return m_app.OpenSystem(dialog.m_strSelectedSystem);
 }

@@ -1,5 +1,6 @@
 // CAppObManagerHost: the application's side of the object manager. Editors open in frames of the
-// application's editor template and usage and notes lists in its list windows; the printer setup belongs
+// application's editor template and usage and notes lists in its list windows; the target of an export to
+// another system is picked in dialog 288 and opened as the program opens systems; the printer setup belongs
 // to the report engine, which this version does not offer to the manager, so it says so.
 #pragma once
 
@@ -16,6 +17,7 @@ public:
                         const std::string& title) override;
     // Reports that the function is not available and answers IDCANCEL, so nothing is printed.
     int RunPrinterSetup(PrinterSettings& settings) override;
+    CEDILogicalDB* ChooseTargetSystem(CEDILogicalDB& source) override;
 
 private:
     CEDIApp& m_app;

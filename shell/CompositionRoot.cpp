@@ -1,8 +1,10 @@
 #include "shell/CompositionRoot.h"
 
+#include "compile/CompileClasses.h"
 #include "core/ColumnExits.h"
 #include "core/CoreClasses.h"
 #include "core/SystemSeams.h"
+#include "core/UsageExportDialog.h"
 #include "core/WaitCursor.h"
 #include "dataformat/DataFormatClasses.h"
 #include "editor/AppDragState.h"
@@ -12,11 +14,16 @@
 #include "editor/QueryEditorService.h"
 #include "editor/QueryPromptDlg.h"
 #include "exchange/EIFormat.h"
+#include "exchange/ExportFileServices.h"
+#include "exchange/ExportUsagesService.h"
+#include "mapedit/MapeditClasses.h"
+#include "objmgr/ExportFiles.h"
 #include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/ObjmgrClasses.h"
 #include "objmgr/QueryEditor.h"
 #include "objmgr/QueryServices.h"
+#include "partner/PartnerClasses.h"
 #include "platform/ui/UiApplication.h"
 #include "resources/dialogs/ClientDialogs.h"
 #include "resources/grids/ClientGrids.h"
@@ -51,6 +58,16 @@ CQueryEditorService& QueryEditor() {
     static CQueryEditorService editor;
     return editor;
 }
+
+CExportFileServices& ExportFiles() {
+    static CExportFileServices files;
+    return files;
+}
+
+CExportUsagesService& UsageExportDialog() {
+    static CExportUsagesService dialog;
+    return dialog;
+}
 } // namespace
 
 void ComposeClientParts() {
@@ -66,6 +83,9 @@ void ComposeClientParts() {
     RegisterObjmgrClasses();
     RegisterEditorClasses();
     RegisterDataFormatClasses();
+    RegisterPartnerClasses();
+    RegisterMapeditClasses();
+    RegisterCompileClasses();
     RegisterShellClasses();
 
     // What the stored objects answer the validation rules and the column exits, and the editor the query
@@ -73,8 +93,11 @@ void ComposeClientParts() {
     SetRuleHost(&RuleHost());
     InstallColumnExitServices(ObjectColumnExitServices());
     SetQueryEditor(&QueryEditor());
-    // The object manager reads import records through the export-file formatter.
+    // The object manager reads import records through the export-file formatter and exports through the
+    // export files; the usage export of an object lets the user pick its usages in dialog 201.
     SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
+    SetExportFiles(&ExportFiles());
+    SetUsageExportDialog(&UsageExportDialog());
 }
 
 void ComposeProgram(CEDIApp& app) {

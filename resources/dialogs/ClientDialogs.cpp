@@ -40,6 +40,8 @@ const DialogTemplate* const kClientDialogs[] = {
     &kDataFormatDictionaryExportDialog,
     &kDataFormatExportDialog,
     &kEnvelopeStandardExportDialog,
+    &kExportUsagesDialog,
+    &kImportUsagesOptionsDialog,
 };
 } // namespace
 

@@ -41,6 +41,9 @@ extern const DialogTemplate kStdTransactionExportDialog;
 extern const DialogTemplate kDataFormatDictionaryExportDialog;
 extern const DialogTemplate kDataFormatExportDialog;
 extern const DialogTemplate kEnvelopeStandardExportDialog;
+// The usage dialogs of exports and imports.
+extern const DialogTemplate kExportUsagesDialog;
+extern const DialogTemplate kImportUsagesOptionsDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -4,6 +4,8 @@
 #include "exchange/EIImport.h"
 #include "exchange/EIFile.h"
 #include "exchange/ExportLayout.h"
+#include "exchange/ImportUsagesOptionsDlg.h"
+#include "platform/ui/DialogScripts.h"
 #include "services/MessageLog.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/exchange/ExportFixtures.h"
@@ -323,12 +325,16 @@ TEST_F(ImportScenario, AGenericImportTakesOnlyTheFirstPartnerOfARange) {
     EXPECT_EQ(m_target->Keys(kUserExit), Keys{"UE1"});
 }
 
-// Usages are written over one of the same key in place, without a question of their own (until the usage
-// options decide how colliding active usages are settled).
+// Usages are written over one of the same key in place, without a replace question of their own; with no
+// other active usage of the key "do not replace" keeps them as exported.
 TEST_F(ImportScenario, APartnersUsagesAreWrittenOverInPlace) {
     const std::vector<std::string> lines = Lines(Write({{kPartner, "P1", {}}}));
     const std::string usage = "7T5  INTPID(X12)  TPTID(MAP1)  FORMAT(F1)  TPNICKN(P1)  APPLTPID(APP1)  ACTIVE(Y)\r\n";
     const std::string path = WriteTestFile(lines.at(0) + lines.at(1) + usage + "000\r\n");
+    // Each import asks once how colliding usages are settled; OK keeps "do not replace".
+    ScriptedDialogs scripts;
+    for (int import = 0; import < 2; ++import)
+        scripts.On(CImportUsagesOptionsDlg::kTemplateId, [](CWnd& options) { options.SendMessage(WM_COMMAND, IDOK); });
     ASSERT_TRUE(Import(path, kPartner, "P1")) << Why();
     EXPECT_EQ(m_target->Keys(202), Keys{"X12|MAP1|F1|P1|APP1"});
     m_target->Execute("UPDATE " + m_target->Db().Qualified("EDITPST") + " SET ACTIVE = 'N'");
@@ -337,6 +343,7 @@ TEST_F(ImportScenario, APartnersUsagesAreWrittenOverInPlace) {
     EXPECT_EQ(Questions(), 1);
     EXPECT_EQ(m_target->Keys(202), Keys{"X12|MAP1|F1|P1|APP1"});
     EXPECT_EQ(m_target->Value(202, "X12", "ACTIVE"), "Y");
+    EXPECT_TRUE(scripts.unscripted.empty());
 }
 
 TEST_F(ImportScenario, SequenceMinusOneIsTheFirstObjectOfTheFile) {

@@ -167,6 +167,9 @@ BOOL CEDIObManager::ExportLoadedObject(int kind, IExportFiles& files, CEIFile& f
     if (exportRow->IsLockedByMe())
         object.UnlockRow(exportRow);
     run.EndObject();
+    // Loading the next object frees the object's rows: the row goes now instead of being left to dangle.
+    delete exportRow;
+    exportRow = nullptr;
     return result;
 }
 

@@ -32,7 +32,8 @@ BenchSystem::~BenchSystem() {
         std::filesystem::remove_all(m_folder, ignored);
 }
 
-long FetchPlain(const std::string& dataSource, const std::string& select) {
+long FetchPlain(const std::string& dataSource, const std::string& select,
+                const std::function<void(long row)>& onRow) {
     CDatabase db;
     db.Open(dataSource);
     HSTMT statement = SQL_NULL_HSTMT;
@@ -67,6 +68,8 @@ long FetchPlain(const std::string& dataSource, const std::string& select) {
         for (SQLUSMALLINT index = 1; index <= SQLUSMALLINT(columnCount); ++index)
             SQLGetData(statement, index, targetTypes[index - 1], buffer.data(), SQLLEN(buffer.size()),
                        &indicator);
+        if (onRow)
+            onRow(rows);
         ++rows;
     }
     SQLFreeHandle(SQL_HANDLE_STMT, statement);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 class CEDILogicalDB;
@@ -36,8 +37,10 @@ bool OpenBenchSystem(CEDILogicalDB& system);
 void FillCodeLists(const std::string& dataSource, long rows);
 
 // Runs `select` on the data source and reads every column of every row with SQLGetData (numbers as
-// integers, byte columns as bytes, the rest as text); returns the row count.
-long FetchPlain(const std::string& dataSource, const std::string& select);
+// integers, byte columns as bytes, the rest as text), calling onRow after each row when given; returns the
+// row count.
+long FetchPlain(const std::string& dataSource, const std::string& select,
+                const std::function<void(long row)>& onRow = {});
 
 // Prints both figures and the ratio of ours to the baseline.
 void PrintComparison(const char* baselineLabel, long baselineRows, double baselineSeconds,

@@ -2,10 +2,9 @@
 
 #include "core/EDIObRow.h"
 #include "core/TypedValue.h"
-#include "editor/CtlText.h"
 #include "exchange/EIFile.h"
 #include "exchange/ExportLayout.h"
-#include "exchange/MapUsageQueryTable.h"
+#include "exchange/MapUsageSelection.h"
 #include "exchange/exportoptions/ExportControlStringDlg.h"
 #include "services/MessageLog.h"
 
@@ -57,16 +56,9 @@ BOOL CControlStringObject::GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow
     if (kind == kSendUsage)
         m_nMapType = ReadMapType(*header);
     delete row->TakeChildObject(kMapHeaderRelation);
-    const MapUsageQuery* query = FindMapUsageQuery(m_nMapType, kind);
+    DescribeMapUsages(m_nMapType, kind, row, kMapNameField, enabled, queryName, keyText, title, keyIndex);
     // Map rules are the last kind asked: the next object reads its map's type again.
     if (kind == kMapRule)
         m_nMapType = -1;
-    if (query == nullptr)
-        return TRUE;
-    enabled = TRUE;
-    queryName = query->queryName;
-    title = query->title;
-    keyText = CtlFieldText(row, kMapNameField);
-    keyIndex = -1;
     return TRUE;
 }

@@ -15,11 +15,3 @@ inline constexpr MapUsageQuery kMapUsageQueries[] = {
     {1, 203, "Map EI Receive Usages", "Export Receive Usages"},
     {2, 222, "Map EI Data Transformation Rules", "Export Data Transformation Map Rules"},
 };
-
-// The query of the map type for the usage kind; nullptr when the map's type offers no usages of the kind.
-constexpr const MapUsageQuery* FindMapUsageQuery(int mapType, int kind) {
-    for (const MapUsageQuery& query : kMapUsageQueries)
-        if (query.mapType == mapType && query.kind == kind)
-            return &query;
-    return nullptr;
-}

@@ -2,9 +2,8 @@
 
 #include "core/EDIObRow.h"
 #include "core/TypedValue.h"
-#include "editor/CtlText.h"
 #include "exchange/EIFile.h"
-#include "exchange/MapUsageQueryTable.h"
+#include "exchange/MapUsageSelection.h"
 #include "exchange/exportoptions/ExportMapDlg.h"
 
 IMPLEMENT_DYNCREATE(CMapHeaderObject, CEDIObject)
@@ -29,13 +28,6 @@ BOOL CMapHeaderObject::GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* ro
     if ((m_selectFlags & kSelectUsages) == 0 || row == nullptr || row->GetValue(kMapTypeField) == nullptr ||
         !ConvertTypedValue(tcInteger, &mapType, GetFieldType(kMapTypeField), row->GetValue(kMapTypeField)))
         return TRUE;
-    const MapUsageQuery* query = FindMapUsageQuery(int(mapType), kind);
-    if (query == nullptr)
-        return TRUE;
-    enabled = TRUE;
-    queryName = query->queryName;
-    title = query->title;
-    keyText = CtlFieldText(row, kMapNameField);
-    keyIndex = -1;
+    DescribeMapUsages(int(mapType), kind, row, kMapNameField, enabled, queryName, keyText, title, keyIndex);
     return TRUE;
 }

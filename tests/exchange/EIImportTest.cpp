@@ -88,31 +88,17 @@ std::vector<std::string> Lines(const std::string& path) {
     return lines;
 }
 
-class ImportScenario : public TwoSystemsTest {
+class ImportScenario : public StatusWindowSystemsTest {
 protected:
     void SetUp() override {
-        TwoSystemsTest::SetUp();
+        StatusWindowSystemsTest::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        m_log = std::make_unique<CMessageLog>();
-        m_log->SetStore(m_messages.get());
-        m_log->SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
-            auto window = std::make_unique<FakeStatusWindow>();
-            m_statusWindow = window.get();
-            return window;
-        });
-        ASSERT_TRUE(m_log->Open());
-        SetMessageLog(m_log.get());
         m_log->BeginStatusOutput();
         m_source->AddStandard();
         m_source->AddDataFormat();
         m_source->AddPartners();
         m_source->AddMap();
-    }
-
-    void TearDown() override {
-        SetMessageLog(nullptr);
-        m_log.reset();
     }
 
     // A tagged file with the roots written by the source system's export walk.
@@ -183,11 +169,6 @@ protected:
     }
 
     std::unique_ptr<CEIImport> m_importer;
-
-    std::unique_ptr<CMessageLog> m_log;
-
-private:
-    FakeStatusWindow* m_statusWindow = nullptr;
 };
 
 using Keys = std::vector<std::string>;

@@ -30,27 +30,13 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-class ExportSelected : public TwoSystemsTest {
+class ExportSelected : public StatusWindowSystemsTest {
 protected:
     void SetUp() override {
-        TwoSystemsTest::SetUp();
+        StatusWindowSystemsTest::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        m_log = std::make_unique<CMessageLog>();
-        m_log->SetStore(m_messages.get());
-        m_log->SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
-            auto window = std::make_unique<FakeStatusWindow>();
-            m_statusWindow = window.get();
-            return window;
-        });
-        ASSERT_TRUE(m_log->Open());
-        SetMessageLog(m_log.get());
         m_source->AddPartners();
-    }
-
-    void TearDown() override {
-        SetMessageLog(nullptr);
-        m_log.reset();
     }
 
     // An export file that exists already, with the tagged header: the export writes on after it.
@@ -64,8 +50,6 @@ protected:
         return path;
     }
 
-    std::unique_ptr<CMessageLog> m_log;
-    FakeStatusWindow* m_statusWindow = nullptr;
 };
 
 TEST_F(ExportSelected, ASecondObjectHeldByAnotherUserEndsTheExportAfterTheFirst) {

@@ -52,29 +52,15 @@ DialogScript Choose(int button) {
     };
 }
 
-class UsageImport : public TwoSystemsTest {
+class UsageImport : public StatusWindowSystemsTest {
 protected:
     void SetUp() override {
-        TwoSystemsTest::SetUp();
+        StatusWindowSystemsTest::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        m_log = std::make_unique<CMessageLog>();
-        m_log->SetStore(m_messages.get());
-        m_log->SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
-            auto window = std::make_unique<FakeStatusWindow>();
-            m_statusWindow = window.get();
-            return window;
-        });
-        ASSERT_TRUE(m_log->Open());
-        SetMessageLog(m_log.get());
         m_log->BeginStatusOutput();
         m_source->AddPartners();
         m_partners = Lines(WritePartners());
-    }
-
-    void TearDown() override {
-        SetMessageLog(nullptr);
-        m_log.reset();
     }
 
     // Header, then the partner root records of P1 and P2 as the source exports them.
@@ -132,9 +118,7 @@ protected:
         return why;
     }
 
-    std::unique_ptr<CMessageLog> m_log;
     std::unique_ptr<CEIImport> m_importer;
-    FakeStatusWindow* m_statusWindow = nullptr;
     std::vector<std::string> m_partners;
 };
 

@@ -1,7 +1,8 @@
 // Trading partners exported from a list window of the program on the embedded default: Export To File asks
 // the partner's options (dialog 117) and, for usages set to Select, lists the partner's usages in dialog
-// 201 by its nickname bound as a value; Export To Other System copies a partner into the second system
-// through a temporary file that never stays behind.
+// 201 by its nickname bound as a value; Export To Other System, and result rows of a database tree dropped
+// on the other system's window, copy a partner into the second system through a temporary file that never
+// stays behind.
 #include "editor/EDIListTabPage.h"
 #include "editor/EDIListTabView.h"
 #include "exchange/ExportUsagesDlg.h"
@@ -14,9 +15,11 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MouseDrag.h"
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
+#include "shell/EDITreeView.h"
 #include "shell/ExecStatusDlg.h"
 #include "shell/ListDocSection.h"
 #include "shell/LoginDlg.h"
@@ -295,6 +298,57 @@ TEST_F(ExportApp, ExportToOtherSystemCopiesThePartnerThroughATemporaryFileThatGo
         ASSERT_NE(m_status, nullptr);
         EXPECT_EQ(Lines(*m_status).back(), "Export Failed");
         EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CExportTPProfileDlg::kTemplateId), 3);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// Result rows of a database tree dropped on a window of the other system are copied into that system.
+TEST_F(ExportApp, ResultRowsDroppedOnTheOtherSystemsWindowAreCopiedThere) {
+    {
+        // The database tree shows the trading-partner queries.
+        CDatabase config;
+        config.OpenEx("DSN=Config41");
+        config.ExecuteSQL("INSERT INTO TListDoc (DocName, TabID, TabCaption, QryType, QryName) SELECT "
+                          "'Database Tree View', TabID, TabCaption, QryType, QryName FROM TListDoc "
+                          "WHERE DocName = 'Trading Partner'");
+    }
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        ScriptedDialogs scripts;
+        // Both systems log in.
+        LetLoginConnect(scripts);
+        LetLoginConnect(scripts);
+        scripts.On(CExportTPProfileDlg::kTemplateId, [](CWnd& open) { open.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
+        ASSERT_TRUE(app.OpenListWindowForObject("SYS2", "Trading Partner"));
+        ui::ProcessPendingEvents();
+        CMDIChildWnd* listFrame = app.GetMainFrame()->MDIGetActive();
+        ASSERT_NE(listFrame, nullptr);
+        ASSERT_TRUE(app.OpenDatabaseTree(app.OpenSystem("SYS1"), ""));
+        ui::ProcessPendingEvents();
+        CMDIChildWnd* treeFrame = app.GetMainFrame()->MDIGetActive();
+        auto* view = treeFrame != nullptr ? dynamic_cast<CEDITreeView*>(treeFrame->GetActiveView()) : nullptr;
+        ASSERT_NE(view, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CTree& tree = view->GetTree();
+        CTreeNodeInfo* group = tree.GetFirstChildNode(tree.GetRootNode(0));
+        view->SendMessage(WM_TREE_LOADCHILDREN, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(group));
+        CTreeNodeInfo* query = tree.GetFirstChildNode(group);
+        ASSERT_NE(query, nullptr);
+        view->SendMessage(WM_TREE_LOADCHILDREN, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(query));
+        CTreeNodeInfo* partner = nullptr;
+        for (CTreeNodeInfo* row = tree.GetFirstChildNode(query); row != nullptr; row = tree.GetNextSiblingNode(row))
+            if (row->m_strText.rfind("P1\t", 0) == 0)
+                partner = row;
+        ASSERT_NE(partner, nullptr);
+        tree.SetItemSelected(partner->GetItem(), TRUE);
+        view->SendMessage(WM_TREE_CLICKED, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(partner));
+        tree.SelectNode(partner);
+
+        ScriptedMouseDrags drags;
+        drags.Queue({listFrame->GetActiveView()});
+        view->SendMessage(WM_TREE_BEGINDRAG, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(partner));
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(Partners("SYS2"), Texts{"P1"});
+        EXPECT_EQ(TemporaryFiles(), 0u);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -23,6 +23,9 @@ namespace {
 constexpr int kPartner = 200;
 constexpr int kSendUsage = 202;
 constexpr int kReceiveUsage = 203;
+constexpr int kMap = 500;
+constexpr const char* kRule = "7T7  MAPID(DT1)  DOCID(850)  DICTIONARYNAME(D1)  SENDTPID(P1)  RECVTPID(P2)  "
+                              "ACTIVE(Y)  TESTIND(T)\r\n";
 
 // Records as a tagged export writes them. The imported send usage names MAP10, the other map MAP1: a map
 // whose name only contains another's is still another map.
@@ -180,12 +183,39 @@ TEST_F(UsageImport, APartnerAsksAtMostTwice) {
     ScriptedDialogs scripts;
     for (int answer = 0; answer < 3; ++answer)
         scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(0));
-    const std::string rule = "7T7  MAPID(DT1)  DOCID(850)  DICTIONARYNAME(D1)  SENDTPID(P1)  RECVTPID(P2)  "
-                             "ACTIVE(Y)  TESTIND(T)\r\n";
     ASSERT_TRUE(Import(1, SendUsage("MAP1", "X12", 'Y') + SendUsage("MAP2", "X12", 'Y') +
-                              ReceiveUsage("RMAP1", "", 'Y') + rule))
+                              ReceiveUsage("RMAP1", "", 'Y') + kRule))
         << Why();
     EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CImportUsagesOptionsDlg::kTemplateId), 2);
+}
+
+// A map's usages and rules share one answer.
+TEST_F(UsageImport, AMapAsksOnce) {
+    m_source->AddMap();
+    CEIFile file;
+    file.SetHeaderClock(TestHeaderTime);
+    const std::string path = testenv::MakeTempDir("usages") + "/map.eif";
+    ASSERT_TRUE(file.OpenPath(path, TRUE));
+    ASSERT_TRUE(file.PrepareFile(nullptr, kLayoutTagged));
+    ASSERT_TRUE(ExportRoot(m_source->Logical(), kMap, "M1", {}, file)) << m_messages->AllTexts();
+    file.Close();
+    std::vector<std::string> lines = Lines(path);
+    ASSERT_GE(lines.size(), 3u);
+    // The map's own records, then its usages and a rule before the trailer.
+    lines.pop_back();
+    std::string text;
+    for (const std::string& line : lines)
+        text += line;
+    text += SendUsage("M1", "X12", 'Y') + ReceiveUsage("M1", "", 'Y') + kRule + "000\r\n";
+    ScriptedDialogs scripts;
+    for (int answer = 0; answer < 3; ++answer)
+        scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(0));
+    CEIFile import;
+    ASSERT_TRUE(import.OpenImport(WriteTestFile(text))) << m_messages->AllTexts();
+    m_importer = std::make_unique<CEIImport>();
+    ASSERT_TRUE(m_importer->ImportObject(&import, &m_target->Logical(), -1)) << Why();
+    EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CImportUsagesOptionsDlg::kTemplateId), 1);
+    EXPECT_EQ(Active(kSendUsage, "M1"), "Y");
 }
 
 // Cancel in dialog 205 stops the root as canceled and leaves the system as it was.

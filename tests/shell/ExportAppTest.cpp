@@ -302,6 +302,29 @@ TEST_F(ExportApp, ExportToOtherSystemCopiesThePartnerThroughATemporaryFileThatGo
     EXPECT_EQ(RunProgram(), 0);
 }
 
+// Without a key index the stored query's own first condition, given the key, lists the usages: a map's.
+TEST_F(ExportApp, WithoutAKeyIndexTheStoredConditionListsTheUsages) {
+    m_app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CQuery query("Map EI Send Usages", 202);
+        CExportUsagesDlg dialog;
+        dialog.SetQuery(app.OpenSystem("SYS1"), &query, "MAP2", -1, "Export Send Usages");
+        ScriptedDialogs scripts;
+        Texts rows;
+        std::string title;
+        scripts.On(CExportUsagesDlg::kTemplateId, [&](CWnd& open) {
+            rows = GridRows(dynamic_cast<CExportUsagesDlg&>(open).GetGrid());
+            title = open.GetWindowText();
+            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_TRUE(Names(rows[0], "MAP2")) << rows[0];
+        EXPECT_EQ(title, "Export Send Usages");
+        EXPECT_TRUE(dialog.GetSelectedRows().empty());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
 // Result rows of a database tree dropped on a window of the other system are copied into that system.
 TEST_F(ExportApp, ResultRowsDroppedOnTheOtherSystemsWindowAreCopiedThere) {
     {

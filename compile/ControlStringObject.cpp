@@ -36,7 +36,8 @@ int CControlStringObject::ReadMapType(CEDIObject& header) {
     CEDIObRow* row = nullptr;
     LONG mapType = -1;
     if (!header.ReadFirstRow(row, FALSE, TRUE) || row == nullptr || row->GetValue(kMapTypeField) == nullptr ||
-        !ConvertTypedValue(tcInteger, &mapType, header.GetFieldType(kMapTypeField), row->GetValue(kMapTypeField))) {
+        !ConvertTypedValue(tcInteger, &mapType, header.GetFieldType(kMapTypeField),
+                           row->GetValue(kMapTypeField))) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kMapTypeUnknown);
         return -1;
     }

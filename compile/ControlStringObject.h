@@ -13,8 +13,8 @@ public:
     BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row) override;
     // The map's type is read from the map header with the send usages (the first kind asked) and kept for
     // the two kinds after them; a map whose type cannot be read offers none (16882).
-    BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName, std::string& keyText,
-                            std::string& title, int& keyIndex) override;
+    BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,
+                            std::string& keyText, std::string& title, int& keyIndex) override;
 
 private:
     // The map header's type, or -1 when it could not be read.

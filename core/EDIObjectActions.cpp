@@ -371,4 +371,3 @@ BOOL CEDIObject::PrintDetail(const std::string*, const PrinterSettings*, const s
                              const std::vector<int>&, const std::vector<const void*>&) {
     return FALSE;
 }
-

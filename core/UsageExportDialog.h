@@ -39,7 +39,8 @@ public:
 
     virtual ~IUsageExportDialog() = default;
     // Shows the usages of the kind that the query lists on the system; IDOK with the chosen ones.
-    virtual int ChooseUsages(CEDILogicalDB* system, int kind, const UsageQuery& query, ChosenUsages& chosen) = 0;
+    virtual int ChooseUsages(CEDILogicalDB* system, int kind, const UsageQuery& query,
+                             ChosenUsages& chosen) = 0;
 };
 
 // nullptr until the composition root installs the dialog; an export that asks for usages then fails.

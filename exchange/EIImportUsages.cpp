@@ -23,8 +23,9 @@ constexpr int kMapRule = 222;
 constexpr const char* kActive = "Y";
 
 const UsageImportKind& UsageKindOf(int kind) {
-    const auto* found = std::find_if(std::begin(kUsageImportKinds), std::end(kUsageImportKinds),
-                                     [kind](const UsageImportKind& usage) { return usage.objectType == kind; });
+    const auto* found =
+        std::find_if(std::begin(kUsageImportKinds), std::end(kUsageImportKinds),
+                     [kind](const UsageImportKind& usage) { return usage.objectType == kind; });
     return found != std::end(kUsageImportKinds) ? *found : kUsageImportKinds[0];
 }
 
@@ -110,9 +111,8 @@ BOOL CEIImport::ImportUsageRecord(std::string& record, const UsageImportKind& us
     return ImportRecordLine(record, &manager, updateInPlace);
 }
 
-std::unique_ptr<CEDIObManager> CEIImport::LoadMatchingUsages(const std::string& record,
-                                                             const UsageImportKind& usage,
-                                                             BOOL forDeactivation) {
+std::unique_ptr<CEDIObManager>
+CEIImport::LoadMatchingUsages(const std::string& record, const UsageImportKind& usage, BOOL forDeactivation) {
     std::vector<int> fields;
     std::vector<int> types;
     std::vector<std::string> values;
@@ -156,7 +156,8 @@ BOOL CEIImport::FindMatchingUsage(const std::string& record, int kind, BOOL& exi
     std::string imported;
     std::string existing;
     if (!object.ReadRow(row, FALSE, TRUE) || row == nullptr || !ReadValue(record, usage.mapField, imported) ||
-        !ConvertTypedValue(tcText, &existing, object.GetFieldType(usage.mapField), row->GetValue(usage.mapField)))
+        !ConvertTypedValue(tcText, &existing, object.GetFieldType(usage.mapField),
+                           row->GetValue(usage.mapField)))
         return FALSE;
     sameMap = NamesSameMap(imported, existing);
     return TRUE;
@@ -174,12 +175,14 @@ BOOL CEIImport::DeactivateMatchingUsage(const std::string& record, int kind) {
     CEDIObRow* row = nullptr;
     const std::string inactive = "N";
     return object.ReadRow(row, FALSE, TRUE) && row != nullptr &&
-           row->SetValue(usage.activeField, tcFlagYN, &inactive, FALSE, TRUE) && manager->SaveObject(TRUE, FALSE);
+           row->SetValue(usage.activeField, tcFlagYN, &inactive, FALSE, TRUE) &&
+           manager->SaveObject(TRUE, FALSE);
 }
 
 BOOL CEIImport::ReadActiveValue(const std::string& record, int kind, std::string& value, int& position) {
     int objectType = -1;
-    if (!m_pFormat->GetRecordValue(record, UsageKindOf(kind).activeField, *m_pFile, value, position, objectType))
+    if (!m_pFormat->GetRecordValue(record, UsageKindOf(kind).activeField, *m_pFile, value, position,
+                                   objectType))
         return FALSE;
     if (position >= 0 && std::size_t(position) < record.size())
         return TRUE;

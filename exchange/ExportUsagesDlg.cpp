@@ -13,8 +13,8 @@ constexpr int kRuleUsage = 222;
 
 CExportUsagesDlg::CExportUsagesDlg() : CDialog(kTemplateId, nullptr) {}
 
-void CExportUsagesDlg::SetQuery(CEDILogicalDB* system, CQuery* query, const std::string& keyText, int keyIndex,
-                                const std::string& title) {
+void CExportUsagesDlg::SetQuery(CEDILogicalDB* system, CQuery* query, const std::string& keyText,
+                                int keyIndex, const std::string& title) {
     m_pSystem = system;
     m_pQuery = query;
     m_strKeyText = keyText;

@@ -31,7 +31,8 @@ inline constexpr ImportUsageOptionChoice kImportUsageOptionChoices[] = {
     {1666,
      kReplaceActive,
      {"Replace the existing usage with active imported usage",
-      "Select this option to cause an active imported usage to replace any existing active usage that matches "
+      "Select this option to cause an active imported usage to replace any existing active usage that "
+      "matches "
       "the key of the imported usage."},
      {"Replace the existing map rule with active imported map rule",
       "Select this option to cause an active imported map rule to replace any existing active map rule that "
@@ -39,7 +40,8 @@ inline constexpr ImportUsageOptionChoice kImportUsageOptionChoices[] = {
     {1667,
      kForceActive,
      {"Force all imported usages to be active",
-      "Select this option to force all imported usages to be the active usages. This will also deactivate any "
+      "Select this option to force all imported usages to be the active usages. This will also deactivate "
+      "any "
       "existing active usages that match the key of an imported usage."},
      {"Force all imported map rules to be active",
       "Select this option to force all imported map rules to be the active map rules. This will also "

@@ -24,12 +24,21 @@ struct UsageImportKind {
 
 inline constexpr UsageImportKind kUsageImportKinds[] = {
     // Send usage: TPNICKN, APPLTPID, FORMAT and TESTIND (empty or not); the map is TPTID.
-    {202, {{3, false, true}, {22, false, true}, {2, false, true}, {12, false, true}}, 10, 1,
-     "Import Send Usage Options", false},
+    {202,
+     {{3, false, true}, {22, false, true}, {2, false, true}, {12, false, true}},
+     10,
+     1,
+     "Import Send Usage Options",
+     false},
     // Receive usage: TPNICKN, APPLTPID, APSNDRCV, STDTRID, SNDRCVFL and TESTIND, each only when given;
     // a deactivation leaves STDTRID out. The map is TPTID.
     {203,
-     {{0, true, true}, {18, true, true}, {3, true, true}, {2, true, false}, {4, true, true}, {13, true, true}},
+     {{0, true, true},
+      {18, true, true},
+      {3, true, true},
+      {2, true, false},
+      {4, true, true},
+      {13, true, true}},
      11,
      1,
      "Import Receive Usage Options",

@@ -13,8 +13,8 @@ public:
     BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row) override;
     // A send map offers its send usages, a receive map its receive usages, a data transformation map its
     // map rules, each keyed by the map's name; never another kind.
-    BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName, std::string& keyText,
-                            std::string& title, int& keyIndex) override;
+    BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,
+                            std::string& keyText, std::string& title, int& keyIndex) override;
 
 private:
     // The ExportSelectFlag bits of the last export-options question.

@@ -140,9 +140,9 @@ BOOL CEDIObManager::ExportLoadedObject(int kind, IExportFiles& files, CEIFile& f
             // The records an object needs before its own, written first.
             CEDIObject* child = exportRow->OpenChild(relation, -1, TRUE, nullptr, nullptr, TRUE);
             result = child != nullptr &&
-                     child->ExportRows(child->GetObjectType(), run.types, run.followed, &run.writtenKeys, &file,
-                                       TRUE, FALSE,
-                                       (object.GetRelation(relation).flags & RELATION_EXPORT_IF_INCLUDED) != 0);
+                     child->ExportRows(
+                         child->GetObjectType(), run.types, run.followed, &run.writtenKeys, &file, TRUE,
+                         FALSE, (object.GetRelation(relation).flags & RELATION_EXPORT_IF_INCLUDED) != 0);
             delete exportRow->TakeChildObject(relation);
         }
         if (result && statusShown && log.PumpStatusMessages()) {

@@ -14,5 +14,6 @@ struct PartnerUsageQuery {
 inline constexpr PartnerUsageQuery kPartnerUsageQueries[] = {
     {202, kSelectSendUsages, "TP EI Send Usages", "Export Trading Partner Send Usages"},
     {203, kSelectReceiveUsages, "TP EI Receive Usages", "Export Trading Partner Receive Usages"},
-    {222, kSelectRules, "TP EI Data Transformation Rules", "Export Trading Partner Data Transformation Map Rules"},
+    {222, kSelectRules, "TP EI Data Transformation Rules",
+     "Export Trading Partner Data Transformation Map Rules"},
 };

@@ -12,8 +12,8 @@ public:
     // Cancel fails the export and appends nothing.
     BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row) override;
     // For a kind whose group stands on Select: the "TP EI" query keyed by the profile's trading partner.
-    BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName, std::string& keyText,
-                            std::string& title, int& keyIndex) override;
+    BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,
+                            std::string& keyText, std::string& title, int& keyIndex) override;
 
 private:
     // The ExportSelectFlag bits of the last export-options question.

@@ -22,7 +22,8 @@ BOOL CProfTPObject::GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, 
     DescribePartnerUsages(kind, m_selectFlags, row, kNicknameField, enabled, queryName, keyText, title);
     LONG partnerType = 0;
     if (enabled && row != nullptr && row->GetValue(kPartnerTypeField) != nullptr &&
-        ConvertTypedValue(tcInteger, &partnerType, GetFieldType(kPartnerTypeField), row->GetValue(kPartnerTypeField)))
+        ConvertTypedValue(tcInteger, &partnerType, GetFieldType(kPartnerTypeField),
+                          row->GetValue(kPartnerTypeField)))
         keyIndex = int(partnerType);
     return TRUE;
 }

@@ -13,8 +13,8 @@ public:
     BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row) override;
     // For a kind whose group stands on Select: the "TP EI" query keyed by the nickname, with the partner's
     // type as key index, so that the usages naming the partner on either side are listed.
-    BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName, std::string& keyText,
-                            std::string& title, int& keyIndex) override;
+    BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,
+                            std::string& keyText, std::string& title, int& keyIndex) override;
 
 private:
     // The ExportSelectFlag bits of the last export-options question.

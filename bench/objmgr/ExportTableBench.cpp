@@ -26,7 +26,8 @@ struct Layout {
     const char* name;
 };
 
-constexpr Layout kLayouts[] = {{kLayoutFixed, "fixed"}, {kLayoutTagged, "tagged"}, {kLayoutCsv, "comma-separated"}};
+constexpr Layout kLayouts[] = {
+    {kLayoutFixed, "fixed"}, {kLayoutTagged, "tagged"}, {kLayoutCsv, "comma-separated"}};
 
 void FillEntries(const std::string& dataSource) {
     CDatabase db;

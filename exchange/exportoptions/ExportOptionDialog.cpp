@@ -82,7 +82,8 @@ BOOL CExportOptionDialog::AddExportTypes(CEDIObject& exporter, ExportOptions& op
     return TRUE;
 }
 
-BOOL CExportOptionDialog::AskExportTypes(CEDIObject& exporter, ExportOptions& options, unsigned& selectFlags) {
+BOOL CExportOptionDialog::AskExportTypes(CEDIObject& exporter, ExportOptions& options,
+                                         unsigned& selectFlags) {
     selectFlags = 0;
     if (DoModal() != IDOK)
         return FALSE;

@@ -310,12 +310,14 @@ TEST_F(ImportScenario, AGenericImportTakesOnlyTheFirstPartnerOfARange) {
 // other active usage of the key "do not replace" keeps them as exported.
 TEST_F(ImportScenario, APartnersUsagesAreWrittenOverInPlace) {
     const std::vector<std::string> lines = Lines(Write({{kPartner, "P1", {}}}));
-    const std::string usage = "7T5  INTPID(X12)  TPTID(MAP1)  FORMAT(F1)  TPNICKN(P1)  APPLTPID(APP1)  ACTIVE(Y)\r\n";
+    const std::string usage =
+        "7T5  INTPID(X12)  TPTID(MAP1)  FORMAT(F1)  TPNICKN(P1)  APPLTPID(APP1)  ACTIVE(Y)\r\n";
     const std::string path = WriteTestFile(lines.at(0) + lines.at(1) + usage + "000\r\n");
     // Each import asks once how colliding usages are settled; OK keeps "do not replace".
     ScriptedDialogs scripts;
     for (int import = 0; import < 2; ++import)
-        scripts.On(CImportUsagesOptionsDlg::kTemplateId, [](CWnd& options) { options.SendMessage(WM_COMMAND, IDOK); });
+        scripts.On(CImportUsagesOptionsDlg::kTemplateId,
+                   [](CWnd& options) { options.SendMessage(WM_COMMAND, IDOK); });
     ASSERT_TRUE(Import(path, kPartner, "P1")) << Why();
     EXPECT_EQ(m_target->Keys(202), Keys{"X12|MAP1|F1|P1|APP1"});
     m_target->Execute("UPDATE " + m_target->Db().Qualified("EDITPST") + " SET ACTIVE = 'N'");

@@ -49,11 +49,11 @@ protected:
         file.Close();
         return path;
     }
-
 };
 
 TEST_F(ExportSelected, ASecondObjectHeldByAnotherUserEndsTheExportAfterTheFirst) {
-    m_source->Execute("UPDATE " + m_source->Db().Qualified("EDIPSTP") + " SET LOGLOCK = 'OTHERUSR' WHERE TPNICKN = 'P2'");
+    m_source->Execute("UPDATE " + m_source->Db().Qualified("EDIPSTP") +
+                      " SET LOGLOCK = 'OTHERUSR' WHERE TPNICKN = 'P2'");
     const std::string path = ExistingFile();
     const std::string header = FileText(path);
     ScriptedDialogs scripts;
@@ -79,12 +79,14 @@ TEST_F(ExportSelected, ASecondObjectHeldByAnotherUserEndsTheExportAfterTheFirst)
     EXPECT_EQ(written.substr(written.size() - 5), "000\r\n");
     EXPECT_EQ(written.find("TPNICKN(P2)"), std::string::npos) << written;
     EXPECT_EQ(written.find("TPNICKN(P3)"), std::string::npos) << written;
-    const std::string locked = "11574 - The current document is locked by \"OTHERUSR\".  The requested action "
-                               "can not be performed.  Object name: P2.  Object type: Trading Partner.  System: "
-                               "SOURCE.";
+    const std::string locked =
+        "11574 - The current document is locked by \"OTHERUSR\".  The requested action "
+        "can not be performed.  Object name: P2.  Object type: Trading Partner.  System: "
+        "SOURCE.";
     EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{kLockedByOther}) << m_messages->AllTexts();
     ASSERT_NE(m_statusWindow, nullptr);
-    EXPECT_EQ(m_statusWindow->lines, (std::vector<std::string>{"Exporting...", "    P1", locked, "Export Failed"}));
+    EXPECT_EQ(m_statusWindow->lines,
+              (std::vector<std::string>{"Exporting...", "    P1", locked, "Export Failed"}));
     // The records this run locked are free again; the other user's lock stays.
     EXPECT_EQ(m_source->Value(kPartner, "P1", "LOGLOCK"), "");
     EXPECT_EQ(m_source->Value(kPartner, "P2", "LOGLOCK"), "OTHERUSR");

@@ -45,13 +45,16 @@ TEST_P(ImportUsagesOptions, ShowsTheWordingAndTellsTheChoice) {
                   (c.mapRules ? first.mapRules : first.usages).explanation);
         if (c.press != 0) {
             open.GetDlgItem(c.press)->SendMessage(BM_CLICK);
-            for (const ImportUsageOptionChoice& choice : kImportUsageOptionChoices)
-                if (choice.button == c.press)
+            for (const ImportUsageOptionChoice& choice : kImportUsageOptionChoices) {
+                if (choice.button == c.press) {
                     EXPECT_EQ(open.GetDlgItemText(CImportUsagesOptionsDlg::kExplanation),
                               (c.mapRules ? choice.mapRules : choice.usages).explanation);
+                }
+            }
         }
-        if (c.screenshot != nullptr)
+        if (c.screenshot != nullptr) {
             EXPECT_FALSE(guitest::Screenshot(open, c.screenshot).empty());
+        }
         open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);

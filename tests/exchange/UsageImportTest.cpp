@@ -31,8 +31,7 @@ constexpr const char* kRule = "7T7  MAPID(DT1)  DOCID(850)  DICTIONARYNAME(D1)  
 // whose name only contains another's is still another map.
 std::string SendUsage(const char* map, const char* intermediary, char active) {
     return std::string("7T5  INTPID(") + intermediary + ")  TPTID(" + map +
-           ")  FORMAT(F1)  TPNICKN(P1)  APPLTPID(APP1)  ACTIVE(" + active +
-           ")  TESTIND(T)\r\n";
+           ")  FORMAT(F1)  TPNICKN(P1)  APPLTPID(APP1)  ACTIVE(" + active + ")  TESTIND(T)\r\n";
 }
 
 std::string ReceiveUsage(const char* map, const char* senderReceiver, char active) {
@@ -74,7 +73,8 @@ protected:
         EXPECT_TRUE(file.OpenPath(path, TRUE));
         EXPECT_TRUE(file.PrepareFile(nullptr, kLayoutTagged));
         for (const char* partner : {"P1", "P2"})
-            EXPECT_TRUE(ExportRoot(m_source->Logical(), kPartner, partner, {}, file)) << m_messages->AllTexts();
+            EXPECT_TRUE(ExportRoot(m_source->Logical(), kPartner, partner, {}, file))
+                << m_messages->AllTexts();
         file.Close();
         return path;
     }
@@ -90,7 +90,8 @@ protected:
 
     // Imports partner P1 (line 1) or P2 (line 3) followed by the usage records into the target.
     BOOL Import(int partnerLine, const std::string& usages) {
-        const std::string path = WriteTestFile(m_partners.at(0) + m_partners.at(partnerLine) + usages + "000\r\n");
+        const std::string path =
+            WriteTestFile(m_partners.at(0) + m_partners.at(partnerLine) + usages + "000\r\n");
         CEIFile file;
         EXPECT_TRUE(file.OpenImport(path)) << m_messages->AllTexts();
         m_importer = std::make_unique<CEIImport>();
@@ -106,9 +107,9 @@ protected:
 
     std::string Active(int kind, const std::string& map) {
         const char* table = kind == kSendUsage ? "EDITPST" : "EDITPRT";
-        const TableRows rows = QueryRows(m_target->Db().Direct(), "SELECT ACTIVE FROM " +
-                                                                       m_target->Db().Qualified(table) +
-                                                                       " WHERE TPTID = '" + map + "'");
+        const TableRows rows =
+            QueryRows(m_target->Db().Direct(), "SELECT ACTIVE FROM " + m_target->Db().Qualified(table) +
+                                                   " WHERE TPTID = '" + map + "'");
         return rows.size() == 1 ? rows[0][0] : "rows: " + std::to_string(rows.size());
     }
 
@@ -148,8 +149,9 @@ TEST_P(UsageSettling, EndsWithTheActiveValuesTheOptionPromises) {
     scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(c.button));
     ASSERT_TRUE(Import(1, SendUsage("MAP10", "X12", c.imported))) << Why();
     EXPECT_EQ(Active(kSendUsage, "MAP10"), c.importedAfter);
-    if (c.existing == Existing::otherMap)
+    if (c.existing == Existing::otherMap) {
         EXPECT_EQ(Active(kSendUsage, "MAP1"), c.existingAfter);
+    }
     EXPECT_TRUE(scripts.unscripted.empty());
 }
 
@@ -186,7 +188,8 @@ TEST_F(UsageImport, APartnerAsksAtMostTwice) {
     ASSERT_TRUE(Import(1, SendUsage("MAP1", "X12", 'Y') + SendUsage("MAP2", "X12", 'Y') +
                               ReceiveUsage("RMAP1", "", 'Y') + kRule))
         << Why();
-    EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CImportUsagesOptionsDlg::kTemplateId), 2);
+    EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CImportUsagesOptionsDlg::kTemplateId),
+              2);
 }
 
 // A map's usages and rules share one answer.
@@ -214,7 +217,8 @@ TEST_F(UsageImport, AMapAsksOnce) {
     ASSERT_TRUE(import.OpenImport(WriteTestFile(text))) << m_messages->AllTexts();
     m_importer = std::make_unique<CEIImport>();
     ASSERT_TRUE(m_importer->ImportObject(&import, &m_target->Logical(), -1)) << Why();
-    EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CImportUsagesOptionsDlg::kTemplateId), 1);
+    EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CImportUsagesOptionsDlg::kTemplateId),
+              1);
     EXPECT_EQ(Active(kSendUsage, "M1"), "Y");
 }
 

@@ -55,15 +55,19 @@ std::string Quoted(const std::string& text) {
 }
 
 void AddPartner(CDatabase& db, const std::string& nickname) {
-    db.ExecuteSQL("INSERT INTO EDIPSTP (TPNICKN, DESCRIPT, CONAME, TPTYPE, LOGENV, FNCGRP, SEGMENTED, TPGENRCV, "
-                  "SEDLM, DEDLM, SEGDLM, SEGSEP, RLSCHAR, DESEP) VALUES (" +
-                  Quoted(nickname) + ", 'Partner', 'Company', 'E', 'N', 'Y', 'N', 'N', X'2A', X'3A', X'7E', "
-                                     "X'00', X'3F', X'00')");
+    db.ExecuteSQL(
+        "INSERT INTO EDIPSTP (TPNICKN, DESCRIPT, CONAME, TPTYPE, LOGENV, FNCGRP, SEGMENTED, TPGENRCV, "
+        "SEDLM, DEDLM, SEGDLM, SEGSEP, RLSCHAR, DESEP) VALUES (" +
+        Quoted(nickname) +
+        ", 'Partner', 'Company', 'E', 'N', 'Y', 'N', 'N', X'2A', X'3A', X'7E', "
+        "X'00', X'3F', X'00')");
 }
 
-void AddSendUsage(CDatabase& db, const std::string& map, const std::string& receiver, const std::string& sender) {
-    db.ExecuteSQL("INSERT INTO EDITPST (INTPID, TPTID, ATFID, TPNICKNM, APPLTPID, ACTIVE, TESTIND) VALUES ('X12', " +
-                  Quoted(map) + ", 'F1', " + Quoted(receiver) + ", " + Quoted(sender) + ", 'Y', 'T')");
+void AddSendUsage(CDatabase& db, const std::string& map, const std::string& receiver,
+                  const std::string& sender) {
+    db.ExecuteSQL(
+        "INSERT INTO EDITPST (INTPID, TPTID, ATFID, TPNICKNM, APPLTPID, ACTIVE, TESTIND) VALUES ('X12', " +
+        Quoted(map) + ", 'F1', " + Quoted(receiver) + ", " + Quoted(sender) + ", 'Y', 'T')");
 }
 
 Texts Partners(const char* system) {
@@ -171,8 +175,8 @@ protected:
     }
 
     std::size_t TemporaryFiles() const {
-        return std::size_t(std::distance(std::filesystem::directory_iterator(m_tmp),
-                                         std::filesystem::directory_iterator()));
+        return std::size_t(
+            std::distance(std::filesystem::directory_iterator(m_tmp), std::filesystem::directory_iterator()));
     }
 
     static CEDIListTabView* OpenPartnerList(CEDIApp& app) {
@@ -282,8 +286,9 @@ TEST_F(ExportApp, ExportToOtherSystemCopiesThePartnerThroughATemporaryFileThatGo
         view->RunAction(kExportToSystem);
         ui::ProcessPendingEvents();
         ASSERT_EQ(app.BoxTexts().size(), 1u);
-        EXPECT_EQ(app.BoxTexts().front().rfind("Following object already exists. Do you want to replace it?", 0),
-                  0u);
+        EXPECT_EQ(
+            app.BoxTexts().front().rfind("Following object already exists. Do you want to replace it?", 0),
+            0u);
         EXPECT_EQ(TemporaryFiles(), 0u);
 
         ASSERT_TRUE(SelectPartner(*view, "P2"));
@@ -297,7 +302,8 @@ TEST_F(ExportApp, ExportToOtherSystemCopiesThePartnerThroughATemporaryFileThatGo
         EXPECT_EQ(TemporaryFiles(), 0u);
         ASSERT_NE(m_status, nullptr);
         EXPECT_EQ(Lines(*m_status).back(), "Export Failed");
-        EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CExportTPProfileDlg::kTemplateId), 3);
+        EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CExportTPProfileDlg::kTemplateId),
+                  3);
     };
     EXPECT_EQ(RunProgram(), 0);
 }
@@ -340,7 +346,8 @@ TEST_F(ExportApp, ResultRowsDroppedOnTheOtherSystemsWindowAreCopiedThere) {
         // Both systems log in.
         LetLoginConnect(scripts);
         LetLoginConnect(scripts);
-        scripts.On(CExportTPProfileDlg::kTemplateId, [](CWnd& open) { open.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
+        scripts.On(CExportTPProfileDlg::kTemplateId,
+                   [](CWnd& open) { open.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
         ASSERT_TRUE(app.OpenListWindowForObject("SYS2", "Trading Partner"));
         ui::ProcessPendingEvents();
         CMDIChildWnd* listFrame = app.GetMainFrame()->MDIGetActive();
@@ -357,7 +364,8 @@ TEST_F(ExportApp, ResultRowsDroppedOnTheOtherSystemsWindowAreCopiedThere) {
         ASSERT_NE(query, nullptr);
         view->SendMessage(WM_TREE_LOADCHILDREN, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(query));
         CTreeNodeInfo* partner = nullptr;
-        for (CTreeNodeInfo* row = tree.GetFirstChildNode(query); row != nullptr; row = tree.GetNextSiblingNode(row))
+        for (CTreeNodeInfo* row = tree.GetFirstChildNode(query); row != nullptr;
+             row = tree.GetNextSiblingNode(row))
             if (row->m_strText.rfind("P1\t", 0) == 0)
                 partner = row;
         ASSERT_NE(partner, nullptr);

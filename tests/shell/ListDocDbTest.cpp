@@ -5,8 +5,8 @@
 
 #include "core/EDILogicalDB.h"
 #include "objmgr/Query.h"
-#include "platform/ui/FileDialog.h"
 #include "platform/ui/DialogScripts.h"
+#include "platform/ui/FileDialog.h"
 #include "shell/ListDocSection.h"
 #include "tests/shell/ListDocDbFixture.h"
 

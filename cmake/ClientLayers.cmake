@@ -30,7 +30,7 @@ foreach(line IN LISTS vl_uses_lines)
 endforeach()
 
 # The platform layer's libraries; a new platform library is added here.
-set(VL_PLATFORM_LIBRARIES vlbase vlodbc vlui vlgrid)
+set(VL_PLATFORM_LIBRARIES vlbase vlxml vlodbc vlui vlgrid vlreport)
 
 # vl_client_library(): the sources of the calling folder and its subfolders as the static library
 # vl<folder>. Adding a folder to the client takes a CMakeLists.txt with this one call.
@@ -44,10 +44,14 @@ function(vl_client_library)
     target_include_directories(vl${folder} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()
 
-# Once every folder is added: each folder's library links the libraries of the folders below it, and
-# vlclientlib links them all for the programs and tests.
+# Once every folder is added: each folder's library links the libraries of the folders below it, the
+# configure step stops if the folder libraries link one another in a circle, and vlclientlib links them all
+# for the programs and tests. No folder calls up into a higher one, so the libraries link in the order of
+# their dependencies, and a call that points up the layers fails to link.
+include(${CMAKE_CURRENT_LIST_DIR}/FolderGraph.cmake)
 function(vl_link_client_layers)
     set(members "")
+    set(built "")
     foreach(folder IN LISTS VL_CLIENT_FOLDERS)
         if(NOT TARGET vl${folder})
             continue()
@@ -64,12 +68,19 @@ function(vl_link_client_layers)
             endif()
         endforeach()
         list(APPEND members vl${folder})
+        list(APPEND built ${folder})
     endforeach()
-    # Some lower folders still call up into higher ones (tests/layers/UpwardIncludes.txt lists where), so
-    # the libraries link as one group that the linker searches until nothing is left unresolved. Once that
-    # list is empty, the group goes and the programs link vlshell, which brings the rest in order.
-    if(members)
-        list(JOIN members "," members)
-        target_link_libraries(vlclientlib INTERFACE "$<LINK_GROUP:RESCAN,${members}>")
-    endif()
+    # The graph as the build has it: whatever links a folder library, from this file or a folder's own list.
+    foreach(folder IN LISTS built)
+        get_target_property(linked vl${folder} LINK_LIBRARIES)
+        set(VL_FOLDER_USES_${folder} "")
+        foreach(library IN LISTS linked)
+            string(REGEX REPLACE "^vl" "" used "${library}")
+            if(NOT used STREQUAL library AND used IN_LIST built)
+                list(APPEND VL_FOLDER_USES_${folder} ${used})
+            endif()
+        endforeach()
+    endforeach()
+    vl_check_folder_graph("${built}")
+    target_link_libraries(vlclientlib INTERFACE ${members})
 endfunction()

@@ -70,8 +70,8 @@ int CCopybookItem::GetSyncSlack() {
         record = record->parent;
     if (!record || record == State().redefinesRecord)
         return 0;
-    record->SumChildLengths();
-    const int64_t offset = record->length;
+    // The record's length as summing it now would give, without walking the whole record each time.
+    const int64_t offset = State().groupLengths.Sum(record);
     // Our record layout aligns long items to 4 and short ones to 2 bytes, not to a compiler's boundaries.
     if (length > 4)
         return static_cast<int>((4 - offset % 4) % 4);

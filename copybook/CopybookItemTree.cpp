@@ -35,8 +35,10 @@ bool HasChildNamed(const CCopybookItem* parent, const std::string& name) {
     return it != names.end() && it->second.count(name) != 0;
 }
 
-void AppendChild(CCopybookItem* parent, CCopybookItem* child) {
+// firstLink: the child was made for this link (not merged, nor a slack item used again).
+void AppendChild(CCopybookItem* parent, CCopybookItem* child, bool firstLink) {
     parent->children.push_back(child);
+    State().groupLengths.ChildAppended(parent, child, firstLink);
     // Only filler and slack names are ever looked for among the children.
     if (child->name.starts_with(kSizeNamePrefix))
         State().childNames[parent].insert(child->name);
@@ -130,7 +132,7 @@ public:
         }
         const int slack = item->GetSyncSlack();
         if (slack > 0)
-            AppendChild(parent, SlackItem(parent, slack, item->level));
+            AppendSlack(parent, slack, item->level);
         const int16_t level = item->level;
         const int32_t occurs = item->occurs;
         CCopybookItem* linked = merged;
@@ -138,7 +140,7 @@ public:
             linked = AppendToItems(std::move(item));
             state_.nameMap[linked->name] = linked;
         }
-        AppendChild(parent, linked);
+        AppendChild(parent, linked, !merged);
         if (occurs > 1)
             AddWrapper(level, occurs, parent, linked);
         return true;
@@ -192,12 +194,14 @@ private:
         return existing;
     }
 
-    CCopybookItem* SlackItem(CCopybookItem* parent, int slack, int16_t level) {
+    void AppendSlack(CCopybookItem* parent, int slack, int16_t level) {
         std::string name = FillerName(parent, slack);
         auto found = state_.nameMap.find(name);
         if (found != state_.nameMap.end()) {
-            if (!WouldLoop(found->second, parent))
-                return found->second;
+            if (!WouldLoop(found->second, parent)) {
+                AppendChild(parent, found->second, false);
+                return;
+            }
             name = MakeUniqueItemName(name);
         }
         auto item = std::make_unique<CCopybookItem>();
@@ -209,7 +213,7 @@ private:
         item->picture = "X(" + std::to_string(slack) + ")";
         CCopybookItem* linked = AppendToItems(std::move(item));
         state_.nameMap[linked->name] = linked;
-        return linked;
+        AppendChild(parent, linked, true);
     }
 
     void AddWrapper(int16_t level, int32_t occurs, CCopybookItem* parent, CCopybookItem* child) {
@@ -224,6 +228,38 @@ private:
 
     CCopybookParser& parser_;
     CopybookState& state_;
+};
+
+// The places of the wrapped items among their parents' children, found in one pass over each parent, so
+// that placing many wrappers in one record does not search its children again for each.
+class WrappedPlaces {
+public:
+    explicit WrappedPlaces(const std::vector<std::unique_ptr<CCopybookItem>>& wrappers) {
+        for (const auto& wrapper : wrappers)
+            places_[wrapper->parent][wrapper->children.front()];
+        for (auto& [parent, children] : places_) {
+            for (size_t index = 0; index < parent->children.size(); ++index) {
+                auto found = children.find(parent->children[index]);
+                if (found != children.end())
+                    found->second.indexes.push_back(index);
+            }
+        }
+    }
+
+    // The first place of child among parent's children that no earlier call took; null when none is left.
+    CCopybookItem** TakeFirst(CCopybookItem* parent, const CCopybookItem* child) {
+        Places& places = places_[parent][child];
+        if (places.next == places.indexes.size())
+            return nullptr;
+        return &parent->children[places.indexes[places.next++]];
+    }
+
+private:
+    struct Places {
+        std::vector<size_t> indexes;
+        size_t next = 0;
+    };
+    std::unordered_map<CCopybookItem*, std::unordered_map<const CCopybookItem*, Places>> places_;
 };
 } // namespace
 
@@ -260,16 +296,16 @@ void CCopybookParser::ClassifyItems() {
     }
     if (state.redefinesRecord)
         items.front()->children.push_back(state.redefinesRecord);
-    // An elementary item that occurs more than once is put into a structure of its own; a group keeps its
-    // own occurs and needs none.
+    // An elementary item that occurs more than once is put into a structure of its own, in the first place
+    // among its parent's children that the item still holds; a group keeps its own occurs and needs none.
+    WrappedPlaces places(state.pendingWrappers);
     for (auto& wrapper : state.pendingWrappers) {
         CCopybookItem* child = wrapper->children.front();
         if (!child->IsElementary())
             continue;
         wrapper->name = MakeUniqueItemName(kWrapperName);
-        auto& siblings = wrapper->parent->children;
-        auto place = std::find(siblings.begin(), siblings.end(), child);
-        if (place == siblings.end())
+        CCopybookItem** place = places.TakeFirst(wrapper->parent, child);
+        if (!place)
             continue; // its entry was lost while being linked
         *place = wrapper.get();
         state.nameMap[wrapper->name] = wrapper.get();

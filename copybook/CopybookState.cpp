@@ -17,6 +17,7 @@ void CopybookState::Clear() {
     openItems.clear();
     childNames.clear();
     uniqueNameNext.clear();
+    groupLengths.Clear();
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "copybook/CopybookParser.h"
+#include "copybook/GroupLengths.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,8 @@ struct CopybookState {
     // Per base name, the first number MakeUniqueItemName has not yet found taken (names are never removed
     // from the name map during a parse, so smaller numbers stay taken).
     std::unordered_map<std::string, int> uniqueNameNext;
+    // The groups' summed lengths, which SYNC slack needs for every synchronized item.
+    GroupLengths groupLengths;
 
     // Empties everything but the parser link.
     void Clear();

@@ -200,6 +200,7 @@ BOOL CEDILogicalDB::Reconnect(ILoginStatusWindow* status) {
 }
 
 BOOL CEDILogicalDB::ShowLoginDialog(int mode) {
+    ++m_nLogonCount;
     return RunWithRetry(kModule, __LINE__, [&] {
         const ISystemHost* host = GetSystemHost();
         std::string caption = "VL Client Login";
@@ -217,7 +218,6 @@ BOOL CEDILogicalDB::LoginDialog() {
 }
 
 BOOL CEDILogicalDB::ReconnectWithLogin() {
-    ++m_nReconnectAttempts;
     if (GetMessageLog().ReportMessage(kModule, __LINE__, kConnectionLost, m_strName) != IDOK)
         return FALSE;
     return ShowLoginDialog(ILoginDialog::kReconnectMode);

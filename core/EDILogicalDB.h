@@ -73,6 +73,9 @@ public:
     const std::string& GetSystemName() const { return m_strName; }
     void SetSystemName(const std::string& name) { m_strName = name; }
     const std::string& GetPlatform() const { return m_strPlatform; }
+    // How often the system asked the user to log on: a caller compares it before and after a call to learn
+    // whether a log-on dialog was shown meanwhile.
+    int GetLogonCount() const { return m_nLogonCount; }
     int IsDefined() const { return m_bDefined; }
     int IsSingleLink() const { return m_bSingleLink; }
     COLORREF GetColor() const { return m_color; }
@@ -117,5 +120,5 @@ private:
     int m_bLink1Written = 0;
     int m_bLink2Written = 0;
     int m_bUseTransactions = 1;
-    int m_nReconnectAttempts = 0;
+    int m_nLogonCount = 0;
 };

@@ -3,10 +3,8 @@
 #include "core/EDIObRow.h"
 
 #include "core/EDIObject.h"
+#include "core/ExportRecordWriter.h"
 #include "core/TypedValue.h"
-#include "exchange/EIFile.h"
-#include "exchange/EIFormat.h"
-#include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 
 #include <algorithm>
@@ -45,19 +43,8 @@ BOOL FollowReference(ExportDonePairs& done, int from, int to) {
 } // namespace
 
 BOOL CEDIObRow::WriteExportRecord(CEIFile* file) {
-    CEIFormat& format = file->GetFormat();
-    std::string& record = file->GetRecord();
-    record.clear();
-    for (int position = 0; position < m_pOwner->GetExportFieldCount(); ++position) {
-        if (GetMessageLog().PumpStatusMessages()) {
-            record.clear();
-            return FALSE;
-        }
-        const int field = m_pOwner->GetExportField(position);
-        if (!format.FormatField(*file, *m_pOwner, field, GetValue(field), record, 0, this))
-            return FALSE;
-    }
-    return file->WriteLine(record);
+    IExportRecordWriter* writer = GetExportRecordWriter();
+    return writer && writer->WriteRecord(*file, *this);
 }
 
 BOOL CEDIObRow::BuildExportKey(int objectType, std::string*& key) {

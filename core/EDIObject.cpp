@@ -5,10 +5,10 @@
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObSet.h"
+#include "core/ObjectManager.h"
 #include "core/TableRegistry.h"
 #include "core/TypedValue.h"
-#include "editor/Validate.h"
-#include "objmgr/EDIObManager.h"
+#include "core/rules/Validate.h"
 #include "services/RetryLoop.h"
 
 IMPLEMENT_DYNCREATE(CEDIObject, CObject)
@@ -29,7 +29,7 @@ CEDIObject::~CEDIObject() {
         delete owned;
     }
     m_childObjects.clear();
-    for (CEDIObManager* manager : m_relatedManagers)
+    for (IObjectManager* manager : m_relatedManagers)
         if (manager)
             manager->DetachObject(this);
     m_relatedManagers.clear();
@@ -323,8 +323,8 @@ int CEDIObject::GetSelfRelation() const {
     return -1;
 }
 
-void CEDIObject::ForgetRelatedManager(const CEDIObManager* manager) {
-    for (CEDIObManager*& slot : m_relatedManagers)
+void CEDIObject::ForgetRelatedManager(const IObjectManager* manager) {
+    for (IObjectManager*& slot : m_relatedManagers)
         if (slot == manager)
             slot = nullptr;
 }
@@ -335,13 +335,13 @@ BOOL CEDIObject::SaveRelatedManagers() {
     for (CEDIObRow* row : m_rows)
         if (row->HasData() && !row->SaveChildManagers())
             return FALSE;
-    for (CEDIObManager*& manager : m_relatedManagers) {
+    for (IObjectManager*& manager : m_relatedManagers) {
         if (!manager)
             continue;
         if (!manager->QuerySaveObject(TRUE, TRUE))
             return FALSE;
         if (manager->IsAttachedOnce()) {
-            CEDIObManager* done = manager;
+            IObjectManager* done = manager;
             manager = nullptr;
             delete done;
         }

@@ -17,7 +17,7 @@
 
 class CCtrlString;
 class CEDILogicalDB;
-class CEDIObManager;
+class IObjectManager;
 class CEDIObRow;
 class CEDIObSet;
 class CEIFile;
@@ -27,7 +27,7 @@ struct PrinterSettings;
 
 // The document and the system that the objects of one document share.
 struct EDIObjectContext {
-    CEDIObManager* manager = nullptr;
+    IObjectManager* manager = nullptr;
     CEDILogicalDB* system = nullptr;
 };
 
@@ -241,7 +241,7 @@ public:
     int GetObjectType() const { return m_nObjectType; }
     EDIObjectContext* GetContext() const { return m_pContext; }
     CEDILogicalDB* GetLogicalDB() const { return m_pContext ? m_pContext->system : nullptr; }
-    CEDIObManager* GetManager() const { return m_pManager; }
+    IObjectManager* GetManager() const { return m_pManager; }
     CEDIObSet* GetObSet() const { return m_pSet; }
     int GetAction() const { return m_nOperation; }
     void SetOperation(int operation) { m_nOperation = operation; }
@@ -297,17 +297,17 @@ public:
     CEDIObject* GetChildObject(int relation) const;
     void SetChildObject(int relation, CEDIObject* object);
     int GetSelfRelation() const;
-    void ForgetRelatedManager(const CEDIObManager* manager);
+    void ForgetRelatedManager(const IObjectManager* manager);
 
     // ---- related objects and managers ----
     // A manager for the relation's child type selected by the relation's key map: per entry the caller's
     // value, else the constant, else the row's parent field. Kept managers stay attached to this object.
-    CEDIObManager* CreateRelatedManager(int relation, BOOL keep, CEDIObRow* row,
-                                        const std::vector<const void*>* values,
-                                        const std::vector<int>* types);
-    CEDIObManager* CreateManagerForType(CEDILogicalDB* system, int objectType, BOOL keep,
-                                        const std::vector<const void*>* values,
-                                        const std::vector<int>& fields, const std::vector<int>& types);
+    IObjectManager* CreateRelatedManager(int relation, BOOL keep, CEDIObRow* row,
+                                         const std::vector<const void*>* values,
+                                         const std::vector<int>* types);
+    IObjectManager* CreateManagerForType(CEDILogicalDB* system, int objectType, BOOL keep,
+                                         const std::vector<const void*>* values,
+                                         const std::vector<int>& fields, const std::vector<int>& types);
     BOOL NewRelatedObject(int relation, BOOL keep, const std::vector<const void*>& keyValues,
                           const std::vector<int>& keyFields, const std::vector<int>& keyTypes);
     BOOL OpenRelatedObject(int relation, BOOL keep, CEDIObRow* row, const std::vector<const void*>* values,
@@ -333,9 +333,9 @@ private:
     // Builds a manager of the type (kept when asked) with the fields as selection keys and, withEntry, one
     // selection entry whose value i `fill(i, type, value)` converts into place (FALSE: refused).
     template <class Fill>
-    CEDIObManager* BuildManager(CEDILogicalDB* system, int objectType, BOOL keep,
-                                const std::vector<int>& fields, BOOL withEntry, Fill&& fill);
-    void Unkeep(const CEDIObManager* manager);
+    IObjectManager* BuildManager(CEDILogicalDB* system, int objectType, BOOL keep,
+                                 const std::vector<int>& fields, BOOL withEntry, Fill&& fill);
+    void Unkeep(const IObjectManager* manager);
     BOOL WriteAndRememberWalkRow(ExportedKeys* exportedKeys, CEIFile* file);
     // Rename and Copy: a current row read from the record and a second row for the new name.
     int RunNameAction(int operation);
@@ -372,13 +372,13 @@ private:
     std::vector<int> m_keyTypes;
     CEDIObRow* m_pCurrentRow = nullptr;
     BOOL m_bFreeingRows = FALSE;
-    std::vector<CEDIObManager*> m_relatedManagers;
+    std::vector<IObjectManager*> m_relatedManagers;
     std::vector<CEDIObject*> m_childObjects; // owned
     CEDIObSet* m_pSet = nullptr;
     BOOL m_bFilterBuilt = FALSE;
     BOOL m_bHasRecords = FALSE;
     BOOL m_bLockable = FALSE;
-    CEDIObManager* m_pManager = nullptr;
+    IObjectManager* m_pManager = nullptr;
     EDIObjectContext* m_pContext = nullptr;
     CEDIObRow* m_pWalkRow = nullptr;
     std::string* m_pExportKey = nullptr; // owned

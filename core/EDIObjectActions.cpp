@@ -6,15 +6,15 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObSet.h"
 #include "core/EDIObject.h"
+#include "core/ObjectActionDialogs.h"
+#include "core/ObjectManager.h"
+#include "core/ReportRunner.h"
 #include "core/TypedValue.h"
 #include "core/WaitCursor.h"
-#include "editor/ObjectNameDlg.h"
-#include "objmgr/EDIObManager.h"
 #include "platform/base/StrUtil.h"
 #include "platform/base/StringTable.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
-#include "shell/Question.h"
 
 #include <memory>
 
@@ -24,8 +24,8 @@ constexpr UINT kDataExists = 11656;
 constexpr UINT kReplaceOrRename = 11657;
 constexpr UINT kExistsLocked = 11658;
 constexpr UINT kHeldByOther = 11661;
-// The answer of AskReplaceExisting when its question could not be put.
-constexpr int kQuestionFailed = -1;
+// The layout name under which each object type stores its detail report.
+constexpr const char* kDetailFormat = "Detail Format";
 } // namespace
 
 void CEDIObject::ReportHeldByOther(int line, CEDIObRow* row) {
@@ -297,20 +297,20 @@ int CEDIObject::AskReplaceExisting(void*, CEDIObRow* row) {
                                    GetTypeName().c_str(), system ? system->GetSystemName().c_str() : "");
             return TRUE;
         }))
-        return kQuestionFailed;
-    CQuestion dialog(CQuestion::kGenericTemplate, nullptr);
-    if (!dialog.SetTexts(question.c_str(), "Replace", "Retry", 0))
-        return kQuestionFailed;
-    const INT_PTR answer = dialog.DoModal();
-    return answer == IDYES || answer == IDNO ? int(answer) : IDCANCEL;
+        return IObjectActionDialogs::kQuestionFailed;
+    IObjectActionDialogs* dialogs = GetObjectActionDialogs();
+    return dialogs ? dialogs->AskQuestion(question, "Replace", "Retry")
+                   : IObjectActionDialogs::kQuestionFailed;
 }
 
 int CEDIObject::AskRenameName(CEDIObRow* newRow) {
-    return CRenameObjectDlg::Ask(*this, *newRow);
+    IObjectActionDialogs* dialogs = GetObjectActionDialogs();
+    return dialogs ? dialogs->AskRenameName(*this, *newRow) : IObjectActionDialogs::kNameNotShown;
 }
 
 int CEDIObject::AskCopyName(CEDIObRow* newRow) {
-    return CCopyObjectDlg::Ask(*this, *newRow);
+    IObjectActionDialogs* dialogs = GetObjectActionDialogs();
+    return dialogs ? dialogs->AskCopyName(*this, *newRow) : IObjectActionDialogs::kNameNotShown;
 }
 
 BOOL CEDIObject::CreateStandard() {
@@ -366,8 +366,31 @@ BOOL CEDIObject::Compile() {
     return ok;
 }
 
-// The detail report runs through the report engine, which the base kind does not reach: nothing printed.
-BOOL CEDIObject::PrintDetail(const std::string*, const PrinterSettings*, const std::vector<int>&,
-                             const std::vector<int>&, const std::vector<const void*>&) {
-    return FALSE;
+// The detail report: the record selected by its key values, printed or previewed with the layout stored for
+// the type under "Detail Format".
+BOOL CEDIObject::PrintDetail(const std::string* title, const PrinterSettings* printer,
+                             const std::vector<int>& keyColumns, const std::vector<int>& keyTypes,
+                             const std::vector<const void*>& keyValues) {
+    IReportRunner* runner = GetReportRunner();
+    if (runner == nullptr || m_pSet == nullptr || keyColumns.size() < keyValues.size() ||
+        keyTypes.size() < keyValues.size())
+        return FALSE;
+    std::string selection;
+    std::string layout;
+    const BOOL built = RunWithRetry(kSourceName, __LINE__, [&] {
+        selection.clear();
+        const std::string table = GetTableName(FALSE);
+        for (std::size_t i = 0; i < keyValues.size(); ++i) {
+            if (i > 0)
+                selection += " AND ";
+            selection += table + ".";
+            m_pSet->AppendColumnEquals(keyColumns[i], selection, keyValues[i], keyTypes[i]);
+        }
+        layout = runner->GetReportLayoutName(m_nObjectType, kDetailFormat);
+        return TRUE;
+    });
+    if (!built)
+        return FALSE;
+    return runner->RunReport(layout, selection, m_nObjectType, GetLogicalDB(), title ? *title : std::string(),
+                             printer, title == nullptr);
 }

@@ -7,10 +7,10 @@
 #include "core/EDIObject.h"
 #include "core/KeyChange.h"
 #include "core/ObjectChange.h"
+#include "core/ObjectManager.h"
 #include "core/ObjectNoticeRoute.h"
 #include "core/RecordLock.h"
 #include "core/TypedValue.h"
-#include "objmgr/EDIObManager.h"
 #include "services/MessageLog.h"
 #include "services/ObjectNotice.h"
 

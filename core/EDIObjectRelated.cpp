@@ -2,28 +2,28 @@
 // by key values, and the related managers it keeps until they are saved.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/ObjectManager.h"
 #include "core/TypedValue.h"
-#include "objmgr/EDIObManager.h"
 #include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <memory>
 
-void CEDIObject::Unkeep(const CEDIObManager* manager) {
+void CEDIObject::Unkeep(const IObjectManager* manager) {
     m_relatedManagers.erase(std::remove(m_relatedManagers.begin(), m_relatedManagers.end(), manager),
                             m_relatedManagers.end());
 }
 
 template <class Fill>
-CEDIObManager* CEDIObject::BuildManager(CEDILogicalDB* system, int objectType, BOOL keep,
-                                        const std::vector<int>& fields, BOOL withEntry, Fill&& fill) {
+IObjectManager* CEDIObject::BuildManager(CEDILogicalDB* system, int objectType, BOOL keep,
+                                         const std::vector<int>& fields, BOOL withEntry, Fill&& fill) {
     for (;;) {
-        std::unique_ptr<CEDIObManager> manager;
+        std::unique_ptr<IObjectManager> manager;
         std::vector<void*> values;
         std::vector<int> types;
         try {
-            manager = std::make_unique<CEDIObManager>();
-            if (!manager->Init(system, objectType, keep ? this : nullptr))
+            manager = MakeObjectManager();
+            if (!manager || !manager->Init(system, objectType, keep ? this : nullptr))
                 return nullptr;
             if (keep)
                 m_relatedManagers.push_back(manager.get());
@@ -54,9 +54,9 @@ CEDIObManager* CEDIObject::BuildManager(CEDILogicalDB* system, int objectType, B
     }
 }
 
-CEDIObManager* CEDIObject::CreateRelatedManager(int relation, BOOL keep, CEDIObRow* row,
-                                                const std::vector<const void*>* values,
-                                                const std::vector<int>* types) {
+IObjectManager* CEDIObject::CreateRelatedManager(int relation, BOOL keep, CEDIObRow* row,
+                                                 const std::vector<const void*>* values,
+                                                 const std::vector<int>* types) {
     const RelationDesc& desc = m_relations[relation];
     std::vector<int> fields;
     for (const KeyLink& link : desc.keyMap)
@@ -75,10 +75,10 @@ CEDIObManager* CEDIObject::CreateRelatedManager(int relation, BOOL keep, CEDIObR
                         });
 }
 
-CEDIObManager* CEDIObject::CreateManagerForType(CEDILogicalDB* system, int objectType, BOOL keep,
-                                                const std::vector<const void*>* values,
-                                                const std::vector<int>& fields,
-                                                const std::vector<int>& types) {
+IObjectManager* CEDIObject::CreateManagerForType(CEDILogicalDB* system, int objectType, BOOL keep,
+                                                 const std::vector<const void*>* values,
+                                                 const std::vector<int>& fields,
+                                                 const std::vector<int>& types) {
     const std::vector<int> noFields;
     return BuildManager(system, objectType, keep, values ? fields : noFields, values != nullptr,
                         [&](std::size_t i, int type, void* value) {
@@ -88,11 +88,13 @@ CEDIObManager* CEDIObject::CreateManagerForType(CEDILogicalDB* system, int objec
 
 BOOL CEDIObject::NewRelatedObject(int relation, BOOL keep, const std::vector<const void*>& keyValues,
                                   const std::vector<int>& keyFields, const std::vector<int>& keyTypes) {
-    std::unique_ptr<CEDIObManager> manager;
+    std::unique_ptr<IObjectManager> manager;
     if (!RunWithRetry(kSourceName, __LINE__, [&] {
-            manager = std::make_unique<CEDIObManager>();
+            manager = MakeObjectManager();
             return TRUE;
         }))
+        return FALSE;
+    if (!manager)
         return FALSE;
     if (keep)
         m_relatedManagers.push_back(manager.get());
@@ -107,7 +109,7 @@ BOOL CEDIObject::NewRelatedObject(int relation, BOOL keep, const std::vector<con
 
 BOOL CEDIObject::OpenRelatedObject(int relation, BOOL keep, CEDIObRow* row,
                                    const std::vector<const void*>* values, const std::vector<int>* types) {
-    std::unique_ptr<CEDIObManager> manager(CreateRelatedManager(relation, keep, row, values, types));
+    std::unique_ptr<IObjectManager> manager(CreateRelatedManager(relation, keep, row, values, types));
     if (manager && manager->OnOpenDocument(nullptr)) {
         manager.release(); // the editor window's document from now on
         return TRUE;
@@ -122,6 +124,6 @@ BOOL CEDIObject::CreateStandardForRelation(int relation, CEDIObRow* row,
     // A kind without a standard relation (-1) has nothing to create a standard from.
     if (relation < 0 || relation >= static_cast<int>(m_relations.size()))
         return FALSE;
-    std::unique_ptr<CEDIObManager> manager(CreateRelatedManager(relation, FALSE, row, values, types));
+    std::unique_ptr<IObjectManager> manager(CreateRelatedManager(relation, FALSE, row, values, types));
     return manager && manager->CreateStandardFromADF();
 }

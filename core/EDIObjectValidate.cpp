@@ -1,7 +1,7 @@
 // CEDIObject: validation of key strokes, field values and rows.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
-#include "editor/Validate.h"
+#include "core/rules/Validate.h"
 
 BOOL CEDIObject::ValidateAll() {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {

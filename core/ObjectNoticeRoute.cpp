@@ -2,7 +2,6 @@
 
 #include "services/ObjectNotice.h"
 #include "services/ObjectStateRegistry.h"
-#include "shell/AppState.h"
 
 namespace {
 ObjectNoticeListener& Listener() {
@@ -21,6 +20,6 @@ void SendObjectNotice(ObjectNotice& notice) {
         return;
     }
     // The application state is the installed registry of open objects while the program runs.
-    if (auto* state = dynamic_cast<CAppState*>(GetObjectStateRegistry()))
-        state->NotifyObjects(&notice, TRUE);
+    if (IObjectStateRegistry* registry = GetObjectStateRegistry())
+        registry->NotifyObjects(&notice, TRUE);
 }

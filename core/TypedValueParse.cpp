@@ -84,8 +84,10 @@ bool ParseUserDate(const std::string& text, DateParts& date) {
             break;
         }
     }
-    if (read.year < 1900)
-        read.year += 1900;
+    // A year typed with two digits lies in the window the dates can hold (1970-2038): 70-99 are of the
+    // 1900s, 00-69 of the 2000s, so today's dates shown as "yy" read back as themselves.
+    if (read.year < 100)
+        read.year += read.year < 70 ? 2000 : 1900;
     if (read.year < 1970 || read.year > 2038 || read.month < 1 || read.month > 12 || read.day < 1 ||
         read.day > 31 || (read.month == 2 && read.day > 29))
         return false;

@@ -1,12 +1,12 @@
 #include "dataformat/ADFFieldObject.h"
 
+#include "compile/literal/ValidateLiteral.h"
 #include "core/EDIObRow.h"
 #include "core/TypedValue.h"
 #include "dataformat/ADFCascade.h"
 #include "dataformat/ADFNameInUse.h"
 #include "dataformat/DataFormatKinds.h"
 #include "editor/CtlText.h"
-#include "editor/ValidateLiteral.h"
 
 IMPLEMENT_DYNCREATE(CADFFieldObject, CEDIObject)
 

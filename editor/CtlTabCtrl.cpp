@@ -1,5 +1,6 @@
 #include "editor/CtlTabCtrl.h"
 
+#include "editor/TabWindowState.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ImageList.h"
@@ -7,8 +8,6 @@
 #include "platform/ui/PropertyPage.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/SysColor.h"
-#include "shell/AppState.h"
-#include "shell/ShellDialogHost.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,8 +26,8 @@ void Line(COwnerDrawDC& dc, CPen& pen, LONG x1, LONG y1, LONG x2, LONG y2) {
 
 // Single-line tabs when the user chose them for the list windows; the choice holds for every tab view.
 BOOL WantsSingleLineTabs() {
-    const CAppState* state = GetShellDialogHost().appState;
-    return state && state->GetListDisplayMode() == CAppState::singleLineTabs;
+    const ITabWindowState* state = GetTabWindowState();
+    return state && state->WantsSingleLineTabs();
 }
 } // namespace
 

@@ -6,14 +6,15 @@
 #include "editor/CtlTabCtrl.h"
 #include "editor/EDIEditTabPage.h"
 #include "editor/EDIEditTabViewInfo.h"
+#include "editor/EditorFrameRect.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/StandardIds.h"
 #include "services/MessageLog.h"
 #include "services/ObjectStateRegistry.h"
-#include "shell/EditFrame.h"
 
 IMPLEMENT_DYNCREATE(CEDIEditTabView, CTabView)
 
@@ -100,7 +101,7 @@ void CEDIEditTabView::OnInitialUpdate() {
 void CEDIEditTabView::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         CRect frame{kUnsetFrameValue, kUnsetFrameValue, kUnsetFrameValue, kUnsetFrameValue};
-        if (auto* editFrame = dynamic_cast<CEditFrame*>(GetParentFrame())) {
+        if (auto* editFrame = dynamic_cast<IEditorFrameRect*>(GetParentFrame())) {
             const CRect normal = editFrame->GetNormalRect();
             frame = {normal.left, normal.top, normal.Width(), normal.Height()};
         }
@@ -276,7 +277,7 @@ void CEDIEditTabView::SizeFrame() {
         height = GetRequiredRect().Height() + window.Height() - view.Height();
     }
     frame->MoveWindow(topLeft.x, topLeft.y, width, height, TRUE);
-    if (auto* editFrame = dynamic_cast<CEditFrame*>(frame))
+    if (auto* editFrame = dynamic_cast<IEditorFrameRect*>(frame))
         editFrame->StoreWindowRect();
 }
 

@@ -128,6 +128,8 @@ BOOL CEDIEditGrid::Reload(BOOL saved) {
 }
 
 BOOL CEDIEditGrid::OnLoadCellStyle(int row, int col, CGXStyle& style, const std::string&) {
+    if (row != 0 && col != 0 && std::size_t(col - 1) < m_columnLengths.size() && m_columnLengths[col - 1] > 0)
+        style.SetMaxLength(m_columnLengths[col - 1]);
     CJoinRow* joinRow = JoinRow(DataRowOf(row));
     if (row == 0 || col == 0 || joinRow == nullptr)
         return TRUE;
@@ -362,6 +364,15 @@ BOOL CEDIEditGrid::SetColumnSetting(int item, int value) {
     if (std::size_t(item) >= m_columnSettings.size())
         m_columnSettings.resize(std::size_t(item) + 1, 0);
     m_columnSettings[std::size_t(item)] = value;
+    return TRUE;
+}
+
+BOOL CEDIEditGrid::SetColumnMaxLength(int item, int length) {
+    if (item < 0 || item > kMaxColumnSetting)
+        return FALSE;
+    if (std::size_t(item) >= m_columnLengths.size())
+        m_columnLengths.resize(std::size_t(item) + 1, 0);
+    m_columnLengths[std::size_t(item)] = length;
     return TRUE;
 }
 

@@ -86,6 +86,9 @@ public:
 
     // Nonzero protects the item's column; FALSE for an item outside 0 to 100.
     BOOL SetColumnSetting(int item, int value);
+    // The most characters the item's cells take from then on (0: the layout's limit); FALSE for an item
+    // outside 0 to 100.
+    BOOL SetColumnMaxLength(int item, int length);
     int GetRowValue(int item, int dataRow) const;
     BOOL UpdateRowObject(int item, int dataRow, BOOL readOnly);
 
@@ -119,6 +122,7 @@ private:
     CEDIObManager* m_pDocument = nullptr;
     CEDIJoinTable* m_pTable = nullptr;
     std::vector<int> m_columnSettings;
+    std::vector<int> m_columnLengths;
     std::vector<int> m_rowMap{-1};
     int m_nAnchors = 0;
     GridCellRef m_cellRef;

@@ -5,17 +5,14 @@
 #include "editor/CustomObject.h"
 #include "editor/CustomTabPageGeneral.h"
 #include "editor/EDIEditTabView.h"
-#include "editor/EDIListTabView.h"
 #include "editor/TabPageComments.h"
 
 void RegisterEditorClasses() {
     // By object type.
     RegisterObjectClass<CCommentObject>();
     RegisterObjectClass<CCustomObject>();
-    // By name: the views of the list and editor document templates, and the editor pages the page
-    // registry names.
-    for (const CRuntimeClass* byName :
-         {RUNTIME_CLASS(CEDIListTabView), RUNTIME_CLASS(CEDIEditTabView), RUNTIME_CLASS(CTabPageComments),
-          RUNTIME_CLASS(CCustomTabPageGeneral)})
+    // By name: the view of the editor document template, and the editor pages the page registry names.
+    for (const CRuntimeClass* byName : {RUNTIME_CLASS(CEDIEditTabView), RUNTIME_CLASS(CTabPageComments),
+                                        RUNTIME_CLASS(CCustomTabPageGeneral)})
         CRuntimeClass::Register(byName);
 }

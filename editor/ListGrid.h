@@ -3,11 +3,14 @@
 // its page.
 #pragma once
 
+#include "objmgr/QueryRowSink.h"
 #include "platform/grid/GXBrowserWnd.h"
 
 #include <memory>
 #include <vector>
 
+class CDC;
+class CPrintInfo;
 class CQuery;
 
 // Messages from a list grid to its page.
@@ -17,7 +20,7 @@ inline constexpr UINT WM_LISTGRID_DBLCLICK = WM_USER + 302; // wParam: grid colu
 inline constexpr UINT WM_LISTGRID_COLWIDTH = WM_USER + 303;
 inline constexpr LRESULT WM_LISTGRID_REFUSE = WM_USER + 304;
 
-class CListGrid : public CGXBrowserWnd {
+class CListGrid : public CGXBrowserWnd, public IQueryRowSink {
 public:
     CListGrid() = default;
     CListGrid(const CListGrid&) = delete;
@@ -26,17 +29,24 @@ public:
     // The initialise step of a list: read-only, no append row, whole rows selected.
     void Initialize();
     // Loads the whole list section (the query's current rows and its column layout).
-    virtual BOOL LoadSection(CQuery* section);
+    BOOL LoadSection(CQuery* section) override;
     // Loads row i of the section into grid row i + 1.
-    virtual BOOL LoadRow(CQuery* section, int i);
+    BOOL LoadRow(CQuery* section, int i) override;
     // The zero-based list rows of the selected grid rows.
     void GetSelectedRows(std::vector<UINT>& rows) const;
     // Hides the grid row of list row i, whose object was deleted.
     BOOL HideRow(int i);
 
+    // Printing the list (the view's print loop forwards to the grid): the columns shown, under their
+    // headings, one screen pixel one logical unit; every row, or the selected ones when the print dialog's
+    // "Selection" was chosen. OnBeginPrinting declares the pages.
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    void OnPrint(CDC* dc, CPrintInfo* info);
+    void OnEndPrinting(CDC* dc, CPrintInfo* info);
+
     // Expires when the grid is destroyed: a run that dispatched messages checks it before it touches the
     // grid again, since the user may have closed the window meanwhile.
-    std::weak_ptr<const int> GetLifeToken() const { return m_life; }
+    std::weak_ptr<const int> GetLifeToken() const override { return m_life; }
 
 protected:
     BOOL OnStartEditing(int row, int col) override { return FALSE; }
@@ -46,4 +56,8 @@ protected:
 
 private:
     const std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
+    // The grid rows a print run prints, and how many go on a page.
+    std::vector<int> m_printRows;
+    int m_nPrintRowHeight = 0;
+    int m_nRowsPerPage = 1;
 };

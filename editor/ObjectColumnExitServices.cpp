@@ -1,7 +1,7 @@
 #include "editor/ObjectColumnExitServices.h"
 
 #include "core/EDIObject.h"
-#include "editor/Validate.h"
+#include "core/rules/Validate.h"
 
 namespace {
 int ObjectTypeOf(const CEDIObject* object) {

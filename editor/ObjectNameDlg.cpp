@@ -5,6 +5,7 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "editor/CtlMessages.h"
+#include "objmgr/EDIObManager.h"
 #include "platform/ui/WindowStyles.h"
 #include "services/MessageLog.h"
 
@@ -34,7 +35,7 @@ CObjectNameDlg::CObjectNameDlg(UINT templateId, UINT unchangedMessage)
     : CDialog(templateId, nullptr), m_nUnchangedMessage(unchangedMessage) {}
 
 int CObjectNameDlg::Run(CEDIObject& object, CEDIObRow& row) {
-    m_pDocument = object.GetManager();
+    m_pDocument = dynamic_cast<CEDIObManager*>(object.GetManager());
     m_pObject = &object;
     m_pRow = &row;
     const INT_PTR result = DoModal();

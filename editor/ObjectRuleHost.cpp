@@ -32,7 +32,7 @@ BOOL CObjectRuleHost::IsImporting(CEDIObRow* row) {
 }
 
 BOOL CObjectRuleHost::HasEditorView(CEDIObRow* row) {
-    const CEDIObManager* manager = row->GetObject()->GetManager();
+    const auto* manager = dynamic_cast<const CEDIObManager*>(row->GetObject()->GetManager());
     return manager && manager->GetEditorPages() ? TRUE : FALSE;
 }
 

@@ -3,7 +3,7 @@
 // an editor shows the object (where a refusal beeps instead of explaining itself).
 #pragma once
 
-#include "editor/RuleHost.h"
+#include "core/rules/RuleHost.h"
 
 class CObjectRuleHost : public CRuleHost {
 public:

@@ -1,13 +1,12 @@
 #include "editor/TabPage.h"
 
 #include "editor/TabView.h"
+#include "editor/TabWindowState.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogNavigation.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/WindowStyles.h"
 #include "services/MessageLog.h"
-#include "shell/AppState.h"
-#include "shell/ShellDialogHost.h"
 
 IMPLEMENT_DYNCREATE(CTabPage, CDialog)
 
@@ -46,8 +45,8 @@ BOOL CTabPage::PreTranslateMessage(MSG* msg) {
 }
 
 void CTabPage::OnDestroy() {
-    if (CAppState* state = GetShellDialogHost().appState; state && state->FindObject(this))
-        state->SaveObjectState(this);
+    if (ITabWindowState* state = GetTabWindowState())
+        state->SaveStateIfRegistered(this);
     CDialog::OnDestroy();
 }
 

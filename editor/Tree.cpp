@@ -5,6 +5,8 @@
 #include "platform/ui/Edit.h"
 #include "services/MessageLog.h"
 
+#include <memory>
+
 namespace {
 constexpr const char* kModule = "Tree";
 constexpr UINT kNotificationsFailed = 13701;
@@ -122,6 +124,18 @@ BOOL CTree::AddNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode) {
         DeleteNode(item);
     GetMessageLog().ReportMessage(kModule, __LINE__, kNodeFailed);
     return FALSE;
+}
+
+BOOL CTree::AddRowNode(CTreeNodeInfo* parent, const QueryRowNode& row) {
+    auto node = std::make_unique<CTreeNodeInfo>();
+    node->SetTypeImage(row.objectType, -1);
+    node->m_strText = row.text;
+    node->m_dwData = DWORD_PTR(row.index);
+    node->m_nKind = row.kind;
+    if (!AddNode(node.get(), parent, TREE_ADD_CHILD))
+        return FALSE;
+    node.release();
+    return TRUE;
 }
 
 // Removing an item removes its branch: the records below it go with it (deepest first, each announced), so

@@ -6,13 +6,14 @@
 #include "editor/NodeCtrl.h"
 #include "editor/TreeMessages.h"
 #include "editor/TreeNodeInfo.h"
+#include "objmgr/QueryTreeTarget.h"
 #include "platform/ui/Bitmap.h"
 
 #include <array>
 #include <unordered_map>
 #include <vector>
 
-class CTree : public CNodeCtrl {
+class CTree : public CNodeCtrl, public IQueryTreeTarget {
 public:
     static constexpr DWORD kDefaultStyle = 0x56B00420;
 
@@ -23,6 +24,8 @@ public:
     BOOL Init() override;
     // The tree owns the node once this succeeds; on failure the node stays the caller's.
     BOOL AddNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode);
+    // A query's result row as a new last child of the parent.
+    BOOL AddRowNode(CTreeNodeInfo* parent, const QueryRowNode& row) override;
     // Deletes the node's item and the records of its branch, telling the parent of each.
     void RemoveNode(CTreeNodeInfo* node);
     void DeleteAllNodes(BOOL quiet);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/EDIObject.h"
+#include "core/ObjectManager.h"
 #include "platform/base/Types.h"
 #include "platform/ui/Document.h"
 
@@ -27,7 +28,7 @@ struct BatchSteps;
 struct ExportRun;
 enum BatchOperationIndex : int;
 
-class CEDIObManager : public CDocument {
+class CEDIObManager : public CDocument, public IObjectManager {
     DECLARE_DYNCREATE(CEDIObManager)
 
 public:
@@ -66,11 +67,12 @@ public:
     // ---- set-up and selection ----
     // Creates the managed object of the type through the factory, binds it to the system and registers
     // the document; a given parent object is attached. FALSE when a step fails.
-    BOOL Init(CEDILogicalDB* system, int objectType, CEDIObject* parent);
+    BOOL Init(CEDILogicalDB* system, int objectType, CEDIObject* parent) override;
     // Empties the selection and sets the key columns (fields of the object when byFieldIndex) and their
     // types (from the object or the table when none are given); no keys: the table's key columns.
-    BOOL InitSelectionKeys(const std::vector<int>* keys, const std::vector<int>* types, BOOL byFieldIndex);
-    BOOL AddSelection(const std::vector<const void*>& keyValues);
+    BOOL InitSelectionKeys(const std::vector<int>* keys, const std::vector<int>* types,
+                           BOOL byFieldIndex) override;
+    BOOL AddSelection(const std::vector<const void*>& keyValues) override;
     // Frees the current entry; returns the entry that took its place.
     SelectionEntry* RemoveCurrentSelection();
     SelectionEntry* GetCurrentSelection() const;
@@ -95,8 +97,8 @@ public:
                             const std::vector<int>*& types) const;
 
     BOOL AttachObject(CEDIObject* object);
-    void DetachObject(CEDIObject* object);
-    BOOL IsAttachedOnce() const { return m_attachedObjects.size() < 2; }
+    void DetachObject(CEDIObject* object) override;
+    BOOL IsAttachedOnce() const override { return m_attachedObjects.size() < 2; }
 
     // ---- loading and editing ----
     // Opens the object on the entry's key values (nullptr: the whole table). With skipMissing a missing
@@ -109,7 +111,7 @@ public:
     BOOL LoadPrevious(BOOL skipMissing);
     // The action New: a new object preset with the key values, in its editor window.
     BOOL OpenObject(const std::vector<const void*>* values, const std::vector<int>* fields,
-                    const std::vector<int>* types, BOOL byFieldIndex);
+                    const std::vector<int>* types, BOOL byFieldIndex) override;
     BOOL OnOpenDocument(const char* pathName) override;
     BOOL MoveFirst();
     BOOL MoveLast();
@@ -118,8 +120,8 @@ public:
     BOOL OpenEditorFrame();
 
     // ---- the save ----
-    BOOL QuerySaveObject(BOOL finishing, BOOL allowDiscard);
-    BOOL SaveObject(BOOL finishing, BOOL checkConnection);
+    BOOL QuerySaveObject(BOOL finishing, BOOL allowDiscard) override;
+    BOOL SaveObject(BOOL finishing, BOOL checkConnection) override;
     BOOL WriteObject(BOOL finishing);
     BOOL CommitObject(BOOL finishing);
     BOOL AfterSave(BOOL finishing);
@@ -135,11 +137,11 @@ public:
     void DeleteContents() override;
 
     // ---- queries ----
-    CEDIObject* GetObject() const { return m_pObject.get(); }
+    CEDIObject* GetObject() const override { return m_pObject.get(); }
     EDIObjectContext* GetContext() { return &m_context; }
     CEDILogicalDB* GetSystem() const { return m_context.system; }
-    BOOL IsEditable() const { return m_bEditable; }
-    void SetEditable(BOOL editable) { m_bEditable = editable; }
+    BOOL IsEditable() const override { return m_bEditable; }
+    void SetEditable(BOOL editable) override { m_bEditable = editable; }
     int GetAction() const { return m_nAction; }
     BOOL IsNewObject() const { return m_bNewObject; }
     int GetObjectType() const { return m_nObjectType; }
@@ -157,7 +159,7 @@ public:
     BOOL DeleteSelected();
     BOOL RenameSelected();
     BOOL CopySelected();
-    BOOL CreateStandardFromADF();
+    BOOL CreateStandardFromADF() override;
     // notAvailableMessage -1 keeps the manager's own "not available" message.
     BOOL CompileSelected(BOOL currentOnly, int notAvailableMessage);
     BOOL PrintSelected(BOOL currentOnly, const std::string* previewTitle);

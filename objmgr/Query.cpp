@@ -43,6 +43,8 @@ void CQuery::Reset() {
     for (auto* list : {&m_columnNames, &m_columnLabels, &m_filterValues, &m_filterPrompts, &m_filterOperators,
                        &m_statementValues})
         list->clear();
+    m_boundFilterValues.clear();
+    m_whereValues.clear();
     m_bLoaded = FALSE;
     m_bExecuted = FALSE;
 }
@@ -243,6 +245,14 @@ BOOL CQuery::GetFilterValue(int index, const std::string& text) {
 void CQuery::SetBoundWhere(std::string where, std::vector<std::string> values) {
     m_strWhere = std::move(where);
     m_statementValues = std::move(values);
+}
+
+BOOL CQuery::BindFilterValue(int index, const std::string& text) {
+    if (index < 0 || index >= int(m_filterOperators.size()) || m_filterOperators[index] == " BETWEEN " ||
+        m_filterOperators[index] == " IS NULL " || m_filterOperators[index] == " IS NOT NULL ")
+        return FALSE;
+    m_boundFilterValues[index] = text;
+    return TRUE;
 }
 
 BOOL CQuery::AddParameter(const void* value, int column, int type) {

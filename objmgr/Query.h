@@ -7,6 +7,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,10 +16,10 @@
 class CCaptureWaitCursor;
 class CEDILogicalDB;
 class CEDIObSet;
-class CListGrid;
+class IQueryLoadingFrame;
+class IQueryRowSink;
+class IQueryTreeTarget;
 class CTime;
-class CTree;
-class CTreeFrame;
 class CTreeNodeInfo;
 
 // One filter condition as TQuery keeps it: the column, its value as SQL literal text ("?" asks it when the
@@ -64,6 +65,10 @@ public:
     BOOL AddFilter(int column, const char* text, const char* sqlOperator, BOOL isPrompt);
     // The condition's value becomes the character literal of text (leading blanks skipped, trailing cut).
     BOOL GetFilterValue(int index, const std::string& text);
+    // The condition's value becomes text bound to a parameter marker when the query runs: a value a page
+    // fills in (a name) never becomes statement text. FALSE when index names no condition or its operator
+    // takes no single value (BETWEEN, the NULL tests).
+    BOOL BindFilterValue(int index, const std::string& text);
 
     // A restriction for actions on the result rows: a typed copy of the value with its column and type.
     BOOL AddParameter(const void* value, int column, int type);
@@ -76,9 +81,10 @@ public:
                        const std::vector<int>& types);
 
     // Runs the query into its result rows, showing them in the grid when one is given.
-    BOOL Execute(CEDILogicalDB* system, CListGrid* grid, BOOL checkConnection);
+    BOOL Execute(CEDILogicalDB* system, IQueryRowSink* grid, BOOL checkConnection);
     // Runs the query adding one child node under parent per row, while the frame's loading flag is set.
-    BOOL ExecuteIntoTree(CEDILogicalDB* system, CTree* tree, CTreeNodeInfo* parent, CTreeFrame* frame);
+    BOOL ExecuteIntoTree(CEDILogicalDB* system, IQueryTreeTarget* tree, CTreeNodeInfo* parent,
+                         IQueryLoadingFrame* frame);
 
     std::string GetCellText(int row, int cell) const;
     BOOL IsLoaded() const { return m_bLoaded; }
@@ -162,12 +168,16 @@ protected:
     std::vector<void*> m_parameterValues;
     // Texts bound, in order, to the "?" markers of a statement written out in full (an action query's).
     std::vector<std::string> m_statementValues;
+    // Conditions whose value is bound (by condition index), and the values of the markers the last
+    // BuildWhere wrote for them, in marker order.
+    std::map<int, std::string> m_boundFilterValues;
+    std::vector<std::string> m_whereValues;
 
 private:
     struct WhereEntry;
     // Steps of a run; each answers FALSE when the run fails.
     BOOL PrepareSet(CEDIObSet* set);
-    BOOL FetchRows(CEDIObSet* set, CListGrid* grid, std::optional<CCaptureWaitCursor>& wait);
+    BOOL FetchRows(CEDIObSet* set, IQueryRowSink* grid, std::optional<CCaptureWaitCursor>& wait);
     BOOL TakeRow(CEDIObSet* set);
     BOOL ReadDefinition(CEDIObSet* set);
     BOOL ExpandConditions(CEDIObSet* set, std::vector<WhereEntry>& entries) const;

@@ -45,6 +45,7 @@ BOOL CQuery::SetCondition(int index, QueryCondition condition) {
     m_filterValues[index] = std::move(condition.value);
     m_filterPrompts[index] = std::move(condition.prompt);
     m_filterOperators[index] = std::move(condition.sqlOperator);
+    m_boundFilterValues.erase(index);
     return TRUE;
 }
 
@@ -55,6 +56,11 @@ BOOL CQuery::RemoveCondition(int index) {
     m_filterValues.erase(m_filterValues.begin() + index);
     m_filterPrompts.erase(m_filterPrompts.begin() + index);
     m_filterOperators.erase(m_filterOperators.begin() + index);
+    std::map<int, std::string> bound;
+    for (auto& [at, text] : m_boundFilterValues)
+        if (at != index)
+            bound.emplace(at > index ? at - 1 : at, std::move(text));
+    m_boundFilterValues = std::move(bound);
     return TRUE;
 }
 
@@ -63,6 +69,7 @@ void CQuery::ClearFilters() {
     m_filterValues.clear();
     m_filterPrompts.clear();
     m_filterOperators.clear();
+    m_boundFilterValues.clear();
 }
 
 BOOL CQuery::SetFilterValueNumber(int index, long number) {

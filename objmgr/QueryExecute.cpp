@@ -5,9 +5,9 @@
 #include "core/EDIObSet.h"
 #include "core/TypedValue.h"
 #include "core/WaitCursor.h"
-#include "editor/ListGrid.h"
 #include "objmgr/Query.h"
 #include "objmgr/QueryMessages.h"
+#include "objmgr/QueryRowSink.h"
 #include "objmgr/QueryRunRules.h"
 #include "objmgr/QueryServices.h"
 #include "objmgr/StoredSqlText.h"
@@ -26,7 +26,7 @@ using query_rules::HasFlagsColumn;
 using query_rules::IsConfigurationType;
 using query_rules::kFlagsColumn;
 
-BOOL CQuery::Execute(CEDILogicalDB* system, CListGrid* grid, BOOL checkConnection) {
+BOOL CQuery::Execute(CEDILogicalDB* system, IQueryRowSink* grid, BOOL checkConnection) {
     std::optional<CCaptureWaitCursor> wait;
     if (grid != nullptr)
         wait.emplace();
@@ -79,12 +79,14 @@ BOOL CQuery::PrepareSet(CEDIObSet* set) {
         return FALSE;
     }
     std::string where = m_strWhere;
+    m_whereValues.clear();
     if (where.empty() && !BuildWhere(where, set))
         return FALSE;
-    // The statement's own values follow the markers of the filter, which has none of its own.
+    // The markers of a statement written out in full come first, then those of the filter conditions.
     std::vector<const void*> values;
-    for (const std::string& value : m_statementValues)
-        values.push_back(&value);
+    for (const std::vector<std::string>* texts : {&m_statementValues, &m_whereValues})
+        for (const std::string& value : *texts)
+            values.push_back(&value);
     if (!set->AddFilterText(where, std::vector<int>(values.size(), tcText), TRUE) ||
         !set->SetParameterValues(values))
         return FALSE;
@@ -95,7 +97,7 @@ BOOL CQuery::PrepareSet(CEDIObSet* set) {
     return set->Open(CRecordset::forwardOnly, CRecordset::readOnly);
 }
 
-BOOL CQuery::FetchRows(CEDIObSet* set, CListGrid* grid, std::optional<CCaptureWaitCursor>& wait) {
+BOOL CQuery::FetchRows(CEDIObSet* set, IQueryRowSink* grid, std::optional<CCaptureWaitCursor>& wait) {
     const std::weak_ptr<const int> alive = m_life;
     const std::weak_ptr<const int> gridAlive =
         grid != nullptr ? grid->GetLifeToken() : std::weak_ptr<const int>();

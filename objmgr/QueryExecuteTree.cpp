@@ -4,14 +4,14 @@
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "core/WaitCursor.h"
-#include "editor/Tree.h"
 #include "objmgr/Query.h"
+#include "objmgr/QueryLoadingFrame.h"
 #include "objmgr/QueryRunRules.h"
 #include "objmgr/QueryServices.h"
+#include "objmgr/QueryTreeTarget.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Seams.h"
 #include "services/MessageLog.h"
-#include "shell/TreeFrame.h"
 
 #include <memory>
 
@@ -21,19 +21,16 @@ constexpr int kQueryRowNodeKind = 11;
 
 // The node of a result row: its key texts, each followed by a TAB, the image of the query's object type,
 // and the row's index as its data.
-std::unique_ptr<CTreeNodeInfo> MakeRowNode(const CQueryRow& row, std::size_t keyCount, int objectType,
-                                           std::size_t index) {
-    auto node = std::make_unique<CTreeNodeInfo>();
-    node->SetTypeImage(objectType, -1);
+QueryRowNode MakeRowNode(const CQueryRow& row, std::size_t keyCount, int objectType, std::size_t index) {
+    QueryRowNode node{{}, objectType, index, kQueryRowNodeKind};
     for (std::size_t key = 0; key < keyCount && key < row.m_cells.size(); ++key)
-        node->m_strText += row.m_cells[key] + '\t';
-    node->m_dwData = DWORD_PTR(index);
-    node->m_nKind = kQueryRowNodeKind;
+        node.text += row.m_cells[key] + '\t';
     return node;
 }
 } // namespace
 
-BOOL CQuery::ExecuteIntoTree(CEDILogicalDB* system, CTree* tree, CTreeNodeInfo* parent, CTreeFrame* frame) {
+BOOL CQuery::ExecuteIntoTree(CEDILogicalDB* system, IQueryTreeTarget* tree, CTreeNodeInfo* parent,
+                             IQueryLoadingFrame* frame) {
     CCaptureWaitCursor wait;
     if (frame != nullptr)
         frame->SetLoading(TRUE);
@@ -67,13 +64,12 @@ BOOL CQuery::ExecuteIntoTree(CEDILogicalDB* system, CTree* tree, CTreeNodeInfo* 
                     succeeded = FALSE;
                     break;
                 }
-                auto node =
+                const QueryRowNode node =
                     MakeRowNode(*m_rows.back(), m_keyColumns.size(), m_nObjectType, m_rows.size() - 1);
-                if (!tree->AddNode(node.get(), parent, TREE_ADD_CHILD)) {
+                if (!tree->AddRowNode(parent, node)) {
                     succeeded = FALSE;
                     break;
                 }
-                node.release();
             }
             succeeded = set->MoveNext();
         }

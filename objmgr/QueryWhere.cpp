@@ -28,10 +28,12 @@ struct CQuery::WhereEntry {
     std::string value;
     int type = 0;
     std::string prompt;
-    std::string label; // the column's label, for a refused value
+    std::string label;  // the column's label, for a refused value
+    bool bound = false; // the value goes to a parameter marker
 };
 
 BOOL CQuery::BuildWhere(std::string& where, CEDIObSet* set) {
+    m_whereValues.clear();
     if (m_filterColumns.empty())
         return TRUE;
     const std::size_t count = m_filterColumns.size();
@@ -70,6 +72,12 @@ BOOL CQuery::ExpandConditions(CEDIObSet* set, std::vector<WhereEntry>& entries) 
                          m_columnTypes[column],
                          m_filterPrompts[i],
                          m_columnLabels[column]};
+        if (const auto bound = m_boundFilterValues.find(int(i)); bound != m_boundFilterValues.end()) {
+            entry.value = bound->second;
+            entry.bound = true;
+            entries.push_back(std::move(entry));
+            continue;
+        }
         if (entry.sqlOperator != kBetween) {
             if (IsNullTest(entry.sqlOperator))
                 entry.value = kIsNull; // a marker: never written, never prompted
@@ -94,7 +102,7 @@ BOOL CQuery::AskPrompts(std::vector<WhereEntry>& entries) {
     std::vector<std::string> prompts;
     std::vector<int> types;
     for (WhereEntry& entry : entries) {
-        if (entry.value != kPromptMark)
+        if (entry.bound || entry.value != kPromptMark)
             continue;
         asked.push_back(&entry);
         prompts.push_back(entry.prompt);
@@ -115,6 +123,13 @@ BOOL CQuery::AskPrompts(std::vector<WhereEntry>& entries) {
 BOOL CQuery::ComposeWhere(std::vector<WhereEntry>& entries, std::string& where) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         WhereEntry& entry = entries[i];
+        if (entry.bound) {
+            if (!where.empty())
+                where += " AND ";
+            where += entry.reference + entry.sqlOperator + "?";
+            m_whereValues.push_back(entry.value);
+            continue;
+        }
         if (entry.sqlOperator == kBetween) {
             if (i + 1 == entries.size())
                 return FALSE;

@@ -1,5 +1,6 @@
 #include "schemaloom/AdjustEngine.h"
 
+#include "schemaloom/OutputFile.h"
 #include "schemaloom/Trace.h"
 
 #include <array>
@@ -151,8 +152,8 @@ CAdjustEngine::UsageIndex CAdjustEngine::IndexNewElementUsages() const {
 int CAdjustEngine::WriteAdjustedStandard(const std::vector<MatchResult>& segmentResults,
                                          const std::string& path) {
     ShowMessage("Creating the new adjusted standard file %s", path.c_str());
-    std::ofstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!out.is_open()) {
+    OutputFile out;
+    if (!out.open(path)) {
         ShowMessage("Cannot open file %s\n", path.c_str());
         return -1;
     }

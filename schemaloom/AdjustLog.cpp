@@ -5,8 +5,7 @@
 #include "platform/base/StrUtil.h"
 
 bool AdjustLog::Create(const std::string& path) {
-    file_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    return file_.is_open();
+    return file_.open(path);
 }
 
 void AdjustLog::Write(const std::string& text) {

@@ -2,9 +2,9 @@
 // mapping in an adjustment. Text with CR LF line ends.
 #pragma once
 
+#include "schemaloom/OutputFile.h"
 #include "schemaloom/PositionMatcher.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +23,6 @@ public:
 private:
     void Write(const std::string& text);
 
-    std::ofstream file_;
+    OutputFile file_;
     bool elementsStarted_ = false;
 };

@@ -1,7 +1,8 @@
 #include "schemaloom/DTDSaxHandler.h"
 
 #include "schemaloom/Trace.h"
-#include "schemaloom/XercesText.h"
+
+#include "platform/xml/XercesText.h"
 
 #include <algorithm>
 #include <xercesc/sax/SAXParseException.hpp>

@@ -1,22 +1,19 @@
 #include "schemaloom/DTDStandardBuilder.h"
 
-#include "schemaloom/BoundedSAXParser.h"
-#include "schemaloom/XMLDictionaryContent.h"
 #include "schemaloom/ConversionNames.h"
 #include "schemaloom/ConversionSettings.h"
 #include "schemaloom/EdixException.h"
-#include "schemaloom/LocalEntityResolver.h"
 #include "schemaloom/SignalHandlers.h"
 #include "schemaloom/Trace.h"
 #include "schemaloom/XMLDictionary.h"
-#include "schemaloom/XercesText.h"
+#include "schemaloom/XMLDictionaryContent.h"
 
-#include "platform/base/StrUtil.h"
+#include "platform/xml/DtdParser.h"
+#include "platform/xml/XercesText.h"
 
 #include <algorithm>
 #include <new>
 #include <vector>
-#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/validators/DTD/DTDGrammar.hpp>
 #include <xercesc/validators/DTD/DTDValidator.hpp>
 #include <xercesc/validators/common/ContentSpecNode.hpp>
@@ -45,19 +42,20 @@ int CDTDStandardBuilder::Fail(const char* format, const cString& id) {
     return -1;
 }
 
-const DTDElementDecl* CDTDStandardBuilder::FindDeclaration(const cString& name) {
+const CDTDStandardBuilder::KnownDeclaration* CDTDStandardBuilder::FindDeclaration(const cString& name) {
     if (!declarationsIndexed_ && validator_) {
         declarationsIndexed_ = true;
         if (auto* grammar = static_cast<const xercesc::DTDGrammar*>(validator_->getGrammar())) {
             auto declarations = grammar->getElemEnumerator();
             while (declarations.hasMoreElements()) {
                 const DTDElementDecl& declaration = declarations.nextElement();
-                declarations_.emplace(ToUtf8(declaration.getFullName()), &declaration);
+                std::string fullName = ToUtf8(declaration.getFullName());
+                declarations_.emplace(fullName, KnownDeclaration{&declaration, cString(fullName)});
             }
         }
     }
     auto found = declarations_.find(name.str());
-    return found == declarations_.end() ? nullptr : found->second;
+    return found == declarations_.end() ? nullptr : &found->second;
 }
 
 int CDTDStandardBuilder::GenerateEIF(XMLDictionary& dictionary) {
@@ -110,12 +108,13 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
         ShowMessage("The nested instance of element \"%s\" is ignored", name.str().c_str());
         return 0;
     }
-    const DTDElementDecl* declaration = FindDeclaration(name);
-    if (!declaration) {
+    const KnownDeclaration* known = FindDeclaration(name);
+    if (!known) {
         ShowMessage("Internal error: The element %s does not exist in the parser internal tables",
                     name.str().c_str());
         return -1;
     }
+    const DTDElementDecl* declaration = known->declaration;
     OccurrenceFlags flags = FlagsOf(occurrence);
     auto modelType = declaration->getModelType();
     if (isRoot && modelType == DTDElementDecl::Any) {
@@ -123,9 +122,10 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
         ShowMessage("Element \"%s\" might not be declared in the DTD file", name.str().c_str());
     }
 
-    cString fullName = Utf8(declaration->getFullName());
-    XMLDictionaryElement element;
+    const cString& fullName = known->fullName;
+    XMLDictionaryElement element; // only filled for an element reached the first time
     bool isNew = false;
+    cString segmentId;
     cStringList reuseList;
     cStringList* reuse = nullptr;
     if (!dictionary_->hasElement(fullName)) {
@@ -137,17 +137,18 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
         isNew = true;
         if (DefineElement(element, *declaration, name) != 0)
             return -1;
+        segmentId = element.getSegmentId();
     } else {
-        element = dictionary_->findElement(fullName);
+        const XMLDictionaryElement& reached = dictionary_->findElement(fullName);
+        segmentId = reached.getSegmentId();
         // An element reached again gives its groups the ids they got the first time, in the same order.
-        if (element.contentSpecs().hasLoop()) {
-            for (const ContentSpecEntry& entry : element.contentSpecs().entries())
+        if (reached.contentSpecs().hasLoop()) {
+            for (const ContentSpecEntry& entry : reached.contentSpecs().entries())
                 if (entry.name.startsWith("$"))
                     reuseList.append(entry.name);
             reuse = &reuseList;
         }
     }
-    cString segmentId = element.getSegmentId();
 
     if (modelType == DTDElementDecl::Children) {
         if (ancestors_.Depth() >= kMaximumNesting) {
@@ -167,8 +168,8 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
         ancestors_.Pop();
         if (status_ == kFailed)
             return 1;
-        if (contentSpecs.hasLoop())
-            element.setContentSpecList(contentSpecs);
+        if (isNew && contentSpecs.hasLoop())
+            element.setContentSpecList(std::move(contentSpecs));
         cString endSegmentId = segmentId.concat("$");
         if (writer_.WriteSegmentUsage(endSegmentId, true, false) != 0)
             return Fail("Error adding segment usage for %s to EI file", endSegmentId);
@@ -178,7 +179,7 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
     }
 
     if (isNew)
-        dictionary_->setElement(element);
+        dictionary_->setElement(std::move(element));
     return 0;
 }
 
@@ -256,15 +257,32 @@ void CDTDStandardBuilder::WalkGroup(const ContentSpecNode* node, LoopGroupKind k
                                     const cString& parentName, DicContSpec& contentSpecs,
                                     cStringList* reuseList) {
     Occurrence member = kind == LoopGroupKind::Choice ? Occurrence::ChoiceMember : Occurrence::SequenceMember;
-    // A group of more than two members is a chain of two-member nodes: the chain continues the group, and
-    // the top group of an element lives in the element's own loop.
+    // The top group of an element lives in the element's own loop, a member group continues its group;
+    // any other group is a loop group of its own.
     if (occurrence != member && occurrence != Occurrence::Top) {
         LoopGroup(node, kind, occurrence, parentName, contentSpecs, reuseList);
         return;
     }
-    contentSpecLoop(node->getFirst(), member, parentName, contentSpecs, reuseList);
-    if (status_ != kFailed)
-        contentSpecLoop(node->getSecond(), member, parentName, contentSpecs, reuseList);
+    WalkMembers(node, member, parentName, contentSpecs, reuseList);
+}
+
+void CDTDStandardBuilder::WalkMembers(const ContentSpecNode* node, Occurrence member,
+                                      const cString& parentName, DicContSpec& contentSpecs,
+                                      cStringList* reuseList) {
+    // A group of more than two members is a chain of two-member nodes of the same kind along their second
+    // child. It is walked in a loop: a group of 50,000 members would otherwise nest 50,000 calls deep.
+    const ContentSpecNode* link = node;
+    while (true) {
+        contentSpecLoop(link->getFirst(), member, parentName, contentSpecs, reuseList);
+        if (status_ == kFailed)
+            return;
+        const ContentSpecNode* rest = link->getSecond();
+        if (!rest || rest->getType() != node->getType()) {
+            contentSpecLoop(rest, member, parentName, contentSpecs, reuseList);
+            return;
+        }
+        link = rest;
+    }
 }
 
 void CDTDStandardBuilder::LoopGroup(const ContentSpecNode* node, LoopGroupKind kind, Occurrence occurrence,
@@ -299,10 +317,7 @@ void CDTDStandardBuilder::LoopGroup(const ContentSpecNode* node, LoopGroupKind k
     }
     contentSpecs.addChild(parentName, groupId, flags.required, flags.repeating);
     contentSpecs.append(groupId, parentName);
-    contentSpecLoop(node->getFirst(), member, groupId, contentSpecs, reuseList);
-    if (status_ == kFailed)
-        return;
-    contentSpecLoop(node->getSecond(), member, groupId, contentSpecs, reuseList);
+    WalkMembers(node, member, groupId, contentSpecs, reuseList);
     if (writer_.WriteSegmentUsage(groupId.concat("$"), true, false) != 0) {
         Fail("Error adding segment usage for %s to EI file", groupId.concat("$"));
         return;
@@ -316,17 +331,26 @@ int CDTDStandardBuilder::GenerateDictElements(XMLDictionaryElement& element,
     // Attribute ids grow in declaration order, so ordering by id gives the order of the DTD.
     xercesc::XMLAttDefList& list = declaration.getAttDefList();
     std::vector<const xercesc::XMLAttDef*> attributes;
+    attributes.reserve(list.getAttDefCount());
     for (XMLSize_t i = 0; i < list.getAttDefCount(); ++i)
         attributes.push_back(&list.getAttDef(i));
-    std::stable_sort(
-        attributes.begin(), attributes.end(),
-        [](const xercesc::XMLAttDef* a, const xercesc::XMLAttDef* b) { return a->getId() < b->getId(); });
+    auto byId = [](const xercesc::XMLAttDef* a, const xercesc::XMLAttDef* b) {
+        return a->getId() < b->getId();
+    };
+    if (!std::is_sorted(attributes.begin(), attributes.end(), byId))
+        std::stable_sort(attributes.begin(), attributes.end(), byId);
 
     DictionaryAttributeList chain;
+    chain.reserve(attributes.size());
     int32_t position = 2;
     for (const xercesc::XMLAttDef* attribute : attributes) {
         cString attributeName = Utf8(attribute->getFullName());
-        cString elementId = segmentId.concat(cString(str::Format("%02d", position)));
+        // The position in at least two digits ("02" ... "99", then in full).
+        std::string elementIdText = segmentId.str();
+        if (position < 10)
+            elementIdText += '0';
+        elementIdText += std::to_string(position);
+        cString elementId(elementIdText);
         cString description = elementName.concat("$").concat(attributeName);
         if (writer_.WriteElement(elementId, description, 1, kMaximumTextLength) != 0)
             return Fail("Error adding element definition for %s to EI file", elementId);
@@ -341,7 +365,7 @@ int CDTDStandardBuilder::GenerateDictElements(XMLDictionaryElement& element,
         }
         ++position;
     }
-    element.setAttributeList(chain);
     element.setNumAttributes(static_cast<int32_t>(chain.size()));
+    element.setAttributeList(std::move(chain));
     return 0;
 }

@@ -20,12 +20,10 @@ XERCES_CPP_NAMESPACE_BEGIN
 class ContentSpecNode;
 class DTDElementDecl;
 class DTDValidator;
-class SecurityManager;
 XERCES_CPP_NAMESPACE_END
 
-class BoundedSAXParser;
 class DicContSpec;
-class LocalEntityResolver;
+class DtdParser;
 class XMLDictionary;
 class XMLDictionaryElement;
 struct ConversionSettings;
@@ -57,9 +55,16 @@ public:
 private:
     void WalkGroup(const xercesc::ContentSpecNode* node, LoopGroupKind kind, Occurrence occurrence,
                    const cString& parentName, DicContSpec& contentSpecs, cStringList* reuseList);
+    // Walks the members of the group node heads, all with the member occurrence.
+    void WalkMembers(const xercesc::ContentSpecNode* node, Occurrence member, const cString& parentName,
+                     DicContSpec& contentSpecs, cStringList* reuseList);
     void LoopGroup(const xercesc::ContentSpecNode* node, LoopGroupKind kind, Occurrence occurrence,
                    const cString& parentName, DicContSpec& contentSpecs, cStringList* reuseList);
-    const xercesc::DTDElementDecl* FindDeclaration(const cString& name);
+    struct KnownDeclaration {
+        const xercesc::DTDElementDecl* declaration;
+        cString fullName;
+    };
+    const KnownDeclaration* FindDeclaration(const cString& name);
     // Shows the message for the id, marks the generation failed and returns -1.
     int Fail(const char* format, const cString& id);
     // Writes the segment and data element definitions of an element reached the first time; 0 or -1.
@@ -68,9 +73,7 @@ private:
 
     const ConversionSettings& settings_;
     xercesc::DTDValidator* validator_ = nullptr; // owned by the parser
-    std::unique_ptr<LocalEntityResolver> resolver_;
-    std::unique_ptr<xercesc::SecurityManager> securityManager_;
-    std::unique_ptr<BoundedSAXParser> parser_;
+    std::unique_ptr<DtdParser> parser_;
     CEIFWriter writer_;
     XMLDictionary* dictionary_ = nullptr;
     int32_t choiceCounter_ = 0;
@@ -78,6 +81,6 @@ private:
     AncestorList ancestors_;
     int32_t status_ = 0;
     // The first declaration of each raw name, in the parser's order, built once the DTD is parsed.
-    std::unordered_map<std::string, const xercesc::DTDElementDecl*> declarations_;
+    std::unordered_map<std::string, KnownDeclaration> declarations_;
     bool declarationsIndexed_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/base/StrUtil.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -25,19 +26,6 @@ constexpr int kElementUsageLine = 393;
 constexpr int kSegmentUsageLine = 516;
 
 constexpr size_t kErrorTextLimit = 127;
-
-std::string Field(const char* keyword, const std::string& value) {
-    std::string field = " ";
-    field += keyword;
-    field += '(';
-    field += value;
-    field += ')';
-    return field;
-}
-
-std::string Field(const char* keyword, long value) {
-    return Field(keyword, std::to_string(value));
-}
 
 std::string HeaderLine() {
     std::time_t now = std::time(nullptr);
@@ -65,15 +53,40 @@ int CEIFWriter::CheckStream(const char* failure, int traceLine) {
     return -1;
 }
 
-int CEIFWriter::WriteRecord(const std::string& record, int traceLine) {
-    output_ << record << "\r\n";
+CEIFWriter& CEIFWriter::Begin(const char* recordType) {
+    recordLength_ = 0;
+    size_t length = std::strlen(recordType);
+    std::memcpy(Extend(length), recordType, length);
+    return *this;
+}
+
+char* CEIFWriter::Extend(size_t count) {
+    if (recordLength_ + count > recordCapacity_) {
+        size_t capacity = std::max(recordCapacity_ * 2, recordLength_ + count + 256);
+        auto larger = std::make_unique<char[]>(capacity);
+        if (recordLength_ > 0)
+            std::memcpy(larger.get(), record_.get(), recordLength_);
+        record_ = std::move(larger);
+        recordCapacity_ = capacity;
+    }
+    char* at = record_.get() + recordLength_;
+    recordLength_ += count;
+    return at;
+}
+
+void CEIFWriter::Emit() {
+    std::memcpy(Extend(2), "\r\n", 2);
+    output_.write(record_.get(), static_cast<std::streamsize>(recordLength_));
+}
+
+int CEIFWriter::WriteRecord(int traceLine) {
+    Emit();
     return CheckStream("Error writing EI file", traceLine);
 }
 
 int CEIFWriter::Open(const cString& path) {
     errno = 0;
-    output_.open(path.str(), std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!output_.is_open()) {
+    if (!output_.open(path.str())) {
         int errorNumber = errno;
         RecordFailure(errorNumber);
         LogMessage("Error opening file (%s)", path.str().c_str());
@@ -88,56 +101,77 @@ int CEIFWriter::Open(const cString& path) {
 
 int CEIFWriter::WriteStandard(const cString& id, const cString& description) {
     standardId_ = id.str().substr(0, 8);
-    return WriteRecord("1Y1" + Field("STDID", standardId_) + Field("VERSION", "01") + Field("RELEASE", "01") +
-                           Field("INTENV", "L") + Field("STDDESC", description.str()) + Field("ALLTRXS", "Y"),
-                       kStandardLine);
+    Begin("1Y1")
+        .Field("STDID", standardId_)
+        .Field("VERSION", "01")
+        .Field("RELEASE", "01")
+        .Field("INTENV", "L")
+        .Field("STDDESC", description.str())
+        .Field("ALLTRXS", "Y");
+    return WriteRecord(kStandardLine);
 }
 
 int CEIFWriter::WriteTransaction(const cString& id, const cString& description) {
     transactionId_ = id.str().substr(0, 6);
-    return WriteRecord("1Y2" + Field("STDID", standardId_) + Field("STDTRID", transactionId_) +
-                           Field("STDDESC", description.str()),
-                       kTransactionLine);
+    Begin("1Y2")
+        .Field("STDID", standardId_)
+        .Field("STDTRID", transactionId_)
+        .Field("STDDESC", description.str());
+    return WriteRecord(kTransactionLine);
 }
 
 int CEIFWriter::WriteSegment(const cString& segmentId, const cString& description) {
-    return WriteRecord("1Y4" + Field("STDID", standardId_) + Field("SEGID", segmentId.str()) +
-                           Field("STDDESC", description.str()),
-                       kSegmentLine);
+    Begin("1Y4")
+        .Field("STDID", standardId_)
+        .Field("SEGID", segmentId.str())
+        .Field("STDDESC", description.str());
+    return WriteRecord(kSegmentLine);
 }
 
 int CEIFWriter::WriteElement(const cString& elementId, const cString& description, int32_t minimum,
                              int32_t maximum) {
-    return WriteRecord("1Y6" + Field("STDID", standardId_) + Field("DEID", elementId.str()) +
-                           Field("DETYPE", "CH") + Field("DEMIN", minimum) + Field("DEMAX", maximum) +
-                           Field("STDDESC", description.str()),
-                       kElementLine);
+    Begin("1Y6")
+        .Field("STDID", standardId_)
+        .Field("DEID", elementId.str())
+        .Field("DETYPE", "CH")
+        .Field("DEMIN", minimum)
+        .Field("DEMAX", maximum)
+        .Field("STDDESC", description.str());
+    return WriteRecord(kElementLine);
 }
 
 int CEIFWriter::WriteElementUsage(const cString& segmentId, const cString& elementId, int32_t position,
                                   bool required) {
-    return WriteRecord("1Y5" + Field("STDID", standardId_) + Field("SEGID", segmentId.str()) +
-                           Field("POSNO", position) + Field("DEID", elementId.str()) +
-                           Field("DEREQ", required ? "M" : "O"),
-                       kElementUsageLine);
+    Begin("1Y5")
+        .Field("STDID", standardId_)
+        .Field("SEGID", segmentId.str())
+        .Field("POSNO", position)
+        .Field("DEID", elementId.str())
+        .Field("DEREQ", required ? "M" : "O");
+    return WriteRecord(kElementUsageLine);
 }
 
 int CEIFWriter::WriteSegmentUsage(const cString& segmentId, bool required, bool repeating) {
-    std::string record = "1Y3" + Field("STDID", standardId_) + Field("STDTRID", transactionId_) +
-                         Field("TABLENO", "1") + Field("POSNO", positionCounter_) +
-                         Field("SEGID", segmentId.str()) + Field("SEGREQ", required ? "M" : "O") +
-                         Field("SEGMAX", repeating ? 9999 : 1) + Field("UNLIMMAX", repeating ? 1 : 0);
+    Begin("1Y3")
+        .Field("STDID", standardId_)
+        .Field("STDTRID", transactionId_)
+        .Field("TABLENO", "1")
+        .Field("POSNO", positionCounter_)
+        .Field("SEGID", segmentId.str())
+        .Field("SEGREQ", required ? "M" : "O")
+        .Field("SEGMAX", repeating ? 9999 : 1)
+        .Field("UNLIMMAX", repeating ? 1 : 0);
     if (!loops_.empty()) {
         loopNode& top = loops_.back();
-        record += Field("NLOOPID", top.loopId);
+        Field("NLOOPID", top.loopId);
         // Only the first segment usage of a loop carries how often the loop repeats.
         if (!top.firstSegmentWritten) {
             top.firstSegmentWritten = true;
-            record += Field("LPREP", top.repeating ? 999999 : 1) + Field("UNLPREP", top.repeating ? 1 : 0);
+            Field("LPREP", top.repeating ? 999999 : 1).Field("UNLPREP", top.repeating ? 1 : 0);
         }
-        record += Field("LPLEV", top.level);
+        Field("LPLEV", top.level);
     }
-    output_ << record << "\r\n";
+    Emit();
     positionCounter_ += 5;
     return CheckStream("Error writing EI file", kSegmentUsageLine);
 }

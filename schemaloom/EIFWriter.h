@@ -2,11 +2,15 @@
 // client imports, numbering segment usages and keeping the stack of open loops they belong to.
 #pragma once
 
+#include "schemaloom/OutputFile.h"
 #include "schemaloom/String.h"
 
+#include <charconv>
 #include <cstdint>
-#include <fstream>
+#include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct loopNode {
@@ -43,7 +47,29 @@ public:
     const std::string& errorText() const { return errorText_; }
 
 private:
-    int WriteRecord(const std::string& record, int traceLine);
+    // A record is built in one reused buffer: its type, then its fields " KEYWORD(value)", then written
+    // with its line end. An export file has hundreds of thousands of fields; the keyword's length is known
+    // where the field is written, so only the value is copied by length.
+    CEIFWriter& Begin(const char* recordType);
+    template <size_t N> CEIFWriter& Field(const char (&keyword)[N], std::string_view value) {
+        char* out = Extend(N - 1 + value.size() + 3);
+        *out++ = ' ';
+        std::memcpy(out, keyword, N - 1);
+        out += N - 1;
+        *out++ = '(';
+        std::memcpy(out, value.data(), value.size());
+        out[value.size()] = ')';
+        return *this;
+    }
+    template <size_t N> CEIFWriter& Field(const char (&keyword)[N], long value) {
+        char digits[24];
+        auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        return Field(keyword, std::string_view(digits, static_cast<size_t>(end - digits)));
+    }
+    // Room for count more characters at the end of the record; their place.
+    char* Extend(size_t count);
+    void Emit();
+    int WriteRecord(int traceLine);
     int CheckStream(const char* failure, int traceLine);
     void RecordFailure(int errorNumber);
 
@@ -51,9 +77,12 @@ private:
     std::string transactionId_;
     int32_t positionCounter_ = 20;
     std::vector<loopNode> loops_; // the top loop is the last one
-    std::ofstream output_;
+    OutputFile output_;
     int32_t loopCounter_ = 0;
     bool opened_ = false;
     bool error_ = false;
     std::string errorText_;
+    std::unique_ptr<char[]> record_;
+    size_t recordLength_ = 0;
+    size_t recordCapacity_ = 0;
 };

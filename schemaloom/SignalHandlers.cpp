@@ -59,6 +59,10 @@ void InstallSignalHandlers() {
         std::signal(signalNumber, OnSignal);
 }
 
+bool SignalPending() {
+    return g_signalPending != 0;
+}
+
 void ThrowIfSignalReceived() {
     if (!g_signalPending)
         return;

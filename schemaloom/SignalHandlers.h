@@ -8,6 +8,9 @@ void OnSignal(int signalNumber);
 
 // Raises edixException "Signal received" when a signal arrived during the running conversion.
 void ThrowIfSignalReceived();
+// Whether an interrupt or termination request waits to end the running conversion; safe to poll often,
+// also from inside the XML parser.
+bool SignalPending();
 
 // Marks the span of one conversion for the handlers.
 class ConversionSignalScope {

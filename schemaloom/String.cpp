@@ -43,19 +43,32 @@ const std::string& cString::str() const {
 void cString::append(const cString& other) {
     if (!other.text_)
         return;
-    std::string joined = Allocate(str());
+    // A failed append leaves the text as it was.
     try {
-        joined += *other.text_;
+        if (text_)
+            *text_ += *other.text_;
+        else
+            text_ = *other.text_;
     } catch (const std::bad_alloc&) {
         RaiseAllocationFailure(
             str::Format("Failed to allocate new cString (%d bytes)", length() + other.length() + 1).c_str());
     }
-    text_ = std::move(joined);
 }
 
 cString cString::concat(const cString& other) const {
-    cString result(*this);
-    result.append(other);
+    if (!other.text_)
+        return *this;
+    cString result;
+    try {
+        std::string joined;
+        joined.reserve(str().size() + other.text_->size());
+        joined += str();
+        joined += *other.text_;
+        result.text_ = std::move(joined);
+    } catch (const std::bad_alloc&) {
+        RaiseAllocationFailure(
+            str::Format("Failed to allocate new cString (%d bytes)", length() + other.length() + 1).c_str());
+    }
     return result;
 }
 

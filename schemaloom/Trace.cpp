@@ -1,13 +1,13 @@
 #include "schemaloom/Trace.h"
 
 #include "schemaloom/ConversionSettings.h"
+#include "schemaloom/OutputFile.h"
 
 #include "platform/base/StrUtil.h"
 
 #include <atomic>
 #include <cerrno>
 #include <ctime>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -47,7 +47,7 @@ void WriteTraceLine(const std::string& text) {
 
 int OpenTraceFile(const std::string& path) {
     CloseTraceFile();
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = OpenOutputFile(path, 0644);
     if (fd < 0)
         return -1;
     g_traceFile.store(fd);

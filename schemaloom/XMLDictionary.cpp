@@ -36,22 +36,24 @@ cString XMLDictionary::MakeShortId(const cString& name) {
     return candidate;
 }
 
-int XMLDictionary::setElement(const XMLDictionaryElement& element) {
+int XMLDictionary::setElement(XMLDictionaryElement element) {
     if (const XMLDictionaryElement* existing = Lookup(byName_, elements_, element.getName())) {
         size_t at = static_cast<size_t>(existing - elements_.data());
         bool segmentIdChanged = !(elements_[at].getSegmentId() == element.getSegmentId());
-        elements_[at] = element;
+        elements_[at] = std::move(element);
         if (segmentIdChanged)
             IndexSegmentIds();
         return 0;
     }
     try {
-        elements_.push_back(element);
+        cString name = element.getName();
+        cString segmentId = element.getSegmentId();
+        elements_.push_back(std::move(element));
         size_t at = elements_.size() - 1;
-        if (!element.getName().isNull())
-            byName_.emplace(element.getName().str(), at);
-        if (!element.getSegmentId().isNull())
-            bySegmentId_.emplace(element.getSegmentId().str(), at);
+        if (!name.isNull())
+            byName_.emplace(name.str(), at);
+        if (!segmentId.isNull())
+            bySegmentId_.emplace(segmentId.str(), at);
     } catch (const std::bad_alloc&) {
         edixException::Raise(EdixMessage::MemoryAllocation,
                              elements_.empty() ? "Allocating ElementList in XMLDictionary::setElement"

@@ -41,7 +41,7 @@ public:
     DictionaryHeader getHeader() const { return header_; }
 
     // Appends the element, or replaces the first element of the same name.
-    int setElement(const XMLDictionaryElement& element);
+    int setElement(XMLDictionaryElement element);
     // The element, or an element without name when there is none. The reference is good until the next
     // setElement.
     const XMLDictionaryElement& findElement(const cString& name) const;

@@ -2,6 +2,7 @@
 
 #include "schemaloom/EdixException.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -61,6 +62,18 @@ DicContSpec& DicContSpec::operator=(const DicContSpec& other) {
         hasLoop_ = false;
         for (const ContentSpecEntry& entry : other.entries_)
             appendWithChildren(entry.name, entry.parent, entry.children);
+    }
+    return *this;
+}
+
+DicContSpec& DicContSpec::operator=(DicContSpec&& other) noexcept {
+    if (this != &other) {
+        entries_ = std::move(other.entries_);
+        firstByName_ = std::move(other.firstByName_);
+        cursor_ = kNoCursor;
+        hasLoop_ = std::any_of(entries_.begin(), entries_.end(),
+                               [](const ContentSpecEntry& entry) { return entry.name.startsWith("$"); });
+        other.clear();
     }
     return *this;
 }

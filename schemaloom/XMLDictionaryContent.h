@@ -43,7 +43,11 @@ class DicContSpec {
 public:
     DicContSpec() = default;
     DicContSpec(const DicContSpec& other);
+    // Lets the dictionary's element list grow without copying every list.
+    DicContSpec(DicContSpec&& other) noexcept = default;
     DicContSpec& operator=(const DicContSpec& other);
+    // Takes the other's entries; hasLoop then tells, as after an assignment, whether one of them is a loop.
+    DicContSpec& operator=(DicContSpec&& other) noexcept;
 
     // Adds an entry without children; a name beginning with "$" (a loop group) sets hasLoop.
     void append(const cString& name, const cString& parent);

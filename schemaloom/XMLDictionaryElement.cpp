@@ -27,6 +27,11 @@ int XMLDictionaryElement::setAttributeList(const DictionaryAttributeList& attrib
     return 0;
 }
 
+int XMLDictionaryElement::setAttributeList(DictionaryAttributeList&& attributes) {
+    attributes_ = std::move(attributes);
+    return 0;
+}
+
 DictionaryAttributeList XMLDictionaryElement::getAttributeList() const {
     try {
         return attributes_;

@@ -2,8 +2,8 @@
 // type, attribute usages and content-spec entries.
 #pragma once
 
-#include "schemaloom/XMLDictionaryContent.h"
 #include "schemaloom/String.h"
+#include "schemaloom/XMLDictionaryContent.h"
 
 #include <cstdint>
 #include <vector>
@@ -32,10 +32,12 @@ public:
     int32_t getNumAttributes() const { return numAttributes_; }
 
     int setAttributeList(const DictionaryAttributeList& attributes);
+    int setAttributeList(DictionaryAttributeList&& attributes);
     DictionaryAttributeList getAttributeList() const;
     const DictionaryAttributeList& attributes() const { return attributes_; }
 
     void setContentSpecList(const DicContSpec& contentSpecs) { contentSpecs_ = contentSpecs; }
+    void setContentSpecList(DicContSpec&& contentSpecs) { contentSpecs_ = std::move(contentSpecs); }
     DicContSpec getContentSpecList() const { return contentSpecs_; }
     const DicContSpec& contentSpecs() const { return contentSpecs_; }
 

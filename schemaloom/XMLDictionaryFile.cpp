@@ -2,12 +2,15 @@
 // Read back as a stream of blank-separated words, so a value must hold no blank.
 #include "schemaloom/XMLDictionary.h"
 
+#include "schemaloom/OutputFile.h"
 #include "schemaloom/Trace.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 
 namespace {
 constexpr const char* kCodeFile = "edixmldi";
@@ -19,18 +22,40 @@ void LogSystemFailure(int line, const char* operation) {
                std::strerror(errorNumber));
 }
 
+// Collects the lines and hands them to the stream in large pieces: a dictionary runs to 100,000 lines.
 class DictionaryFileWriter {
 public:
     explicit DictionaryFileWriter(std::ostream& out) : out_(out) {}
 
-    void Line(const std::string& text) { out_ << text << "\r\n"; }
-    void Labelled(const char* label, const std::string& value) { Line(std::string(label) + "  " + value); }
-    void Labelled(const char* label, long value) { Labelled(label, std::to_string(value)); }
+    void Line(std::string_view text) {
+        text_ += text;
+        text_ += "\r\n";
+        if (text_.size() >= kPiece)
+            Flush();
+    }
+    void Labelled(const char* label, std::string_view value) {
+        text_ += label;
+        text_ += "  ";
+        Line(value);
+    }
+    void Labelled(const char* label, long value) {
+        char digits[24];
+        auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        Labelled(label, std::string_view(digits, static_cast<size_t>(end - digits)));
+    }
     void Flag(bool value) { Line(value ? "1" : "0"); }
-    void OrNull(const cString& value) { Line(value.isZeroLength() ? kNullWord : value.str()); }
+    void OrNull(const cString& value) {
+        Line(value.isZeroLength() ? std::string_view(kNullWord) : value.str());
+    }
+    void Flush() {
+        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
+    }
 
 private:
+    static constexpr size_t kPiece = size_t{64} * 1024;
     std::ostream& out_;
+    std::string text_;
 };
 
 void WriteElement(DictionaryFileWriter& file, const XMLDictionaryElement& element) {
@@ -185,8 +210,8 @@ int ReadElement(DictionaryFileReader& file, XMLDictionaryElement& element) {
 int XMLDictionary::Write(const cString& path) const {
     LogMessage("Writing the XML Dictionary file %s", path.str().c_str());
     errno = 0;
-    std::ofstream out(path.str(), std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!out.is_open()) {
+    OutputFile out;
+    if (!out.open(path.str())) {
         LogMessage("Error in opening the output Dictionary file");
         LogSystemFailure(687, "open");
         return -1;
@@ -203,6 +228,7 @@ int XMLDictionary::Write(const cString& path) const {
     file.Labelled("NumElements:", static_cast<long>(elements_.size()));
     for (const XMLDictionaryElement& element : elements_)
         WriteElement(file, element);
+    file.Flush();
     out.close();
     if (out.fail()) {
         LogMessage("Error in writing the Dictionary file");

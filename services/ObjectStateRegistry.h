@@ -8,6 +8,7 @@
 #include <string>
 
 class CObject;
+struct ObjectNotice;
 
 class IObjectStateRegistry {
 public:
@@ -19,6 +20,9 @@ public:
     // CConfigAgent::SaveObjectState and RestoreObjectState of a registered object.
     virtual void SaveObjectState(CObject* object) = 0;
     virtual void RestoreObjectState(CObject* object) = 0;
+    // CAppState::NotifyObjects: hands a change notice to every registered window. A registry without
+    // windows has no one to tell.
+    virtual void NotifyObjects(ObjectNotice* notice, BOOL send) {}
 };
 
 // The installed registry, or nullptr.

@@ -78,7 +78,7 @@ public:
     BOOL ReleaseObject(CObject* object);
 
     LRESULT SendToObject(ObjectNotice* notice, CWnd* window, BOOL send);
-    void NotifyObjects(ObjectNotice* notice, BOOL send);
+    void NotifyObjects(ObjectNotice* notice, BOOL send) override;
 
     BOOL CollectOpenObjects();
     BOOL ReopenObjects();

@@ -3,12 +3,13 @@
 // Paste to the edit control that has the focus.
 #pragma once
 
+#include "editor/EditorFrameRect.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/ToolBar.h"
 
 class CCmdUI;
 
-class CEditFrame : public CMDIChildWnd {
+class CEditFrame : public CMDIChildWnd, public IEditorFrameRect {
     DECLARE_DYNCREATE(CEditFrame)
 
 public:
@@ -17,9 +18,9 @@ public:
 
     // The last rectangle in normal state, in the MDI client's coordinates; taken from the window placement
     // first while the frame is maximised or minimised.
-    CRect GetNormalRect();
+    CRect GetNormalRect() override;
     // Takes the frame's window rectangle as the normal rectangle.
-    void StoreWindowRect();
+    void StoreWindowRect() override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

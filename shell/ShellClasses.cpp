@@ -6,6 +6,7 @@
 #include "shell/EDIEditFrame.h"
 #include "shell/EDIListDoc.h"
 #include "shell/EDIListFrame.h"
+#include "shell/EDIListTabView.h"
 #include "shell/EDITreeView.h"
 #include "shell/EventLogTabPageGeneral.h"
 #include "shell/MainFrame.h"
@@ -19,8 +20,8 @@ void RegisterShellClasses() {
     // By name: the documents, frames and views of the document templates, the windows the application
     // state reopens, and the editor page the page registry names.
     for (const CRuntimeClass* byName :
-         {RUNTIME_CLASS(CEDIListDoc), RUNTIME_CLASS(CEDIListFrame), RUNTIME_CLASS(CEDIEditFrame),
-          RUNTIME_CLASS(CTreeDoc), RUNTIME_CLASS(CTreeFrame), RUNTIME_CLASS(CEDITreeView),
-          RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CEventLogTabPageGeneral)})
+         {RUNTIME_CLASS(CEDIListDoc), RUNTIME_CLASS(CEDIListFrame), RUNTIME_CLASS(CEDIListTabView),
+          RUNTIME_CLASS(CEDIEditFrame), RUNTIME_CLASS(CTreeDoc), RUNTIME_CLASS(CTreeFrame),
+          RUNTIME_CLASS(CEDITreeView), RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CEventLogTabPageGeneral)})
         CRuntimeClass::Register(byName);
 }

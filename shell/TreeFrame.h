@@ -5,6 +5,7 @@
 // touched.
 #pragma once
 
+#include "objmgr/QueryLoadingFrame.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/ToolBar.h"
 
@@ -13,7 +14,7 @@
 class CCmdUI;
 class CEDITreeView;
 
-class CTreeFrame : public CMDIChildWnd {
+class CTreeFrame : public CMDIChildWnd, public IQueryLoadingFrame {
     DECLARE_DYNCREATE(CTreeFrame)
 
 public:
@@ -26,9 +27,9 @@ public:
     ~CTreeFrame() override;
 
     // Set while a query fills the tree; the tool bar and menu follow at once.
-    void SetLoading(BOOL loading);
+    void SetLoading(BOOL loading) override;
     BOOL IsLoading() const { return *m_pLoading != 0; }
-    std::weak_ptr<const int> GetLoadingFlag() const { return m_pLoading; }
+    std::weak_ptr<const int> GetLoadingFlag() const override { return m_pLoading; }
 
     CEDITreeView* GetTreeView() const;
 

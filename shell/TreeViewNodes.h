@@ -1,18 +1,13 @@
-// The node records of a tree window: the pointers their data words carry, and new nodes as the view adds
-// them (emphasized, one image, a kind and a data word).
+// The node records of a tree window: new nodes as the view adds them (emphasized, one image, a kind and a
+// data word); the pointers their data words carry become pointers through PointerOf.
 #pragma once
 
 #include "editor/TreeNodeInfo.h"
+#include "platform/ui/WindowMessages.h"
 #include "shell/TreeNodeKind.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
-
-// Node data words and the tree's message parameters carry pointers: the one place they become pointers.
-template <class T> T* PointerOf(std::uintptr_t word) {
-    return reinterpret_cast<T*>(word); // NOLINT(performance-no-int-to-ptr)
-}
 
 inline std::unique_ptr<CTreeNodeInfo> MakeNode(TreeNodeKind kind, UINT image, const std::string& text,
                                                DWORD_PTR data) {

@@ -1,7 +1,6 @@
 #include "shell/WindowOpener.h"
 
 #include "core/EDILogicalDB.h"
-#include "editor/EDIListTabView.h"
 #include "exchange/EIFile.h"
 #include "objmgr/Query.h"
 #include "platform/ui/DocTemplate.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/View.h"
 #include "services/MessageLog.h"
 #include "shell/EDIListDoc.h"
+#include "shell/EDIListTabView.h"
 #include "shell/ListDocSection.h"
 #include "shell/TreeDoc.h"
 

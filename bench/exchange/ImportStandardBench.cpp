@@ -5,6 +5,8 @@
 // Prints both times, the statements each sent and the ratio.
 //   bench_import_standard
 #include "bench/support/BenchSystem.h"
+#include "bench/support/BenchTargets.h"
+#include "bench/support/CancelEveryBox.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
@@ -20,12 +22,9 @@
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
 #include "shell/CompositionRoot.h"
-#include "tools/schema/DatabaseSetup.h"
-#include "tools/schema/OdbcIniRegistry.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -45,18 +44,6 @@ constexpr int kCodeListEntries = 80;
 // The tables the standard fills, parents before members.
 constexpr const char* kTables[] = {"EDISTDSTH", "EDISTDTXH", "EDISTDSGH", "EDISTDDEH", "EDIPSTD",
                                    "EDIPSTV",   "EDISTDTXD", "EDISTDSGD", "EDISTDTXN"};
-
-
-// A benchmark has nobody to answer: each message is printed and answered Cancel, so nothing is retried.
-class CancelEveryBox : public IMessageBoxSink {
-public:
-    CancelEveryBox() { SetMessageBoxSink(this); }
-    ~CancelEveryBox() override { SetMessageBoxSink(nullptr); }
-    int ShowMessageBox(const std::string& text, const std::string&, UINT, UINT) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        return IDCANCEL;
-    }
-};
 
 void Execute(CDatabase& db, const std::string& sql) {
     db.ExecuteSQL(sql);
@@ -241,64 +228,8 @@ long InsertPlain(CDatabase& target, const std::string& qualifier, std::vector<Ta
 
 // ---- the systems ----
 
-// A target system's definitions: SQLite files in the folder, or a schema of the PostgreSQL server.
-struct Target {
-    std::string dataSource;
-    std::string qualifier;
-    std::string connect; // for the plain copy
-};
-
-Target SqliteTarget(const std::string& folder, const std::string& name) {
-    DatabaseSetup::CreateSqlite(folder, {name, "", "bench"}, folder + "/odbc.ini");
-    return {name, "", "DSN=" + name + ";"};
-}
-
-Target PostgresTarget(const std::string& folder, const std::string& server, const std::string& name) {
-    CDatabase db;
-    db.OpenEx(server);
-    DatabaseSetup::Install(db, SchemaDdl(SqlDialect::PostgreSQL, name), SchemaPart::Definitions);
-    OdbcIniKeys keys;
-    for (const std::string& part : str::Split(server, ';')) {
-        const std::size_t equals = part.find('=');
-        if (equals == std::string::npos)
-            continue;
-        const std::string key = str::Trim(part.substr(0, equals));
-        const std::string value = str::Trim(part.substr(equals + 1));
-        keys.emplace_back(key, value);
-        // psqlODBC reads a data source's user and password under these names.
-        if (str::EqualsNoCase(key, "UID"))
-            keys.emplace_back("Username", value);
-        if (str::EqualsNoCase(key, "PWD"))
-            keys.emplace_back("Password", value);
-    }
-    RegisterDataSource(folder + "/odbc.ini", name, keys);
-    return {name, name, server};
-}
-
-// The PostgreSQL server of the pg tests, started for the run; empty when it cannot start.
-class PostgresServer {
-public:
-    explicit PostgresServer(const std::string& folder) : m_state(folder + "/pg") {
-        const std::string command = "bash " VL_SOURCE_DIR "/tests/support/pg_cluster.sh start " + m_state;
-        if (std::system(command.c_str()) != 0)
-            return;
-        std::ifstream in(m_state + "/connect");
-        std::getline(in, m_connect);
-    }
-    ~PostgresServer() {
-        const std::string command = "bash " VL_SOURCE_DIR "/tests/support/pg_cluster.sh stop " + m_state;
-        if (std::system(command.c_str()) != 0)
-            std::fprintf(stderr, "the PostgreSQL server did not stop\n");
-    }
-    const std::string& Connect() const { return m_connect; }
-
-private:
-    std::string m_state;
-    std::string m_connect;
-};
-
-void Compare(const char* driver, const std::string& path, long records, const Target& imported,
-             const Target& plain, std::vector<TableCopy>& copies) {
+void Compare(const char* driver, const std::string& path, long records, const BenchTarget& imported,
+             const BenchTarget& plain, std::vector<TableCopy>& copies) {
     CEDILogicalDB system;
     if (!system.SetDefinition(imported.dataSource, imported.dataSource, str::Lower(imported.qualifier))) {
         std::fprintf(stderr, "%s: the target system cannot be opened\n", driver);
@@ -335,18 +266,16 @@ void Compare(const char* driver, const std::string& path, long records, const Ta
 } // namespace
 
 int main() {
-    char folderTemplate[] = "/tmp/vlbench-import-XXXXXX";
-    const char* made = mkdtemp(folderTemplate);
-    if (made == nullptr)
+    const BenchFolder bench("vlbench-import");
+    if (!bench.IsReady())
         return 1;
-    const std::string folder = made;
-    setenv("ODBCINI", (folder + "/odbc.ini").c_str(), 1);
+    const std::string& folder = bench.Path();
     // What the program installs: strings, classes, the column exits and the import record reader.
     ComposeClientParts();
     CancelEveryBox boxes;
 
     // The source and its export file.
-    const Target source = SqliteTarget(folder, "SOURCE");
+    const BenchTarget source = SqliteTarget(folder, "SOURCE");
     const std::string path = folder + "/standard.eif";
     {
         CDatabase db;
@@ -367,15 +296,9 @@ int main() {
     }
 
     Compare("SQLite", path, records, SqliteTarget(folder, "IMPORTED"), SqliteTarget(folder, "PLAIN"), copies);
-    {
-        PostgresServer server(folder);
-        if (server.Connect().empty())
-            std::printf("PostgreSQL: no server (see the cluster script's message)\n");
-        else
-            Compare("PostgreSQL", path, records, PostgresTarget(folder, server.Connect(), "PGIMPORTED"),
-                    PostgresTarget(folder, server.Connect(), "PGPLAIN"), copies);
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    RunOnPostgres(folder, "PGIMPORTED", [&](const BenchTarget& imported) {
+        Compare("PostgreSQL", path, records, imported, PostgresTarget(folder, imported.connect, "PGPLAIN"),
+                copies);
+    });
     return 0;
 }

@@ -8,8 +8,6 @@
 #include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
-#include "editor/EDIListTabPage.h"
-#include "editor/EDIListTabView.h"
 #include "objmgr/Query.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/DocTemplate.h"
@@ -18,6 +16,8 @@
 #include "platform/ui/WinApp.h"
 #include "shell/EDIListDoc.h"
 #include "shell/EDIListFrame.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
 #include "shell/WindowOpener.h"
 
 #include <algorithm>

@@ -9,9 +9,16 @@ CBitmap::~CBitmap() = default;
 
 BOOL CBitmap::LoadBitmap(UINT resourceId) {
     const BitmapResource* resource = BitmapResources::Find(resourceId);
-    if (!resource)
-        return FALSE;
-    QImage image = QImage::fromData(resource->png.data(), int(resource->png.size()), "PNG");
+    return resource && LoadPng(resource->png);
+}
+
+BOOL CBitmap::LoadBitmap(const char* resourceName) {
+    const NamedBitmapResource* resource = resourceName ? NamedBitmaps::Find(resourceName) : nullptr;
+    return resource && LoadPng(resource->png);
+}
+
+BOOL CBitmap::LoadPng(std::span<const unsigned char> png) {
+    QImage image = QImage::fromData(png.data(), int(png.size()), "PNG");
     if (image.isNull())
         return FALSE;
     m_image = std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));

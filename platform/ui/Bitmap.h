@@ -5,6 +5,7 @@
 #include "platform/ui/GdiObjects.h"
 
 #include <memory>
+#include <span>
 
 class CDC;
 class QImage;
@@ -23,8 +24,9 @@ public:
     CBitmap();
     ~CBitmap() override;
 
-    // FALSE when the program has no bitmap of that id (or it cannot be read).
+    // FALSE when the program has no bitmap of that id or name (or it cannot be read).
     BOOL LoadBitmap(UINT resourceId);
+    BOOL LoadBitmap(const char* resourceName);
     // A blank picture of the size, for drawing through a memory context of `dc`.
     BOOL CreateCompatibleBitmap(CDC* dc, int width, int height);
     // Fills in the size; 0 when the bitmap holds no picture.
@@ -34,5 +36,7 @@ public:
     QImage* GetImage() const { return m_image.get(); }
 
 private:
+    BOOL LoadPng(std::span<const unsigned char> png);
+
     std::unique_ptr<QImage> m_image;
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/ui/BitmapButton.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WndQt.h"
@@ -26,6 +27,9 @@ QWidget* CButton::CreateWidget(const DialogControl& control, QWidget* parent) {
         button = radio;
         break;
     }
+    case BS_OWNERDRAW:
+        button = CBitmapButton::CreateFaceWidget(parent);
+        break;
     default: {
         auto* push = new QPushButton(parent);
         push->setAutoDefault(false);

@@ -63,8 +63,8 @@ int CImageList::Add(CBitmap* bitmap, CBitmap* mask) {
                                  : picture->convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int first = GetImageCount();
     for (int x = 0; x + m_width <= source.width(); x += m_width)
-        m_images.push_back(std::make_unique<QImage>(
-            source.copy(x, 0, m_width, m_height).convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+        m_images.push_back(std::make_unique<QImage>(OnBackground(
+            source.copy(x, 0, m_width, m_height).convertToFormat(QImage::Format_ARGB32_Premultiplied))));
     return first;
 }
 
@@ -75,9 +75,33 @@ int CImageList::Add(HICON icon) {
     if (image.isNull())
         return -1;
     m_images.push_back(std::make_unique<QImage>(
-        image.scaled(m_width, m_height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+        OnBackground(image.scaled(m_width, m_height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied))));
     return GetImageCount() - 1;
+}
+
+int CImageList::AddPicture(const QImage& picture) {
+    if (m_width <= 0 || picture.width() != m_width || picture.height() != m_height)
+        return -1;
+    m_images.push_back(
+        std::make_unique<QImage>(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+    return GetImageCount() - 1;
+}
+
+COLORREF CImageList::SetBkColor(COLORREF color) {
+    const COLORREF before = m_bkColor;
+    m_bkColor = color;
+    return before;
+}
+
+QImage CImageList::OnBackground(const QImage& picture) const {
+    if (m_bkColor == CLR_NONE)
+        return picture;
+    QImage laid(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    laid.fill(QColor(GetRValue(m_bkColor), GetGValue(m_bkColor), GetBValue(m_bkColor)));
+    QPainter painter(&laid);
+    painter.drawImage(0, 0, picture);
+    return laid;
 }
 
 int CImageList::GetImageCount() const {

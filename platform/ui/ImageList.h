@@ -18,7 +18,9 @@ class QImage;
 
 inline constexpr UINT ILC_MASK = 0x0001;
 inline constexpr UINT ILC_COLOR = 0x0000;
+inline constexpr UINT ILC_COLOR4 = 0x0004;
 inline constexpr UINT ILC_COLOR32 = 0x0020;
+inline constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
 inline constexpr UINT ILD_NORMAL = 0x0000;
 inline constexpr UINT ILD_TRANSPARENT = 0x0001;
 
@@ -44,6 +46,13 @@ public:
     int GetImageCount() const;
     BOOL GetImageInfo(int image, IMAGEINFO* info) const;
 
+    // For the layer's controls: the picture of an index (nullptr out of range), and a picture added as it is
+    // (its index, or -1 when it is not of the list's size).
+    const QImage* GetPicture(int image) const { return Image(image); }
+    int AddPicture(const QImage& picture);
+    // The colour the list's pictures are laid on (CLR_NONE: none, they stay transparent); the earlier one.
+    COLORREF SetBkColor(COLORREF color);
+
     // Draws the picture with its top left at the point; FALSE for an index out of range.
     BOOL Draw(COwnerDrawDC* dc, int image, CPoint at, UINT style) const;
     // Draws the picture engraved, as disabled things show: its shape in the highlight colour one pixel
@@ -58,14 +67,20 @@ public:
     static BOOL DragEnter(CWnd* lock, CPoint point);
     static BOOL DragLeave(CWnd* lock);
     static BOOL DragMove(CPoint point);
+    // Shows or hides the drag image where it is, without moving it; FALSE when no drag image began.
+    static BOOL DragShowNolock(BOOL show);
     // Whether the drag image is shown now.
     static BOOL IsDragImageShown();
 
 private:
     const QImage* Image(int image) const;
 
+    // The picture laid on the background colour, when the list has one.
+    QImage OnBackground(const QImage& picture) const;
+
     int m_width = 0;
     int m_height = 0;
     UINT m_flags = 0;
+    COLORREF m_bkColor = CLR_NONE;
     std::vector<std::unique_ptr<QImage>> m_images;
 };

@@ -50,6 +50,13 @@ BOOL CImageList::DragMove(CPoint) {
     return State().picture.isNull() ? FALSE : TRUE;
 }
 
+BOOL CImageList::DragShowNolock(BOOL show) {
+    if (State().picture.isNull())
+        return FALSE;
+    State().shown = show != FALSE;
+    return TRUE;
+}
+
 BOOL CImageList::IsDragImageShown() {
     return State().shown;
 }

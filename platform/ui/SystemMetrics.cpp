@@ -12,6 +12,7 @@ int GetSystemMetrics(int index) {
     case SM_CYSCREEN:
         return screen ? screen->geometry().height() : 0;
     case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
         return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     case SM_CXEDGE:
         return QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);

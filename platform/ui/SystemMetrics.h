@@ -3,7 +3,9 @@
 
 inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
+// The width of a vertical and the height of a horizontal scroll bar.
 inline constexpr int SM_CXVSCROLL = 2;
+inline constexpr int SM_CYHSCROLL = 3;
 inline constexpr int SM_CYCAPTION = 4;
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;

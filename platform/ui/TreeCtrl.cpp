@@ -3,7 +3,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ChildControl.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/QuietWidget.h"
+#include "platform/ui/TreeCtrlQt.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,32 +19,14 @@
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
+using namespace treectrl;
+
 namespace {
-constexpr int kDataRole = Qt::UserRole;
-constexpr int kDropHighlightRole = Qt::UserRole + 1;
-constexpr int kExpandedOnceRole = Qt::UserRole + 2;
 constexpr const char* kNotifyItemProperty = "vlNotifyItem";
 constexpr const char* kExpandSignProperty = "vlNotifyFromExpandSign";
 constexpr int kVirtualKeyDelete = 0x2E;
 constexpr int kVirtualKeyAdd = 0x6B;
 constexpr int kVirtualKeySubtract = 0x6D;
-
-using TreeViewWidget = QuietWidget<QTreeWidget>;
-
-TreeViewWidget* View(const CWnd* wnd) {
-    return dynamic_cast<TreeViewWidget*>(wnd->GetWidget());
-}
-
-QTreeWidgetItem* ItemOf(HTREEITEM handle) {
-    return reinterpret_cast<QTreeWidgetItem*>(handle);
-}
-HTREEITEM HandleOf(QTreeWidgetItem* item) {
-    return reinterpret_cast<HTREEITEM>(item);
-}
-
-bool IsSpecial(HTREEITEM handle) {
-    return handle == TVI_ROOT || handle == TVI_FIRST || handle == TVI_LAST;
-}
 
 // The item's siblings (the tree's top level for a top-level item) and its place among them.
 int IndexAmongSiblings(QTreeWidget* view, QTreeWidgetItem* item) {
@@ -302,11 +284,18 @@ BOOL CTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
     if (!CreateChildControl(*this, &CTreeCtrl::CreateWidget, line, rect, parent))
         return FALSE;
     View(this)->setRootIsDecorated((style & TVS_LINESATROOT) != 0);
+    if (style & TVS_NOSCROLL)
+        MakeNonScrolling(*View(this));
     return TRUE;
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
-    TreeViewWidget* view = View(this);
+    return InsertWhole(*this, text, nullptr, nullptr, parent, after);
+}
+
+HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const ItemImages* images,
+                                const DWORD_PTR* data, HTREEITEM parent, HTREEITEM after) {
+    TreeViewWidget* view = View(&tree);
     if (!view)
         return nullptr;
     QTreeWidgetItem* parentItem = (parent == TVI_ROOT || !parent) ? nullptr : ItemOf(parent);
@@ -322,11 +311,19 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREE
     } catch (const std::bad_alloc&) {
         RunGuarded([&] {
             NMHDR notice{nullptr, 0, NM_OUTOFMEMORY};
-            NotifyParent(notice);
+            tree.NotifyParent(notice);
         });
         return nullptr;
     }
+    // The item is made whole before it joins the view, which then hears of it once.
     item->setText(0, QString::fromStdString(text));
+    if (data)
+        item->setData(0, kDataRole, QVariant::fromValue(qulonglong(*data)));
+    if (images) {
+        item->setData(0, kImageRole, images->image);
+        item->setData(0, kSelectedImageRole, images->selectedImage);
+        ShowItemImage(*view, *item);
+    }
     if (parentItem)
         parentItem->insertChild(at, item);
     else

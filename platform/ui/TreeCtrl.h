@@ -4,7 +4,8 @@
 // TVN_ITEMEXPANDED; when the user starts dragging an item with the left or right button, TVN_BEGINDRAG or
 // TVN_BEGINRDRAG (not with TVS_DISABLEDRAGDROP); NM_OUTOFMEMORY when an item could not be made. When its
 // owner opens items (SetOwnerOpensItems) it also sends NM_CLICK and NM_RETURN, and TVN_ITEMEXPANDING asks
-// the owner to open or close the item itself.
+// the owner to open or close the item itself. A tree with TVS_NOSCROLL never scrolls and has no frame: its
+// owner sizes it to its items.
 #pragma once
 
 #include "platform/ui/Wnd.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 class CBitmap;
+class CImageList;
 struct DialogControl;
 struct TreeItem;
 using HTREEITEM = TreeItem*;
@@ -29,6 +31,23 @@ inline constexpr DWORD TVS_LINESATROOT = 0x0004;
 inline constexpr DWORD TVS_DISABLEDRAGDROP = 0x0010;
 inline constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
 inline constexpr DWORD TVS_TRACKSELECT = 0x0200;
+inline constexpr DWORD TVS_NOSCROLL = 0x2000;
+
+// Where a point lies against the items (HitTest's flags).
+inline constexpr UINT TVHT_NOWHERE = 0x0001;
+inline constexpr UINT TVHT_ONITEMICON = 0x0002;
+inline constexpr UINT TVHT_ONITEMLABEL = 0x0004;
+inline constexpr UINT TVHT_ONITEMINDENT = 0x0008;
+inline constexpr UINT TVHT_ONITEMBUTTON = 0x0010;
+inline constexpr UINT TVHT_ONITEMRIGHT = 0x0020;
+inline constexpr UINT TVHT_ONITEMSTATEICON = 0x0040;
+inline constexpr UINT TVHT_ONITEM = TVHT_ONITEMICON | TVHT_ONITEMLABEL | TVHT_ONITEMSTATEICON;
+inline constexpr UINT TVHT_ABOVE = 0x0100;
+inline constexpr UINT TVHT_BELOW = 0x0200;
+inline constexpr UINT TVHT_TORIGHT = 0x0400;
+inline constexpr UINT TVHT_TOLEFT = 0x0800;
+
+inline constexpr int TVSIL_NORMAL = 0;
 
 inline constexpr UINT TVIS_SELECTED = 0x0002;
 inline constexpr UINT TVIS_DROPHILITED = 0x0008;
@@ -118,4 +137,31 @@ public:
     BOOL SetDropHighlight(HTREEITEM item);
     // The item's place in top-to-bottom order of all items (closed branches included); -1 for no item.
     int GetItemPosition(HTREEITEM item) const;
+
+    // ---- geometry (client coordinates) ----
+    // The item under the point, with TVHT_* flags telling which part of it (or where else) the point is.
+    HTREEITEM HitTest(CPoint point, UINT* flags) const;
+    // The item at the top of the client area, and the item shown below an item (the next one whose parents
+    // are all open), whether or not it lies inside the client area.
+    HTREEITEM GetFirstVisibleItem() const;
+    HTREEITEM GetNextVisibleItem(HTREEITEM item) const;
+    // The item's whole row, or with textOnly the rectangle of its text; FALSE for an item not shown.
+    BOOL GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const;
+    // The height of one row.
+    int GetItemHeight() const;
+    HTREEITEM GetDropHilightItem() const;
+
+    // ---- images of an image list ----
+    // The list whose pictures the items show by index (TVSIL_NORMAL); it must live as long as the tree
+    // shows it. The earlier list.
+    CImageList* SetImageList(CImageList* images, int which);
+    HTREEITEM InsertItem(const std::string& text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
+                         HTREEITEM after = TVI_LAST);
+    // The same with the item's data.
+    HTREEITEM InsertItem(const std::string& text, int image, int selectedImage, DWORD_PTR data,
+                         HTREEITEM parent, HTREEITEM after);
+    BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
+    BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
+    // A new image list (the caller's) with one picture of the item as it is drawn: its image and its text.
+    CImageList* CreateDragImage(HTREEITEM item);
 };

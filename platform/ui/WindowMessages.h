@@ -94,3 +94,8 @@ inline constexpr int LB_ERR = -1;
 inline constexpr int LB_ERRSPACE = -2;
 inline constexpr int CB_ERR = -1;
 inline constexpr int CB_ERRSPACE = -2;
+
+// Message parameters and item data words that carry pointers: the one place they become pointers again.
+template <class T> T* PointerOf(std::uintptr_t word) {
+    return reinterpret_cast<T*>(word); // NOLINT(performance-no-int-to-ptr)
+}

@@ -6,6 +6,7 @@
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Msg.h"
 #include "platform/ui/PaintCycle.h"
+#include "platform/ui/ScrollBarsQt.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/WidgetText.h"
 #include "platform/ui/WindowClass.h"
@@ -417,6 +418,13 @@ void CWnd::SetActiveWindow() {
     }
 }
 
+std::string CWnd::GetActiveWindowText() {
+    QWidget* active = QApplication::activeModalWidget();
+    if (active == nullptr)
+        active = QApplication::activeWindow();
+    return active ? active->windowTitle().toStdString() : std::string();
+}
+
 void CWnd::SetWindowText(const std::string& text) {
     SendMessage(WM_SETTEXT, 0, LPARAM(text.c_str()));
 }
@@ -488,7 +496,10 @@ void CWnd::GetWindowRect(CRect* rect) const {
 
 void CWnd::GetClientRect(CRect* rect) const {
     QWidget* widget = GetWidget();
-    *rect = widget ? CRect{0, 0, widget->width(), widget->height()} : CRect{};
+    const CSize bars = ScrollBarReserve(widget);
+    *rect = widget
+                ? CRect{0, 0, std::max(widget->width() - bars.cx, 0), std::max(widget->height() - bars.cy, 0)}
+                : CRect{};
 }
 
 void CWnd::ScreenToClient(CPoint* point) const {

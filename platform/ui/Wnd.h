@@ -6,6 +6,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/ScrollInfo.h"
 #include "platform/ui/WindowMessages.h"
 
 #include <functional>
@@ -61,6 +62,9 @@ public:
     CWnd* SetFocus();
     // Raises the top-level window and makes it the active one.
     void SetActiveWindow();
+    // The caption of the window the user works in now: an open modal dialog, else the active top-level
+    // window; empty when there is none.
+    static std::string GetActiveWindowText();
 
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
@@ -98,6 +102,20 @@ public:
     static CWnd* GetCapture();
     void UpdateWindow();
     void Invalidate(BOOL erase = TRUE);
+
+    // The window's own scroll bars (SB_HORZ, SB_VERT; ScrollInfo.h). A bar shows once the window shows it and
+    // then takes its room from the client area. The user's use of a bar reaches the window as WM_HSCROLL or
+    // WM_VSCROLL; the bar's position changes only when the window sets it. FALSE without a window.
+    BOOL SetScrollInfo(int bar, SCROLLINFO* info, BOOL redraw = TRUE);
+    BOOL GetScrollInfo(int bar, SCROLLINFO* info, UINT mask = SIF_ALL) const;
+    int GetScrollPos(int bar) const;
+    // The earlier position.
+    int SetScrollPos(int bar, int position, BOOL redraw = TRUE);
+    // The highest position the bar reaches: its maximum less its page plus one.
+    int GetScrollLimit(int bar) const;
+    void ShowScrollBar(UINT bar, BOOL show = TRUE);
+    // Moves the window's child windows by the distance and repaints the client area.
+    void ScrollWindow(int dx, int dy);
 
     DWORD GetStyle() const;
     DWORD GetExStyle() const;

@@ -27,6 +27,9 @@ const DialogTemplate* const kClientDialogs[] = {
     &kQueryFilterDialog,
     &kQueryListDialog,
     &kQueryPromptDialog,
+    &kReportListDialog,
+    &kReportEditDialog,
+    &kQuerySelectDialog,
     &kExportMapDialog,
     &kExportControlStringDialog,
     &kExportTPProfileDialog,
@@ -42,6 +45,10 @@ const DialogTemplate* const kClientDialogs[] = {
     &kEnvelopeStandardExportDialog,
     &kExportUsagesDialog,
     &kImportUsagesOptionsDialog,
+    &kStdDictPageDialog,
+    &kCodeListPageDialog,
+    &kForwardXLationPageDialog,
+    &kReverseXLationPageDialog,
 };
 } // namespace
 

@@ -3,7 +3,8 @@
 #include "resources/grids/GridLayoutTables.h"
 
 void InstallClientGrids() {
-    static const GridLayout* const layouts[] = {&kSegmentDetailGrid, &kCompositeDetailGrid,
-                                                &kTransactionDetailGrid};
+    static const GridLayout* const layouts[] = {&kSegmentDetailGrid,     &kCompositeDetailGrid,
+                                                &kTransactionDetailGrid, &kCodeListGrid,
+                                                &kForwardXLationGrid,    &kReverseXLationGrid};
     GridLayouts::Install(layouts);
 }

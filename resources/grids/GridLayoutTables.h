@@ -6,3 +6,6 @@
 extern const GridLayout kSegmentDetailGrid;
 extern const GridLayout kCompositeDetailGrid;
 extern const GridLayout kTransactionDetailGrid;
+extern const GridLayout kCodeListGrid;
+extern const GridLayout kForwardXLationGrid;
+extern const GridLayout kReverseXLationGrid;

@@ -1,5 +1,5 @@
 // The client's bitmaps and icons by resource id: the start-up picture, the application icon, the tree
-// control's images and the tool bars' picture strips.
+// control's images and the tool bars' picture strips; and the named bitmaps of the key-field marker.
 #include "resources/images/ClientImages.h"
 
 namespace {
@@ -39,9 +39,18 @@ const BitmapResource* const kClientBitmaps[] = {
     &kTreeBitmap195,         &kTreeBitmap26568,   &kTreeBitmap26573,      &kNavigatorBarPictures,
     &kListWindowBarPictures, &kEditorBarPictures, &kTreeWindowBarPictures};
 const IconResource* const kClientIcons[] = {&kApplicationIcon};
+
+// The key-field marker of the editor pages: a bitmap button captioned "BITBUT" loads these four.
+const NamedBitmapResource kMarkerUp{"BITBUTU", kBITBUTUPng};
+const NamedBitmapResource kMarkerDown{"BITBUTD", kBITBUTDPng};
+const NamedBitmapResource kMarkerFocus{"BITBUTF", kBITBUTFPng};
+const NamedBitmapResource kMarkerDisabled{"BITBUTX", kBITBUTXPng};
+const NamedBitmapResource* const kClientNamedBitmaps[] = {&kMarkerUp, &kMarkerDown, &kMarkerFocus,
+                                                          &kMarkerDisabled};
 } // namespace
 
 void InstallClientImages() {
     BitmapResources::Install(kClientBitmaps);
+    NamedBitmaps::Install(kClientNamedBitmaps);
     IconResources::Install(kClientIcons);
 }

@@ -30,6 +30,10 @@ extern const std::span<const unsigned char> kToolBar2Png;
 extern const std::span<const unsigned char> kToolBar4Png;
 extern const std::span<const unsigned char> kToolBar6Png;
 extern const std::span<const unsigned char> kToolBar7Png;
+extern const std::span<const unsigned char> kBITBUTUPng;
+extern const std::span<const unsigned char> kBITBUTDPng;
+extern const std::span<const unsigned char> kBITBUTFPng;
+extern const std::span<const unsigned char> kBITBUTXPng;
 
-// Installs every client bitmap and icon (later calls do nothing).
+// Installs every client bitmap (by id and by name) and icon (later calls do nothing).
 void InstallClientImages();

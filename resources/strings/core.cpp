@@ -6,6 +6,24 @@ namespace {
 constexpr std::array kCoreStrings = {
     // Stopwatch report
     StringEntry{3, "0,4,0,0,%s"},
+    // Kinds of the elements of document definitions
+    StringEntry{9700, "compound element"},
+    StringEntry{9701, "field"},
+    StringEntry{9702, "structure"},
+    StringEntry{9703, "record"},
+    StringEntry{9704, "loop"},
+    StringEntry{9705, "segment"},
+    StringEntry{9706, "table"},
+    StringEntry{9707, "data element"},
+    StringEntry{9708, "composite data element"},
+    StringEntry{9709, "simple element"},
+    StringEntry{9711, "attribute"},
+    StringEntry{9712, "data format"},
+    StringEntry{9713, "standard transaction"},
+    StringEntry{9714, "sequence element"},
+    StringEntry{9715, "choice element"},
+    StringEntry{9716, "root element"},
+    StringEntry{9717, "attribute list"},
     // Quoted lists
     StringEntry{10901, "0,3,2,0,The last token in a parsed string terminated unexpectedly."},
     StringEntry{10902, "0,3,2,0,An unexpected character followed a token in a parsed string."},

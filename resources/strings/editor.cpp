@@ -77,6 +77,38 @@ constexpr std::array kEditorStrings = {
     // Edit grids
     StringEntry{10001, "This action requires a row to be selected"},
     StringEntry{15150, "1,2,0,0,Are you sure you want to delete the selected rows?"},
+    // Document-definition trees
+    StringEntry{16971,
+                "0,3,0,0,Unable to add images to a document definition control.  The affected document "
+                "definition is \"%s\" in dictionary \"%s\".  Close some applications and try again.  If the "
+                "problem persists, contact support."},
+    StringEntry{16972,
+                "0,3,0,0,Unable to create a document definition control.  The affected document definition is "
+                "\"%s\" in dictionary \"%s\".  Close some applications and try again.  If the problem "
+                "persists, contact support."},
+    StringEntry{16973,
+                "0,3,0,0,Unable to load icon %d for a document definition control.  The affected document "
+                "definition is \"%s\" in dictionary \"%s\".  Close some applications and try again.  If the "
+                "problem persists, contact support."},
+    StringEntry{16974,
+                "0,3,0,0,Unable to add icon %d to a document definition control.  The affected document "
+                "definition is \"%s\" in dictionary \"%s\".  Close some applications and try again.  If the "
+                "problem persists, contact support."},
+    StringEntry{16975,
+                "0,3,0,0,Unable to expand the tree in a document definition control.  Document definition is "
+                "\"%s\" in dictionary \"%s\".  Close some applications and try again.  Contact support if "
+                "the problem persists."},
+    StringEntry{16976,
+                "0,3,0,0,Unable to add a node to a document definition control.  Document definition is "
+                "\"%s\" in dictionary \"%s\".  Close some applications and try again.  Contact support if "
+                "the problem persists."},
+    StringEntry{16977,
+                "0,3,0,0,Recursion has been found within document definition \"%s\" in dictionary \"%s\".  "
+                "The element name is \"%s\".  The condition is not allowed and must be corrected."},
+    StringEntry{16978,
+                "0,3,0,0,Unable to size a document definition control.  The affected document definition is "
+                "\"%s\" in dictionary \"%s\".  Close some applications and try again.  Contact support if "
+                "the problem persists."},
     // Multi-column list and tree control
     StringEntry{16991,
                 "0,3,0,0,Unable to complete the requested action due to insufficient memory.  Close some "

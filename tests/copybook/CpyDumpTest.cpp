@@ -25,9 +25,13 @@ std::string ReadFile(const std::string& path) {
 }
 } // namespace
 
+// sync and syncbroken hold SYNC items in nested, merged, shared and redefined places and OCCURS fields
+// merged with plain ones; their listings were made before slack and wrappers were placed without walking
+// the record, so they pin the offsets, the group lengths (also those a failed parse leaves) and the places.
 TEST(CpyDump, ListsItemsAndMessages) {
     const std::string data = std::string(VL_TEST_DATA) + "/copybook/";
-    const std::pair<const char*, int> cases[] = {{"orders", 0}, {"broken", 1}};
+    const std::pair<const char*, int> cases[] = {
+        {"orders", 0}, {"broken", 1}, {"sync", 0}, {"syncbroken", 1}};
     for (const auto& [name, expectedExit] : cases) {
         int exitCode = 0;
         const std::string out =

@@ -170,6 +170,19 @@ TEST_P(EDILogicalDBDb, ConnectDialogTextsAndStatusLines) {
     EXPECT_EQ(login.texts.at(0), "VL Client Login");
 }
 
+TEST_P(EDILogicalDBDb, TheLogonCountGrowsWithEveryLoginDialogShown) {
+    RecordingLogin login;
+    CEDILogicalDB system;
+    EXPECT_EQ(system.GetLogonCount(), 0);
+    ASSERT_TRUE(system.SetDefinition("SYSB", m_db->DataSource(), m_db->Qualifier()));
+    EXPECT_EQ(system.GetLogonCount(), 1);
+    // A call that needs no log-on leaves it as it is.
+    EXPECT_TRUE(system.CheckConnection());
+    EXPECT_EQ(system.GetLogonCount(), 1);
+    EXPECT_TRUE(system.LoginDialog());
+    EXPECT_EQ(system.GetLogonCount(), 2);
+}
+
 TEST_P(EDILogicalDBDb, EverySetComesFromLinkOne) {
     for (int objectType : {301, 200, 450}) {
         CEDIObSet* set = m_system->GetSet(objectType);

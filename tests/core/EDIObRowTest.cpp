@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kCodeList = 304;
 constexpr int kCodeListEntry = 5400;
+// A kind that has no object class of its own.
+constexpr int kTransactionDetail = 5301;
 
 // A bound object whose every field is bound, as after a reset.
 std::unique_ptr<CEDIObject> BoundObject(int type) {
@@ -147,10 +149,10 @@ TEST(EDIObRow, DeletingRowsDetachesThemFromTheirObject) {
 }
 
 TEST(EDIObject, FactoryCreatesTheBaseObjectForKindsWithoutAClass) {
-    std::unique_ptr<CEDIObject> object(CreateEDIObject(kCodeList));
+    std::unique_ptr<CEDIObject> object(CreateEDIObject(kTransactionDetail));
     ASSERT_NE(object, nullptr);
     EXPECT_STREQ(object->GetRuntimeClass()->m_lpszClassName, "CEDIObject");
-    EXPECT_TRUE(object->Init(kCodeList));
+    EXPECT_TRUE(object->Init(kTransactionDetail));
     EXPECT_EQ(object->GetRoot(), object.get());
     EXPECT_FALSE(object->Init(99)); // no such type
 }

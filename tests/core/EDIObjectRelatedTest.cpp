@@ -18,6 +18,11 @@ constexpr int kCodeList = 304;
 constexpr int kEntryRelation = 1;
 using Rows = std::vector<std::vector<std::string>>;
 
+// A manager an object made, owned as the object manager it is.
+std::unique_ptr<CEDIObManager> Owned(IObjectManager* made) {
+    return std::unique_ptr<CEDIObManager>(static_cast<CEDIObManager*>(made));
+}
+
 // A compile driver that records the key it compiled and answers as told.
 class RecordingDriver : public CCtrlString {
 public:
@@ -87,8 +92,8 @@ TEST_F(ObjectRelated, RelatedManagerIsSelectedByTheRowOrTheCallersValue) {
     ASSERT_TRUE(list.ReadFirstRow(row, FALSE, TRUE));
     ASSERT_NE(row, nullptr);
 
-    std::unique_ptr<CEDIObManager> fromRow(
-        list.CreateRelatedManager(kEntryRelation, FALSE, row, nullptr, nullptr));
+    std::unique_ptr<CEDIObManager> fromRow =
+        Owned(list.CreateRelatedManager(kEntryRelation, FALSE, row, nullptr, nullptr));
     ASSERT_NE(fromRow, nullptr) << m_messages->AllTexts();
     EXPECT_EQ(fromRow->GetSelectionCount(), 1);
     EXPECT_EQ(SelectedKey(*fromRow), "CL1");
@@ -97,15 +102,14 @@ TEST_F(ObjectRelated, RelatedManagerIsSelectedByTheRowOrTheCallersValue) {
     const std::string other = "CL7";
     const std::vector<const void*> values{&other};
     const std::vector<int> types{tcText};
-    std::unique_ptr<CEDIObManager> given(
-        list.CreateRelatedManager(kEntryRelation, FALSE, row, &values, &types));
+    std::unique_ptr<CEDIObManager> given =
+        Owned(list.CreateRelatedManager(kEntryRelation, FALSE, row, &values, &types));
     ASSERT_NE(given, nullptr);
     EXPECT_EQ(SelectedKey(*given), "CL7");
 
     // Without a row the manager knows its keys but selects nothing; a kept one stays with the object
     // until it goes.
-    auto kept = std::unique_ptr<CEDIObManager>(
-        list.CreateRelatedManager(kEntryRelation, TRUE, nullptr, nullptr, nullptr));
+    auto kept = Owned(list.CreateRelatedManager(kEntryRelation, TRUE, nullptr, nullptr, nullptr));
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->GetSelectionCount(), 0);
     EXPECT_EQ(kept->GetKeyColumns().size(), 1u);

@@ -39,8 +39,10 @@ void ExpectParses(const ParseCase& c) {
 TEST_F(TypedValueParseTest, DatesWithTheUserFormat) {
     const ParseCase cases[] = {
         {tcDate8, "12/31/99", "'19991231'"},  {tcDate8, " 12/31/1999 ", "'19991231'"},
-        {tcDate8, "4/31/99", "'19990501'"},   {tcDate8, "12/31/38", nullptr},
-        {tcDate8, "1/1/05", nullptr},         {tcDate8, "2/30/99", nullptr},
+        {tcDate8, "4/31/99", "'19990501'"},   {tcDate8, "12/31/38", "'20381231'"},
+        {tcDate8, "1/1/05", "'20050101'"},    {tcDate8, "12/14/26", "'20261214'"},
+        {tcDate8, "1/1/70", "'19700101'"},    {tcDate8, "1/1/69", nullptr},
+        {tcDate8, "1/1/1969", nullptr},       {tcDate8, "2/30/99", nullptr},
         {tcDate8, "12-31-99", nullptr},       {tcDate8, "13/1/99", nullptr},
         {tcDate8, "12//99", nullptr},         {tcDate8, "2/29/99", "'19990301'"},
         {tcDate8, "2/29/2000", "'20000229'"}, {tcDate8, "12/31/2038", "'20381231'"},

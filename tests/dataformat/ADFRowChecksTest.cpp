@@ -2,11 +2,11 @@
 // itself (also where stored rows already hold a cycle), a member is listed once per owner, a loop starts with
 // a record used once, members use their owner's record-ID info, and a field's mapping literal passes the
 // host's rules for each direction it is mapped in.
+#include "compile/literal/LiteralEditUnit.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "dataformat/ADFMemberUsage.h"
 #include "dataformat/DataFormatKinds.h"
-#include "editor/LiteralEditUnit.h"
 #include "objmgr/ActionQuery.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
 

@@ -2,11 +2,11 @@
 // write-through into the row, paste cut to the field's length, and read-only edits refusing input.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/rules/Validate.h"
 #include "editor/CtlBoundEdit.h"
 #include "editor/CtlMessages.h"
 #include "editor/CtlText.h"
 #include "editor/CustomObject.h"
-#include "editor/Validate.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiTestDriver.h"

@@ -1,6 +1,7 @@
 // Editors opened through the object manager on a stored system: a displayed field label shows its one
 // "General" page with the bound label and saves it, a code list's Comments page stores its comment under
-// the list's key, and an object locked by another client opens read-only and names the holder.
+// the list's key, a system code list or translation table opens read-only and says so, and an object locked
+// by another client opens read-only and names the holder.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/ObjectFactory.h"
@@ -11,6 +12,7 @@
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/Query.h"
 #include "objmgr/SelectionEntry.h"
+#include "platform/grid/GridTestDriver.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -21,6 +23,7 @@
 #include "resources/menus/ClientMenus.h"
 #include "resources/toolbars/ClientToolBars.h"
 #include "shell/EDIEditFrame.h"
+#include "standards/XLationTabPages.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/objmgr/ObManagerFixture.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
@@ -181,10 +184,10 @@ TEST_P(EditorPages, CommentsPageStoresTheCommentUnderTheObjectsKey) {
     StoreCodeList("CL1");
     CEDIEditTabView* view = OpenEditor(kCodeList, "CL1");
     ASSERT_NE(view, nullptr);
-    // The code list's General page comes with the standards editor: only Comments is shown, and said.
-    ASSERT_EQ(view->GetPageCount(), 1);
-    EXPECT_EQ(CountMessages("1 of its 2 pages are shown"), 1) << m_messages->AllTexts();
-    auto* page = dynamic_cast<CTabPageComments*>(view->GetPage(0));
+    // The code list's General page comes first, its Comments page second; every page is there.
+    ASSERT_EQ(view->GetPageCount(), 2);
+    EXPECT_EQ(CountMessages("pages are shown"), 0) << m_messages->AllTexts();
+    auto* page = dynamic_cast<CTabPageComments*>(view->GetPage(1));
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->GetCommentRow(), nullptr);
 
@@ -200,6 +203,52 @@ TEST_P(EditorPages, CommentsPageStoresTheCommentUnderTheObjectsKey) {
     page->GetTextEdit().SetWindowText("");
     ASSERT_TRUE(m_manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
     EXPECT_TRUE(Select("CMTKEY", "EDITPCM").empty());
+}
+
+TEST_P(EditorPages, ASystemTableOpensReadOnlyAndSaysSo) {
+    const struct {
+        int kind;
+        const char* type;
+        const char* entries;
+        const char* message;
+    } cases[] = {
+        {kCodeList, "V", "EDIPSTV", "This code list is a system code list. Setting it to be Read-only."},
+        {508, "T", "EDIPSTT",
+         "This Translation Table is a System Translation Table. Setting it to be Read-only."},
+        {509, "R", "EDIPSTT",
+         "This Translation Table is a System Translation Table. Setting it to be Read-only."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        // No list window shows a system table: it is opened by its key.
+        const std::string name = std::string("SYS") + c.type;
+        Execute("INSERT INTO " + Qualified("EDIPSTD") +
+                " (TBLID, TBLDSC, TBLTYPE, FLAGS, KEYLN, RECLN, NUMFLDS, FLD1LEN, FLD1TYP, FLD2LEN, FLD2TYP, "
+                "LOGLOCK) "
+                "VALUES ('" +
+                name + "', 'System', '" + c.type + "', X'20', 5, 68, 2, '005', 'CH', '063', 'CH', '')");
+        Execute("INSERT INTO " + Qualified(c.entries) + " (TBLID, ENTRY, FIELD) VALUES ('" + name +
+                "', 'A', 'First')");
+        const std::size_t shown = m_messages->BoxTexts().size();
+        CEDIEditTabView* view = OpenEditor(c.kind, name);
+        ASSERT_NE(view, nullptr);
+        auto* page = dynamic_cast<CXLationTabPage*>(view->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        // An information box, shown once.
+        const std::vector<std::string> boxes = m_messages->BoxTexts();
+        EXPECT_EQ(std::vector<std::string>(boxes.begin() + long(shown), boxes.end()),
+                  std::vector<std::string>{c.message});
+        for (int id : {int(CXLationTabPage::kDescriptionEdit), int(CXLationTabPage::kInsertButton),
+                       int(CXLationTabPage::kDeleteButton), int(CXLationTabPage::kNameEdit)})
+            EXPECT_FALSE(page->GetDlgItem(id)->IsWindowEnabled()) << id;
+        EXPECT_EQ(page->GetGrid().GetRowCount(), 1) << "no append row";
+        for (int col : {1, 2})
+            EXPECT_FALSE(gridtest::LookAt(page->GetGrid(), 1, col).editable) << col;
+        if (c.kind == kCodeList)
+            guitest::Screenshot(*view->GetParentFrame(), "standards_system_codelist_141");
+        // Closed as the user closes it: the pages let their entry rows go while the table still holds them.
+        view->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    }
 }
 
 TEST_P(EditorPages, MoveCommandsAreOfferedByThePlaceInTheSelection) {

@@ -2,7 +2,7 @@
 // test sets, recording the values stored back and the beeps. Installed while it lives.
 #pragma once
 
-#include "editor/RuleHost.h"
+#include "core/rules/RuleHost.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,7 @@
 // The Copy Object and Rename Object dialogs over a stored code list: an unchanged key and the key of a
 // stored object keep the dialog open with their messages, a new key closes it and stands in the row, and
-// typed letters become upper case.
+// typed letters become upper case. A stored object asks its own questions through the dialogs the program
+// installs.
 #include "editor/ObjectNameDlg.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
@@ -9,8 +10,11 @@
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowMessages.h"
 #include "resources/dialogs/ClientDialogs.h"
+#include "shell/Question.h"
 #include "tests/objmgr/ObManagerFixture.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+
+#include <functional>
 
 namespace {
 
@@ -146,6 +150,35 @@ TEST_P(ObjectNameDialogs, CopyAndRenameSelectedAskNewNamesUntilOneIsCancelled) {
     EXPECT_EQ(Rows("TBLID, LOGLOCK", " ORDER BY TBLID"), (Names{{"CL1", ""}, {"CL2", ""}, {"CL8", ""}}));
     EXPECT_TRUE(scripts.unscripted.empty());
     EXPECT_EQ(renamer->GetAction(), CEDIObManager::actionRename);
+}
+
+// An object's own asking (the base class's, not the subclass's) goes to the dialogs the program installs:
+// the name dialogs, and the question whose first two buttons read Replace and Retry.
+TEST_P(ObjectNameDialogs, AStoredObjectAsksThroughTheProgramsDialogs) {
+    CEDIObject& object = *m_manager->GetObject();
+    const struct {
+        UINT templateId;
+        int button;
+        std::function<int()> ask;
+    } cases[] = {
+        {CCopyObjectDlg::kTemplateId, IDCANCEL, [&] { return object.CEDIObject::AskCopyName(m_named); }},
+        {CRenameObjectDlg::kTemplateId, IDCANCEL, [&] { return object.CEDIObject::AskRenameName(m_named); }},
+        {CQuestion::kGenericTemplate, IDNO,
+         [&] { return object.CEDIObject::AskReplaceExisting(nullptr, m_current); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templateId);
+        ScriptedDialogs scripts;
+        scripts.On(c.templateId, [&](CWnd& dialog) {
+            if (c.templateId == CQuestion::kGenericTemplate) {
+                EXPECT_EQ(dialog.GetDlgItemText(IDYES), "Replace");
+                EXPECT_EQ(dialog.GetDlgItemText(IDNO), "Retry");
+            }
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(c.button, BN_CLICKED), 0);
+        });
+        EXPECT_EQ(c.ask(), c.button);
+        EXPECT_TRUE(scripts.unscripted.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualifier, ObjectNameDialogs, ::testing::Values(""),

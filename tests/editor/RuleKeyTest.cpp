@@ -4,7 +4,7 @@
 #include "FakeRuleHost.h"
 
 #include "core/FieldRuleCharSets.h"
-#include "editor/Validate.h"
+#include "core/rules/Validate.h"
 #include "platform/base/Seams.h"
 
 #include <gtest/gtest.h>

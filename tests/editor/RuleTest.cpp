@@ -5,8 +5,8 @@
 #include "core/FieldRuleCharSets.h"
 #include "core/ReservedWords.h"
 #include "core/TypedValue.h"
-#include "editor/RuleRange.h"
-#include "editor/Validate.h"
+#include "core/rules/RuleRange.h"
+#include "core/rules/Validate.h"
 #include "platform/base/Seams.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The host literal record and its check: the record's bytes, what the edit unit is given, and the host
 // message reported when the edit unit refuses the literal.
 
-#include "editor/ValidateLiteral.h"
+#include "compile/literal/ValidateLiteral.h"
 #include "compile/generator/MessageServiceSink.h"
-#include "editor/LiteralEditUnit.h"
+#include "compile/literal/LiteralEditUnit.h"
 
 #include <gtest/gtest.h>
 

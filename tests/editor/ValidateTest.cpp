@@ -4,9 +4,9 @@
 
 #include "core/ObjectRegistry.h"
 #include "core/TypedValue.h"
-#include "editor/Rule.h"
-#include "editor/RuleFactory.h"
-#include "editor/Validate.h"
+#include "core/rules/Rule.h"
+#include "core/rules/RuleFactory.h"
+#include "core/rules/Validate.h"
 #include "platform/base/Seams.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // Runs of a query: the first section of rows at once and the rest one by one, rows the code-list table marks
-// unlisted, Stop Loading, a window closed while rows arrive, and the stored SQL texts.
+// unlisted, a condition value bound rather than written, Stop Loading, a window closed while rows arrive, and
+// the stored SQL texts.
 #include "objmgr/ActionQuery.h"
 #include "objmgr/QueryMessages.h"
 #include "platform/base/Seams.h"
@@ -67,6 +68,31 @@ TEST_P(QueryExecuteDb, ShortListIsShownOnceAtTheEnd) {
     // Without a grid the same run just fills the rows.
     ASSERT_TRUE(query.Execute(m_system.get(), nullptr, FALSE));
     EXPECT_EQ(query.GetRowCount(), 10);
+}
+
+TEST_P(QueryExecuteDb, ABoundConditionValueIsMatchedAsItStandsAndNeverWrittenIntoTheStatement) {
+    ConditionQuery query(kCodeLists);
+    ASSERT_TRUE(query.Load());
+    query.SetConditions({0, 1}, {"?", "'listed'"}, {"Code List", "?"}, {" = ", " = "});
+    const struct {
+        const char* value;
+        int rows;
+    } cases[] = {{"L03", 1}, {"L03' OR '1'='1", 0}, {"L0", 0}, {"", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        ASSERT_TRUE(query.BindFilterValue(0, c.value));
+        m_statements.clear();
+        ASSERT_TRUE(query.Execute(m_system.get(), nullptr, FALSE)) << m_messages->AllTexts();
+        EXPECT_EQ(query.GetRowCount(), c.rows);
+        ASSERT_FALSE(m_statements.empty());
+        for (const std::string& sql : m_statements)
+            if (*c.value != '\0')
+                EXPECT_EQ(sql.find(c.value), std::string::npos) << sql;
+    }
+    // A condition without a single value takes none.
+    query.SetConditions({0}, {"?,,?"}, {"From,,To"}, {" BETWEEN "});
+    EXPECT_FALSE(query.BindFilterValue(0, "L03"));
+    EXPECT_FALSE(query.BindFilterValue(1, "L03"));
 }
 
 TEST_P(QueryExecuteDb, StopLoadingEndsTheRunKeepingRowsTaken) {

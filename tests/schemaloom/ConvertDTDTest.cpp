@@ -3,7 +3,6 @@
 #include "tests/schemaloom/LoomTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
-#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,12 +15,7 @@ using loomtest::ReadFile;
 
 using Lines = std::vector<std::string>;
 
-// The trace is closed when a line logged after the conversion does not reach it.
-void ExpectTraceClosed(const std::string& tracePath) {
-    std::string before = ReadFile(tracePath);
-    LogMessage("a line after the conversion");
-    EXPECT_EQ(before, ReadFile(tracePath));
-}
+using loomtest::ExpectTraceClosed;
 
 TEST(ConvertDTDTest, WritesTheExactExportAndDictionaryFiles) {
     struct Case {
@@ -148,20 +142,11 @@ TEST(ConvertDTDTest, DictionaryThatCannotBeWrittenFailsTheRun) {
     EXPECT_TRUE(loomtest::FileExists(run.folder + "PO.EIF"));
 }
 
-// Interrupts the conversion when the export file is announced.
-class InterruptingStatus : public loomtest::StatusRecorder {
-public:
-    void AddStatusLine(const std::string& text) override {
-        StatusRecorder::AddStatusLine(text);
-        if (text.rfind("Creating EI file", 0) == 0)
-            std::raise(SIGINT);
-    }
-};
-
 TEST(ConvertDTDTest, InterruptEndsTheRunAsAFailureWithTheTraceClosed) {
     Conversion run;
     loomtest::PrepareConversion(run, "po.dtd", "po");
-    InterruptingStatus status;
+    // Interrupted when the export file is announced.
+    loomtest::InterruptingStatus status("Creating EI file");
     run.settings.dialog = &status;
     ConvertDTD(run.settings);
     ASSERT_GE(status.lines.size(), 2u);

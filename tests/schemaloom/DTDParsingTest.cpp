@@ -1,6 +1,5 @@
 #include "schemaloom/ConversionSettings.h"
 #include "schemaloom/DTDStandardBuilder.h"
-#include "schemaloom/LocalEntityResolver.h"
 #include "schemaloom/Trace.h"
 #include "tests/schemaloom/LoomTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -110,28 +109,6 @@ TEST_F(DTDParsingTest, ModestEntitiesStillParse) {
     std::string dtd = NestedEntities("% ", "<!-- x -->", 8) + "%e8;\n" + NestedEntities("", "x", 12) +
                       "<!ELEMENT a EMPTY>\n<!ATTLIST a x CDATA \"&e12;\">\n";
     EXPECT_EQ(0, Parse(dtd, "a"));
-}
-
-TEST(LocalEntityResolverTest, OnlyUrlsOfOtherSchemesThanFileAreRemote) {
-    struct Case {
-        const char* systemId;
-        bool remote;
-    };
-    const Case cases[] = {
-        {"http://example.com/a.dtd", true},
-        {"HTTPS://x/y", true},
-        {"ftp://x/y", true},
-        {"jar:file:/x!/y", true},
-        {"file:///tmp/a.dtd", false},
-        {"FILE:/tmp/a", false},
-        {"/tmp/a.dtd", false},
-        {"part.ent", false},
-        {"dir:x/a.ent", true},
-        {"1x:y", false},
-        {":x", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.remote, IsRemoteSystemId(c.systemId)) << c.systemId;
 }
 
 } // namespace

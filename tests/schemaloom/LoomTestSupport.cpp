@@ -1,8 +1,10 @@
 #include "tests/schemaloom/LoomTestSupport.h"
 
 #include "schemaloom/ConvertDTD.h"
+#include "schemaloom/Trace.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -10,6 +12,18 @@
 #include <sstream>
 
 namespace loomtest {
+
+void InterruptingStatus::AddStatusLine(const std::string& text) {
+    StatusRecorder::AddStatusLine(text);
+    if (text.rfind(trigger_, 0) == 0)
+        std::raise(SIGINT);
+}
+
+void ExpectTraceClosed(const std::string& tracePath) {
+    std::string before = ReadFile(tracePath);
+    LogMessage("a line after the conversion");
+    EXPECT_EQ(before, ReadFile(tracePath));
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -15,6 +15,19 @@ public:
     std::vector<std::string> lines;
 };
 
+// Raises SIGINT, as a user's Ctrl-C would, when a status line starting with the trigger shows.
+class InterruptingStatus : public StatusRecorder {
+public:
+    explicit InterruptingStatus(std::string trigger) : trigger_(std::move(trigger)) {}
+    void AddStatusLine(const std::string& text) override;
+
+private:
+    std::string trigger_;
+};
+
+// The trace is closed when a line logged after the conversion does not reach it.
+void ExpectTraceClosed(const std::string& tracePath);
+
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 bool FileExists(const std::string& path);

@@ -106,9 +106,9 @@ TEST_F(MessageLogTest, HelpContextAddsHintAndAllowsF1) {
 }
 
 TEST_F(MessageLogTest, MissingTextShowsNoticeAndAnswersZero) {
-    EXPECT_EQ(log.ReportMessage("dlgsysedt", 77, 15040), 0);
+    EXPECT_EQ(log.ReportMessage("dlgsysedt", 77, 19999), 0);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Can not load Message #15040.   Module: dlgsysedt.  Line: 77.");
+    EXPECT_EQ(boxes.shown[0].text, "Can not load Message #19999.   Module: dlgsysedt.  Line: 77.");
     EXPECT_EQ(boxes.shown[0].style, MB_OK | MB_ICONINFORMATION);
     EXPECT_EQ(boxes.helpAllowed, std::vector<BOOL>{FALSE});
 }

@@ -1,14 +1,14 @@
 // The program on a new embedded default: a list window's Properties command opens the column chooser,
 // whose buttons move the column titles as the list mover does, and OK shows the chosen columns in the
 // chosen order.
-#include "editor/EDIListTabPage.h"
-#include "editor/EDIListTabView.h"
 #include "editor/ListGrid.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
 #include "shell/ListQueryDlg.h"
 #include "shell/MainFrame.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"

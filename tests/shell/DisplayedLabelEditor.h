@@ -4,13 +4,13 @@
 #pragma once
 
 #include "editor/EDIEditTabView.h"
-#include "editor/EDIListTabPage.h"
-#include "editor/EDIListTabView.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
 #include "shell/MainFrame.h"
 
 inline constexpr UINT kCustomizeCommand = 32825; // the displayed labels' list of the configuration

@@ -3,8 +3,8 @@
 // 201 by its nickname bound as a value; Export To Other System, and result rows of a database tree dropped
 // on the other system's window, copy a partner into the second system through a temporary file that never
 // stays behind.
-#include "editor/EDIListTabPage.h"
-#include "editor/EDIListTabView.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
 #include "exchange/ExportUsagesDlg.h"
 #include "exchange/SelectFileFormatDlg.h"
 #include "exchange/exportoptions/ExportTPProfileDlg.h"

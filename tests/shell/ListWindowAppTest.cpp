@@ -3,13 +3,13 @@
 // list and the query, its first tab showing the system's rows; a stored query's result opens as a window
 // of its own.
 #include "core/EDILogicalDB.h"
-#include "editor/EDIListTabPage.h"
-#include "editor/EDIListTabView.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
 #include "shell/FunctionalAreas.h"
 #include "shell/MainFrame.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"

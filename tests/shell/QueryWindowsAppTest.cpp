@@ -2,7 +2,6 @@
 // shows the entries of the answered date range; the Query List Window makes a query and runs it into a
 // list window; a tree window's New on a query node puts the new query's node after it.
 #include "core/EDILogicalDB.h"
-#include "editor/EDIListTabView.h"
 #include "editor/QueryEditSheet.h"
 #include "editor/QueryPromptDlg.h"
 #include "objmgr/Query.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
+#include "shell/EDIListTabView.h"
 #include "shell/EDITreeView.h"
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"

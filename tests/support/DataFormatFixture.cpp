@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kRowsPerInsert = 200;
-
 std::string Number(int value) {
     return std::to_string(value);
 }
@@ -78,16 +76,6 @@ std::string MemberValues(int kind, const std::string& dictionary, const std::str
 
 } // namespace
 
-std::string SqlText(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c;
-        if (c == '\'')
-            quoted += c;
-    }
-    return quoted + "'";
-}
-
 const DataFormatFixture::MemberTable& DataFormatFixture::MemberTableOf(int memberKind) {
     for (const MemberTable& entry : kMemberTables)
         if (entry.kind == memberKind)
@@ -104,12 +92,7 @@ std::string DataFormatFixture::Table(const char* name) const {
 
 void DataFormatFixture::InsertRows(const char* table, const char* columns,
                                    const std::vector<std::string>& rows) {
-    for (std::size_t first = 0; first < rows.size(); first += kRowsPerInsert) {
-        std::string sql = "INSERT INTO " + Table(table) + " (" + columns + ") VALUES ";
-        for (std::size_t i = first; i < rows.size() && i < first + kRowsPerInsert; ++i)
-            sql += (i > first ? ", " : "") + rows[i];
-        m_db.ExecuteSQL(sql);
-    }
+    ::InsertRows(m_db, Table(table), columns, rows);
 }
 
 void DataFormatFixture::Dictionary(const std::string& name) {

@@ -5,6 +5,8 @@
 // as quoted literals: the writer is for fixtures only.
 #pragma once
 
+#include "tests/support/FixtureRows.h"
+
 #include <string>
 #include <vector>
 
@@ -65,12 +67,9 @@ public:
 
 private:
     std::string Table(const char* name) const;
-    // One INSERT of many rows ("(...)" each) into the table's listed columns, in slices the drivers take.
+    // The rows into the qualified table.
     void InsertRows(const char* table, const char* columns, const std::vector<std::string>& rows);
 
     CDatabase& m_db;
     std::string m_qualifier;
 };
-
-// A text as an SQL character literal, quotes doubled.
-std::string SqlText(const std::string& text);

@@ -1,0 +1,252 @@
+// The standards' own work against plain ODBC on the same rows, on SQLite and on the PostgreSQL server of the
+// pg tests: loading a 1,000-value code list the way its page loads it (the list opened for editing, its
+// entries read and a join row made for each) against a plain SELECT of those rows; saving 1,000 new values
+// of a new code list through the object manager against a prepared INSERT loop in one transaction; and
+// renaming a dictionary of the size of the common EDI standards (150 segments of 20 element rows, 1,000
+// elements, 60 transactions, notes, 20 code lists of 1,000 values) against one plain UPDATE per table.
+// Prints the times, the statements each sent and the ratios.
+//   bench_standards
+#include "bench/support/BenchSystem.h"
+#include "bench/support/BenchTargets.h"
+#include "bench/support/CancelEveryBox.h"
+#include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/ObjectFactory.h"
+#include "core/ObjectRegistry.h"
+#include "core/TypedValue.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/base/StrUtil.h"
+#include "platform/odbc/Database.h"
+#include "shell/CompositionRoot.h"
+#include "shell/OdbcStatement.h"
+#include "standards/StandardsKinds.h"
+#include "standards/StdDictObject.h"
+#include "standards/XLationDetailRows.h"
+#include "tests/support/StandardsFixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kDictionary = "BIG";
+constexpr int kNewValues = 1000;
+// The member tables of a dictionary, each holding its name in STDID, and its own table first.
+constexpr const char* kDictionaryTables[] = {"EDISTDSTH", "EDISTDTXH", "EDISTDTXD", "EDISTDTXN", "EDISTDSGH",
+                                             "EDISTDSGD", "EDISTDSGN", "EDISTDDEH", "EDISTDDED", "EDISTDCDN"};
+
+std::string g_newName;
+
+// The rename dialog's answer, as a user typing the new name.
+class NamedDictionary : public CStdDictObject {
+public:
+    int AskRenameName(CEDIObRow* row) override {
+        return row->SetValue(stdkind::kDictNameField, tcText, &g_newName, TRUE, TRUE) ? IDOK : IDABORT;
+    }
+};
+
+std::unique_ptr<CEDIObManager> Manager(CEDILogicalDB& system, int kind) {
+    auto manager = std::make_unique<CEDIObManager>();
+    manager->m_bAutoDelete = FALSE;
+    return manager->Init(&system, kind, nullptr) ? std::move(manager) : nullptr;
+}
+
+std::unique_ptr<CEDIObManager> Selected(CEDILogicalDB& system, int kind, const std::string& key) {
+    auto manager = Manager(system, kind);
+    if (!manager || !manager->InitSelectionKeys(nullptr, nullptr, FALSE) || !manager->AddSelection({&key}) ||
+        !manager->LoadFirst(FALSE))
+        return nullptr;
+    return manager;
+}
+
+struct Figure {
+    double seconds = 0;
+    long statements = 0;
+    long rows = 0;
+    bool ok = true;
+};
+
+void Print(const char* ours, const Figure& our, const char* plain, const Figure& base) {
+    std::printf("  %s: %ld rows in %.3f s, %ld statements%s\n", ours, our.rows, our.seconds, our.statements,
+                our.ok ? "" : " (FAILED)");
+    std::printf("  %s: %ld rows in %.3f s, %ld statements\n", plain, base.rows, base.seconds,
+                base.statements);
+    std::printf("  ratio: %.2f\n", our.seconds / base.seconds);
+}
+
+// The code list opened for editing, its entries read and one join row made for each, as its page loads.
+Figure OpenCodeList(CEDILogicalDB& system, long& statements, const std::string& list) {
+    Figure figure;
+    statements = 0;
+    const auto start = BenchClock::now();
+    auto manager = Selected(system, stdkind::kCodeList, list);
+    CEDIObject* entries = nullptr;
+    std::vector<CEDIObRow*> rows;
+    CStdCLDetailTable table;
+    figure.ok = manager && manager->GetObject()->OpenForEdit() &&
+                manager->GetObject()->GetCurrentRow()->ReadChildRows(stdkind::kEntriesRelation, entries, rows,
+                                                                     -1, FALSE, nullptr, nullptr) &&
+                table.Load(rows, TRUE);
+    figure.seconds = SecondsSince(start);
+    figure.rows = long(rows.size());
+    figure.statements = statements;
+    table.DeleteAll();
+    return figure;
+}
+
+// A new code list with its values, saved through the object manager.
+Figure SaveNewValues(CEDILogicalDB& system, long& statements) {
+    Figure figure;
+    auto manager = Manager(system, stdkind::kCodeList);
+    CEDIObject& list = *manager->GetObject();
+    list.SetOperation(CEDIObject::opNew);
+    CEDIObRow* row = nullptr;
+    if (!list.Reset() || !list.CreateNewRow(row, TRUE))
+        return {0, 0, 0, false};
+    list.SetCurrentRow(row);
+    const auto set = [](CEDIObRow* target, int field, const std::string& text) {
+        return target->SetValue(field, tcText, &text, FALSE, TRUE) != FALSE;
+    };
+    const LONG five = 5, sixtyEight = 68, two = 2;
+    figure.ok = set(row, stdkind::kTableNameField, "NEWBIG") && set(row, stdkind::kFirstTypeField, "CH") &&
+                set(row, stdkind::kSecondTypeField, "CH") && set(row, stdkind::kFirstLengthField, "005") &&
+                set(row, stdkind::kSecondLengthField, "063") &&
+                row->SetValue(stdkind::kKeyLengthField, tcSmallInt, &five, FALSE, TRUE) &&
+                row->SetValue(stdkind::kRecordLengthField, tcSmallInt, &sixtyEight, FALSE, TRUE) &&
+                row->SetValue(stdkind::kFieldCountField, tcSmallInt, &two, FALSE, TRUE);
+    CEDIObject* entries = row->GetChild(TRUE, stdkind::kEntriesRelation, -1, FALSE, nullptr, nullptr);
+    for (int v = 1; figure.ok && entries && v <= kNewValues; ++v) {
+        CEDIObRow* entry = nullptr;
+        figure.ok = entries->CreateNewRow(entry, TRUE) &&
+                    set(entry, stdkind::kEntryValueField, "N" + std::to_string(v)) &&
+                    set(entry, stdkind::kEntryTextField, "New value " + std::to_string(v));
+    }
+    statements = 0;
+    const auto start = BenchClock::now();
+    figure.ok = figure.ok && entries && manager->SaveObject(FALSE, FALSE);
+    figure.seconds = SecondsSince(start);
+    figure.rows = kNewValues + 1;
+    figure.statements = statements;
+    return figure;
+}
+
+Figure InsertValuesPlain(CDatabase& db, const std::string& qualifier) {
+    const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
+    const auto start = BenchClock::now();
+    db.BeginTrans();
+    OdbcStatement(
+        db, "INSERT INTO " + prefix +
+                "EDIPSTD (TBLID, TBLDSC, TBLTYPE, KEYLN, RECLN, NUMFLDS, FLD1LEN, FLD1TYP, FLD2LEN, "
+                "FLD2TYP, LOGLOCK) VALUES ('PLAINBIG', '', 'V', 5, 68, 2, '005', 'CH', '063', 'CH', '')")
+        .Execute();
+    OdbcStatement insert(db, "INSERT INTO " + prefix + "EDIPSTV (TBLID, ENTRY, FIELD) VALUES (?, ?, ?)");
+    for (int v = 1; v <= kNewValues; ++v)
+        insert.Execute({"PLAINBIG", "N" + std::to_string(v), "New value " + std::to_string(v)});
+    db.CommitTrans();
+    return {SecondsSince(start), kNewValues + 1, kNewValues + 1, true};
+}
+
+Figure RenameDictionary(CEDILogicalDB& system, long& statements, const std::string& from,
+                        const std::string& to) {
+    RegisterObjectClass(GetObjectClassName(stdkind::kDictionary),
+                        [] { return static_cast<CEDIObject*>(new NamedDictionary); });
+    g_newName = to;
+    Figure figure;
+    auto manager = Selected(system, stdkind::kDictionary, from);
+    statements = 0;
+    const auto start = BenchClock::now();
+    figure.ok = manager && manager->GetObject()->Rename();
+    figure.seconds = SecondsSince(start);
+    figure.statements = statements;
+    RegisterObjectClass<CStdDictObject>();
+    return figure;
+}
+
+Figure RenamePlain(CDatabase& db, const std::string& qualifier, const std::string& from,
+                   const std::string& to) {
+    const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
+    Figure figure;
+    const auto start = BenchClock::now();
+    db.BeginTrans();
+    for (const char* table : kDictionaryTables) {
+        OdbcStatement update(db, "UPDATE " + prefix + table + " SET STDID = ? WHERE STDID = ?");
+        update.Execute({to, from});
+        ++figure.statements;
+    }
+    db.CommitTrans();
+    figure.seconds = SecondsSince(start);
+    return figure;
+}
+
+long CountDictionaryRows(CDatabase& db, const std::string& qualifier, const std::string& name) {
+    long rows = 0;
+    for (const char* table : kDictionaryTables)
+        rows += std::atol(OdbcStatement::Rows(db,
+                                              "SELECT COUNT(*) FROM " +
+                                                  (qualifier.empty() ? "" : qualifier + ".") + table +
+                                                  " WHERE STDID = ?",
+                                              {name})
+                              .at(0)
+                              .at(0)
+                              .c_str());
+    return rows;
+}
+
+void Run(const char* driver, const BenchTarget& target) {
+    CDatabase db;
+    db.OpenEx(target.connect);
+    StandardsFixture(db, target.qualifier).WriteDictionary(kDictionary, StandardsFixture::kBenchmark);
+    CEDILogicalDB system;
+    if (!system.SetDefinition(target.dataSource, target.dataSource, str::Lower(target.qualifier))) {
+        std::fprintf(stderr, "%s: the system cannot be opened\n", driver);
+        return;
+    }
+    long statements = 0;
+    for (int kind : {stdkind::kCodeList, stdkind::kDictionary})
+        system.GetDatabaseFor(kind)->SetStatementObserver([&](const std::string&) { ++statements; });
+    std::printf("%s\n", driver);
+
+    const std::string list = StandardsFixture::CodeListName(kDictionary, 1);
+    const Figure opened = OpenCodeList(system, statements, list);
+    Figure selected;
+    const auto start = BenchClock::now();
+    selected.rows =
+        long(OdbcStatement::Rows(db,
+                                 "SELECT * FROM " + (target.qualifier.empty() ? "" : target.qualifier + ".") +
+                                     "EDIPSTV WHERE TBLID = ?",
+                                 {list})
+                 .size());
+    selected.seconds = SecondsSince(start);
+    selected.statements = 1;
+    Print("code list of 1,000 values loaded as its page loads it", opened, "plain SELECT of its values",
+          selected);
+
+    Print("1,000 new values saved with their new code list", SaveNewValues(system, statements),
+          "prepared INSERT loop in one transaction", InsertValuesPlain(db, target.qualifier));
+
+    Figure renamed = RenameDictionary(system, statements, kDictionary, "BIG2");
+    renamed.rows = CountDictionaryRows(db, target.qualifier, "BIG2");
+    renamed.ok = renamed.ok && CountDictionaryRows(db, target.qualifier, kDictionary) == 0;
+    Figure plain = RenamePlain(db, target.qualifier, "BIG2", "BIG3");
+    plain.rows = CountDictionaryRows(db, target.qualifier, "BIG3");
+    Print("dictionary renamed", renamed, "one plain UPDATE per table in one transaction", plain);
+    system.Disconnect();
+}
+
+} // namespace
+
+int main() {
+    const BenchFolder bench("vlbench-standards");
+    if (!bench.IsReady())
+        return 1;
+    ComposeClientParts();
+    CancelEveryBox boxes;
+    Run("SQLite", SqliteTarget(bench.Path(), "STANDARDS"));
+    RunOnPostgres(bench.Path(), "PGSTANDARDS", [](const BenchTarget& target) { Run("PostgreSQL", target); });
+    return 0;
+}

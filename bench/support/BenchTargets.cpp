@@ -1,0 +1,79 @@
+#include "bench/support/BenchTargets.h"
+
+#include "platform/base/StrUtil.h"
+#include "platform/odbc/Database.h"
+#include "tools/schema/DatabaseSetup.h"
+#include "tools/schema/OdbcIniRegistry.h"
+#include "tools/schema/SchemaDdl.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+BenchTarget SqliteTarget(const std::string& folder, const std::string& name) {
+    DatabaseSetup::CreateSqlite(folder, {name, "", "bench"}, folder + "/odbc.ini");
+    return {name, "", "DSN=" + name + ";"};
+}
+
+BenchTarget PostgresTarget(const std::string& folder, const std::string& server, const std::string& name) {
+    CDatabase db;
+    db.OpenEx(server);
+    DatabaseSetup::Install(db, SchemaDdl(SqlDialect::PostgreSQL, name), SchemaPart::Definitions);
+    OdbcIniKeys keys;
+    for (const std::string& part : str::Split(server, ';')) {
+        const std::size_t equals = part.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = str::Trim(part.substr(0, equals));
+        const std::string value = str::Trim(part.substr(equals + 1));
+        keys.emplace_back(key, value);
+        // psqlODBC reads a data source's user and password under these names.
+        if (str::EqualsNoCase(key, "UID"))
+            keys.emplace_back("Username", value);
+        if (str::EqualsNoCase(key, "PWD"))
+            keys.emplace_back("Password", value);
+    }
+    RegisterDataSource(folder + "/odbc.ini", name, keys);
+    return {name, name, server};
+}
+
+PostgresServer::PostgresServer(const std::string& folder) : m_state(folder + "/pg") {
+    const std::string command = "bash " VL_SOURCE_DIR "/tests/support/pg_cluster.sh start " + m_state;
+    if (std::system(command.c_str()) != 0)
+        return;
+    std::ifstream in(m_state + "/connect");
+    std::getline(in, m_connect);
+}
+
+PostgresServer::~PostgresServer() {
+    const std::string command = "bash " VL_SOURCE_DIR "/tests/support/pg_cluster.sh stop " + m_state;
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "the PostgreSQL server did not stop\n");
+}
+
+BenchFolder::BenchFolder(const std::string& prefix) {
+    std::string pattern = "/tmp/" + prefix + "-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (mkdtemp(name.data()) == nullptr)
+        return;
+    m_path = name.data();
+    setenv("ODBCINI", (m_path + "/odbc.ini").c_str(), 1);
+}
+
+BenchFolder::~BenchFolder() {
+    std::error_code ignored;
+    if (!m_path.empty())
+        std::filesystem::remove_all(m_path, ignored);
+}
+
+void RunOnPostgres(const std::string& folder, const std::string& name,
+                   const std::function<void(const BenchTarget&)>& run) {
+    PostgresServer server(folder);
+    if (server.Connect().empty())
+        std::printf("PostgreSQL: no server (see the cluster script's message)\n");
+    else
+        run(PostgresTarget(folder, server.Connect(), name));
+}

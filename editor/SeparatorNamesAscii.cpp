@@ -1,0 +1,38 @@
+// The display texts of one-byte separator values on a host that speaks ASCII, indexed by the byte value:
+// the control names, the printable characters themselves and "(None)" above 7F.
+#include "editor/SeparatorNames.h"
+
+constexpr SeparatorNameTable SeparatorNamesAscii = {
+    "00 - (use default)", "01 - SOH", "02 - STX", "03 - ETX", "04 - EOT", "05 - ENQ", "06 - ACK", "07 - BEL",
+    "08 - BS", "09 - HT", "0A - LF", "0B - VT", "0C - FF", "0D - CR", "0E - SO", "0F - SI", "10 - DLE",
+    "11 - DC1", "12 - DC2", "13 - DC3", "14 - DC4", "15 - NAK", "16 - SYN", "17 - ETB", "18 - CAN", "19 - EM",
+    "1A - SUB", "1B - ESC", "1C - FS", "1D - GS", "1E - RS", "1F - US", "20 - (use default)", "21 - !",
+    "22 - \"", "23 - #", "24 - $", "25 - %", "26 - &", "27 - '", "28 - (", "29 - )", "2A - *", "2B - +",
+    "2C - ,", "2D - -", "2E - .", "2F - /", "30 - 0", "31 - 1", "32 - 2", "33 - 3", "34 - 4", "35 - 5",
+    "36 - 6", "37 - 7", "38 - 8", "39 - 9", "3A - :", "3B - ;", "3C - <", "3D - =", "3E - >", "3F - ?",
+    "40 - @", "41 - A", "42 - B", "43 - C", "44 - D", "45 - E", "46 - F", "47 - G", "48 - H", "49 - I",
+    "4A - J", "4B - K", "4C - L", "4D - M", "4E - N", "4F - O", "50 - P", "51 - Q", "52 - R", "53 - S",
+    "54 - T", "55 - U", "56 - V", "57 - W", "58 - X", "59 - Y", "5A - Z", "5B - [", "5C - \\", "5D - ]",
+    "5E - ^", "5F - _", "60 - `", "61 - a", "62 - b", "63 - c", "64 - d", "65 - e", "66 - f", "67 - g",
+    "68 - h", "69 - i", "6A - j", "6B - k", "6C - l", "6D - m", "6E - n", "6F - o", "70 - p", "71 - q",
+    "72 - r", "73 - s", "74 - t", "75 - u", "76 - v", "77 - w", "78 - x", "79 - y", "7A - z", "7B - {",
+    "7C - |", "7D - }", "7E - ~", "7F - DEL", "80 - (None)", "81 - (None)", "82 - (None)", "83 - (None)",
+    "84 - (None)", "85 - (None)", "86 - (None)", "87 - (None)", "88 - (None)", "89 - (None)", "8A - (None)",
+    "8B - (None)", "8C - (None)", "8D - (None)", "8E - (None)", "8F - (None)", "90 - (None)", "91 - (None)",
+    "92 - (None)", "93 - (None)", "94 - (None)", "95 - (None)", "96 - (None)", "97 - (None)", "98 - (None)",
+    "99 - (None)", "9A - (None)", "9B - (None)", "9C - (None)", "9D - (None)", "9E - (None)", "9F - (None)",
+    "A0 - (None)", "A1 - (None)", "A2 - (None)", "A3 - (None)", "A4 - (None)", "A5 - (None)", "A6 - (None)",
+    "A7 - (None)", "A8 - (None)", "A9 - (None)", "AA - (None)", "AB - (None)", "AC - (None)", "AD - (None)",
+    "AE - (None)", "AF - (None)", "B0 - (None)", "B1 - (None)", "B2 - (None)", "B3 - (None)", "B4 - (None)",
+    "B5 - (None)", "B6 - (None)", "B7 - (None)", "B8 - (None)", "B9 - (None)", "BA - (None)", "BB - (None)",
+    "BC - (None)", "BD - (None)", "BE - (None)", "BF - (None)", "C0 - (None)", "C1 - (None)", "C2 - (None)",
+    "C3 - (None)", "C4 - (None)", "C5 - (None)", "C6 - (None)", "C7 - (None)", "C8 - (None)", "C9 - (None)",
+    "CA - (None)", "CB - (None)", "CC - (None)", "CD - (None)", "CE - (None)", "CF - (None)", "D0 - (None)",
+    "D1 - (None)", "D2 - (None)", "D3 - (None)", "D4 - (None)", "D5 - (None)", "D6 - (None)", "D7 - (None)",
+    "D8 - (None)", "D9 - (None)", "DA - (None)", "DB - (None)", "DC - (None)", "DD - (None)", "DE - (None)",
+    "DF - (None)", "E0 - (None)", "E1 - (None)", "E2 - (None)", "E3 - (None)", "E4 - (None)", "E5 - (None)",
+    "E6 - (None)", "E7 - (None)", "E8 - (None)", "E9 - (None)", "EA - (None)", "EB - (None)", "EC - (None)",
+    "ED - (None)", "EE - (None)", "EF - (None)", "F0 - (None)", "F1 - (None)", "F2 - (None)", "F3 - (None)",
+    "F4 - (None)", "F5 - (None)", "F6 - (None)", "F7 - (None)", "F8 - (None)", "F9 - (None)", "FA - (None)",
+    "FB - (None)", "FC - (None)", "FD - (None)", "FE - (None)", "FF - (None)",
+};

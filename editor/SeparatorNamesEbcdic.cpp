@@ -1,0 +1,38 @@
+// The display texts of one-byte separator values on an EBCDIC host, indexed by the byte value: the
+// control names, the graphic characters as they show in UTF-8, and "(None)" for codes with neither.
+#include "editor/SeparatorNames.h"
+
+constexpr SeparatorNameTable SeparatorNamesEbcdic = {
+    "00 - (use default)", "01 - SOH", "02 - STX", "03 - ETX", "04 - SEL", "05 - HT", "06 - RNL", "07 - DEL",
+    "08 - GE", "09 - SPS", "0A - RPT", "0B - VT", "0C - FF", "0D - CR", "0E - SO", "0F - SI", "10 - DLE",
+    "11 - DC1", "12 - DC2", "13 - DC3", "14 - RES/ENP", "15 - NL", "16 - BS", "17 - POC", "18 - CAN",
+    "19 - EM", "1A - UBS", "1B - CU1", "1C - IFS", "1D - IGS", "1E - IRS", "1F - ITB/IUS", "20 - DS",
+    "21 - SOS", "22 - FS", "23 - WUS", "24 - BYP/INP", "25 - LF", "26 - ETB", "27 - ESC", "28 - SA",
+    "29 - SFE", "2A - SM/SW", "2B - CSP", "2C - MFA", "2D - ENQ", "2E - ACK", "2F - BEL", "30 - (None)",
+    "31 - (None)", "32 - SYN", "33 - IR", "34 - PP", "35 - TRN", "36 - NBS", "37 - EOT", "38 - SBS",
+    "39 - IT", "3A - RFF", "3B - CU3", "3C - DC4", "3D - NAK", "3E - (None)", "3F - SUB",
+    "40 - (use default)", "41 - (None)", "42 - (None)", "43 - (None)", "44 - (None)", "45 - (None)",
+    "46 - (None)", "47 - (None)", "48 - (None)", "49 - (None)", "4A - \u00A2", "4B - .", "4C - <", "4D - (",
+    "4E - +", "4F - |", "50 - &", "51 - (None)", "52 - (None)", "53 - (None)", "54 - (None)", "55 - (None)",
+    "56 - (None)", "57 - (None)", "58 - (None)", "59 - (None)", "5A - !", "5B - $", "5C - *", "5D - )",
+    "5E - ;", "5F - \u00AC", "60 - -", "61 - /", "62 - (None)", "63 - (None)", "64 - (None)", "65 - (None)",
+    "66 - (None)", "67 - (None)", "68 - (None)", "69 - (None)", "6A - \u00A6", "6B - ,", "6C - %", "6D - -",
+    "6E - >", "6F - ?", "70 - (None)", "71 - (None)", "72 - (None)", "73 - (None)", "74 - (None)",
+    "75 - (None)", "76 - (None)", "77 - (None)", "78 - (None)", "79 - `", "7A - :", "7B - #", "7C - @",
+    "7D - '", "7E - =", "7F - \"", "80 - (None)", "81 - a", "82 - b", "83 - c", "84 - d", "85 - e", "86 - f",
+    "87 - g", "88 - h", "89 - i", "8A - (None)", "8B - {", "8C - (None)", "8D - (", "8E - +", "8F - (None)",
+    "90 - (None)", "91 - j", "92 - k", "93 - l", "94 - m", "95 - n", "96 - o", "97 - p", "98 - q", "99 - r",
+    "9A - (None)", "9B - }", "9C - (None)", "9D - )", "9E - \u00B1", "9F - (None)", "A0 - \u00AD", "A1 - (None)",
+    "A2 - s", "A3 - t", "A4 - u", "A5 - v", "A6 - w", "A7 - x", "A8 - y", "A9 - z", "AA - (None)",
+    "AB - (None)", "AC - (None)", "AD - [", "AE - (None)", "AF - (None)", "B0 - (None)", "B1 - (None)",
+    "B2 - (None)", "B3 - (None)", "B4 - (None)", "B5 - (None)", "B6 - (None)", "B7 - (None)", "B8 - (None)",
+    "B9 - (None)", "BA - (None)", "BB - (None)", "BC - (None)", "BD - ]", "BE - (None)", "BF - -", "C0 - {",
+    "C1 - A", "C2 - B", "C3 - C", "C4 - D", "C5 - E", "C6 - F", "C7 - G", "C8 - H", "C9 - I", "CA - (None)",
+    "CB - (None)", "CC - (None)", "CD - (None)", "CE - (None)", "CF - (None)", "D0 - }", "D1 - J", "D2 - K",
+    "D3 - L", "D4 - M", "D5 - N", "D6 - O", "D7 - P", "D8 - Q", "D9 - R", "DA - (None)", "DB - (None)",
+    "DC - (None)", "DD - (None)", "DE - (None)", "DF - (None)", "E0 - \\", "E1 - (None)", "E2 - S", "E3 - T",
+    "E4 - U", "E5 - V", "E6 - W", "E7 - X", "E8 - Y", "E9 - Z", "EA - (None)", "EB - (None)", "EC - (None)",
+    "ED - (None)", "EE - (None)", "EF - (None)", "F0 - 0", "F1 - 1", "F2 - 2", "F3 - 3", "F4 - 4", "F5 - 5",
+    "F6 - 6", "F7 - 7", "F8 - 8", "F9 - 9", "FA - |", "FB - (None)", "FC - (None)", "FD - (None)",
+    "FE - (None)", "FF - EO",
+};

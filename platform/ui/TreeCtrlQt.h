@@ -1,0 +1,44 @@
+// The layer's private side of the tree view: the widget behind a CTreeCtrl, its items as handles, and the
+// item data each item keeps.
+#pragma once
+
+#include "platform/ui/QuietWidget.h"
+#include "platform/ui/TreeCtrl.h"
+
+#include <QTreeWidget>
+
+namespace treectrl {
+inline constexpr int kDataRole = Qt::UserRole;
+inline constexpr int kDropHighlightRole = Qt::UserRole + 1;
+inline constexpr int kExpandedOnceRole = Qt::UserRole + 2;
+inline constexpr int kImageRole = Qt::UserRole + 3;
+inline constexpr int kSelectedImageRole = Qt::UserRole + 4;
+
+using TreeViewWidget = QuietWidget<QTreeWidget>;
+
+inline TreeViewWidget* View(const CWnd* wnd) {
+    return dynamic_cast<TreeViewWidget*>(wnd->GetWidget());
+}
+inline QTreeWidgetItem* ItemOf(HTREEITEM handle) {
+    return reinterpret_cast<QTreeWidgetItem*>(handle);
+}
+inline HTREEITEM HandleOf(QTreeWidgetItem* item) {
+    return reinterpret_cast<HTREEITEM>(item);
+}
+inline bool IsSpecial(HTREEITEM handle) {
+    return handle == TVI_ROOT || handle == TVI_FIRST || handle == TVI_LAST;
+}
+
+struct ItemImages {
+    int image = -1;
+    int selectedImage = -1;
+};
+// Inserts a new item with its text and, when given, its pictures and its data (NM_OUTOFMEMORY and nullptr
+// when it cannot be made).
+HTREEITEM InsertWhole(CTreeCtrl& tree, const std::string& text, const ItemImages* images,
+                      const DWORD_PTR* data, HTREEITEM parent, HTREEITEM after);
+// A tree that never scrolls shows every item whole, without a frame, at the size its owner gives it.
+void MakeNonScrolling(QTreeWidget& view);
+// The item's picture from the tree's image list, as its image indexes say.
+void ShowItemImage(QTreeWidget& view, QTreeWidgetItem& item);
+} // namespace treectrl

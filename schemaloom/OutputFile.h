@@ -1,0 +1,31 @@
+// OutputFile: a file the converter writes (trace, export file, dictionary, adjusted standard, adjust log),
+// created anew, and never written through a symbolic link: a link at the path is refused, so that a
+// link planted beside a DTD cannot make a conversion overwrite the file it points at.
+#pragma once
+
+#include <ext/stdio_filebuf.h>
+#include <memory>
+#include <ostream>
+#include <string>
+
+// The descriptor of a new file at the path (an earlier file there is replaced), or -1 (errno set) when it
+// cannot be created or the path is a symbolic link.
+int OpenOutputFile(const std::string& path, int permissions = 0666);
+
+class OutputFile : public std::ostream {
+public:
+    OutputFile();
+    ~OutputFile() override;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Creates the file, replacing an earlier one; false (errno set) when it cannot be created or the path
+    // is a link.
+    bool open(const std::string& path);
+    bool is_open() const { return buffer_ && buffer_->is_open(); }
+    // Writes what is buffered and closes the file; the stream fails when that does not succeed.
+    void close();
+
+private:
+    std::unique_ptr<__gnu_cxx::stdio_filebuf<char>> buffer_;
+};

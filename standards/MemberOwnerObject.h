@@ -1,0 +1,31 @@
+// CMemberOwnerObject: the stored object of a standard dictionary, code list or translation table, whose
+// member rows live under its key. Deleting or renaming it deletes or re-keys them in the same transaction as
+// its own row, with one statement per member relation; a member held by another user stops either action
+// before anything changes (11661).
+#pragma once
+
+#include "core/EDIObject.h"
+#include "standards/MemberRows.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class CMemberOwnerObject : public CEDIObject {
+    DECLARE_DYNAMIC(CMemberOwnerObject)
+
+public:
+    BOOL DeleteRecord() override;
+    BOOL RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) override;
+    // The member statements of the deletes and renames since the last save run first.
+    BOOL Save(BOOL unlock) override;
+    void DetachRow(CEDIObRow* row) override;
+
+private:
+    using Statement = std::function<BOOL(CMemberRows&)>;
+    // Runs at once inside a transaction already open (an import's), otherwise with the row's save; a row
+    // that goes before its save takes its statements along.
+    BOOL Schedule(CEDIObRow* row, Statement statement);
+
+    std::vector<std::pair<CEDIObRow*, Statement>> m_pending;
+};

@@ -1,0 +1,34 @@
+// The member rows of a standard dictionary, code list or translation table: the records its copied part
+// relations (what Copy copies: transactions, segments, elements and their details and notes; entries) hold
+// under its key. Our schema has no cascades, so deleting or renaming the owner reaches them here, one
+// statement per relation for all of its records, the key values bound.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <string>
+#include <vector>
+
+class CEDIObject;
+class CEDIObRow;
+struct RelationDesc;
+
+class CMemberRows {
+public:
+    // The owner's key texts, one per key link of a member relation, taken from a row of the owner.
+    using KeyTexts = std::vector<std::vector<std::string>>;
+
+    explicit CMemberRows(CEDIObject& owner);
+
+    KeyTexts KeysOf(const CEDIObRow* row) const;
+    // FALSE after reporting 11661 when a member record of a kind that is locked (a transaction, segment or
+    // element) is held by anyone, and FALSE when the members cannot be read.
+    BOOL CheckNoneHeld(const KeyTexts& keys);
+    BOOL DeleteAll(const KeyTexts& keys);
+    // Gives every member the new key.
+    BOOL Rekey(const KeyTexts& oldKeys, const KeyTexts& newKeys);
+
+private:
+    std::vector<const RelationDesc*> m_relations;
+    CEDIObject& m_owner;
+};

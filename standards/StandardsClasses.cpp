@@ -1,0 +1,26 @@
+#include "standards/StandardsClasses.h"
+
+#include "core/ObjectFactory.h"
+#include "standards/StdDictObject.h"
+#include "standards/StdDictTabPageGeneral.h"
+#include "standards/TrxHandles.h"
+#include "standards/XLationEntryObjects.h"
+#include "standards/XLationTabPages.h"
+#include "standards/XLationTableObjects.h"
+
+void RegisterStandardsClasses() {
+    // By object type.
+    RegisterObjectClass<CStdDictObject>();
+    RegisterObjectClass<CTrxHandles>();
+    RegisterObjectClass<CCodelistObject>();
+    RegisterObjectClass<CFXTableObject>();
+    RegisterObjectClass<CRXTableObject>();
+    RegisterObjectClass<CCodelistEntryObject>();
+    RegisterObjectClass<CFXTableEntryObject>();
+    RegisterObjectClass<CRXTableEntryObject>();
+    // By name: the editor pages the page registry names.
+    for (const CRuntimeClass* page :
+         {RUNTIME_CLASS(CStdDictTabPageGeneral), RUNTIME_CLASS(CCodeListTabPage),
+          RUNTIME_CLASS(CForwardXLationTabPage), RUNTIME_CLASS(CReverseXLationTabPage)})
+        CRuntimeClass::Register(page);
+}

@@ -1,0 +1,94 @@
+#include "standards/XLationTableObjects.h"
+
+#include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
+#include "core/ObjectRegistry.h"
+#include "core/TypedValue.h"
+#include "editor/CtlText.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
+#include "standards/StandardsKinds.h"
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CXLationTableObject, CMemberOwnerObject)
+IMPLEMENT_DYNCREATE(CCodelistObject, CXLationTableObject)
+IMPLEMENT_DYNCREATE(CFXTableObject, CXLationTableObject)
+IMPLEMENT_DYNCREATE(CRXTableObject, CXLationTableObject)
+
+namespace {
+constexpr const char* kModule = "xlttable";
+constexpr UINT kNameTaken = 11652;
+
+// Whether a table of the kind has the name, read through a stored object of that kind with the name bound
+// (a read inside an import's transaction, where no query may run).
+BOOL IsNameTaken(EDIObjectContext* context, int kind, const std::string& name, BOOL& taken) {
+    auto tables = std::make_unique<CEDIObject>();
+    const std::vector<const void*> values{&name};
+    const std::vector<int> fields{stdkind::kTableNameField};
+    const std::vector<int> types{tcText};
+    if (!tables->Create(context, kind, nullptr, nullptr, FALSE) ||
+        !tables->Open(&values, &fields, &types, nullptr, nullptr, &fields, TRUE, TRUE, TRUE, TRUE))
+        return FALSE;
+    taken = tables->HasRecords();
+    tables->CloseSet();
+    return TRUE;
+}
+} // namespace
+
+BOOL CXLationTableObject::ValidateRow(CEDIObRow* row) {
+    const std::string name = CtlFieldText(row, stdkind::kTableNameField);
+    if (!row->IsNew() || name.empty())
+        return CMemberOwnerObject::ValidateRow(row);
+    CEDILogicalDB* system = GetLogicalDB();
+    try {
+        for (int other : GetTableKind().otherKinds) {
+            BOOL taken = FALSE;
+            if (!IsNameTaken(GetContext(), other, name, taken))
+                return FALSE;
+            if (taken) {
+                GetMessageLog().ReportMessage(kModule, __LINE__, kNameTaken, name,
+                                              GetObjectDisplayName(other),
+                                              system ? system->GetSystemName() : std::string());
+                return FALSE;
+            }
+        }
+    } catch (...) {
+        ReportCurrentException(kModule, __LINE__);
+        return FALSE;
+    }
+    return CMemberOwnerObject::ValidateRow(row);
+}
+
+BOOL CXLationTableObject::FetchRowValues(CEDIObRow* row) {
+    if (!CMemberOwnerObject::FetchRowValues(row))
+        return FALSE;
+    try {
+        const std::string all = "ALL";
+        const std::string entry = "ENTRY";
+        const std::string field = "FIELD";
+        const LONG firstOffset = 0;
+        const LONG secondOffset = std::atol(CtlFieldText(row, stdkind::kFirstLengthField).c_str());
+        const struct {
+            int field;
+            int type;
+            const void* value;
+        } computed[] = {
+            {stdkind::kPublicAuthorityField, tcText, &all},
+            {stdkind::kKeyIdField, tcText, &entry},
+            {stdkind::kFirstIdField, tcText, &entry},
+            {stdkind::kFirstOffsetField, tcSmallInt, &firstOffset},
+            {stdkind::kSecondIdField, tcText, &field},
+            {stdkind::kSecondOffsetField, tcSmallInt, &secondOffset},
+        };
+        for (const auto& value : computed)
+            if (IsFieldBound(value.field) && !row->SetValueAndOriginal(value.field, value.type, value.value))
+                return FALSE;
+        return TRUE;
+    } catch (...) {
+        ReportCurrentException(kModule, __LINE__);
+        return FALSE;
+    }
+}

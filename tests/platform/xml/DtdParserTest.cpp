@@ -1,0 +1,126 @@
+#include "platform/xml/DtdParser.h"
+#include "platform/xml/XmlParseErrors.h"
+#include "platform/xml/XmlPlatform.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
+#include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/validators/DTD/DTDGrammar.hpp>
+#include <xercesc/validators/DTD/DTDValidator.hpp>
+
+namespace {
+
+// Counts the fatal errors the parser reports and notes its first warning.
+class Reports : public xercesc::HandlerBase {
+public:
+    void warning(const xercesc::SAXParseException&) override { warned = true; }
+    void fatalError(const xercesc::SAXParseException&) override { ++fatalErrors; }
+    bool warned = false;
+    int fatalErrors = 0;
+};
+
+class DtdParserTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { InitializeXmlPlatform(); }
+
+    // Parses a wrapper around the DTD file at path; the result is the parser's grammar element count.
+    int ParseDtd(const std::string& path, const XmlParseLimits& limits = {},
+                 std::function<bool()> stopRequested = {}) {
+        DtdParserConfig config{path, limits, std::move(stopRequested)};
+        DtdParser parser(config);
+        parser.parser().setErrorHandler(&reports_);
+        parser.Parse("<?xml version=\"1.0\"?>\n<!DOCTYPE a SYSTEM \"any name\">\n<a/>", "wrapper");
+        int elements = 0;
+        if (auto* grammar = parser.validator().getGrammar()) {
+            auto declarations = static_cast<xercesc::DTDGrammar*>(grammar)->getElemEnumerator();
+            for (; declarations.hasMoreElements(); declarations.nextElement())
+                ++elements;
+        }
+        return elements;
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::string path = folder_ + name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    std::string folder_ = testenv::MakeTempDir("dtdparser") + "/";
+    Reports reports_;
+};
+
+TEST_F(DtdParserTest, ReadsTheDtdFileWhateverTheDocumentCallsIt) {
+    EXPECT_EQ(2, ParseDtd(Write("100%25 \"real\".dtd", "<!ELEMENT a (b)>\n<!ELEMENT b EMPTY>\n")));
+    EXPECT_EQ(0, reports_.fatalErrors);
+}
+
+TEST_F(DtdParserTest, ExpansionsBeyondTheBoundsAreRefused) {
+    struct Case {
+        const char* what;
+        std::string dtd;
+        XmlParseLimits limits;
+        const char* message;
+    };
+    std::string chain = "<!ENTITY % a0 \"\">\n<!ENTITY % a1 \"&#37;a0;&#37;a0;&#37;a0;&#37;a0;\">\n"
+                        "<!ENTITY % a2 \"&#37;a1;&#37;a1;&#37;a1;&#37;a1;\">\n%a2;\n<!ELEMENT a EMPTY>\n";
+    XmlParseLimits fewExpansions;
+    fewExpansions.entityExpansions = 10;
+    XmlParseLimits littleText;
+    littleText.expandedCharacters = 100000;
+    XmlParseLimits littleMemory;
+    littleMemory.parserMemory = 4 << 20;
+    // (x|y)*, x, then 18 times (x|y): an automaton of 2^18 states, which the parser builds to check the
+    // document's root element against the model.
+    std::string ambiguous = "<!ELEMENT a ((x|y)*, x";
+    for (int i = 0; i < 18; ++i)
+        ambiguous += ", (x|y)";
+    ambiguous += ")>\n<!ELEMENT x EMPTY>\n<!ELEMENT y EMPTY>\n";
+    const Case cases[] = {
+        // 21 expansions of parameter entities that no handler hears of
+        {"count", chain, fewExpansions, "The DTD expands its entities more than 10 times"},
+        // each expansion is charged the longest value declared so far
+        {"characters",
+         "<!ENTITY % big \"<!-- " + std::string(30000, 'x') +
+             " -->\">\n%big;%big;%big;%big;\n<!ELEMENT a EMPTY>\n",
+         littleText, "The entities the DTD expands bring in more than 100000 characters"},
+        {"memory", ambiguous, littleMemory, "The parse needs more than 4194304 bytes of memory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = Write("bomb.dtd", c.dtd);
+        try {
+            ParseDtd(path, c.limits);
+            ADD_FAILURE() << "not refused";
+        } catch (const XmlParseRefused& refused) {
+            EXPECT_EQ(c.message, std::string(refused.what()));
+        }
+        EXPECT_NO_THROW(ParseDtd(path));
+    }
+}
+
+TEST_F(DtdParserTest, StopRequestEndsTheParseFromInside) {
+    // The repeated attribute draws a warning while the DTD is read; the stop is asked for from then on.
+    std::string path = Write("slow.dtd", "<!ELEMENT a EMPTY>\n<!ATTLIST a x CDATA #IMPLIED>\n"
+                                         "<!ATTLIST a x CDATA #IMPLIED>\n<!ENTITY % e \"\">\n%e;%e;%e;\n");
+    int pollsAfterWarning = 0;
+    auto stop = [&] { return reports_.warned && ++pollsAfterWarning > 0; };
+    EXPECT_THROW(ParseDtd(path, {}, stop), XmlParseStopped);
+    EXPECT_EQ(1, pollsAfterWarning);
+}
+
+TEST_F(DtdParserTest, OnlyRegularFilesAreRead) {
+    std::string fifo = folder_ + "pipe.ent";
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    // Opening a pipe without a writer would block the parse for ever.
+    std::string path = Write("pipe.dtd", "<!ENTITY % p SYSTEM \"pipe.ent\">\n%p;\n<!ELEMENT a EMPTY>\n");
+    auto start = std::chrono::steady_clock::now();
+    ParseDtd(path);
+    EXPECT_EQ(1, reports_.fatalErrors);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+} // namespace

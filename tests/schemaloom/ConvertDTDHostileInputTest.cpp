@@ -1,0 +1,255 @@
+// Conversions of DTDs that come from outside and try to reach the network, expand without end, hold huge
+// groups, hide behind odd file names or plant links where the converter writes.
+#include "schemaloom/ConvertDTD.h"
+#include "tests/schemaloom/LoomTestSupport.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using loomtest::ReadCrlfFile;
+using loomtest::ReadFile;
+using loomtest::WriteFile;
+using Lines = std::vector<std::string>;
+
+// A listening socket on the loopback interface: a connection attempt waits in its queue, where the test
+// sees it without accepting it.
+class LoopbackListener {
+public:
+    LoopbackListener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(fd_, 16) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            ADD_FAILURE() << "no loopback listener";
+        port_ = ntohs(address.sin_port);
+    }
+    ~LoopbackListener() { ::close(fd_); }
+    LoopbackListener(const LoopbackListener&) = delete;
+    LoopbackListener& operator=(const LoopbackListener&) = delete;
+
+    std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
+    bool ConnectionArrived() const {
+        pollfd waiting{fd_, POLLIN, 0};
+        return ::poll(&waiting, 1, 0) > 0;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// Converts the DTD text in a new folder under the file name given.
+struct TextConversion {
+    std::string folder;
+    std::string path;
+    loomtest::StatusRecorder status;
+    ConversionSettings settings;
+};
+void ConvertText(TextConversion& run, const std::string& dtd, const std::string& root,
+                 const std::string& fileName = "hostile.dtd") {
+    run.folder = testenv::MakeTempDir("hostile") + "/";
+    run.path = run.folder + fileName;
+    WriteFile(run.path, dtd);
+    run.settings = loomtest::MakeSettings(&run.status, fileName, run.path, root);
+    ConvertDTD(run.settings);
+}
+
+bool Shown(const Lines& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(ConvertDTDHostileInputTest, NoSpellingOfAUrlOpensAConnection) {
+    struct Case {
+        const char* spelling;
+        const char* declarations; // URL stands for the listener's address
+    };
+    const Case cases[] = {
+        {"leading blank", "<!ENTITY % ext SYSTEM \" http://URL/x.ent\">\n%ext;\n"},
+        {"leading TAB", "<!ENTITY % ext SYSTEM \"\thttp://URL/x.ent\">\n%ext;\n"},
+        {"leading CR", "<!ENTITY % ext SYSTEM \"\rhttp://URL/x.ent\">\n%ext;\n"},
+        {"leading LF", "<!ENTITY % ext SYSTEM \"\nhttp://URL/x.ent\">\n%ext;\n"},
+        {"upper case", "<!ENTITY % ext SYSTEM \"HTTP://URL/x.ent\">\n%ext;\n"},
+        {"entity-built",
+         "<!ENTITY % decl '<!ENTITY &#37; ext SYSTEM \"http://URL/x.ent\">'>\n%decl;\n%ext;\n"},
+        {"ftp", "<!ENTITY % ext SYSTEM \"ftp://URL/x.ent\">\n%ext;\n"},
+        {"network path", "<!ENTITY % ext SYSTEM \"//URL/x.ent\">\n%ext;\n"},
+        {"file URL with a host", "<!ENTITY % ext SYSTEM \"file://URL/x.ent\">\n%ext;\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spelling);
+        LoopbackListener listener;
+        TextConversion run;
+        ConvertText(run, Replaced(c.declarations, "URL", listener.Address()) + "<!ELEMENT a EMPTY>\n", "a");
+        EXPECT_FALSE(listener.ConnectionArrived());
+        EXPECT_TRUE(Shown(run.status.lines, "The XML parser failed to parse the DTD file"));
+        EXPECT_EQ("Processing Failed", run.status.lines.back());
+    }
+}
+
+// Parameter entities whose values name each other: level n stands for 10^n expansions of the first one.
+// The references are written as character references, so they are expanded when used, not declared.
+std::string ExpandWhenReferenced(int levels) {
+    std::string dtd = "<!ENTITY % a0 \"\">\n";
+    for (int level = 1; level <= levels; ++level) {
+        dtd += "<!ENTITY % a" + std::to_string(level) + " \"";
+        for (int copy = 0; copy < 10; ++copy)
+            dtd += "&#37;a" + std::to_string(level - 1) + ";";
+        dtd += "\">\n";
+    }
+    return dtd + "%a" + std::to_string(levels) + ";\n";
+}
+
+TEST(ConvertDTDHostileInputTest, ExpansionBombFailsFast) {
+    TextConversion run;
+    auto start = std::chrono::steady_clock::now();
+    ConvertText(run, ExpandWhenReferenced(9) + "<!ELEMENT a EMPTY>\n", "a");
+    // Unbounded, the 10^9 expansions would take hours.
+    EXPECT_LT(SecondsSince(start), 10.0);
+    EXPECT_EQ((Lines{"Parsing DTD file " + run.path, "A parser exception occurred while parsing the DTD",
+                     "Message text: The DTD expands its entities more than 100000 times",
+                     "The XML parser failed to parse the DTD file", "Processing Failed"}),
+              run.status.lines);
+}
+
+TEST(ConvertDTDHostileInputTest, InterruptEndsARunningParse) {
+    // The repeated attribute draws a warning while the DTD is read; the expansions after it would keep the
+    // parser busy up to their bound.
+    std::string dtd = "<!ELEMENT a EMPTY>\n<!ATTLIST a x CDATA #IMPLIED>\n<!ATTLIST a x CDATA #IMPLIED>\n" +
+                      ExpandWhenReferenced(9);
+    std::string folder = testenv::MakeTempDir("interrupt") + "/";
+    WriteFile(folder + "slow.dtd", dtd);
+    loomtest::InterruptingStatus status("Warning parsing the DTD");
+    ConversionSettings settings = loomtest::MakeSettings(&status, "slow.dtd", folder + "slow.dtd", "a");
+    ConvertDTD(settings);
+    ASSERT_GE(status.lines.size(), 3u);
+    EXPECT_EQ(0u, status.lines[1].find("Warning parsing the DTD - File: " + folder + "slow.dtd, line 3"));
+    EXPECT_EQ("A fatal exception occurred: Signal received", status.lines[status.lines.size() - 2]);
+    EXPECT_EQ("Processing Failed", status.lines.back());
+    EXPECT_FALSE(Shown(status.lines, "The XML parser failed to parse the DTD file"));
+    std::string trace = ReadCrlfFile(folder + "xmltrc");
+    EXPECT_EQ(trace.size() - std::string("Signal 2 received - exiting...\n").size(),
+              trace.rfind("Signal 2 received - exiting...\n"));
+    loomtest::ExpectTraceClosed(folder + "xmltrc");
+}
+
+TEST(ConvertDTDHostileInputTest, GroupsOfAHundredThousandMembersConvert) {
+    const int members = 100000;
+    for (const char* separator : {", ", " | "}) {
+        SCOPED_TRACE(separator);
+        std::string group = "m";
+        for (int i = 1; i < members; ++i)
+            group += std::string(separator) + "m";
+        TextConversion run;
+        ConvertText(run, "<!ELEMENT r (g)>\n<!ELEMENT g (" + group + ")>\n<!ELEMENT m EMPTY>\n", "r");
+        ASSERT_EQ("Processing Completed", run.status.lines.back());
+        std::string eif = ReadCrlfFile(run.folder + "R.EIF");
+        size_t usages = 0;
+        for (size_t at = eif.find("SEGID(M) SEGREQ"); at != std::string::npos;
+             at = eif.find("SEGID(M) SEGREQ", at + 1))
+            ++usages;
+        EXPECT_EQ(static_cast<size_t>(members), usages);
+    }
+}
+
+TEST(ConvertDTDHostileInputTest, OddNamesConvertTheRightFile) {
+    struct Case {
+        const char* folder;
+        const char* file;
+        const char* decoyFolder; // beside the folder; its DTD of the same name must not be read
+    };
+    const Case cases[] = {
+        {"pct%20dir", "order%20v2.dtd", "pct dir"},
+        {"pct dir", "order v2.dtd", "pct%20dir"},
+        {"quotes \" and '", "both \" and '.dtd", "quotes %22 and '"},
+        {"\xC3\xBCn\xC3\xAF", "\xC3\xA9t\xC3\xA9.dtd", "un"},
+        {"hash#and%25", "a#b%25.dtd", "hash#and%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string top = testenv::MakeTempDir("names") + "/";
+        std::string folder = top + c.folder + "/";
+        std::string decoy = top + c.decoyFolder + "/";
+        std::filesystem::create_directory(folder);
+        std::filesystem::create_directory(decoy);
+        // The DTD's elements come from an entity file beside it, so that the folder's name counts twice.
+        WriteFile(folder + c.file,
+                  "<!ENTITY % part SYSTEM \"part.ent\">\n%part;\n<!ELEMENT right (target)>\n");
+        WriteFile(folder + "part.ent", "<!ELEMENT target EMPTY>\n");
+        WriteFile(decoy + c.file, "<!ELEMENT right (decoy)>\n<!ELEMENT decoy EMPTY>\n");
+        loomtest::StatusRecorder status;
+        ConversionSettings settings = loomtest::MakeSettings(&status, c.file, folder + c.file, "right");
+        ConvertDTD(settings);
+        ASSERT_EQ("Processing Completed", status.lines.back());
+        std::string eif = ReadCrlfFile(folder + "RIGHT.EIF");
+        EXPECT_NE(std::string::npos, eif.find("SEGID(TARGET)"));
+        EXPECT_EQ(std::string::npos, eif.find("DECOY"));
+    }
+}
+
+TEST(ConvertDTDHostileInputTest, SymlinkedOutputsAreRefusedAndTheirTargetsKept) {
+    struct Case {
+        const char* output;
+        const char* shown; // the line that tells of the refusal (none for the trace)
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {"xmltrc", nullptr, "Processing Completed"},
+        {"PO.EIF", "Error initializing EI file %s : Too many levels of symbolic links", "Processing Failed"},
+        {"PO.DIC", "Error creating the XML Dictionary file", "Processing Failed"},
+        {"stdadjust.log", "Cannot open the Log File\n", "Processing Completed"},
+        {"PO_ADJ.EIF", "Cannot open file %s\n", "Processing Completed"},
+    };
+    // An earlier conversion gives Standard Adjust its previous files, so that every output is written.
+    std::string previous = testenv::MakeTempDir("previous") + "/";
+    std::filesystem::copy_file(loomtest::DataPath("po.dtd"), previous + "po.dtd");
+    loomtest::StatusRecorder previousStatus;
+    ConversionSettings first = loomtest::MakeSettings(&previousStatus, "po.dtd", previous + "po.dtd", "po");
+    ConvertDTD(first);
+    ASSERT_EQ("Processing Completed", previousStatus.lines.back());
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.output);
+        std::string folder = testenv::MakeTempDir("links") + "/";
+        std::string victim = testenv::MakeTempDir("victim") + "/precious";
+        WriteFile(victim, "precious\n");
+        std::filesystem::create_symlink(victim, folder + c.output);
+        std::filesystem::copy_file(loomtest::DataPath("po.dtd"), folder + "po.dtd");
+        loomtest::StatusRecorder status;
+        ConversionSettings settings = loomtest::MakeSettings(&status, "po.dtd", folder + "po.dtd", "po");
+        settings.previousStandardPath = previous + "PO.EIF";
+        settings.previousDictionaryPath = previous + "PO.DIC";
+        ConvertDTD(settings);
+        EXPECT_EQ("precious\n", ReadFile(victim));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder + c.output));
+        if (c.shown) {
+            std::string shown = Replaced(c.shown, "%s", folder + c.output);
+            EXPECT_TRUE(Shown(status.lines, shown)) << shown;
+        }
+        EXPECT_EQ(c.outcome, status.lines.back());
+    }
+}
+
+} // namespace

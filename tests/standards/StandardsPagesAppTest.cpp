@@ -1,0 +1,366 @@
+// The standards pages in the running program, opened from the "EDI Standards" and "Mapping" list windows of
+// a system that holds two small dictionaries: a new code list gets its values typed into the grid, is saved
+// and reopened with them, and the list does not offer the system code list; a new dictionary offers no "List
+// Of" until it is stored, a stored one lists only its own segments; an envelope standard has no envelope
+// type.
+#include "editor/CtlTabCtrl.h"
+#include "editor/CtlText.h"
+#include "editor/EDIEditTabView.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
+#include "objmgr/EDIObManager.h"
+#include "objmgr/Query.h"
+#include "platform/grid/GridTestDriver.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
+#include "shell/EDIApp.h"
+#include "shell/EDIListDoc.h"
+#include "shell/ListDocSection.h"
+#include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
+#include "standards/StandardsKinds.h"
+#include "standards/StdDictTabPageGeneral.h"
+#include "standards/XLationTabPages.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/RunningApp.h"
+#include "tests/support/StandardsFixture.h"
+#include "tools/schema/DatabaseSetup.h"
+#include "tools/schema/OdbcIniRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSystem = "SYS1";
+// Tabs of the list windows, by index.
+constexpr int kDictionariesTab = 0;
+constexpr int kCodeListsTab = 4;
+constexpr int kEnvelopeStandardsTab = 5;
+constexpr int kForwardTablesTab = 4;
+constexpr int kReverseTablesTab = 5;
+using TextRows = std::vector<std::vector<std::string>>;
+
+TextRows StoredRows(const std::string& sql) {
+    CDatabase db;
+    db.OpenEx(std::string("DSN=") + kSystem);
+    TextRows rows = QueryRows(db, sql);
+    db.Close();
+    return rows;
+}
+
+CView* ActiveView(CEDIApp& app) {
+    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+    return child != nullptr ? child->GetActiveView() : nullptr;
+}
+
+// The list window of the document on the tab; nullptr when it does not open.
+CEDIListTabView* OpenList(RunningApp<CEDIApp>& app, const char* document, int tab) {
+    if (!app.OpenListWindowForObject(kSystem, document))
+        return nullptr;
+    ui::ProcessPendingEvents();
+    auto* view = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+    if (view == nullptr || !view->SelectPage(tab))
+        return nullptr;
+    ui::ProcessPendingEvents();
+    return view;
+}
+
+// Runs the list's action (on the row whose first column holds the key, when one is given) and answers the
+// editor that opens; nullptr when none does.
+CEDIEditTabView* RunListAction(RunningApp<CEDIApp>& app, CEDIListTabView& list, int tab, int action,
+                               const std::string& key = {}) {
+    if (!key.empty()) {
+        list.ResetCurrentList();
+        ui::ProcessPendingEvents();
+        CQuery& query = *list.GetDocument()->GetSection()->GetQuery();
+        int found = -1;
+        for (int row = 0; row < query.GetRowCount(); ++row)
+            if (query.GetCellText(row, 0) == key)
+                found = row;
+        if (found < 0)
+            return nullptr;
+        list.GetListPage(tab)->GetGrid().SelectRows(found + 1, found + 1, TRUE);
+    }
+    list.RunAction(action);
+    ui::ProcessPendingEvents();
+    return dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+}
+
+void CloseEditor(CEDIEditTabView& editor) {
+    editor.GetParentFrame()->SendMessage(WM_CLOSE);
+    ui::ProcessPendingEvents();
+}
+
+// The user picks the length (from 1) in the combo box.
+void ChooseLength(CWnd& page, int comboId, int length) {
+    auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(comboId));
+    ASSERT_NE(combo, nullptr) << comboId;
+    ASSERT_GE(combo->SetCurSel(length - 1), 0) << length;
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), 0);
+}
+
+// The row's fields of the lengths: FLD1LEN, FLD2LEN, KEYLN, RECLN.
+std::vector<std::string> Lengths(CEDIEditTabView& editor) {
+    const CEDIObRow* row = editor.GetDocument()->GetObject()->GetCurrentRow();
+    return {CtlFieldText(row, stdkind::kFirstLengthField), CtlFieldText(row, stdkind::kSecondLengthField),
+            CtlFieldText(row, stdkind::kKeyLengthField), CtlFieldText(row, stdkind::kRecordLengthField)};
+}
+
+bool Enabled(CWnd& page, int id) {
+    return page.GetDlgItem(id) != nullptr && page.GetDlgItem(id)->IsWindowEnabled();
+}
+bool Visible(CWnd& page, int id) {
+    return page.GetDlgItem(id) != nullptr && page.GetDlgItem(id)->IsWindowVisible();
+}
+
+class StandardsPagesAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
+        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
+                                    {kSystem, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kSystem);
+        StandardsFixture writer(db, "");
+        writer.WriteDictionary("D1", StandardsFixture::kSmall);
+        writer.WriteDictionary("D2", StandardsFixture::kSmall);
+        writer.WriteTable("FWD1", "T", 34, 34, 2);
+        // A system code list, which no list window shows.
+        writer.WriteTable("SYSLIST", "V", 5, 63, 2);
+        db.ExecuteSQL("UPDATE EDIPSTD SET FLAGS = X'20' WHERE TBLID = 'SYSLIST'");
+        db.Close();
+    }
+};
+
+TEST_F(StandardsPagesAppTest, ANewCodeListIsTypedSavedAndReopenedWithItsValues) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIListTabView* list = OpenList(app, "EDI Standards", kCodeListsTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_EQ(RunListAction(app, *list, kCodeListsTab, CEDIObManager::actionOpen, "SYSLIST"), nullptr);
+        CEDIEditTabView* editor = RunListAction(app, *list, kCodeListsTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_EQ(editor->GetPageCount(), 2);
+        EXPECT_EQ(editor->GetTabCtrl()->GetItemText(1), "Comments");
+        auto* page = dynamic_cast<CCodeListTabPage*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        using P = CXLationTabPage;
+        EXPECT_EQ(page->GetDlgItemText(P::kFirstLengthCombo), "005");
+        EXPECT_EQ(page->GetDlgItemText(P::kFirstTypeCombo), "CH");
+        for (int id : {int(P::kFirstTypeCombo), int(P::kFirstLengthCombo), int(P::kNameEdit)})
+            EXPECT_TRUE(Enabled(*page, id)) << id;
+        EXPECT_TRUE(Visible(*page, P::kNameMarker));
+        EXPECT_EQ(Lengths(*editor), (std::vector<std::string>{"005", "063", "5", "68"}));
+        // The descriptions take the rest of the 68 characters, at most 63.
+        const struct {
+            int length;
+            std::vector<std::string> stored;
+        } choices[] = {
+            {35, {"035", "033", "35", "68"}}, {1, {"001", "063", "1", "64"}}, {5, {"005", "063", "5", "68"}}};
+        for (const auto& choice : choices) {
+            ChooseLength(*page, P::kFirstLengthCombo, choice.length);
+            EXPECT_EQ(Lengths(*editor), choice.stored) << choice.length;
+        }
+
+        // The user clicks the splash window away; a key typed while it is up only takes it away.
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        ui::TypeText(*page->GetDlgItem(P::kNameEdit), "newlist");
+        page->GetDlgItem(P::kDescriptionEdit)->SetWindowText("Order codes");
+        CEDIEditGrid& grid = page->GetGrid();
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 1, 1, "AA"));
+        // The first entry fixes the layout.
+        EXPECT_FALSE(Enabled(*page, P::kFirstTypeCombo));
+        EXPECT_FALSE(Enabled(*page, P::kFirstLengthCombo));
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 2, 1, "BB"));
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, 1, "CC"));
+        // A description makes the entries carry two fields.
+        const CEDIObRow* header = editor->GetDocument()->GetObject()->GetCurrentRow();
+        EXPECT_EQ(CtlFieldText(header, stdkind::kFieldCountField), "1");
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 2, 2, "Second"));
+        EXPECT_EQ(CtlFieldText(header, stdkind::kFieldCountField), "2");
+        // The value column takes no more than the entry length.
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, 1, "CCCCCCCC"));
+        guitest::Screenshot(*app.GetMainFrame(), "standards_codelist_141");
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(
+            StoredRows("SELECT TBLID, TBLDSC, TBLTYPE, NUMFLDS, KEYLN, RECLN, FLD1LEN, FLD1TYP, FLD2LEN "
+                       "FROM EDIPSTD WHERE TBLID = 'NEWLIST'"),
+            (TextRows{{"NEWLIST", "Order codes", "V", "2", "5", "68", "005", "CH", "063"}}));
+        EXPECT_EQ(
+            StoredRows(
+                "SELECT ENTRY, COALESCE(FIELD, '') FROM EDIPSTV WHERE TBLID = 'NEWLIST' ORDER BY ENTRY"),
+            (TextRows{{"AA", ""}, {"BB", "Second"}, {"CCCCC", ""}}));
+        // Once stored its name is its key.
+        EXPECT_FALSE(Enabled(*page, P::kNameEdit));
+        EXPECT_FALSE(Visible(*page, P::kNameMarker));
+        CloseEditor(*editor);
+
+        editor = RunListAction(app, *list, kCodeListsTab, CEDIObManager::actionOpen, "NEWLIST");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        page = dynamic_cast<CCodeListTabPage*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetDlgItemText(P::kNameEdit), "NEWLIST");
+        EXPECT_EQ(page->GetTable().GetSize(), 3);
+        EXPECT_EQ(page->GetGrid().GetValueRowCol(2, 1), "BB");
+        EXPECT_EQ(page->GetGrid().GetValueRowCol(2, 2), "Second");
+        EXPECT_FALSE(Enabled(*page, P::kFirstLengthCombo));
+        EXPECT_TRUE(Enabled(*page, P::kDescriptionEdit));
+        CloseEditor(*editor);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(StandardsPagesAppTest, AForwardTableShowsBothFieldsLengths) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIListTabView* list = OpenList(app, "Mapping", kForwardTablesTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor =
+            RunListAction(app, *list, kForwardTablesTab, CEDIObManager::actionOpen, "FWD1");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<CForwardXLationTabPage*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetDlgItemText(CXLationTabPage::kFirstLengthCombo), "034");
+        EXPECT_EQ(page->GetDlgItemText(CXLationTabPage::kSecondLengthCombo), "034");
+        EXPECT_EQ(page->GetTable().GetSize(), 2);
+        guitest::Screenshot(*app.GetMainFrame(), "standards_forward_142");
+        CloseEditor(*editor);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(StandardsPagesAppTest, ANewTranslationTableKeepsItsRecordWithinSixtyEightCharacters) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using P = CXLationTabPage;
+        const struct {
+            int tab;
+            int secondChoices;
+            int first, second;
+            std::vector<std::string> stored;
+            const char* screenshot;
+        } cases[] = {{kForwardTablesTab, 63, 35, 63, {"035", "033", "35", "68"}, nullptr},
+                     {kForwardTablesTab, 63, 5, 63, {"005", "063", "5", "68"}, nullptr},
+                     {kReverseTablesTab, 35, 33, 35, {"033", "035", "33", "68"}, "standards_reverse_143"},
+                     {kReverseTablesTab, 35, 35, 35, {"035", "033", "35", "68"}, nullptr}};
+        CEDIListTabView* list = nullptr;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.first) + "/" + std::to_string(c.second));
+            list = list ? list : OpenList(app, "Mapping", c.tab);
+            ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            ASSERT_TRUE(list->SelectPage(c.tab));
+            CEDIEditTabView* editor = RunListAction(app, *list, c.tab, CEDIObManager::actionNew);
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            auto* page = dynamic_cast<P*>(editor->GetPage(0));
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(Lengths(*editor), (std::vector<std::string>{"034", "034", "34", "68"}));
+            auto* second = dynamic_cast<CComboBox*>(page->GetDlgItem(P::kSecondLengthCombo));
+            ASSERT_NE(second, nullptr);
+            EXPECT_EQ(second->GetCount(), c.secondChoices);
+            ChooseLength(*page, P::kFirstLengthCombo, c.first);
+            ChooseLength(*page, P::kSecondLengthCombo, c.second);
+            EXPECT_EQ(Lengths(*editor), c.stored);
+            EXPECT_EQ(page->GetDlgItemText(P::kFirstLengthCombo), c.stored[0]);
+            EXPECT_EQ(page->GetDlgItemText(P::kSecondLengthCombo), c.stored[1]);
+            if (c.screenshot)
+                guitest::Screenshot(*app.GetMainFrame(), c.screenshot);
+            editor->GetDocument()->SetModifiedFlag(FALSE);
+            CloseEditor(*editor);
+        }
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(StandardsPagesAppTest, ListOfOpensOnlyTheStoredDictionarysMembers) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using P = CStdDictTabPageGeneral;
+        CEDIListTabView* list = OpenList(app, "EDI Standards", kDictionariesTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor = RunListAction(app, *list, kDictionariesTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<P*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        for (int id : {int(P::kTransactionsButton), int(P::kSegmentsButton), int(P::kCompositesButton),
+                       int(P::kElementsButton)})
+            EXPECT_FALSE(Enabled(*page, id)) << id;
+        EXPECT_TRUE(Visible(*page, P::kEnvelopeCombo));
+        guitest::Screenshot(*app.GetMainFrame(), "standards_dictionary_124");
+        // The user clicks the splash window away; a key typed while it is up only takes it away.
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        ui::TypeText(*page->GetDlgItem(P::kNameEdit), "d3");
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT STDID FROM EDISTDSTH WHERE STDID = 'D3'"), (TextRows{{"D3"}}));
+        // Stored, it lists its members.
+        EXPECT_TRUE(Enabled(*page, P::kSegmentsButton));
+        EXPECT_FALSE(Enabled(*page, P::kNameEdit));
+        CloseEditor(*editor);
+
+        editor = RunListAction(app, *list, kDictionariesTab, CEDIObManager::actionOpen, "D1");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        page = dynamic_cast<P*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetDlgItemText(P::kNameEdit), "D1");
+        EXPECT_FALSE(Enabled(*page, P::kNameEdit));
+        ASSERT_TRUE(Enabled(*page, P::kSegmentsButton));
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(P::kSegmentsButton, BN_CLICKED), 0);
+        ui::ProcessPendingEvents();
+        auto* result = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(result, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_NE(result->GetParentFrame()->GetWindowText().find("Query Result"), std::string::npos)
+            << result->GetParentFrame()->GetWindowText();
+        CQuery& query = *result->GetDocument()->GetSection()->GetQuery();
+        EXPECT_EQ(query.GetName(), "Segments in Dictionary");
+        ASSERT_EQ(query.GetRowCount(), StandardsFixture::kSmall.segments);
+        for (int row = 0; row < query.GetRowCount(); ++row)
+            EXPECT_EQ(query.GetCellText(row, 0), "D1");
+        guitest::Screenshot(*app.GetMainFrame(), "standards_segments_in_dictionary");
+        result->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(StandardsPagesAppTest, AnEnvelopeStandardShowsTheDictionaryPageWithoutEnvelopeTypeOrTransactions) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using P = CStdDictTabPageGeneral;
+        CEDIListTabView* list = OpenList(app, "EDI Standards", kEnvelopeStandardsTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor = RunListAction(app, *list, kEnvelopeStandardsTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<P*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        for (int id : {int(P::kEnvelopeCombo), int(P::kEnvelopeLabel), int(P::kTransactionsButton),
+                       int(P::kEnvelopeMarker)})
+            EXPECT_FALSE(Visible(*page, id)) << id;
+        for (int id : {int(P::kNameEdit), int(P::kSegmentsButton), int(P::kElementsButton)})
+            EXPECT_TRUE(Visible(*page, id)) << id;
+        guitest::Screenshot(*app.GetMainFrame(), "standards_envelope_124");
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+} // namespace

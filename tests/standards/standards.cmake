@@ -1,0 +1,33 @@
+# Standard dictionaries, code lists and translation tables: the length rules (unit), the objects' checks,
+# computed fields and cascades on SQLite (db) and on the PostgreSQL test server (pg), and their pages in
+# the running program (gui).
+vl_add_gtest(standards_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/XLationLengthsTest.cpp)
+
+if(TARGET vlschema_lib)
+    set(VL_STANDARDS_DB_SOURCES
+        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StandardsDbFixture.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StdDictObjectTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/XLationTableObjectTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StandardsCascadeTest.cpp)
+    vl_add_gtest(standards_db_tests LABEL db CLIENT SOURCES ${VL_STANDARDS_DB_SOURCES}
+        LIBS vlschema_lib vltest_standards PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    vl_add_gtest(standards_pg_tests LABEL pg CLIENT SOURCES ${VL_STANDARDS_DB_SOURCES}
+        LIBS vlschema_lib vltest_standards PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    target_compile_definitions(standards_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+    foreach(target standards_db_tests standards_pg_tests)
+        target_compile_definitions(${target} PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+    endforeach()
+endif()
+
+if(TARGET vlschema_lib)
+    vl_add_gtest(standards_app_tests LABEL gui CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/StandardsPagesAppTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        LIBS vlschema_lib vltest_standards
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    target_compile_definitions(standards_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()

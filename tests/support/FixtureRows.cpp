@@ -1,0 +1,27 @@
+#include "tests/support/FixtureRows.h"
+
+#include "platform/odbc/Database.h"
+
+namespace {
+constexpr std::size_t kRowsPerInsert = 200;
+} // namespace
+
+std::string SqlText(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        quoted += c;
+        if (c == '\'')
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+void InsertRows(CDatabase& db, const std::string& table, const std::string& columns,
+                const std::vector<std::string>& rows) {
+    for (std::size_t first = 0; first < rows.size(); first += kRowsPerInsert) {
+        std::string sql = "INSERT INTO " + table + " (" + columns + ") VALUES ";
+        for (std::size_t i = first; i < rows.size() && i < first + kRowsPerInsert; ++i)
+            sql += (i > first ? ", " : "") + rows[i];
+        db.ExecuteSQL(sql);
+    }
+}

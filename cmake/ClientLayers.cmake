@@ -30,7 +30,7 @@ foreach(line IN LISTS vl_uses_lines)
 endforeach()
 
 # The platform layer's libraries; a new platform library is added here.
-set(VL_PLATFORM_LIBRARIES vlbase vlxml vlodbc vlui vlgrid)
+set(VL_PLATFORM_LIBRARIES vlbase vlxml vlodbc vlui vlgrid vlreport)
 
 # vl_client_library(): the sources of the calling folder and its subfolders as the static library
 # vl<folder>. Adding a folder to the client takes a CMakeLists.txt with this one call.

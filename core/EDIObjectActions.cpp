@@ -8,6 +8,7 @@
 #include "core/EDIObject.h"
 #include "core/ObjectActionDialogs.h"
 #include "core/ObjectManager.h"
+#include "core/ReportRunner.h"
 #include "core/TypedValue.h"
 #include "core/WaitCursor.h"
 #include "platform/base/StrUtil.h"
@@ -23,8 +24,8 @@ constexpr UINT kDataExists = 11656;
 constexpr UINT kReplaceOrRename = 11657;
 constexpr UINT kExistsLocked = 11658;
 constexpr UINT kHeldByOther = 11661;
-// The usage kinds an object exports with itself: send, receive and data transformation rule usages.
-constexpr int kUsageKinds[] = {202, 203, 222};
+// The layout name under which each object type stores its detail report.
+constexpr const char* kDetailFormat = "Detail Format";
 } // namespace
 
 void CEDIObject::ReportHeldByOther(int line, CEDIObRow* row) {
@@ -365,29 +366,31 @@ BOOL CEDIObject::Compile() {
     return ok;
 }
 
-// The detail report runs through the report engine, which the base kind does not reach: nothing printed.
-BOOL CEDIObject::PrintDetail(const std::string*, const PrinterSettings*, const std::vector<int>&,
-                             const std::vector<int>&, const std::vector<const void*>&) {
-    return FALSE;
-}
-
-BOOL CEDIObject::ExportUsages(int kind, CEDIObRow* row, ExportOptions&, ExportDonePairs&, ExportedKeys*,
-                              CEIFile*) {
-    BOOL enabled = FALSE;
-    std::string queryName;
-    std::string keyText;
-    std::string title = "Export Usages";
-    int condition = -1;
-    if (!GetUsageExportInfo(kind, enabled, row, queryName, keyText, title, condition))
+// The detail report: the record selected by its key values, printed or previewed with the layout stored for
+// the type under "Detail Format".
+BOOL CEDIObject::PrintDetail(const std::string* title, const PrinterSettings* printer,
+                             const std::vector<int>& keyColumns, const std::vector<int>& keyTypes,
+                             const std::vector<const void*>& keyValues) {
+    IReportRunner* runner = GetReportRunner();
+    if (runner == nullptr || m_pSet == nullptr || keyColumns.size() < keyValues.size() ||
+        keyTypes.size() < keyValues.size())
         return FALSE;
-    // Only kinds with a usage query and its dialog export usages.
-    return !enabled;
-}
-
-BOOL CEDIObject::ExportAllUsages(CEDIObRow* row, ExportOptions& options, ExportDonePairs& done,
-                                 ExportedKeys* exportedKeys, CEIFile* file) {
-    for (int kind : kUsageKinds)
-        if (!ExportUsages(kind, row, options, done, exportedKeys, file))
-            return FALSE;
-    return TRUE;
+    std::string selection;
+    std::string layout;
+    const BOOL built = RunWithRetry(kSourceName, __LINE__, [&] {
+        selection.clear();
+        const std::string table = GetTableName(FALSE);
+        for (std::size_t i = 0; i < keyValues.size(); ++i) {
+            if (i > 0)
+                selection += " AND ";
+            selection += table + ".";
+            m_pSet->AppendColumnEquals(keyColumns[i], selection, keyValues[i], keyTypes[i]);
+        }
+        layout = runner->GetReportLayoutName(m_nObjectType, kDetailFormat);
+        return TRUE;
+    });
+    if (!built)
+        return FALSE;
+    return runner->RunReport(layout, selection, m_nObjectType, GetLogicalDB(), title ? *title : std::string(),
+                             printer, title == nullptr);
 }

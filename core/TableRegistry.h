@@ -20,6 +20,7 @@ inline constexpr int COLUMN_LOCK = 0x4;              // LOGLOCK
 inline constexpr int COLUMN_LAST_UPDATE_TIME = 0x8;  // LASTUDT
 inline constexpr int COLUMN_LAST_UPDATE_USER = 0x10; // LASTUID
 inline constexpr int COLUMN_NO_DISPLAY_TEXT = 0x20;  // a character column whose value is not its display text
+inline constexpr int COLUMN_SECRET = 0x40;          // a password the host needs as it is: no report shows it
 
 // Table kinds.
 inline constexpr int TABLE_KIND_TRANSLATOR = 1;    // translator run-time and profile tables

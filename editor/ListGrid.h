@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+class CDC;
+class CPrintInfo;
+class CQuery;
+
 // Messages from a list grid to its page.
 inline constexpr UINT WM_LISTGRID_CLICK = WM_USER + 301;    // wParam: grid column
 inline constexpr UINT WM_LISTGRID_DBLCLICK = WM_USER + 302; // wParam: grid column; the page runs Open
@@ -33,6 +37,13 @@ public:
     // Hides the grid row of list row i, whose object was deleted.
     BOOL HideRow(int i);
 
+    // Printing the list (the view's print loop forwards to the grid): the columns shown, under their
+    // headings, one screen pixel one logical unit; every row, or the selected ones when the print dialog's
+    // "Selection" was chosen. OnBeginPrinting declares the pages.
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    void OnPrint(CDC* dc, CPrintInfo* info);
+    void OnEndPrinting(CDC* dc, CPrintInfo* info);
+
     // Expires when the grid is destroyed: a run that dispatched messages checks it before it touches the
     // grid again, since the user may have closed the window meanwhile.
     std::weak_ptr<const int> GetLifeToken() const override { return m_life; }
@@ -45,4 +56,8 @@ protected:
 
 private:
     const std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
+    // The grid rows a print run prints, and how many go on a page.
+    std::vector<int> m_printRows;
+    int m_nPrintRowHeight = 0;
+    int m_nRowsPerPage = 1;
 };

@@ -29,6 +29,7 @@ CTabView::CTabView(UINT templateId) : CFormView(templateId) {
         OnTabChanged();
         *result = 0;
     });
+    MapCommand(kPrintListCommand, [this] { OnFilePrint(); });
 }
 
 CTabView::~CTabView() {

@@ -23,6 +23,8 @@ public:
     static constexpr UINT kPageShownMessage = WM_USER + 230;
     static constexpr UINT kPageHiddenMessage = WM_USER + 231;
     static constexpr COLORREF kDefaultBkColor = 0x808080;
+    // "Print &List...": the view's standard print command.
+    static constexpr UINT kPrintListCommand = 32792;
 
     explicit CTabView(UINT templateId);
     ~CTabView() override;

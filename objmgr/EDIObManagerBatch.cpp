@@ -265,9 +265,14 @@ BOOL CEDIObManager::PrintSelected(BOOL currentOnly, const std::string* previewTi
         return FALSE;
     const BatchSteps steps = {[&] {
                                   const SelectionEntry* entry = GetCurrentSelection();
-                                  return StepResultOf(
+                                  const BOOL printed =
                                       m_pObject->PrintDetail(previewTitle, previewTitle ? nullptr : &printer,
-                                                             m_keyColumns, m_keyTypes, entry->GetValues()));
+                                                             m_keyColumns, m_keyTypes, entry->GetValues());
+                                  // The next object printed is the next job of the batch; a retried one is
+                                  // the same job again.
+                                  if (printed)
+                                      ++printer.jobNumber;
+                                  return StepResultOf(printed);
                               },
                               [this] { return SelectNext() != nullptr; }, [] { return TRUE; }};
     return RunSelectionLoop(operation, steps, currentOnly, withStatus);

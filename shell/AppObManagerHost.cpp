@@ -1,18 +1,11 @@
 #include "shell/AppObManagerHost.h"
 
+#include "core/EDILogicalDB.h"
+#include "objmgr/PrinterSettings.h"
 #include "objmgr/Query.h"
-#include "services/MessageLog.h"
+#include "platform/ui/PrintDialog.h"
 #include "shell/EDIApp.h"
-
-namespace {
-constexpr const char* kModule = "Main";
-constexpr UINT kNotAvailable = 11599;
-
-BOOL ReportNotAvailable() {
-    GetMessageLog().ReportMessage(kModule, __LINE__, kNotAvailable);
-    return FALSE;
-}
-} // namespace
+#include "shell/SelectSystemDlg.h"
 
 CDocTemplate* CAppObManagerHost::GetEditorTemplate() {
     return m_app.GetDocTemplate(CEDIApp::editorTemplate);
@@ -23,7 +16,27 @@ BOOL CAppObManagerHost::OpenListWindow(CEDILogicalDB* system, std::vector<std::u
     return m_app.OpenListWindow(system, std::move(queries), listKind, title);
 }
 
-int CAppObManagerHost::RunPrinterSetup(PrinterSettings&) {
-    ReportNotAvailable();
-    return IDCANCEL;
+// The print dialog in print-setup mode with its default options: every page, no page numbers, no
+// selection, copies in the device mode.
+int CAppObManagerHost::RunPrinterSetup(PrinterSettings& settings) {
+    CPrintDialog dialog(
+        TRUE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION,
+        m_app.m_pMainWnd);
+    const int answer = int(dialog.DoModal());
+    if (answer != IDOK)
+        return answer;
+    settings.driver = dialog.GetDriverName();
+    settings.device = dialog.GetDeviceName();
+    settings.port = dialog.GetPortName();
+    settings.deviceMode = dialog.GetDevMode();
+    settings.jobNumber = 1;
+    return IDOK;
+}
+
+CEDILogicalDB* CAppObManagerHost::ChooseTargetSystem(CEDILogicalDB& source) {
+    CSelectSystemDlg dialog;
+    dialog.m_strCurrentSystem = source.GetSystemName();
+    if (!dialog.ChooseTargetSystem())
+        return nullptr;
+    return m_app.OpenSystem(dialog.m_strSelectedSystem);
 }

@@ -1,8 +1,11 @@
 #include "shell/CompositionRoot.h"
 
+#include "compile/CompileClasses.h"
 #include "core/ColumnExits.h"
 #include "core/CoreClasses.h"
+#include "core/ReportRunner.h"
 #include "core/SystemSeams.h"
+#include "core/UsageExportDialog.h"
 #include "core/WaitCursor.h"
 #include "dataformat/DataFormatClasses.h"
 #include "editor/AppDragState.h"
@@ -13,16 +16,26 @@
 #include "editor/QueryPromptDlg.h"
 #include "exchange/EIFormat.h"
 #include "exchange/EIRecordWriter.h"
+#include "exchange/ExportFileServices.h"
+#include "exchange/ExportUsagesService.h"
+#include "mapedit/MapeditClasses.h"
 #include "objmgr/EDIObManager.h"
+#include "objmgr/ExportFiles.h"
 #include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/ObjmgrClasses.h"
 #include "objmgr/QueryEditor.h"
 #include "objmgr/QueryServices.h"
+#include "objmgr/ReportHost.h"
+#include "objmgr/ReportValueText.h"
+#include "partner/PartnerClasses.h"
+#include "platform/report/ReportJobEngine.h"
+#include "platform/report/ReportValueFormat.h"
 #include "platform/ui/UiApplication.h"
 #include "resources/dialogs/ClientDialogs.h"
 #include "resources/grids/ClientGrids.h"
 #include "resources/menus/ClientMenus.h"
+#include "resources/reports/ClientReports.h"
 #include "resources/strings/StringTables.h"
 #include "resources/toolbars/ClientToolBars.h"
 #include "services/MessageLog.h"
@@ -57,6 +70,21 @@ CQueryEditorService& QueryEditor() {
     return editor;
 }
 
+CExportFileServices& ExportFiles() {
+    static CExportFileServices files;
+    return files;
+}
+
+CExportUsagesService& UsageExportDialog() {
+    static CExportUsagesService dialog;
+    return dialog;
+}
+
+CReportEngine& ReportEngine() {
+    static CReportEngine engine;
+    return engine;
+}
+
 CEIRecordWriter& ExportRecordWriter() {
     static CEIRecordWriter writer;
     return writer;
@@ -74,18 +102,23 @@ CShellTabWindowState& TabWindowState() {
 } // namespace
 
 void ComposeClientParts() {
-    // Resources: string table, dialog templates (with their images), menus, tool bars, grid layouts.
+    // Resources: string table, dialog templates (with their images), menus, tool bars, grid layouts, report
+    // layouts.
     InstallClientStrings();
     InstallClientDialogs();
     InstallClientMenus();
     InstallClientToolBars();
     InstallClientGrids();
+    InstallClientReports();
 
     // Classes created by name or by object type, folder by folder.
     RegisterCoreClasses();
     RegisterObjmgrClasses();
     RegisterEditorClasses();
     RegisterDataFormatClasses();
+    RegisterPartnerClasses();
+    RegisterMapeditClasses();
+    RegisterCompileClasses();
     RegisterStandardsClasses();
     RegisterShellClasses();
 
@@ -94,10 +127,15 @@ void ComposeClientParts() {
     SetRuleHost(&RuleHost());
     InstallColumnExitServices(ObjectColumnExitServices());
     SetQueryEditor(&QueryEditor());
-    // The object manager reads import records through the export-file formatter, and the stored objects
-    // write their export records through it.
+    // The object manager reads import records through the export-file formatter and exports through the
+    // export files, and the stored objects write their export records through it; the usage export of an
+    // object lets the user pick its usages in dialog 201.
     SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
+    SetExportFiles(&ExportFiles());
+    SetUsageExportDialog(&UsageExportDialog());
     SetExportRecordWriter(&ExportRecordWriter());
+    // Reports show stored values as the program's lists show them.
+    SetReportValueFormatter(&ReportValueText);
     // The managers the stored objects make for their related objects.
     SetObjectManagerMaker([] { return std::make_unique<CEDIObManager>(); });
     // The tab controls and pages ask the application state the shell's dialogs hold for their tab style
@@ -115,14 +153,19 @@ void ComposeProgram(CEDIApp& app) {
     ui::InstallWindowSeams();
     SetLoginDialog(&LoginDialog());
     SetWaitCursorSeam(&WaitCursor());
+    // The report engine draws its pages with the window system's fonts and shows its previews in windows.
+    SetReportEngine(&ReportEngine());
 
     // The application object's services: the message service, the stored queries' access to the
-    // configuration and their prompt dialog, the object manager's windows, and the drag state that the
-    // editor's trees share. The application state becomes the registry of open objects when start-up attaches
-    // it, and the shell's dialogs get their host once the main frame exists.
+    // configuration and their prompt dialog, the object manager's windows, the report manager, and the drag
+    // state that the editor's trees share. The application state becomes the registry of open objects when
+    // start-up attaches it, and the shell's dialogs get their host once the main frame exists.
     SetMessageLog(&app.GetMessageLog());
     app.GetAppQueryServices().SetPromptDialog(&CQueryPromptDlg::Ask);
     SetQueryServices(&app.GetAppQueryServices());
     SetObManagerHost(&app.GetAppObManagerHost());
+    // Stored reports and the detail print of every object reach the application's report manager.
+    SetReportHost(&app.GetAppReportHost());
+    SetReportRunner(&app.GetAppReportHost());
     SetAppDragState(&app);
 }

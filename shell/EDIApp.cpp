@@ -2,6 +2,7 @@
 
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
+#include "core/ReportRunner.h"
 #include "core/TableRegistry.h"
 #include "core/WaitCursor.h"
 #include "exchange/EIFile.h"
@@ -11,8 +12,10 @@
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/Query.h"
 #include "objmgr/QueryResultWindow.h"
+#include "objmgr/ReportManager.h"
 #include "platform/base/StrUtil.h"
 #include "platform/base/StringTable.h"
+#include "platform/report/ReportEngine.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/DocTemplate.h"
 #include "services/MessageBoxes.h"
@@ -110,6 +113,8 @@ CEDIApp::~CEDIApp() {
     SetShellDialogHost({});
     SetMessageLog(nullptr);
     SetObManagerHost(nullptr);
+    SetReportHost(nullptr);
+    SetReportRunner(nullptr);
     SetAppDragState(nullptr);
     SetQueryServices(nullptr);
     std::set_new_handler(nullptr);
@@ -163,7 +168,17 @@ BOOL CEDIApp::StartServices(CMainFrame& frame) {
         return FALSE;
     SetRegistryKey(kRegistryKeyString);
     return releases.WriteProfile(GetProfile()) && m_configAgent.Initialize() && m_messageLog.Open() &&
-           m_appState.Initialize() && frame.RestorePlacement();
+           m_appState.Initialize() && OpenReportEngine() && frame.RestorePlacement();
+}
+
+// The report manager over the program's engine; FALSE ends start-up (the user chose not to go on without
+// reports, or the program has no engine at all).
+BOOL CEDIApp::OpenReportEngine() {
+    IReportEngine* engine = GetReportEngine();
+    if (engine == nullptr)
+        return FALSE;
+    m_pReportManager = std::make_unique<CReportManager>(*engine);
+    return m_pReportManager->OpenEngine();
 }
 
 std::string CEDIApp::CommandLineAfterProgram() const {
@@ -187,6 +202,10 @@ BOOL CEDIApp::SaveAllModified() {
 }
 
 int CEDIApp::ExitInstance() {
+    if (m_pReportManager) {
+        m_pReportManager->CloseEngine();
+        m_pReportManager.reset();
+    }
     m_appState.CloseAll();
     m_messageLog.Close();
     m_configAgent.Close();

@@ -1,8 +1,8 @@
 // CEDIApp: the program's one application object. It owns the services every part reaches through it
-// (application state, message service, configuration agent), runs the start-up sequence and the orderly
-// exit, makes the three document templates on first use, opens systems (connect, release check, update
-// of the system's database) and the list and tree windows on them, and keeps the drag-and-drop state and
-// the private clipboard format the program's windows share.
+// (application state, message service, configuration agent, report manager), runs the start-up sequence and
+// the orderly exit, makes the three document templates on first use, opens systems (connect, release check,
+// update of the system's database) and the list and tree windows on them, and keeps the drag-and-drop state
+// and the private clipboard format the program's windows share.
 #pragma once
 
 #include "editor/AppDragState.h"
@@ -10,6 +10,7 @@
 #include "services/MessageLog.h"
 #include "shell/AppObManagerHost.h"
 #include "shell/AppQueryServices.h"
+#include "shell/AppReportHost.h"
 #include "shell/AppState.h"
 #include "shell/ConfigAgent.h"
 #include "shell/ConfigMessageLogStore.h"
@@ -25,6 +26,7 @@ class CEIFile;
 class CImageList;
 class CMainFrame;
 class CQuery;
+class CReportManager;
 class CWnd;
 struct MSG;
 
@@ -51,6 +53,9 @@ public:
     CConfigAgent& GetConfigAgent() { return m_configAgent; }
     CAppQueryServices& GetAppQueryServices() { return m_queryServices; }
     CAppObManagerHost& GetAppObManagerHost() { return m_obManagerHost; }
+    CAppReportHost& GetAppReportHost() { return m_reportHost; }
+    // The report manager, made and opened during start-up; nullptr before that and after exit.
+    CReportManager* GetReportManager() const { return m_pReportManager.get(); }
     CMainFrame* GetMainFrame() const;
 
     // The drag state every window of the program shares (installed for editor/ as its IAppDragState).
@@ -94,6 +99,7 @@ protected:
 private:
     std::string CommandLineAfterProgram() const;
     BOOL StartServices(CMainFrame& frame);
+    BOOL OpenReportEngine();
     CEDILogicalDB* OpenSystemOnce(std::string name);
 
     CDocTemplate* m_pTemplates[3] = {nullptr, nullptr, nullptr};
@@ -104,6 +110,8 @@ private:
     // The composition root gives it the prompt dialog of stored queries.
     CAppQueryServices m_queryServices{m_configAgent, nullptr};
     CAppObManagerHost m_obManagerHost{*this};
+    CAppReportHost m_reportHost{*this};
+    std::unique_ptr<CReportManager> m_pReportManager;
     CImageList* m_pDragImageList = nullptr;
     BOOL m_bDragImageHidden = FALSE;
     CWnd* m_pDragTarget = nullptr;

@@ -3,7 +3,9 @@
 #include "core/EDILogicalDB.h"
 #include "core/ObjectRegistry.h"
 #include "objmgr/Query.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/PrintInfo.h"
 #include "platform/ui/StandardIds.h"
 #include "shell/AppQueryServices.h"
 #include "shell/EDIListDoc.h"
@@ -168,4 +170,37 @@ LRESULT CEDIListTabView::OnCommandHelp() {
     const ObjDesc* desc = FindObjDesc(document->GetSection()->GetQuery()->GetObjectType());
     WinHelp(kHelpBase + (desc != nullptr ? desc->displayNameId : 0), HELP_CONTEXT);
     return TRUE;
+}
+
+// ---- printing the list ----
+
+BOOL CEDIListTabView::OnPreparePrinting(CPrintInfo* info) {
+    info->SetMaxPage(0xFFFF);
+    info->m_pPD->m_pd.Flags &= ~PD_NOSELECTION;
+    return DoPreparePrinting(info);
+}
+
+void CEDIListTabView::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
+    if (CEDIListTabPage* page = GetListPage(GetActiveTab()))
+        page->GetGrid().OnBeginPrinting(dc, info);
+}
+
+void CEDIListTabView::OnPrint(CDC* dc, CPrintInfo* info) {
+    if (CEDIListTabPage* page = GetListPage(GetActiveTab()))
+        page->GetGrid().OnPrint(dc, info);
+}
+
+void CEDIListTabView::OnEndPrinting(CDC* dc, CPrintInfo* info) {
+    if (CEDIListTabPage* page = GetListPage(GetActiveTab()))
+        page->GetGrid().OnEndPrinting(dc, info);
+}
+
+void CEDIListTabView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
+    CTabView::OnPrepareDC(dc, info);
+    if (!dc->IsPrinting())
+        return;
+    CDC screen;
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(screen.GetDeviceCaps(LOGPIXELSX), screen.GetDeviceCaps(LOGPIXELSY));
+    dc->SetViewportExt(dc->GetDeviceCaps(LOGPIXELSX), dc->GetDeviceCaps(LOGPIXELSY));
 }

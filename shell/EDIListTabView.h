@@ -36,6 +36,15 @@ public:
     // The column chooser on the current tab; the list is shown again in its new layout.
     void OnProperties();
 
+    // "Print List": the current page's grid prints the list; the print dialog offers "Selection" and the
+    // pages are counted once the grid knows them.
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+    // When printing, one logical unit is one pixel of the screen.
+    void OnPrepareDC(CDC* dc, CPrintInfo* info) override;
+
     CEDIListDoc* GetDocument() const;
     CEDIListTabPage* GetListPage(int index) const;
 

@@ -1,5 +1,6 @@
 #include "shell/MainFrame.h"
 
+#include "objmgr/ReportListDlg.h"
 #include "platform/base/Archive.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DesktopUrl.h"
@@ -63,7 +64,7 @@ CMainFrame::CMainFrame() {
     MapCommand(kOpenBrowser, [this] { OnOpenBrowser(); });
     MapCommand(kOpenImportFile, [this] { OnOpenImportFile(); });
     MapCommand(kOpenQueryList, [this] { OnQueryList(); });
-    MapCommand(kOpenReportList, [this] { OnNotAvailable("The Report List Window"); });
+    MapCommand(kOpenReportList, [this] { OnReportList(); });
     for (UINT id : {kOpenBrowser, kOpenImportFile, kOpenQueryList, kOpenReportList})
         MapUpdateCommandUI(id, [this](CCmdUI* ui) { OnUpdateNeedsSystems(ui); });
     MapCommand(kNavigatorBarToggle, [this] { OnNavigatorBar(); });
@@ -247,6 +248,11 @@ void CMainFrame::OnPreferences() {
 
 void CMainFrame::OnQueryList() {
     CQueryListDlg dialog;
+    dialog.DoModal();
+}
+
+void CMainFrame::OnReportList() {
+    CReportListDlg dialog;
     dialog.DoModal();
 }
 

@@ -73,6 +73,7 @@ private:
     void OnUpdateNeedsSystems(CCmdUI* ui);
     void OnPreferences();
     void OnQueryList();
+    void OnReportList();
     void OnMessageLog();
     void OnEventLog();
     void OnSystems();

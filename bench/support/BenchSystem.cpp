@@ -163,7 +163,8 @@ bool OpenBenchSystem(CEDILogicalDB& system) {
     return false;
 }
 
-PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows) {
+PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows,
+                           const std::function<void(long row)>& onRow) {
     PlainFetch fetch;
     CDatabase db;
     db.Open(dataSource);
@@ -200,6 +201,8 @@ PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& sel
         for (SQLUSMALLINT index = 1; index <= SQLUSMALLINT(columnCount); ++index)
             SQLGetData(statement, index, targetTypes[index - 1], buffer.data(), SQLLEN(buffer.size()),
                        &indicator);
+        if (onRow)
+            onRow(fetch.rows);
         if (++fetch.rows == sectionRows)
             fetch.toSection = SecondsSince(start);
     }
@@ -208,8 +211,9 @@ PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& sel
     return fetch;
 }
 
-long FetchPlain(const std::string& dataSource, const std::string& select) {
-    return FetchPlainTimed(dataSource, select, 0).rows;
+long FetchPlain(const std::string& dataSource, const std::string& select,
+                const std::function<void(long row)>& onRow) {
+    return FetchPlainTimed(dataSource, select, 0, onRow).rows;
 }
 
 std::size_t HeapInUse() {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,8 +62,10 @@ private:
 bool OpenBenchSystem(CEDILogicalDB& system);
 
 // Runs `select` on the data source and reads every column of every row with SQLGetData (numbers as
-// integers, byte columns as bytes, the rest as text); returns the row count.
-long FetchPlain(const std::string& dataSource, const std::string& select);
+// integers, byte columns as bytes, the rest as text), calling onRow after each row when given; returns the
+// row count.
+long FetchPlain(const std::string& dataSource, const std::string& select,
+                const std::function<void(long row)>& onRow = {});
 
 // The same loop, timed: the whole fetch and the time until row `sectionRows` was read.
 struct PlainFetch {
@@ -70,7 +73,8 @@ struct PlainFetch {
     double toSection = 0;
     double seconds = 0;
 };
-PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows);
+PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows,
+                           const std::function<void(long row)>& onRow = {});
 
 // Bytes of heap in use now: taken before and after a fill, their difference over the rows is the memory a
 // fetched row holds.

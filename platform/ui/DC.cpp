@@ -1,11 +1,16 @@
 #include "platform/ui/DC.h"
 
+#include "platform/ui/FontQt.h"
 #include "platform/ui/PaintCycle.h"
+#include "platform/ui/PrinterDeviceQt.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/Wnd.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -25,6 +30,35 @@ CBrush& DefaultBrush() {
 
 QBrush ToQBrush(const CBrush& brush) {
     return brush.m_hollow ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.m_color));
+}
+
+constexpr int kDefaultScreenDpi = 96;
+
+int ScreenDpi(bool vertical) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return kDefaultScreenDpi;
+    return qRound(vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX());
+}
+
+// A font's size in screen pixels, so that a printer context's scaling gives it its printed size.
+QFont LogicalFont(const CFont& font) {
+    QFont qfont = FontAccess::Of(font);
+    if (qfont.pointSizeF() > 0)
+        qfont.setPixelSize(std::max(1, qRound(qfont.pointSizeF() * ScreenDpi(true) / 72.0)));
+    return qfont;
+}
+
+int QtTextFlags(UINT format) {
+    int flags = 0;
+    flags |= (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    if (format & DT_SINGLELINE)
+        flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
+    else
+        flags |= Qt::AlignTop | Qt::TextWordWrap;
+    if (!(format & DT_NOPREFIX))
+        flags |= Qt::TextShowMnemonic;
+    return flags;
 }
 } // namespace
 
@@ -50,10 +84,31 @@ void CDC::Flush() const {
     m_painter.reset();
 }
 
+bool CDC::HasTarget() const {
+    return m_surface != nullptr || m_printer != nullptr;
+}
+
 QPainter& CDC::Painter() {
-    if (!m_painter)
-        m_painter = std::make_unique<QPainter>(m_surface);
+    if (!m_painter) {
+        if (m_surface)
+            m_painter = std::make_unique<QPainter>(m_surface);
+        else
+            m_painter = std::make_unique<QPainter>(m_printer.get());
+        ApplyMapping();
+        if (m_font)
+            m_painter->setFont(LogicalFont(*m_font));
+    }
     return *m_painter;
+}
+
+void CDC::ApplyMapping() {
+    if (!m_painter)
+        return;
+    if (m_mapMode == MM_ANISOTROPIC && m_windowExt.cx != 0 && m_windowExt.cy != 0)
+        m_painter->setWorldTransform(QTransform::fromScale(double(m_viewportExt.cx) / m_windowExt.cx,
+                                                           double(m_viewportExt.cy) / m_windowExt.cy));
+    else
+        m_painter->resetTransform();
 }
 
 CPen* CDC::SelectObject(CPen* pen) {
@@ -103,7 +158,7 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
 }
 
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
-    if (!m_surface || x2 <= x1 || y2 <= y1)
+    if (!HasTarget() || x2 <= x1 || y2 <= y1)
         return FALSE;
     const CPen& pen = m_pen ? *m_pen : DefaultPen();
     const CBrush& brush = m_brush ? *m_brush : DefaultBrush();
@@ -125,7 +180,7 @@ BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void CDC::FillRect(const CRect* rect, CBrush* brush) {
-    if (!m_surface || !rect || !brush || brush->m_hollow)
+    if (!HasTarget() || !rect || !brush || brush->m_hollow)
         return;
     Painter().fillRect(QRect(rect->left, rect->top, rect->Width(), rect->Height()), ToQBrush(*brush));
 }
@@ -146,6 +201,150 @@ COLORREF CDC::GetPixel(int x, int y) const {
     Flush();
     const QColor color = m_surface->pixelColor(x, y);
     return RGB(BYTE(color.red()), BYTE(color.green()), BYTE(color.blue()));
+}
+
+// ---- text and lines ----
+
+CFont* CDC::SelectObject(CFont* font) {
+    CFont* previous = m_font;
+    m_font = font;
+    if (m_painter && font)
+        m_painter->setFont(LogicalFont(*font));
+    return previous;
+}
+
+CSize CDC::GetTextExtent(const std::string& text) {
+    const QFontMetrics metrics(m_font ? LogicalFont(*m_font) : QFont());
+    return {LONG(metrics.horizontalAdvance(QString::fromStdString(text))), LONG(metrics.height())};
+}
+
+int CDC::DrawText(const std::string& text, CRect* rect, UINT format) {
+    if (!HasTarget() || !rect)
+        return 0;
+    QPainter& painter = Painter();
+    const QRect box(rect->left, rect->top, rect->Width(), rect->Height());
+    QString shown = QString::fromStdString(text);
+    if ((format & DT_END_ELLIPSIS) && (format & DT_SINGLELINE))
+        shown = painter.fontMetrics().elidedText(shown, Qt::ElideRight, box.width());
+    painter.setPen(Qt::black);
+    QRect drawn;
+    painter.drawText(box, QtTextFlags(format), shown, &drawn);
+    return drawn.height();
+}
+
+CPoint CDC::MoveTo(int x, int y) {
+    const CPoint previous = m_position;
+    m_position = {x, y};
+    return previous;
+}
+
+BOOL CDC::LineTo(int x, int y) {
+    if (!HasTarget())
+        return FALSE;
+    const CPen& pen = m_pen ? *m_pen : DefaultPen();
+    QPainter& painter = Painter();
+    painter.setPen(QPen(ToQColor(pen.m_color), std::max(1, pen.m_width)));
+    painter.drawLine(QPoint(m_position.x, m_position.y), QPoint(x, y));
+    m_position = {x, y};
+    return TRUE;
+}
+
+// ---- mapping ----
+
+int CDC::SetMapMode(int mode) {
+    const int previous = m_mapMode;
+    m_mapMode = mode;
+    ApplyMapping();
+    return previous;
+}
+
+CSize CDC::SetWindowExt(int cx, int cy) {
+    const CSize previous = m_windowExt;
+    m_windowExt = {cx, cy};
+    ApplyMapping();
+    return previous;
+}
+
+CSize CDC::SetViewportExt(int cx, int cy) {
+    const CSize previous = m_viewportExt;
+    m_viewportExt = {cx, cy};
+    ApplyMapping();
+    return previous;
+}
+
+void CDC::DPtoLP(CRect* rect) const {
+    if (!rect || m_mapMode != MM_ANISOTROPIC || m_viewportExt.cx == 0 || m_viewportExt.cy == 0)
+        return;
+    auto scale = [](LONG value, LONG window, LONG viewport) {
+        return LONG((long long)value * window / viewport);
+    };
+    rect->left = scale(rect->left, m_windowExt.cx, m_viewportExt.cx);
+    rect->right = scale(rect->right, m_windowExt.cx, m_viewportExt.cx);
+    rect->top = scale(rect->top, m_windowExt.cy, m_viewportExt.cy);
+    rect->bottom = scale(rect->bottom, m_windowExt.cy, m_viewportExt.cy);
+}
+
+int CDC::GetDeviceCaps(int index) const {
+    switch (index) {
+    case LOGPIXELSX:
+        return m_printer ? m_printer->logicalDpiX() : ScreenDpi(false);
+    case LOGPIXELSY:
+        return m_printer ? m_printer->logicalDpiY() : ScreenDpi(true);
+    case HORZRES:
+        return m_printer ? m_printer->width() : m_surface ? m_surface->width() : 0;
+    case VERTRES:
+        return m_printer ? m_printer->height() : m_surface ? m_surface->height() : 0;
+    default:
+        return 0;
+    }
+}
+
+// ---- printing ----
+
+BOOL CDC::CreateDC(const std::string&, const std::string& device, const std::string& port,
+                   const std::vector<BYTE>& deviceMode) {
+    Flush();
+    m_surface = nullptr;
+    m_printer.reset();
+    PrinterDeviceMode mode;
+    if (!PrinterDeviceMode::Decode(deviceMode, mode)) {
+        m_printerError = "The printer settings cannot be read.";
+        return FALSE;
+    }
+    m_printer = OpenPrinterDevice(device, port, mode, m_documentName, m_printerError);
+    return m_printer != nullptr;
+}
+
+int CDC::StartDoc(const std::string& documentName) {
+    if (!m_printer)
+        return 0;
+    m_documentName = documentName;
+    m_pagesStarted = 0;
+    if (!Painter().isActive()) {
+        m_printerError = "The printer does not accept the document.";
+        return 0;
+    }
+    return 1;
+}
+
+int CDC::StartPage() {
+    if (!m_printer || !m_painter || !m_painter->isActive())
+        return 0;
+    if (m_pagesStarted++ > 0 && !m_printer->newPage())
+        return 0;
+    return 1;
+}
+
+int CDC::EndPage() {
+    return m_printer && m_painter && m_painter->isActive() ? 1 : 0;
+}
+
+int CDC::EndDoc() {
+    if (!m_printer || !m_painter)
+        return 0;
+    const bool ended = m_painter->end();
+    m_painter.reset();
+    return ended ? 1 : 0;
 }
 
 WindowSurfaceDC::WindowSurfaceDC(CWnd* wnd) : m_widget(wnd ? wnd->GetWidget() : nullptr) {

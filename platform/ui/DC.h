@@ -10,13 +10,34 @@
 #include "platform/ui/ImageResource.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
+class CFont;
 class CWnd;
 class QImage;
+class QPagedPaintDevice;
 class QPainter;
 class QWidget;
 
 inline constexpr DWORD SRCCOPY = 0x00CC0020;
+
+// GetDeviceCaps indexes.
+inline constexpr int HORZRES = 8;
+inline constexpr int VERTRES = 10;
+inline constexpr int LOGPIXELSX = 88;
+inline constexpr int LOGPIXELSY = 90;
+// Mapping modes: one logical unit one device pixel, or the window extent mapped onto the viewport extent.
+inline constexpr int MM_TEXT = 1;
+inline constexpr int MM_ANISOTROPIC = 8;
+// DrawText formats.
+inline constexpr UINT DT_LEFT = 0x0;
+inline constexpr UINT DT_CENTER = 0x1;
+inline constexpr UINT DT_RIGHT = 0x2;
+inline constexpr UINT DT_VCENTER = 0x4;
+inline constexpr UINT DT_SINGLELINE = 0x20;
+inline constexpr UINT DT_NOPREFIX = 0x800;
+inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
 class CDC {
 public:
@@ -47,6 +68,38 @@ public:
     // The colour of one pixel; CLR_INVALID outside the surface.
     COLORREF GetPixel(int x, int y) const;
 
+    // ---- text and lines ----
+    // The font texts are drawn in; its size counts screen pixels (a printer context scales it with the rest).
+    CFont* SelectObject(CFont* font);
+    CSize GetTextExtent(const std::string& text);
+    // Draws the text in the rectangle with the DT_* format; the height of the text drawn, 0 on failure.
+    int DrawText(const std::string& text, CRect* rect, UINT format);
+    CPoint MoveTo(int x, int y);
+    BOOL LineTo(int x, int y);
+
+    // ---- mapping ----
+    int SetMapMode(int mode);
+    CSize SetWindowExt(int cx, int cy);
+    CSize SetViewportExt(int cx, int cy);
+    // Device pixels to logical units under the mapping mode.
+    void DPtoLP(CRect* rect) const;
+    // HORZRES and VERTRES: the drawable area in device pixels; LOGPIXELSX and LOGPIXELSY: its pixels per inch
+    // (a screen context answers for the screen).
+    int GetDeviceCaps(int index) const;
+
+    // ---- printing ----
+    // Makes this a context on the printer of that device (PrinterDeviceMode: device "PDF" writes the file
+    // named by port). FALSE with the reason in GetPrinterError.
+    BOOL CreateDC(const std::string& driver, const std::string& device, const std::string& port,
+                  const std::vector<BYTE>& deviceMode);
+    BOOL IsPrinting() const { return m_printer != nullptr; }
+    // Each answers a positive number when it succeeded, else 0 or less.
+    int StartDoc(const std::string& documentName);
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    const std::string& GetPrinterError() const { return m_printerError; }
+
 protected:
     // Draws on `surface` from now on; the context does not own it.
     void SetSurface(QImage* surface);
@@ -56,7 +109,19 @@ protected:
 private:
     QPainter& Painter();
 
+    bool HasTarget() const;
+    void ApplyMapping();
+
     QImage* m_surface = nullptr;
+    std::unique_ptr<QPagedPaintDevice> m_printer;
+    std::string m_documentName;
+    std::string m_printerError;
+    int m_pagesStarted = 0;
+    int m_mapMode = MM_TEXT;
+    CSize m_windowExt{1, 1};
+    CSize m_viewportExt{1, 1};
+    CPoint m_position;
+    CFont* m_font = nullptr;
     mutable std::unique_ptr<QPainter> m_painter;
     CPen* m_pen = nullptr;
     CBrush* m_brush = nullptr;

@@ -81,6 +81,14 @@ BOOL CMDIChildWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreate
     return CFrameWnd::LoadFrame(resourceId, style, mainFrame, context);
 }
 
+BOOL CMDIChildWnd::Create(const char*, const std::string& windowName, DWORD style, CMDIFrameWnd* parent) {
+    if (!LoadFrame(0, style, parent, nullptr))
+        return FALSE;
+    m_strTitle = windowName;
+    OnUpdateFrameTitle(TRUE);
+    return TRUE;
+}
+
 void CMDIChildWnd::CreateFrameWidget(CWnd* parent) {
     QMdiArea* area = static_cast<CMDIFrameWnd*>(parent)->MDIClient();
     auto* sub = new ChildFrameWidget(area);

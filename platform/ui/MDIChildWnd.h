@@ -13,6 +13,11 @@ public:
     // `parent` is the MDI main frame (the application's main window when nullptr); FALSE without one.
     BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* parent = nullptr, CCreateContext* context = nullptr) override;
+    // A child made without a document template: the caption given, no menu of its own (the main frame's
+    // shows while it is active), at the place the main frame gives new children. FALSE without an MDI main
+    // frame.
+    BOOL Create(const char* className, const std::string& windowName, DWORD style,
+                CMDIFrameWnd* parent = nullptr);
     CMDIFrameWnd* GetMDIFrame() const;
     void MDIActivate();
     void ActivateFrame(int cmdShow = -1) override;

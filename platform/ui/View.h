@@ -5,8 +5,10 @@
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Wnd.h"
 
+class CDC;
 class CDocument;
 class CFrameWnd;
+class CPrintInfo;
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -23,6 +25,21 @@ public:
     // The document changed; the base repaints the view.
     virtual void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject);
     virtual void OnActivateView(BOOL activate, CView* activated, CView* deactivated) {}
+
+    // ---- the print loop ----
+    // The standard print command: the print dialog (OnPreparePrinting), a context on the chosen printer,
+    // OnBeginPrinting, then per page OnPrepareDC and OnPrint, and OnEndPrinting. A printer that cannot be
+    // used is reported. FALSE when nothing was printed.
+    BOOL OnFilePrint();
+    // Declares the pages (CPrintInfo::SetMaxPage) and runs the print dialog; FALSE stops the print.
+    virtual BOOL OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+    virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info) {}
+    // Before each page: a view that does not know how many pages it has prints the first one only.
+    virtual void OnPrepareDC(CDC* dc, CPrintInfo* info);
+    virtual void OnPrint(CDC* dc, CPrintInfo* info) {}
+    virtual void OnEndPrinting(CDC* dc, CPrintInfo* info) {}
+    // Runs the print dialog of the print information; TRUE when the user chose a printer.
+    BOOL DoPreparePrinting(CPrintInfo* info);
 
     BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

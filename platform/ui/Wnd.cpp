@@ -418,6 +418,13 @@ void CWnd::SetActiveWindow() {
     }
 }
 
+std::string CWnd::GetActiveWindowText() {
+    QWidget* active = QApplication::activeModalWidget();
+    if (active == nullptr)
+        active = QApplication::activeWindow();
+    return active ? active->windowTitle().toStdString() : std::string();
+}
+
 void CWnd::SetWindowText(const std::string& text) {
     SendMessage(WM_SETTEXT, 0, LPARAM(text.c_str()));
 }

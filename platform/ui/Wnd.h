@@ -62,6 +62,9 @@ public:
     CWnd* SetFocus();
     // Raises the top-level window and makes it the active one.
     void SetActiveWindow();
+    // The caption of the window the user works in now: an open modal dialog, else the active top-level
+    // window; empty when there is none.
+    static std::string GetActiveWindowText();
 
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;

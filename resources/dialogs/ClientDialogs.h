@@ -27,6 +27,10 @@ extern const DialogTemplate kQueryFiltersPageDialog;
 extern const DialogTemplate kQueryFilterDialog;
 extern const DialogTemplate kQueryListDialog;
 extern const DialogTemplate kQueryPromptDialog;
+// The report list, the report editor and the query choice of a report that runs without one.
+extern const DialogTemplate kReportListDialog;
+extern const DialogTemplate kReportEditDialog;
+extern const DialogTemplate kQuerySelectDialog;
 // The export-option dialogs.
 extern const DialogTemplate kExportMapDialog;
 extern const DialogTemplate kExportControlStringDialog;
@@ -41,6 +45,9 @@ extern const DialogTemplate kStdTransactionExportDialog;
 extern const DialogTemplate kDataFormatDictionaryExportDialog;
 extern const DialogTemplate kDataFormatExportDialog;
 extern const DialogTemplate kEnvelopeStandardExportDialog;
+// The usage dialogs of exports and imports.
+extern const DialogTemplate kExportUsagesDialog;
+extern const DialogTemplate kImportUsagesOptionsDialog;
 // The pages of standard dictionaries, code lists and translation tables.
 extern const DialogTemplate kStdDictPageDialog;
 extern const DialogTemplate kCodeListPageDialog;

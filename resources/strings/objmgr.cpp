@@ -55,6 +55,18 @@ constexpr StringEntry kObjmgrStrings[] = {
     {11576, "3,3,0,0,An EDI standard was not created.  Do you want to try again to create an EDI standard "
             "from the following object?  Object name: %s.  Object type: %s.  System: %s."},
     {11599, "0,3,0,0,This function is not available in this version of the client."},
+    // The report manager, stored reports and their dialogs
+    {13001, "4,2,2,0,Failed to load the report engine.  Do you want to continue without printing and "
+            "reporting functionality?"},
+    {13002, "0,3,2,0,The report engine encountered the following difficulty: %s."},
+    {13051, "0,1,0,0,This report is Read-only."},
+    {13052, "0,1,2,0,Failed to display Report list window."},
+    {13101, "0,3,0,0,Report name should be 1 to %d characters."},
+    {13102, "0,3,0,0,Please specify a valid report file name."},
+    {13103, "0,3,0,0,Please specify a valid report layout name."},
+    {13104, "0,3,0,0,Please specify a valid query name."},
+    {13151, "4,2,0,0,Are you sure you want to delete this Report?"},
+    {13152, "0,1,0,0,This report is Read-only."},
     // The query editor, the query list and the prompt dialog
     {13501,
      "0,3,0,0,The value \"%s\"  for parameter prompt  \"%s\" is either invalid or is not in the proper "

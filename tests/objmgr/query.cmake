@@ -36,3 +36,6 @@ if(TARGET vlschema_lib)
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     target_compile_definitions(query_list_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
+
+# The stored-report object kind.
+vl_add_gtest(cfgreport_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/CfgReportObjectTest.cpp)

@@ -1,6 +1,6 @@
 // The application object with its object-manager host, run on the embedded default: a displayed field
 // label opened through the object manager shows in an editor frame inside the main frame, and the
-// manager's printer setup, which waits for the report engine, says the function is not available.
+// manager's printer setup is the print dialog, whose Cancel prints nothing.
 #include "shell/AppObManagerHost.h"
 
 #include "core/EDILogicalDB.h"
@@ -9,7 +9,9 @@
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
+#include "platform/ui/DialogScripts.h"
 #include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/PrintDialog.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIEditFrame.h"
 #include "shell/MainFrame.h"
@@ -75,11 +77,13 @@ TEST_F(AppObManagerHostTest, ADisplayedLabelOpensInAnEditorFrameInsideTheMainFra
         EXPECT_EQ(page->GetLabelEdit().GetWindowText(), "Partner");
         EXPECT_FALSE(guitest::Screenshot(*main, "vlclient_displayed_label_editor").empty());
 
-        // Printing asks the printer setup first, which is not there yet: said, and nothing is printed.
+        // Printing asks the printer setup first; cancelled, nothing is printed and nothing is said.
+        ScriptedDialogs dialogs;
+        dialogs.On(kPrintDialogScriptId,
+                   [](CWnd& dialog) { dynamic_cast<CPrintDialog&>(dialog).EndDialog(IDCANCEL); });
         EXPECT_TRUE(manager->PrintSelected(TRUE, nullptr));
-        EXPECT_EQ(app.BoxTexts(),
-                  std::vector<std::string>{
-                      "11599 - This function is not available in this version of the client."});
+        EXPECT_EQ(dialogs.opened, std::vector<UINT>{kPrintDialogScriptId});
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
     };
     EXPECT_EQ(RunProgram(), 0);
 }

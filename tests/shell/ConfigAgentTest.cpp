@@ -9,6 +9,7 @@
 #include "shell/ListWindowReopen.h"
 #include "tests/shell/ConfigDbFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tools/schema/BuiltInReportRows.h"
 
 #include <filesystem>
 
@@ -204,7 +205,9 @@ TEST_F(ConfigAgentTest, OpenersFilterOnlyOnGivenValues) {
     const std::string name = "SYSA";
     EXPECT_EQ(count(m_agent->OpenSystemSet(&name)), 1);
     EXPECT_EQ(count(m_agent->OpenSystemSet(nullptr)), 1);
-    EXPECT_EQ(count(m_agent->OpenReportSet(-1, "")), 0);
+    // Every stored report the schema tool seeds, of every type.
+    EXPECT_EQ(count(m_agent->OpenReportSet(-1, "")), int(BuiltInReportRows().size()));
+    EXPECT_EQ(count(m_agent->OpenReportSet(3, "Message  Log Detail Report")), 1);
     m_agent->CloseRecordset(nullptr);
 
     m_agent->Close();

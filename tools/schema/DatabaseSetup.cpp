@@ -4,6 +4,7 @@
 #include "platform/odbc/Database.h"
 #include "shell/OdbcStatement.h"
 #include "tools/schema/BuiltInListDocRows.h"
+#include "tools/schema/BuiltInReportRows.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
 #include <algorithm>
@@ -115,6 +116,7 @@ void DatabaseSetup::Install(CDatabase& db, const SchemaDdl& ddl, SchemaPart part
         if (part == SchemaPart::Configuration) {
             InsertBuiltInQueries(db, ddl);
             InsertBuiltInListDocs(db, ddl);
+            InsertBuiltInReports(db, ddl);
         }
         if (transaction)
             db.CommitTrans();

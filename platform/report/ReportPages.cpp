@@ -1,0 +1,314 @@
+#include "platform/report/ReportPagesQt.h"
+
+#include "platform/report/ReportValueFormat.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+constexpr const char* kFontFamily = "DejaVu Sans";
+constexpr int kBodyPoints = 9;
+constexpr int kTitlePoints = 12;
+constexpr int kSmallPoints = 8;
+constexpr const char* kDefaultHeader = "{title}";
+constexpr const char* kDefaultFooter = "Page {page} of {pages}";
+// Columns are a blank apart; subreports stand four characters in; a label takes at most this share.
+constexpr double kColumnGapChars = 1.0;
+constexpr double kIndentChars = 4.0;
+constexpr double kMaxLabelShare = 0.4;
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QFont MakeFont(int points, bool bold) {
+    QFont font(QString::fromLatin1(kFontFamily));
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+} // namespace
+
+ReportPages::ReportPages(const ReportDocument& document, QPaintDevice& device)
+    : m_device(device), m_body(MakeFont(kBodyPoints, false)), m_bold(MakeFont(kBodyPoints, true)),
+      m_title(MakeFont(kTitlePoints, true)), m_small(MakeFont(kSmallPoints, false)) {
+    m_width = device.width();
+    m_height = device.height();
+    Build(document);
+    Paginate();
+}
+
+const QFont& ReportPages::FontOf(Kind kind) const {
+    switch (kind) {
+    case Kind::Heading:
+    case Kind::Group:
+    case Kind::Caption:
+        return m_bold;
+    default:
+        return m_body;
+    }
+}
+
+double ReportPages::TextHeight(const QFont& font, const QString& text, double width) const {
+    const QFontMetricsF metrics(font, &m_device);
+    if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= width)
+        return metrics.lineSpacing();
+    return std::max(metrics.lineSpacing(),
+                    metrics.boundingRect(QRectF(0, 0, width, 1e9), kTextFlags, text).height());
+}
+
+void ReportPages::Build(const ReportDocument& document) {
+    const ReportLayout& layout = *document.layout;
+    m_titleText = Text(document.title.empty() ? layout.title : document.title);
+    for (const std::string& line : layout.pageHeader)
+        m_header.push_back(Text(line));
+    if (m_header.empty())
+        m_header.emplace_back(QString::fromLatin1(kDefaultHeader));
+    for (const std::string& line : layout.pageFooter)
+        m_footer.push_back(Text(line));
+    if (m_footer.empty())
+        m_footer.emplace_back(QString::fromLatin1(kDefaultFooter));
+
+    const QFontMetricsF body(m_body, &m_device);
+    m_gap = body.lineSpacing() / 2;
+    m_headerHeight = QFontMetricsF(m_title, &m_device).lineSpacing() +
+                     double(m_header.size() - 1) * body.lineSpacing() + 2 * m_gap;
+    m_footerHeight = double(m_footer.size()) * QFontMetricsF(m_small, &m_device).lineSpacing() + m_gap;
+    AddPart(layout.report, document.report, 0, true, document);
+}
+
+ReportPages::Columns ReportPages::LayOutColumns(const std::vector<ReportField>& fields,
+                                                const ReportRows& rows, double left) const {
+    Columns columns;
+    const QFontMetricsF metrics(m_body, &m_device);
+    const double charWidth = metrics.averageCharWidth();
+    const double gap = kColumnGapChars * charWidth;
+    double natural = 0;
+    for (const ReportField& field : fields) {
+        columns.sources.push_back(rows.FindColumn(field.column));
+        columns.fields.push_back(&field);
+        columns.widths.push_back(field.width * charWidth);
+        natural += field.width * charWidth + gap;
+    }
+    const double room = m_width - left;
+    const double scale = natural > room && natural > 0 ? room / natural : 1.0;
+    double x = left;
+    for (double& width : columns.widths) {
+        width *= scale;
+        columns.xs.push_back(x);
+        x += width + gap * scale;
+    }
+    return columns;
+}
+
+int ReportPages::AddHeading(const Columns& columns) {
+    Line line;
+    line.kind = Kind::Heading;
+    line.keepWithNext = true;
+    for (std::size_t i = 0; i < columns.fields.size(); ++i) {
+        const QString text = Text(columns.fields[i]->label);
+        line.cells.push_back({text, columns.xs[i], columns.widths[i]});
+        line.height = std::max(line.height, TextHeight(m_bold, text, columns.widths[i]));
+    }
+    m_lines.push_back(std::move(line));
+    m_lines.back().heading = int(m_lines.size()) - 1;
+    return int(m_lines.size()) - 1;
+}
+
+void ReportPages::AddRow(const Columns& columns, const std::vector<std::string>& values, int heading) {
+    Line line;
+    line.heading = heading;
+    for (std::size_t i = 0; i < columns.fields.size(); ++i) {
+        const int source = columns.sources[i];
+        const std::string value = source >= 0 && std::size_t(source) < values.size() ? values[source] : "";
+        const QString text = Text(FormatReportValue(columns.fields[i]->format, value));
+        line.cells.push_back({text, columns.xs[i], columns.widths[i]});
+        line.height = std::max(line.height, TextHeight(m_body, text, columns.widths[i]));
+    }
+    m_lines.push_back(std::move(line));
+}
+
+void ReportPages::AddText(Kind kind, const QString& text, double left, bool keepWithNext) {
+    Line line;
+    line.kind = kind;
+    line.keepWithNext = keepWithNext;
+    if (kind == Kind::Gap) {
+        line.height = m_gap;
+    } else {
+        line.cells.push_back({text, left, m_width - left});
+        line.height = TextHeight(FontOf(kind), text, m_width - left);
+    }
+    m_lines.push_back(std::move(line));
+}
+
+void ReportPages::AddPart(const ReportPart& part, const ReportRows& rows, double indent, bool isReport,
+                          const ReportDocument& document) {
+    const int group = part.groupColumn.empty() ? -1 : rows.FindColumn(part.groupColumn);
+    const bool tabular = !part.columns.empty();
+    const Columns columns = tabular ? LayOutColumns(part.columns, rows, indent) : Columns();
+    // Labelled fields: the labels in a column of their own, as wide as the widest.
+    double labelWidth = 0;
+    const QFontMetricsF bold(m_bold, &m_device);
+    for (const ReportField& field : part.fields)
+        labelWidth =
+            std::max(labelWidth, bold.horizontalAdvance(Text(field.label)) + bold.averageCharWidth());
+    labelWidth = std::min(labelWidth, (m_width - indent) * kMaxLabelShare);
+    std::vector<int> fieldSources;
+    for (const ReportField& field : part.fields)
+        fieldSources.push_back(rows.FindColumn(field.column));
+
+    int heading = -1;
+    std::string groupValue;
+    for (std::size_t r = 0; r < rows.rows.size(); ++r) {
+        const std::vector<std::string>& values = rows.rows[r];
+        if (group >= 0 && (r == 0 || values[group] != groupValue)) {
+            groupValue = values[group];
+            if (r > 0)
+                AddText(Kind::Gap, {}, indent, false);
+            AddText(Kind::Group, Text(part.groupLabel + ": " + groupValue), indent, true);
+            heading = -1;
+        }
+        if (tabular) {
+            if (heading < 0)
+                heading = AddHeading(columns);
+            AddRow(columns, values, heading);
+        } else {
+            for (std::size_t f = 0; f < part.fields.size(); ++f) {
+                const ReportField& field = part.fields[f];
+                const int source = fieldSources[f];
+                const QString value = Text(FormatReportValue(
+                    field.format,
+                    source >= 0 && std::size_t(source) < values.size() ? values[source] : std::string()));
+                Line line;
+                line.kind = Kind::Field;
+                line.cells.push_back({Text(field.label), indent, labelWidth});
+                line.cells.push_back({value, indent + labelWidth, m_width - indent - labelWidth});
+                line.height = std::max(TextHeight(m_bold, line.cells[0].text, labelWidth),
+                                       TextHeight(m_body, value, m_width - indent - labelWidth));
+                m_lines.push_back(std::move(line));
+            }
+        }
+        if (isReport && !document.subreports.empty()) {
+            AddSubreports(document, r, indent + kIndentChars * bold.averageCharWidth());
+            heading = -1;
+            AddText(Kind::Gap, {}, indent, false);
+        } else if (!tabular) {
+            AddText(Kind::Gap, {}, indent, false);
+        }
+    }
+}
+
+void ReportPages::AddSubreports(const ReportDocument& document, std::size_t row, double indent) {
+    const ReportLayout& layout = *document.layout;
+    for (std::size_t s = 0; s < layout.subreports.size() && s < document.subreports.size(); ++s) {
+        if (row >= document.subreports[s].size() || document.subreports[s][row].rows.empty())
+            continue;
+        AddText(Kind::Caption, Text(layout.subreports[s].name), indent, true);
+        AddPart(layout.subreports[s], document.subreports[s][row], indent, false, document);
+    }
+}
+
+void ReportPages::Paginate() {
+    const double room = std::max(1.0, m_height - m_headerHeight - m_footerHeight);
+    std::vector<int> page;
+    double used = 0;
+    auto newPage = [&] {
+        if (!page.empty())
+            m_pages.push_back(std::move(page));
+        page.clear();
+        used = 0;
+    };
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        const Line& line = m_lines[i];
+        // A heading, group or caption stays with the lines it leads.
+        double needed = line.height;
+        for (std::size_t next = i; m_lines[next].keepWithNext && next + 1 < m_lines.size(); ++next)
+            needed += m_lines[next + 1].height;
+        if (!page.empty() && used + std::min(needed, room) > room) {
+            newPage();
+            if (line.kind == Kind::Gap)
+                continue;
+        }
+        if (page.empty() && line.heading >= 0 && line.heading != int(i)) {
+            page.push_back(line.heading);
+            used += m_lines[std::size_t(line.heading)].height;
+        }
+        page.push_back(int(i));
+        used += line.height;
+    }
+    newPage();
+    if (m_pages.empty())
+        m_pages.emplace_back();
+}
+
+QString ReportPages::Placeholders(const QString& text, int page) const {
+    QString result = text;
+    result.replace(QStringLiteral("{title}"), m_titleText);
+    result.replace(QStringLiteral("{page}"), QString::number(page + 1));
+    result.replace(QStringLiteral("{pages}"), QString::number(PageCount()));
+    return result;
+}
+
+void ReportPages::PaintPage(QPainter& painter, int page) const {
+    if (page < 0 || page >= PageCount())
+        return;
+    painter.save();
+    painter.setPen(Qt::black);
+    double y = 0;
+    for (std::size_t h = 0; h < m_header.size(); ++h) {
+        const QFont& font = h == 0 ? m_title : m_body;
+        painter.setFont(font);
+        const double height = QFontMetricsF(font, &m_device).lineSpacing();
+        painter.drawText(QRectF(0, y, m_width, height), Qt::AlignLeft | Qt::AlignTop,
+                         Placeholders(m_header[h], page));
+        y += height;
+    }
+    y += m_gap / 2;
+    painter.drawLine(QPointF(0, y), QPointF(m_width, y));
+    y += m_gap * 1.5;
+
+    for (int index : m_pages[std::size_t(page)]) {
+        const Line& line = m_lines[std::size_t(index)];
+        for (std::size_t c = 0; c < line.cells.size(); ++c) {
+            const Cell& cell = line.cells[c];
+            painter.setFont(line.kind == Kind::Field && c == 0 ? m_bold : FontOf(line.kind));
+            painter.save();
+            painter.setClipRect(QRectF(cell.x, y, cell.width, line.height));
+            painter.drawText(QRectF(cell.x, y, cell.width, line.height), kTextFlags, cell.text);
+            painter.restore();
+        }
+        if (line.kind == Kind::Heading) {
+            const double left = line.cells.empty() ? 0 : line.cells.front().x;
+            painter.drawLine(QPointF(left, y + line.height), QPointF(m_width, y + line.height));
+        }
+        y += line.height;
+    }
+
+    painter.setFont(m_small);
+    const double smallHeight = QFontMetricsF(m_small, &m_device).lineSpacing();
+    double footerY = m_height - double(m_footer.size()) * smallHeight;
+    for (const QString& footer : m_footer) {
+        painter.drawText(QRectF(0, footerY, m_width, smallHeight), Qt::AlignHCenter | Qt::AlignTop,
+                         Placeholders(footer, page));
+        footerY += smallHeight;
+    }
+    painter.restore();
+}
+
+bool PrintReportDocument(const ReportDocument& document, QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const ReportPages pages(document, device);
+    for (int page = 0; page < pages.PageCount(); ++page) {
+        if (page > 0 && !device.newPage())
+            return false;
+        pages.PaintPage(painter, page);
+    }
+    return painter.end();
+}

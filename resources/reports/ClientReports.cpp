@@ -1,0 +1,5 @@
+#include "resources/reports/ClientReports.h"
+
+void InstallClientReports() {
+    RegisterBuiltInReportLayouts(kClientReportLayouts);
+}

@@ -1,0 +1,21 @@
+// The stored reports a configuration database starts with that have layouts of their own; each is
+// read-only and offered in the report lists. Every kind that prints also gets a "Detail Format" row
+// (BuiltInReportRows).
+#pragma once
+
+struct BuiltInReport {
+    int type;
+    const char* name;
+    const char* layoutName;
+    const char* layoutFile;
+};
+
+// Read-only and offered in the report lists.
+inline constexpr int kBuiltInReportFlags = 1;
+
+inline constexpr BuiltInReport kBuiltInReports[] = {
+    // Two blanks between "Message" and "Log": the name the protected row carries.
+    {3, "Message  Log Detail Report", "Message  Log Detail Report", "MSGLOGD.RPT"},
+    {402, "All -Detail Report", "All -Detail Report", "ADFALL.RPT"},
+    {500, "Map Implementation Guide", "Map Implementation Guide", "MAPGUIDE.RPT"},
+};

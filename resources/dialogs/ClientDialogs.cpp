@@ -43,6 +43,8 @@ const DialogTemplate* const kClientDialogs[] = {
     &kDataFormatDictionaryExportDialog,
     &kDataFormatExportDialog,
     &kEnvelopeStandardExportDialog,
+    &kExportUsagesDialog,
+    &kImportUsagesOptionsDialog,
     &kStdDictPageDialog,
     &kCodeListPageDialog,
     &kForwardXLationPageDialog,

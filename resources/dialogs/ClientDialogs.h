@@ -45,6 +45,9 @@ extern const DialogTemplate kStdTransactionExportDialog;
 extern const DialogTemplate kDataFormatDictionaryExportDialog;
 extern const DialogTemplate kDataFormatExportDialog;
 extern const DialogTemplate kEnvelopeStandardExportDialog;
+// The usage dialogs of exports and imports.
+extern const DialogTemplate kExportUsagesDialog;
+extern const DialogTemplate kImportUsagesOptionsDialog;
 // The pages of standard dictionaries, code lists and translation tables.
 extern const DialogTemplate kStdDictPageDialog;
 extern const DialogTemplate kCodeListPageDialog;

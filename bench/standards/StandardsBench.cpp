@@ -2,7 +2,9 @@
 // pg tests: loading a 1,000-value code list the way its page loads it (the list opened for editing, its
 // entries read and a join row made for each) against a plain SELECT of those rows; saving 1,000 new values
 // of a new code list through the object manager against a prepared INSERT loop in one transaction; and
-// renaming a dictionary of the size of the common EDI standards (150 segments of 20 element rows, 1,000
+// loading the references of all 150 segments of a standard's definition (segments, their element rows, the
+// elements and composites they name) against one plain SELECT per table of those rows; and renaming a
+// dictionary of the size of the common EDI standards (150 segments of 20 element rows, 1,000
 // elements, 60 transactions, notes, 20 code lists of 1,000 values) against one plain UPDATE per table.
 // Prints the times, the statements each sent and the ratios.
 //   bench_standards
@@ -23,6 +25,7 @@
 #include "shell/OdbcStatement.h"
 #include "standards/StandardsKinds.h"
 #include "standards/StdDictObject.h"
+#include "standards/StdSegmentDetails.h"
 #include "standards/XLationDetailRows.h"
 #include "tests/support/StandardsFixture.h"
 
@@ -151,6 +154,32 @@ Figure InsertValuesPlain(CDatabase& db, const std::string& qualifier) {
     return {SecondsSince(start), kNewValues + 1, kNewValues + 1, true};
 }
 
+// Every segment of the dictionary entered as a transaction's definition enters them, then the second load
+// phase: the segments' headers and element rows, the elements' headers, the composites' members.
+Figure LoadSegmentReferences(CEDILogicalDB& system, long& statements) {
+    Figure figure;
+    auto manager = Manager(system, stdkind::kTransaction);
+    CEDIObject& transaction = *manager->GetObject();
+    transaction.SetOperation(CEDIObject::opNew);
+    CEDIObRow* header = nullptr;
+    if (!transaction.Reset() || !transaction.CreateNewRow(header, TRUE))
+        return {0, 0, 0, false};
+    statements = 0;
+    const auto start = BenchClock::now();
+    CStdSegmentDetails detail;
+    figure.ok = detail.InitLabels(nullptr, kDictionary, "T001", 0) != FALSE;
+    for (int s = 1; figure.ok && s <= StandardsFixture::kBenchmark.segments; ++s) {
+        char id[8];
+        std::snprintf(id, sizeof id, "S%03d", s);
+        CElement* segment = nullptr;
+        figure.ok = detail.FindOrCreateSegment(segment, id) != FALSE;
+    }
+    figure.ok = figure.ok && detail.LoadReferences(header);
+    figure.seconds = SecondsSince(start);
+    figure.statements = statements;
+    return figure;
+}
+
 Figure RenameDictionary(CEDILogicalDB& system, long& statements, const std::string& from,
                         const std::string& to) {
     RegisterObjectClass(GetObjectClassName(stdkind::kDictionary),
@@ -207,7 +236,7 @@ void Run(const char* driver, const BenchTarget& target) {
         return;
     }
     long statements = 0;
-    for (int kind : {stdkind::kCodeList, stdkind::kDictionary})
+    for (int kind : {stdkind::kCodeList, stdkind::kDictionary, stdkind::kTransaction})
         system.GetDatabaseFor(kind)->SetStatementObserver([&](const std::string&) { ++statements; });
     std::printf("%s\n", driver);
 
@@ -228,6 +257,21 @@ void Run(const char* driver, const BenchTarget& target) {
 
     Print("1,000 new values saved with their new code list", SaveNewValues(system, statements),
           "prepared INSERT loop in one transaction", InsertValuesPlain(db, target.qualifier));
+
+    const std::string prefix = target.qualifier.empty() ? "" : target.qualifier + ".";
+    Figure referenced;
+    const auto plainStart = BenchClock::now();
+    for (const char* table : {"EDISTDSGH", "EDISTDSGD", "EDISTDDEH", "EDISTDDED"}) {
+        referenced.rows += long(OdbcStatement::Rows(db, "SELECT * FROM " + prefix + table + " WHERE STDID = ?",
+                                                    {kDictionary})
+                                    .size());
+        ++referenced.statements;
+    }
+    referenced.seconds = SecondsSince(plainStart);
+    Figure loaded = LoadSegmentReferences(system, statements);
+    loaded.rows = referenced.rows;
+    Print("150 segments' references loaded (segments, element rows, elements, composites)", loaded,
+          "one plain SELECT per table of the dictionary's rows", referenced);
 
     Figure renamed = RenameDictionary(system, statements, kDictionary, "BIG2");
     renamed.rows = CountDictionaryRows(db, target.qualifier, "BIG2");

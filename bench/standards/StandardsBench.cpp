@@ -1,7 +1,7 @@
 // The standards' own work against plain ODBC on the same rows, on SQLite and on the PostgreSQL server of the
 // pg tests: loading a 1,000-value code list the way its page loads it (the list opened for editing, its
 // entries read and a join row made for each) against a plain SELECT of those rows; saving 1,000 new values
-// of a new code list through the object manager against a prepared INSERT loop in one transaction; and
+// of a new code list through the object manager against a prepared INSERT loop in one transaction;
 // loading the references of all 150 segments of a standard's definition (segments, their element rows, the
 // elements and composites they name) against one plain SELECT per table of those rows; and renaming a
 // dictionary of the size of the common EDI standards (150 segments of 20 element rows, 1,000

@@ -1,6 +1,8 @@
 // The segment and data element layers of a standard transaction's definition: each segment and element is
 // read once however many uses it has, composites inside composites are read in the same phase, missing
 // headers leave undefined elements, member rows come in position order whatever order the table keeps.
+#include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "standards/StandardsKinds.h"
 #include "standards/StdChildOfDE.h"
@@ -43,6 +45,10 @@ protected:
         CEDIObRow* header = nullptr;
         m_transaction = NewObject(stdkind::kTransaction, header);
         EXPECT_TRUE(m_transaction) << m_messages->AllTexts();
+        m_statements = 0;
+        m_system->GetDatabaseFor(stdkind::kTransaction)->SetStatementObserver([this](const std::string&) {
+            ++m_statements;
+        });
         EXPECT_TRUE(detail.InitLabels(nullptr, kDictionary, "T001", 0));
         for (const char* id : segments) {
             CElement* segment = nullptr;
@@ -67,11 +73,15 @@ protected:
     }
 
     std::unique_ptr<CEDIObManager> m_transaction;
+    long m_statements = 0;
 };
 
 TEST_P(StdSegmentDetailsTest, SegmentsAndElementsAreReadOnceInPositionOrder) {
     CStdSegmentDetails detail;
     ASSERT_TRUE(Load(detail, {"SA", "SB", "SC", "SM", "S'Q"})) << m_messages->AllTexts();
+    // Segment headers and rows, then three rounds of element headers (CX's members hold the composite CY,
+    // CY's the element E0004) with the members of the composites found in the first two: however many uses.
+    EXPECT_EQ(m_statements, 7);
 
     struct Case {
         const char* segment;

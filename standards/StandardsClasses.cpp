@@ -4,6 +4,8 @@
 #include "standards/StdDictObject.h"
 #include "standards/StdDictTabPageGeneral.h"
 #include "standards/TrxHandles.h"
+#include "standards/XMLDTDHeaderObject.h"
+#include "standards/XMLDictionaryObject.h"
 #include "standards/XLationEntryObjects.h"
 #include "standards/XLationTabPages.h"
 #include "standards/XLationTableObjects.h"
@@ -18,6 +20,8 @@ void RegisterStandardsClasses() {
     RegisterObjectClass<CCodelistEntryObject>();
     RegisterObjectClass<CFXTableEntryObject>();
     RegisterObjectClass<CRXTableEntryObject>();
+    RegisterObjectClass<CXMLDictionaryObject>();
+    RegisterObjectClass<CXMLDTDHeaderObject>();
     // By name: the editor pages the page registry names.
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CStdDictTabPageGeneral), RUNTIME_CLASS(CCodeListTabPage),

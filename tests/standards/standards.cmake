@@ -1,7 +1,8 @@
 # Standard dictionaries, code lists and translation tables: the length rules (unit), the objects' checks,
 # computed fields and cascades on SQLite (db) and on the PostgreSQL test server (pg), and their pages in
 # the running program (gui).
-vl_add_gtest(standards_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/XLationLengthsTest.cpp)
+vl_add_gtest(standards_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/XLationLengthsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DtdTextRowsTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_STANDARDS_DB_SOURCES
@@ -11,7 +12,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/StandardsDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StdDictObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/XLationTableObjectTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/StandardsCascadeTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/StandardsCascadeTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/XmlDtdObjectTest.cpp)
     vl_add_gtest(standards_db_tests LABEL db CLIENT SOURCES ${VL_STANDARDS_DB_SOURCES}
         LIBS vlschema_lib vltest_standards PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     vl_add_gtest(standards_pg_tests LABEL pg CLIENT SOURCES ${VL_STANDARDS_DB_SOURCES}

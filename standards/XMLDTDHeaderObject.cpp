@@ -7,6 +7,7 @@
 #include "exchange/EDIFile.h"
 #include "platform/base/Seams.h"
 #include "standards/DtdTextRows.h"
+#include "standards/ImportXMLDTDDlg.h"
 #include "standards/XmlDtdKinds.h"
 
 #include <chrono>
@@ -63,6 +64,11 @@ BOOL CXMLDTDHeaderObject::LoadFromFile(const std::string&, void* data, CEDIObRow
 
 BOOL CXMLDTDHeaderObject::HasExternalSource() {
     return TRUE;
+}
+
+BOOL CXMLDTDHeaderObject::OnImportExisting(const std::string& path, void*, CEDIObRow* row) {
+    CImportXMLDTDDlg dialog;
+    return row != nullptr && dialog.Prepare(*this, *row, path) && dialog.DoModal() == IDOK;
 }
 
 BOOL CXMLDTDHeaderObject::GetExportOptions(ExportOptions& options, CEIFile*, CEDIObRow*) {

@@ -15,6 +15,8 @@ public:
     // row that cannot be made fails the import.
     BOOL LoadFromFile(const std::string& path, void* data, CEDIObRow* row) override;
     BOOL HasExternalSource() override;
+    // The "Import XML DTD" dialog for the new header row: TRUE when the user imports.
+    BOOL OnImportExisting(const std::string& path, void* data, CEDIObRow* row) override;
     BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row) override;
     BOOL DeleteMemberRows(BOOL withSelf, BOOL& keepRow) override;
 };

@@ -14,6 +14,7 @@ inline constexpr int kXmlDictNameField = 0;
 // An XML DTD header (EDIDTDHDR).
 inline constexpr int kDtdDictField = 0;
 inline constexpr int kDtdNameField = 1;
+inline constexpr int kDtdDescriptionField = 2;
 inline constexpr int kDtdRootElementField = 3;
 inline constexpr int kDtdTextRelation = 3;
 

@@ -47,6 +47,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kCodeListPageDialog,
     &kForwardXLationPageDialog,
     &kReverseXLationPageDialog,
+    &kImportXMLDTDDialog,
 };
 } // namespace
 

@@ -50,6 +50,8 @@ extern const DialogTemplate kStdDictPageDialog;
 extern const DialogTemplate kCodeListPageDialog;
 extern const DialogTemplate kForwardXLationPageDialog;
 extern const DialogTemplate kReverseXLationPageDialog;
+// The import dialog and pages of XML dictionaries and XML DTDs.
+extern const DialogTemplate kImportXMLDTDDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

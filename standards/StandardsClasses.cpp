@@ -4,11 +4,14 @@
 #include "standards/StdDictObject.h"
 #include "standards/StdDictTabPageGeneral.h"
 #include "standards/TrxHandles.h"
-#include "standards/XMLDTDHeaderObject.h"
-#include "standards/XMLDictionaryObject.h"
 #include "standards/XLationEntryObjects.h"
 #include "standards/XLationTabPages.h"
 #include "standards/XLationTableObjects.h"
+#include "standards/XMLDTDHeaderObject.h"
+#include "standards/XMLDTDTabPageGeneral.h"
+#include "standards/XMLDTDTabPageView.h"
+#include "standards/XMLDictTabPageGeneral.h"
+#include "standards/XMLDictionaryObject.h"
 
 void RegisterStandardsClasses() {
     // By object type.
@@ -26,5 +29,9 @@ void RegisterStandardsClasses() {
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CStdDictTabPageGeneral), RUNTIME_CLASS(CCodeListTabPage),
           RUNTIME_CLASS(CForwardXLationTabPage), RUNTIME_CLASS(CReverseXLationTabPage)})
+        CRuntimeClass::Register(page);
+    for (const CRuntimeClass* page :
+         {RUNTIME_CLASS(CXMLDictTabPageGeneral), RUNTIME_CLASS(CXMLDTDTabPageGeneral),
+          RUNTIME_CLASS(CXMLDTDTabPageView)})
         CRuntimeClass::Register(page);
 }

@@ -48,6 +48,9 @@ const DialogTemplate* const kClientDialogs[] = {
     &kForwardXLationPageDialog,
     &kReverseXLationPageDialog,
     &kImportXMLDTDDialog,
+    &kXMLDictPageDialog,
+    &kXMLDTDPageDialog,
+    &kXMLDTDViewPageDialog,
 };
 } // namespace
 

@@ -52,6 +52,9 @@ extern const DialogTemplate kForwardXLationPageDialog;
 extern const DialogTemplate kReverseXLationPageDialog;
 // The import dialog and pages of XML dictionaries and XML DTDs.
 extern const DialogTemplate kImportXMLDTDDialog;
+extern const DialogTemplate kXMLDictPageDialog;
+extern const DialogTemplate kXMLDTDPageDialog;
+extern const DialogTemplate kXMLDTDViewPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -29,6 +29,7 @@
 #include "standards/XLationTabPages.h"
 #include "standards/XMLDTDTabPageGeneral.h"
 #include "standards/XMLDTDTabPageView.h"
+#include "standards/XMLDictTabPageGeneral.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
@@ -53,6 +54,7 @@ constexpr int kCodeListsTab = 4;
 constexpr int kEnvelopeStandardsTab = 5;
 constexpr int kForwardTablesTab = 4;
 constexpr int kReverseTablesTab = 5;
+constexpr int kXmlDictionariesTab = 0;
 constexpr int kDtdsTab = 1;
 constexpr UINT kOpenImportFile = 32803;
 using TextRows = std::vector<std::vector<std::string>>;
@@ -431,6 +433,57 @@ TEST_F(StandardsPagesAppTest, AnImportedDtdOpensFromTheListAndItsViewShowsTheFil
             shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
         EXPECT_EQ(view->GetDlgItemText(CXMLDTDTabPageView::kTextEdit), shown);
         guitest::Screenshot(*app.GetMainFrame(), "xmldtd_view_327");
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// A new XML dictionary is named on its General page (in capitals, the key marker shown while it is new) and
+// stored; a new DTD's dictionary list then offers every XML dictionary of the system.
+TEST_F(StandardsPagesAppTest, ANewXmlDictionaryIsStoredAndOfferedToANewDtd) {
+    StoredRows("INSERT INTO EDIXMLDICT (DICT, DESCRIPT) VALUES ('XD', 'Orders')");
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using P = CXMLDictTabPageGeneral;
+        CEDIListTabView* list = OpenList(app, "XML", kXmlDictionariesTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor = RunListAction(app, *list, kXmlDictionariesTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<P*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(Visible(*page, P::kNameMarker));
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        ui::TypeText(*page->GetDlgItem(P::kNameEdit), "xn");
+        page->GetDlgItem(P::kDescriptionEdit)->SetWindowText("Invoices");
+        guitest::Screenshot(*app.GetMainFrame(), "xmldict_general_331");
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT DICT, DESCRIPT FROM EDIXMLDICT ORDER BY DICT"),
+                  (TextRows{{"XD", "Orders"}, {"XN", "Invoices"}}));
+        CloseEditor(*editor);
+
+        list = OpenList(app, "XML", kDtdsTab);
+        ASSERT_NE(list, nullptr);
+        editor = RunListAction(app, *list, kDtdsTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        using G = CXMLDTDTabPageGeneral;
+        auto* general = dynamic_cast<G*>(editor->GetPage(0));
+        ASSERT_NE(general, nullptr);
+        auto* combo = dynamic_cast<CComboBox*>(general->GetDlgItem(G::kDictionaryCombo));
+        ASSERT_NE(combo, nullptr);
+        std::vector<std::string> offered;
+        for (int i = 0; i < combo->GetCount(); ++i) {
+            std::string text;
+            combo->GetLBText(i, text);
+            offered.push_back(text);
+        }
+        EXPECT_EQ(offered, (std::vector<std::string>{"XD", "XN"}));
+        EXPECT_TRUE(Visible(*general, G::kNameMarker));
+        EXPECT_TRUE(Visible(*general, G::kDictionaryMarker));
+        editor->GetDocument()->SetModifiedFlag(FALSE);
         CloseEditor(*editor);
     };
     EXPECT_EQ(RunProgram(), 0);

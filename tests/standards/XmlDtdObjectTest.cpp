@@ -29,6 +29,8 @@ public:
         return row->SetValue(dtdkind::kDtdDictField, tcText, &dictionary, FALSE, TRUE) &&
                row->SetValue(dtdkind::kDtdNameField, tcText, &g_dtdName, FALSE, TRUE);
     }
+    // A DTD stored under the name is replaced.
+    int AskReplaceExisting(void*, CEDIObRow*) override { return IDYES; }
 };
 
 class RenamedDictionary : public CXMLDictionaryObject {
@@ -122,6 +124,13 @@ TEST_P(XmlDtdObject, EachLineIsStoredIn255CharacterRowsAndAssemblesUnbroken) {
     ASSERT_TRUE(Import("WIDE", unbroken));
     EXPECT_EQ(Assembled("WIDE"), unbroken);
     EXPECT_EQ(Rows("COUNT(*)", "EDIDTD", " WHERE NAME = 'WIDE' AND CONT = '1'"), (TextRows{{"35"}}));
+}
+
+TEST_P(XmlDtdObject, ADtdImportedAgainKeepsOnlyTheNewText) {
+    ASSERT_TRUE(Import("ORDER", "<!ELEMENT a EMPTY>\n<!ELEMENT b EMPTY>\n<!ELEMENT c EMPTY>\n"));
+    ASSERT_TRUE(Import("ORDER", "<!ELEMENT order EMPTY>\n")) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("SEQNO, DATA", "EDIDTD"), (TextRows{{"1", "<!ELEMENT order EMPTY>\n"}}));
+    EXPECT_EQ(Rows("COUNT(*)", "EDIDTDHDR"), (TextRows{{"1"}}));
 }
 
 TEST_P(XmlDtdObject, DeletingADtdOrItsDictionaryLeavesNoTextRowsOrDtds) {

@@ -4,7 +4,7 @@
 #include "core/TypedValue.h"
 #include "core/WaitCursor.h"
 #include "editor/CtlText.h"
-#include "exchange/EDIFile.h"
+#include "exchange/EIFile.h"
 #include "platform/base/Seams.h"
 #include "standards/DtdTextRows.h"
 #include "standards/ImportXMLDTDDlg.h"
@@ -33,7 +33,8 @@ BOOL AddTextRow(CEDIObject& rows, const std::string& dictionary, const std::stri
 } // namespace
 
 BOOL CXMLDTDHeaderObject::LoadFromFile(const std::string&, void* data, CEDIObRow* header) {
-    auto* file = static_cast<CEDIFile*>(data);
+    // The importer hands its open import file over.
+    CEDIFile* file = static_cast<CEIFile*>(data);
     if (file == nullptr || header == nullptr)
         return FALSE;
     std::string line;

@@ -40,6 +40,13 @@ public:
     }
 };
 
+class RenamedDtd : public CXMLDTDHeaderObject {
+public:
+    int AskRenameName(CEDIObRow* row) override {
+        return row->SetValue(dtdkind::kDtdNameField, tcText, &g_newName, TRUE, TRUE) ? IDOK : IDABORT;
+    }
+};
+
 class XmlDtdObject : public StandardsDbTest {
 protected:
     void SetUp() override {
@@ -147,6 +154,24 @@ TEST_P(XmlDtdObject, DeletingADtdOrItsDictionaryLeavesNoTextRowsOrDtds) {
     EXPECT_EQ(Rows("DICT, NAME", "EDIDTD"), (TextRows{{"XN", "ONE"}}));
     EXPECT_EQ(Rows("DICT", "EDIXMLDICT"), (TextRows{{"XN"}}));
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+}
+
+TEST_P(XmlDtdObject, ARenamedDtdTakesItsTextAlong) {
+    ASSERT_TRUE(Import("ORDER", "<!ELEMENT order EMPTY>\n"));
+    ASSERT_TRUE(Import("OTHER", "<!ELEMENT other EMPTY>\n"));
+    RegisterObjectClass(GetObjectClassName(dtdkind::kDtd),
+                        [] { return static_cast<CEDIObject*>(new RenamedDtd); });
+    g_newName = "ORDER2";
+    CEDIObManager manager;
+    manager.m_bAutoDelete = FALSE;
+    const std::string dictionary = "XD", name = "ORDER";
+    ASSERT_TRUE(manager.Init(m_system.get(), dtdkind::kDtd, nullptr) &&
+                manager.InitSelectionKeys(nullptr, nullptr, FALSE) &&
+                manager.AddSelection({&dictionary, &name}) && manager.LoadFirst(FALSE));
+    EXPECT_TRUE(manager.GetObject()->Rename()) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("NAME, DATA", "EDIDTD", " ORDER BY NAME"),
+              (TextRows{{"ORDER2", "<!ELEMENT order EMPTY>\n"}, {"OTHER", "<!ELEMENT other EMPTY>\n"}}));
+    EXPECT_EQ(Rows("NAME", "EDIDTDHDR", " ORDER BY NAME"), (TextRows{{"ORDER2"}, {"OTHER"}}));
 }
 
 TEST_P(XmlDtdObject, RenamingTheDictionaryReachesItsDtdsTheirTextAndTheMapRows) {

@@ -11,9 +11,8 @@ constexpr std::array kStandardsStrings = {
     StringEntry{15205,
                 "0,4,0,0,This Translation Table is a System Translation Table. Setting it to be Read-only."},
     // Standard dictionaries
-    StringEntry{15218,
-                "0,3,0,0,You cannot create an EDI standard dictionary with a name of E,  I,  T,  U,  X.  "
-                "These names are reserved."},
+    StringEntry{15218, "0,3,0,0,You cannot create an EDI standard dictionary with a name of E,  I,  T,  U,  X.  "
+                       "These names are reserved."},
     // XML DTDs: the import dialog, and loading a DTD into a document definition
     StringEntry{10512, "0,3,2,0,%s"},
     StringEntry{15405,

@@ -2,6 +2,7 @@
 // migration folder and imported into another system; earlier, partial and damaged exports are resumed or
 // replaced as the control file and the folder say, and a recorded path never leads out of the folder.
 #include "exchange/MigrateRelease.h"
+#include "core/EDIDatabase.h"
 #include "exchange/MigRelDlgPartialExport.h"
 #include "exchange/MigrationSystems.h"
 #include "platform/base/PrivateProfile.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,7 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr UINT kAskReplaceExport = 10657;
 constexpr UINT kSystemEntryUnusable = 10654;
 constexpr const char* kSection = "Release Migration";
 
@@ -167,5 +168,106 @@ TEST_F(MigrationScenario, TwoSystemsExportedAreImportedTableForTable) {
         if (!notImported.contains(table))
             EXPECT_EQ(target.at(table), rows) << table;
 }
+
+fs::file_time_type WrittenAt(const std::string& path) {
+    std::error_code ec;
+    return fs::last_write_time(path, ec);
+}
+
+// A runtime table file deleted by hand after a complete export: the next export asks what to do with the
+// earlier export (dialog 340 when only runtime data is chosen, whose runtime letter is now "P"; 10657 when
+// both parts are, whose stored overall status is still "Y") and, going on, writes only the missing file.
+struct ResumeCase {
+    const char* name;
+    int parts;
+    bool dialog; // else the question
+};
+
+class ResumedExport : public MigrationScenario, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(ResumedExport, WritesOnlyTheMissingTable) {
+    const ResumeCase& c = GetParam();
+    m_log->BeginStatusOutput();
+    ASSERT_TRUE(Export({"SOURCE"})) << Why();
+    const std::string runtime = m_path + "/LDB1/Runtime/";
+    fs::remove(runtime + "TPPROF.mig");
+    const fs::file_time_type untouched = WrittenAt(runtime + "REQPROF.mig");
+
+    ScriptedDialogs scripts;
+    if (c.dialog)
+        scripts.On(CMigRelDlgPartialExport::kTemplateId,
+                   [](CWnd& dialog) { dialog.SendMessage(WM_COMMAND, CMigRelDlgPartialExport::kFinish); });
+    else
+        m_messages->Answer(IDNO);
+    ASSERT_TRUE(Export({"SOURCE"}, c.parts)) << Why();
+    EXPECT_EQ(scripts.opened,
+              c.dialog ? std::vector<UINT>{CMigRelDlgPartialExport::kTemplateId} : std::vector<UINT>{});
+    const std::vector<std::string> boxes = m_messages->BoxTexts();
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                            [](const std::string& text) {
+                                return text.rfind("The \"SOURCE\" data was previously exported.", 0) == 0;
+                            }),
+              c.dialog ? 0 : 1)
+        << Why();
+    EXPECT_TRUE(fs::exists(runtime + "TPPROF.mig"));
+    EXPECT_EQ(WrittenAt(runtime + "REQPROF.mig"), untouched);
+    EXPECT_EQ(Key("LDB 1 Status Runtime"), "Y");
+    EXPECT_EQ(Key("LDB 1 Status Runtime Tables"), Statuses(36));
+    EXPECT_EQ(Key("LDB 1 Status"), "Y");
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, ResumedExport,
+                         ::testing::Values(ResumeCase{"Runtime", MigrationChoice::kRuntime, true},
+                                           ResumeCase{"Both", MigrationChoice::kBothParts, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MigrationScenario, VerificationDeletesALeftoverFileOfATableNotDone) {
+    ASSERT_TRUE(Export({"SOURCE"}, MigrationChoice::kRuntime)) << Why();
+    const std::string leftover = m_path + "/LDB1/Custtime/ADFDICT.mig";
+    std::ofstream(leftover) << "left by an export that failed\n";
+    m_messages->Answer(IDNO);
+    ASSERT_TRUE(Export({"SOURCE"}, MigrationChoice::kRuntime)) << Why();
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_EQ(Key("LDB 1 Status Custtime"), "N");
+    EXPECT_EQ(Key("LDB 1 Status"), "P");
+}
+
+TEST_F(MigrationScenario, TablesOfALaterReleaseCountAsDoneWithoutFilesForAnOlderSystem) {
+    m_source->Execute("UPDATE " + m_source->Db().Qualified("EDIPSVL") +
+                      " SET SYSDATA = '0301004.1   NN' WHERE SYSKEY = 'V'");
+    // The release is read when the system connects: read again as a new connection would.
+    ASSERT_TRUE(m_source->Logical().GetDatabaseFor(200)->ReadVersion());
+    ASSERT_TRUE(Export({"SOURCE"}, MigrationChoice::kCustomizationTime)) << Why();
+    EXPECT_EQ(Key("LDB 1 Status Custtime"), "Y");
+    EXPECT_EQ(Key("LDB 1 Status Custtime Tables"), Statuses(35));
+    const std::set<std::string> files = FilesIn(m_path + "/LDB1/Custtime");
+    EXPECT_EQ(files.size(), 27u);
+    for (const char* later : {"MAPSYNTX.mig", "MAPCMDS.mig", "XMLDICT.mig", "DTDHDR.mig", "DTDDET.mig"})
+        EXPECT_FALSE(files.contains(later)) << later;
+}
+
+// A recorded system folder that is not one name directly below the migration path is refused on export
+// and on import: nothing outside the folder is created, deleted or read.
+class RecordedPath : public MigrationScenario, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RecordedPath, OutsideTheMigrationFolderIsNeverUsed) {
+    const std::string outside = testenv::MakeTempDir("outside") + "/x";
+    const std::string recorded = std::string(GetParam()) == "absolute" ? outside : "../x";
+    const std::string escaped =
+        recorded == outside ? outside : fs::path(m_path).parent_path().string() + "/x";
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"Count", "1"}, {"LDB 1 Name", "SOURCE"}, {"LDB 1 Path", recorded}, {"LDB 1 Status", "Y"}})
+        ASSERT_TRUE(WritePrivateProfileString(kSection, key, value, ControlFile()));
+    EXPECT_FALSE(Export({"SOURCE"}));
+    EXPECT_FALSE(Import("SOURCE", "TARGET"));
+    const std::vector<UINT> ids = m_messages->Ids();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kSystemEntryUnusable), 2) << Why();
+    EXPECT_FALSE(fs::exists(escaped));
+    EXPECT_EQ(FilesIn(m_path), std::set<std::string>{"VLClient.mig"});
+    EXPECT_EQ(m_target->Keys(200), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RecordedPath, ::testing::Values("relative", "absolute"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace

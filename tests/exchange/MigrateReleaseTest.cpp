@@ -11,6 +11,8 @@
 #include "tests/exchange/ImportFixture.h"
 #include "tests/services/MessageLogFakes.h"
 #include "tests/support/TestEnvironment.h"
+#include "tools/schema/DatabaseSetup.h"
+#include "tools/schema/SchemaDdl.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,8 @@ constexpr const char* kSection = "Release Migration";
 class TestSystems : public IMigrationSystems {
 public:
     std::map<std::string, CEDILogicalDB*> systems;
-    CEDILogicalDB* GetConfigDatabase() override { return nullptr; }
+    CEDILogicalDB* config = nullptr;
+    CEDILogicalDB* GetConfigDatabase() override { return config; }
     CEDILogicalDB* AttachSystem(const std::string& name, BOOL& connectedHere) override {
         connectedHere = FALSE;
         const auto found = systems.find(name);
@@ -244,6 +247,44 @@ TEST_F(MigrationScenario, TablesOfALaterReleaseCountAsDoneWithoutFilesForAnOlder
     EXPECT_EQ(files.size(), 27u);
     for (const char* later : {"MAPSYNTX.mig", "MAPCMDS.mig", "XMLDICT.mig", "DTDHDR.mig", "DTDDET.mig"})
         EXPECT_FALSE(files.contains(later)) << later;
+}
+
+// The configuration export stops at a table it cannot write (a folder stands in its file's place); the
+// next run verifies the tables written and writes only the others, without asking.
+TEST_F(MigrationScenario, AnInterruptedConfigurationExportIsCompletedWithoutAQuestion) {
+    std::string whyNot;
+    const std::unique_ptr<ImportSystem> config = ImportSystem::Create("CONFIG", whyNot);
+    ASSERT_NE(config, nullptr) << whyNot;
+    const bool postgres = TestDriver() == ScratchDatabase::Driver::PostgreSQL;
+    DatabaseSetup::Install(
+        config->Db().Direct(),
+        SchemaDdl(postgres ? SqlDialect::PostgreSQL : SqlDialect::SQLite, config->Db().Qualifier()),
+        SchemaPart::Configuration);
+    m_systems.config = &config->Logical();
+    const std::string folder = m_path + "/Config/";
+    fs::create_directories(folder + "APPSTATE.mig/in the way");
+    MigrationChoice choice;
+    choice.what = MigrationChoice::kConfigurationData;
+    choice.path = m_path;
+    m_log->BeginStatusOutput();
+    EXPECT_FALSE(CMigrateRelease(m_systems).Run(choice));
+    EXPECT_EQ(Key("Status Config"), "P");
+    EXPECT_EQ(Key("Status Config Tables"), Statuses(3));
+    const std::vector<std::string> written = {"QUERY.mig", "REPORT.mig", "LOGDB.mig"};
+    std::vector<fs::file_time_type> times;
+    for (const std::string& file : written)
+        times.push_back(WrittenAt(folder + file));
+
+    fs::remove_all(folder + "APPSTATE.mig");
+    const std::size_t boxes = m_messages->BoxTexts().size();
+    ASSERT_TRUE(CMigrateRelease(m_systems).Run(choice)) << Why();
+    EXPECT_EQ(m_messages->BoxTexts().size(), boxes) << Why();
+    EXPECT_EQ(Key("Status Config"), "Y");
+    EXPECT_EQ(Key("Status Config Tables"), Statuses(6));
+    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"QUERY.mig", "REPORT.mig", "LOGDB.mig", "APPSTATE.mig",
+                                                      "EDISCRN.mig", "LISTDOC.mig"}));
+    for (std::size_t i = 0; i < written.size(); ++i)
+        EXPECT_EQ(WrittenAt(folder + written[i]), times[i]) << written[i];
 }
 
 // A recorded system folder that is not one name directly below the migration path is refused on export

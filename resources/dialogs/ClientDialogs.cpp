@@ -21,6 +21,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kListQueryDialog,
     &kListTabPageDialog,
     &kSelectFileFormatDialog,
+    &kMigRelPartialExportDialog,
     &kQueryColumnsPageDialog,
     &kQuerySortPageDialog,
     &kQueryFiltersPageDialog,

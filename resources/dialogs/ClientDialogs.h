@@ -20,6 +20,7 @@ extern const DialogTemplate kEventLogPageDialog;
 extern const DialogTemplate kListQueryDialog;
 extern const DialogTemplate kListTabPageDialog;
 extern const DialogTemplate kSelectFileFormatDialog;
+extern const DialogTemplate kMigRelPartialExportDialog;
 // The query editor, the query list and the prompt dialog of stored queries.
 extern const DialogTemplate kQueryColumnsPageDialog;
 extern const DialogTemplate kQuerySortPageDialog;

@@ -29,6 +29,7 @@
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/ListDocDbFixture.h"
 #include "tests/shell/TestMainFrame.h"
+#include "tests/support/FillTurnsPerRow.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +283,7 @@ TEST_F(TreeWindowDbTest, StopLoadingEndsTheFillKeepsTheRowsFetchedAndTheWindowSt
     auto stopButtonEnabled = [&] {
         return (bar->GetButtonStyle(bar->CommandToIndex(CTreeFrame::kStopLoading)) & TBBS_DISABLED) == 0;
     };
+    const FillTurnsPerRow perRow;
     int pumps = 0;
     SetMessagePump([&] {
         if (++pumps == 1) {

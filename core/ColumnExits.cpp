@@ -78,8 +78,10 @@ BYTE FlagByteOf(int type, const void* value) {
     return text.empty() ? 0 : static_cast<BYTE>(text.front());
 }
 
+// Two upper-case hex digits. Written out rather than formatted: a list of many rows shows one per row.
 std::string HexByte(BYTE byte) {
-    return str::Format("%02X", static_cast<unsigned>(byte));
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[byte >> 4], kDigits[byte & 0xF]};
 }
 
 // Builds a text under the retry convention; a failure that is not retried leaves the text empty.

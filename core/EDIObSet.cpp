@@ -10,6 +10,7 @@
 #include "services/RetryLoop.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace {
 constexpr const char* kModule = "Ediobset";
@@ -572,12 +573,14 @@ namespace {
 // Copies of the listed columns' values into (values, types), which are freed first; character values are
 // trimmed right when asked. What was copied is freed again when memory runs out.
 template <class Columns>
-BOOL CopyColumnValues(const Columns& columns, const std::vector<int>& columnTypes,
+BOOL CopyColumnValues(Columns&& columns, const std::vector<int>& columnTypes,
                       const std::vector<void*>& sources, BOOL trim, std::vector<void*>& values,
                       std::vector<int>& types) {
     FreeTypedValueArray(values, types);
     types.clear();
     try {
+        values.reserve(std::size_t(std::ranges::distance(columns)));
+        types.reserve(values.capacity());
         for (int column : columns) {
             const int type = columnTypes[column];
             types.push_back(type);
@@ -599,8 +602,12 @@ BOOL CopyColumnValues(const Columns& columns, const std::vector<int>& columnType
 } // namespace
 
 BOOL CEDIObSet::GetKeyValues(std::vector<void*>& values, std::vector<int>& types) {
-    std::vector<int> keys;
-    return GetKeyColumns(keys) && CopyColumnValues(keys, m_columnTypes, m_values, TRUE, values, types);
+    // Called for every fetched row of a query run: the key columns are picked as they are copied rather
+    // than listed first.
+    auto keys = std::views::iota(0, GetColumnCount()) | std::views::filter([this](int column) {
+                    return (m_columns[column].flags & COLUMN_KEY) != 0;
+                });
+    return CopyColumnValues(std::move(keys), m_columnTypes, m_values, TRUE, values, types);
 }
 
 BOOL CEDIObSet::GetSelectedKeyValues(std::vector<void*>& values, std::vector<int>& types) const {

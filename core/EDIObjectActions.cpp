@@ -24,8 +24,6 @@ constexpr UINT kDataExists = 11656;
 constexpr UINT kReplaceOrRename = 11657;
 constexpr UINT kExistsLocked = 11658;
 constexpr UINT kHeldByOther = 11661;
-// The usage kinds an object exports with itself: send, receive and data transformation rule usages.
-constexpr int kUsageKinds[] = {202, 203, 222};
 // The layout name under which each object type stores its detail report.
 constexpr const char* kDetailFormat = "Detail Format";
 } // namespace
@@ -395,25 +393,4 @@ BOOL CEDIObject::PrintDetail(const std::string* title, const PrinterSettings* pr
         return FALSE;
     return runner->RunReport(layout, selection, m_nObjectType, GetLogicalDB(), title ? *title : std::string(),
                              printer, title == nullptr);
-}
-
-BOOL CEDIObject::ExportUsages(int kind, CEDIObRow* row, ExportOptions&, ExportDonePairs&, ExportedKeys*,
-                              CEIFile*) {
-    BOOL enabled = FALSE;
-    std::string queryName;
-    std::string keyText;
-    std::string title = "Export Usages";
-    int condition = -1;
-    if (!GetUsageExportInfo(kind, enabled, row, queryName, keyText, title, condition))
-        return FALSE;
-    // Only kinds with a usage query and its dialog export usages.
-    return !enabled;
-}
-
-BOOL CEDIObject::ExportAllUsages(CEDIObRow* row, ExportOptions& options, ExportDonePairs& done,
-                                 ExportedKeys* exportedKeys, CEIFile* file) {
-    for (int kind : kUsageKinds)
-        if (!ExportUsages(kind, row, options, done, exportedKeys, file))
-            return FALSE;
-    return TRUE;
 }

@@ -1,12 +1,21 @@
 // CEDIObject: the export worker. It walks the records of the opened recordset, writes each with its
 // dependents before or after it and the objects it refers to, and writes a header record at most once per
-// run, whichever path reaches it first.
+// run, whichever path reaches it first. An object's usages go with it as the user picks them.
 #include "core/EDIObRow.h"
 #include "core/EDIObSet.h"
 #include "core/EDIObject.h"
+#include "core/ObjectFactory.h"
+#include "core/UsageExportDialog.h"
+#include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 
 #include <memory>
+
+namespace {
+constexpr UINT kNotAvailable = 11599;
+// The usage kinds an object exports with itself: send, receive and data transformation rule usages.
+constexpr int kUsageKinds[] = {202, 203, 222};
+} // namespace
 
 BOOL CEDIObject::Export(int rootType, ExportOptions& options, ExportDonePairs& done,
                         ExportedKeys* exportedKeys, CEIFile* file, BOOL skipDependents,
@@ -102,4 +111,46 @@ int CEDIObject::GetNextChildExportRelation(int after) const {
             return r;
     }
     return -1;
+}
+
+BOOL CEDIObject::ExportUsages(int kind, CEDIObRow* row, ExportOptions& options, ExportDonePairs& done,
+                              ExportedKeys* exportedKeys, CEIFile* file) {
+    BOOL enabled = FALSE;
+    UsageQuery usages{{}, {}, "Export Usages", -1};
+    if (!GetUsageExportInfo(kind, enabled, row, usages.queryName, usages.keyText, usages.title,
+                            usages.keyIndex))
+        return FALSE;
+    if (!enabled)
+        return TRUE;
+    IUsageExportDialog* dialog = GetUsageExportDialog();
+    if (dialog == nullptr) {
+        GetMessageLog().ReportMessage(kSourceName, __LINE__, kNotAvailable);
+        return FALSE;
+    }
+    ChosenUsages chosen;
+    const int answer = dialog->ChooseUsages(GetLogicalDB(), kind, usages, chosen);
+    if (answer == IDCANCEL || answer == IUsageExportDialog::kNoUsages)
+        return TRUE;
+    if (answer != IDOK)
+        return FALSE;
+    if (chosen.keys.empty())
+        return TRUE;
+    const std::unique_ptr<CEDIObject> usage(CreateEDIObject(kind));
+    if (!usage || !usage->Create(m_pContext, kind, nullptr, nullptr, FALSE))
+        return FALSE;
+    // Each chosen usage is written with the objects that must precede it, never with its dependents.
+    for (const std::vector<const void*>& key : chosen.keys)
+        if (!usage->Open(&key, &chosen.keyColumns, &chosen.keyTypes, nullptr, nullptr, nullptr, FALSE, FALSE,
+                         FALSE, TRUE) ||
+            !usage->ExportRows(kind, options, done, exportedKeys, file, TRUE, FALSE, FALSE))
+            return FALSE;
+    return TRUE;
+}
+
+BOOL CEDIObject::ExportAllUsages(CEDIObRow* row, ExportOptions& options, ExportDonePairs& done,
+                                 ExportedKeys* exportedKeys, CEIFile* file) {
+    for (int kind : kUsageKinds)
+        if (!ExportUsages(kind, row, options, done, exportedKeys, file))
+            return FALSE;
+    return TRUE;
 }

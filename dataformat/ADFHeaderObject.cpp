@@ -3,6 +3,7 @@
 #include "core/EDIObRow.h"
 #include "core/ObjectRegistry.h"
 #include "dataformat/ADFOverviewRows.h"
+#include "dataformat/ADFStandardRun.h"
 #include "dataformat/ADFStoredRows.h"
 #include "dataformat/DataFormatKinds.h"
 #include "editor/CtlText.h"

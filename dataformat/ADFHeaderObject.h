@@ -14,6 +14,8 @@
 
 class CADFHeaderOvrRow;
 class CADFOverviewRow;
+struct ADFStandardRun;
+struct ADFTreeNodeInfo;
 
 class CADFHeaderObject : public CADFOwnerObject {
     DECLARE_DYNCREATE(CADFHeaderObject)
@@ -25,6 +27,12 @@ public:
     // Relation 17, the format itself: how Create Standard from Data Format reaches it.
     int GetStandardRelation() override;
     BOOL CanCreateStandard() override;
+    // Prepares the rows of a fixed standard made from the format (the standard, its transaction
+    // "FFFFFFFF", a segment per record and structure, an element per field, the loops carried into the
+    // transaction's detail rows), held in the child objects for the manager's save. FALSE when the user
+    // declined to replace the standard, a value is missing, the format is past the standard tables' ranges
+    // or a step failed.
+    BOOL DoCreateStandard() override;
     // Cancel fails the export; OK adds record-ID infos, loops, records, structures, fields and, when asked,
     // code lists.
     BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row) override;
@@ -55,6 +63,16 @@ private:
     };
 
     void CollectNames(const CADFOverviewRow& row);
+
+    // The steps of create standard over the format's tree (ADFHeaderCreateStandard.cpp).
+    BOOL GenerateStandard(CADFHeaderOvrRow& overview);
+    void GenerateNodes(const ADFTreeNodeInfo* node);
+    BOOL AddSegment(const ADFTreeNodeInfo& node);
+    BOOL AddElement(const ADFTreeNodeInfo& node);
+    static BOOL HasOnlyFieldChildren(const ADFTreeNodeInfo& node);
+    // Walks the tree with the counters alone and reports the first record past the tables' ranges.
+    BOOL CheckStandardRanges(const ADFTreeNodeInfo& root);
+    std::unique_ptr<ADFStandardRun> m_pStandardRun;
     BOOL CheckSpecialRecordsAndFields(CEDIObRow* row);
     BOOL CheckRecordIds(CEDIObRow* row);
 

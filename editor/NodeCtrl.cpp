@@ -131,12 +131,10 @@ int CNodeCtrl::PlaceDescRelative(HTREEITEM item, int flag, HITEMDESC desc) {
 }
 
 HTREEITEM CNodeCtrl::InsertDesc(HITEMDESC desc) {
-    HTREEITEM item = InsertItem(desc->text, desc->parent, desc->after);
+    HTREEITEM item =
+        InsertItem(desc->text, desc->data, Bitmaps(desc->images), desc->images, desc->parent, desc->after);
     if (item == nullptr)
         return nullptr;
-    SetItemData(item, desc->data);
-    m_itemImages[item] = desc->images;
-    ShowImages(item);
     if (desc->style >= 0)
         SetItemBold(item, TRUE);
     return item;
@@ -154,37 +152,30 @@ int CNodeCtrl::SetItemNumbers(HTREEITEM item, int count, const int* numbers) {
 void CNodeCtrl::DeleteNode(HTREEITEM item) {
     if (item == nullptr)
         return;
-    ForgetItem(item);
     DeleteItem(item);
 }
 
 void CNodeCtrl::DeleteAllItems() {
-    m_itemImages.clear();
     CTreeCtrl::DeleteAllItems();
 }
 
-void CNodeCtrl::ForgetItem(HTREEITEM item) {
-    m_itemImages.erase(item);
-    for (HTREEITEM child = GetChildItem(item); child != nullptr; child = GetNextSiblingItem(child))
-        ForgetItem(child);
-}
-
 int CNodeCtrl::SetItemImage(HTREEITEM item, int position, int image) {
-    const auto found = m_itemImages.find(item);
-    if (found == m_itemImages.end() || position < 0 || position >= int(found->second.size()) ||
+    ImageNumbers images;
+    if (!GetItemImageNumbers(item, images) || position < 0 || position >= int(images.size()) ||
         !m_imageTable.contains(image))
         return 1;
-    found->second[position] = image;
-    ShowImages(item);
+    images[position] = image;
+    SetItemImageNumbers(item, images);
+    SetItemImages(item, Bitmaps(images));
     return 0;
 }
 
-void CNodeCtrl::ShowImages(HTREEITEM item) {
+std::vector<const CBitmap*> CNodeCtrl::Bitmaps(const ImageNumbers& images) {
     std::vector<const CBitmap*> bitmaps;
-    for (int image : m_itemImages[item])
+    for (int image : images)
         if (image >= 0)
             bitmaps.push_back(m_imageTable[image]);
-    SetItemImages(item, bitmaps);
+    return bitmaps;
 }
 
 int CNodeCtrl::SetItemStyle(HTREEITEM item, int style) {

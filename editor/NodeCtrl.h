@@ -8,7 +8,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <unordered_map>
 
 class CBitmap;
 
@@ -99,13 +98,12 @@ protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
-    void ShowImages(HTREEITEM item);
-    void ForgetItem(HTREEITEM item);
+    // The bitmaps of the image positions in use.
+    std::vector<const CBitmap*> Bitmaps(const ImageNumbers& images);
 
     bool m_notifying = false;
     int m_styles = 0;
     HTREEITEM m_hitItem = nullptr;
     std::map<int, const CBitmap*> m_imageTable;
-    std::unordered_map<HTREEITEM, std::array<int, 4>> m_itemImages;
     std::map<HITEMDESC, std::unique_ptr<ItemDesc>> m_descs;
 };

@@ -52,9 +52,16 @@ int OpenDescriptor(const std::string& path, int flags) {
 
 CEDIFile::CEDIFile() : m_buffer(kChunkSize) {}
 
-CEDIFile::~CEDIFile() = default;
+CEDIFile::~CEDIFile() {
+    if (IsOpen())
+        FlushWhenPending();
+}
 
 void CEDIFile::Adopt(int descriptor, const std::string& path, std::string name, std::string extension) {
+    // Lines still waiting belong to the file open before.
+    if (IsOpen())
+        FlushWhenPending();
+    m_pending.clear();
     Abort();
     Attach(descriptor);
     SetFilePath(path);
@@ -142,20 +149,43 @@ BOOL CEDIFile::SelectAndOpenRead(const std::string& filter, const std::string& t
 BOOL CEDIFile::WriteLine(const std::string& text) {
     if (text.empty())
         return TRUE;
-    const bool addLineFeed = text.back() != '\n';
-    return RunWithRetry(kModule, __LINE__, [&] {
-        m_filePos = CFile::Seek(0, end);
-        ClearBuffer();
-        if (addLineFeed) {
-            std::string line;
-            line.reserve(text.size() + 1);
-            line.append(text).push_back('\n');
-            CFile::Write(line.data(), UINT(line.size()));
-        } else {
-            CFile::Write(text.data(), UINT(text.size()));
-        }
+    const std::size_t before = m_pending.size();
+    const BOOL appended = RunWithRetry(kModule, __LINE__, [&] {
+        m_pending.resize(before);
+        m_pending.append(text);
+        if (text.back() != '\n')
+            m_pending.push_back('\n');
         return TRUE;
     });
+    if (!appended)
+        return FALSE;
+    return (m_bHoldLines && m_pending.size() < kWriteBufferSize) || FlushLines();
+}
+
+BOOL CEDIFile::HoldLines(BOOL hold) {
+    m_bHoldLines = hold;
+    return hold || FlushWhenPending();
+}
+
+BOOL CEDIFile::FlushLines() {
+    ULONGLONG start = kNoPosition;
+    const BOOL written = RunWithRetry(kModule, __LINE__, [&] {
+        // A write that failed halfway is taken back before it is tried again.
+        if (start == kNoPosition) {
+            start = CFile::Seek(0, end);
+        } else {
+            CFile::SetLength(start);
+            CFile::Seek(LONGLONG(start), begin);
+        }
+        CFile::Write(m_pending.data(), UINT(m_pending.size()));
+        return TRUE;
+    });
+    m_pending.clear();
+    // Reading goes on from where the lines were appended.
+    if (start != kNoPosition)
+        m_filePos = start;
+    ClearBuffer();
+    return written;
 }
 
 bool CEDIFile::FillBuffer() {
@@ -203,6 +233,8 @@ int CEDIFile::ReadLineOnce(std::string& line) {
 }
 
 int CEDIFile::ReadLine(std::string& line) {
+    if (!FlushWhenPending())
+        return 0;
     for (;;) {
         const ULONGLONG filePos = m_filePos;
         try {
@@ -218,6 +250,8 @@ int CEDIFile::ReadLine(std::string& line) {
 }
 
 BOOL CEDIFile::SeekTo(ULONGLONG offset) {
+    if (!FlushWhenPending())
+        return FALSE;
     // A position inside the buffered chunk needs no new read.
     if (offset >= m_bufferStart && offset <= m_bufferStart + m_validLength) {
         m_bufferPos = std::size_t(offset - m_bufferStart);
@@ -232,17 +266,27 @@ BOOL CEDIFile::SeekTo(ULONGLONG offset) {
 }
 
 ULONGLONG CEDIFile::Seek(LONGLONG offset, UINT from) {
-    try {
-        m_filePos = CFile::Seek(offset, from);
-    } catch (const CException& error) {
-        GetMessageLog().ReportException(kModule, __LINE__, error);
-        m_filePos = kNoPosition;
+    m_filePos = kNoPosition;
+    if (FlushWhenPending()) {
+        try {
+            m_filePos = CFile::Seek(offset, from);
+        } catch (const CException& error) {
+            GetMessageLog().ReportException(kModule, __LINE__, error);
+            m_filePos = kNoPosition;
+        }
     }
     ClearBuffer();
     return m_filePos;
 }
 
+ULONGLONG CEDIFile::GetLength() const {
+    return CFile::GetLength() + m_pending.size();
+}
+
 void CEDIFile::Close() {
+    if (IsOpen())
+        FlushWhenPending();
+    m_pending.clear();
     m_filePos = 0;
     m_fileLength = 0;
     ClearBuffer();

@@ -1,7 +1,7 @@
-// CEDIFile: the program's line file. It appends whole lines at the end, reads line by line through a
-// buffer filled in 8200-byte chunks (a line of any length comes back whole), keeps the file's path, name
-// and extension for messages, and reports every file error through the message service with the chance
-// to retry.
+// CEDIFile: the program's line file. It appends whole lines at the end (a long run of them through a write
+// buffer), reads line by line through a buffer filled in 8200-byte chunks (a line of any length comes back
+// whole), keeps the file's path, name and extension for messages, and reports every file error through the
+// message service with the chance to retry.
 #pragma once
 
 #include "platform/base/File.h"
@@ -15,6 +15,8 @@ class CEDIFile : public CFile {
 
 public:
     static constexpr std::size_t kChunkSize = 8200;
+    // Held lines go to the file once this many bytes are waiting.
+    static constexpr std::size_t kWriteBufferSize = 64 * 1024;
     static constexpr const char* kTempPrefix = "edi";
 
     CEDIFile();
@@ -34,8 +36,15 @@ public:
     BOOL SelectAndOpenRead(const std::string& filter, const std::string& title);
 
     // Appends the text at the end of the file, with a line feed when it does not end in one; an empty text
-    // writes nothing. A file error is reported and repeated on Retry; FALSE when the answer was not Retry.
+    // writes nothing. While lines are held they wait in the write buffer until it is full, the file is read,
+    // moved in or closed, or the hold ends. A file error is reported when the lines are written and repeated
+    // on Retry; FALSE when the answer was not Retry (the waiting lines are given up).
     virtual BOOL WriteLine(const std::string& text);
+    // A long run of appends holds its lines, so that they reach the file in large writes; ending the hold
+    // writes those waiting (FALSE when that failed).
+    BOOL HoldLines(BOOL hold);
+    // Writes the waiting lines at the end of the file.
+    BOOL FlushLines();
     // The next line, line feed included: its length, -1 at the end of the file (a last line that is only
     // CR LF counts as the end), 0 after a reported failure. Only the length the file had when it was
     // opened is read.
@@ -44,6 +53,9 @@ public:
     BOOL SeekTo(ULONGLONG offset);
     // Seeks and keeps the read position; a file error is reported and the position becomes kNoPosition.
     ULONGLONG Seek(LONGLONG offset, UINT from) override;
+    // The length with the lines still waiting in the write buffer.
+    ULONGLONG GetLength() const override;
+    // Writes the waiting lines first.
     void Close() override;
 
     static constexpr ULONGLONG kNoPosition = ~ULONGLONG(0);
@@ -64,6 +76,8 @@ private:
     // more is left of the length at opening.
     bool FillBuffer();
     int ReadLineOnce(std::string& line);
+    // FlushLines when lines are waiting.
+    BOOL FlushWhenPending() { return m_pending.empty() || FlushLines(); }
 
     std::string m_strPath;
     std::string m_strName;
@@ -74,4 +88,7 @@ private:
     std::size_t m_validLength = 0; // bytes of the buffer read from the file
     ULONGLONG m_fileLength = 0;
     ULONGLONG m_filePos = 0;
+    // Appended bytes not yet written, and whether appends are held.
+    std::string m_pending;
+    BOOL m_bHoldLines = FALSE;
 };

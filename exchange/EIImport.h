@@ -6,6 +6,7 @@
 #pragma once
 
 #include "exchange/ImportEntry.h"
+#include "exchange/ImportUsageOptionTable.h"
 #include "objmgr/ImportDecider.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
@@ -19,6 +20,7 @@ class CEDILogicalDB;
 class CEDIObManager;
 class CEIFile;
 class CEIFormat;
+struct UsageImportKind;
 
 class CEIImport : public CObject, public IImportDecider {
     DECLARE_DYNAMIC(CEIImport)
@@ -35,6 +37,11 @@ public:
     // object after the header). TRUE when it was stored with everything imported for it; FALSE otherwise,
     // IsStopped telling a cancel from a failure and GetRecordText holding the record worked on last.
     BOOL ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence);
+    // Imports every record of the object type in a release-migration table file (a full path, tagged
+    // layout) into the system, in file order, with the data set's replace rules and never a question. The
+    // whole file is one transaction: a failure or Cancel leaves the receiving table as it was.
+    BOOL ImportTableFile(int objectType, const std::string& path, CEDILogicalDB* system, BOOL checkExisting,
+                         BOOL replaceWithoutAsking, BOOL updateInPlace);
     // The record read last, line end included.
     std::string& GetRecordText() { return m_strRecordText; }
     BOOL IsStopped() const { return m_bStop; }
@@ -72,10 +79,20 @@ public:
     BOOL ImportDictionary(const std::vector<int>& kinds, int sequence);
     BOOL ImportMembers(int sequence, int dictionaryType, int memberType, int nameField);
     // Usages and map rules of the root, from the file's current position to the end of its object group.
-    // The flag tells whether the usage options were asked for the kinds that share it.
+    // The flag tells whether the usage options were asked (dialog 205) for the kinds that share it; the
+    // answer holds for the rest of the root. Cancel stops the import.
     BOOL ImportSendUsages(BOOL& optionsAsked);
     BOOL ImportReceiveUsages(BOOL& optionsAsked);
     BOOL ImportMapRules(BOOL& optionsAsked);
+    // Whether an active usage (or map rule) of the receiving system has the record's business key, and
+    // whether it names the same map (equal map names, never an empty one).
+    BOOL FindMatchingUsage(const std::string& record, int kind, BOOL& exists, BOOL& sameMap);
+    // Makes the active usage with the record's business key inactive, inside the importer's transaction.
+    BOOL DeactivateMatchingUsage(const std::string& record, int kind);
+    // The record's ACTIVE value, changed in the text or read; 14353 for a record without one.
+    BOOL SetActiveFlag(std::string& record, BOOL active, int kind);
+    BOOL GetActiveFlag(const std::string& record, int kind, BOOL& active);
+    UsageImportOption GetUsageOption() const { return m_nUsageOption; }
 
 private:
     // Gets one record: its type, where it starts and its text (also the current record text).
@@ -92,6 +109,8 @@ private:
     using KindImport = std::function<BOOL(int kind, CEDIObManager& manager)>;
 
     BOOL DispatchRoot(const std::vector<int>& kinds, int sequence);
+    // The records of the table file's object type, from the current position to the end of the file.
+    BOOL ImportTableRecords(int objectType, CEDIObManager& manager, BOOL updateInPlace);
     // The flags and answers of one root import back as they were before it.
     void ResetRootState();
     BOOL ImportDataFormat(int sequence);
@@ -125,7 +144,16 @@ private:
     // Reads the kind's range, from its first record to its last one (or the end of the file), handing
     // the records of the kind to the visitor.
     BOOL WalkKindRange(int kind, const EndingVisitor& visit);
-    BOOL ImportUsageRecords(int kind);
+    BOOL ImportUsages(int kind, BOOL& optionsAsked);
+    // Dialog 205 for the kind; FALSE (and the stop flag) on Cancel.
+    BOOL AskUsageOptions(const UsageImportKind& usage);
+    // One usage record, its ACTIVE value settled by the option, through the kind's manager.
+    BOOL ImportUsageRecord(std::string& record, const UsageImportKind& usage, CEDIObManager& manager);
+    // A manager of the kind loaded on the active usages with the record's business key.
+    std::unique_ptr<CEDIObManager> LoadMatchingUsages(const std::string& record, const UsageImportKind& usage,
+                                                      BOOL forDeactivation);
+    // The ACTIVE value of the record and where it stands in the text; 14353 when it has none there.
+    BOOL ReadActiveValue(const std::string& record, int kind, std::string& value, int& position);
     // Whether a dictionary record says that the whole dictionary was exported ("N" when it says nothing).
     BOOL ReadAllFlag(const std::string& line, int objectType, BOOL& all);
 
@@ -158,6 +186,7 @@ private:
     BOOL m_bStop = FALSE;
     BOOL m_bAsk = TRUE;
     int m_nRootType = -1;
+    UsageImportOption m_nUsageOption = kDoNotReplace;
     std::string m_strRecordText;
     // The object the user agreed to replace (type and key): its replacement needs no line of its own.
     std::string m_strConfirmedObject;

@@ -124,27 +124,3 @@ BOOL CEIImport::ImportMap(const std::vector<int>& kinds, int sequence) {
         });
     });
 }
-
-// ---- usages and map rules ----
-
-BOOL CEIImport::ImportUsageRecords(int kind) {
-    std::unique_ptr<CEDIObManager> manager = CreateManager(kind, FALSE);
-    if (!manager)
-        return FALSE;
-    return ScanGroup([&](const Record& record) {
-        return record.type != kind || ImportRecordLine(record.line, manager.get(), TRUE);
-    });
-}
-
-// Until the usage options are built, each usage is written over one of the same key in place.
-BOOL CEIImport::ImportSendUsages(BOOL&) {
-    return ImportUsageRecords(kSendUsage);
-}
-
-BOOL CEIImport::ImportReceiveUsages(BOOL&) {
-    return ImportUsageRecords(kReceiveUsage);
-}
-
-BOOL CEIImport::ImportMapRules(BOOL&) {
-    return ImportUsageRecords(kMapRule);
-}

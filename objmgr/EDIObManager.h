@@ -20,10 +20,12 @@ class CEDIObSet;
 class CEIFile;
 class IEditorPages;
 class IImportDecider;
+class IExportFiles;
 class IImportRecordReader;
 class SelectionEntry;
 struct BatchOperation;
 struct BatchSteps;
+struct ExportRun;
 enum BatchOperationIndex : int;
 
 class CEDIObManager : public CDocument, public IObjectManager {
@@ -50,6 +52,9 @@ public:
     };
     // Asked when a selected object cannot be found; the id after it is the variant without a question.
     static constexpr UINT kNotAvailableMessage = 11511;
+    // What ExportToFile writes into: a file the user chooses for the selection, a new temporary file for one
+    // object copied into another system, or the caller's file for a whole table (release migration).
+    enum ExportKind : int { exportChosenFile = 0, exportTemporaryFile = 1, exportWholeTable = 2 };
     // Kind under which the document registers as an open object.
     static constexpr int kRegistryKind = 4;
     static constexpr const char* kSourceName = "Ediobmgr";
@@ -162,6 +167,15 @@ public:
     BOOL ShowUsages(BOOL currentOnly);
     BOOL ShowStandardNotes(BOOL currentOnly);
 
+    // ---- exports ----
+    // Writes each selected object with everything that belongs to it, followed by a trailer, into the file
+    // (nullptr: a file of the operation's own, opened as the kind says). Each root record is locked while it
+    // is written; one held by another user ends the export with 11574. FALSE when a step failed.
+    BOOL ExportToFile(int kind, CEIFile* file);
+    // Copies the selected objects into the target (nullptr: the user chooses it) one by one through a
+    // temporary file, which is always removed; the first failure or Cancel ends the run.
+    BOOL ExportToSystem(CEDILogicalDB* target);
+
     // ---- imports ----
     // Stores one record of an export/import file as a row of the object, inside the importer's
     // transaction: a new row, the existing object written over in place, or, when the importer agrees,
@@ -194,6 +208,14 @@ private:
     BOOL CompileOwnSelection(BOOL currentOnly);
     BOOL CompileThrough(int compileType, BOOL currentOnly);
     BOOL ShowList(int action, BOOL currentOnly);
+    // Opens the file an export of that kind writes into; FALSE after a report or on Cancel.
+    BOOL OpenExportFile(int kind, IExportFiles& files, CEIFile& file);
+    // The export of the object the manager has loaded, its trailer after it; canceled tells a Cancel in the
+    // status window from a failure.
+    BOOL ExportLoadedObject(int kind, IExportFiles& files, CEIFile& file, ExportRun& run,
+                            CEDIObRow*& exportRow, BOOL statusShown, BOOL& canceled);
+    // One selected object through a temporary file into the target.
+    BOOL CopyToSystem(const SelectionEntry& entry, IExportFiles& files, CEDILogicalDB& target);
     // Action 8 on an editable object, the selection freed.
     void BeginImportAction();
     // The import row (every field bound) and the existing row, made on first use and emptied afterwards.

@@ -4,6 +4,10 @@ namespace {
 IObManagerHost* g_host = nullptr;
 } // namespace
 
+CEDILogicalDB* IObManagerHost::ChooseTargetSystem(CEDILogicalDB&) {
+    return nullptr;
+}
+
 IObManagerHost* GetObManagerHost() {
     return g_host;
 }

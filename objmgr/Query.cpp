@@ -242,6 +242,11 @@ BOOL CQuery::GetFilterValue(int index, const std::string& text) {
     return TRUE;
 }
 
+void CQuery::SetBoundWhere(std::string where, std::vector<std::string> values) {
+    m_strWhere = std::move(where);
+    m_statementValues = std::move(values);
+}
+
 BOOL CQuery::BindFilterValue(int index, const std::string& text) {
     if (index < 0 || index >= int(m_filterOperators.size()) || m_filterOperators[index] == " BETWEEN " ||
         m_filterOperators[index] == " IS NULL " || m_filterOperators[index] == " IS NOT NULL ")

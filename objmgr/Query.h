@@ -125,6 +125,9 @@ public:
     // names no condition.
     BOOL SetFilterValueNumber(int index, long number);
     BOOL SetFilterValueTime(int index, const CTime& time);
+    // The record selection becomes the WHERE text, whose "?" markers take the texts in order; the filter
+    // conditions are then left aside. Values never become statement text.
+    void SetBoundWhere(std::string where, std::vector<std::string> values);
     // The value text of the condition, or nullptr when index names none.
     const char* GetFilterValueText(int index) const;
     const std::vector<int>& GetKeyColumns() const { return m_keyColumns; }

@@ -1,17 +1,17 @@
 // CQuery::Execute: a run of the query into its result rows. With a grid the first section is collected
-// before the grid is drawn, then each row is drawn as it arrives while window messages are dispatched, so
-// long lists are usable at once and Stop Loading is heard.
+// before the grid is drawn, then each row is drawn as it arrives while window messages are dispatched (by
+// time, see CFillPacer), so long lists are usable at once and Stop Loading is heard.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "core/TypedValue.h"
 #include "core/WaitCursor.h"
+#include "objmgr/FillPacer.h"
 #include "objmgr/Query.h"
 #include "objmgr/QueryMessages.h"
 #include "objmgr/QueryRowSink.h"
 #include "objmgr/QueryRunRules.h"
 #include "objmgr/QueryServices.h"
 #include "objmgr/StoredSqlText.h"
-#include "platform/base/Seams.h"
 #include "services/MessageLog.h"
 
 #include <algorithm>
@@ -102,6 +102,7 @@ BOOL CQuery::FetchRows(CEDIObSet* set, IQueryRowSink* grid, std::optional<CCaptu
     const std::weak_ptr<const int> gridAlive =
         grid != nullptr ? grid->GetLifeToken() : std::weak_ptr<const int>();
     IQueryServices* services = GetQueryServices();
+    CFillPacer pacer;
     bool sectionShown = false;
     int taken = 0;
     while (!set->IsEOF()) {
@@ -111,9 +112,8 @@ BOOL CQuery::FetchRows(CEDIObSet* set, IQueryRowSink* grid, std::optional<CCaptu
                 sectionShown = true;
             } else if (taken > kFirstSection) {
                 wait.reset();
-                PumpMessages();
                 // The window (and with it the query or the grid) may have been closed meanwhile.
-                if (alive.expired() || gridAlive.expired())
+                if (pacer.YieldWhenDue() && (alive.expired() || gridAlive.expired()))
                     return FALSE;
             }
             if (services != nullptr && !services->IsFrameLoading(*this))

@@ -1,16 +1,17 @@
 // CQuery::ExecuteIntoTree: a run of the query that adds each result row as a child node of a tree node.
-// Window messages are dispatched before every row so "Stop Loading" is heard; the run ends when the frame's
-// loading flag is cleared or the frame, the tree or the query went while messages were dispatched.
+// Window messages are dispatched before the first row and then by time (see CFillPacer) so "Stop Loading"
+// is heard; the run ends when the frame's loading flag is cleared or the frame or the query went while
+// messages were dispatched.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "core/WaitCursor.h"
+#include "objmgr/FillPacer.h"
 #include "objmgr/Query.h"
 #include "objmgr/QueryLoadingFrame.h"
 #include "objmgr/QueryRunRules.h"
 #include "objmgr/QueryServices.h"
 #include "objmgr/QueryTreeTarget.h"
 #include "platform/base/Exceptions.h"
-#include "platform/base/Seams.h"
 #include "services/MessageLog.h"
 
 #include <memory>
@@ -24,7 +25,7 @@ constexpr int kQueryRowNodeKind = 11;
 QueryRowNode MakeRowNode(const CQueryRow& row, std::size_t keyCount, int objectType, std::size_t index) {
     QueryRowNode node{{}, objectType, index, kQueryRowNodeKind};
     for (std::size_t key = 0; key < keyCount && key < row.m_cells.size(); ++key)
-        node.text += row.m_cells[key] + '\t';
+        node.text.append(row.m_cells[key]).push_back('\t');
     return node;
 }
 } // namespace
@@ -50,10 +51,11 @@ BOOL CQuery::ExecuteIntoTree(CEDILogicalDB* system, IQueryTreeTarget* tree, CTre
     }
     CEDIObSet* set = system->GetSet(m_nObjectType);
     BOOL succeeded = set != nullptr;
+    CFillPacer pacer;
     try {
         succeeded = succeeded && PrepareSet(set);
         while (succeeded && !set->IsEOF()) {
-            PumpMessages();
+            pacer.YieldWhenDue();
             const std::shared_ptr<const int> flag = loading.lock();
             if (alive.expired() || (frame != nullptr && (!flag || *flag == 0))) {
                 succeeded = FALSE;

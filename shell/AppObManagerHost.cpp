@@ -1,9 +1,11 @@
 #include "shell/AppObManagerHost.h"
 
+#include "core/EDILogicalDB.h"
 #include "objmgr/PrinterSettings.h"
 #include "objmgr/Query.h"
 #include "platform/ui/PrintDialog.h"
 #include "shell/EDIApp.h"
+#include "shell/SelectSystemDlg.h"
 
 CDocTemplate* CAppObManagerHost::GetEditorTemplate() {
     return m_app.GetDocTemplate(CEDIApp::editorTemplate);
@@ -29,4 +31,12 @@ int CAppObManagerHost::RunPrinterSetup(PrinterSettings& settings) {
     settings.deviceMode = dialog.GetDevMode();
     settings.jobNumber = 1;
     return IDOK;
+}
+
+CEDILogicalDB* CAppObManagerHost::ChooseTargetSystem(CEDILogicalDB& source) {
+    CSelectSystemDlg dialog;
+    dialog.m_strCurrentSystem = source.GetSystemName();
+    if (!dialog.ChooseTargetSystem())
+        return nullptr;
+    return m_app.OpenSystem(dialog.m_strSelectedSystem);
 }

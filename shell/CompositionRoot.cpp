@@ -1,9 +1,11 @@
 #include "shell/CompositionRoot.h"
 
+#include "compile/CompileClasses.h"
 #include "core/ColumnExits.h"
 #include "core/CoreClasses.h"
 #include "core/ReportRunner.h"
 #include "core/SystemSeams.h"
+#include "core/UsageExportDialog.h"
 #include "core/WaitCursor.h"
 #include "dataformat/DataFormatClasses.h"
 #include "editor/AppDragState.h"
@@ -14,7 +16,11 @@
 #include "editor/QueryPromptDlg.h"
 #include "exchange/EIFormat.h"
 #include "exchange/EIRecordWriter.h"
+#include "exchange/ExportFileServices.h"
+#include "exchange/ExportUsagesService.h"
+#include "mapedit/MapeditClasses.h"
 #include "objmgr/EDIObManager.h"
+#include "objmgr/ExportFiles.h"
 #include "objmgr/ImportRecordReader.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/ObjmgrClasses.h"
@@ -22,6 +28,7 @@
 #include "objmgr/QueryServices.h"
 #include "objmgr/ReportHost.h"
 #include "objmgr/ReportValueText.h"
+#include "partner/PartnerClasses.h"
 #include "platform/report/ReportJobEngine.h"
 #include "platform/report/ReportValueFormat.h"
 #include "platform/ui/UiApplication.h"
@@ -63,6 +70,16 @@ CQueryEditorService& QueryEditor() {
     return editor;
 }
 
+CExportFileServices& ExportFiles() {
+    static CExportFileServices files;
+    return files;
+}
+
+CExportUsagesService& UsageExportDialog() {
+    static CExportUsagesService dialog;
+    return dialog;
+}
+
 CReportEngine& ReportEngine() {
     static CReportEngine engine;
     return engine;
@@ -99,6 +116,9 @@ void ComposeClientParts() {
     RegisterObjmgrClasses();
     RegisterEditorClasses();
     RegisterDataFormatClasses();
+    RegisterPartnerClasses();
+    RegisterMapeditClasses();
+    RegisterCompileClasses();
     RegisterStandardsClasses();
     RegisterShellClasses();
 
@@ -107,9 +127,12 @@ void ComposeClientParts() {
     SetRuleHost(&RuleHost());
     InstallColumnExitServices(ObjectColumnExitServices());
     SetQueryEditor(&QueryEditor());
-    // The object manager reads import records through the export-file formatter, and the stored objects
-    // write their export records through it.
+    // The object manager reads import records through the export-file formatter and exports through the
+    // export files, and the stored objects write their export records through it; the usage export of an
+    // object lets the user pick its usages in dialog 201.
     SetImportRecordReaderMaker([] { return std::make_unique<CEIFormat>(); });
+    SetExportFiles(&ExportFiles());
+    SetUsageExportDialog(&UsageExportDialog());
     SetExportRecordWriter(&ExportRecordWriter());
     // Reports show stored values as the program's lists show them.
     SetReportValueFormatter(&ReportValueText);

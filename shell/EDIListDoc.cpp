@@ -8,7 +8,6 @@
 #include "platform/base/StringTable.h"
 #include "platform/ui/Edit.h"
 #include "services/MessageBoxes.h"
-#include "services/MessageLog.h"
 #include "services/ObjectStateRegistry.h"
 #include "services/RetryLoop.h"
 #include "shell/ActionAvailability.h"
@@ -26,7 +25,6 @@
 IMPLEMENT_SERIAL(CEDIListDoc, CListDoc, 0x408)
 
 namespace {
-constexpr UINT kNotAvailable = 12037;
 constexpr UINT kDeleteSystemQuestion = 10405;
 constexpr int kActionExportToSystem = 15;
 
@@ -113,13 +111,6 @@ void CEDIListDoc::DoAction(int action) {
 }
 
 void CEDIListDoc::RunObjectAction(int action, CQuery& query) {
-    // Export needs the export-file subsystem, which this version does not have.
-    if (action == CEDIObManager::actionExport || action == kActionExportToSystem) {
-        GetMessageLog().ReportMessage(kSourceName, __LINE__, kNotAvailable,
-                                      action == CEDIObManager::actionExport ? "Export To File"
-                                                                            : "Export To Other System");
-        return;
-    }
     auto manager = std::make_unique<CEDIObManager>();
     if (!manager->Init(m_pSystem, query.GetObjectType(), nullptr))
         return;
@@ -166,6 +157,9 @@ void CEDIListDoc::RunObjectAction(int action, CQuery& query) {
     case CEDIObManager::actionUnlock:
         manager->UnlockSelected();
         break;
+    case CEDIObManager::actionExport:
+        manager->ExportToFile(CEDIObManager::exportChosenFile, nullptr);
+        break;
     case CEDIObManager::actionPrint:
         manager->PrintSelected(FALSE, nullptr);
         break;
@@ -177,6 +171,9 @@ void CEDIListDoc::RunObjectAction(int action, CQuery& query) {
         break;
     case CEDIObManager::actionCompile:
         manager->CompileSelected(FALSE, -1);
+        break;
+    case kActionExportToSystem:
+        manager->ExportToSystem(nullptr);
         break;
     case CEDIObManager::actionCreateStandard:
         manager->CreateStandardFromADF();

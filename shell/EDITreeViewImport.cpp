@@ -4,6 +4,7 @@
 #include "core/WaitCursor.h"
 #include "exchange/EIFile.h"
 #include "exchange/EIImport.h"
+#include "objmgr/EDIObManager.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/MouseDrag.h"
 #include "platform/ui/View.h"
@@ -15,11 +16,12 @@
 #include "shell/SelectSystemDlg.h"
 #include "shell/TreeDoc.h"
 #include "shell/TreeFrame.h"
+#include "shell/TreeQuery.h"
 #include "shell/TreeViewNodes.h"
 
+#include <memory>
+
 namespace {
-constexpr const char* kModule = "Treeview";
-constexpr UINT kNotAvailable = 12037;
 constexpr int kActionExport = 7;
 // The line end a failed record is shown without.
 constexpr std::size_t kLineEndLength = 2;
@@ -147,10 +149,36 @@ void CEDITreeView::ImportSelected(CEDILogicalDB* target) {
     log.EndStatusOutput();
 }
 
-// Exporting into another system comes with the export of selected objects.
-void CEDITreeView::ExportSelectedToSystem(CEDILogicalDB*) {
-    if (IsNodeActionAllowed(kActionExport))
-        GetMessageLog().ReportMessage(kModule, __LINE__, kNotAvailable, "Exporting to another system");
+// The selected rows of the current row's query, by their keys, are copied into the target.
+void CEDITreeView::ExportSelectedToSystem(CEDILogicalDB* target) {
+    if (!IsNodeActionAllowed(kActionExport))
+        return;
+    CTreeNodeInfo* queryNode = m_tree.GetParentNode(m_pCurrentNode);
+    CQuery* query = queryNode != nullptr ? QueryOf(queryNode) : nullptr;
+    if (query == nullptr)
+        return;
+    // Like the failure of any step here, running out of memory says so; the copy reports its own failures.
+    BOOL prepared = FALSE;
+    try {
+        auto manager = std::make_unique<CEDIObManager>();
+        manager->m_bAutoDelete = FALSE;
+        prepared = manager->Init(GetDocument()->GetSystem(), query->GetObjectType(), nullptr) &&
+                   manager->InitSelectionKeys(&query->GetKeyColumns(), &query->GetKeyTypes(), FALSE);
+        for (CTreeNodeInfo* node : SelectedNodes()) {
+            const std::size_t row = std::size_t(node->m_dwData);
+            if (!prepared || node->m_nKind != kResultRow || m_tree.GetParentNode(node) != queryNode ||
+                row >= query->GetRows().size())
+                continue;
+            const std::vector<void*>& keys = query->GetRows()[row]->m_keyValues;
+            prepared = manager->AddSelection(std::vector<const void*>(keys.begin(), keys.end()));
+        }
+        if (prepared)
+            manager->ExportToSystem(target);
+    } catch (...) {
+        prepared = FALSE;
+    }
+    if (!prepared)
+        CMessageLog::ReportOutOfMemory();
 }
 
 // ---- dragging ----

@@ -3,6 +3,8 @@
 #include "core/ObjectFactory.h"
 #include "standards/StdDictObject.h"
 #include "standards/StdDictTabPageGeneral.h"
+#include "standards/StdElemObject.h"
+#include "standards/StdSegmObject.h"
 #include "standards/TrxHandles.h"
 #include "standards/XLationEntryObjects.h"
 #include "standards/XLationTabPages.h"
@@ -17,6 +19,8 @@ void RegisterStandardsClasses() {
     // By object type.
     RegisterObjectClass<CStdDictObject>();
     RegisterObjectClass<CTrxHandles>();
+    RegisterObjectClass<CStdSegmObject>();
+    RegisterObjectClass<CStdElemObject>();
     RegisterObjectClass<CCodelistObject>();
     RegisterObjectClass<CFXTableObject>();
     RegisterObjectClass<CRXTableObject>();

@@ -1,6 +1,8 @@
 // Speed of a query run: 100,000 code-list rows (query type 304) fetched by CQuery::Execute into a list grid
 // that only counts what it is given, as a list window loads them, against a plain ODBC loop that runs the
-// same statement and reads every column with SQLGetData. Prints both times and their ratio.
+// same statement and reads every column with SQLGetData. Each round prints both times, their ratio and the
+// heap each fetched row holds; the ranges over the rounds follow.
+//   bench_query_fetch [pg] [rows=N] [rounds=N]
 #include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
@@ -12,7 +14,6 @@
 
 namespace {
 
-constexpr int kRows = 100000;
 constexpr int kCodeLists = 304;
 
 class CountingGrid : public CListGrid {
@@ -28,41 +29,58 @@ public:
     long rows = 0;
 };
 
-long FetchThroughQuery(CEDILogicalDB& system) {
-    CQuery query(kCodeLists);
-    CountingGrid grid;
-    if (!query.Load() || !query.Execute(&system, &grid, FALSE))
-        return -1;
-    return grid.rows;
-}
-
 } // namespace
 
-int main() {
-    BenchSystem bench;
+namespace {
+int Run(const BenchOptions& options) {
+    BenchSystem bench(options.driver);
     if (!bench.IsReady())
         return 1;
-    FillCodeLists(BenchSystem::DataSource(), kRows);
+    bench.FillCodeLists(options.rows);
 
     CEDILogicalDB system;
-    if (!OpenBenchSystem(system))
+    if (!bench.Open(system))
         return 1;
     std::string select;
     system.GetDatabaseFor(kCodeLists)->SetStatementObserver([&](const std::string& sql) { select = sql; });
 
-    // One round each first, so both read a warm file; the query's statement is the baseline's too.
-    const long warm = FetchThroughQuery(system);
+    // One run each first, so both read a warm database; the query's statement is the baseline's too.
+    {
+        CQuery warm(kCodeLists);
+        CountingGrid grid;
+        if (!warm.Load() || !warm.Execute(&system, &grid, FALSE) || grid.rows != options.rows)
+            return 1;
+    }
     FetchPlain(BenchSystem::DataSource(), select);
+    std::printf("%s, %ld rows; statement: %s\n", bench.DriverName(), options.rows, select.c_str());
 
-    auto start = BenchClock::now();
-    const long plainRows = FetchPlain(BenchSystem::DataSource(), select);
-    const double plain = SecondsSince(start);
-    start = BenchClock::now();
-    const long queryRows = FetchThroughQuery(system);
-    const double query = SecondsSince(start);
-
-    std::printf("statement: %s\n", select.c_str());
-    PrintComparison("plain ODBC fetch loop:", plainRows, plain, "CQuery into a grid:", queryRows, query);
+    BenchRounds rounds;
+    bool complete = true;
+    for (int round = 1; round <= options.rounds; ++round) {
+        const PlainFetch plain = FetchPlainTimed(BenchSystem::DataSource(), select, CQuery::kFirstSection);
+        // The run itself: freeing the rows belongs to closing the window, not to the fill.
+        CQuery query(kCodeLists);
+        CountingGrid grid;
+        if (!query.Load())
+            return 1;
+        const std::size_t heapBefore = HeapInUse();
+        const auto start = BenchClock::now();
+        const BOOL ran = query.Execute(&system, &grid, FALSE);
+        const double ours = SecondsSince(start);
+        const double bytes = double(HeapInUse()) - double(heapBefore);
+        complete = complete && ran && plain.rows == options.rows && grid.rows == options.rows;
+        rounds.Add("plain loop s", plain.seconds);
+        rounds.Add("CQuery::Execute into a grid s", ours);
+        rounds.Add("ratio", ours / plain.seconds);
+        rounds.Add("heap bytes per fetched row", bytes / double(options.rows));
+        rounds.PrintRound(round);
+    }
+    rounds.PrintRanges();
     system.Disconnect();
-    return warm == kRows && plainRows == kRows && queryRows == kRows ? 0 : 1;
+    return complete ? 0 : 1;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunBench(argc, argv, &Run);
 }

@@ -65,7 +65,7 @@ int main() {
     if (!bench.IsReady())
         return 1;
     ui::StartHeadless();
-    FillCodeLists(BenchSystem::DataSource(), kRows);
+    bench.FillCodeLists(kRows);
     CEDILogicalDB system;
     if (!OpenBenchSystem(system))
         return 1;

@@ -1,40 +1,175 @@
 #include "bench/support/BenchSystem.h"
 
 #include "core/EDILogicalDB.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
 #include "shell/CompositionRoot.h"
 #include "tools/schema/DatabaseSetup.h"
+#include "tools/schema/OdbcIniRegistry.h"
 
+#include <malloc.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
+#include <fstream>
+#include <sstream>
+
+namespace {
+// The system's tables live under this schema on the server; the configuration tables under their own.
+constexpr const char* kServerQualifier = "BENCH";
+constexpr const char* kServerConfigQualifier = "BENCHCFG";
+
+std::string ReadFirstLine(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+std::string ConnectValue(const std::string& connect, const std::string& key) {
+    for (const std::string& part : str::Split(connect, ';')) {
+        const std::size_t equals = part.find('=');
+        if (equals != std::string::npos && str::EqualsNoCase(str::Trim(part.substr(0, equals)), key))
+            return str::Trim(part.substr(equals + 1));
+    }
+    return {};
+}
+
+// The throwaway server's control script, run on a state folder of the benchmark's own.
+bool RunClusterScript(const char* action, const std::string& state) {
+    const std::string command =
+        std::string("bash '") + VL_PG_CLUSTER_SCRIPT + "' " + action + " '" + state + "' >/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+} // namespace
 
 double SecondsSince(BenchClock::time_point since) {
     return std::chrono::duration<double>(BenchClock::now() - since).count();
 }
 
-BenchSystem::BenchSystem() {
+BenchOptions ParseBenchOptions(int argc, char** argv) {
+    BenchOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "pg")
+            options.driver = BenchDriver::PostgreSQL;
+        else if (argument.rfind("rows=", 0) == 0)
+            options.rows = std::max(1L, std::atol(argument.c_str() + 5));
+        else if (argument.rfind("rounds=", 0) == 0)
+            options.rounds = std::max(1, std::atoi(argument.c_str() + 7));
+        else
+            std::fprintf(stderr, "ignored argument %s (pg, rows=N, rounds=N)\n", argument.c_str());
+    }
+    return options;
+}
+
+int RunBench(int argc, char** argv, int (*run)(const BenchOptions& options)) {
+    try {
+        return run(ParseBenchOptions(argc, argv));
+    } catch (const CException& exception) {
+        std::fprintf(stderr, "failed: %s\n", exception.GetErrorMessage().c_str());
+    } catch (const std::exception& exception) {
+        std::fprintf(stderr, "failed: %s\n", exception.what());
+    }
+    return 1;
+}
+
+BenchSystem::BenchSystem(BenchDriver driver) : m_driver(driver) {
     char folderTemplate[] = "/tmp/vlbench-XXXXXX";
     const char* made = mkdtemp(folderTemplate);
     if (made == nullptr)
         return;
     m_folder = made;
     setenv("ODBCINI", (m_folder + "/odbc.ini").c_str(), 1);
+    // Window layouts and settings a benchmark's windows keep go to its folder, not the user's.
+    setenv("XDG_CONFIG_HOME", (m_folder + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (m_folder + "/data").c_str(), 1);
     ComposeClientParts();
+    if (driver == BenchDriver::PostgreSQL) {
+        m_ready = StartPostgres();
+        return;
+    }
     DatabaseSetup::CreateSqlite(m_folder, {DataSource(), "", "bench"}, m_folder + "/odbc.ini");
     m_ready = true;
 }
 
+// The server's password goes to a password file of the benchmark's folder, which libpq reads; the data
+// sources carry none.
+bool BenchSystem::StartPostgres() {
+    const std::string state = m_folder + "/pg";
+    m_serverStarted = RunClusterScript("start", state);
+    const std::string connect = ReadFirstLine(state + "/connect");
+    if (!m_serverStarted || connect.empty()) {
+        std::fprintf(stderr, "no PostgreSQL server: %s\n", ReadFirstLine(state + "/skip").c_str());
+        return false;
+    }
+    const std::string passwords = m_folder + "/pgpass";
+    {
+        std::ofstream out(passwords);
+        out << ConnectValue(connect, "Servername") << ':' << ConnectValue(connect, "Port") << ':'
+            << ConnectValue(connect, "Database") << ':' << ConnectValue(connect, "UID") << ':'
+            << ConnectValue(connect, "PWD") << '\n';
+    }
+    chmod(passwords.c_str(), 0600);
+    setenv("PGPASSFILE", passwords.c_str(), 1);
+    m_qualifier = kServerQualifier;
+    const std::string ini = m_folder + "/odbc.ini";
+    DatabaseSetup::CreatePostgres(connect, kServerConfigQualifier, {DataSource(), m_qualifier, "bench"}, ini);
+    // psqlODBC logs in as the user of this key, which the password file's line names.
+    RegisterDataSource(ini, DataSource(), {{"Username", ConnectValue(connect, "UID")}});
+    return true;
+}
+
 BenchSystem::~BenchSystem() {
+    if (m_serverStarted)
+        RunClusterScript("stop", m_folder + "/pg");
     std::error_code ignored;
     if (!m_folder.empty())
         std::filesystem::remove_all(m_folder, ignored);
 }
 
-long FetchPlain(const std::string& dataSource, const std::string& select) {
+bool BenchSystem::Open(CEDILogicalDB& system) const {
+    if (system.SetDefinition(DataSource(), DataSource(), str::Lower(m_qualifier)))
+        return true;
+    std::fprintf(stderr, "the benchmark system cannot be opened\n");
+    return false;
+}
+
+void BenchSystem::FillCodeLists(long rows) const {
+    CDatabase db;
+    db.Open(DataSource());
+    const std::string count = std::to_string(rows);
+    if (m_driver == BenchDriver::PostgreSQL) {
+        db.ExecuteSQL("INSERT INTO " + m_qualifier +
+                      ".EDIPSTD (TBLID, TBLDSC, FLAGS, KEYLN, RECLN, TBLTYPE) SELECT 'C' || i, "
+                      "'Code list number ' || i, '\\x00'::bytea, 8, 80, 'V' FROM generate_series(1, " +
+                      count + ") AS n(i)");
+        db.ExecuteSQL("ANALYZE " + m_qualifier + ".EDIPSTD");
+        return;
+    }
+    db.ExecuteSQL("INSERT INTO EDIPSTD (TBLID, TBLDSC, FLAGS, KEYLN, RECLN, TBLTYPE) "
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                  count + ") SELECT 'C' || i, 'Code list number ' || i, X'00', 8, 80, 'V' FROM n");
+}
+
+bool OpenBenchSystem(CEDILogicalDB& system) {
+    if (system.SetDefinition(BenchSystem::DataSource(), BenchSystem::DataSource()))
+        return true;
+    std::fprintf(stderr, "the benchmark system cannot be opened\n");
+    return false;
+}
+
+PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows,
+                           const std::function<void(long row)>& onRow) {
+    PlainFetch fetch;
     CDatabase db;
     db.Open(dataSource);
+    // The runs it is compared with use a connection already open: connecting is not part of a fetch.
+    const auto start = BenchClock::now();
     HSTMT statement = SQL_NULL_HSTMT;
     SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &statement);
     SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(select.c_str())), SQL_NTS);
@@ -62,15 +197,28 @@ long FetchPlain(const std::string& dataSource, const std::string& select) {
     }
     std::vector<char> buffer(4096);
     SQLLEN indicator = 0;
-    long rows = 0;
     while (SQL_SUCCEEDED(SQLFetch(statement))) {
         for (SQLUSMALLINT index = 1; index <= SQLUSMALLINT(columnCount); ++index)
             SQLGetData(statement, index, targetTypes[index - 1], buffer.data(), SQLLEN(buffer.size()),
                        &indicator);
-        ++rows;
+        if (onRow)
+            onRow(fetch.rows);
+        if (++fetch.rows == sectionRows)
+            fetch.toSection = SecondsSince(start);
     }
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    return rows;
+    fetch.seconds = SecondsSince(start);
+    return fetch;
+}
+
+long FetchPlain(const std::string& dataSource, const std::string& select,
+                const std::function<void(long row)>& onRow) {
+    return FetchPlainTimed(dataSource, select, 0, onRow).rows;
+}
+
+std::size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 void PrintComparison(const char* baselineLabel, long baselineRows, double baselineSeconds,
@@ -80,18 +228,28 @@ void PrintComparison(const char* baselineLabel, long baselineRows, double baseli
     std::printf("ratio: %.2f\n", ourSeconds / baselineSeconds);
 }
 
-void FillCodeLists(const std::string& dataSource, long rows) {
-    CDatabase db;
-    db.Open(dataSource);
-    db.ExecuteSQL("INSERT INTO EDIPSTD (TBLID, TBLDSC, FLAGS, KEYLN, RECLN, TBLTYPE) "
-                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                  std::to_string(rows) +
-                  ") SELECT 'C' || i, 'Code list number ' || i, X'00', 8, 80, 'V' FROM n");
+void BenchRounds::Add(const std::string& figure, double value) {
+    auto found = std::find_if(m_figures.begin(), m_figures.end(),
+                              [&](const auto& entry) { return entry.first == figure; });
+    if (found == m_figures.end())
+        found = m_figures.insert(m_figures.end(), {figure, {}});
+    found->second.push_back(value);
 }
 
-bool OpenBenchSystem(CEDILogicalDB& system) {
-    if (system.SetDefinition(BenchSystem::DataSource(), BenchSystem::DataSource()))
-        return true;
-    std::fprintf(stderr, "the benchmark system cannot be opened\n");
-    return false;
+void BenchRounds::PrintRound(int round) const {
+    std::ostringstream line;
+    line << "round " << round << ':';
+    for (const auto& [figure, values] : m_figures)
+        if (!values.empty())
+            line << ' ' << figure << ' ' << str::Format("%.4g", values.back()) << ';';
+    std::printf("%s\n", line.str().c_str());
+}
+
+void BenchRounds::PrintRanges() const {
+    for (const auto& [figure, values] : m_figures) {
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        std::printf("%-44s %8.4g .. %-8.4g (median %.4g, %zu rounds)\n", figure.c_str(), sorted.front(),
+                    sorted.back(), sorted[sorted.size() / 2], sorted.size());
+    }
 }

@@ -1,9 +1,14 @@
-// What the database benchmarks share: a throwaway SQLite system "BENCH" registered in a temporary
-// odbc.ini, a plain ODBC fetch loop as the baseline, and the printed comparison.
+// What the database benchmarks share: a throwaway system "BENCH" registered in a temporary odbc.ini (on
+// SQLite, or with `pg` on the command line on a throwaway PostgreSQL server), a plain ODBC fetch loop as
+// the baseline, the heap in use for memory per row, and the printed comparison.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class CEDILogicalDB;
 
@@ -12,33 +17,84 @@ using BenchClock = std::chrono::steady_clock;
 // Seconds since `since`.
 double SecondsSince(BenchClock::time_point since);
 
+enum class BenchDriver { SQLite, PostgreSQL };
+
+// The command line of a fill benchmark: [pg] [rows=N] [rounds=N].
+struct BenchOptions {
+    BenchDriver driver = BenchDriver::SQLite;
+    long rows = 100000;
+    int rounds = 5;
+};
+BenchOptions ParseBenchOptions(int argc, char** argv);
+// Runs the benchmark with the options of its command line. An exception fails it with its text, after
+// unwinding has removed the benchmark's system (and stopped its server).
+int RunBench(int argc, char** argv, int (*run)(const BenchOptions& options));
+
 // Creates the folder, points ODBCINI into it, puts the client's parts together as the test programs do
-// (shell/CompositionRoot.h) and creates the system's databases; the destructor removes the folder.
+// (shell/CompositionRoot.h) and creates the system's databases; the destructor removes the folder (and
+// stops the PostgreSQL server it started).
 class BenchSystem {
 public:
-    BenchSystem();
+    explicit BenchSystem(BenchDriver driver = BenchDriver::SQLite);
     ~BenchSystem();
     BenchSystem(const BenchSystem&) = delete;
     BenchSystem& operator=(const BenchSystem&) = delete;
 
     bool IsReady() const { return m_ready; }
     static const char* DataSource() { return "BENCH"; }
+    const char* DriverName() const { return m_driver == BenchDriver::SQLite ? "SQLite" : "PostgreSQL"; }
+    // Binds the system to the benchmark data source (with its qualifier); says so on stderr when it cannot.
+    bool Open(CEDILogicalDB& system) const;
+    // Adds `rows` code lists "C1", "C2" ... to the system's EDIPSTD table in one statement.
+    void FillCodeLists(long rows) const;
 
 private:
+    bool StartPostgres();
+
+    BenchDriver m_driver;
     std::string m_folder;
+    std::string m_qualifier; // the PostgreSQL schema of the system's tables; empty on SQLite
+    bool m_serverStarted = false;
     bool m_ready = false;
 };
 
-// Binds the system to the benchmark data source; says so on stderr when it cannot.
+// Binds the system to the SQLite benchmark data source; says so on stderr when it cannot.
 bool OpenBenchSystem(CEDILogicalDB& system);
 
-// Adds `rows` code lists "C1", "C2" ... to the system's EDIPSTD table in one statement.
-void FillCodeLists(const std::string& dataSource, long rows);
-
 // Runs `select` on the data source and reads every column of every row with SQLGetData (numbers as
-// integers, byte columns as bytes, the rest as text); returns the row count.
-long FetchPlain(const std::string& dataSource, const std::string& select);
+// integers, byte columns as bytes, the rest as text), calling onRow after each row when given; returns the
+// row count.
+long FetchPlain(const std::string& dataSource, const std::string& select,
+                const std::function<void(long row)>& onRow = {});
+
+// The same loop, timed: the whole fetch and the time until row `sectionRows` was read.
+struct PlainFetch {
+    long rows = 0;
+    double toSection = 0;
+    double seconds = 0;
+};
+PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows,
+                           const std::function<void(long row)>& onRow = {});
+
+// Bytes of heap in use now: taken before and after a fill, their difference over the rows is the memory a
+// fetched row holds.
+std::size_t HeapInUse();
 
 // Prints both figures and the ratio of ours to the baseline.
 void PrintComparison(const char* baselineLabel, long baselineRows, double baselineSeconds,
                      const char* ourLabel, long ourRows, double ourSeconds);
+
+// Figures of repeated rounds, printed per round and as ranges: on a shared machine a single round says
+// little, and ratios are only taken within one round.
+class BenchRounds {
+public:
+    // Figures print in the order they were first added.
+    void Add(const std::string& figure, double value);
+    // Prints every figure of the latest round on one line.
+    void PrintRound(int round) const;
+    // Prints each figure's lowest, median and highest value over the rounds.
+    void PrintRanges() const;
+
+private:
+    std::vector<std::pair<std::string, std::vector<double>>> m_figures;
+};

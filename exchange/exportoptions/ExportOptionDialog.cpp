@@ -81,3 +81,12 @@ BOOL CExportOptionDialog::AddExportTypes(CEDIObject& exporter, ExportOptions& op
             return FALSE;
     return TRUE;
 }
+
+BOOL CExportOptionDialog::AskExportTypes(CEDIObject& exporter, ExportOptions& options,
+                                         unsigned& selectFlags) {
+    selectFlags = 0;
+    if (DoModal() != IDOK)
+        return FALSE;
+    selectFlags = GetSelectFlags();
+    return AddExportTypes(exporter, options);
+}

@@ -29,6 +29,10 @@ public:
     // Appends the chosen types to the export type list through the exporting object, each with the include
     // flag; the first failed append ends the additions with FALSE.
     BOOL AddExportTypes(CEDIObject& exporter, ExportOptions& options) const;
+    // The exporting object's whole question: selectFlags is cleared, the dialog shown and, after OK, the
+    // chosen types appended through the exporter and the Select bits kept in selectFlags. FALSE on Cancel
+    // (nothing appended) or a failed append.
+    BOOL AskExportTypes(CEDIObject& exporter, ExportOptions& options, unsigned& selectFlags);
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include <memory>
+
 // The grid's private side, as the driver needs it.
 struct GridTestAccess {
     static GridView& View(CGXBrowserWnd& grid) {
@@ -20,12 +22,21 @@ struct GridTestAccess {
 
 namespace gridtest {
 namespace {
-void SendMouse(QWidget* target, QEvent::Type type, QPoint at) {
+QMouseEvent* NewMouseEvent(QWidget* target, QEvent::Type type, QPoint at) {
     const QPointF local(at);
     const QPointF global(target->mapToGlobal(at));
-    QMouseEvent event(type, local, global, Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
+    return new QMouseEvent(type, local, global, Qt::LeftButton,
+                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at) {
+    const std::unique_ptr<QMouseEvent> event(NewMouseEvent(target, type, at));
+    QApplication::sendEvent(target, event.get());
+}
+
+// The application owns a posted event.
+void PostMouse(QWidget* target, QEvent::Type type, QPoint at) {
+    QApplication::postEvent(target, NewMouseEvent(target, type, at));
 }
 
 void SendClick(QWidget* target, QPoint at, bool twice) {
@@ -97,6 +108,12 @@ CellLook LookAt(CGXBrowserWnd& grid, int row, int col) {
 void Click(CGXBrowserWnd& grid, int row, int col) {
     auto [target, at] = Spot(GridTestAccess::View(grid), row, col);
     SendClick(target, at, false);
+}
+
+void PostClick(CGXBrowserWnd& grid, int row, int col) {
+    auto [target, at] = Spot(GridTestAccess::View(grid), row, col);
+    PostMouse(target, QEvent::MouseButtonPress, at);
+    PostMouse(target, QEvent::MouseButtonRelease, at);
 }
 
 void DoubleClick(CGXBrowserWnd& grid, int row, int col) {

@@ -25,6 +25,9 @@ CellLook LookAt(CGXBrowserWnd& grid, int row, int col);
 // Clicks or double-clicks a data cell, or with col 0 the row's header.
 void Click(CGXBrowserWnd& grid, int row, int col);
 void DoubleClick(CGXBrowserWnd& grid, int row, int col);
+// Queues the click as the window system does when the program is busy: it is handled when window events
+// next run.
+void PostClick(CGXBrowserWnd& grid, int row, int col);
 // Opens the cell's editing control, types the text into it and leaves the cell with Tab, as the user
 // would. FALSE when the cell opened no editing control.
 BOOL TypeIntoCell(CGXBrowserWnd& grid, int row, int col, const std::string& text);

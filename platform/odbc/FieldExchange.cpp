@@ -5,16 +5,23 @@
 
 void CFieldExchange::Exchange(FieldKind kind, const char* name, void* value, std::size_t chunk,
                               SQLSMALLINT sqlType) {
+    // A fetched row exchanges every output column: only binding needs the column described.
+    if (m_nFieldType != param && m_nOperation != BindFieldToColumn) {
+        m_prs->ExchangeOutputValue(*this, m_nextColumn++, value);
+        return;
+    }
     RecordsetField field;
     field.kind = kind;
     field.name = name;
     field.value = value;
     field.sqlType = sqlType;
     field.chunk = chunk;
-    if (m_nFieldType == param)
+    if (m_nFieldType == param) {
         m_prs->ExchangeParamField(*this, m_nextParam++, std::move(field));
-    else
-        m_prs->ExchangeOutputField(*this, m_nextColumn++, std::move(field));
+        return;
+    }
+    ++m_nextColumn;
+    m_prs->BindOutputField(std::move(field));
 }
 
 namespace {

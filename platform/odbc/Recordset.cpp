@@ -175,17 +175,17 @@ void CRecordset::ExchangeParamField(CFieldExchange& fx, UINT index, RecordsetFie
     m_params.push_back(std::move(field));
 }
 
-void CRecordset::ExchangeOutputField(CFieldExchange& fx, UINT index, RecordsetField field) {
+void CRecordset::BindOutputField(RecordsetField field) {
+    m_fields.push_back(std::move(field));
+}
+
+void CRecordset::ExchangeOutputValue(CFieldExchange& fx, UINT index, void* value) {
     if (fx.m_nOperation == CFieldExchange::BindParam)
         return;
-    if (fx.m_nOperation == CFieldExchange::BindFieldToColumn) {
-        m_fields.push_back(std::move(field));
-        return;
-    }
     if (index >= m_fields.size())
         ThrowDBException(AFX_SQL_ERROR_FIELD_SCHEMA_MISMATCH, SQL_NULL_HSTMT);
     RecordsetField& f = m_fields[index];
-    f.value = field.value;
+    f.value = value;
     switch (fx.m_nOperation) {
     case CFieldExchange::Fixup:
         if (SQLRETURN rc = FetchField(m_hstmt, SQLUSMALLINT(index + 1), f); !SQL_SUCCEEDED(rc))

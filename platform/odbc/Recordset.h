@@ -94,7 +94,10 @@ private:
     enum class EditMode { none, addNew, edit };
     static constexpr long kUnknownPosition = -2;
 
-    void ExchangeOutputField(CFieldExchange& fx, UINT index, RecordsetField field);
+    // Binding describes each output field once; every later exchange moves the value of the field bound
+    // at that index only.
+    void BindOutputField(RecordsetField field);
+    void ExchangeOutputValue(CFieldExchange& fx, UINT index, void* value);
     void ExchangeParamField(CFieldExchange& fx, UINT index, RecordsetField field);
     void RunExchange(UINT operation);
     void ExecuteQuery();

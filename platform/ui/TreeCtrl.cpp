@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
@@ -41,38 +43,85 @@ QTreeWidgetItem* SiblingAt(QTreeWidget* view, QTreeWidgetItem* item, int index) 
     return parent ? parent->child(index) : view->topLevelItem(index);
 }
 // The pictures a view has composed, one per sequence of images: a tree of many rows shows few
-// combinations, so each is painted once.
+// combinations, so each is painted once. A fill gives row after row the same images, so the last one
+// asked for is answered without building its key.
 class ComposedIcons : public QObject {
 public:
-    using QObject::QObject;
-    std::map<std::vector<qint64>, QIcon> icons;
+    static ComposedIcons& Of(QTreeWidget& view) {
+        const auto found = Registry().find(&view);
+        return found != Registry().end() ? *found->second : *new ComposedIcons(view);
+    }
+    ~ComposedIcons() override { Registry().erase(m_view); }
+
+    QIcon Get(const std::vector<const CBitmap*>& images, int width, int height) {
+        if (m_last != m_icons.end() && IsKeyOf(m_last->first, images))
+            return m_last->second;
+        std::vector<qint64> key;
+        for (const CBitmap* bitmap : images)
+            key.push_back(bitmap->GetImage()->cacheKey());
+        auto [entry, added] = m_icons.try_emplace(std::move(key));
+        if (added)
+            entry->second = Compose(images, width, height);
+        m_last = entry;
+        return entry->second;
+    }
+
+private:
+    using Icons = std::map<std::vector<qint64>, QIcon>;
+
+    explicit ComposedIcons(QTreeWidget& view) : QObject(&view), m_view(&view) { Registry()[m_view] = this; }
+    // The cache of each view, which goes with its view.
+    static std::unordered_map<const QTreeWidget*, ComposedIcons*>& Registry() {
+        static std::unordered_map<const QTreeWidget*, ComposedIcons*> registry;
+        return registry;
+    }
+    static bool IsKeyOf(const std::vector<qint64>& key, const std::vector<const CBitmap*>& images) {
+        if (key.size() != images.size())
+            return false;
+        for (std::size_t i = 0; i < key.size(); ++i)
+            if (key[i] != images[i]->GetImage()->cacheKey())
+                return false;
+        return true;
+    }
+    static QIcon Compose(const std::vector<const CBitmap*>& images, int width, int height) {
+        QPixmap picture(width, height);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        int x = 0;
+        for (const CBitmap* bitmap : images) {
+            const QImage& image = *bitmap->GetImage();
+            painter.drawImage(x, (height - image.height()) / 2, image);
+            x += image.width();
+        }
+        painter.end();
+        return QIcon(picture);
+    }
+
+    const QTreeWidget* m_view;
+    Icons m_icons;
+    Icons::iterator m_last = m_icons.end();
 };
 
-QIcon ComposedIcon(QTreeWidget& view, const std::vector<const CBitmap*>& images, int width, int height) {
-    ComposedIcons* cache = nullptr;
-    for (QObject* child : view.children())
-        if ((cache = dynamic_cast<ComposedIcons*>(child)) != nullptr)
-            break;
-    if (cache == nullptr)
-        cache = new ComposedIcons(&view);
-    std::vector<qint64> key;
-    for (const CBitmap* bitmap : images)
-        key.push_back(bitmap->GetImage()->cacheKey());
-    auto [entry, added] = cache->icons.try_emplace(std::move(key));
-    if (!added)
-        return entry->second;
-    QPixmap picture(width, height);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    int x = 0;
+// The images side by side as the item's picture (none clears it); the view's icon size grows to the
+// largest picture, which is shown at its own size. False when an image is missing.
+bool ShowPicture(QTreeWidget& view, QTreeWidgetItem& item, const std::vector<const CBitmap*>& images) {
+    int width = 0;
+    int height = 0;
     for (const CBitmap* bitmap : images) {
-        const QImage& image = *bitmap->GetImage();
-        painter.drawImage(x, (height - image.height()) / 2, image);
-        x += image.width();
+        if (!bitmap || !bitmap->GetImage())
+            return false;
+        width += bitmap->GetImage()->width();
+        height = std::max(height, bitmap->GetImage()->height());
     }
-    painter.end();
-    entry->second = QIcon(picture);
-    return entry->second;
+    if (width == 0) {
+        item.setIcon(0, QIcon());
+        return true;
+    }
+    item.setIcon(0, ComposedIcons::Of(view).Get(images, width, height));
+    const QSize size = view.iconSize().expandedTo(QSize(width, height));
+    if (size != view.iconSize())
+        view.setIconSize(size);
+    return true;
 }
 
 void SetNotifyItem(QTreeWidget* view, QTreeWidgetItem* item) {
@@ -290,11 +339,18 @@ BOOL CTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
-    return InsertWhole(*this, text, nullptr, nullptr, parent, after);
+    return InsertWhole(*this, text, {}, parent, after);
 }
 
-HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const ItemImages* images,
-                                const DWORD_PTR* data, HTREEITEM parent, HTREEITEM after) {
+HTREEITEM CTreeCtrl::InsertItem(const std::string& text, DWORD_PTR data,
+                                const std::vector<const CBitmap*>& images, const ImageNumbers& numbers,
+                                HTREEITEM parent, HTREEITEM after) {
+    return InsertWhole(*this, text, {.data = &data, .pictures = &images, .imageNumbers = &numbers}, parent,
+                       after);
+}
+
+HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const NewItemParts& parts,
+                                HTREEITEM parent, HTREEITEM after) {
     TreeViewWidget* view = View(&tree);
     if (!view)
         return nullptr;
@@ -305,9 +361,9 @@ HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const 
         at = 0;
     else if (after && !IsSpecial(after))
         at = IndexAmongSiblings(view, ItemOf(after)) + 1;
-    QTreeWidgetItem* item = nullptr;
+    std::unique_ptr<QTreeWidgetItem> item;
     try {
-        item = new QTreeWidgetItem;
+        item = std::make_unique<QTreeWidgetItem>();
     } catch (const std::bad_alloc&) {
         RunGuarded([&] {
             NMHDR notice{nullptr, 0, NM_OUTOFMEMORY};
@@ -317,18 +373,22 @@ HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const 
     }
     // The item is made whole before it joins the view, which then hears of it once.
     item->setText(0, QString::fromStdString(text));
-    if (data)
-        item->setData(0, kDataRole, QVariant::fromValue(qulonglong(*data)));
-    if (images) {
-        item->setData(0, kImageRole, images->image);
-        item->setData(0, kSelectedImageRole, images->selectedImage);
+    if (parts.data)
+        item->setData(0, kDataRole, QVariant::fromValue(qulonglong(*parts.data)));
+    if (parts.images) {
+        item->setData(0, kImageRole, parts.images->image);
+        item->setData(0, kSelectedImageRole, parts.images->selectedImage);
         ShowItemImage(*view, *item);
     }
+    if (parts.pictures && !parts.pictures->empty())
+        ShowPicture(*view, *item, *parts.pictures); // a missing picture leaves the item without one
+    if (parts.imageNumbers)
+        item->setData(0, kImageNumbersRole, QVariant::fromValue(*parts.imageNumbers));
     if (parentItem)
-        parentItem->insertChild(at, item);
+        parentItem->insertChild(at, item.get());
     else
-        view->insertTopLevelItem(at, item);
-    return HandleOf(item);
+        view->insertTopLevelItem(at, item.get());
+    return HandleOf(item.release());
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
@@ -550,23 +610,23 @@ BOOL CTreeCtrl::SetItemImages(HTREEITEM item, const std::vector<const CBitmap*>&
     TreeViewWidget* view = View(this);
     if (!view || !item || IsSpecial(item))
         return FALSE;
-    int width = 0;
-    int height = 0;
-    for (const CBitmap* bitmap : images) {
-        if (!bitmap || !bitmap->GetImage())
-            return FALSE;
-        width += bitmap->GetImage()->width();
-        height = std::max(height, bitmap->GetImage()->height());
-    }
-    if (width == 0) {
-        ItemOf(item)->setIcon(0, QIcon());
-        return TRUE;
-    }
-    ItemOf(item)->setIcon(0, ComposedIcon(*view, images, width, height));
-    // Pictures are shown at their own size: the view's icon size grows to the largest one.
-    const QSize size = view->iconSize().expandedTo(QSize(width, height));
-    if (size != view->iconSize())
-        view->setIconSize(size);
+    return ShowPicture(*view, *ItemOf(item), images);
+}
+
+BOOL CTreeCtrl::SetItemImageNumbers(HTREEITEM item, const ImageNumbers& numbers) {
+    if (!item || IsSpecial(item))
+        return FALSE;
+    ItemOf(item)->setData(0, kImageNumbersRole, QVariant::fromValue(numbers));
+    return TRUE;
+}
+
+BOOL CTreeCtrl::GetItemImageNumbers(HTREEITEM item, ImageNumbers& numbers) const {
+    if (!item || IsSpecial(item))
+        return FALSE;
+    const QVariant kept = ItemOf(item)->data(0, kImageNumbersRole);
+    if (!kept.isValid())
+        return FALSE;
+    numbers = kept.value<ImageNumbers>();
     return TRUE;
 }
 

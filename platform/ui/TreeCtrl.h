@@ -10,6 +10,7 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <array>
 #include <vector>
 
 class CBitmap;
@@ -84,6 +85,17 @@ public:
 
     // The new item, or nullptr.
     HTREEITEM InsertItem(const std::string& text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+    // The numbers of the images an owner shows on an item, kept with the item (and gone with it); the
+    // tree itself only shows the pictures.
+    using ImageNumbers = std::array<int, 4>;
+    // The same with the item's data word, picture and image numbers (as SetItemData, SetItemImages and
+    // SetItemImageNumbers) given before it joins the tree: the view then hears of one new item rather
+    // than of an item and each change to it, which is what a tree filled with many rows spends its time on.
+    HTREEITEM InsertItem(const std::string& text, DWORD_PTR data, const std::vector<const CBitmap*>& images,
+                         const ImageNumbers& numbers, HTREEITEM parent, HTREEITEM after);
+    BOOL SetItemImageNumbers(HTREEITEM item, const ImageNumbers& numbers);
+    // FALSE when the item has none.
+    BOOL GetItemImageNumbers(HTREEITEM item, ImageNumbers& numbers) const;
     BOOL DeleteItem(HTREEITEM item);
     BOOL DeleteAllItems();
     UINT GetCount() const;

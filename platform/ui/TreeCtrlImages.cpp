@@ -78,13 +78,13 @@ CImageList* CTreeCtrl::SetImageList(CImageList* images, int which) {
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, int image, int selectedImage, HTREEITEM parent,
                                 HTREEITEM after) {
     const ItemImages images{image, selectedImage};
-    return InsertWhole(*this, text, &images, nullptr, parent, after);
+    return InsertWhole(*this, text, {.images = &images}, parent, after);
 }
 
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, int image, int selectedImage, DWORD_PTR data,
                                 HTREEITEM parent, HTREEITEM after) {
     const ItemImages images{image, selectedImage};
-    return InsertWhole(*this, text, &images, &data, parent, after);
+    return InsertWhole(*this, text, {.images = &images, .data = &data}, parent, after);
 }
 
 BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {

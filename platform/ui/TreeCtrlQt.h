@@ -13,6 +13,7 @@ inline constexpr int kDropHighlightRole = Qt::UserRole + 1;
 inline constexpr int kExpandedOnceRole = Qt::UserRole + 2;
 inline constexpr int kImageRole = Qt::UserRole + 3;
 inline constexpr int kSelectedImageRole = Qt::UserRole + 4;
+inline constexpr int kImageNumbersRole = Qt::UserRole + 5;
 
 using TreeViewWidget = QuietWidget<QTreeWidget>;
 
@@ -33,10 +34,18 @@ struct ItemImages {
     int image = -1;
     int selectedImage = -1;
 };
-// Inserts a new item with its text and, when given, its pictures and its data (NM_OUTOFMEMORY and nullptr
-// when it cannot be made).
-HTREEITEM InsertWhole(CTreeCtrl& tree, const std::string& text, const ItemImages* images,
-                      const DWORD_PTR* data, HTREEITEM parent, HTREEITEM after);
+// What a new item carries besides its text, each part only when given: its image-list pictures, its data
+// word, its pictures side by side (as SetItemImages) and its owner's image numbers.
+struct NewItemParts {
+    const ItemImages* images = nullptr;
+    const DWORD_PTR* data = nullptr;
+    const std::vector<const CBitmap*>* pictures = nullptr;
+    const CTreeCtrl::ImageNumbers* imageNumbers = nullptr;
+};
+// Inserts a new item made whole with its text and parts before it joins the view, which then hears of it
+// once (NM_OUTOFMEMORY and nullptr when it cannot be made).
+HTREEITEM InsertWhole(CTreeCtrl& tree, const std::string& text, const NewItemParts& parts, HTREEITEM parent,
+                      HTREEITEM after);
 // A tree that never scrolls shows every item whole, without a frame, at the size its owner gives it.
 void MakeNonScrolling(QTreeWidget& view);
 // The item's picture from the tree's image list, as its image indexes say.

@@ -20,6 +20,7 @@ extern const DialogTemplate kEventLogPageDialog;
 extern const DialogTemplate kListQueryDialog;
 extern const DialogTemplate kListTabPageDialog;
 extern const DialogTemplate kSelectFileFormatDialog;
+extern const DialogTemplate kMigRelPartialExportDialog;
 // The query editor, the query list and the prompt dialog of stored queries.
 extern const DialogTemplate kQueryColumnsPageDialog;
 extern const DialogTemplate kQuerySortPageDialog;
@@ -45,6 +46,9 @@ extern const DialogTemplate kStdTransactionExportDialog;
 extern const DialogTemplate kDataFormatDictionaryExportDialog;
 extern const DialogTemplate kDataFormatExportDialog;
 extern const DialogTemplate kEnvelopeStandardExportDialog;
+// The usage dialogs of exports and imports.
+extern const DialogTemplate kExportUsagesDialog;
+extern const DialogTemplate kImportUsagesOptionsDialog;
 // The pages of standard dictionaries, code lists and translation tables.
 extern const DialogTemplate kStdDictPageDialog;
 extern const DialogTemplate kCodeListPageDialog;

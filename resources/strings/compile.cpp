@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<StringEntry, 18> kCompileStrings{{
+constexpr std::array<StringEntry, 20> kCompileStrings{{
     // Host messages of the generators, reported through the host message log.
     {16108, "0,3,2,0,An internal error occurred.  Error 10108.  Contact Support."},
     {16110, "0,3,2,0,A database services error occurred.  Error 10110.  Contact Support."},
@@ -34,6 +34,10 @@ constexpr std::array<StringEntry, 18> kCompileStrings{{
     {16754, "0,1,2,0,Mapping database error: %s."},
     {16755, "0,1,2,0,Map command error: %s."},
     {16756, "0,1,2,0,Detected in command: %s."},
+    // Messages of the control-string objects.
+    {16881, "0,1,2,0,Control Strings can only be exported using tagged format."},
+    {16882, "0,3,2,0,Warning: The map type can not be determined.  Therefore, you will not be able to select "
+            "usages for export with the control string."},
 }};
 } // namespace
 

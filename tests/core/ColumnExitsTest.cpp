@@ -63,6 +63,7 @@ TEST(ColumnExits, DisplayTexts) {
         {ExitCDRecordsText, LONG(1), "C & D Record"},
         {ExitCDRecordsText, LONG(2), "<Invalid Data>"},
         {ExitFlagByteText, TypedBytes{0x0A}, "0A"},
+        {ExitFlagByteText, TypedBytes{0xF0}, "F0"},
         {ExitFlagByteText, TypedBytes{}, "00"},
         {ExitFlagByteText, LONG(7), "01"},
         {ExitFlagByteText, std::string("A"), "41"},

@@ -38,7 +38,7 @@ TEST(ObjectFactory, UnbuiltKindsGetTheBaseObject) {
     const struct {
         int type;
         bool ownClass;
-    } cases[] = {{500, true}, {302, false}, {99, false}};
+    } cases[] = {{500, true}, {5301, false}, {99, false}};
     for (const auto& c : cases) {
         std::unique_ptr<CEDIObject> object(CreateEDIObject(c.type));
         ASSERT_NE(object, nullptr);

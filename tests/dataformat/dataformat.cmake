@@ -1,6 +1,7 @@
 # The data-format kinds: their registry rows against the tables they are built from (unit), and their
 # objects' checks, cascades and overview rows on SQLite (db) and on the PostgreSQL test server (pg).
-vl_add_gtest(dataformat_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatRegistryTest.cpp)
+vl_add_gtest(dataformat_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatRegistryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/OldADFTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_DATAFORMAT_DB_SOURCES
@@ -12,7 +13,10 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/ADFOverviewRowsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFRowChecksTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFCascadeTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/DataFormatViewsTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/DataFormatViewsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFNodeTreeTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFTreeTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFCreateStandardTest.cpp)
     vl_add_gtest(dataformat_db_tests LABEL db CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
         LIBS vlschema_lib vltest_dataformat)
     vl_add_gtest(dataformat_pg_tests LABEL pg CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}

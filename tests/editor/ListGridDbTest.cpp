@@ -9,8 +9,12 @@
 #include "tests/editor/ListGridHost.h"
 #include "tests/objmgr/QueryDbFixture.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/support/FillTurnsPerRow.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 constexpr int kCodeLists = 304;
@@ -33,6 +37,8 @@ protected:
     }
 
     ListGridHost host;
+    // The tests act at chosen rows.
+    FillTurnsPerRow m_perRow;
 };
 
 TEST_P(ListGridDb, TheFirstSectionIsShownBeforeTheRestArrives) {
@@ -66,6 +72,43 @@ TEST_P(ListGridDb, StopLoadingKeepsTheRowsFetched) {
     EXPECT_FALSE(query.Execute(m_system.get(), &host.grid, FALSE));
     EXPECT_EQ(host.grid.GetRowCount(), 40);
     EXPECT_EQ(host.grid.GetValueRowCol(40, 1), "L39");
+}
+
+// A grid on a slow line, where each row takes two milliseconds to arrive; the user clicks a cell of the
+// first section while row kClickAt arrives.
+class SlowLineGrid : public CListGrid {
+public:
+    static constexpr int kClickAt = 30;
+    BOOL LoadRow(CQuery* section, int i) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (i == kClickAt)
+            gridtest::PostClick(*this, 3, 1);
+        return CListGrid::LoadRow(section, i);
+    }
+    int rowsWhenClickHandled = -1;
+
+protected:
+    BOOL OnLButtonClickedRowCol(int row, int col) override {
+        rowsWhenClickHandled = GetRowCount();
+        return CListGrid::OnLButtonClickedRowCol(row, col);
+    }
+};
+
+TEST_P(ListGridDb, AClickWhileRowsArriveIsHandledBeforeTheFillEnds) {
+    CFillPacer::SetInterval(CFillPacer::kDefaultInterval); // the fixture's guard brings per-row turns back
+    SetMessagePump(&ui::ProcessPendingEvents);
+    ListGridHost page;
+    SlowLineGrid grid;
+    page.Open(grid);
+    CQuery query(kCodeLists);
+    ASSERT_TRUE(query.Load());
+    ASSERT_TRUE(query.Execute(m_system.get(), &grid, FALSE)) << m_messages->AllTexts();
+    // The page heard the click while rows were still arriving, and the fill went on to the end.
+    EXPECT_EQ(page.messages, (std::vector<std::pair<UINT, WPARAM>>{{WM_LISTGRID_CLICK, 1}}));
+    EXPECT_GT(grid.rowsWhenClickHandled, SlowLineGrid::kClickAt);
+    EXPECT_LT(grid.rowsWhenClickHandled, kRows);
+    EXPECT_EQ(grid.GetRowCount(), kRows);
+    page.DestroyWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualifier, ListGridDb, ::testing::Values(""),

@@ -32,8 +32,12 @@ ListGridHost::ListGridHost() : CDialog(kListDialog) {
 }
 
 void ListGridHost::Open() {
+    Open(grid);
+}
+
+void ListGridHost::Open(CListGrid& listGrid) {
     ASSERT_TRUE(Create(kListDialog));
-    ASSERT_TRUE(grid.SubclassDlgItem(kListControl, this));
-    grid.Initialize();
+    ASSERT_TRUE(listGrid.SubclassDlgItem(kListControl, this));
+    listGrid.Initialize();
     ShowWindow(SW_SHOW);
 }

@@ -11,8 +11,9 @@
 class ListGridHost : public CDialog {
 public:
     ListGridHost();
-    // Creates the window, attaches the grid and shows it.
+    // Creates the window, attaches the grid (the host's own unless another is given) and shows it.
     void Open();
+    void Open(CListGrid& listGrid);
 
     CListGrid grid;
     std::vector<std::pair<UINT, WPARAM>> messages;

@@ -106,6 +106,42 @@ TEST(EDIFile, WriteLineAppendsOneLineFeedOnlyWhenMissing) {
     EXPECT_EQ(file.ReadLine(line), -1);
 }
 
+// Held lines wait until the buffer is full, the hold ends or the file object goes; the length counts them
+// all along, and a read sees them.
+TEST(EDIFile, HeldLinesReachTheFileWhenTheBufferFillsTheHoldEndsOrTheFileGoes) {
+    const std::string path = WriteFile("header\r\n");
+    const std::string line(999, 'x');
+    std::size_t written = 0;
+    {
+        CEDIFile file;
+        ASSERT_TRUE(file.OpenPath(path, FALSE));
+        file.HoldLines(TRUE);
+        EXPECT_TRUE(file.WriteLine("first\r\n"));
+        EXPECT_EQ(Bytes(path), "header\r\n");
+        EXPECT_EQ(file.GetLength(), 15u);
+        while (Bytes(path).size() == 8) {
+            ASSERT_LT(written, CEDIFile::kWriteBufferSize);
+            ASSERT_TRUE(file.WriteLine(line));
+            written += line.size() + 1;
+        }
+        EXPECT_GE(written + 7, CEDIFile::kWriteBufferSize);
+        EXPECT_EQ(Bytes(path).size(), 15 + written);
+        EXPECT_TRUE(file.WriteLine("held"));
+        EXPECT_TRUE(file.HoldLines(FALSE));
+        EXPECT_EQ(Bytes(path).size(), 15 + written + 5);
+        file.HoldLines(TRUE);
+        EXPECT_TRUE(file.WriteLine("last"));
+        ASSERT_TRUE(file.SeekTo(0));
+        std::string first;
+        EXPECT_EQ(file.ReadLine(first), 8);
+        EXPECT_EQ(Bytes(path).size(), 15 + written + 10);
+        EXPECT_TRUE(file.WriteLine("after the read"));
+    }
+    const std::string bytes = Bytes(path);
+    EXPECT_EQ(bytes.size(), 15 + written + 25);
+    EXPECT_EQ(bytes.substr(bytes.size() - 25), "held\nlast\nafter the read\n");
+}
+
 TEST(EDIFile, OpensByPathCreatingOnlyWhenAllowedAndNeverThroughALink) {
     MessageRecorder messages;
     const std::string folder = testenv::MakeTempDir("edifile");

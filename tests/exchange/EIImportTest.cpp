@@ -4,6 +4,8 @@
 #include "exchange/EIImport.h"
 #include "exchange/EIFile.h"
 #include "exchange/ExportLayout.h"
+#include "exchange/ImportUsagesOptionsDlg.h"
+#include "platform/ui/DialogScripts.h"
 #include "services/MessageLog.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/exchange/ExportFixtures.h"
@@ -86,31 +88,17 @@ std::vector<std::string> Lines(const std::string& path) {
     return lines;
 }
 
-class ImportScenario : public TwoSystemsTest {
+class ImportScenario : public StatusWindowSystemsTest {
 protected:
     void SetUp() override {
-        TwoSystemsTest::SetUp();
+        StatusWindowSystemsTest::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        m_log = std::make_unique<CMessageLog>();
-        m_log->SetStore(m_messages.get());
-        m_log->SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
-            auto window = std::make_unique<FakeStatusWindow>();
-            m_statusWindow = window.get();
-            return window;
-        });
-        ASSERT_TRUE(m_log->Open());
-        SetMessageLog(m_log.get());
         m_log->BeginStatusOutput();
         m_source->AddStandard();
         m_source->AddDataFormat();
         m_source->AddPartners();
         m_source->AddMap();
-    }
-
-    void TearDown() override {
-        SetMessageLog(nullptr);
-        m_log.reset();
     }
 
     // A tagged file with the roots written by the source system's export walk.
@@ -181,11 +169,6 @@ protected:
     }
 
     std::unique_ptr<CEIImport> m_importer;
-
-    std::unique_ptr<CMessageLog> m_log;
-
-private:
-    FakeStatusWindow* m_statusWindow = nullptr;
 };
 
 using Keys = std::vector<std::string>;
@@ -323,12 +306,18 @@ TEST_F(ImportScenario, AGenericImportTakesOnlyTheFirstPartnerOfARange) {
     EXPECT_EQ(m_target->Keys(kUserExit), Keys{"UE1"});
 }
 
-// Usages are written over one of the same key in place, without a question of their own (until the usage
-// options decide how colliding active usages are settled).
+// Usages are written over one of the same key in place, without a replace question of their own; with no
+// other active usage of the key "do not replace" keeps them as exported.
 TEST_F(ImportScenario, APartnersUsagesAreWrittenOverInPlace) {
     const std::vector<std::string> lines = Lines(Write({{kPartner, "P1", {}}}));
-    const std::string usage = "7T5  INTPID(X12)  TPTID(MAP1)  FORMAT(F1)  TPNICKN(P1)  APPLTPID(APP1)  ACTIVE(Y)\r\n";
+    const std::string usage =
+        "7T5  INTPID(X12)  TPTID(MAP1)  FORMAT(F1)  TPNICKN(P1)  APPLTPID(APP1)  ACTIVE(Y)\r\n";
     const std::string path = WriteTestFile(lines.at(0) + lines.at(1) + usage + "000\r\n");
+    // Each import asks once how colliding usages are settled; OK keeps "do not replace".
+    ScriptedDialogs scripts;
+    for (int import = 0; import < 2; ++import)
+        scripts.On(CImportUsagesOptionsDlg::kTemplateId,
+                   [](CWnd& options) { options.SendMessage(WM_COMMAND, IDOK); });
     ASSERT_TRUE(Import(path, kPartner, "P1")) << Why();
     EXPECT_EQ(m_target->Keys(202), Keys{"X12|MAP1|F1|P1|APP1"});
     m_target->Execute("UPDATE " + m_target->Db().Qualified("EDITPST") + " SET ACTIVE = 'N'");
@@ -337,6 +326,7 @@ TEST_F(ImportScenario, APartnersUsagesAreWrittenOverInPlace) {
     EXPECT_EQ(Questions(), 1);
     EXPECT_EQ(m_target->Keys(202), Keys{"X12|MAP1|F1|P1|APP1"});
     EXPECT_EQ(m_target->Value(202, "X12", "ACTIVE"), "Y");
+    EXPECT_TRUE(scripts.unscripted.empty());
 }
 
 TEST_F(ImportScenario, SequenceMinusOneIsTheFirstObjectOfTheFile) {

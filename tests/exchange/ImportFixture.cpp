@@ -10,6 +10,7 @@
 #include "platform/base/StrUtil.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/core/SharedSystemFixture.h"
+#include "tests/services/MessageLogFakes.h"
 #include "tools/schema/SchemaViews.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,26 @@ void TwoSystemsTest::SetUp() {
             FAIL() << whyNot;
         GTEST_SKIP() << whyNot;
     }
+}
+
+void StatusWindowSystemsTest::SetUp() {
+    TwoSystemsTest::SetUp();
+    if (IsSkipped() || HasFailure())
+        return;
+    m_log = std::make_unique<CMessageLog>();
+    m_log->SetStore(m_messages.get());
+    m_log->SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
+        auto window = std::make_unique<FakeStatusWindow>();
+        m_statusWindow = window.get();
+        return window;
+    });
+    ASSERT_TRUE(m_log->Open());
+    SetMessageLog(m_log.get());
+}
+
+void StatusWindowSystemsTest::TearDown() {
+    SetMessageLog(nullptr);
+    m_log.reset();
 }
 
 std::string FileWithoutTime(const std::string& path) {

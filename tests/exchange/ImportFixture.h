@@ -5,12 +5,15 @@
 
 #include "core/EDILogicalDB.h"
 #include "exchange/EIFile.h"
+#include "services/MessageLog.h"
 #include "tests/core/DbLinkFixture.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+struct FakeStatusWindow;
 
 using TableRows = std::vector<std::vector<std::string>>;
 // Every definitions table by name, its rows sorted.
@@ -67,6 +70,17 @@ protected:
     std::unique_ptr<RecordedMessages> m_messages;
     std::unique_ptr<ImportSystem> m_source;
     std::unique_ptr<ImportSystem> m_target;
+};
+
+// Two systems with the test's message service open on the recorded messages; its status window is a fake
+// whose lines the test reads.
+class StatusWindowSystemsTest : public TwoSystemsTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<CMessageLog> m_log;
+    FakeStatusWindow* m_statusWindow = nullptr;
 };
 
 // The file's bytes with the creation time of the header blanked.

@@ -6,6 +6,7 @@
 #include "platform/base/Seams.h"
 #include "platform/base/StrUtil.h"
 #include "tests/objmgr/QueryDbFixture.h"
+#include "tests/support/FillTurnsPerRow.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,9 @@ protected:
         m_messages.reset();
         m_messages = std::make_unique<RecordedMessages>();
     }
+
+    // The tests act at chosen rows.
+    FillTurnsPerRow m_perRow;
 };
 
 TEST_P(QueryExecuteDb, FirstSectionAtOnceThenRowByRow) {

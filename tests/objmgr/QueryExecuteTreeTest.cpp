@@ -7,6 +7,7 @@
 #include "resources/images/ClientImages.h"
 #include "shell/TreeFrame.h"
 #include "tests/objmgr/QueryDbFixture.h"
+#include "tests/support/FillTurnsPerRow.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,8 @@ protected:
     CTree m_tree;
     CTreeNodeInfo* m_root = nullptr;
     CQuery m_query{kCodeLists};
+    // The tests act at chosen rows.
+    FillTurnsPerRow m_perRow;
 };
 
 TEST_P(QueryTreeDb, AddsOneNodePerListedRow) {

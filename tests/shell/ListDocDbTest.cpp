@@ -5,6 +5,8 @@
 
 #include "core/EDILogicalDB.h"
 #include "objmgr/Query.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/FileDialog.h"
 #include "shell/ListDocSection.h"
 #include "tests/shell/ListDocDbFixture.h"
 
@@ -110,11 +112,14 @@ TEST_F(ListDocDbTest, OpenOnTheMessageLogShowsTheRowsDetailsWhenItsColumnsAreSho
     EXPECT_EQ(m_messages->AllTexts(), "");
 }
 
-TEST_F(ListDocDbTest, ExportSaysItIsNotAvailable) {
+// Export To File asks for the file first; cancelling the file dialog ends the export without a word.
+TEST_F(ListDocDbTest, ExportAsksForTheFileAndACancelEndsItQuietly) {
     auto doc = Open("Setup");
     doc->GetSection()->AddSelection(0);
+    ScriptedDialogs scripts;
+    scripts.On(kFileDialogScriptId, [](CWnd& open) { dynamic_cast<CFileDialog&>(open).EndDialog(IDCANCEL); });
     doc->DoAction(7);
-    const std::string text = m_messages->AllTexts();
-    EXPECT_NE(text.find("Export To File is not available in this version"), std::string::npos) << text;
+    EXPECT_EQ(scripts.opened, std::vector<UINT>{kFileDialogScriptId});
+    EXPECT_EQ(m_messages->AllTexts(), "");
 }
 } // namespace

@@ -20,6 +20,7 @@
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/support/FillTurnsPerRow.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
@@ -136,6 +137,7 @@ TEST_P(ListWindowDeleteAppTest, ASelectedMailboxIsDeletedAndHiddenFromTheList) {
         auto* frame = dynamic_cast<CEDIListFrame*>(view->GetParentFrame());
         ASSERT_NE(frame, nullptr);
         if (stopPartWay) {
+            const FillTurnsPerRow perRow;
             int pumps = 0;
             SetMessagePump([&] {
                 ui::ProcessPendingEvents();

@@ -24,6 +24,7 @@
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/ListDocDbFixture.h"
 #include "tests/shell/TestMainFrame.h"
+#include "tests/support/FillTurnsPerRow.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,7 @@ TEST_F(ListWindowDbTest, StopLoadingEndsTheFetchAndKeepsTheRowsFetched) {
     ASSERT_NE(frame, nullptr);
     auto* view = dynamic_cast<CEDIListTabView*>(frame->GetActiveView());
     // Refresh fetches again; after ten rows beyond the first section the user presses Stop Loading.
+    const FillTurnsPerRow perRow;
     int pumps = 0;
     SetMessagePump([&] {
         ui::ProcessPendingEvents();

@@ -6,7 +6,9 @@
 #include "objmgr/Query.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/DialogScripts.h"
 #include "platform/ui/DocTemplate.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/HelpRequests.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/StandardIds.h"
@@ -27,6 +29,7 @@
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/ListDocDbFixture.h"
 #include "tests/shell/TestMainFrame.h"
+#include "tests/support/FillTurnsPerRow.h"
 
 #include <gtest/gtest.h>
 
@@ -262,9 +265,11 @@ TEST_F(TreeWindowDbTest, AnActionRunsOnTheSelectedRowsOfTheFirstRowsQueryOnly) {
     Send(WM_TREE_CLICKED, rows[3]);
     // Keys can extend a selection into another query without a click: its row index is not one of "All".
     Tree().SetItemSelected(Children(mine).at(10)->GetItem(), TRUE);
-    // Export reaches the list document, which has no export files in this version and says so.
+    // Export reaches the list document's export, which first asks for the file (cancelled here).
+    ScriptedDialogs scripts;
+    scripts.On(kFileDialogScriptId, [](CWnd& open) { dynamic_cast<CFileDialog&>(open).EndDialog(IDCANCEL); });
     m_frame->SendMessage(WM_COMMAND, kExport);
-    EXPECT_NE(m_messages->AllTexts().find("Export To File is not available"), std::string::npos);
+    EXPECT_EQ(scripts.opened, std::vector<UINT>{kFileDialogScriptId});
     const auto* rowsOfAll = reinterpret_cast<const CListDocSection*>(all->m_dwData2);
     EXPECT_EQ(rowsOfAll->GetSelectedRows(), (std::vector<UINT>{0, 3}));
 }
@@ -278,6 +283,7 @@ TEST_F(TreeWindowDbTest, StopLoadingEndsTheFillKeepsTheRowsFetchedAndTheWindowSt
     auto stopButtonEnabled = [&] {
         return (bar->GetButtonStyle(bar->CommandToIndex(CTreeFrame::kStopLoading)) & TBBS_DISABLED) == 0;
     };
+    const FillTurnsPerRow perRow;
     int pumps = 0;
     SetMessagePump([&] {
         if (++pumps == 1) {

@@ -13,7 +13,9 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/StdDictObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/XLationTableObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StandardsCascadeTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/XmlDtdObjectTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/XmlDtdObjectTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StdPartObjectTest.cpp
+        ${CMAKE_SOURCE_DIR}/tests/objmgr/QueryDbFixture.cpp)
     vl_add_gtest(standards_db_tests LABEL db CLIENT SOURCES ${VL_STANDARDS_DB_SOURCES}
         LIBS vlschema_lib vltest_standards PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     vl_add_gtest(standards_pg_tests LABEL pg CLIENT SOURCES ${VL_STANDARDS_DB_SOURCES}

@@ -176,6 +176,25 @@ TEST_F(ControlsTest, TreeInsertsByPositionAndWalksItsItems) {
     EXPECT_FALSE(tree.ItemHasChildren(partners));
 }
 
+// An item made whole before it joins the tree keeps what it was given and goes where it was placed.
+TEST_F(ControlsTest, TreeItemInsertedWholeKeepsItsDataAndImageNumbers) {
+    auto& tree = Get<CTreeCtrl>(kTree);
+    HTREEITEM maps = tree.InsertItem("Maps");
+    HTREEITEM first = tree.InsertItem("ORDERS-850", maps);
+    HTREEITEM last = tree.InsertItem("INVOIC-810", maps);
+    const CTreeCtrl::ImageNumbers numbers{3, -1, 7, -1};
+    HTREEITEM whole = tree.InsertItem("DESADV", 856, {}, numbers, maps, first);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(tree.GetItemText(whole), "DESADV");
+    EXPECT_EQ(tree.GetItemData(whole), 856u);
+    CTreeCtrl::ImageNumbers kept{};
+    EXPECT_TRUE(tree.GetItemImageNumbers(whole, kept));
+    EXPECT_EQ(kept, numbers);
+    EXPECT_EQ(tree.GetNextSiblingItem(first), whole);
+    EXPECT_EQ(tree.GetNextSiblingItem(whole), last);
+    EXPECT_FALSE(tree.GetItemImageNumbers(first, kept)) << "an item given no numbers has none";
+}
+
 TEST_F(ControlsTest, ProgressStaysInItsRangeAndStepsRoundToTheStart) {
     auto& progress = Get<CProgressCtrl>(kProgress);
     progress.SetRange32(0, 50);

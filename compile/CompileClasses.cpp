@@ -1,0 +1,8 @@
+#include "compile/CompileClasses.h"
+
+#include "compile/ControlStringObject.h"
+#include "core/ObjectFactory.h"
+
+void RegisterCompileClasses() {
+    RegisterObjectClass<CControlStringObject>();
+}

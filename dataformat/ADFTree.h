@@ -1,0 +1,62 @@
+// CADFTree: the structure of one data format as a tree of nodes built from its overview rows: the format at
+// the root, its loops and records, and below each record or structure its structures and fields, in member
+// order and to any depth. The nodes hold no window: the tree window of the Overview page and the map editor
+// shows them, and create standard and the print walk them. The build with own rows (mode 4) also reads each
+// member's own definition row and sums the lengths of records and structures.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CADFOverviewRow;
+class CEDIObRow;
+
+struct ADFTreeNodeInfo {
+    std::string text;
+    std::string path;                 // empty for the root
+    CADFOverviewRow* overview = nullptr; // the node's overview row (not owned)
+    CEDIObRow* ownRow = nullptr;       // mode 4: the loop, record, structure or field row (its object's)
+    long length = 0;                   // mode 4: the summed length of a record or structure
+    UINT flags = 0;                    // 1 when the node has children (the root always)
+    int image = 0;                     // 7 format, 2 loop, 8 record, 9 structure, 10 field
+    ADFTreeNodeInfo* parent = nullptr;
+    std::vector<std::unique_ptr<ADFTreeNodeInfo>> children;
+};
+
+class CADFTree {
+public:
+    enum Mode { modeOverview = 0, modeMapDetails = 1, modeUnbuilt = 3, modeOwnRows = 4 };
+    enum Image { imageLoop = 2, imageFormat = 7, imageRecord = 8, imageStructure = 9, imageField = 10 };
+    static constexpr UINT kHasChildren = 1;
+
+    // Builds the whole tree under a new root from the format's overview row; TRUE (a member whose own row
+    // cannot be read leaves its node without one, and the build goes on).
+    BOOL Build(CADFOverviewRow* overview, int mode);
+    // Adds the members of the overview row below the node, recursively. FALSE when in mode 4 an own row
+    // could not be read; the walk goes on.
+    BOOL AddMembers(ADFTreeNodeInfo& parent, CADFOverviewRow& overview);
+    // Empties the tree and its path map; nothing before the first build.
+    void RemoveAllNodes();
+
+    int GetMode() const { return m_nMode; }
+    const ADFTreeNodeInfo* GetRoot() const { return m_pRoot.get(); }
+    // The member node of the path ("RECORD\STRUCT\FIELD"), or nullptr.
+    const ADFTreeNodeInfo* FindPath(const std::string& path) const;
+
+private:
+    // The joined texts of the row's flagged items.
+    static std::string FlaggedText(CADFOverviewRow& row);
+    // Mode 4: the member row's own row through the relation; FALSE when it cannot be read.
+    static BOOL ReadOwnRow(ADFTreeNodeInfo& node, CEDIObRow* member, int relation);
+
+    int m_nMode = modeUnbuilt;
+    std::unique_ptr<ADFTreeNodeInfo> m_pRoot;
+    std::unordered_map<std::string, ADFTreeNodeInfo*> m_paths;
+};
+
+// A text read as an integer from its leading decimal digits; 0 for an empty or non-numeric text.
+long LeadingNumber(const std::string& text);

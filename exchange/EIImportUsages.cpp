@@ -1,0 +1,214 @@
+// CEIImport: usages and map rules of an imported root. At most one usage with the same business key may be
+// active on the receiving system; the user's answer in dialog 205 decides whether an imported one stays
+// inactive, replaces the active one when it is active itself, or is forced active.
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/TypedValue.h"
+#include "exchange/EIFile.h"
+#include "exchange/EIImport.h"
+#include "exchange/ImportUsagesOptionsDlg.h"
+#include "exchange/UsageImportKindTable.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/base/StrUtil.h"
+#include "services/MessageLog.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+constexpr UINT kUndefinedRecord = 14353;
+constexpr int kSendUsage = 202;
+constexpr int kReceiveUsage = 203;
+constexpr int kMapRule = 222;
+constexpr const char* kActive = "Y";
+
+const UsageImportKind& UsageKindOf(int kind) {
+    const auto* found =
+        std::find_if(std::begin(kUsageImportKinds), std::end(kUsageImportKinds),
+                     [kind](const UsageImportKind& usage) { return usage.objectType == kind; });
+    return found != std::end(kUsageImportKinds) ? *found : kUsageImportKinds[0];
+}
+
+// The same map is named by equal names; an empty name names none.
+BOOL NamesSameMap(const std::string& imported, const std::string& existing) {
+    const std::string name = str::Trim(imported, " ");
+    return !name.empty() && name == str::Trim(existing, " ");
+}
+} // namespace
+
+BOOL CEIImport::ImportSendUsages(BOOL& optionsAsked) {
+    return ImportUsages(kSendUsage, optionsAsked);
+}
+
+BOOL CEIImport::ImportReceiveUsages(BOOL& optionsAsked) {
+    return ImportUsages(kReceiveUsage, optionsAsked);
+}
+
+BOOL CEIImport::ImportMapRules(BOOL& optionsAsked) {
+    return ImportUsages(kMapRule, optionsAsked);
+}
+
+BOOL CEIImport::ImportUsages(int kind, BOOL& optionsAsked) {
+    const UsageImportKind& usage = UsageKindOf(kind);
+    std::unique_ptr<CEDIObManager> manager = CreateManager(kind, FALSE);
+    if (!manager)
+        return FALSE;
+    std::string record;
+    return ScanGroup([&](const Record& read) {
+        if (read.type != kind)
+            return TRUE;
+        if (!optionsAsked) {
+            if (!AskUsageOptions(usage))
+                return FALSE;
+            optionsAsked = TRUE;
+        }
+        record = read.line;
+        return ImportUsageRecord(record, usage, *manager);
+    });
+}
+
+BOOL CEIImport::AskUsageOptions(const UsageImportKind& usage) {
+    CImportUsagesOptionsDlg dialog;
+    dialog.SetTitle(usage.optionsTitle);
+    if (usage.mapRuleWording)
+        dialog.SetMapRuleWording();
+    if (dialog.DoModal() != IDOK) {
+        m_bStop = TRUE;
+        return FALSE;
+    }
+    m_nUsageOption = dialog.GetOption();
+    return TRUE;
+}
+
+BOOL CEIImport::ImportUsageRecord(std::string& record, const UsageImportKind& usage, CEDIObManager& manager) {
+    const int kind = usage.objectType;
+    BOOL updateInPlace = TRUE;
+    switch (m_nUsageOption) {
+    case kDoNotReplace: {
+        BOOL exists = FALSE;
+        BOOL sameMap = FALSE;
+        if (!FindMatchingUsage(record, kind, exists, sameMap))
+            return FALSE;
+        if (exists && !sameMap) {
+            if (!SetActiveFlag(record, FALSE, kind))
+                return FALSE;
+            // A receive usage kept inactive replaces one of its own stored key only when the user agrees.
+            updateInPlace = kind != kReceiveUsage;
+        }
+        break;
+    }
+    case kForceActive:
+        if (!SetActiveFlag(record, TRUE, kind) || !DeactivateMatchingUsage(record, kind))
+            return FALSE;
+        break;
+    case kReplaceActive: {
+        BOOL active = FALSE;
+        if (!GetActiveFlag(record, kind, active) || (active && !DeactivateMatchingUsage(record, kind)))
+            return FALSE;
+        break;
+    }
+    }
+    return ImportRecordLine(record, &manager, updateInPlace);
+}
+
+std::unique_ptr<CEDIObManager>
+CEIImport::LoadMatchingUsages(const std::string& record, const UsageImportKind& usage, BOOL forDeactivation) {
+    std::vector<int> fields;
+    std::vector<int> types;
+    std::vector<std::string> values;
+    for (const UsageKeyField& key : usage.keyFields) {
+        if (forDeactivation && !key.inDeactivation)
+            continue;
+        std::string value;
+        if (!ReadValue(record, key.field, value))
+            return nullptr;
+        if (key.onlyWhenGiven && value.empty())
+            continue;
+        fields.push_back(key.field);
+        types.push_back(tcText);
+        values.push_back(std::move(value));
+    }
+    // Only an active usage collides.
+    fields.push_back(usage.activeField);
+    types.push_back(tcFlagYN);
+    values.emplace_back(kActive);
+    std::vector<const void*> selection;
+    for (const std::string& value : values)
+        selection.push_back(&value);
+    std::unique_ptr<CEDIObManager> manager = CreateManager(usage.objectType, FALSE);
+    if (!manager || !manager->InitSelectionKeys(&fields, &types, TRUE) || !manager->AddSelection(selection) ||
+        !manager->LoadFirst(FALSE))
+        return nullptr;
+    return manager;
+}
+
+BOOL CEIImport::FindMatchingUsage(const std::string& record, int kind, BOOL& exists, BOOL& sameMap) {
+    exists = sameMap = FALSE;
+    const UsageImportKind& usage = UsageKindOf(kind);
+    const std::unique_ptr<CEDIObManager> manager = LoadMatchingUsages(record, usage, FALSE);
+    if (!manager)
+        return FALSE;
+    CEDIObject& object = *manager->GetObject();
+    if (!object.HasRecords())
+        return TRUE;
+    exists = TRUE;
+    CEDIObRow* row = nullptr;
+    std::string imported;
+    std::string existing;
+    if (!object.ReadRow(row, FALSE, TRUE) || row == nullptr || !ReadValue(record, usage.mapField, imported) ||
+        !ConvertTypedValue(tcText, &existing, object.GetFieldType(usage.mapField),
+                           row->GetValue(usage.mapField)))
+        return FALSE;
+    sameMap = NamesSameMap(imported, existing);
+    return TRUE;
+}
+
+BOOL CEIImport::DeactivateMatchingUsage(const std::string& record, int kind) {
+    const UsageImportKind& usage = UsageKindOf(kind);
+    const std::unique_ptr<CEDIObManager> manager = LoadMatchingUsages(record, usage, TRUE);
+    if (!manager)
+        return FALSE;
+    manager->SetEditable(TRUE);
+    CEDIObject& object = *manager->GetObject();
+    if (!object.HasRecords())
+        return TRUE;
+    CEDIObRow* row = nullptr;
+    const std::string inactive = "N";
+    return object.ReadRow(row, FALSE, TRUE) && row != nullptr &&
+           row->SetValue(usage.activeField, tcFlagYN, &inactive, FALSE, TRUE) &&
+           manager->SaveObject(TRUE, FALSE);
+}
+
+BOOL CEIImport::ReadActiveValue(const std::string& record, int kind, std::string& value, int& position) {
+    int objectType = -1;
+    if (!m_pFormat->GetRecordValue(record, UsageKindOf(kind).activeField, *m_pFile, value, position,
+                                   objectType))
+        return FALSE;
+    if (position >= 0 && std::size_t(position) < record.size())
+        return TRUE;
+    GetMessageLog().ReportMessage(kSourceName, __LINE__, kUndefinedRecord);
+    return FALSE;
+}
+
+BOOL CEIImport::SetActiveFlag(std::string& record, BOOL active, int kind) {
+    std::string value;
+    int position = -1;
+    if (!ReadActiveValue(record, kind, value, position))
+        return FALSE;
+    record[std::size_t(position)] = active ? 'Y' : 'N';
+    return TRUE;
+}
+
+BOOL CEIImport::GetActiveFlag(const std::string& record, int kind, BOOL& active) {
+    std::string value;
+    int position = -1;
+    if (!ReadActiveValue(record, kind, value, position))
+        return FALSE;
+    const std::string flag = str::Trim(value, " ");
+    if (flag.empty()) {
+        GetMessageLog().ReportMessage(kSourceName, __LINE__, kUndefinedRecord);
+        return FALSE;
+    }
+    active = flag.front() == 'Y';
+    return TRUE;
+}

@@ -1,0 +1,28 @@
+// CFillPacer: when a fill on the user-interface thread gives the window events their turn. A turn costs
+// about the same whether one row or a thousand arrived since the last one (the tree lays out its open
+// branch again, the grid shows its appended block, the event loop polls its sources), so a fill yields by
+// time, not per row: often enough that the window answers at once, rarely enough that the rows, not the
+// event runs, take the time.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+class CFillPacer {
+public:
+    using Clock = std::chrono::steady_clock;
+    // Well under what a user notices as a stalled window, and long enough that a turn's fixed cost is
+    // spread over hundreds of rows.
+    static constexpr Clock::duration kDefaultInterval = std::chrono::milliseconds(20);
+
+    // The longest a fill keeps the window from its events; zero yields before every row.
+    static Clock::duration GetInterval();
+    static void SetInterval(Clock::duration interval);
+
+    // Runs the waiting window events when this is the fill's first turn or the interval has passed since
+    // its last one; TRUE when it did (the window, the query or the frame may be gone since).
+    bool YieldWhenDue();
+
+private:
+    std::optional<Clock::time_point> m_lastTurn;
+};

@@ -1,0 +1,110 @@
+// The object manager's export of selected objects into a file: a root record another user holds ends the
+// run after the objects before it, each with its trailer; a whole-table export of an empty table writes
+// nothing and succeeds.
+#include "exchange/EIFile.h"
+#include "exchange/ExportLayout.h"
+#include "exchange/exportoptions/ExportTPProfileDlg.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/FileDialog.h"
+#include "services/MessageLog.h"
+#include "tests/exchange/ExportFixtures.h"
+#include "tests/exchange/ImportFixture.h"
+#include "tests/services/MessageLogFakes.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr int kPartner = 200;
+constexpr UINT kLockedByOther = 11574;
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ExportSelected : public StatusWindowSystemsTest {
+protected:
+    void SetUp() override {
+        StatusWindowSystemsTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        m_source->AddPartners();
+    }
+
+    // An export file that exists already, with the tagged header: the export writes on after it.
+    static std::string ExistingFile() {
+        const std::string path = testenv::MakeTempDir("exportselected") + "/objects.eif";
+        CEIFile file;
+        file.SetHeaderClock(TestHeaderTime);
+        EXPECT_TRUE(file.OpenPath(path, TRUE));
+        EXPECT_TRUE(file.PrepareFile(nullptr, kLayoutTagged));
+        file.Close();
+        return path;
+    }
+};
+
+TEST_F(ExportSelected, ASecondObjectHeldByAnotherUserEndsTheExportAfterTheFirst) {
+    m_source->Execute("UPDATE " + m_source->Db().Qualified("EDIPSTP") +
+                      " SET LOGLOCK = 'OTHERUSR' WHERE TPNICKN = 'P2'");
+    const std::string path = ExistingFile();
+    const std::string header = FileText(path);
+    ScriptedDialogs scripts;
+    scripts.On(kFileDialogScriptId, [path](CWnd& open) {
+        auto& dialog = dynamic_cast<CFileDialog&>(open);
+        dialog.SetPathName(path);
+        dialog.EndDialog(IDOK);
+    });
+    scripts.On(CExportTPProfileDlg::kTemplateId, [](CWnd& open) { open.SendMessage(WM_COMMAND, IDOK); });
+    CEDIObManager manager;
+    manager.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(manager.Init(&m_source->Logical(), kPartner, nullptr));
+    ASSERT_TRUE(manager.InitSelectionKeys(nullptr, nullptr, FALSE));
+    for (const std::string key : {"P1", "P2", "P3"})
+        ASSERT_TRUE(manager.AddSelection({&key}));
+
+    EXPECT_FALSE(manager.ExportToFile(CEDIObManager::exportChosenFile, nullptr));
+
+    const std::string file = FileText(path);
+    ASSERT_EQ(file.rfind(header, 0), 0u);
+    const std::string written = file.substr(header.size());
+    EXPECT_NE(written.find("TPNICKN(P1)"), std::string::npos) << written;
+    EXPECT_EQ(written.substr(written.size() - 5), "000\r\n");
+    EXPECT_EQ(written.find("TPNICKN(P2)"), std::string::npos) << written;
+    EXPECT_EQ(written.find("TPNICKN(P3)"), std::string::npos) << written;
+    const std::string locked =
+        "11574 - The current document is locked by \"OTHERUSR\".  The requested action "
+        "can not be performed.  Object name: P2.  Object type: Trading Partner.  System: "
+        "SOURCE.";
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{kLockedByOther}) << m_messages->AllTexts();
+    ASSERT_NE(m_statusWindow, nullptr);
+    EXPECT_EQ(m_statusWindow->lines,
+              (std::vector<std::string>{"Exporting...", "    P1", locked, "Export Failed"}));
+    // The records this run locked are free again; the other user's lock stays.
+    EXPECT_EQ(m_source->Value(kPartner, "P1", "LOGLOCK"), "");
+    EXPECT_EQ(m_source->Value(kPartner, "P2", "LOGLOCK"), "OTHERUSR");
+}
+
+TEST_F(ExportSelected, AWholeTableExportOfAnEmptyTableWritesNothing) {
+    const std::string path = ExistingFile();
+    const std::string header = FileText(path);
+    CEIFile file;
+    ASSERT_TRUE(file.OpenPath(path, FALSE));
+    ASSERT_TRUE(file.PrepareFile(nullptr, kLayoutTagged));
+    CEDIObManager manager;
+    manager.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(manager.Init(&m_target->Logical(), kPartner, nullptr));
+    EXPECT_TRUE(manager.ExportToFile(CEDIObManager::exportWholeTable, &file)) << m_messages->AllTexts();
+    file.Close();
+    EXPECT_EQ(FileText(path), header);
+    EXPECT_EQ(m_messages->AllTexts(), "");
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+// Usages and map rules arriving with a root: how dialog 205's answer settles an imported usage against the
+// active ones of the receiving system, how often the dialog asks, and that its Cancel stops the root.
+#include "exchange/EIFile.h"
+#include "exchange/EIImport.h"
+#include "exchange/ExportLayout.h"
+#include "exchange/ImportUsagesOptionsDlg.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DialogScripts.h"
+#include "services/MessageLog.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/exchange/ExportFixtures.h"
+#include "tests/exchange/ImportFixture.h"
+#include "tests/services/MessageLogFakes.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+constexpr int kPartner = 200;
+constexpr int kSendUsage = 202;
+constexpr int kReceiveUsage = 203;
+constexpr int kMap = 500;
+constexpr const char* kRule = "7T7  MAPID(DT1)  DOCID(850)  DICTIONARYNAME(D1)  SENDTPID(P1)  RECVTPID(P2)  "
+                              "ACTIVE(Y)  TESTIND(T)\r\n";
+
+// Records as a tagged export writes them. The imported send usage names MAP10, the other map MAP1: a map
+// whose name only contains another's is still another map.
+std::string SendUsage(const char* map, const char* intermediary, char active) {
+    return std::string("7T5  INTPID(") + intermediary + ")  TPTID(" + map +
+           ")  FORMAT(F1)  TPNICKN(P1)  APPLTPID(APP1)  ACTIVE(" + active + ")  TESTIND(T)\r\n";
+}
+
+std::string ReceiveUsage(const char* map, const char* senderReceiver, char active) {
+    std::string record = std::string("7T6  TPNICKN(P1)  TPTID(") + map + ")  STDTRID(850)  ";
+    if (*senderReceiver != '\0')
+        record += std::string("APSNDRCV(") + senderReceiver + ")  ";
+    return record + "SNDRCVFL(S)  INTPID(X12)  ACTIVE(" + active + ")  TESTIND(T)  APPLTPID(APP1)\r\n";
+}
+
+// Presses the option's radio button (none: the dialog's own choice) and OK.
+DialogScript Choose(int button) {
+    return [button](CWnd& dialog) {
+        if (button != 0) {
+            auto* radio = dynamic_cast<CButton*>(dialog.GetDlgItem(button));
+            ASSERT_NE(radio, nullptr);
+            radio->SetCheck(BST_CHECKED);
+            dialog.SendMessage(WM_COMMAND, WPARAM(button));
+        }
+        dialog.SendMessage(WM_COMMAND, IDOK);
+    };
+}
+
+class UsageImport : public StatusWindowSystemsTest {
+protected:
+    void SetUp() override {
+        StatusWindowSystemsTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        m_log->BeginStatusOutput();
+        m_source->AddPartners();
+        m_partners = Lines(WritePartners());
+    }
+
+    // Header, then the partner root records of P1 and P2 as the source exports them.
+    std::string WritePartners() {
+        CEIFile file;
+        file.SetHeaderClock(TestHeaderTime);
+        const std::string path = testenv::MakeTempDir("usages") + "/partners.eif";
+        EXPECT_TRUE(file.OpenPath(path, TRUE));
+        EXPECT_TRUE(file.PrepareFile(nullptr, kLayoutTagged));
+        for (const char* partner : {"P1", "P2"})
+            EXPECT_TRUE(ExportRoot(m_source->Logical(), kPartner, partner, {}, file))
+                << m_messages->AllTexts();
+        file.Close();
+        return path;
+    }
+
+    static std::vector<std::string> Lines(const std::string& path) {
+        std::vector<std::string> lines;
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line))
+            lines.push_back(line + "\n");
+        return lines;
+    }
+
+    // Imports partner P1 (line 1) or P2 (line 3) followed by the usage records into the target.
+    BOOL Import(int partnerLine, const std::string& usages) {
+        const std::string path =
+            WriteTestFile(m_partners.at(0) + m_partners.at(partnerLine) + usages + "000\r\n");
+        CEIFile file;
+        EXPECT_TRUE(file.OpenImport(path)) << m_messages->AllTexts();
+        m_importer = std::make_unique<CEIImport>();
+        return m_importer->ImportObject(&file, &m_target->Logical(), -1);
+    }
+
+    // Usages already on the receiving system, imported with another root under "force active".
+    void Seed(const std::string& usages) {
+        ScriptedDialogs scripts;
+        scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(1667));
+        ASSERT_TRUE(Import(3, usages)) << Why();
+    }
+
+    std::string Active(int kind, const std::string& map) {
+        const char* table = kind == kSendUsage ? "EDITPST" : "EDITPRT";
+        const TableRows rows =
+            QueryRows(m_target->Db().Direct(), "SELECT ACTIVE FROM " + m_target->Db().Qualified(table) +
+                                                   " WHERE TPTID = '" + map + "'");
+        return rows.size() == 1 ? rows[0][0] : "rows: " + std::to_string(rows.size());
+    }
+
+    std::string Why() const {
+        std::string why = m_importer ? m_importer->GetRecordText() : std::string();
+        why += m_messages->AllTexts();
+        if (m_statusWindow != nullptr)
+            for (const std::string& line : m_statusWindow->lines)
+                why += line + "\n";
+        return why;
+    }
+
+    std::unique_ptr<CEIImport> m_importer;
+    std::vector<std::string> m_partners;
+};
+
+enum class Existing { none, sameMap, otherMap };
+
+struct SettleCase {
+    const char* name;
+    int button; // 0: OK as the dialog opens
+    Existing existing;
+    char imported;
+    const char* importedAfter;
+    const char* existingAfter; // the other map's usage, when there is one
+};
+
+class UsageSettling : public UsageImport, public ::testing::WithParamInterface<SettleCase> {};
+
+TEST_P(UsageSettling, EndsWithTheActiveValuesTheOptionPromises) {
+    const SettleCase& c = GetParam();
+    if (c.existing == Existing::otherMap)
+        Seed(SendUsage("MAP1", "X12", 'Y'));
+    if (c.existing == Existing::sameMap)
+        Seed(SendUsage("MAP10", "X12", 'Y'));
+    ScriptedDialogs scripts;
+    scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(c.button));
+    ASSERT_TRUE(Import(1, SendUsage("MAP10", "X12", c.imported))) << Why();
+    EXPECT_EQ(Active(kSendUsage, "MAP10"), c.importedAfter);
+    if (c.existing == Existing::otherMap) {
+        EXPECT_EQ(Active(kSendUsage, "MAP1"), c.existingAfter);
+    }
+    EXPECT_TRUE(scripts.unscripted.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UsageImport, UsageSettling,
+    ::testing::Values(SettleCase{"KeepNoneActive", 0, Existing::none, 'Y', "Y", ""},
+                      SettleCase{"KeepOtherMap", 0, Existing::otherMap, 'Y', "N", "Y"},
+                      SettleCase{"KeepSameMapReplacedInPlace", 0, Existing::sameMap, 'Y', "Y", ""},
+                      SettleCase{"ForceNone", 1667, Existing::none, 'N', "Y", ""},
+                      SettleCase{"ForceOtherMap", 1667, Existing::otherMap, 'N', "Y", "N"},
+                      SettleCase{"ForceSameMap", 1667, Existing::sameMap, 'N', "Y", ""},
+                      SettleCase{"ReplaceActiveOtherMap", 1666, Existing::otherMap, 'Y', "Y", "N"},
+                      SettleCase{"ReplaceInactiveOtherMap", 1666, Existing::otherMap, 'N', "N", "Y"},
+                      SettleCase{"ReplaceSameMap", 1666, Existing::sameMap, 'N', "N", ""},
+                      SettleCase{"ReplaceNone", 1666, Existing::none, 'Y', "Y", ""}),
+    [](const ::testing::TestParamInfo<SettleCase>& info) { return std::string(info.param.name); });
+
+// A receive usage without a sender/receiver id collides with the active usage of another map whatever
+// that one's id is.
+TEST_F(UsageImport, AReceiveUsageWithoutSenderReceiverIdMatchesAnyId) {
+    Seed(ReceiveUsage("RMAP1", "ABC", 'Y'));
+    ScriptedDialogs scripts;
+    scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(0));
+    ASSERT_TRUE(Import(1, ReceiveUsage("RMAP2", "", 'Y'))) << Why();
+    EXPECT_EQ(Active(kReceiveUsage, "RMAP2"), "N");
+    EXPECT_EQ(Active(kReceiveUsage, "RMAP1"), "Y");
+}
+
+// Send usages ask for themselves; receive usages and map rules share one answer.
+TEST_F(UsageImport, APartnerAsksAtMostTwice) {
+    ScriptedDialogs scripts;
+    for (int answer = 0; answer < 3; ++answer)
+        scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(0));
+    ASSERT_TRUE(Import(1, SendUsage("MAP1", "X12", 'Y') + SendUsage("MAP2", "X12", 'Y') +
+                              ReceiveUsage("RMAP1", "", 'Y') + kRule))
+        << Why();
+    EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CImportUsagesOptionsDlg::kTemplateId),
+              2);
+}
+
+// A map's usages and rules share one answer.
+TEST_F(UsageImport, AMapAsksOnce) {
+    m_source->AddMap();
+    CEIFile file;
+    file.SetHeaderClock(TestHeaderTime);
+    const std::string path = testenv::MakeTempDir("usages") + "/map.eif";
+    ASSERT_TRUE(file.OpenPath(path, TRUE));
+    ASSERT_TRUE(file.PrepareFile(nullptr, kLayoutTagged));
+    ASSERT_TRUE(ExportRoot(m_source->Logical(), kMap, "M1", {}, file)) << m_messages->AllTexts();
+    file.Close();
+    std::vector<std::string> lines = Lines(path);
+    ASSERT_GE(lines.size(), 3u);
+    // The map's own records, then its usages and a rule before the trailer.
+    lines.pop_back();
+    std::string text;
+    for (const std::string& line : lines)
+        text += line;
+    text += SendUsage("M1", "X12", 'Y') + ReceiveUsage("M1", "", 'Y') + kRule + "000\r\n";
+    ScriptedDialogs scripts;
+    for (int answer = 0; answer < 3; ++answer)
+        scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(0));
+    CEIFile import;
+    ASSERT_TRUE(import.OpenImport(WriteTestFile(text))) << m_messages->AllTexts();
+    m_importer = std::make_unique<CEIImport>();
+    ASSERT_TRUE(m_importer->ImportObject(&import, &m_target->Logical(), -1)) << Why();
+    EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CImportUsagesOptionsDlg::kTemplateId),
+              1);
+    EXPECT_EQ(Active(kSendUsage, "M1"), "Y");
+}
+
+// Cancel in dialog 205 stops the root as canceled and leaves the system as it was.
+TEST_F(UsageImport, CancelInTheOptionsStopsTheRootWithNothingChanged) {
+    Seed(SendUsage("MAP1", "X12", 'Y'));
+    const SystemSnapshot before = m_target->Snapshot();
+    ScriptedDialogs scripts;
+    scripts.On(CImportUsagesOptionsDlg::kTemplateId,
+               [](CWnd& dialog) { dialog.SendMessage(WM_COMMAND, IDCANCEL); });
+    EXPECT_FALSE(Import(1, SendUsage("MAP10", "X12", 'Y')));
+    EXPECT_TRUE(m_importer->IsStopped());
+    EXPECT_EQ(m_target->Snapshot(), before);
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+// Segments and data elements: deleting one from a list or replacing it on import removes its member and
+// note rows and nothing of its neighbours, renaming one moves them to the new id; the notes list of one shows
+// only its own notes, whatever its id holds.
+#include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/ObjectFactory.h"
+#include "core/TypedValue.h"
+#include "objmgr/Query.h"
+#include "standards/StandardsKinds.h"
+#include "standards/StdElemObject.h"
+#include "standards/StdSegmObject.h"
+#include "tests/objmgr/QueryDbFixture.h"
+#include "tests/standards/StandardsDbFixture.h"
+#include "tools/schema/DatabaseSetup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct PartCase {
+    int kind;
+    const char* header;
+    const char* idColumn;
+    const char* members;
+    const char* notes;
+};
+
+constexpr PartCase kParts[] = {
+    {stdkind::kSegment, "EDISTDSGH", "SEGID", "EDISTDSGD", "EDISTDSGN"},
+    {stdkind::kCompositeElement, "EDISTDDEH", "DEID", "EDISTDDED", "EDISTDCDN"},
+};
+
+// The first part of the kind in the fixture's small standard, and its neighbour.
+std::string First(int kind) {
+    return kind == stdkind::kSegment ? "S001" : "C001";
+}
+
+// The new id the rename dialog answers with, as a user typing it would.
+std::string g_newId;
+
+template <class Part> class Renamed : public Part {
+public:
+    int AskRenameName(CEDIObRow* row) override {
+        return row->SetValue(1, tcText, &g_newId, TRUE, TRUE) ? IDOK : IDABORT;
+    }
+};
+
+class StdPartObjectTest : public StandardsDbTest {
+protected:
+    std::unique_ptr<CEDIObManager> Part(int kind, const std::string& id) {
+        auto manager = std::make_unique<CEDIObManager>();
+        manager->m_bAutoDelete = FALSE;
+        const std::string dictionary = kDictionary;
+        if (!manager->Init(m_system.get(), kind, nullptr) ||
+            !manager->InitSelectionKeys(nullptr, nullptr, FALSE) ||
+            !manager->AddSelection({&dictionary, &id}) || !manager->LoadFirst(FALSE))
+            return nullptr;
+        return manager;
+    }
+
+    // The part with its row read, as the notes action and an import read it: the row, not the lock.
+    std::unique_ptr<CEDIObManager> ReadPart(int kind, const std::string& id) {
+        auto manager = Part(kind, id);
+        if (!manager || !manager->GetObject()->OpenForEdit())
+            return nullptr;
+        manager->GetObject()->UnlockRow(manager->GetObject()->GetCurrentRow());
+        return manager;
+    }
+
+    // Rows of the member and notes tables per parent id, the parent's own column named by the table.
+    TextRows Dependents(const PartCase& part) {
+        const std::string parent = part.kind == stdkind::kSegment ? "SEGID" : "COMPID";
+        TextRows rows;
+        for (const char* table : {part.members, part.notes})
+            for (auto& row :
+                 Rows(parent + ", COUNT(*)", table, " GROUP BY " + parent + " ORDER BY " + parent))
+                rows.push_back({table, row[0], row[1]});
+        return rows;
+    }
+
+    static TextRows Without(TextRows rows, const std::string& id) {
+        std::erase_if(rows, [&](const auto& row) { return row[1] == id; });
+        return rows;
+    }
+};
+
+TEST_P(StdPartObjectTest, DeletingFromAListTakesMembersAndNotesAlongAndNothingElse) {
+    for (const PartCase& part : kParts) {
+        SCOPED_TRACE(part.header);
+        const std::string id = First(part.kind);
+        const TextRows before = Dependents(part);
+        ASSERT_FALSE(Without(before, id) == before) << "the fixture gives the part members and notes";
+        auto manager = Part(part.kind, id);
+        ASSERT_TRUE(manager && manager->GetObject()->Delete(TRUE, nullptr)) << m_messages->AllTexts();
+        EXPECT_EQ(Rows("COUNT(*)", part.header, std::string(" WHERE ") + part.idColumn + " = '" + id + "'"),
+                  (TextRows{{"0"}}));
+        EXPECT_EQ(Dependents(part), Without(before, id));
+    }
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+}
+
+TEST_P(StdPartObjectTest, ARenamedPartTakesItsMembersAndNotesAlong) {
+    for (const PartCase& part : kParts) {
+        SCOPED_TRACE(part.header);
+        const std::string id = First(part.kind);
+        const TextRows before = Dependents(part);
+        g_newId = "NEW1";
+        if (part.kind == stdkind::kSegment)
+            RegisterObjectClass(GetObjectClassName(part.kind),
+                                [] { return static_cast<CEDIObject*>(new Renamed<CStdSegmObject>); });
+        else
+            RegisterObjectClass(GetObjectClassName(part.kind),
+                                [] { return static_cast<CEDIObject*>(new Renamed<CStdElemObject>); });
+        auto manager = Part(part.kind, id);
+        const int renamed = manager ? manager->GetObject()->Rename() : FALSE;
+        RegisterObjectClass<CStdSegmObject>();
+        RegisterObjectClass<CStdElemObject>();
+        ASSERT_EQ(renamed, TRUE) << m_messages->AllTexts();
+        TextRows expected = Without(before, id);
+        for (const auto& row : before)
+            if (row[1] == id)
+                expected.push_back({row[0], g_newId, row[2]});
+        std::sort(expected.begin(), expected.end());
+        TextRows after = Dependents(part);
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, expected);
+    }
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+}
+
+TEST_P(StdPartObjectTest, AReplacingImportDeletesMembersAndNotesButKeepsTheHeader) {
+    for (const PartCase& part : kParts) {
+        SCOPED_TRACE(part.header);
+        const std::string id = First(part.kind);
+        const TextRows before = Dependents(part);
+        auto manager = ReadPart(part.kind, id);
+        ASSERT_TRUE(manager);
+        CEDIObject* object = manager->GetObject();
+        BOOL keep = FALSE;
+        ASSERT_TRUE(object->DeleteDependents(object->GetCurrentRow(), TRUE, keep)) << m_messages->AllTexts();
+        EXPECT_EQ(Dependents(part), Without(before, id));
+        EXPECT_EQ(Rows("COUNT(*)", part.header, std::string(" WHERE ") + part.idColumn + " = '" + id + "'"),
+                  (TextRows{{"1"}}));
+        // Without withSelf nothing goes.
+        const TextRows after = Dependents(part);
+        ASSERT_TRUE(object->DeleteMemberRows(FALSE, keep));
+        EXPECT_EQ(Dependents(part), after);
+    }
+}
+
+TEST_P(StdPartObjectTest, TheNotesListOfAnIdHoldingAQuoteShowsOnlyItsNotes) {
+    // The stored queries live in the configuration tables of the same database, unqualified.
+    const SchemaDdl ddl(TestDriver() == ScratchDatabase::Driver::PostgreSQL ? SqlDialect::PostgreSQL
+                                                                            : SqlDialect::SQLite,
+                        "");
+    DatabaseSetup::Install(m_db->Direct(), ddl, SchemaPart::Configuration);
+    CEDILogicalDB config;
+    ASSERT_TRUE(config.SetDefinition("CONFIG", m_db->DataSource())) << m_messages->AllTexts();
+    ScriptedQueryServices services(&config);
+    // Written into the statement's text, this id would select every note of the table.
+    const std::string id = "X' OR '1";
+    Execute("INSERT INTO " + Qualified("EDISTDSGH") +
+            " (STDID, SEGID, DESCRIPT) VALUES ('D1', 'X'' OR ''1', 'q')");
+    Execute(
+        "INSERT INTO " + Qualified("EDISTDDEH") +
+        " (STDID, DEID, DATATYPE, MINLEN, MAXLEN, DESCRIPT) VALUES ('D1', 'X'' OR ''1', 'CD', 1, 1, 'q')");
+    Execute("INSERT INTO " + Qualified("EDISTDSGN") +
+            " (STDID, SEGID, POSNO, NOTETYPE, PARAGRAPHNO, NOTEDESC) VALUES ('D1', 'X'' OR ''1', 1, 'N', 1, "
+            "'q')");
+    Execute("INSERT INTO " + Qualified("EDISTDCDN") +
+            " (STDID, COMPID, POSNO, NOTETYPE, PARAGRAPHNO, NOTEDESC) VALUES ('D1', 'X'' OR ''1', 1, 'N', 1, "
+            "'q')");
+    for (const PartCase& part : kParts) {
+        for (const std::string& parent : {id, First(part.kind)}) {
+            SCOPED_TRACE(std::string(part.header) + " " + parent);
+            auto manager = ReadPart(part.kind, parent);
+            ASSERT_TRUE(manager) << m_messages->AllTexts();
+            std::vector<std::unique_ptr<CQuery>> lists;
+            ASSERT_TRUE(manager->GetObject()->GetStandardNotes(lists)) << m_messages->AllTexts();
+            ASSERT_EQ(lists.size(), 1u);
+            CQuery& query = *lists[0];
+            EXPECT_EQ(query.GetObjectType(),
+                      part.kind == stdkind::kSegment ? stdkind::kSegmentNotes : stdkind::kCompositeNotes);
+            ASSERT_TRUE(query.Execute(m_system.get(), nullptr, FALSE)) << m_messages->AllTexts();
+            ASSERT_EQ(query.GetRowCount(), 1);
+            EXPECT_EQ(query.GetCellText(0, 1), parent);
+            // Actions on the list's rows are restricted to the same parent.
+            std::vector<void*>* values = nullptr;
+            std::vector<int>* columns = nullptr;
+            std::vector<int>* types = nullptr;
+            query.GetParameterArrays(values, columns, types);
+            ASSERT_EQ(values->size(), 2u);
+            EXPECT_EQ(*static_cast<std::string*>((*values)[1]), parent);
+        }
+    }
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+}
+
+STANDARDS_DB_TEST_SUITE(StdPartObjectTest);
+
+} // namespace

@@ -37,6 +37,11 @@ public:
     // object after the header). TRUE when it was stored with everything imported for it; FALSE otherwise,
     // IsStopped telling a cancel from a failure and GetRecordText holding the record worked on last.
     BOOL ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence);
+    // Imports every record of the object type in a release-migration table file (a full path, tagged
+    // layout) into the system, in file order, with the data set's replace rules and never a question. The
+    // whole file is one transaction: a failure or Cancel leaves the receiving table as it was.
+    BOOL ImportTableFile(int objectType, const std::string& path, CEDILogicalDB* system, BOOL checkExisting,
+                         BOOL replaceWithoutAsking, BOOL updateInPlace);
     // The record read last, line end included.
     std::string& GetRecordText() { return m_strRecordText; }
     BOOL IsStopped() const { return m_bStop; }
@@ -104,6 +109,8 @@ private:
     using KindImport = std::function<BOOL(int kind, CEDIObManager& manager)>;
 
     BOOL DispatchRoot(const std::vector<int>& kinds, int sequence);
+    // The records of the table file's object type, from the current position to the end of the file.
+    BOOL ImportTableRecords(int objectType, CEDIObManager& manager, BOOL updateInPlace);
     // The flags and answers of one root import back as they were before it.
     void ResetRootState();
     BOOL ImportDataFormat(int sequence);

@@ -1,16 +1,16 @@
 // CMainFrame: opening an import file, and importing a file as one object into a system.
 #include "core/EDILogicalDB.h"
 #include "exchange/EIFile.h"
+#include "objmgr/EDIObManager.h"
 #include "platform/base/StrUtil.h"
 #include "services/MessageLog.h"
 #include "shell/ConfigAgent.h"
 #include "shell/EDIApp.h"
 #include "shell/MainFrame.h"
 #include "shell/SelectSystemDlg.h"
+#include "standards/XmlDtdKinds.h"
 
 namespace {
-constexpr const char* kModule = "Mainfrm";
-constexpr UINT kCommandUnavailable = 12037;
 constexpr const char* kDtdExtension = "dtd";
 } // namespace
 
@@ -50,8 +50,12 @@ void CMainFrame::ImportFileIntoSystem(CEIFile& file) {
         file.Close();
         return;
     }
-    // The XML DTD kind takes a DTD file into the system as one object once it is there.
-    if (app->OpenSystem(systemName) != nullptr)
-        GetMessageLog().ReportMessage(kModule, __LINE__, kCommandUnavailable, "Importing an XML DTD file");
+    // A DTD file enters the system as one XML DTD object: its dialog names it, its rows hold the text.
+    if (CEDILogicalDB* system = app->OpenSystem(systemName)) {
+        CEDIObManager manager;
+        manager.m_bAutoDelete = FALSE;
+        if (manager.Init(system, dtdkind::kDtd, nullptr))
+            manager.ImportObjectFile(&file, file.GetPath());
+    }
     file.Close();
 }

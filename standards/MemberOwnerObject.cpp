@@ -6,9 +6,13 @@
 
 IMPLEMENT_DYNAMIC(CMemberOwnerObject, CEDIObject)
 
+CMemberRows CMemberOwnerObject::Members() {
+    return CMemberRows(*this);
+}
+
 BOOL CMemberOwnerObject::DeleteRecord() {
     CEDIObRow* row = GetCurrentRow();
-    CMemberRows members(*this);
+    CMemberRows members = Members();
     const CMemberRows::KeyTexts keys = members.KeysOf(row);
     if (!CEDIObject::DeleteRecord() || !members.CheckNoneHeld(keys))
         return FALSE;
@@ -16,7 +20,7 @@ BOOL CMemberOwnerObject::DeleteRecord() {
 }
 
 BOOL CMemberOwnerObject::RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) {
-    CMemberRows members(*this);
+    CMemberRows members = Members();
     const CMemberRows::KeyTexts oldKeys = members.KeysOf(oldRow);
     const CMemberRows::KeyTexts newKeys = members.KeysOf(newRow);
     if (!CEDIObject::RenameRecord(oldRow, newRow) || !members.CheckNoneHeld(oldKeys))
@@ -28,7 +32,7 @@ BOOL CMemberOwnerObject::RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) {
 BOOL CMemberOwnerObject::Schedule(CEDIObRow* row, Statement statement) {
     const CEDILogicalDB* system = GetLogicalDB();
     if (system != nullptr && system->IsInTransaction()) {
-        CMemberRows members(*this);
+        CMemberRows members = Members();
         return statement(members);
     }
     m_pending.emplace_back(row, std::move(statement));
@@ -38,7 +42,7 @@ BOOL CMemberOwnerObject::Schedule(CEDIObRow* row, Statement statement) {
 BOOL CMemberOwnerObject::Save(BOOL unlock) {
     // Taken before they run: a failed save rolls back, and the action that repeats it schedules them again.
     const auto pending = std::exchange(m_pending, {});
-    CMemberRows members(*this);
+    CMemberRows members = Members();
     for (const auto& [row, statement] : pending)
         if (!statement(members))
             return FALSE;

@@ -21,6 +21,10 @@ public:
     BOOL Save(BOOL unlock) override;
     void DetachRow(CEDIObRow* row) override;
 
+protected:
+    // The member rows a delete or rename reaches: those of the kind's copied part relations.
+    virtual CMemberRows Members();
+
 private:
     using Statement = std::function<BOOL(CMemberRows&)>;
     // Runs at once inside a transaction already open (an import's), otherwise with the row's save; a row

@@ -20,6 +20,10 @@ public:
 
     explicit CMemberRows(CEDIObject& owner);
 
+    // Members the owner's relations do not reach directly (rows held under a member's key), keyed by the
+    // relation's links from the owner's fields.
+    void Add(const RelationDesc& relation) { m_relations.push_back(&relation); }
+
     KeyTexts KeysOf(const CEDIObRow* row) const;
     // FALSE after reporting 11661 when a member record of a kind that is locked (a transaction, segment or
     // element) is held by anyone, and FALSE when the members cannot be read.

@@ -9,6 +9,11 @@
 #include "standards/XLationEntryObjects.h"
 #include "standards/XLationTabPages.h"
 #include "standards/XLationTableObjects.h"
+#include "standards/XMLDTDHeaderObject.h"
+#include "standards/XMLDTDTabPageGeneral.h"
+#include "standards/XMLDTDTabPageView.h"
+#include "standards/XMLDictTabPageGeneral.h"
+#include "standards/XMLDictionaryObject.h"
 
 void RegisterStandardsClasses() {
     // By object type.
@@ -22,9 +27,15 @@ void RegisterStandardsClasses() {
     RegisterObjectClass<CCodelistEntryObject>();
     RegisterObjectClass<CFXTableEntryObject>();
     RegisterObjectClass<CRXTableEntryObject>();
+    RegisterObjectClass<CXMLDictionaryObject>();
+    RegisterObjectClass<CXMLDTDHeaderObject>();
     // By name: the editor pages the page registry names.
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CStdDictTabPageGeneral), RUNTIME_CLASS(CCodeListTabPage),
           RUNTIME_CLASS(CForwardXLationTabPage), RUNTIME_CLASS(CReverseXLationTabPage)})
+        CRuntimeClass::Register(page);
+    for (const CRuntimeClass* page :
+         {RUNTIME_CLASS(CXMLDictTabPageGeneral), RUNTIME_CLASS(CXMLDTDTabPageGeneral),
+          RUNTIME_CLASS(CXMLDTDTabPageView)})
         CRuntimeClass::Register(page);
 }

@@ -1,7 +1,8 @@
 // Walking a whole data format: a raw-data format of 200 records, each with 24 field members of its own and
 // one member structure out of 40 shared ones (5 fields each). Loaded into the compiler's node tree (one node
-// per path, each node requerying the set of its table) against a plain ODBC read of the same rows (one
-// SELECT per table); and made into a fixed standard (create standard and its save) against plain INSERTs of
+// per path, each node requerying the set of its table) and into the map editors' document definition (one
+// element per name, each table's prepared query re-run per element) against a plain ODBC read of the same
+// rows (one SELECT per table); and made into a fixed standard (create standard and its save) against plain INSERTs of
 // as many rows of each standard table. Prints the times, the statements each sent (ours by table) and the
 // ratios.
 #include "bench/support/BenchSystem.h"
@@ -9,6 +10,7 @@
 #include "core/EDILogicalDB.h"
 #include "core/EDIObject.h"
 #include "dataformat/DataFormatKinds.h"
+#include "dataformat/ADFHeaderDetails.h"
 #include "dataformat/ADFTreeNodes.h"
 #include "dataformat/OldADFTree.h"
 #include "objmgr/EDIObManager.h"
@@ -20,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -134,6 +137,34 @@ int main() {
         nodes = tree.GetNodeCount();
     }
 
+    const std::map<std::string, long> nodeStatements = statements;
+    const long nodeTotal = total;
+    std::map<std::string, long> definitionStatements;
+    long definitionTotal = 0;
+    double definition = 0;
+    {
+        auto manager = std::make_unique<CEDIObManager>();
+        manager->m_bAutoDelete = FALSE;
+        const std::string dictionary = kDictionary;
+        const std::string format = kFormat;
+        loaded = loaded && manager->Init(&system, kFormatKind, nullptr) &&
+                 manager->InitSelectionKeys(nullptr, nullptr, FALSE) &&
+                 manager->AddSelection({&dictionary, &format}) && manager->LoadFirst(FALSE);
+        std::vector<CEDIObRow*> rows;
+        loaded = loaded && manager->GetObject()->ReadAllRows(rows) && rows.size() == 1;
+        CEDIObRow* row = loaded ? rows.front() : nullptr;
+        for (int round = 1; round <= kRounds && row; ++round) {
+            statements.clear();
+            total = 0;
+            CADFHeaderDetails details;
+            const auto start = BenchClock::now();
+            loaded = loaded && details.InitLabels(nullptr, dictionary, format, -1) && details.Load(row);
+            definition += SecondsSince(start) / kRounds;
+            definitionStatements = statements;
+            definitionTotal = total;
+        }
+    }
+
     const std::string where = std::string(" WHERE DICTIONARYNAME = '") + kDictionary + "'";
     long plainRows = 0;
     double plain = 0;
@@ -148,12 +179,17 @@ int main() {
 
     std::printf("node tree load (mean of %d): %d records of %d fields and a structure of %d, %d nodes in %.3f s, "
                 "%ld statements:\n",
-                kRounds, kSize.records, kSize.fieldsPerRecord, kFieldsPerStructure, nodes, ours, total);
-    for (const auto& [table, count] : statements)
+                kRounds, kSize.records, kSize.fieldsPerRecord, kFieldsPerStructure, nodes, ours, nodeTotal);
+    for (const auto& [table, count] : nodeStatements)
         std::printf("    %-16s %ld\n", table.c_str(), count);
     std::printf("plain ODBC read of the same tables (mean of %d): %ld rows in %.3f s, 7 statements\n", kRounds,
                 plainRows, plain);
     std::printf("ratio node tree load / plain read: %.2f\n", ours / plain);
+    std::printf("document definition load (mean of %d): %.3f s, %ld statements:\n", kRounds, definition,
+                definitionTotal);
+    for (const auto& [table, count] : definitionStatements)
+        std::printf("    %-16s %ld\n", table.c_str(), count);
+    std::printf("ratio document definition load / plain read: %.2f\n", definition / plain);
 
     // Create standard, once (a second run would ask to replace the standard).
     auto manager = std::make_unique<CEDIObManager>();

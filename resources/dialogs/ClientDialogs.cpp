@@ -21,6 +21,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kListQueryDialog,
     &kListTabPageDialog,
     &kSelectFileFormatDialog,
+    &kMigRelPartialExportDialog,
     &kQueryColumnsPageDialog,
     &kQuerySortPageDialog,
     &kQueryFiltersPageDialog,
@@ -49,6 +50,10 @@ const DialogTemplate* const kClientDialogs[] = {
     &kCodeListPageDialog,
     &kForwardXLationPageDialog,
     &kReverseXLationPageDialog,
+    &kImportXMLDTDDialog,
+    &kXMLDictPageDialog,
+    &kXMLDTDPageDialog,
+    &kXMLDTDViewPageDialog,
 };
 } // namespace
 

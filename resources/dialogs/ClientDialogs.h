@@ -20,6 +20,7 @@ extern const DialogTemplate kEventLogPageDialog;
 extern const DialogTemplate kListQueryDialog;
 extern const DialogTemplate kListTabPageDialog;
 extern const DialogTemplate kSelectFileFormatDialog;
+extern const DialogTemplate kMigRelPartialExportDialog;
 // The query editor, the query list and the prompt dialog of stored queries.
 extern const DialogTemplate kQueryColumnsPageDialog;
 extern const DialogTemplate kQuerySortPageDialog;
@@ -53,6 +54,11 @@ extern const DialogTemplate kStdDictPageDialog;
 extern const DialogTemplate kCodeListPageDialog;
 extern const DialogTemplate kForwardXLationPageDialog;
 extern const DialogTemplate kReverseXLationPageDialog;
+// The import dialog and pages of XML dictionaries and XML DTDs.
+extern const DialogTemplate kImportXMLDTDDialog;
+extern const DialogTemplate kXMLDictPageDialog;
+extern const DialogTemplate kXMLDTDPageDialog;
+extern const DialogTemplate kXMLDTDViewPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -25,6 +25,9 @@ constexpr std::array kDataformatStrings = {
                        "format before continuing."},
     StringEntry{12086, "0,3,0,0,Field \"%s\" was not found.  Full path is \"%s\".  Please correct the data "
                        "format before continuing."},
+    // Loading a data format's document definition
+    StringEntry{11701, "0,3,0,0,Invalid member type was encountered in the \"%s\"  database table.  Invalid value "
+                       "is \"%s\"."},
     // Raw data warnings
     StringEntry{16340,
                 "0,3,0,0,WARNING: The \"%s\" Special Record/Field, \"%s\" is not part of this data format."},

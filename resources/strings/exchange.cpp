@@ -4,6 +4,20 @@
 
 namespace {
 constexpr std::array kExchangeStrings = {
+    // Release migration
+    StringEntry{10652, "0,1,0,0,The migration control file \"%s\" does not exist in path \"%s\".  Unable to "
+                       "perform migration."},
+    StringEntry{10653, "0,1,0,0,The \"%s\" database was not successfully exported to migration path \"%s\".  "
+                       "Unable to perform migration."},
+    StringEntry{10654, "0,1,0,0,The data source \"%s\" was not found or does not contain data that can be "
+                       "migrated.  Migration terminated."},
+    StringEntry{10655, "0,1,0,0,The data source \"%s\" has not been migrated.  Migration terminated."},
+    StringEntry{10656, "0,3,0,0,The %s is has not been migrated to path \"%s\".  Unable to import some data "
+                       "into system \"%s\"."},
+    StringEntry{10657, "3,2,0,0,The \"%s\" data was previously exported.  Do you want to replace it?\n"},
+    StringEntry{10691,
+                "The database \"%s\" was partially exported previously.  Do you want to finish exporting "
+                "the database or start over (replace)?"},
     // Record layouts
     StringEntry{14304, "0,3,2,0,The maximum length has not been specified for data member \"%s\" in object "
                        "type \"%s\".  Contact support."},
@@ -52,6 +66,7 @@ constexpr std::array kExchangeStrings = {
     StringEntry{14357, "0,1,2,0,The existing export file is the wrong format.  File Name: %s."},
     StringEntry{14358, "0,1,2,0,An undefined tabletype was encountered in a 1B1 table record.  Valid table "
                        "types are 'V', 'T', or 'R'.  The record specifies \"%s\"."},
+    StringEntry{14359, "0,1,2,0,An invalid migration file was encountered.  File is named \"%s\"."},
 };
 } // namespace
 

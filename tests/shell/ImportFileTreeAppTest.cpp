@@ -3,6 +3,7 @@
 // second is damaged stores the first only and says why in the Execution Status Window; objects dragged
 // onto a list window of a system are imported into that system.
 #include "core/EDILogicalDB.h"
+#include "editor/CtlText.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/FileDialog.h"
@@ -18,6 +19,7 @@
 #include "shell/SelectSystemDlg.h"
 #include "shell/TreeDoc.h"
 #include "shell/TreeFrame.h"
+#include "standards/ImportXMLDTDDlg.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
@@ -238,8 +240,8 @@ TEST_F(ImportFileTreeApp, ObjectsDroppedOnAListWindowGoIntoItsSystem) {
     EXPECT_EQ(RunProgram(), 0);
 }
 
-// A DTD file is imported into a system as one object, never shown as a tree; until the XML DTD kind can
-// take it, the system is chosen and the import says that it is not available.
+// A DTD file is imported into a system as one object, never shown as a tree: the system is chosen and the
+// XML DTD's import dialog proposes the file's title as the DTD name; Cancel imports nothing.
 TEST_F(ImportFileTreeApp, ADtdFileGoesIntoTheChosenSystem) {
     m_app.whileRunning = [](RunningApp<CEDIApp>& app) {
         const std::string path = testenv::MakeTempDir("dtd") + "/order.DTD";
@@ -252,14 +254,19 @@ TEST_F(ImportFileTreeApp, ADtdFileGoesIntoTheChosenSystem) {
         });
         scripts.On(CSelectSystemDlg::kTemplateId,
                    [](CWnd& open) { open.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
+        std::string proposed;
+        scripts.On(CImportXMLDTDDlg::kTemplateId, [&proposed](CWnd& open) {
+            proposed = CtlGetWindowText(*open.GetDlgItem(CImportXMLDTDDlg::kNameEdit));
+            open.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        });
         LetLoginConnect(scripts);
         app.GetMainFrame()->SendMessage(WM_COMMAND, kOpenImportFile);
         ui::ProcessPendingEvents();
         EXPECT_EQ(ActiveTreeView(app), nullptr);
         EXPECT_EQ(scripts.opened, (std::vector<UINT>{kFileDialogScriptId, CSelectSystemDlg::kTemplateId,
-                                                     CLoginDlg::kTemplateId}));
-        EXPECT_EQ(app.BoxTexts(),
-                  Texts{"Importing an XML DTD file is not available in this version of VL Client."});
+                                                     CLoginDlg::kTemplateId, CImportXMLDTDDlg::kTemplateId}));
+        EXPECT_EQ(proposed, "ORDER");
+        EXPECT_EQ(app.BoxTexts(), Texts{});
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -13,6 +13,8 @@
 #include "platform/grid/GridTestDriver.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
@@ -21,19 +23,25 @@
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
+#include "standards/ImportXMLDTDDlg.h"
 #include "standards/StandardsKinds.h"
 #include "standards/StdDictTabPageGeneral.h"
 #include "standards/XLationTabPages.h"
+#include "standards/XMLDTDTabPageGeneral.h"
+#include "standards/XMLDTDTabPageView.h"
+#include "standards/XMLDictTabPageGeneral.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/StandardsFixture.h"
+#include "tests/support/TestEnvironment.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +54,9 @@ constexpr int kCodeListsTab = 4;
 constexpr int kEnvelopeStandardsTab = 5;
 constexpr int kForwardTablesTab = 4;
 constexpr int kReverseTablesTab = 5;
+constexpr int kXmlDictionariesTab = 0;
+constexpr int kDtdsTab = 1;
+constexpr UINT kOpenImportFile = 32803;
 using TextRows = std::vector<std::vector<std::string>>;
 
 TextRows StoredRows(const std::string& sql) {
@@ -358,6 +369,121 @@ TEST_F(StandardsPagesAppTest, AnEnvelopeStandardShowsTheDictionaryPageWithoutEnv
         for (int id : {int(P::kNameEdit), int(P::kSegmentsButton), int(P::kElementsButton)})
             EXPECT_TRUE(Visible(*page, id)) << id;
         guitest::Screenshot(*app.GetMainFrame(), "standards_envelope_124");
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// A DTD file imported with the program's import command is stored under the name and dictionary the import
+// dialog proposes (the file's title, the only XML dictionary), opens from the XML list on its General page
+// with its key locked, and its View page shows the file, each line once.
+TEST_F(StandardsPagesAppTest, AnImportedDtdOpensFromTheListAndItsViewShowsTheFile) {
+    StoredRows("INSERT INTO EDIXMLDICT (DICT, DESCRIPT) VALUES ('XD', 'Orders')");
+    const std::string file = "<!-- " + std::string(600, 'c') + " -->\n<!ELEMENT order (line+)>\n" +
+                             "<!ELEMENT line (#PCDATA)>\n<!ATTLIST line no CDATA #REQUIRED>";
+    const std::string path = testenv::MakeTempDir("dtdimport") + "/Order.dtd";
+    std::ofstream(path, std::ios::binary) << file;
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        CEDIListTabView* list = OpenList(app, "XML", kDtdsTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(app.GetMainFrame()->SelectProject(kSystem));
+        {
+            using D = CImportXMLDTDDlg;
+            ScriptedDialogs scripts;
+            scripts.On(kFileDialogScriptId, [&path](CWnd& open) {
+                auto& dialog = dynamic_cast<CFileDialog&>(open);
+                dialog.SetPathName(path);
+                dialog.EndDialog(IDOK);
+            });
+            scripts.On(D::kTemplateId, [](CWnd& dialog) {
+                EXPECT_EQ(dialog.GetDlgItemText(D::kNameEdit), "ORDER");
+                EXPECT_EQ(dialog.GetDlgItemText(D::kDictionaryList), "XD");
+                dialog.GetDlgItem(D::kRootElementEdit)->SetWindowText("order");
+                guitest::Screenshot(dialog, "xmldtd_import_326");
+                dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            });
+            app.GetMainFrame()->SendMessage(WM_COMMAND, kOpenImportFile);
+            ui::ProcessPendingEvents();
+            EXPECT_EQ(scripts.opened, (std::vector<UINT>{kFileDialogScriptId, D::kTemplateId}));
+        }
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{"File import completed successfully."});
+        EXPECT_EQ(StoredRows("SELECT DICT, NAME, ROOTELEM FROM EDIDTDHDR"),
+                  (TextRows{{"XD", "ORDER", "order"}}));
+        EXPECT_EQ(StoredRows("SELECT COUNT(*) FROM EDIDTD WHERE NAME = 'ORDER'"), (TextRows{{"6"}}));
+
+        CEDIEditTabView* editor = RunListAction(app, *list, kDtdsTab, CEDIObManager::actionOpen, "XD");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_EQ(editor->GetPageCount(), 3);
+        using G = CXMLDTDTabPageGeneral;
+        auto* general = dynamic_cast<G*>(editor->GetPage(0));
+        ASSERT_NE(general, nullptr);
+        EXPECT_EQ(general->GetDlgItemText(G::kNameEdit), "ORDER");
+        EXPECT_EQ(general->GetDlgItemText(G::kRootElementEdit), "order");
+        EXPECT_FALSE(Visible(*general, G::kNameMarker));
+        EXPECT_FALSE(Visible(*general, G::kDictionaryMarker));
+        guitest::Screenshot(*app.GetMainFrame(), "xmldtd_general_224");
+        ASSERT_TRUE(editor->SelectPage(1));
+        ui::ProcessPendingEvents();
+        auto* view = dynamic_cast<CXMLDTDTabPageView*>(editor->GetPage(1));
+        ASSERT_NE(view, nullptr);
+        // Every line once, as the edit gives its lines back.
+        std::string shown;
+        for (char c : file + "\n")
+            shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        EXPECT_EQ(view->GetDlgItemText(CXMLDTDTabPageView::kTextEdit), shown);
+        guitest::Screenshot(*app.GetMainFrame(), "xmldtd_view_327");
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// A new XML dictionary is named on its General page (in capitals, the key marker shown while it is new) and
+// stored; a new DTD's dictionary list then offers every XML dictionary of the system.
+TEST_F(StandardsPagesAppTest, ANewXmlDictionaryIsStoredAndOfferedToANewDtd) {
+    StoredRows("INSERT INTO EDIXMLDICT (DICT, DESCRIPT) VALUES ('XD', 'Orders')");
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using P = CXMLDictTabPageGeneral;
+        CEDIListTabView* list = OpenList(app, "XML", kXmlDictionariesTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor = RunListAction(app, *list, kXmlDictionariesTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<P*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(Visible(*page, P::kNameMarker));
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        ui::TypeText(*page->GetDlgItem(P::kNameEdit), "xn");
+        page->GetDlgItem(P::kDescriptionEdit)->SetWindowText("Invoices");
+        guitest::Screenshot(*app.GetMainFrame(), "xmldict_general_331");
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT DICT, DESCRIPT FROM EDIXMLDICT ORDER BY DICT"),
+                  (TextRows{{"XD", "Orders"}, {"XN", "Invoices"}}));
+        CloseEditor(*editor);
+
+        list = OpenList(app, "XML", kDtdsTab);
+        ASSERT_NE(list, nullptr);
+        editor = RunListAction(app, *list, kDtdsTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        using G = CXMLDTDTabPageGeneral;
+        auto* general = dynamic_cast<G*>(editor->GetPage(0));
+        ASSERT_NE(general, nullptr);
+        auto* combo = dynamic_cast<CComboBox*>(general->GetDlgItem(G::kDictionaryCombo));
+        ASSERT_NE(combo, nullptr);
+        std::vector<std::string> offered;
+        for (int i = 0; i < combo->GetCount(); ++i) {
+            std::string text;
+            combo->GetLBText(i, text);
+            offered.push_back(text);
+        }
+        EXPECT_EQ(offered, (std::vector<std::string>{"XD", "XN"}));
+        EXPECT_TRUE(Visible(*general, G::kNameMarker));
+        EXPECT_TRUE(Visible(*general, G::kDictionaryMarker));
+        editor->GetDocument()->SetModifiedFlag(FALSE);
         CloseEditor(*editor);
     };
     EXPECT_EQ(RunProgram(), 0);

@@ -1,7 +1,8 @@
 # Standard dictionaries, code lists and translation tables: the length rules (unit), the objects' checks,
 # computed fields and cascades on SQLite (db) and on the PostgreSQL test server (pg), and their pages in
 # the running program (gui).
-vl_add_gtest(standards_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/XLationLengthsTest.cpp)
+vl_add_gtest(standards_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/XLationLengthsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DtdTextRowsTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_STANDARDS_DB_SOURCES
@@ -12,6 +13,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/StdDictObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/XLationTableObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StandardsCascadeTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/XmlDtdObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StdPartObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StdSegmentDetailsTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/QueryDbFixture.cpp)

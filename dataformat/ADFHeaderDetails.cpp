@@ -1,0 +1,266 @@
+#include "dataformat/ADFHeaderDetails.h"
+
+#include "core/EDIObRow.h"
+#include "core/EDIObSet.h"
+#include "core/EDIObject.h"
+#include "core/TypedValue.h"
+#include "dataformat/ADFDetailsLevels.h"
+#include "dataformat/ADFRowColumns.h"
+#include "dataformat/ADFTreeNode.h"
+#include "platform/base/StringTable.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
+
+IMPLEMENT_DYNCREATE(CADFHeaderDetails, CDocumentDetail)
+
+namespace {
+constexpr const char* kSourceName = "ADFHeaderDetails.cpp";
+constexpr UINT kInvalidMemberType = 11701;
+constexpr const char* kDataFormatType = "F";
+
+// The use images: normal, expanded, repeating, expanded repeating, error (0 leaves one unset).
+using UseImages = std::array<int, 5>;
+constexpr UseImages kRecordUseImages{8, 9, 10, 11, 12};
+constexpr UseImages kLoopUseImages{13, 14, 15, 16, 17};
+constexpr UseImages kFieldUseImages{0, 1, 0, 0, 2};
+constexpr UseImages kStructureUseImages{3, 4, 5, 6, 7};
+
+void SetImages(CElementChild& use, const UseImages& images) {
+    for (int which = eiNormal; which <= eiError; ++which)
+        if (images[std::size_t(which)] != 0 || which == eiNormal)
+            use.SetImage(which, images[std::size_t(which)]);
+}
+
+// Fills a use from its member row: members of formats and loops carry the repeat flag and their record or
+// loop images; members of records and structures are fields (once each) or structures with a maximum use.
+void FillUse(CElementChild& use, CADFHeaderDetails::Kind owner, CEDIObSet& row, const std::string& type) {
+    if (owner == CADFHeaderDetails::header || owner == CADFHeaderDetails::loop) {
+        use.SetMemberType(1);
+        use.SetFlags(0);
+        if (ColumnNumber(row, "INFLOOP") == 1)
+            use.SetRepeating(TRUE);
+        else
+            use.SetMaxUse(int(ColumnNumber(row, "MAXUSE")));
+        SetImages(use, type == adf::kRecordMember ? kRecordUseImages : kLoopUseImages);
+    } else if (type == adf::kFieldMember) {
+        use.SetMemberType(0);
+        use.SetFlags(0);
+        SetImages(use, kFieldUseImages);
+    } else {
+        use.SetMemberType(1);
+        use.SetFlags(1);
+        use.SetMaxUse(int(ColumnNumber(row, "MAXUSE")));
+        SetImages(use, kStructureUseImages);
+    }
+}
+} // namespace
+
+CADFHeaderDetails::CADFHeaderDetails() = default;
+
+CADFHeaderDetails::~CADFHeaderDetails() {
+    Reset();
+}
+
+BOOL CADFHeaderDetails::InitLabels(CWnd* progress, const std::string& dictionaryName,
+                                   const std::string& definitionName, int documentValue) {
+    if (!CDocumentDetail::InitLabels(progress, dictionaryName, definitionName, documentValue))
+        return FALSE;
+    for (std::size_t k = 0; k < kindCount; ++k) {
+        m_kindLabels[k] = LoadString(kADFDetailsLevels[k].kindLabel);
+        m_memberLabels[k] = kADFDetailsLevels[k].memberLabel ? LoadString(kADFDetailsLevels[k].memberLabel) : "";
+    }
+    SetDisplayName(m_kindLabels[header]);
+    SetTypeName(kDataFormatType);
+    return TRUE;
+}
+
+BOOL CADFHeaderDetails::Load(CEDIObRow* row) {
+    SendLoadKind();
+    SendLoadNames();
+    SendLoadPhase(m_kindLabels[CADFHeaderDetails::header], FALSE);
+    SendLoadItem(GetDefinitionName());
+    auto root = std::make_unique<CElement>();
+    root->SetTypeAndLabel(etRoot, elDataFormat);
+    BOOL ok = root->SetName(GetDefinitionName());
+    if (ok && row) {
+        root->SetDescription(RowColumnText(row, "DESCRIPT"));
+    } else if (ok) {
+        root->SetUndefined();
+    }
+    CElement* rootElement = root.get();
+    SetRootElement(std::move(root));
+    SetSetting(1, 18);
+    SetSetting(2, 19);
+    SetSetting(3, 20);
+    if (ok && row) {
+        m_pContext = row->GetObject()->GetContext();
+        SendLoadPhase(m_memberLabels[CADFHeaderDetails::header], TRUE);
+        ok = ReadMembers(CADFHeaderDetails::header, GetDefinitionName(), *rootElement);
+        if (ok) {
+            rootElement->SetExpanded();
+            if (!IsCancelled())
+                ok = LoadMembers(row);
+        }
+    }
+    CloseTables();
+    m_pContext = nullptr;
+    if (!ok)
+        Reset();
+    return ok;
+}
+
+BOOL CADFHeaderDetails::LoadMembers(CEDIObRow* row) {
+    if (row == nullptr)
+        return TRUE;
+    for (int kind = CADFHeaderDetails::header; kind < kindCount; ++kind) {
+        if (IsCancelled())
+            return TRUE;
+        if (!ExpandKind(Kind(kind)))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CADFHeaderDetails::ExpandKind(Kind kind) {
+    ElementMap& map = m_elements[kind];
+    const BOOL hasMembers = kADFDetailsLevels[kind].memberKind != 0;
+    if (!hasMembers && !map.empty())
+        SendLoadPhase(m_kindLabels[kind], FALSE);
+    // A structure may name structures that sort before it: after the map grows the walk starts again and
+    // skips what is read already.
+    for (BOOL restart = TRUE; restart;) {
+        restart = FALSE;
+        for (auto& [name, element] : map) {
+            if (IsCancelled())
+                return TRUE;
+            if (element->IsExpanded() || element->IsLoaded())
+                continue;
+            if (hasMembers)
+                SendLoadPhase(m_kindLabels[kind], FALSE);
+            SendLoadItem(name);
+            const std::size_t sizeBefore = map.size();
+            if (!ReadOwnRow(kind, *element))
+                return FALSE;
+            element->SetLoaded();
+            if (hasMembers) {
+                SendLoadPhase(m_memberLabels[kind], TRUE);
+                if (!ReadMembers(kind, name, *element))
+                    return FALSE;
+                element->SetExpanded();
+            }
+            if (map.size() != sizeBefore) {
+                restart = TRUE;
+                break;
+            }
+        }
+    }
+    m_ownTables[kind].reset();
+    m_memberTables[kind].reset();
+    return TRUE;
+}
+
+BOOL CADFHeaderDetails::ReadOwnRow(Kind kind, CElement& element) {
+    const ADFDetailsLevel& level = kADFDetailsLevels[kind];
+    CEDIObSet* set = Query(m_ownTables[kind], level.ownKind, level.nameField, element.GetName());
+    if (set == nullptr)
+        return FALSE;
+    if (set->IsEOF()) {
+        element.SetUndefined();
+        return TRUE;
+    }
+    if (!element.SetDescription(ColumnText(*set, "DESCRIPT")))
+        return FALSE;
+    if (kind == field) {
+        const std::string length = std::to_string(ColumnNumber(*set, "FIELDLEN"));
+        return element.SetAttributes(ColumnText(*set, "DATATYPE"), length, length, nullptr, nullptr, 0);
+    }
+    return TRUE;
+}
+
+BOOL CADFHeaderDetails::ReadMembers(Kind kind, const std::string& owner, CElement& element) {
+    const ADFDetailsLevel& level = kADFDetailsLevels[kind];
+    CEDIObSet* set = Query(m_memberTables[kind], level.memberKind, adf::kOwnerNameField, owner);
+    if (set == nullptr)
+        return FALSE;
+    for (; !set->IsEOF(); set->MoveNext()) {
+        if (IsCancelled())
+            return TRUE;
+        const std::string type = ColumnText(*set, "MEMBERTYPE");
+        CElement* member = nullptr;
+        if (!GetMemberElement(member, *m_memberTables[kind], type, ColumnText(*set, "MEMBERNAME")))
+            return FALSE;
+        auto use = std::make_unique<CElementChild>();
+        use->SetElement(member);
+        FillUse(*use, kind, *set, type);
+        if (!element.AddChild(use.release()))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CADFHeaderDetails::GetMemberElement(CElement*& element, CEDIObject& members, const std::string& memberType,
+                                         const std::string& memberName) {
+    element = nullptr;
+    for (std::size_t k = 0; k < kindCount; ++k) {
+        const ADFDetailsLevel& level = kADFDetailsLevels[k];
+        if (memberType != level.memberType)
+            continue;
+        std::unique_ptr<CElement>& slot = m_elements[k][memberName];
+        if (!slot) {
+            auto made = std::make_unique<CElement>();
+            made->SetTypeAndLabel(level.elementType, level.labelId);
+            if (!made->SetName(memberName)) {
+                m_elements[k].erase(memberName);
+                return FALSE;
+            }
+            slot = std::move(made);
+        }
+        element = slot.get();
+        return TRUE;
+    }
+    GetMessageLog().ReportMessage(kSourceName, __LINE__, kInvalidMemberType, members.GetTableName(TRUE),
+                                  memberType);
+    return FALSE;
+}
+
+CElement* CADFHeaderDetails::FindElement(Kind kind, const std::string& name) const {
+    const auto found = m_elements[kind].find(name);
+    return found == m_elements[kind].end() ? nullptr : found->second.get();
+}
+
+CEDIObSet* CADFHeaderDetails::Query(std::unique_ptr<CEDIObject>& table, int objectKind, int nameField,
+                                    const std::string& name) {
+    if (!table) {
+        auto object = std::make_unique<CEDIObject>();
+        if (!object->Create(m_pContext, objectKind, nullptr, nullptr, FALSE))
+            return nullptr;
+        CEDIObSet& set = *object->GetObSet();
+        const std::vector<int> columns{object->GetFieldColumn(adf::kDictionaryField),
+                                       object->GetFieldColumn(nameField)};
+        if (!RunWithRetry(kSourceName, __LINE__, [&] {
+                return set.SetFilter(columns, {tcText, tcText}, TRUE) && set.SetSortOrder({}, {}, TRUE);
+            }))
+            return nullptr;
+        table = std::move(object);
+    }
+    CEDIObSet& set = *table->GetObSet();
+    const std::string& dictionary = GetDictionaryName();
+    const BOOL ran = RunWithRetry(kSourceName, __LINE__,
+                                  [&] { return set.SetParameterValues({&dictionary, &name}); }) &&
+                     set.OpenOrRequery(CRecordset::forwardOnly, CRecordset::readOnly);
+    return ran ? &set : nullptr;
+}
+
+void CADFHeaderDetails::CloseTables() {
+    for (std::unique_ptr<CEDIObject>& table : m_ownTables)
+        table.reset();
+    for (std::unique_ptr<CEDIObject>& table : m_memberTables)
+        table.reset();
+}
+
+void CADFHeaderDetails::Reset() {
+    CloseTables();
+    CDocumentDetail::Reset();
+    for (ElementMap& map : m_elements)
+        map.clear();
+}

@@ -1,0 +1,105 @@
+// CMigrateRelease: carries a client's configuration database and its systems' tables from one client
+// release to another through a migration folder. The export writes one tagged table file per table into
+// the folder's data-set folders and records in the control file "VLClient.mig" how far it got, so that a
+// later run resumes with the missing tables; the import reads the table files of a completely exported
+// data set back into the configuration database or a receiving system.
+#pragma once
+
+#include "exchange/MigrationChoice.h"
+#include "exchange/MigrationDataSet.h"
+#include "platform/base/Object.h"
+#include "platform/base/Types.h"
+
+#include <span>
+#include <string>
+
+class CEDILogicalDB;
+class IMigrationSystems;
+
+class CMigrateRelease : public CObject {
+public:
+    static constexpr const char* kSourceName = "Migrate";
+    static constexpr const char* kControlFileName = "VLClient.mig";
+    static constexpr const char* kSection = "Release Migration";
+    static constexpr std::size_t kTableStatusLength = 60;
+    // Values longer than this are cut to it.
+    static constexpr std::size_t kValueLength = 199;
+
+    explicit CMigrateRelease(IMigrationSystems& systems);
+
+    // Carries out the chosen migration and writes the result line; TRUE when everything succeeded.
+    BOOL Run(const MigrationChoice& choice);
+
+    // ---- export ----
+    BOOL ExportConfiguration();
+    BOOL ExportSystem(const std::string& systemName);
+
+    // ---- import ----
+    BOOL ImportConfiguration();
+    BOOL ImportSystem();
+
+    // ---- the control file ----
+    BOOL LocateControlFile();
+    // FALSE (value empty) when the control file cannot be located.
+    BOOL ReadControlString(const std::string& key, std::string& value, const std::string& defaultValue);
+    int ReadControlInt(const std::string& key, int defaultValue);
+    BOOL WriteControlString(const std::string& key, const std::string& value);
+
+    static std::string EmptyTableStatus() { return std::string(kTableStatusLength, 'N'); }
+
+private:
+    struct SystemEntry {
+        std::string path; // the recorded folder name, made a full path by WriteSystemEntry
+        std::string status = "N";
+        std::string runtimeStatus = "N";
+        std::string custtimeStatus = "N";
+        std::string runtimeTables = EmptyTableStatus();
+        std::string custtimeTables = EmptyTableStatus();
+    };
+
+    // The entry recorded for the system (the last one of that name); an empty path when there is none.
+    BOOL FindSystemEntry(const std::string& systemName, SystemEntry& entry);
+    // A new entry and its folder, or the recorded folder entered; entry.path becomes its full path.
+    BOOL WriteSystemEntry(const std::string& systemName, SystemEntry& entry);
+    BOOL ResolvePreviousExport(const std::string& systemName, SystemEntry& entry);
+    BOOL VerifyDataSet(std::span<const MigrationDataSet> rows, const std::string& folder,
+                       const char* subFolder, std::string& status, const std::string& statusKey,
+                       std::string& tables, const std::string& tablesKey);
+    BOOL VerifyTableFile(char& tableStatus, const std::string& folder, const char* shortName);
+    BOOL ExportDataSet(std::span<const MigrationDataSet> rows, CEDILogicalDB* database,
+                       const std::string& folder, const char* subFolder, std::string& status,
+                       const std::string& statusKey, std::string& tables, const std::string& tablesKey);
+    BOOL ExportTable(const MigrationDataSet& row, CEDILogicalDB* database, const std::string& folder);
+    // The data source's entry, read for the import; the path is checked to name a system folder.
+    BOOL ReadSystemEntry(SystemEntry& entry);
+    BOOL ImportDataSet(const std::string& folder, std::span<const MigrationDataSet> rows,
+                       const std::string& tables, CEDILogicalDB* database);
+    BOOL ImportTable(const MigrationDataSet& row, const std::string& folder, CEDILogicalDB* database);
+    CEDILogicalDB* AttachSystem(const std::string& systemName);
+    void DetachSystem(CEDILogicalDB* system);
+    BOOL AskReplaceExport(std::string& status, const std::string& name);
+    BOOL AskPartialExport(std::string& status, const std::string& systemName);
+    void ShowProgress(const std::string& name, BOOL exporting);
+    void ShowResult(BOOL success);
+
+    // Whether the table takes part for a database of that host release.
+    static bool TakesPart(const MigrationDataSet& row, CEDILogicalDB* database);
+    // A table-status string of exactly the table-status length.
+    static std::string TableStatus(std::string text);
+    // "N" when both letters are "N", "Y" when both are "Y", else "P".
+    static std::string CombinedStatus(const std::string& first, const std::string& second);
+    // The letter of a verified data set: "Y" when every row's character is 'Y', "N" when none is.
+    static std::string DataSetStatus(const std::string& tables, std::size_t rows);
+    // TRUE for a recorded system folder: one name directly below the migration path.
+    static bool IsSystemFolderName(const std::string& name);
+
+    IMigrationSystems& m_systems;
+    MigrationChoice m_choice;
+    int m_nEntryCount = 0;
+    BOOL m_bOutputBegun = FALSE;
+    BOOL m_bConnectedHere = FALSE;
+    std::string m_strControlFile;
+    std::string m_strEntryNumber;
+    // Object types whose table file this run imported already (a table standing twice is read once).
+    std::vector<int> m_importedTypes;
+};

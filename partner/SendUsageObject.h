@@ -1,0 +1,16 @@
+// CSendUsageObject: a send usage (kind 202). Its validation byte is stored packed and edited as parts; a
+// save of an edited usage stamps the change.
+#pragma once
+
+#include "core/EDIObject.h"
+
+class CSendUsageObject : public CEDIObject {
+    DECLARE_DYNCREATE(CSendUsageObject)
+
+public:
+    int GetFieldLength(int field, CEDIObRow* row) override;
+    BOOL ValidateRow(CEDIObRow* row) override;
+    BOOL Save(BOOL unlock) override;
+    BOOL FetchRowValues(CEDIObRow* row) override;
+    BOOL StoreRowValues(CEDIObRow* row, BOOL all) override;
+};

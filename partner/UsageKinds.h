@@ -1,0 +1,43 @@
+// Field and relation numbers of the send usage (kind 202) and the receive usage (kind 203).
+#pragma once
+
+#include <cstddef>
+
+namespace usage {
+inline constexpr int kSendUsageKind = 202;
+inline constexpr int kReceiveUsageKind = 203;
+
+namespace rcv {
+inline constexpr int kSenderNickname = 0;
+inline constexpr int kRoutingKey = 3;
+inline constexpr int kRoutingFlag = 4;
+inline constexpr int kEnvelopeProfile = 6;
+inline constexpr int kValidationByte = 15;
+inline constexpr int kIdentifier = 19;
+inline constexpr int kSender = 20;
+inline constexpr int kReceiver = 21;
+inline constexpr int kAgency = 22;
+inline constexpr int kVersion = 23;
+inline constexpr int kRelease = 24;
+inline constexpr int kOverlayCheck = 25;
+inline constexpr int kUnexpectedFieldCheck = 26;
+inline constexpr int kUnexpectedSegmentCheck = 27;
+inline constexpr int kSwitchRouting = 28;
+inline constexpr int kLevel = 29;
+inline constexpr int kStampRelation = 16;
+inline constexpr std::size_t kStampPosition = 28;
+} // namespace rcv
+
+namespace snd {
+inline constexpr int kInternalId = 0;
+inline constexpr int kDataFormat = 2;
+inline constexpr int kReceiverNickname = 3;
+inline constexpr int kEnvelopeProfile = 5;
+inline constexpr int kValidationByte = 14;
+inline constexpr int kEnforceHierarchy = 23;
+inline constexpr int kStructureDataCheck = 24;
+inline constexpr int kLevel = 25;
+inline constexpr int kStampRelation = 18;
+inline constexpr std::size_t kStampPosition = 14;
+} // namespace snd
+} // namespace usage

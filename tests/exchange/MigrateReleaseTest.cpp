@@ -1,0 +1,356 @@
+// Release migration without the wizard: the choices it would make are given, a system is exported into a
+// migration folder and imported into another system; earlier, partial and damaged exports are resumed or
+// replaced as the control file and the folder say, and a recorded path never leads out of the folder.
+#include "exchange/MigrateRelease.h"
+#include "core/EDIDatabase.h"
+#include "exchange/MigRelDlgPartialExport.h"
+#include "exchange/MigrationSystems.h"
+#include "platform/base/PrivateProfile.h"
+#include "platform/ui/DialogScripts.h"
+#include "services/MessageLog.h"
+#include "tests/exchange/ImportFixture.h"
+#include "tests/services/MessageLogFakes.h"
+#include "tests/support/TestEnvironment.h"
+#include "tools/schema/DatabaseSetup.h"
+#include "tools/schema/SchemaDdl.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr UINT kSystemEntryUnusable = 10654;
+constexpr const char* kSection = "Release Migration";
+
+// The systems of the test by name; none is connected for the migration alone.
+class TestSystems : public IMigrationSystems {
+public:
+    std::map<std::string, CEDILogicalDB*> systems;
+    CEDILogicalDB* config = nullptr;
+    CEDILogicalDB* GetConfigDatabase() override { return config; }
+    CEDILogicalDB* AttachSystem(const std::string& name, BOOL& connectedHere) override {
+        connectedHere = FALSE;
+        const auto found = systems.find(name);
+        return found == systems.end() ? nullptr : found->second;
+    }
+    void ReleaseSystem(CEDILogicalDB*) override {}
+};
+
+std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string Statuses(std::size_t done, char rest = 'N') {
+    return std::string(done, 'Y') + std::string(CMigrateRelease::kTableStatusLength - done, rest);
+}
+
+class MigrationScenario : public StatusWindowSystemsTest {
+protected:
+    void SetUp() override {
+        StatusWindowSystemsTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        std::string whyNot;
+        m_second = ImportSystem::Create("SECOND", whyNot);
+        ASSERT_NE(m_second, nullptr) << whyNot;
+        m_source->AddStandard();
+        m_source->AddDataFormat();
+        m_source->AddPartners();
+        m_source->AddMap();
+        // The values the map editor stores; an export writes defaults where a row holds none.
+        m_source->Execute("UPDATE " + m_source->Db().Qualified("EDIMAPHEAD") +
+                          " SET COMPREQD = 'N', CMPCHK = 'N', MAPBASE = 'S'");
+        m_second->AddPartners();
+        m_systems.systems = {{"SOURCE", &m_source->Logical()},
+                             {"SECOND", &m_second->Logical()},
+                             {"TARGET", &m_target->Logical()}};
+        m_path = testenv::MakeTempDir("migration") + "/mig";
+        fs::create_directories(m_path);
+        // What the wizard writes into a migration path it has just made.
+        ASSERT_TRUE(WritePrivateProfileString(kSection, "Version", "040100", ControlFile()));
+    }
+
+    // A new configuration database, made as the schema tool makes it.
+    std::unique_ptr<ImportSystem> NewConfiguration(const std::string& name) {
+        std::string whyNot;
+        std::unique_ptr<ImportSystem> config = ImportSystem::Create(name, whyNot);
+        EXPECT_NE(config, nullptr) << whyNot;
+        if (!config)
+            return nullptr;
+        const bool postgres = TestDriver() == ScratchDatabase::Driver::PostgreSQL;
+        DatabaseSetup::Install(
+            config->Db().Direct(),
+            SchemaDdl(postgres ? SqlDialect::PostgreSQL : SqlDialect::SQLite, config->Db().Qualifier()),
+            SchemaPart::Configuration);
+        return config;
+    }
+
+    std::string ControlFile() const { return m_path + "/VLClient.mig"; }
+    std::string Key(const std::string& key) const {
+        return GetPrivateProfileString(kSection, key, "<missing>", ControlFile());
+    }
+
+    BOOL Export(std::vector<std::string> systems, int parts = MigrationChoice::kBothParts) {
+        MigrationChoice choice;
+        choice.what = MigrationChoice::kSystemData;
+        choice.parts = parts;
+        choice.path = m_path;
+        choice.systems = std::move(systems);
+        CMigrateRelease migration(m_systems);
+        return migration.Run(choice);
+    }
+
+    BOOL Import(const std::string& source, const std::string& receiving) {
+        MigrationChoice choice;
+        choice.import = true;
+        choice.what = MigrationChoice::kSystemData;
+        choice.parts = MigrationChoice::kBothParts;
+        choice.path = m_path;
+        choice.dataSource = source;
+        choice.receivingSystem = receiving;
+        CMigrateRelease migration(m_systems);
+        return migration.Run(choice);
+    }
+
+    std::string Why() const {
+        std::string why = m_messages->AllTexts();
+        for (const std::string& line : m_statusWindow->lines)
+            why += line + "\n";
+        return why;
+    }
+
+    std::unique_ptr<ImportSystem> m_second;
+    TestSystems m_systems;
+    std::string m_path;
+};
+
+TEST_F(MigrationScenario, TwoSystemsExportedAreImportedTableForTable) {
+    m_log->BeginStatusOutput();
+    ASSERT_TRUE(Export({"SOURCE", "SECOND"})) << Why();
+
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Version", "040100"},
+        {"LDB 1 Name", "SOURCE"},
+        {"LDB 1 Path", "LDB1"},
+        {"Count", "2"},
+        {"LDB 1 Status Runtime", "Y"},
+        {"LDB 1 Status Runtime Tables", Statuses(36)},
+        {"LDB 1 Status Custtime", "Y"},
+        {"LDB 1 Status Custtime Tables", Statuses(35)},
+        {"LDB 1 Status", "Y"},
+        {"LDB 2 Name", "SECOND"},
+        {"LDB 2 Path", "LDB2"},
+        {"LDB 2 Status Runtime", "Y"},
+        {"LDB 2 Status Runtime Tables", Statuses(36)},
+        {"LDB 2 Status Custtime", "Y"},
+        {"LDB 2 Status Custtime Tables", Statuses(35)},
+        {"LDB 2 Status", "Y"},
+    };
+    std::set<std::string> keys;
+    for (const std::string& key : GetPrivateProfileKeys(kSection, ControlFile()))
+        keys.insert(key);
+    std::set<std::string> expectedKeys;
+    for (const auto& [key, value] : expected) {
+        expectedKeys.insert(key);
+        EXPECT_EQ(Key(key), value) << key;
+    }
+    EXPECT_EQ(keys, expectedKeys);
+    EXPECT_EQ(FilesIn(m_path), (std::set<std::string>{"VLClient.mig", "LDB1", "LDB2"}));
+    for (const char* system : {"LDB1", "LDB2"}) {
+        EXPECT_EQ(FilesIn(m_path + "/" + system), (std::set<std::string>{"Runtime", "Custtime"}));
+        // Control numbers stand twice in the runtime tables but make one file.
+        EXPECT_EQ(FilesIn(m_path + "/" + system + "/Runtime").size(), 35u);
+        EXPECT_EQ(FilesIn(m_path + "/" + system + "/Custtime").size(), 35u);
+        EXPECT_TRUE(FilesIn(m_path + "/" + system + "/Runtime").contains("TPPROF.mig"));
+        EXPECT_TRUE(FilesIn(m_path + "/" + system + "/Custtime").contains("MAPHEAD.mig"));
+    }
+    EXPECT_EQ(m_statusWindow->lines.back(), "Release migration completed");
+
+    ASSERT_TRUE(Import("SOURCE", "TARGET")) << Why();
+    const SystemSnapshot source = m_source->Snapshot();
+    const SystemSnapshot target = m_target->Snapshot();
+    // Control-string headers are never imported: the receiving system generates its control strings anew.
+    const std::set<std::string> notImported = {"EDIMAPCSTHDR"};
+    for (const auto& [table, rows] : source)
+        if (!notImported.contains(table))
+            EXPECT_EQ(target.at(table), rows) << table;
+}
+
+fs::file_time_type WrittenAt(const std::string& path) {
+    std::error_code ec;
+    return fs::last_write_time(path, ec);
+}
+
+// A runtime table file deleted by hand after a complete export: the next export asks what to do with the
+// earlier export (dialog 340 when only runtime data is chosen, whose runtime letter is now "P"; 10657 when
+// both parts are, whose stored overall status is still "Y") and, going on, writes only the missing file.
+struct ResumeCase {
+    const char* name;
+    int parts;
+    bool dialog; // else the question
+};
+
+class ResumedExport : public MigrationScenario, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(ResumedExport, WritesOnlyTheMissingTable) {
+    const ResumeCase& c = GetParam();
+    m_log->BeginStatusOutput();
+    ASSERT_TRUE(Export({"SOURCE"})) << Why();
+    const std::string runtime = m_path + "/LDB1/Runtime/";
+    fs::remove(runtime + "TPPROF.mig");
+    const fs::file_time_type untouched = WrittenAt(runtime + "REQPROF.mig");
+
+    ScriptedDialogs scripts;
+    if (c.dialog)
+        scripts.On(CMigRelDlgPartialExport::kTemplateId,
+                   [](CWnd& dialog) { dialog.SendMessage(WM_COMMAND, CMigRelDlgPartialExport::kFinish); });
+    else
+        m_messages->Answer(IDNO);
+    ASSERT_TRUE(Export({"SOURCE"}, c.parts)) << Why();
+    EXPECT_EQ(scripts.opened,
+              c.dialog ? std::vector<UINT>{CMigRelDlgPartialExport::kTemplateId} : std::vector<UINT>{});
+    const std::vector<std::string> boxes = m_messages->BoxTexts();
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                            [](const std::string& text) {
+                                return text.rfind("The \"SOURCE\" data was previously exported.", 0) == 0;
+                            }),
+              c.dialog ? 0 : 1)
+        << Why();
+    EXPECT_TRUE(fs::exists(runtime + "TPPROF.mig"));
+    EXPECT_EQ(WrittenAt(runtime + "REQPROF.mig"), untouched);
+    EXPECT_EQ(Key("LDB 1 Status Runtime"), "Y");
+    EXPECT_EQ(Key("LDB 1 Status Runtime Tables"), Statuses(36));
+    EXPECT_EQ(Key("LDB 1 Status"), "Y");
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, ResumedExport,
+                         ::testing::Values(ResumeCase{"Runtime", MigrationChoice::kRuntime, true},
+                                           ResumeCase{"Both", MigrationChoice::kBothParts, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MigrationScenario, VerificationDeletesALeftoverFileOfATableNotDone) {
+    ASSERT_TRUE(Export({"SOURCE"}, MigrationChoice::kRuntime)) << Why();
+    const std::string leftover = m_path + "/LDB1/Custtime/ADFDICT.mig";
+    std::ofstream(leftover) << "left by an export that failed\n";
+    m_messages->Answer(IDNO);
+    ASSERT_TRUE(Export({"SOURCE"}, MigrationChoice::kRuntime)) << Why();
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_EQ(Key("LDB 1 Status Custtime"), "N");
+    EXPECT_EQ(Key("LDB 1 Status"), "P");
+}
+
+TEST_F(MigrationScenario, TablesOfALaterReleaseCountAsDoneWithoutFilesForAnOlderSystem) {
+    m_source->Execute("UPDATE " + m_source->Db().Qualified("EDIPSVL") +
+                      " SET SYSDATA = '0301004.1   NN' WHERE SYSKEY = 'V'");
+    // The release is read when the system connects: read again as a new connection would.
+    ASSERT_TRUE(m_source->Logical().GetDatabaseFor(200)->ReadVersion());
+    ASSERT_TRUE(Export({"SOURCE"}, MigrationChoice::kCustomizationTime)) << Why();
+    EXPECT_EQ(Key("LDB 1 Status Custtime"), "Y");
+    EXPECT_EQ(Key("LDB 1 Status Custtime Tables"), Statuses(35));
+    const std::set<std::string> files = FilesIn(m_path + "/LDB1/Custtime");
+    EXPECT_EQ(files.size(), 27u);
+    for (const char* later : {"MAPSYNTX.mig", "MAPCMDS.mig", "XMLDICT.mig", "DTDHDR.mig", "DTDDET.mig"})
+        EXPECT_FALSE(files.contains(later)) << later;
+}
+
+// The application-state table (TAppState) is written but its rows do not come back yet: left open.
+const std::vector<std::string> kConfigTables = {"TQuery", "TReport", "TLogicalDB", "EDISCRN", "TListDoc"};
+
+TEST_F(MigrationScenario, TheConfigurationIsImportedTableForTable) {
+    const std::unique_ptr<ImportSystem> config = NewConfiguration("CONFIG");
+    const std::unique_ptr<ImportSystem> fresh = NewConfiguration("FRESH");
+    ASSERT_TRUE(config && fresh);
+    config->Insert("TQuery", "QryType, QryName, DESCRIPT, StrTables, StrSelect, QryFlags",
+                   "1, 'Q1', 'Partners', 'EDIPSTP', 'TPNICKN, DESCRIPT', 0");
+    config->Insert("TReport", "RptType, RptName, LayoutName, LayoutFile, QryName, WinTitle, RptFlags",
+                   "1, 'R1', 'Partner list', 'partners.rpt', 'Q1', 'Partners', 0");
+    config->Insert("TLogicalDB", "DBName, RunDSN, RunLoc", "'SOURCE', 'SRCDSN', 'SRC'");
+    config->Insert("TAppState", "UserID, ObType, ObName", "'TESTER', 0, 'SOURCE'");
+    config->Insert("EDISCRN", "KEYNAME, DATA, SCREEN", "'TPNICKN', 'Partner', 'TP'");
+    config->Insert("TListDoc", "DocName, TabID, TabCaption, QryType, QryName",
+                   "'Partners', 1, 'All', 1, 'Q1'");
+    m_systems.config = &config->Logical();
+    MigrationChoice choice;
+    choice.what = MigrationChoice::kConfigurationData;
+    choice.path = m_path;
+    m_log->BeginStatusOutput();
+    ASSERT_TRUE(CMigrateRelease(m_systems).Run(choice)) << Why();
+    EXPECT_EQ(Key("Status Config Tables"), Statuses(6));
+
+    m_systems.config = &fresh->Logical();
+    choice.import = true;
+    ASSERT_TRUE(CMigrateRelease(m_systems).Run(choice)) << Why();
+    for (const std::string& table : kConfigTables) {
+        EXPECT_FALSE(config->Rows(table).empty()) << table;
+        EXPECT_EQ(fresh->Rows(table), config->Rows(table)) << table;
+    }
+}
+
+// The configuration export stops at a table it cannot write (a folder stands in its file's place); the
+// next run verifies the tables written and writes only the others, without asking.
+TEST_F(MigrationScenario, AnInterruptedConfigurationExportIsCompletedWithoutAQuestion) {
+    const std::unique_ptr<ImportSystem> config = NewConfiguration("CONFIG");
+    ASSERT_NE(config, nullptr);
+    m_systems.config = &config->Logical();
+    const std::string folder = m_path + "/Config/";
+    fs::create_directories(folder + "APPSTATE.mig/in the way");
+    MigrationChoice choice;
+    choice.what = MigrationChoice::kConfigurationData;
+    choice.path = m_path;
+    m_log->BeginStatusOutput();
+    EXPECT_FALSE(CMigrateRelease(m_systems).Run(choice));
+    EXPECT_EQ(Key("Status Config"), "P");
+    EXPECT_EQ(Key("Status Config Tables"), Statuses(3));
+    const std::vector<std::string> written = {"QUERY.mig", "REPORT.mig", "LOGDB.mig"};
+    std::vector<fs::file_time_type> times;
+    for (const std::string& file : written)
+        times.push_back(WrittenAt(folder + file));
+
+    fs::remove_all(folder + "APPSTATE.mig");
+    const std::size_t boxes = m_messages->BoxTexts().size();
+    ASSERT_TRUE(CMigrateRelease(m_systems).Run(choice)) << Why();
+    EXPECT_EQ(m_messages->BoxTexts().size(), boxes) << Why();
+    EXPECT_EQ(Key("Status Config"), "Y");
+    EXPECT_EQ(Key("Status Config Tables"), Statuses(6));
+    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"QUERY.mig", "REPORT.mig", "LOGDB.mig", "APPSTATE.mig",
+                                                      "EDISCRN.mig", "LISTDOC.mig"}));
+    for (std::size_t i = 0; i < written.size(); ++i)
+        EXPECT_EQ(WrittenAt(folder + written[i]), times[i]) << written[i];
+}
+
+// A recorded system folder that is not one name directly below the migration path is refused on export
+// and on import: nothing outside the folder is created, deleted or read.
+class RecordedPath : public MigrationScenario, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RecordedPath, OutsideTheMigrationFolderIsNeverUsed) {
+    const std::string outside = testenv::MakeTempDir("outside") + "/x";
+    const std::string recorded = std::string(GetParam()) == "absolute" ? outside : "../x";
+    const std::string escaped =
+        recorded == outside ? outside : fs::path(m_path).parent_path().string() + "/x";
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"Count", "1"}, {"LDB 1 Name", "SOURCE"}, {"LDB 1 Path", recorded}, {"LDB 1 Status", "Y"}})
+        ASSERT_TRUE(WritePrivateProfileString(kSection, key, value, ControlFile()));
+    EXPECT_FALSE(Export({"SOURCE"}));
+    EXPECT_FALSE(Import("SOURCE", "TARGET"));
+    const std::vector<UINT> ids = m_messages->Ids();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kSystemEntryUnusable), 2) << Why();
+    EXPECT_FALSE(fs::exists(escaped));
+    EXPECT_EQ(FilesIn(m_path), std::set<std::string>{"VLClient.mig"});
+    EXPECT_EQ(m_target->Keys(200), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RecordedPath, ::testing::Values("relative", "absolute"),
+                         [](const auto& info) { return std::string(info.param); });
+
+} // namespace

@@ -1,0 +1,49 @@
+// What the partner database tests share: a defined system (SQLite or the PostgreSQL test server, with and
+// without qualifier) that the partner fixture writer fills, and objects opened as the lists and editors open
+// them.
+#pragma once
+
+#include "objmgr/EDIObManager.h"
+#include "tests/core/DbLinkFixture.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/support/PartnerFixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CEDIObRow;
+
+using TextRows = std::vector<std::vector<std::string>>;
+
+class PartnerDbTest : public DefinedSystemTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    PartnerFixture& Writer() { return *m_writer; }
+    void Execute(const std::string& sql) { m_db->Direct().ExecuteSQL(sql); }
+    TextRows Rows(const std::string& select, const std::string& table, const std::string& rest = "") {
+        return QueryRows(m_db->Direct(), "SELECT " + select + " FROM " + Qualified(table) + rest);
+    }
+
+    // A manager of the kind with one new row (the object's action New).
+    std::unique_ptr<CEDIObManager> NewObject(int kind, CEDIObRow*& row);
+    // A manager of the kind over the records whose field 0 holds the name, opened for edit on the first.
+    std::unique_ptr<CEDIObManager> Edited(int kind, const std::string& name);
+    static void Set(CEDIObRow* row, int field, const std::string& text);
+    static void SetNumber(CEDIObRow* row, int field, long number);
+    static long Number(const CEDIObRow* row, int field);
+
+    // Message ids shown since the last call.
+    std::vector<UINT> TakeMessages();
+
+private:
+    std::unique_ptr<PartnerFixture> m_writer;
+    std::size_t m_seenMessages = 0;
+};
+
+// The test parameter: no qualifier, and a qualifier.
+#define PARTNER_DB_TEST_SUITE(suite)                                                                         \
+    INSTANTIATE_TEST_SUITE_P(Qualifier, suite, ::testing::Values("", "qual1"),                               \
+                             [](const auto& info) { return info.param.empty() ? "none" : info.param; })

@@ -1,0 +1,58 @@
+// Writes trading partners, their send and receive usages and the change-stamp row straight into a system's
+// tables, past every check of the client.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CDatabase;
+
+class PartnerFixture {
+public:
+    struct Partner {
+        std::string nickname;
+        char type = 'E'; // E EDI, A application, B both
+        std::string qualifier;
+        std::string interchangeId;
+        std::string account;
+        std::string user;
+    };
+    struct SendUsage {
+        std::string internalId;
+        std::string map;
+        std::string format;
+        std::string receiver; // TPNICKNM
+        std::string sender;   // APPLTPID
+        char active = 'N';
+        char indicator = 'T';
+        std::string validationHex = "00"; // the VAL byte
+    };
+    struct ReceiveUsage {
+        std::string sender; // TPNICKNM
+        std::string map;
+        std::string transaction;
+        std::string routingKey;
+        std::string routingFlag;
+        std::string receiver; // APPLTPID
+        char active = 'N';
+        char indicator = 'T';
+        std::string validationHex = "00";
+    };
+    // The qualifier goes in front of every table name ("QUAL.TABLE"); empty for none. Binary literals are
+    // written the way the driver reads them.
+    PartnerFixture(CDatabase& db, std::string qualifier, bool postgres);
+
+    void WritePartners(const std::vector<Partner>& partners);
+    void WriteSendUsages(const std::vector<SendUsage>& usages);
+    void WriteReceiveUsages(const std::vector<ReceiveUsage>& usages);
+    // The system table's "G" row with the text.
+    void WriteStampRow(const std::string& text);
+
+private:
+    std::string Table(const char* name) const;
+    std::string Bytes(const std::string& hex) const;
+
+    CDatabase& m_db;
+    std::string m_qualifier;
+    bool m_postgres;
+};

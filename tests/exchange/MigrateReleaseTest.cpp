@@ -264,7 +264,8 @@ TEST_F(MigrationScenario, TablesOfALaterReleaseCountAsDoneWithoutFilesForAnOlder
         EXPECT_FALSE(files.contains(later)) << later;
 }
 
-// The application-state table (TAppState) is written but its rows do not come back yet: left open.
+// TAppState is written but not compared: its object kind keeps every imported row out, so window states
+// of the old installation are never taken over.
 const std::vector<std::string> kConfigTables = {"TQuery", "TReport", "TLogicalDB", "EDISCRN", "TListDoc"};
 
 TEST_F(MigrationScenario, TheConfigurationIsImportedTableForTable) {

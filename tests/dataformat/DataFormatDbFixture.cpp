@@ -44,20 +44,6 @@ std::unique_ptr<CEDIObManager> DataFormatDbTest::OpenForEdit(int kind, const std
     return manager;
 }
 
-std::unique_ptr<CEDIObManager> DataFormatDbTest::NewObject(int kind, CEDIObRow*& row) {
-    row = nullptr;
-    auto manager = std::make_unique<CEDIObManager>();
-    manager->m_bAutoDelete = FALSE;
-    if (!manager->Init(m_system.get(), kind, nullptr))
-        return nullptr;
-    CEDIObject* object = manager->GetObject();
-    object->SetOperation(CEDIObject::opNew);
-    if (!object->Reset() || !object->CreateNewRow(row, TRUE))
-        return nullptr;
-    object->SetCurrentRow(row);
-    return manager;
-}
-
 CEDIObject* DataFormatDbTest::LoadMembers(CEDIObRow* row, int relation) {
     CEDIObject* members = row->GetChild(TRUE, relation, -1, FALSE, nullptr, nullptr);
     std::vector<CEDIObRow*> rows;
@@ -78,21 +64,10 @@ CEDIObRow* DataFormatDbTest::AddMember(CEDIObject* members, const std::string& s
     return row;
 }
 
-void DataFormatDbTest::Set(CEDIObRow* row, int field, const std::string& text) {
-    ASSERT_TRUE(row->SetValue(field, tcText, &text, FALSE, TRUE)) << field << " " << text;
-}
-
 std::vector<std::string> DataFormatDbTest::TakeStatements() {
     std::vector<std::string> taken;
     taken.swap(m_statements);
     return taken;
-}
-
-std::vector<UINT> DataFormatDbTest::TakeMessages() {
-    const std::vector<UINT> all = m_messages->Ids();
-    std::vector<UINT> recent(all.begin() + long(m_seenMessages), all.end());
-    m_seenMessages = all.size();
-    return recent;
 }
 
 bool DataFormatDbTest::WasLastShown(const std::string& text) const {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "objmgr/EDIObManager.h"
-#include "tests/core/DbLinkFixture.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/support/DataFormatFixture.h"
+#include "tests/support/StoredObjectDbTest.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ class CEDIObRow;
 
 using TextRows = std::vector<std::vector<std::string>>;
 
-class DataFormatDbTest : public DefinedSystemTest {
+class DataFormatDbTest : public StoredObjectDbTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -32,25 +32,19 @@ protected:
     // is its current row. nullptr when it cannot be opened.
     std::unique_ptr<CEDIObManager> OpenForEdit(int kind, const std::vector<std::string>& key,
                                                CEDIObRow*& row);
-    // A manager of the kind with one new row (the object's action New).
-    std::unique_ptr<CEDIObManager> NewObject(int kind, CEDIObRow*& row);
     // The member rows of the row's member relation, read as the Details page reads them.
     CEDIObject* LoadMembers(CEDIObRow* row, int relation);
     // A new member row in the member object (its owner's key comes from the relation).
     CEDIObRow* AddMember(CEDIObject* members, const std::string& sequence, const std::string& name,
                          const std::string& type);
-    static void Set(CEDIObRow* row, int field, const std::string& text);
 
     // The statements sent since the last call, for a look at what one step sent.
     std::vector<std::string> TakeStatements();
-    // Message ids shown since the last call.
-    std::vector<UINT> TakeMessages();
     // Whether the last message shown had the text.
     bool WasLastShown(const std::string& text) const;
 
 private:
     std::unique_ptr<DataFormatFixture> m_writer;
-    std::size_t m_seenMessages = 0;
 };
 
 // The test parameter: no qualifier, and a qualifier.

@@ -18,20 +18,6 @@ void PartnerDbTest::TearDown() {
     DefinedSystemTest::TearDown();
 }
 
-std::unique_ptr<CEDIObManager> PartnerDbTest::NewObject(int kind, CEDIObRow*& row) {
-    row = nullptr;
-    auto manager = std::make_unique<CEDIObManager>();
-    manager->m_bAutoDelete = FALSE;
-    if (!manager->Init(m_system.get(), kind, nullptr))
-        return nullptr;
-    CEDIObject* object = manager->GetObject();
-    object->SetOperation(CEDIObject::opNew);
-    if (!object->Reset() || !object->CreateNewRow(row, TRUE))
-        return nullptr;
-    object->SetCurrentRow(row);
-    return manager;
-}
-
 std::unique_ptr<CEDIObManager> PartnerDbTest::Edited(int kind, const std::string& name) {
     auto manager = std::make_unique<CEDIObManager>();
     manager->m_bAutoDelete = FALSE;
@@ -47,10 +33,6 @@ std::unique_ptr<CEDIObManager> PartnerDbTest::Edited(int kind, const std::string
     return manager;
 }
 
-void PartnerDbTest::Set(CEDIObRow* row, int field, const std::string& text) {
-    ASSERT_TRUE(row->SetValue(field, tcText, &text, FALSE, TRUE)) << field << " " << text;
-}
-
 void PartnerDbTest::SetNumber(CEDIObRow* row, int field, long number) {
     const LONG value = LONG(number);
     ASSERT_TRUE(row->SetValue(field, tcInteger, &value, FALSE, TRUE)) << field << " " << number;
@@ -64,9 +46,3 @@ long PartnerDbTest::Number(const CEDIObRow* row, int field) {
     return value;
 }
 
-std::vector<UINT> PartnerDbTest::TakeMessages() {
-    const std::vector<UINT> all = m_messages->Ids();
-    std::vector<UINT> recent(all.begin() + long(m_seenMessages), all.end());
-    m_seenMessages = all.size();
-    return recent;
-}

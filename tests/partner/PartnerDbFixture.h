@@ -4,9 +4,9 @@
 #pragma once
 
 #include "objmgr/EDIObManager.h"
-#include "tests/core/DbLinkFixture.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/support/PartnerFixture.h"
+#include "tests/support/StoredObjectDbTest.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ class CEDIObRow;
 
 using TextRows = std::vector<std::vector<std::string>>;
 
-class PartnerDbTest : public DefinedSystemTest {
+class PartnerDbTest : public StoredObjectDbTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -27,20 +27,13 @@ protected:
         return QueryRows(m_db->Direct(), "SELECT " + select + " FROM " + Qualified(table) + rest);
     }
 
-    // A manager of the kind with one new row (the object's action New).
-    std::unique_ptr<CEDIObManager> NewObject(int kind, CEDIObRow*& row);
     // A manager of the kind over the records whose field 0 holds the name, opened for edit on the first.
     std::unique_ptr<CEDIObManager> Edited(int kind, const std::string& name);
-    static void Set(CEDIObRow* row, int field, const std::string& text);
     static void SetNumber(CEDIObRow* row, int field, long number);
     static long Number(const CEDIObRow* row, int field);
 
-    // Message ids shown since the last call.
-    std::vector<UINT> TakeMessages();
-
 private:
     std::unique_ptr<PartnerFixture> m_writer;
-    std::size_t m_seenMessages = 0;
 };
 
 // The test parameter: no qualifier, and a qualifier.

@@ -18,20 +18,6 @@ void StandardsDbTest::TearDown() {
     DefinedSystemTest::TearDown();
 }
 
-std::unique_ptr<CEDIObManager> StandardsDbTest::NewObject(int kind, CEDIObRow*& row) {
-    row = nullptr;
-    auto manager = std::make_unique<CEDIObManager>();
-    manager->m_bAutoDelete = FALSE;
-    if (!manager->Init(m_system.get(), kind, nullptr))
-        return nullptr;
-    CEDIObject* object = manager->GetObject();
-    object->SetOperation(CEDIObject::opNew);
-    if (!object->Reset() || !object->CreateNewRow(row, TRUE))
-        return nullptr;
-    object->SetCurrentRow(row);
-    return manager;
-}
-
 std::unique_ptr<CEDIObManager> StandardsDbTest::Selected(int kind, const std::string& name) {
     auto manager = std::make_unique<CEDIObManager>();
     manager->m_bAutoDelete = FALSE;
@@ -42,13 +28,3 @@ std::unique_ptr<CEDIObManager> StandardsDbTest::Selected(int kind, const std::st
     return manager;
 }
 
-void StandardsDbTest::Set(CEDIObRow* row, int field, const std::string& text) {
-    ASSERT_TRUE(row->SetValue(field, tcText, &text, FALSE, TRUE)) << field << " " << text;
-}
-
-std::vector<UINT> StandardsDbTest::TakeMessages() {
-    const std::vector<UINT> all = m_messages->Ids();
-    std::vector<UINT> recent(all.begin() + long(m_seenMessages), all.end());
-    m_seenMessages = all.size();
-    return recent;
-}

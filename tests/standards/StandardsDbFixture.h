@@ -4,9 +4,9 @@
 #pragma once
 
 #include "objmgr/EDIObManager.h"
-#include "tests/core/DbLinkFixture.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/support/StandardsFixture.h"
+#include "tests/support/StoredObjectDbTest.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ class CEDIObRow;
 
 using TextRows = std::vector<std::vector<std::string>>;
 
-class StandardsDbTest : public DefinedSystemTest {
+class StandardsDbTest : public StoredObjectDbTest {
 protected:
     static constexpr const char* kDictionary = "D1";
 
@@ -30,18 +30,11 @@ protected:
         return Query("SELECT " + select + " FROM " + Qualified(table) + rest);
     }
 
-    // A manager of the kind with one new row (the object's action New).
-    std::unique_ptr<CEDIObManager> NewObject(int kind, CEDIObRow*& row);
     // A manager of the kind over one selected object, loaded as a list's action loads it.
     std::unique_ptr<CEDIObManager> Selected(int kind, const std::string& name);
-    static void Set(CEDIObRow* row, int field, const std::string& text);
-
-    // Message ids shown since the last call.
-    std::vector<UINT> TakeMessages();
 
 private:
     std::unique_ptr<StandardsFixture> m_writer;
-    std::size_t m_seenMessages = 0;
 };
 
 // The test parameter: no qualifier, and a qualifier.

@@ -180,11 +180,16 @@ TEST_F(MigrationScenario, TwoSystemsExportedAreImportedTableForTable) {
     ASSERT_TRUE(Import("SOURCE", "TARGET")) << Why();
     const SystemSnapshot source = m_source->Snapshot();
     const SystemSnapshot target = m_target->Snapshot();
-    // Control-string headers are never imported: the receiving system generates its control strings anew.
-    const std::set<std::string> notImported = {"EDIMAPCSTHDR"};
-    for (const auto& [table, rows] : source)
-        if (!notImported.contains(table))
+    // Control-string headers, which an export file never imports on their own, come back with their table;
+    // their record carries the key alone, so the generation date and time start empty.
+    const std::string controlStrings = "EDIMAPCSTHDR";
+    for (const auto& [table, rows] : source) {
+        if (table != controlStrings)
             EXPECT_EQ(target.at(table), rows) << table;
+    }
+    ASSERT_EQ(target.at(controlStrings).size(), source.at(controlStrings).size());
+    for (std::size_t row = 0; row < source.at(controlStrings).size(); ++row)
+        EXPECT_EQ(target.at(controlStrings)[row].front(), source.at(controlStrings)[row].front());
 }
 
 fs::file_time_type WrittenAt(const std::string& path) {

@@ -114,6 +114,8 @@ MigrationChoice CMigRelWizard::GetChoice() const {
         choice.dataSource = GetDataSource();
         return choice;
     }
+    if (choice.what == MigrationChoice::kConfigurationData)
+        return choice;
     for (int index = 0; index < GetExportSystemCount(); ++index)
         choice.systems.push_back(GetExportSystem(index));
     return choice;

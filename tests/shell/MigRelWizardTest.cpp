@@ -181,6 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"ExportChosenSystems", 3, false, 2101, {323, 337, 335, 336, 338, 339}, {"SYS01", "SYS03"}, "", ""},
         FlowCase{"ExportBoth", 3, false, 2103, {323, 337, 335, 336, 338, 339}, {"SYS01", "SYS03"}, "", ""},
         FlowCase{"ExportConfiguration", 3, false, 2102, {323, 337, 338, 339}, {}, "", ""},
+        FlowCase{"ExportConfigurationBesideTheOnlySystem", 1, false, 2102, {323, 337, 338, 339}, {}, "", ""},
         // The data source named like the receiving system is preselected, else the first one.
         FlowCase{"ImportIntoNoSystem", 0, true, 2067, {323, 324, 325, 330, 333, 334}, {}, "", "ALPHA"},
         FlowCase{"ImportIntoTheOnlySystem", 1, true, 2067, {323, 324, 325, 330, 333, 334}, {}, "SYS01", "ALPHA"},

@@ -12,7 +12,8 @@ constexpr UINT kSystemNotOpened = 12023;
 CEDILogicalDB* CAppMigrationSystems::GetConfigDatabase() {
     CEDILogicalDB* configuration = m_app.GetConfigAgent().GetConfigDB();
     if (configuration == nullptr)
-        GetMessageLog().ReportMessage(kModule, __LINE__, kSystemNotOpened, m_app.GetConfigAgent().GetConfigName());
+        GetMessageLog().ReportMessage(kModule, __LINE__, kSystemNotOpened,
+                                      m_app.GetConfigAgent().GetConfigName());
     return configuration;
 }
 

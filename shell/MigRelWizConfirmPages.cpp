@@ -29,7 +29,8 @@ BOOL ShowText(CWnd& page, int id, const std::string& text) {
 }
 } // namespace
 
-CMigRelWizImpConfirmCfg::CMigRelWizImpConfirmCfg() : CMigRelWizPage(kTemplateId, PSWIZB_BACK | PSWIZB_FINISH) {}
+CMigRelWizImpConfirmCfg::CMigRelWizImpConfirmCfg()
+    : CMigRelWizPage(kTemplateId, PSWIZB_BACK | PSWIZB_FINISH) {}
 
 BOOL CMigRelWizImpConfirmCfg::OnSetActive() {
     if (!CMigRelWizPage::OnSetActive())

@@ -6,6 +6,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/PropertySheet.h"
 #include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 #include "shell/MigRelWizard.h"
 #include "shell/MigrationPathCheck.h"
 #include "shell/MigrationPathList.h"
@@ -35,7 +36,10 @@ BOOL CMigRelWizPathPage::OnSetActive() {
     if (!CMigRelWizPage::OnSetActive())
         return FALSE;
     if (CComboBox* combo = Combo())
-        FillMigrationPathList(*combo, Wizard().GetProfile());
+        RunWithRetry(kModule, __LINE__, [&] {
+            FillMigrationPathList(*combo, Wizard().GetProfile());
+            return TRUE;
+        });
     return TRUE;
 }
 
@@ -50,14 +54,16 @@ LRESULT CMigRelWizPathPage::OnWizardNext() {
     if (LeaveFor(0) == -1)
         return -1;
     CComboBox* combo = Combo();
-    if (combo == nullptr || !CheckPath(m_strPath, m_strControlFile)) {
+    if (combo == nullptr ||
+        !RunWithRetry(kModule, __LINE__, [&] { return CheckPath(m_strPath, m_strControlFile); })) {
         if (combo != nullptr)
             combo->SetFocus();
         return -1;
     }
     combo->SetWindowText(m_strPath);
-    if (!SaveMigrationPath(Wizard().GetProfile(), *combo, m_strPath))
-        return -1;
+    // A path that cannot be saved has been reported; the checked path is still the one used.
+    RunWithRetry(kModule, __LINE__,
+                 [&] { return SaveMigrationPath(Wizard().GetProfile(), *combo, m_strPath); });
     return NextPage();
 }
 
@@ -83,7 +89,8 @@ void CMigRelWizImpPath::OnBrowse() {
     std::string proposed = kControlFileName;
     for (;;) {
         CFileDialog dialog(TRUE, nullptr, (fs::path(folder) / proposed).string().c_str(),
-                           OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, kControlFileFilter, this);
+                           OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST, kControlFileFilter,
+                           this);
         dialog.SetTitle(kBrowseTitle);
         if (dialog.DoModal() != IDOK)
             return;

@@ -46,7 +46,8 @@ LRESULT CMigRelWizImpSelectLDB::OnWizardNext() {
 }
 
 CMigRelWizExpSelectLDB::CMigRelWizExpSelectLDB() : CMigRelWizPage(kTemplateId, PSWIZB_BACK) {
-    MapCommand(kSystemList, [this] { UpdateButtons(); }, LBN_SELCHANGE);
+    MapCommand(
+        kSystemList, [this] { UpdateButtons(); }, LBN_SELCHANGE);
 }
 
 CListBox* CMigRelWizExpSelectLDB::List() const {

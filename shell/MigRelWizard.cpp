@@ -7,8 +7,6 @@
 #include "shell/MigRelWizPathPages.h"
 #include "shell/MigRelWizSystemPages.h"
 
-#include <new>
-
 namespace {
 constexpr const char* kModule = "Migrelwz";
 
@@ -20,19 +18,13 @@ template <class Page> void MakeOnce(std::unique_ptr<Page>& page) {
 } // namespace
 
 CMigRelWizard::CMigRelWizard(std::vector<std::string> configuredSystems, ProfileStore& profile, CWnd* parent)
-    : CEDIWizard(kCaption, parent, 0), m_configuredSystems(std::move(configuredSystems)), m_profile(profile) {}
+    : CEDIWizard(kCaption, parent, 0), m_configuredSystems(std::move(configuredSystems)), m_profile(profile) {
+}
 
 CMigRelWizard::~CMigRelWizard() = default;
 
 BOOL CMigRelWizard::CreatePages() {
-    for (;;) {
-        try {
-            return CreatePagesOnce();
-        } catch (const std::bad_alloc&) {
-            if (ReportCurrentException(kModule, __LINE__) != IDRETRY)
-                return FALSE;
-        }
-    }
+    return RunWithRetry(kModule, __LINE__, [this] { return CreatePagesOnce(); });
 }
 
 BOOL CMigRelWizard::CreatePagesOnce() {
@@ -54,11 +46,11 @@ BOOL CMigRelWizard::CreatePagesOnce() {
 
 BOOL CMigRelWizard::AddPages() {
     // The sheet's order; the pages' Next handlers pick the page that follows.
-    CPropertyPage* const pages[] = {m_pExpImp.get(),          m_pImpWhat.get(),        m_pImpSelectLDB.get(),
-                                    m_pImpPath.get(),         m_pImpSelectData.get(),  m_pImpSelectParts.get(),
-                                    m_pImpConfirmCfg.get(),   m_pImpConfirmSystem.get(), m_pExpWhat.get(),
-                                    m_pExpSelectLDB.get(),    m_pExpPath.get(),        m_pExpSelectParts.get(),
-                                    m_pExpConfirm.get()};
+    CPropertyPage* const pages[] = {
+        m_pExpImp.get(),        m_pImpWhat.get(),        m_pImpSelectLDB.get(),  m_pImpPath.get(),
+        m_pImpSelectData.get(), m_pImpSelectParts.get(), m_pImpConfirmCfg.get(), m_pImpConfirmSystem.get(),
+        m_pExpWhat.get(),       m_pExpSelectLDB.get(),   m_pExpPath.get(),       m_pExpSelectParts.get(),
+        m_pExpConfirm.get()};
     for (CPropertyPage* page : pages)
         AddPage(page);
     return TRUE;

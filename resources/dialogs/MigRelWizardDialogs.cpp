@@ -28,8 +28,8 @@ constexpr DialogControl kExpImpControls[] = {
 
 constexpr DialogControl kImpWhatControls[] = {
     kPicture,
-    {ControlKind::Static, -1, "Do you want to import system migration data or configuration data?", SS_LEFT, 80,
-     10, 225, 16},
+    {ControlKind::Static, -1, "Do you want to import system migration data or configuration data?", SS_LEFT,
+     80, 10, 225, 16},
     {ControlKind::Button, 2067, "System Data", kFirstRadio, 95, 40, 150, 10},
     {ControlKind::Button, 2068, "Configuration Data", kNextRadio, 95, 56, 150, 10},
 };
@@ -59,8 +59,8 @@ constexpr DialogControl kImpSelectDataControls[] = {
 
 constexpr DialogControl kImpSelectPartsControls[] = {
     kPicture,
-    {ControlKind::Static, -1, "Do you want to migrate customization time data, runtime data or both?", SS_LEFT,
-     80, 10, 225, 16},
+    {ControlKind::Static, -1, "Do you want to migrate customization time data, runtime data or both?",
+     SS_LEFT, 80, 10, 225, 16},
     {ControlKind::Button, 2071, "Customization Time Data", kFirstRadio, 95, 40, 150, 10},
     {ControlKind::Button, 2072, "Runtime Data", kNextRadio, 95, 56, 150, 10},
     {ControlKind::Button, 2073, "Both", kNextRadio, 95, 72, 150, 10},
@@ -119,7 +119,8 @@ constexpr DialogControl kExpSelectPartsControls[] = {
 constexpr DialogControl kExpConfirmControls[] = {
     kPicture,
     {ControlKind::Static, -1, "You have selected to export the following: ", SS_LEFT, 80, 7, 225, 10},
-    {ControlKind::ListBox, 2104, "", LBS_NOSEL | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL, 80, 19, 225, 50},
+    {ControlKind::ListBox, 2104, "", LBS_NOSEL | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL, 80, 19, 225,
+     50},
     {ControlKind::Static, -1, "Migration data will be exported to path:", SS_LEFT, 80, 74, 225, 10},
     {ControlKind::Edit, 2105, "", kShownPath, 80, 86, 225, 12},
     {ControlKind::Static, -1,

@@ -39,8 +39,8 @@ const BitmapResource* const kClientBitmaps[] = {
     &kTreeBitmap156,         &kTreeBitmap190,     &kTreeBitmap191,        &kTreeBitmap187,
     &kTreeBitmap186,         &kTreeBitmap189,     &kTreeBitmap193,        &kTreeBitmap194,
     &kTreeBitmap195,         &kTreeBitmap26568,   &kTreeBitmap26573,      &kNavigatorBarPictures,
-    &kListWindowBarPictures, &kEditorBarPictures, &kTreeWindowBarPictures,
-    &kMigRelWizardPicture};
+    &kListWindowBarPictures, &kEditorBarPictures, &kTreeWindowBarPictures};
+const BitmapResource* const kWizardBitmaps[] = {&kMigRelWizardPicture};
 const IconResource* const kClientIcons[] = {&kApplicationIcon};
 
 // The key-field marker of the editor pages: a bitmap button captioned "BITBUT" loads these four.
@@ -54,6 +54,7 @@ const NamedBitmapResource* const kClientNamedBitmaps[] = {&kMarkerUp, &kMarkerDo
 
 void InstallClientImages() {
     BitmapResources::Install(kClientBitmaps);
+    BitmapResources::Install(kWizardBitmaps);
     NamedBitmaps::Install(kClientNamedBitmaps);
     IconResources::Install(kClientIcons);
 }

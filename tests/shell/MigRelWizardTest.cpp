@@ -60,9 +60,9 @@ protected:
         const std::string control = m_importPath + "/VLClient.mig";
         std::filesystem::create_directories(m_importPath);
         const std::vector<std::pair<std::string, std::string>> keys = {
-            {"Version", "040100"},     {"Status Config", "Y"}, {"Count", "3"},
-            {"LDB 1 Name", "OLD"},     {"LDB 1 Status", "N"},  {"LDB 2 Name", "SYS02"},
-            {"LDB 2 Status", "Y"},     {"LDB 3 Name", "ALPHA"}, {"LDB 3 Status", "P"}};
+            {"Version", "040100"}, {"Status Config", "Y"},  {"Count", "3"},
+            {"LDB 1 Name", "OLD"}, {"LDB 1 Status", "N"},   {"LDB 2 Name", "SYS02"},
+            {"LDB 2 Status", "Y"}, {"LDB 3 Name", "ALPHA"}, {"LDB 3 Status", "P"}};
         for (const auto& [key, value] : keys)
             ASSERT_TRUE(WritePrivateProfileString(kSection, key, value, control));
         // A migration path made by an earlier export.
@@ -178,14 +178,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FlowCase{"ExportSystemsOfNone", 0, false, 2101, {323, 337, 336, 338, 339}, {}, "", ""},
         FlowCase{"ExportTheOnlySystem", 1, false, 2101, {323, 337, 336, 338, 339}, {"SYS01"}, "", ""},
-        FlowCase{"ExportChosenSystems", 3, false, 2101, {323, 337, 335, 336, 338, 339}, {"SYS01", "SYS03"}, "", ""},
+        FlowCase{"ExportChosenSystems",
+                 3,
+                 false,
+                 2101,
+                 {323, 337, 335, 336, 338, 339},
+                 {"SYS01", "SYS03"},
+                 "",
+                 ""},
         FlowCase{"ExportBoth", 3, false, 2103, {323, 337, 335, 336, 338, 339}, {"SYS01", "SYS03"}, "", ""},
         FlowCase{"ExportConfiguration", 3, false, 2102, {323, 337, 338, 339}, {}, "", ""},
         FlowCase{"ExportConfigurationBesideTheOnlySystem", 1, false, 2102, {323, 337, 338, 339}, {}, "", ""},
         // The data source named like the receiving system is preselected, else the first one.
         FlowCase{"ImportIntoNoSystem", 0, true, 2067, {323, 324, 325, 330, 333, 334}, {}, "", "ALPHA"},
-        FlowCase{"ImportIntoTheOnlySystem", 1, true, 2067, {323, 324, 325, 330, 333, 334}, {}, "SYS01", "ALPHA"},
-        FlowCase{"ImportIntoAChosenSystem", 3, true, 2067, {323, 324, 329, 325, 330, 333, 334}, {}, "SYS02",
+        FlowCase{
+            "ImportIntoTheOnlySystem", 1, true, 2067, {323, 324, 325, 330, 333, 334}, {}, "SYS01", "ALPHA"},
+        FlowCase{"ImportIntoAChosenSystem",
+                 3,
+                 true,
+                 2067,
+                 {323, 324, 329, 325, 330, 333, 334},
+                 {},
+                 "SYS02",
                  "SYS02"},
         FlowCase{"ImportConfiguration", 3, true, 2068, {323, 324, 325, 328}, {}, "", ""}),
     [](const ::testing::TestParamInfo<FlowCase>& info) { return std::string(info.param.name); });
@@ -249,7 +263,8 @@ TEST_F(MigRelWizardTest, PathsAreOfferedAndSavedInTheProfile) {
         });
     };
     exportTo(m_exportPath);
-    EXPECT_EQ(offered, (std::vector<std::string>{DefaultMigrationPath(), "shown: " + DefaultMigrationPath()}));
+    EXPECT_EQ(offered,
+              (std::vector<std::string>{DefaultMigrationPath(), "shown: " + DefaultMigrationPath()}));
     EXPECT_EQ(m_profile.GetProfileString(kSection, "Path.0"), m_exportPath);
     EXPECT_EQ(m_profile.GetProfileString(kSection, "Last Path"), m_exportPath);
 
@@ -290,7 +305,8 @@ TEST_F(MigRelWizardTest, BrowseTakesOnlyAControlFileNamedVLClientMig) {
         {}, &files);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text.substr(0, 5), "10821");
-    EXPECT_EQ(proposed, (std::vector<std::string>{m_exportPath + "/VLClient.mig", m_exportPath + "/vlclient.mig"}));
+    EXPECT_EQ(proposed,
+              (std::vector<std::string>{m_exportPath + "/VLClient.mig", m_exportPath + "/vlclient.mig"}));
     EXPECT_EQ(pathShown, m_importPath);
 }
 
@@ -319,7 +335,8 @@ TEST_F(MigRelWizardTest, PagesAsShown) {
                 if (import) {
                     CPropertyPage& page = *wizard.GetActivePage();
                     EXPECT_EQ(page.GetDlgItem(CMigRelWizImpConfirmSystem::kSentence)->GetWindowText(),
-                              "You have chosen to migrate customization time data into system \"SYS01\" from data source "
+                              "You have chosen to migrate customization time data into system \"SYS01\" from "
+                              "data source "
                               "\"ALPHA\".");
                     EXPECT_FALSE(guitest::Screenshot(wizard, "migrelwiz_334").empty());
                     shot.insert(page.GetTemplateId());

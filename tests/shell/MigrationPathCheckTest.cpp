@@ -23,12 +23,12 @@ using Keys = std::vector<std::pair<const char*, const char*>>;
 struct PathCase {
     const char* name;
     bool exporting;
-    bool configuration;                // import: configuration data, else system data
-    std::optional<Keys> controlFile;   // nullopt: no control file; the folder exists unless `missing`
-    bool missing;                      // the folder does not exist yet
-    int answer;                        // to the question 10911, when asked
+    bool configuration;              // import: configuration data, else system data
+    std::optional<Keys> controlFile; // nullopt: no control file; the folder exists unless `missing`
+    bool missing;                    // the folder does not exist yet
+    int answer;                      // to the question 10911, when asked
     bool usable;
-    const char* message;               // what the first message the user sees begins with, "" for none
+    const char* message; // what the first message the user sees begins with, "" for none
 };
 
 std::string FirstMessage(const ScriptedMessageBoxes& boxes, std::size_t length) {
@@ -51,7 +51,8 @@ TEST_P(MigrationPathCheck, TellsWhyAFolderCannotBeUsed) {
     ScriptedMessageBoxes boxes;
     boxes.Answer(c.answer);
     std::string found = "left over";
-    const BOOL usable = c.exporting ? CheckExportPath(path, found) : CheckImportPath(path, c.configuration, found);
+    const BOOL usable =
+        c.exporting ? CheckExportPath(path, found) : CheckImportPath(path, c.configuration, found);
     EXPECT_EQ(usable != FALSE, c.usable);
     EXPECT_EQ(FirstMessage(boxes, std::string(c.message).size()), c.message);
     EXPECT_EQ(found, c.usable ? controlFile : "");
@@ -68,17 +69,22 @@ TEST_P(MigrationPathCheck, TellsWhyAFolderCannotBeUsed) {
 const Keys kCurrent = {{"Version", "040100"}, {"Status Config", "Y"}, {"Count", "1"}, {"LDB 1 Status", "Y"}};
 const Keys kOlder = {{"Version", "040000"}, {"Status Config", "Y"}, {"Count", "1"}, {"LDB 1 Status", "P"}};
 const Keys kNewer = {{"Version", "040200"}, {"Status Config", "Y"}, {"Count", "1"}, {"LDB 1 Status", "Y"}};
-const Keys kPartialConfig = {{"Version", "040100"}, {"Status Config", "P"}, {"Count", "2"},
-                             {"LDB 1 Status", "N"},  {"LDB 2 Status", "P"}};
+const Keys kPartialConfig = {{"Version", "040100"},
+                             {"Status Config", "P"},
+                             {"Count", "2"},
+                             {"LDB 1 Status", "N"},
+                             {"LDB 2 Status", "P"}};
 const Keys kNoSystem = {{"Version", "040100"}, {"Status Config", "Y"}, {"Count", "1"}, {"LDB 1 Status", "N"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MigrationPathCheck,
     ::testing::Values(
-        PathCase{"ExportMakesAMissingFolderOnOK", true, false, std::nullopt, true, IDOK, true, "The path does not exist."},
+        PathCase{"ExportMakesAMissingFolderOnOK", true, false, std::nullopt, true, IDOK, true,
+                 "The path does not exist."},
         PathCase{"ExportLeavesAMissingFolderOnCancel", true, false, std::nullopt, true, IDCANCEL, false,
                  "The path does not exist."},
-        PathCase{"ExportRefusesAFolderWithoutControlFile", true, false, std::nullopt, false, 0, false, "10742"},
+        PathCase{"ExportRefusesAFolderWithoutControlFile", true, false, std::nullopt, false, 0, false,
+                 "10742"},
         PathCase{"ExportRefusesAnOlderControlFile", true, false, kOlder, false, 0, false, "10741"},
         PathCase{"ExportTakesAControlFileOfThisRelease", true, false, kCurrent, false, 0, true, ""},
         PathCase{"ImportTakesAnOlderControlFile", false, false, kOlder, false, 0, true, ""},
@@ -86,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"ImportRefusesAPartialConfiguration", false, true, kPartialConfig, false, 0, false, "10823"},
         PathCase{"ImportTakesAPartlyExportedSystem", false, false, kPartialConfig, false, 0, true, ""},
         PathCase{"ImportRefusesAPathWithoutSystemData", false, false, kNoSystem, false, 0, false, "10824"},
-        PathCase{"ImportRefusesAFolderWithoutControlFile", false, false, std::nullopt, false, 0, false, "10822"}),
+        PathCase{"ImportRefusesAFolderWithoutControlFile", false, false, std::nullopt, false, 0, false,
+                 "10822"}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 TEST(MigrationPathCheckPaths, ARelativePathIsNeverTakenFromTheCurrentFolder) {

@@ -121,7 +121,8 @@ TEST_F(ReleaseMigrationApp, AnExportChosenInTheWizardWritesTheSystemsData) {
             CPropertyPage& systems = *wizard.GetActivePage();
             auto* list = dynamic_cast<CListBox*>(systems.GetDlgItem(CMigRelWizExpSelectLDB::kSystemList));
             list->SetSel(list->FindStringExact(-1, "SYS2"));
-            systems.SendMessage(WM_COMMAND, (WPARAM(LBN_SELCHANGE) << 16) | CMigRelWizExpSelectLDB::kSystemList);
+            systems.SendMessage(WM_COMMAND,
+                                (WPARAM(LBN_SELCHANGE) << 16) | CMigRelWizExpSelectLDB::kSystemList);
             wizard.PressButton(PSBTN_NEXT);
             wizard.GetActivePage()->GetDlgItem(2079)->SendMessage(BM_CLICK); // both parts
             wizard.PressButton(PSBTN_NEXT);
@@ -130,7 +131,8 @@ TEST_F(ReleaseMigrationApp, AnExportChosenInTheWizardWritesTheSystemsData) {
             EXPECT_EQ(wizard.GetActivePage()->GetTemplateId(), 339u);
             wizard.PressButton(PSBTN_FINISH);
         });
-        scripts.On(CLoginDlg::kTemplateId, [](CWnd& login) { EXPECT_TRUE(guitest::RunUntilDialogEnds(login)); });
+        scripts.On(CLoginDlg::kTemplateId,
+                   [](CWnd& login) { EXPECT_TRUE(guitest::RunUntilDialogEnds(login)); });
         app.GetMainFrame()->SendMessage(WM_COMMAND, kReleaseMigration);
         ui::ProcessPendingEvents();
         ASSERT_NE(m_status, nullptr) << ::testing::PrintToString(app.BoxTexts());

@@ -1,7 +1,8 @@
 # The data-format kinds: their registry rows against the tables they are built from (unit), and their
 # objects' checks, cascades and overview rows on SQLite (db) and on the PostgreSQL test server (pg).
 vl_add_gtest(dataformat_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatRegistryTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/OldADFTest.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/OldADFTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ADFElementsTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_DATAFORMAT_DB_SOURCES
@@ -35,3 +36,4 @@ if(TARGET vlschema_lib)
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
     target_compile_definitions(dataformat_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
+

@@ -53,4 +53,5 @@ void InstallClientImages() {
     BitmapResources::Install(kClientBitmaps);
     NamedBitmaps::Install(kClientNamedBitmaps);
     IconResources::Install(kClientIcons);
+    InstallDataFormatIcons();
 }

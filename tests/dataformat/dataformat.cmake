@@ -42,6 +42,7 @@ endif()
 if(TARGET vlschema_lib)
     vl_add_gtest(dataformat_tree_gui_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/ADFHdrDocDetCtlTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ADFTreeWindowTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/DataFormatDbFixture.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp

@@ -31,6 +31,8 @@ if(TARGET vlschema_lib)
     vl_add_gtest(dataformat_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatListAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/CreateStandardAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ADFOverviewPageAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/DataFormatAppSupport.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         LIBS vlschema_lib vltest_dataformat

@@ -9,6 +9,9 @@
 #include "editor/TabView.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/WindowMessages.h"
+
+#include <cstdint>
 
 IMPLEMENT_DYNCREATE(CADFHeaderTabPageOverview, CEDIEditTabPage)
 
@@ -24,7 +27,7 @@ CADFHeaderTabPageOverview::CADFHeaderTabPageOverview() : m_pOverview(std::make_u
     MapCommand(kExpandButton, [this] { OnExpand(); });
     MapMessage(CTabView::kPageShownMessage, [this](WPARAM, LPARAM) { return OnPageActivated(); });
     MapMessage(WM_TREE_DBLCLICK, [this](WPARAM, LPARAM node) {
-        OnNodeDoubleClick(reinterpret_cast<CTreeNodeInfo*>(node));
+        OnNodeDoubleClick(PointerOf<CTreeNodeInfo>(std::uintptr_t(node)));
         return LRESULT(0);
     });
     MapMessage(WM_SIZE, [this](WPARAM, LPARAM size) {
@@ -132,7 +135,7 @@ void CADFHeaderTabPageOverview::OnNodeDoubleClick(CTreeNodeInfo* node) {
     CCaptureWaitCursor wait;
     if (node == nullptr || node->m_dwData == 0)
         return;
-    auto* overview = reinterpret_cast<CADFOverviewRow*>(node->m_dwData);
+    auto* overview = PointerOf<CADFOverviewRow>(std::uintptr_t(node->m_dwData));
     CEDIObRow* member = overview->GetObject(0);
     const int kind = member != nullptr ? member->GetObjectType() : 0;
     if (kind >= adf::kFormatMemberKind && kind <= adf::kStructureMemberKind)

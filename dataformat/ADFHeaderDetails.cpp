@@ -66,11 +66,16 @@ BOOL CADFHeaderDetails::InitLabels(CWnd* progress, const std::string& dictionary
                                    const std::string& definitionName, int documentValue) {
     if (!CDocumentDetail::InitLabels(progress, dictionaryName, definitionName, documentValue))
         return FALSE;
-    for (std::size_t k = 0; k < kindCount; ++k) {
-        m_kindLabels[k] = LoadString(kADFDetailsLevels[k].kindLabel);
-        m_memberLabels[k] =
-            kADFDetailsLevels[k].memberLabel ? LoadString(kADFDetailsLevels[k].memberLabel) : "";
-    }
+    const BOOL loaded = RunWithRetry(kSourceName, __LINE__, [&] {
+        for (std::size_t k = 0; k < kindCount; ++k) {
+            m_kindLabels[k] = LoadString(kADFDetailsLevels[k].kindLabel);
+            m_memberLabels[k] =
+                kADFDetailsLevels[k].memberLabel ? LoadString(kADFDetailsLevels[k].memberLabel) : "";
+        }
+        return TRUE;
+    });
+    if (!loaded)
+        return FALSE;
     SetDisplayName(m_kindLabels[header]);
     SetTypeName(kDataFormatType);
     return TRUE;

@@ -67,6 +67,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kXMLDictPageDialog,
     &kXMLDTDPageDialog,
     &kXMLDTDViewPageDialog,
+    &kADFHeaderOverviewPageDialog,
 };
 } // namespace
 

@@ -73,6 +73,7 @@ extern const DialogTemplate kImportXMLDTDDialog;
 extern const DialogTemplate kXMLDictPageDialog;
 extern const DialogTemplate kXMLDTDPageDialog;
 extern const DialogTemplate kXMLDTDViewPageDialog;
+extern const DialogTemplate kADFHeaderOverviewPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -57,4 +57,5 @@ void InstallClientImages() {
     BitmapResources::Install(kWizardBitmaps);
     NamedBitmaps::Install(kClientNamedBitmaps);
     IconResources::Install(kClientIcons);
+    InstallDataFormatIcons();
 }

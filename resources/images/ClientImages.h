@@ -38,3 +38,5 @@ extern const std::span<const unsigned char> kMigRelWizardPng;
 
 // Installs every client bitmap (by id and by name) and icon (later calls do nothing).
 void InstallClientImages();
+// The icons of a data format's document-definition tree (part of InstallClientImages).
+void InstallDataFormatIcons();

@@ -1,7 +1,9 @@
 // Trading partners on a system's database: the uniqueness of the interchange qualifier/ID and of the network
 // account/user ID, and the control-number masks at save time.
+#include "partner/ProfTPObject.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/ObjectFactory.h"
 #include "core/TypedValue.h"
 #include "tests/partner/PartnerDbFixture.h"
 
@@ -17,6 +19,16 @@ constexpr int kQualifier = 6;
 constexpr int kInterchangeId = 7;
 constexpr int kGroupMask = 62;
 constexpr int kTransactionMask = 63;
+
+// The rename dialog's answer: the nickname the user types.
+std::string g_newNickname;
+
+class RenamedPartner : public CProfTPObject {
+public:
+    int AskRenameName(CEDIObRow* row) override {
+        return row->SetValue(kNickname, tcText, &g_newNickname, TRUE, TRUE) ? IDOK : IDABORT;
+    }
+};
 
 class ProfTPObjectDb : public PartnerDbTest {
 protected:
@@ -107,5 +119,97 @@ TEST_P(ProfTPObjectDb, ABadControlNumberMaskStopsTheSave) {
 }
 
 PARTNER_DB_TEST_SUITE(ProfTPObjectDb);
+
+// The usages and map rules that name a partner, on either side, are deleted or renamed with it in the same
+// transaction; one held by another user stops the whole action and leaves every row as it was.
+class PartnerCascade : public ProfTPObjectDb {
+protected:
+    void SetUp() override {
+        ProfTPObjectDb::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        Writer().WriteSendUsages({{"ID1", "M1", "F1", "P1", "P2"},
+                                  {"ID2", "M2", "F1", "P2", "P1"},
+                                  {"ID3", "M3", "F1", "P2", "P2"},
+                                  {"ID4", "M0", "F1", "P1", "P1"}});
+        Writer().WriteReceiveUsages({{"P1", "M4", "850", "", "", "P2"},
+                                     {"P2", "M5", "850", "", "", "P1"},
+                                     {"P2", "M6", "850", "", "", "P2"},
+                                     {"P1", "MA", "850", "", "", "P1"}});
+        Execute(
+            "INSERT INTO " + Qualified("EDIRULE") +
+            " (DICTID, DOCID, MAPID, PROCESS, SENDTPID, RECVTPID) VALUES ('D', 'X', 'M7', 'A', 'P1', 'P2'), "
+            "('D', 'X', 'M8', 'B', 'P2', 'P1'), ('D', 'X', 'M9', 'C', 'P2', 'P2'), ('D', 'X', 'MB', 'D', "
+            "'P1', 'P1')");
+    }
+    void TearDown() override {
+        RegisterObjectClass<CProfTPObject>();
+        ProfTPObjectDb::TearDown();
+    }
+
+    int Rename(const std::string& name, const std::string& newName) {
+        RegisterObjectClass(GetObjectClassName(kPartner),
+                            [] { return static_cast<CEDIObject*>(new RenamedPartner); });
+        g_newNickname = newName;
+        auto manager = Selected(name);
+        return manager ? manager->GetObject()->Rename() : -1;
+    }
+    BOOL Delete(const std::string& name) {
+        auto manager = Selected(name);
+        return manager && manager->GetObject()->Delete(TRUE, nullptr);
+    }
+    // Per table, the map and both partner columns of every row, by map.
+    TextRows Naming() {
+        TextRows rows = Rows("TPTID, TPNICKNM, APPLTPID", "EDITPST", " ORDER BY TPTID");
+        for (auto& row : Rows("TPTID, TPNICKNM, APPLTPID", "EDITPRT", " ORDER BY TPTID"))
+            rows.push_back(row);
+        for (auto& row : Rows("MAPID, SENDTPID, RECVTPID", "EDIRULE", " ORDER BY MAPID"))
+            rows.push_back(row);
+        return rows;
+    }
+};
+
+TEST_P(PartnerCascade, ARenameReachesEveryUsageAndRuleNamingThePartner) {
+    ASSERT_EQ(Rename("P1", "P9"), TRUE) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("TPNICKN", "EDIPSTP", " ORDER BY TPNICKN"), (TextRows{{"O'NEIL"}, {"P2"}, {"P9"}}));
+    // M0, MA and MB name it on both sides.
+    EXPECT_EQ(Naming(), (TextRows{{"M0", "P9", "P9"},
+                                  {"M1", "P9", "P2"},
+                                  {"M2", "P2", "P9"},
+                                  {"M3", "P2", "P2"},
+                                  {"M4", "P9", "P2"},
+                                  {"M5", "P2", "P9"},
+                                  {"M6", "P2", "P2"},
+                                  {"MA", "P9", "P9"},
+                                  {"M7", "P9", "P2"},
+                                  {"M8", "P2", "P9"},
+                                  {"M9", "P2", "P2"},
+                                  {"MB", "P9", "P9"}}));
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+}
+
+TEST_P(PartnerCascade, ADeleteTakesEveryUsageAndRuleNamingThePartner) {
+    ASSERT_TRUE(Delete("P1")) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("TPNICKN", "EDIPSTP", " ORDER BY TPNICKN"), (TextRows{{"O'NEIL"}, {"P2"}}));
+    EXPECT_EQ(Naming(), (TextRows{{"M3", "P2", "P2"}, {"M6", "P2", "P2"}, {"M9", "P2", "P2"}}));
+}
+
+TEST_P(PartnerCascade, AUsageHeldByAnotherUserStopsTheWholeAction) {
+    const TextRows before = Naming();
+    for (const char* table : {"EDITPST", "EDITPRT"}) {
+        SCOPED_TRACE(table);
+        Execute("UPDATE " + Qualified("EDITPST") + " SET LOGLOCK = ''");
+        Execute("UPDATE " + Qualified("EDITPRT") + " SET LOGLOCK = ''");
+        Execute("UPDATE " + Qualified(table) + " SET LOGLOCK = 'someone' WHERE TPTID IN ('M2', 'M5')");
+        EXPECT_EQ(Rename("P1", "P9"), FALSE);
+        EXPECT_EQ(TakeMessages(), std::vector<UINT>{11661}) << m_messages->AllTexts();
+        EXPECT_FALSE(Delete("P1"));
+        EXPECT_EQ(TakeMessages(), std::vector<UINT>{11661}) << m_messages->AllTexts();
+        EXPECT_EQ(Rows("TPNICKN", "EDIPSTP", " ORDER BY TPNICKN"), (TextRows{{"O'NEIL"}, {"P1"}, {"P2"}}));
+        EXPECT_EQ(Naming(), before);
+    }
+}
+
+PARTNER_DB_TEST_SUITE(PartnerCascade);
 
 } // namespace

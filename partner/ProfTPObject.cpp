@@ -98,10 +98,12 @@ BOOL CProfTPObject::GetUsages(std::vector<std::unique_ptr<CQuery>>& queries) {
         auto receive = std::make_unique<CQuery>(choice.receiveQuery, kReceiveUsageKind);
         auto rules = std::make_unique<CQuery>("TP Rules", kRuleKind);
         const std::vector<std::string> names = MarkerValues(choice.where, nickname);
-        if (!send->Load() || !send->AddParameter(&nickname, choice.sendKeyColumn, tcText) ||
-            !send->AddParameter(&partnerType, kSendTypeColumn, tcSmallInt) || !receive->Load() ||
+        // A stored query that is missing has been reported by its load; no list is shown then.
+        const auto load = [](CQuery& query) { return query.Load() && !query.IsMissing(); };
+        if (!load(*send) || !send->AddParameter(&nickname, choice.sendKeyColumn, tcText) ||
+            !send->AddParameter(&partnerType, kSendTypeColumn, tcSmallInt) || !load(*receive) ||
             !receive->AddParameter(&nickname, choice.receiveKeyColumn, tcText) ||
-            !receive->AddParameter(&partnerType, kReceiveTypeColumn, tcSmallInt) || !rules->Load())
+            !receive->AddParameter(&partnerType, kReceiveTypeColumn, tcSmallInt) || !load(*rules))
             return FALSE;
         // The nickname is bound, never pasted: a quote is a nickname character.
         send->SetBoundWhere(choice.where, names);

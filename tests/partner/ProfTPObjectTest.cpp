@@ -5,9 +5,14 @@
 #include "core/EDIObject.h"
 #include "core/ObjectFactory.h"
 #include "core/TypedValue.h"
+#include "objmgr/Query.h"
+#include "tests/objmgr/QueryDbFixture.h"
 #include "tests/partner/PartnerDbFixture.h"
+#include "tools/schema/DatabaseSetup.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -208,6 +213,72 @@ TEST_P(PartnerCascade, AUsageHeldByAnotherUserStopsTheWholeAction) {
         EXPECT_EQ(Rows("TPNICKN", "EDIPSTP", " ORDER BY TPNICKN"), (TextRows{{"O'NEIL"}, {"P1"}, {"P2"}}));
         EXPECT_EQ(Naming(), before);
     }
+}
+
+// The Usages command of a partner lists the send usages, receive usages and map rules naming it on the side
+// its type says, the nickname bound as a value.
+TEST_P(PartnerCascade, TheUsageListsOfAPartnerHoldExactlyTheRowsNamingItOnItsSide) {
+    // The built-in stored queries live in the configuration tables of the same database, unqualified.
+    const SchemaDdl ddl(TestDriver() == ScratchDatabase::Driver::PostgreSQL ? SqlDialect::PostgreSQL
+                                                                            : SqlDialect::SQLite,
+                        "");
+    DatabaseSetup::Install(m_db->Direct(), ddl, SchemaPart::Configuration);
+    CEDILogicalDB config;
+    ASSERT_TRUE(config.SetDefinition("CONFIG", m_db->DataSource())) << m_messages->AllTexts();
+    ScriptedQueryServices services(&config);
+    Writer().WritePartners({{"APP", 'A'}});
+    Writer().WriteSendUsages({{"ID5", "N1", "F1", "P2", "APP"},
+                              {"ID6", "N2", "F1", "O'NEIL", "APP"},
+                              {"ID7", "N3", "F1", "P2", "O'NEIL"}});
+    Writer().WriteReceiveUsages({{"O'NEIL", "N4", "850", "", "", "APP"},
+                                 {"P2", "N5", "850", "", "", "O'NEIL"},
+                                 {"P2", "N6", "850", "", "", "APP"}});
+    Execute(
+        "INSERT INTO " + Qualified("EDIRULE") +
+        " (DICTID, DOCID, MAPID, PROCESS, SENDTPID, RECVTPID) VALUES ('D', 'X', 'N7', 'A', 'O''NEIL', 'P2')");
+    const auto maps = [&](CQuery& query) {
+        std::vector<std::string> names;
+        if (!query.Execute(m_system.get(), nullptr, FALSE))
+            return std::vector<std::string>{"not run"};
+        const std::vector<int>& shown = query.GetSelectedColumns();
+        const auto at = std::find(shown.begin(), shown.end(), query.FindColumnByLabel("Map Name"));
+        for (int r = 0; r < query.GetRowCount(); ++r)
+            names.push_back(query.GetCellText(r, int(at - shown.begin())));
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* nickname;
+        Names send;
+        Names receive;
+        Names rules;
+    } cases[] = {
+        {"P1", {"M0", "M1"}, {"M4", "MA"}, {"M7", "M8", "MB"}},
+        {"APP", {"N1", "N2"}, {"N4", "N6"}, {}},
+        {"O'NEIL", {"N2", "N3"}, {"N4", "N5"}, {"N7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nickname);
+        auto manager = Selected(c.nickname);
+        ASSERT_NE(manager, nullptr) << m_messages->AllTexts();
+        std::vector<std::unique_ptr<CQuery>> lists;
+        ASSERT_TRUE(manager->GetObject()->GetUsages(lists)) << m_messages->AllTexts();
+        ASSERT_EQ(lists.size(), 3u);
+        EXPECT_EQ(maps(*lists[0]), c.send);
+        EXPECT_EQ(maps(*lists[1]), c.receive);
+        EXPECT_EQ(maps(*lists[2]), c.rules);
+    }
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+
+    // Without its rules query the partner shows no list at all.
+    m_db->Direct().ExecuteSQL("DELETE FROM TQuery WHERE QryName = 'TP Rules'");
+    auto manager = Selected("P1");
+    ASSERT_NE(manager, nullptr) << m_messages->AllTexts();
+    std::vector<std::unique_ptr<CQuery>> lists;
+    EXPECT_FALSE(manager->GetObject()->GetUsages(lists));
+    EXPECT_TRUE(lists.empty());
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{13504});
 }
 
 PARTNER_DB_TEST_SUITE(PartnerCascade);

@@ -208,6 +208,17 @@ TEST_P(UsageObjects, OnlyAnEditedUsageStampsItsPlaceInTheGRow) {
     ASSERT_TRUE(sent->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
     EXPECT_TRUE(isStamp(stamp().substr(14, 14))) << stamp();
     EXPECT_EQ(stamp().substr(28, 14), afterReceive.substr(28, 14));
+
+    // Deleting a usage stamps its place too, in the save that deletes it.
+    Execute("UPDATE " + Qualified("EDIPSVL") + " SET SYSDATA = 'HEAD' WHERE SYSKEY = 'G'");
+    // The editor above kept its lock after saving; closed, it would have released it.
+    Execute("UPDATE " + Qualified("EDITPRT") + " SET LOGLOCK = ''");
+    auto deleted = Listed(kReceiveUsageKind, "P1");
+    ASSERT_NE(deleted, nullptr) << m_messages->AllTexts();
+    ASSERT_TRUE(deleted->GetObject()->Delete(TRUE, nullptr)) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("TPTID", "EDITPRT", " WHERE TPTID = 'M1'"), TextRows{});
+    EXPECT_TRUE(isStamp(stamp().substr(28, 14))) << stamp();
+    EXPECT_EQ(stamp().substr(14, 14), std::string(14, ' ')) << stamp();
 }
 
 // Saving an active usage leaves it the only active one of its keys and class: every other one is set

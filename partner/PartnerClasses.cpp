@@ -3,6 +3,7 @@
 #include "core/ObjectFactory.h"
 #include "partner/ProfContRcvObject.h"
 #include "partner/ProfTPObject.h"
+#include "partner/ProfTPTabPageGeneral.h"
 #include "partner/RecUsageObject.h"
 #include "partner/SendUsageObject.h"
 
@@ -11,4 +12,6 @@ void RegisterPartnerClasses() {
     RegisterObjectClass<CProfContRcvObject>();
     RegisterObjectClass<CRecUsageObject>();
     RegisterObjectClass<CSendUsageObject>();
+    // By name: the editor pages the page registry names.
+    CRuntimeClass::Register(RUNTIME_CLASS(CProfTPTabPageGeneral));
 }

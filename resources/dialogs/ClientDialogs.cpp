@@ -54,6 +54,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kXMLDictPageDialog,
     &kXMLDTDPageDialog,
     &kXMLDTDViewPageDialog,
+    &kProfTPPageDialog,
 };
 } // namespace
 

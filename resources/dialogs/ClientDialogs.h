@@ -59,6 +59,8 @@ extern const DialogTemplate kImportXMLDTDDialog;
 extern const DialogTemplate kXMLDictPageDialog;
 extern const DialogTemplate kXMLDTDPageDialog;
 extern const DialogTemplate kXMLDTDViewPageDialog;
+// The General page of a trading partner.
+extern const DialogTemplate kProfTPPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

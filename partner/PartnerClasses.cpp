@@ -1,6 +1,8 @@
 #include "partner/PartnerClasses.h"
 
 #include "core/ObjectFactory.h"
+#include "partner/ContTabPageComment.h"
+#include "partner/ContTabPageGeneral.h"
 #include "partner/ProfContRcvObject.h"
 #include "partner/ProfTPObject.h"
 #include "partner/ProfTPTabPageGeneral.h"
@@ -13,5 +15,7 @@ void RegisterPartnerClasses() {
     RegisterObjectClass<CRecUsageObject>();
     RegisterObjectClass<CSendUsageObject>();
     // By name: the editor pages the page registry names.
-    CRuntimeClass::Register(RUNTIME_CLASS(CProfTPTabPageGeneral));
+    for (const CRuntimeClass* page : {RUNTIME_CLASS(CProfTPTabPageGeneral),
+                                      RUNTIME_CLASS(CContTabPageGeneral), RUNTIME_CLASS(CContTabPageComment)})
+        CRuntimeClass::Register(page);
 }

@@ -55,6 +55,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kXMLDTDPageDialog,
     &kXMLDTDViewPageDialog,
     &kProfTPPageDialog,
+    &kContactPageDialog,
 };
 } // namespace
 

@@ -61,6 +61,8 @@ extern const DialogTemplate kXMLDTDPageDialog;
 extern const DialogTemplate kXMLDTDViewPageDialog;
 // The General page of a trading partner.
 extern const DialogTemplate kProfTPPageDialog;
+// The General page of a contact.
+extern const DialogTemplate kContactPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -6,6 +6,8 @@
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
+#include "partner/ContTabPageComment.h"
+#include "partner/ContTabPageGeneral.h"
 #include "partner/ProfTPTabPageGeneral.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
@@ -39,6 +41,7 @@ namespace {
 constexpr const char* kSystem = "SYS1";
 constexpr int kPartnerKind = 200;
 constexpr int kPartnersTab = 0;
+constexpr int kContactsTab = 1;
 using TextRows = std::vector<std::vector<std::string>>;
 using Page = CProfTPTabPageGeneral;
 
@@ -119,11 +122,59 @@ TEST_F(PartnerPagesAppTest, ANewPartnerIsTypedOnItsGeneralPageAndStored) {
         page->GetDlgItem(Page::kAccountEdit)->SetWindowText("  ACC");
         ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
             << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(StoredRows("SELECT TPNICKN, DESCRIPT, TPTYPE, INTQUAL, INTID, ACCTID, "
-                             "COALESCE(TPGCTLNO, ''), COALESCE(TPTCTLNO, '') FROM EDIPSTP WHERE TPNICKN = 'NEW1'"),
-                  (TextRows{{"NEW1", "A new partner", "E", "ZZ", "123", "ACC", "", ""}}));
+        EXPECT_EQ(
+            StoredRows("SELECT TPNICKN, DESCRIPT, TPTYPE, INTQUAL, INTID, ACCTID, "
+                       "COALESCE(TPGCTLNO, ''), COALESCE(TPTCTLNO, '') FROM EDIPSTP WHERE TPNICKN = 'NEW1'"),
+            (TextRows{{"NEW1", "A new partner", "E", "ZZ", "123", "ACC", "", ""}}));
         // Once stored its nickname is its key.
         EXPECT_FALSE(Enabled(*page, Page::kNicknameEdit));
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(PartnerPagesAppTest, ANewContactIsTypedOnItsTwoPagesAndStored) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ASSERT_TRUE(app.OpenListWindowForObject(kSystem, "Trading Partner"));
+        ui::ProcessPendingEvents();
+        auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(list->SelectPage(kContactsTab));
+        ui::ProcessPendingEvents();
+        list->RunAction(CEDIObManager::actionNew);
+        ui::ProcessPendingEvents();
+        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_EQ(editor->GetPageCount(), 2);
+        auto* general = dynamic_cast<CContTabPageGeneral*>(editor->GetPage(0));
+        auto* comments = dynamic_cast<CContTabPageComment*>(editor->GetPage(1));
+        ASSERT_NE(general, nullptr);
+        ASSERT_NE(comments, nullptr);
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        // Contact names keep the case they are typed in.
+        ui::TypeText(*general->GetDlgItem(CContTabPageGeneral::kNameEdit), "Ann Smith");
+        const struct {
+            int id;
+            const char* text;
+        } typed[] = {{1430, "Buyer"}, {1434, "Springfield"}, {1438, "555-0100"}, {1429, "ann@example.org"}};
+        for (const auto& t : typed)
+            general->GetDlgItem(t.id)->SetWindowText(t.text);
+        guitest::Screenshot(*app.GetMainFrame(), "partner_contact_162");
+        ASSERT_TRUE(editor->SelectPage(1));
+        ui::ProcessPendingEvents();
+        comments->GetDlgItem(CContTabPageComment::kTextEdit)->SetWindowText("Call mornings");
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT TPCONNM, TPCONTLE, TPCONCTY, TPCONPHN, TPCONEML, CMTTEXT FROM EDITPCT"),
+                  (TextRows{{"Ann Smith", "Buyer", "Springfield", "555-0100", "ann@example.org",
+                             "Call mornings"}}));
+        EXPECT_FALSE(Enabled(*general, CContTabPageGeneral::kNameEdit));
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
     };

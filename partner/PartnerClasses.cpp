@@ -8,6 +8,7 @@
 #include "partner/ProfTPTabPageGeneral.h"
 #include "partner/RecUsageObject.h"
 #include "partner/SendUsageObject.h"
+#include "partner/TPContTabPage.h"
 
 void RegisterPartnerClasses() {
     RegisterObjectClass<CProfTPObject>();
@@ -15,7 +16,8 @@ void RegisterPartnerClasses() {
     RegisterObjectClass<CRecUsageObject>();
     RegisterObjectClass<CSendUsageObject>();
     // By name: the editor pages the page registry names.
-    for (const CRuntimeClass* page : {RUNTIME_CLASS(CProfTPTabPageGeneral),
-                                      RUNTIME_CLASS(CContTabPageGeneral), RUNTIME_CLASS(CContTabPageComment)})
+    for (const CRuntimeClass* page :
+         {RUNTIME_CLASS(CProfTPTabPageGeneral), RUNTIME_CLASS(CContTabPageGeneral),
+          RUNTIME_CLASS(CContTabPageComment), RUNTIME_CLASS(CTPContTabPage)})
         CRuntimeClass::Register(page);
 }

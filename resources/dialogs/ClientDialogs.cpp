@@ -56,6 +56,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kXMLDTDViewPageDialog,
     &kProfTPPageDialog,
     &kContactPageDialog,
+    &kTPContactsPageDialog,
 };
 } // namespace
 

@@ -63,6 +63,8 @@ extern const DialogTemplate kXMLDTDViewPageDialog;
 extern const DialogTemplate kProfTPPageDialog;
 // The General page of a contact.
 extern const DialogTemplate kContactPageDialog;
+// The Contacts page of a trading partner.
+extern const DialogTemplate kTPContactsPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

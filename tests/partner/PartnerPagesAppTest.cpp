@@ -9,6 +9,9 @@
 #include "partner/ContTabPageComment.h"
 #include "partner/ContTabPageGeneral.h"
 #include "partner/ProfTPTabPageGeneral.h"
+#include "partner/TPContTabPage.h"
+#include "partner/TpXRefCnDetRow.h"
+#include "platform/grid/GridTestDriver.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -77,6 +80,11 @@ protected:
         db.OpenEx(std::string("DSN=") + kSystem);
         PartnerFixture writer(db, "", false);
         writer.WriteSized(PartnerFixture::kTestSize);
+        db.ExecuteSQL(
+            "INSERT INTO EDITPCT (TPCONNM, TPCONTLE, TPCONAD1, TPCONCTY, TPCONPHN, TPCONEML) VALUES "
+            "('ANN', 'Buyer', '1 Main St', 'Springfield', '555-0100', 'ann@example.org'), "
+            "('BOB', 'Clerk', '2 Side St', 'Shelbyville', '555-0199', 'bob@example.org')");
+        db.ExecuteSQL("INSERT INTO EDITPCN (TPNICKN, TPCONNM) VALUES ('P00001', 'ANN')");
         db.Close();
     }
 };
@@ -170,11 +178,81 @@ TEST_F(PartnerPagesAppTest, ANewContactIsTypedOnItsTwoPagesAndStored) {
         comments->GetDlgItem(CContTabPageComment::kTextEdit)->SetWindowText("Call mornings");
         ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
             << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(StoredRows("SELECT TPCONNM, TPCONTLE, TPCONCTY, TPCONPHN, TPCONEML, CMTTEXT FROM EDITPCT"),
+        EXPECT_EQ(StoredRows("SELECT TPCONNM, TPCONTLE, TPCONCTY, TPCONPHN, TPCONEML, CMTTEXT FROM EDITPCT "
+                             "WHERE TPCONNM = 'Ann Smith'"),
                   (TextRows{{"Ann Smith", "Buyer", "Springfield", "555-0100", "ann@example.org",
                              "Call mornings"}}));
         EXPECT_FALSE(Enabled(*general, CContTabPageGeneral::kNameEdit));
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(PartnerPagesAppTest, APartnersContactsShowTheLinkedContactsDetails) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ASSERT_TRUE(app.OpenListWindowForObject(kSystem, "Trading Partner"));
+        ui::ProcessPendingEvents();
+        auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(list->SelectPage(kPartnersTab));
+        list->ResetCurrentList();
+        ui::ProcessPendingEvents();
+        // The list's first row is the partner P00001.
+        list->GetListPage(kPartnersTab)->GetGrid().SelectRows(2, 2, TRUE);
+        list->RunAction(CEDIObManager::actionOpen);
+        ui::ProcessPendingEvents();
+        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_EQ(CtlFieldText(editor->GetDocument()->GetObject()->GetCurrentRow(), 0), "P00001");
+        ASSERT_TRUE(editor->SelectPage(1));
+        ui::ProcessPendingEvents();
+        auto* page = dynamic_cast<CTPContTabPage*>(editor->GetPage(1));
+        ASSERT_NE(page, nullptr) << editor->GetPageCount() << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_EQ(page->GetTable().GetSize(), 1);
+        const auto details = [&] {
+            std::vector<std::string> texts;
+            CJoinRow* line = page->GetTable().GetRowAt(0);
+            for (int item = 0; item < CTpXRefCnDetRow::kItemCount; ++item) {
+                const std::string* text = line != nullptr ? line->GetCellText(item) : nullptr;
+                texts.push_back(text != nullptr ? *text : "?");
+            }
+            return texts;
+        };
+        const std::vector<std::string> ann{"ANN", "Buyer", "1 Main St", "", "", "Springfield",    "",
+                                           "",    "",      "555-0100",  "", "", "ann@example.org"};
+        EXPECT_EQ(details(), ann);
+        guitest::Screenshot(*app.GetMainFrame(), "partner_contacts_289");
+
+        // Another contact's name, stored into the line as the grid stores a cell, brings in all twelve of
+        // its details.
+        CEDIEditGrid& grid = page->GetGrid();
+        ASSERT_TRUE(
+            page->GetTable().GetRowAt(0)->SetCellText(CTpXRefCnDetRow::kContactNameItem, "BOB", TRUE, TRUE));
+        GridCellRef stored;
+        stored.Init(0, CTpXRefCnDetRow::kContactNameItem, 0, CTpXRefCnDetRow::kContactNameItem);
+        EXPECT_EQ(page->SendMessage(WM_EDITGRID_STORED, 0, reinterpret_cast<LPARAM>(&stored)), 1);
+        const std::vector<std::string> bob{"BOB", "Clerk", "2 Side St", "", "", "Shelbyville",    "",
+                                           "",    "",      "555-0199",  "", "", "bob@example.org"};
+        EXPECT_EQ(details(), bob);
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT TPNICKN, TPCONNM FROM EDITPCN"), (TextRows{{"P00001", "BOB"}}));
+
+        // Delete asks first, and wants a row.
+        const std::size_t before = app.BoxTexts().size();
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(CTPContTabPage::kDeleteButton, BN_CLICKED), 0);
+        ui::ProcessPendingEvents();
+        grid.SelectRows(1, 1, TRUE);
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(CTPContTabPage::kDeleteButton, BN_CLICKED), 0);
+        ui::ProcessPendingEvents();
+        const std::vector<std::string> boxes = app.BoxTexts();
+        ASSERT_EQ(boxes.size(), before + 2) << ::testing::PrintToString(boxes);
+        EXPECT_NE(boxes[before].find("requires a row to be selected"), std::string::npos) << boxes[before];
+        EXPECT_NE(boxes[before + 1].find("delete the selected rows"), std::string::npos) << boxes[before + 1];
+        editor->GetDocument()->SetModifiedFlag(FALSE);
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
     };

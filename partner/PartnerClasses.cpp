@@ -3,6 +3,17 @@
 #include "core/ObjectFactory.h"
 #include "partner/ProfAppDefsObject.h"
 #include "partner/ProfContRcvObject.h"
+#include "partner/ProfACTabPageGeneral.h"
+#include "partner/ProfADTabPageGeneral.h"
+#include "partner/ProfAPTabPageGeneral.h"
+#include "partner/ProfCRTabPageGeneral.h"
+#include "partner/ProfLPTabPageGeneral.h"
+#include "partner/ProfMBTabPageGeneral.h"
+#include "partner/ProfNOTabPageGeneral.h"
+#include "partner/ProfNPTabPageGeneral.h"
+#include "partner/ProfNSTabPageGeneral.h"
+#include "partner/ProfPETabPageGeneral.h"
+#include "partner/ProfRZTabPageGeneral.h"
 #include "partner/ProfMailboxObject.h"
 #include "partner/ProfNetSecObject.h"
 #include "partner/ProfNetworkObject.h"
@@ -19,4 +30,13 @@ void RegisterPartnerClasses() {
     RegisterObjectClass<CProfNetSecObject>();
     RegisterObjectClass<CRecUsageObject>();
     RegisterObjectClass<CSendUsageObject>();
+    // By name: the General pages of the system profiles that the page registry names.
+    for (const CRuntimeClass* page :
+         {RUNTIME_CLASS(CProfACTabPageGeneral), RUNTIME_CLASS(CProfPETabPageGeneral),
+          RUNTIME_CLASS(CProfRZTabPageGeneral), RUNTIME_CLASS(CProfLPTabPageGeneral),
+          RUNTIME_CLASS(CProfADTabPageGeneral), RUNTIME_CLASS(CProfAPTabPageGeneral),
+          RUNTIME_CLASS(CProfCRTabPageGeneral), RUNTIME_CLASS(CProfNPTabPageGeneral),
+          RUNTIME_CLASS(CProfNOTabPageGeneral), RUNTIME_CLASS(CProfNSTabPageGeneral),
+          RUNTIME_CLASS(CProfMBTabPageGeneral)})
+        CRuntimeClass::Register(page);
 }

@@ -52,6 +52,17 @@ extern const DialogTemplate kImportUsagesOptionsDialog;
 // The pages of standard dictionaries, code lists and translation tables.
 extern const DialogTemplate kStdDictPageDialog;
 extern const DialogTemplate kCodeListPageDialog;
+extern const DialogTemplate kProfACPageDialog;
+extern const DialogTemplate kProfPEPageDialog;
+extern const DialogTemplate kProfRZPageDialog;
+extern const DialogTemplate kProfLPPageDialog;
+extern const DialogTemplate kProfADPageDialog;
+extern const DialogTemplate kProfAPPageDialog;
+extern const DialogTemplate kProfCRPageDialog;
+extern const DialogTemplate kProfNPPageDialog;
+extern const DialogTemplate kProfNOPageDialog;
+extern const DialogTemplate kProfNSPageDialog;
+extern const DialogTemplate kProfMBPageDialog;
 extern const DialogTemplate kForwardXLationPageDialog;
 extern const DialogTemplate kReverseXLationPageDialog;
 // The import dialog and pages of XML dictionaries and XML DTDs.

@@ -4,6 +4,8 @@
 
 namespace {
 constexpr std::array kPartnerStrings = {
+    // System profile pages
+    StringEntry{14501, "0,3,2,0,Unable to load combo box.  Control Id is \"%d\"."},
     // Receive and send usages
     StringEntry{15301, "0,3,0,0,Enter either an application routing sender or receiver."},
     StringEntry{15302, "0,3,0,0,Receive usage key value (application routing) , has more than 35 characters."},

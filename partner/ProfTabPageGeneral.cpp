@@ -5,13 +5,13 @@
 #include "core/EDIObject.h"
 #include "core/ObjectChange.h"
 #include "core/TypedValue.h"
-#include "editor/CtlDataExchange.h"
 #include "editor/CtlMessages.h"
 #include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WindowMessages.h"
+#include "services/MessageLog.h"
 #include "services/ObjectNotice.h"
 
 #include <algorithm>
@@ -19,12 +19,37 @@
 IMPLEMENT_DYNAMIC(CProfTabPageGeneral, CEDIEditTabPage)
 
 namespace {
+constexpr const char* kModule = "profpage";
+constexpr UINT kComboLoadFailed = 15102;
 constexpr int kCommentsPage = 1;
 
 void DeleteRows(std::vector<CEDIObRow*>& rows) {
     for (CEDIObRow* row : rows)
         delete row;
     rows.clear();
+}
+
+// A list shows its field's value by exact match, never by prefix: an empty value selects nothing (a prefix
+// match would pick the first entry and the next save would store it), and a value the list does not offer
+// stays as it is: typed into a list with an edit part, added to one without, so that saving keeps it.
+void ExchangeList(CDataExchange* exchange, CCtlBoundComboBox& list, std::string& text) {
+    if (exchange->m_bSaveAndValidate) {
+        text = list.GetWindowText();
+        return;
+    }
+    const int found = text.empty() ? CB_ERR : list.FindStringExact(-1, text);
+    if (found != CB_ERR) {
+        list.SetCurSel(found);
+        return;
+    }
+    list.SetCurSel(-1);
+    if (text.empty() || list.GetEmbeddedEdit() != nullptr) {
+        list.SetWindowText(text);
+        return;
+    }
+    const int added = list.AddString(text);
+    if (added < 0 || list.SetCurSel(added) < 0)
+        GetMessageLog().ReportMessage(kModule, __LINE__, kComboLoadFailed, list.GetControlId());
 }
 
 LONG FieldNumber(const CEDIObRow* row, int field) {
@@ -207,10 +232,8 @@ void CProfTabPageGeneral::DoDataExchange(CDataExchange* exchange) {
         std::string text = stored;
         if (desc.kind == ProfControlKind::Edit)
             DDX_Text(exchange, desc.id, text);
-        else if (desc.kind == ProfControlKind::List)
-            DDX_CBString(exchange, desc.id, text);
         else
-            DDX_CtlCBString(exchange, desc.id, text);
+            ExchangeList(exchange, *control.combo, text);
         if (exchange->m_bSaveAndValidate && text != stored)
             m_pRow->SetValue(desc.field, tcText, &text, FALSE, TRUE);
     }
@@ -240,8 +263,12 @@ BOOL CProfTabPageGeneral::OnListDropDown(int controlId) {
     CEDILogicalDB* system = m_pObject != nullptr ? m_pObject->GetLogicalDB() : nullptr;
     const BOOL connected = system != nullptr && system->CheckConnection();
     if (connected) {
+        // Filling an empty list must not choose an entry the user has not picked.
+        const BOOL hadSelection = combo->GetCurSel() >= 0;
         if (!FillList(*list))
             return FALSE;
+        if (!hadSelection)
+            combo->SetCurSel(-1);
         list->loaded = TRUE;
     }
     if (CWnd::GetFocus() != combo)

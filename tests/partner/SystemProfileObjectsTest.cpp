@@ -123,6 +123,27 @@ TEST_P(SystemProfileObjectsDb, FieldRulesTakeAndRefuse) {
     }
 }
 
+// The mailbox password is the host's as it is: stored and refused, it shows in no message and no statement.
+TEST_P(SystemProfileObjectsDb, TheMailboxPasswordReachesNoMessageAndNoStatement) {
+    constexpr int kMailbox = 101, kPassword = 4;
+    CEDIObRow* row = nullptr;
+    auto manager = NewObject(kMailbox, row);
+    ASSERT_NE(manager, nullptr) << m_messages->AllTexts();
+    CEDIObject& mailbox = *manager->GetObject();
+    for (const std::string refused : {"PASS WORD9", "PASSWORD9PASSWORD9"})
+        EXPECT_FALSE(mailbox.ValidateField(row, kPassword, tcText, &refused));
+    EXPECT_FALSE(TakeMessages().empty());
+    Set(row, 0, "BOX1");
+    Set(row, 1, "NET1");
+    Set(row, kPassword, "PASSWORD9");
+    ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("NETPASS", "EDIPSRQ"), (TextRows{{"PASSWORD9"}}));
+    EXPECT_EQ(m_messages->AllTexts().find("PASSWORD9"), std::string::npos) << m_messages->AllTexts();
+    EXPECT_EQ(m_messages->AllTexts().find("PASS WORD9"), std::string::npos) << m_messages->AllTexts();
+    for (const std::string& statement : m_statements)
+        EXPECT_EQ(statement.find("PASSWORD9"), std::string::npos) << statement;
+}
+
 PARTNER_DB_TEST_SUITE(SystemProfileObjectsDb);
 
 } // namespace

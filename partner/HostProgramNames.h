@@ -8,8 +8,8 @@ inline constexpr const char* kPointToPoint = "PTTOPT";
 inline constexpr const char* kValueAddedNetwork = "VANIKTPS";
 
 inline constexpr const char* kCommRoutines[] = {kPointToPoint, kValueAddedNetwork, "ASYNCRTN", "BSCRTN",
-                                                 "FTPRTN",      "HTTPRTN",          "QUEUERTN", "SNARTN",
-                                                 "TCPRTN",      "X25RTN",           nullptr};
+                                                "FTPRTN",      "HTTPRTN",          "QUEUERTN", "SNARTN",
+                                                "TCPRTN",      "X25RTN",           nullptr};
 inline constexpr const char* kNetworkPrograms[] = {"NETBSC", "NETFTP", "NETQUE", "NETSNA",
                                                    "NETTCP", "NETX25", nullptr};
 inline constexpr const char* kMessageHandlers[] = {"MSGLOG", "MSGPRT", "MSGQUE", "MSGSTD", nullptr};

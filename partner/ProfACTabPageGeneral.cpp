@@ -9,8 +9,6 @@ CProfACTabPageGeneral::CProfACTabPageGeneral() : CProfTabPageGeneral(kForm) {}
 namespace {
 using P = CProfACTabPageGeneral;
 
-
-
 constexpr ProfPageControl kControls[] = {
     {P::kApplicationIDEdit, ProfControlKind::Edit, 0, kCtlUpperCase | kCtlWriteThrough, true},
     {P::kDescriptionEdit, ProfControlKind::Edit, 5, 0, false},

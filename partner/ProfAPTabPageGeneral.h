@@ -1,5 +1,6 @@
-// CProfAPTabPageGeneral: the General page (dialog 131) of an application defaults profile (kind 103).// A new profile shows and stores "Y" in its three image lists; the code-list lists read the system's code
-// lists without repeating the stored value, and the CHARSET list also offers "CHARSET" itself.
+// CProfAPTabPageGeneral: the General page (dialog 131) of an application defaults profile (kind 103).// A new
+// profile shows and stores "Y" in its three image lists; the code-list lists read the system's code lists
+// without repeating the stored value, and the CHARSET list also offers "CHARSET" itself.
 #pragma once
 
 #include "partner/ProfTabPageGeneral.h"

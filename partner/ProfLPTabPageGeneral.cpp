@@ -9,7 +9,8 @@ CProfLPTabPageGeneral::CProfLPTabPageGeneral() : CProfTabPageGeneral(kForm) {}
 namespace {
 using P = CProfLPTabPageGeneral;
 
-constexpr const char* kDateMaskListEntries[] = {"&M/&D/&Y", "&M/&D/&C", "&Y/&M/&D", "&C/&M/&D", "&M &D &Y", "&M &D &C", "&Y &M &D", "&C &M &D", nullptr};
+constexpr const char* kDateMaskListEntries[] = {"&M/&D/&Y", "&M/&D/&C", "&Y/&M/&D", "&C/&M/&D", "&M &D &Y",
+                                                "&M &D &C", "&Y &M &D", "&C &M &D", nullptr};
 constexpr const char* kTimeMaskListEntries[] = {"&H:&M:&S", "&H.&M.&S", nullptr};
 constexpr const char* kDecimalNotationListEntries[] = {".", ",", nullptr};
 constexpr const char* kNegativeSignListEntries[] = {"-*", "*-", "()", nullptr};

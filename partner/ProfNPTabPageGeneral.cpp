@@ -38,21 +38,28 @@ std::string SelectedText(const CCtlBoundComboBox& list) {
 } // namespace
 
 CProfNPTabPageGeneral::CProfNPTabPageGeneral() : CProfTabPageGeneral(kForm) {
-    MapCommand(kCommRoutineList, [this] { OnRoutineChosen(); }, CBN_SELCHANGE);
+    MapCommand(
+        kCommRoutineList, [this] { OnRoutineChosen(); }, CBN_SELCHANGE);
 }
 
 namespace {
 using P = CProfNPTabPageGeneral;
 
-constexpr const char* kTimeZoneListEntries[] = {"AHD", "AHS", "AST", "BST", "CDT", "CST", "EAD", "EDT", "EMT", "EST", "E0000", "E0100", "E0900", "E1000", "GMT", "JST", "MDT", "MST", "PDT", "PST", "WED", "W0400", "W0500", "W0600", "W0700", "W0800", "YDT", "YST", nullptr};
-constexpr const char* kSystemTypeListEntries[] = {"01", "10", "11", "12", "20", "21", "14", "15", "16", "17", "33", "40", "44", "71", "30", "31", "80", "90", "91", "19", "22", nullptr};
+constexpr const char* kTimeZoneListEntries[] = {
+    "AHD",   "AHS",   "AST",   "BST",   "CDT",   "CST",   "EAD", "EDT", "EMT",  "EST",
+    "E0000", "E0100", "E0900", "E1000", "GMT",   "JST",   "MDT", "MST", "PDT",  "PST",
+    "WED",   "W0400", "W0500", "W0600", "W0700", "W0800", "YDT", "YST", nullptr};
+constexpr const char* kSystemTypeListEntries[] = {"01", "10", "11", "12", "20", "21",   "14", "15",
+                                                  "16", "17", "33", "40", "44", "71",   "30", "31",
+                                                  "80", "90", "91", "19", "22", nullptr};
 
 constexpr ProfPageControl kControls[] = {
     {P::kNetworkIDEdit, ProfControlKind::Edit, 0, kCtlUpperCase | kCtlWriteThrough, true},
     {P::kScriptNameEdit, ProfControlKind::Edit, 18, kCtlUpperCase, false},
     {P::kNetworkNameEdit, ProfControlKind::Edit, 1, 0, false},
     {P::kCommRoutineList, ProfControlKind::DbList, 2, kCtlDeleteClears, false, hostprograms::kCommRoutines},
-    {P::kNetworkProgramList, ProfControlKind::DbList, 3, kCtlDeleteClears, false, hostprograms::kNetworkPrograms},
+    {P::kNetworkProgramList, ProfControlKind::DbList, 3, kCtlDeleteClears, false,
+     hostprograms::kNetworkPrograms},
     {P::kNetworkParametersEdit, ProfControlKind::Edit, 4, kCtlUpperCase, false},
     {P::kInputFileEdit, ProfControlKind::Edit, 5, kCtlUpperCase, false},
     {P::kInputRecordLengthEdit, ProfControlKind::Edit, 6, 0, false},
@@ -63,7 +70,8 @@ constexpr ProfPageControl kControls[] = {
     {P::kSystemLevelEdit, ProfControlKind::Edit, 11, kCtlUpperCase, false},
     {P::kNetworkSequenceEdit, ProfControlKind::Edit, 17, 0, false},
     {P::kOutputFileEdit, ProfControlKind::Edit, 13, kCtlUpperCase, false},
-    {P::kMsgHandlerList, ProfControlKind::DbList, 14, kCtlDeleteClears, false, hostprograms::kMessageHandlers},
+    {P::kMsgHandlerList, ProfControlKind::DbList, 14, kCtlDeleteClears, false,
+     hostprograms::kMessageHandlers},
     {P::kMsgTextHeaderEdit, ProfControlKind::Edit, 12, kCtlUpperCase, false},
     {P::kAcksFileEdit, ProfControlKind::Edit, 15, kCtlUpperCase, false},
     {P::kDialConnectEdit, ProfControlKind::Edit, 16, 0, false},
@@ -73,7 +81,6 @@ constexpr ProfPageControl kControls[] = {
 constexpr ProfPageMarker kMarkers[] = {
     {P::kKeyMarker, ProfMarkerRule::Key},
 };
-
 
 constexpr ProfDbList kLists[] = {
     {P::kCommRoutineList, 1, 0, false, ProfListFill::ChildSet},

@@ -1,5 +1,6 @@
-// CProfNPTabPageGeneral: the General page (dialog 135) of a network profile (kind 102).// The built-in routines and network programs carry item data 10, point-to-point exits added to the network
-// program list 20. The routine chosen decides whether the input fields and the network program apply.
+// CProfNPTabPageGeneral: the General page (dialog 135) of a network profile (kind 102).// The built-in
+// routines and network programs carry item data 10, point-to-point exits added to the network program
+// list 20. The routine chosen decides whether the input fields and the network program apply.
 #pragma once
 
 #include "partner/ProfTabPageGeneral.h"

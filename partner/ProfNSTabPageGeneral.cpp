@@ -22,14 +22,20 @@ constexpr ProfPageControl kControls[] = {
     {P::kSecurityIDEdit, ProfControlKind::Edit, 0, kCtlUpperCase | kCtlWriteThrough, true},
     {P::kOriginatorEdit, ProfControlKind::Edit, 1, kCtlUpperCase, false},
     {P::kRecipientEdit, ProfControlKind::Edit, 2, kCtlUpperCase, false},
-    {P::kAuthenticationTypeList, ProfControlKind::List, 3, kCtlDeleteClears, false, kAuthenticationTypeListEntries},
-    {P::kAuthenticationCodeList, ProfControlKind::List, 4, kCtlDeleteClears, false, kAuthenticationCodeListEntries},
+    {P::kAuthenticationTypeList, ProfControlKind::List, 3, kCtlDeleteClears, false,
+     kAuthenticationTypeListEntries},
+    {P::kAuthenticationCodeList, ProfControlKind::List, 4, kCtlDeleteClears, false,
+     kAuthenticationCodeListEntries},
     {P::kEncryptionTypeList, ProfControlKind::List, 5, kCtlDeleteClears, false, kEncryptionTypeListEntries},
     {P::kFilteringTypeList, ProfControlKind::List, 6, kCtlDeleteClears, false, kFilteringTypeListEntries},
-    {P::kEncryptionProgramList, ProfControlKind::DbList, 7, kCtlDeleteClears, false, hostprograms::kEncryptionPrograms},
-    {P::kAuthenticationProgramList, ProfControlKind::DbList, 8, kCtlDeleteClears, false, hostprograms::kAuthenticationPrograms},
-    {P::kCompressionProgramList, ProfControlKind::DbList, 9, kCtlDeleteClears, false, hostprograms::kCompressionPrograms},
-    {P::kFilteringProgramList, ProfControlKind::DbList, 10, kCtlDeleteClears, false, hostprograms::kFilteringPrograms},
+    {P::kEncryptionProgramList, ProfControlKind::DbList, 7, kCtlDeleteClears, false,
+     hostprograms::kEncryptionPrograms},
+    {P::kAuthenticationProgramList, ProfControlKind::DbList, 8, kCtlDeleteClears, false,
+     hostprograms::kAuthenticationPrograms},
+    {P::kCompressionProgramList, ProfControlKind::DbList, 9, kCtlDeleteClears, false,
+     hostprograms::kCompressionPrograms},
+    {P::kFilteringProgramList, ProfControlKind::DbList, 10, kCtlDeleteClears, false,
+     hostprograms::kFilteringPrograms},
     {P::kBufferSizeEdit, ProfControlKind::Edit, 11, 0, false},
     {P::kDescriptionEdit, ProfControlKind::Edit, 12, 0, false},
 };
@@ -37,7 +43,6 @@ constexpr ProfPageControl kControls[] = {
 constexpr ProfPageMarker kMarkers[] = {
     {P::kKeyMarker, ProfMarkerRule::Key},
 };
-
 
 constexpr ProfDbList kLists[] = {
     {P::kEncryptionProgramList, 1, 0, false, ProfListFill::ChildRows},
@@ -57,8 +62,9 @@ BOOL CProfNSTabPageGeneral::ReleasePage() {
         if (combo == nullptr)
             continue;
         combo->ResetContent();
-        const auto control = std::find_if(std::begin(kControls), std::end(kControls),
-                                          [&list](const ProfPageControl& c) { return c.id == list.controlId; });
+        const auto control =
+            std::find_if(std::begin(kControls), std::end(kControls),
+                         [&list](const ProfPageControl& c) { return c.id == list.controlId; });
         if (control != std::end(kControls) && !combo->FillFromStrings(control->entries, TRUE))
             return FailEditor();
     }

@@ -9,8 +9,6 @@ CProfPETabPageGeneral::CProfPETabPageGeneral() : CProfTabPageGeneral(kForm) {}
 namespace {
 using P = CProfPETabPageGeneral;
 
-
-
 constexpr ProfPageControl kControls[] = {
     {P::kSystemIDEdit, ProfControlKind::Edit, 0, kCtlUpperCase | kCtlWriteThrough, true},
     {P::kThreadsEdit, ProfControlKind::Edit, 3, 0, false},

@@ -9,8 +9,6 @@ CProfRZTabPageGeneral::CProfRZTabPageGeneral() : CProfTabPageGeneral(kForm) {}
 namespace {
 using P = CProfRZTabPageGeneral;
 
-
-
 constexpr ProfPageControl kControls[] = {
     {P::kQueueProfileIDEdit, ProfControlKind::Edit, 0, kCtlUpperCase, true},
     {P::kFullQueueNameEdit, ProfControlKind::Edit, 1, 0, false},

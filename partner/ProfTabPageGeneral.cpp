@@ -75,7 +75,8 @@ CProfTabPageGeneral::CProfTabPageGeneral(const ProfPageForm& form) : m_form(form
     }
     for (const ProfDbList& list : form.lists) {
         m_lists.push_back({&list, FALSE});
-        MapCommand(UINT(list.controlId), [this, id = list.controlId] { OnListDropDown(id); }, CBN_DROPDOWN);
+        MapCommand(
+            UINT(list.controlId), [this, id = list.controlId] { OnListDropDown(id); }, CBN_DROPDOWN);
     }
 }
 
@@ -86,8 +87,9 @@ CProfTabPageGeneral::BoundControl* CProfTabPageGeneral::Find(int controlId) {
 }
 
 CProfTabPageGeneral::ListState* CProfTabPageGeneral::FindList(int controlId) {
-    const auto found = std::find_if(m_lists.begin(), m_lists.end(),
-                                    [controlId](const ListState& l) { return l.desc->controlId == controlId; });
+    const auto found = std::find_if(m_lists.begin(), m_lists.end(), [controlId](const ListState& l) {
+        return l.desc->controlId == controlId;
+    });
     return found != m_lists.end() ? &*found : nullptr;
 }
 
@@ -107,8 +109,9 @@ CCtlBoundButton* CProfTabPageGeneral::Button(int controlId) {
 }
 
 BOOL CProfTabPageGeneral::IsListLoaded(int controlId) const {
-    const auto found = std::find_if(m_lists.begin(), m_lists.end(),
-                                    [controlId](const ListState& l) { return l.desc->controlId == controlId; });
+    const auto found = std::find_if(m_lists.begin(), m_lists.end(), [controlId](const ListState& l) {
+        return l.desc->controlId == controlId;
+    });
     return found != m_lists.end() && found->loaded;
 }
 

@@ -1,8 +1,9 @@
 // CProfTabPageGeneral: the General page of a system profile, driven by its form. It attaches and binds the
 // form's controls by field, keeps the key controls and markers to the lock and editable states, exchanges
-// every control with its field in the form's order (lists by exact match), gives the Comments page its help id, and fills each
-// database list at its first drop-down after checking the system's connection (WM_USER+101 reopens it when
-// the focus went elsewhere meanwhile). A row written in the same system clears the lists that show its kind.
+// every control with its field in the form's order (lists by exact match), gives the Comments page its help
+// id, and fills each database list at its first drop-down after checking the system's connection (WM_USER+101
+// reopens it when the focus went elsewhere meanwhile). A row written in the same system clears the lists that
+// show its kind.
 #pragma once
 
 #include "editor/CtlBoundColumnControl.h"

@@ -57,7 +57,8 @@ Figure ReadAsThePage(CEDILogicalDB& system, long& statements) {
         const auto start = BenchClock::now();
         CEDIObject* partners = nullptr;
         std::vector<CEDIObRow*> rows;
-        const bool read = row->ReadChildRows(kPartnerListRelation, partners, rows, -1, FALSE, nullptr, nullptr);
+        const bool read =
+            row->ReadChildRows(kPartnerListRelation, partners, rows, -1, FALSE, nullptr, nullptr);
         std::vector<std::string> listed;
         listed.reserve(rows.size());
         for (const CEDIObRow* partner : rows)
@@ -78,8 +79,8 @@ Figure SelectPlain(CDatabase& db, const std::string& qualifier) {
     Figure best;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = BenchClock::now();
-        const auto rows =
-            OdbcStatement::Rows(db, "SELECT TPNICKN FROM " + (qualifier.empty() ? "" : qualifier + ".") + "EDIPSTP");
+        const auto rows = OdbcStatement::Rows(db, "SELECT TPNICKN FROM " +
+                                                      (qualifier.empty() ? "" : qualifier + ".") + "EDIPSTP");
         best.seconds = std::min(best.seconds, SecondsSince(start));
         best.rows = long(rows.size());
         best.statements = 1;

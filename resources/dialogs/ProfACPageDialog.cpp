@@ -19,4 +19,5 @@ constexpr DialogControl kControls[] = {
 };
 } // namespace
 
-const DialogTemplate kProfACPageDialog = {284, "General", WS_CHILD, 0, 0, 0, 356, 48, "MS Sans Serif", 8, kControls};
+const DialogTemplate kProfACPageDialog = {284, "General", WS_CHILD,        0, 0,        0,
+                                          356, 48,        "MS Sans Serif", 8, kControls};

@@ -36,4 +36,5 @@ constexpr DialogControl kControls[] = {
 };
 } // namespace
 
-const DialogTemplate kProfADPageDialog = {283, "General", WS_CHILD, 0, 0, 0, 356, 144, "MS Sans Serif", 8, kControls};
+const DialogTemplate kProfADPageDialog = {283, "General", WS_CHILD,        0, 0,        0,
+                                          356, 144,       "MS Sans Serif", 8, kControls};

@@ -1,5 +1,5 @@
-// Page 131, "General" of an application defaults profile: its fields in two columns, each with its label, and the
-// marker beside its key.
+// Page 131, "General" of an application defaults profile: its fields in two columns, each with its label, and
+// the marker beside its key.
 #include "resources/dialogs/ClientDialogs.h"
 
 #include "platform/ui/WindowStyles.h"
@@ -40,4 +40,5 @@ constexpr DialogControl kControls[] = {
 };
 } // namespace
 
-const DialogTemplate kProfAPPageDialog = {131, "General", WS_CHILD, 0, 0, 0, 356, 128, "MS Sans Serif", 8, kControls};
+const DialogTemplate kProfAPPageDialog = {131, "General", WS_CHILD,        0, 0,        0,
+                                          356, 128,       "MS Sans Serif", 8, kControls};

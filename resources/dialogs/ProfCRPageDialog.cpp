@@ -1,5 +1,5 @@
-// Page 134, "General" of a continuous receive profile: its fields in two columns, each with its label, and the
-// marker beside its key.
+// Page 134, "General" of a continuous receive profile: its fields in two columns, each with its label, and
+// the marker beside its key.
 #include "resources/dialogs/ClientDialogs.h"
 
 #include "platform/ui/WindowStyles.h"
@@ -60,4 +60,5 @@ constexpr DialogControl kControls[] = {
 };
 } // namespace
 
-const DialogTemplate kProfCRPageDialog = {134, "General", WS_CHILD, 0, 0, 0, 356, 240, "MS Sans Serif", 8, kControls};
+const DialogTemplate kProfCRPageDialog = {134, "General", WS_CHILD,        0, 0,        0,
+                                          356, 240,       "MS Sans Serif", 8, kControls};

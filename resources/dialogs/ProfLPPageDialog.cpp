@@ -32,4 +32,5 @@ constexpr DialogControl kControls[] = {
 };
 } // namespace
 
-const DialogTemplate kProfLPPageDialog = {343, "General", WS_CHILD, 0, 0, 0, 356, 80, "MS Sans Serif", 8, kControls};
+const DialogTemplate kProfLPPageDialog = {343, "General", WS_CHILD,        0, 0,        0,
+                                          356, 80,        "MS Sans Serif", 8, kControls};

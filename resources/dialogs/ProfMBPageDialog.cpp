@@ -63,4 +63,5 @@ constexpr DialogControl kControls[] = {
 };
 } // namespace
 
-const DialogTemplate kProfMBPageDialog = {139, "General", WS_CHILD, 0, 0, 0, 356, 208, "MS Sans Serif", 8, kControls};
+const DialogTemplate kProfMBPageDialog = {139, "General", WS_CHILD,        0, 0,        0,
+                                          356, 208,       "MS Sans Serif", 8, kControls};

@@ -36,4 +36,5 @@ constexpr DialogControl kControls[] = {
 };
 } // namespace
 
-const DialogTemplate kProfNOPageDialog = {132, "General", WS_CHILD, 0, 0, 0, 356, 96, "MS Sans Serif", 8, kControls};
+const DialogTemplate kProfNOPageDialog = {132, "General", WS_CHILD,        0, 0,        0,
+                                          356, 96,        "MS Sans Serif", 8, kControls};

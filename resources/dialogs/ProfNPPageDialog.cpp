@@ -55,4 +55,5 @@ constexpr DialogControl kControls[] = {
 };
 } // namespace
 
-const DialogTemplate kProfNPPageDialog = {135, "General", WS_CHILD, 0, 0, 0, 356, 176, "MS Sans Serif", 8, kControls};
+const DialogTemplate kProfNPPageDialog = {135, "General", WS_CHILD,        0, 0,        0,
+                                          356, 176,       "MS Sans Serif", 8, kControls};

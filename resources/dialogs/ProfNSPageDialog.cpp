@@ -40,4 +40,5 @@ constexpr DialogControl kControls[] = {
 };
 } // namespace
 
-const DialogTemplate kProfNSPageDialog = {133, "General", WS_CHILD, 0, 0, 0, 356, 128, "MS Sans Serif", 8, kControls};
+const DialogTemplate kProfNSPageDialog = {133, "General", WS_CHILD,        0, 0,        0,
+                                          356, 128,       "MS Sans Serif", 8, kControls};

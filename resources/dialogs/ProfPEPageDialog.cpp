@@ -23,4 +23,5 @@ constexpr DialogControl kControls[] = {
 };
 } // namespace
 
-const DialogTemplate kProfPEPageDialog = {255, "General", WS_CHILD, 0, 0, 0, 356, 64, "MS Sans Serif", 8, kControls};
+const DialogTemplate kProfPEPageDialog = {255, "General", WS_CHILD,        0, 0,        0,
+                                          356, 64,        "MS Sans Serif", 8, kControls};

@@ -27,4 +27,5 @@ constexpr DialogControl kControls[] = {
 };
 } // namespace
 
-const DialogTemplate kProfRZPageDialog = {105, "General", WS_CHILD, 0, 0, 0, 356, 80, "MS Sans Serif", 8, kControls};
+const DialogTemplate kProfRZPageDialog = {105, "General", WS_CHILD,        0, 0,        0,
+                                          356, 80,        "MS Sans Serif", 8, kControls};

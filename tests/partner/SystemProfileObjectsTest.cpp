@@ -45,8 +45,10 @@ protected:
 };
 
 TEST_P(SystemProfileObjectsDb, TheEncryptionListHoldsOnlyEncryptionExits) {
-    for (const char* values : {"'ENC1', 'Y', 'N'", "'ENC2', 'Y', 'Y'", "'CMP1', 'N', 'Y'", "'NONE', 'N', 'N'"})
-        Execute("INSERT INTO " + Qualified("EDIPSAD") + " (LOGPGNM, ADUEENC, ADUECMP) VALUES (" + values + ")");
+    for (const char* values :
+         {"'ENC1', 'Y', 'N'", "'ENC2', 'Y', 'Y'", "'CMP1', 'N', 'Y'", "'NONE', 'N', 'N'"})
+        Execute("INSERT INTO " + Qualified("EDIPSAD") + " (LOGPGNM, ADUEENC, ADUECMP) VALUES (" + values +
+                ")");
     Execute("INSERT INTO " + Qualified("EDIPSSP") + " (SECID) VALUES ('SEC1')");
 
     auto profile = Edited(kSecurity, "SEC1");
@@ -65,7 +67,7 @@ struct RuleCase {
     int kind;
     int field;
     const char* text;
-    bool typing;  // checked key by key as the user types (else as a whole on saving)
+    bool typing; // checked key by key as the user types (else as a whole on saving)
     bool taken;
     const char* folded = nullptr; // the text with the typed key as the rules turned it
 };

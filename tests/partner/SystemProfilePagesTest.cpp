@@ -153,7 +153,8 @@ TEST_P(SystemProfilePages, ANewApplicationDefaultsProfileStoresYesInItsImageList
     using P = CProfAPTabPageGeneral;
     P* page = OpenNew<P>(103);
     ASSERT_NE(page, nullptr) << m_messages->AllTexts();
-    for (const int id : {int(P::kTransactionStoreList), int(P::kTransactionImageList), int(P::kFuncAckImageList)})
+    for (const int id :
+         {int(P::kTransactionStoreList), int(P::kTransactionImageList), int(P::kFuncAckImageList)})
         EXPECT_EQ(page->GetDlgItemText(id), "Y") << id;
     EXPECT_TRUE(Enabled(*page, P::kEventLogActiveCheck));
     ui::TypeText(*page->GetDlgItem(P::kApplicationEdit), "app1");
@@ -226,8 +227,9 @@ TEST_P(SystemProfilePages, TheRoutineDecidesTheInputFieldsAndTheNetworkProgram) 
     page->GetDlgItem(P::kDescriptionEdit)->SetWindowText("Point to point");
     m_manager->SetModifiedFlag(TRUE);
     Save();
-    EXPECT_EQ(Select("SELECT NETPARM, CMDINDD, CMDRECLN FROM " + Qualified("EDIPSNP") + " WHERE NETID = 'NPPTT'"),
-              (Table{{"", "", ""}}));
+    EXPECT_EQ(
+        Select("SELECT NETPARM, CMDINDD, CMDRECLN FROM " + Qualified("EDIPSNP") + " WHERE NETID = 'NPPTT'"),
+        (Table{{"", "", ""}}));
     // Empty lists stay empty: no first entry is taken for their value.
     EXPECT_EQ(Select("SELECT TIMEZONE, SYSTYPE, MSGHNDLR, NETPROG FROM " + Qualified("EDIPSNP") +
                      " WHERE NETID = 'NPPTT'"),

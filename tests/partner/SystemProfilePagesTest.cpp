@@ -8,6 +8,7 @@
 #include "core/ObjectChange.h"
 #include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
+#include "editor/TabPageComments.h"
 #include "partner/ProfAPTabPageGeneral.h"
 #include "partner/ProfCRTabPageGeneral.h"
 #include "partner/ProfMBTabPageGeneral.h"
@@ -157,6 +158,9 @@ TEST_P(SystemProfilePages, ANewApplicationDefaultsProfileStoresYesInItsImageList
          {int(P::kTransactionStoreList), int(P::kTransactionImageList), int(P::kFuncAckImageList)})
         EXPECT_EQ(page->GetDlgItemText(id), "Y") << id;
     EXPECT_TRUE(Enabled(*page, P::kEventLogActiveCheck));
+    // The key may be typed while the profile is new: its marker shows.
+    EXPECT_TRUE(page->GetDlgItem(P::kKeyMarker)->IsWindowVisible());
+    EXPECT_TRUE(Enabled(*page, P::kApplicationEdit));
     ui::TypeText(*page->GetDlgItem(P::kApplicationEdit), "app1");
     Screenshot("profile_131_new");
     Save();
@@ -318,9 +322,12 @@ TEST_P(SystemProfilePages, F1OnAMailboxsCommentsPageOpensItsTopic) {
     Insert("EDIPSRQ", "REQID, LOGLOCK", "'BOX1', ''");
     ASSERT_NE(Open<CProfMBTabPageGeneral>(101, {"BOX1"}), nullptr) << m_messages->AllTexts();
     RecordedHelp help;
-    CTabPage* comments = m_view->GetPage(1);
+    auto* comments = dynamic_cast<CTabPageComments*>(m_view->GetPage(1));
     ASSERT_NE(comments, nullptr);
-    comments->SendMessage(WM_COMMANDHELP);
+    ASSERT_TRUE(m_view->SelectPage(1));
+    ui::ProcessPendingEvents();
+    // F1 asks the active frame for its topic; the editor frame hands the question to its current page.
+    m_view->GetParentFrame()->SendMessage(WM_COMMANDHELP, 0, 0);
     ASSERT_EQ(help.requests.size(), 1u);
     EXPECT_EQ(help.requests[0], std::make_pair(HELP_CONTEXT, DWORD(0x20000 + 396)));
 }

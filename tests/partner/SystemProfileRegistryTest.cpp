@@ -50,9 +50,8 @@ std::string Values(std::span<const std::string_view> values) {
 }
 
 std::string Rules(std::span<const RuleDesc> rules) {
-    static const std::map<int, std::string> names = {{0, "CAPS"},     {6, "L"},      {7, "LM"},
-                                                     {10, "NUMOPT"},  {11, "NUMSTAROPT"},
-                                                     {22, "BLNK"}};
+    static const std::map<int, std::string> names = {{0, "CAPS"},    {6, "L"},           {7, "LM"},
+                                                     {10, "NUMOPT"}, {11, "NUMSTAROPT"}, {22, "BLNK"}};
     std::string text;
     for (const RuleDesc& rule : rules) {
         text += text.empty() ? "" : ",";
@@ -144,8 +143,8 @@ std::string Same(const std::string& column, int length, const std::string& rules
     return Text(column, length, column, rules, type);
 }
 std::string Key(const std::string& column, int length, const std::string& rules = kKey) {
-    return column + " 33/" + std::to_string(length) + "k 33idv " + column + "/" + std::to_string(length) + " " +
-           rules;
+    return column + " 33/" + std::to_string(length) + "k 33idv " + column + "/" + std::to_string(length) +
+           " " + rules;
 }
 // A check box over a one-character flag column.
 std::string Flag(const std::string& column, int columnType = 35, const std::string& keyword = "") {
@@ -157,28 +156,56 @@ const std::string kDescript = Same("DESCRIPT", 30, "L");
 TEST(SystemProfileRegistry, FieldsAreThoseOfTheirTables) {
     const std::map<int, Texts> expected = {
         {101,
-         {Key("REQID", 16), "NETID 33/8 33v NETID/8 LM,IS", Same("ACCTID", 32, kIs), Same("USERID", 32, kIs),
-          "NETPASS 33/16s 33 NETPASS/16 L,IS", Same("MSGCLS", 8, kIs), Same("FILEID", 8, kIs),
-          Same("NETCLS", 1, kIs), Same("NETCHG", 1, kIs, 4), Same("NETACK", 1, kIs, 4),
-          Same("NETVCHK", 1, kIs, 4), Same("NETRETN", 3, "NUMOPT"), Same("NETEDIO", 1, kIs, 4),
-          Same("NETEDIP", 1, kIs, 4), Same("STGFMTOV", 1, kIs, 4), Same("STGFMT", 1, kIs, 4),
-          Same("NETCMDS", 8, kHost), Same("TIMEOUT", 4, "NUMOPT"), Same("NETACKPG", 8, kIs),
-          Same("ALTNETPH", 32, kIs), Same("COMPRESS", 1, kIs, 4), kDescript,
+         {Key("REQID", 16),
+          "NETID 33/8 33v NETID/8 LM,IS",
+          Same("ACCTID", 32, kIs),
+          Same("USERID", 32, kIs),
+          "NETPASS 33/16s 33 NETPASS/16 L,IS",
+          Same("MSGCLS", 8, kIs),
+          Same("FILEID", 8, kIs),
+          Same("NETCLS", 1, kIs),
+          Same("NETCHG", 1, kIs, 4),
+          Same("NETACK", 1, kIs, 4),
+          Same("NETVCHK", 1, kIs, 4),
+          Same("NETRETN", 3, "NUMOPT"),
+          Same("NETEDIO", 1, kIs, 4),
+          Same("NETEDIP", 1, kIs, 4),
+          Same("STGFMTOV", 1, kIs, 4),
+          Same("STGFMT", 1, kIs, 4),
+          Same("NETCMDS", 8, kHost),
+          Same("TIMEOUT", 4, "NUMOPT"),
+          Same("NETACKPG", 8, kIs),
+          Same("ALTNETPH", 32, kIs),
+          Same("COMPRESS", 1, kIs, 4),
+          kDescript,
           "PRIORITY 33/1d 33 PRIORITY/1 L,IS"}},
         {102,
-         {Key("NETID", 8), Same("NETNAME", 30, kBlank), Same("COMMRTN", 8, kIs, 4), Same("NETPROG", 8, kIs),
-          Same("NETPARM", 57, kBlank), Same("CMDINDD", 8, kHost), Same("CMDRECLN", 4, "NUMOPT"),
-          Same("QFILEDD", 8, kIs), Text("QRECLN", 4, "QRECLEN", "NUMOPT"), Same("TIMEZONE", 5, kIs),
-          Same("SYSTYPE", 8,
-               "L,P(01,10,11,12,14,15,16,17,19,20,21,22,30,31,33,40,44,60,61,71,80,90,91)", 4),
-          Same("SYSLVL", 4, kIs), Same("MSGTXTH", 1, kIs), Same("CMDOUTDD", 8, kHost), Same("MSGHNDLR", 8, kIs),
-          Same("NETAKFILE", 8, kIs), Same("NETPHONE", 32, kBlank), Text("SEQNUM", 5, "NETSEQ", "NUMOPT"),
-          Same("SCRIPT", 8, kIs), kDescript}},
+         {Key("NETID", 8),
+          Same("NETNAME", 30, kBlank),
+          Same("COMMRTN", 8, kIs, 4),
+          Same("NETPROG", 8, kIs),
+          Same("NETPARM", 57, kBlank),
+          Same("CMDINDD", 8, kHost),
+          Same("CMDRECLN", 4, "NUMOPT"),
+          Same("QFILEDD", 8, kIs),
+          Text("QRECLN", 4, "QRECLEN", "NUMOPT"),
+          Same("TIMEZONE", 5, kIs),
+          Same("SYSTYPE", 8, "L,P(01,10,11,12,14,15,16,17,19,20,21,22,30,31,33,40,44,60,61,71,80,90,91)", 4),
+          Same("SYSLVL", 4, kIs),
+          Same("MSGTXTH", 1, kIs),
+          Same("CMDOUTDD", 8, kHost),
+          Same("MSGHNDLR", 8, kIs),
+          Same("NETAKFILE", 8, kIs),
+          Same("NETPHONE", 32, kBlank),
+          Text("SEQNUM", 5, "NETSEQ", "NUMOPT"),
+          Same("SCRIPT", 8, kIs),
+          kDescript}},
         {103,
          {Key("APPLICID", 8), Same("MEMBER", 8, kIs), Flag("MRFLAG"), Same("TSFLAG", 1, "L," + kStore, 4),
-          Same("TIFLAG", 1, "L," + kStore, 4), Same("MONITOR", 8, kIs), Flag("USFLAG"), Same("LOGENV", 1, kIs, 4),
-          Same("FAIFLAG", 1, "L," + kStore, 4), kDescript, Flag("ELFLAG", 4), Same("ALPHANUM", 8, kIs),
-          Same("CHARSET", 8, kIs), Same("CTRLYY", 2, "NUMOPT"), "CNVPREFIX 33/32n 33 CNVPREFIX/32 L,IS"}},
+          Same("TIFLAG", 1, "L," + kStore, 4), Same("MONITOR", 8, kIs), Flag("USFLAG"),
+          Same("LOGENV", 1, kIs, 4), Same("FAIFLAG", 1, "L," + kStore, 4), kDescript, Flag("ELFLAG", 4),
+          Same("ALPHANUM", 8, kIs), Same("CHARSET", 8, kIs), Same("CTRLYY", 2, "NUMOPT"),
+          "CNVPREFIX 33/32n 33 CNVPREFIX/32 L,IS"}},
         {104,
          {Key("CONTRCV", 16),
           Flag("ACTIVE"),
@@ -208,21 +235,22 @@ TEST(SystemProfileRegistry, FieldsAreThoseOfTheirTables) {
           Flag("SAPUPDT"),
           Flag("CRPAGE", 35, "PAGE")}},
         {105,
-         {Key("SYSID", 8), Flag("PERSACTV"), Same("PERSIZE", 4, "RO(64-9997)"), Same("PERSTHDS", 2, "RO(1-16)"),
-          kDescript}},
+         {Key("SYSID", 8), Flag("PERSACTV"), Same("PERSIZE", 4, "RO(64-9997)"),
+          Same("PERSTHDS", 2, "RO(1-16)"), kDescript}},
         {106,
-         {Key("SECID", 8), Same("SECORIGN", 16, kIs), Same("SECRECIP", 16, kIs), Same("AUTTYPE", 1, "L,IS(01)"),
-          Same("AUTCODE", 1, "L,IS(21)"), Same("ENCTYPE", 1, "RO(0-2)"), Same("FILTYPE", 1, "RO(0-4)"),
-          Same("ENCPROG", 8, kIs), Same("AUTPROG", 8, kIs), Same("COMPROG", 8, kIs), Same("FILPROG", 8, kIs),
-          Same("BUFSIZE", 5, "NUMOPT"), kDescript}},
+         {Key("SECID", 8), Same("SECORIGN", 16, kIs), Same("SECRECIP", 16, kIs),
+          Same("AUTTYPE", 1, "L,IS(01)"), Same("AUTCODE", 1, "L,IS(21)"), Same("ENCTYPE", 1, "RO(0-2)"),
+          Same("FILTYPE", 1, "RO(0-4)"), Same("ENCPROG", 8, kIs), Same("AUTPROG", 8, kIs),
+          Same("COMPROG", 8, kIs), Same("FILPROG", 8, kIs), Same("BUFSIZE", 5, "NUMOPT"), kDescript}},
         {107,
-         {Key("NETID", 8), "NETOP 33/8k 33idv NETOP/8 LM,IS", "NETFS 33/8k 33 NETFS/8 CAPS,L", Same("BLKNM", 8, kIs),
-          Same("BLKPOS", 4, "NUMOPT"), Same("CMDSEQ", 4, "NUMSTAROPT"), Same("CMDPOS", 4, "NUMSTAROPT"),
-          Same("CMDLEN", 4, "NUMOPT"), Same("CMDVAL", 58, "L"), kDescript}},
+         {Key("NETID", 8), "NETOP 33/8k 33idv NETOP/8 LM,IS", "NETFS 33/8k 33 NETFS/8 CAPS,L",
+          Same("BLKNM", 8, kIs), Same("BLKPOS", 4, "NUMOPT"), Same("CMDSEQ", 4, "NUMSTAROPT"),
+          Same("CMDPOS", 4, "NUMSTAROPT"), Same("CMDLEN", 4, "NUMOPT"), Same("CMDVAL", 58, "L"), kDescript}},
         {108,
          {Key("LOGPGNM", 8), Same("LOADMOD", 8, kHost), Same("LANG", 1, "LM,IS(ACJK)"), Flag("ADUEFLD"),
-          Flag("ADUEPST"), Flag("ADUEPRE"), Flag("ADUEENC"), Flag("ADUEAUT"), Flag("ADUECMP"), Flag("ADUEFLT"),
-          Flag("ADUEMNT"), Flag("ADUECOM"), Flag("ADUEMSG"), Flag("ADUEPTP"), Flag("ADUEENV"), kDescript}},
+          Flag("ADUEPST"), Flag("ADUEPRE"), Flag("ADUEENC"), Flag("ADUEAUT"), Flag("ADUECMP"),
+          Flag("ADUEFLT"), Flag("ADUEMNT"), Flag("ADUECOM"), Flag("ADUEMSG"), Flag("ADUEPTP"),
+          Flag("ADUEENV"), kDescript}},
         {109,
          {Key("APPLID", 8), "LOGFLNM 33/8n 33 LOGFLNM/8 L,ISH", Same("PRGNAME", 8, "L"), Same("LANG", 1, "L"),
           "LOGFLAG 0/1d 1 LOGFLAG/1b L", kDescript}},
@@ -231,7 +259,8 @@ TEST(SystemProfileRegistry, FieldsAreThoseOfTheirTables) {
           Flag("SYNCFLAG", 36, "RZSYNCFLAG"), Same("MAXMSGLN", 8, "NUMOPT"), kDescript}},
         {117,
          {Key("LANGID", 6), Same("CPAGE", 5, kIs), Same("DMASK", 10, kBlank), Same("TMASK", 8, kBlank),
-          Same("DECNOT", 1, "L,IS(.,)"), Same("SIGN", 2, "LIST(-*,*-,())"), Same("FOLD", 1, kIs, 4), kDescript}},
+          Same("DECNOT", 1, "L,IS(.,)"), Same("SIGN", 2, "LIST(-*,*-,())"), Same("FOLD", 1, kIs, 4),
+          kDescript}},
     };
     for (const auto& [kind, fields] : expected) {
         SCOPED_TRACE(kind);
@@ -253,18 +282,19 @@ TEST(SystemProfileRegistry, ExportOrdersAndRelatedKinds) {
         return order;
     };
     const std::map<int, Texts> orders = {
-        {101, {"REQID",   "NETID",    "ACCTID",  "USERID",  "NETPASS",  "MSGCLS",  "FILEID",   "NETCLS",
-               "NETCHG",  "NETACK",   "NETVCHK", "NETRETN", "NETEDIO",  "NETEDIP", "STGFMTOV", "STGFMT",
-               "NETCMDS", "TIMEOUT",  "NETACKPG", "ALTNETPH", "COMPRESS", "PRIORITY", "DESCRIPT"}},
-        {102, {"NETID", "NETNAME", "COMMRTN", "NETPROG", "NETPARM", "CMDINDD", "CMDRECLN", "QFILEDD", "QRECLN",
-               "TIMEZONE", "SYSTYPE", "SYSLVL", "MSGTXTH", "CMDOUTDD", "MSGHNDLR", "SEQNUM", "NETAKFILE",
-               "NETPHONE", "SCRIPT", "DESCRIPT"}},
-        {103, {"APPLICID", "MEMBER", "MRFLAG", "TSFLAG", "TIFLAG", "MONITOR", "USFLAG", "LOGENV", "FAIFLAG",
-               "ELFLAG", "DESCRIPT", "ALPHANUM", "CHARSET", "CTRLYY"}},
-        {104, {"CONTRCV",  "ACTIVE",   "REQID",   "TPNICKN", "MSGCLS",  "TRANSLATE", "RAWDATA",
-               "PRINTNM",  "PRINTTYP", "EXCPNM",  "EXCPTP",  "ADDLRECS", "DENVONLY", "DELAYFA",
-               "FATSQ",    "RESPNM",   "RESPTP",  "USERFLD", "APPLID",  "NLSID",     "SYNCPTS",
-               "DUPENVL",  "NETAKONLY", "PURGEINT", "DESCRIPT", "SAPUPDT", "CRPAGE"}},
+        {101, {"REQID",   "NETID",   "ACCTID",   "USERID",   "NETPASS",  "MSGCLS",   "FILEID",   "NETCLS",
+               "NETCHG",  "NETACK",  "NETVCHK",  "NETRETN",  "NETEDIO",  "NETEDIP",  "STGFMTOV", "STGFMT",
+               "NETCMDS", "TIMEOUT", "NETACKPG", "ALTNETPH", "COMPRESS", "PRIORITY", "DESCRIPT"}},
+        {102, {"NETID",    "NETNAME", "COMMRTN",   "NETPROG",  "NETPARM", "CMDINDD", "CMDRECLN",
+               "QFILEDD",  "QRECLN",  "TIMEZONE",  "SYSTYPE",  "SYSLVL",  "MSGTXTH", "CMDOUTDD",
+               "MSGHNDLR", "SEQNUM",  "NETAKFILE", "NETPHONE", "SCRIPT",  "DESCRIPT"}},
+        {103,
+         {"APPLICID", "MEMBER", "MRFLAG", "TSFLAG", "TIFLAG", "MONITOR", "USFLAG", "LOGENV", "FAIFLAG",
+          "ELFLAG", "DESCRIPT", "ALPHANUM", "CHARSET", "CTRLYY"}},
+        {104, {"CONTRCV", "ACTIVE",    "REQID",    "TPNICKN",  "MSGCLS",   "TRANSLATE", "RAWDATA",
+               "PRINTNM", "PRINTTYP",  "EXCPNM",   "EXCPTP",   "ADDLRECS", "DENVONLY",  "DELAYFA",
+               "FATSQ",   "RESPNM",    "RESPTP",   "USERFLD",  "APPLID",   "NLSID",     "SYNCPTS",
+               "DUPENVL", "NETAKONLY", "PURGEINT", "DESCRIPT", "SAPUPDT",  "CRPAGE"}},
     };
     for (const auto& [kind, order] : orders)
         EXPECT_EQ(ExportOrder(kind), order) << kind;
@@ -382,6 +412,28 @@ TEST(SystemProfileRegistry, KindsHaveTheirNamesTablesAndClasses) {
         EXPECT_EQ(FindTableDesc(variant), FindTableDesc(base));
         EXPECT_STREQ(GetObjectClassName(variant), kBaseObjectClassName);
     }
+}
+
+TEST(SystemProfileRegistry, OtherKindsReachTheProfilesThroughTheirVariants) {
+    const auto has = [](int kind, const std::string& relation) {
+        const Texts relations = Relations(kind);
+        return std::find(relations.begin(), relations.end(), relation) != relations.end();
+    };
+    const struct {
+        int kind;
+        std::string relation;
+    } expected[] = {
+        {200, "171 0x2a0c NETID>NETID"},
+        {200, "106 0x2a0c SECPROF>SECID"},
+        {202, "153 0x80c PSTTRXIT>LOGPGNM"},
+        {203, "152 0x80c PRETRXIT>LOGPGNM"},
+        {222, "152 0x80c PRETRANEXIT>LOGPGNM"},
+        {222, "153 0x80c POSTTRANEXIT>LOGPGNM"},
+        {5503, "151 0x80c USEREXIT>LOGPGNM,=1>ADUEFLD"},
+    };
+    for (const auto& e : expected)
+        EXPECT_TRUE(has(e.kind, e.relation)) << e.kind << " " << e.relation << "\n"
+                                             << ::testing::PrintToString(Relations(e.kind));
 }
 
 } // namespace

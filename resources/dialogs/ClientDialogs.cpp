@@ -22,6 +22,19 @@ const DialogTemplate* const kClientDialogs[] = {
     &kListTabPageDialog,
     &kSelectFileFormatDialog,
     &kMigRelPartialExportDialog,
+    &kMigRelWizExpImpDialog,
+    &kMigRelWizImpWhatDialog,
+    &kMigRelWizImpPathDialog,
+    &kMigRelWizImpConfirmCfgDialog,
+    &kMigRelWizImpSelectLdbDialog,
+    &kMigRelWizImpSelectDataDialog,
+    &kMigRelWizImpSelectPartsDialog,
+    &kMigRelWizImpConfirmSystemDialog,
+    &kMigRelWizExpSelectLdbDialog,
+    &kMigRelWizExpSelectPartsDialog,
+    &kMigRelWizExpWhatDialog,
+    &kMigRelWizExpPathDialog,
+    &kMigRelWizExpConfirmDialog,
     &kQueryColumnsPageDialog,
     &kQuerySortPageDialog,
     &kQueryFiltersPageDialog,
@@ -65,6 +78,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kXMLDictPageDialog,
     &kXMLDTDPageDialog,
     &kXMLDTDViewPageDialog,
+    &kADFHeaderOverviewPageDialog,
 };
 } // namespace
 

@@ -21,6 +21,20 @@ extern const DialogTemplate kListQueryDialog;
 extern const DialogTemplate kListTabPageDialog;
 extern const DialogTemplate kSelectFileFormatDialog;
 extern const DialogTemplate kMigRelPartialExportDialog;
+// The pages of the release-migration wizard.
+extern const DialogTemplate kMigRelWizExpImpDialog;
+extern const DialogTemplate kMigRelWizImpWhatDialog;
+extern const DialogTemplate kMigRelWizImpPathDialog;
+extern const DialogTemplate kMigRelWizImpConfirmCfgDialog;
+extern const DialogTemplate kMigRelWizImpSelectLdbDialog;
+extern const DialogTemplate kMigRelWizImpSelectDataDialog;
+extern const DialogTemplate kMigRelWizImpSelectPartsDialog;
+extern const DialogTemplate kMigRelWizImpConfirmSystemDialog;
+extern const DialogTemplate kMigRelWizExpSelectLdbDialog;
+extern const DialogTemplate kMigRelWizExpSelectPartsDialog;
+extern const DialogTemplate kMigRelWizExpWhatDialog;
+extern const DialogTemplate kMigRelWizExpPathDialog;
+extern const DialogTemplate kMigRelWizExpConfirmDialog;
 // The query editor, the query list and the prompt dialog of stored queries.
 extern const DialogTemplate kQueryColumnsPageDialog;
 extern const DialogTemplate kQuerySortPageDialog;
@@ -70,6 +84,7 @@ extern const DialogTemplate kImportXMLDTDDialog;
 extern const DialogTemplate kXMLDictPageDialog;
 extern const DialogTemplate kXMLDTDPageDialog;
 extern const DialogTemplate kXMLDTDViewPageDialog;
+extern const DialogTemplate kADFHeaderOverviewPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -180,11 +180,16 @@ TEST_F(MigrationScenario, TwoSystemsExportedAreImportedTableForTable) {
     ASSERT_TRUE(Import("SOURCE", "TARGET")) << Why();
     const SystemSnapshot source = m_source->Snapshot();
     const SystemSnapshot target = m_target->Snapshot();
-    // Control-string headers are never imported: the receiving system generates its control strings anew.
-    const std::set<std::string> notImported = {"EDIMAPCSTHDR"};
-    for (const auto& [table, rows] : source)
-        if (!notImported.contains(table))
+    // Control-string headers, which an export file never imports on their own, come back with their table;
+    // their record carries the key alone, so the generation date and time start empty.
+    const std::string controlStrings = "EDIMAPCSTHDR";
+    for (const auto& [table, rows] : source) {
+        if (table != controlStrings)
             EXPECT_EQ(target.at(table), rows) << table;
+    }
+    ASSERT_EQ(target.at(controlStrings).size(), source.at(controlStrings).size());
+    for (std::size_t row = 0; row < source.at(controlStrings).size(); ++row)
+        EXPECT_EQ(target.at(controlStrings)[row].front(), source.at(controlStrings)[row].front());
 }
 
 fs::file_time_type WrittenAt(const std::string& path) {
@@ -238,6 +243,25 @@ INSTANTIATE_TEST_SUITE_P(Parts, ResumedExport,
                          ::testing::Values(ResumeCase{"Runtime", MigrationChoice::kRuntime, true},
                                            ResumeCase{"Both", MigrationChoice::kBothParts, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A map stored without its compile flags and base (as rows written before the map editor set them) travels
+// with the values every reader takes an empty one for: not required, no full check, source based. Table
+// files keep the one format every release reads.
+TEST_F(MigrationScenario, EmptyMapFlagsTravelAsTheValuesTheyStandFor) {
+    m_source->Execute("UPDATE " + m_source->Db().Qualified("EDIMAPHEAD") +
+                      " SET COMPREQD = NULL, CMPCHK = NULL, MAPBASE = NULL");
+    ASSERT_TRUE(Export({"SOURCE"}, MigrationChoice::kCustomizationTime)) << Why();
+    std::ifstream file(m_path + "/LDB1/Custtime/MAPHEAD.mig");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const char* written : {"GENREQD(N)", "CMPCHK(N)", "BASE(S)"})
+        EXPECT_NE(text.find(written), std::string::npos) << written << " in\n" << text;
+
+    ASSERT_TRUE(Import("SOURCE", "TARGET")) << Why();
+    const std::vector<std::pair<const char*, const char*>> stored = {
+        {"COMPREQD", "N"}, {"CMPCHK", "N"}, {"MAPBASE", "S"}};
+    for (const auto& [column, value] : stored)
+        EXPECT_EQ(m_target->Value(500, "M1", column), value) << column;
+}
 
 TEST_F(MigrationScenario, VerificationDeletesALeftoverFileOfATableNotDone) {
     ASSERT_TRUE(Export({"SOURCE"}, MigrationChoice::kRuntime)) << Why();

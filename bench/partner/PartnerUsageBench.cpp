@@ -4,7 +4,7 @@
 // rename of that partner through the object manager (every usage and rule naming it renamed in the save)
 // against one plain UPDATE per naming column in one transaction. Prints the times, the statements each
 // sent and the ratios.
-//   bench_partner
+//   bench_partner_usages
 #include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"

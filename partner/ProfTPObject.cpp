@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <string_view>
 
-IMPLEMENT_DYNCREATE(CProfTPObject, CEDIObject)
+IMPLEMENT_DYNCREATE(CProfTPObject, CMemberOwnerObject)
 
 namespace {
 constexpr const char* kModule = "tpprof";
@@ -38,15 +38,9 @@ constexpr int kReceiveUsageKind = 203;
 constexpr int kRuleKind = 222;
 constexpr int kSendTypeColumn = 29;
 constexpr int kReceiveTypeColumn = 33;
-// The rows that name a partner: send usages, receive usages and map rules, each through two relations, one
-// per side (the child fields those relations link).
-struct NamingSides {
-    int firstRelation;
-    int firstField;
-    int secondRelation;
-    int secondField;
-};
-constexpr NamingSides kNamingSides[] = {{5, 3, 6, 22}, {7, 0, 8, 18}, {9, 5, 10, 6}};
+// The rows that name a partner, on either side: send usages (partner, application partner), receive usages
+// (the same) and map rules (sender, receiver).
+constexpr int kNamingRelations[] = {5, 6, 7, 8, 9, 10};
 
 constexpr int kApplicationPartner = 1;
 constexpr int kBothPartner = 2;
@@ -164,52 +158,16 @@ BOOL CProfTPObject::ValidateRow(CEDIObRow* row) {
         }
         return TRUE;
     });
-    return checked && CEDIObject::ValidateRow(row);
+    return checked && CMemberOwnerObject::ValidateRow(row);
 }
 
-CEDIObject* CProfTPObject::OpenNamingRows(int relation, int action) {
-    CEDIObRow* current = GetCurrentRow();
-    return current ? current->OpenChild(relation, action, FALSE, nullptr, nullptr, TRUE) : nullptr;
-}
-
-BOOL CProfTPObject::DeleteRecord() {
-    if (!CEDIObject::DeleteRecord())
-        return FALSE;
-    for (const NamingSides& sides : kNamingSides) {
-        for (int relation : {sides.firstRelation, sides.secondRelation}) {
-            CEDIObject* rows = OpenNamingRows(relation, opDelete);
-            if (rows == nullptr || !rows->DeleteAllRows())
-                return FALSE;
-        }
-    }
-    return TRUE;
-}
-
-// A row that names the partner on both sides is read through both relations; its first reading renames both
-// sides and the second is dropped, since each writes the row under the key it was read with.
-BOOL CProfTPObject::RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) {
-    if (!CEDIObject::RenameRecord(oldRow, newRow))
-        return FALSE;
-    const std::string oldName = CtlFieldText(oldRow, kNicknameField);
-    const std::string newName = CtlFieldText(newRow, kNicknameField);
-    for (const NamingSides& sides : kNamingSides) {
-        CEDIObject* first = OpenNamingRows(sides.firstRelation, opRename);
-        if (first == nullptr || !first->RenameAllRows(oldRow, newRow))
-            return FALSE;
-        for (int r = 0; r < first->GetRowCount(); ++r) {
-            CEDIObRow* row = first->GetRow(r);
-            if (CtlFieldText(row, sides.secondField) == oldName &&
-                !row->SetValue(sides.secondField, tcText, &newName, FALSE, TRUE))
-                return FALSE;
-        }
-        CEDIObject* second = OpenNamingRows(sides.secondRelation, opRename);
-        if (second == nullptr || !second->RenameAllRows(oldRow, newRow))
-            return FALSE;
-        for (int r = second->GetRowCount() - 1; r >= 0; --r)
-            if (CtlFieldText(second->GetRow(r), sides.firstField) == oldName)
-                delete second->GetRow(r);
-    }
-    return TRUE;
+// A row naming the partner on both sides is reached through both relations, one column each, so one
+// statement per relation renames or deletes every row whatever side names it.
+CMemberRows CProfTPObject::Members() {
+    CMemberRows members = CMemberOwnerObject::Members();
+    for (int relation : kNamingRelations)
+        members.Add(GetRelation(relation));
+    return members;
 }
 
 BOOL CProfTPObject::GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,

@@ -5,9 +5,9 @@
 // partner's send usages, receive usages and map rules one by one in the usage export that follows.
 #pragma once
 
-#include "core/EDIObject.h"
+#include "editor/MemberOwnerObject.h"
 
-class CProfTPObject : public CEDIObject {
+class CProfTPObject : public CMemberOwnerObject {
     DECLARE_DYNCREATE(CProfTPObject)
 
 public:
@@ -17,18 +17,17 @@ public:
     // Cancel fails the export and appends nothing.
     BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row) override;
     BOOL ValidateRow(CEDIObRow* row) override;
-    // The partner's send usages, receive usages and map rules, on either side, go with it.
-    BOOL DeleteRecord() override;
-    // Every usage and map rule that names the partner, on either side, takes the new nickname.
-    BOOL RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) override;
     // For a kind whose group stands on Select: the "TP EI" query keyed by the nickname, with the partner's
     // type as key index, so that the usages naming the partner on either side are listed.
     BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,
                             std::string& keyText, std::string& title, int& keyIndex) override;
 
+protected:
+    // The partner's send usages, receive usages and map rules, on either side: a delete removes them and a
+    // rename gives them the new nickname, in the partner's save.
+    CMemberRows Members() override;
+
 private:
-    // The rows of a relation naming the partner, opened under the current row for the action.
-    CEDIObject* OpenNamingRows(int relation, int action);
     // FALSE (reported with the other partner's nickname) when another partner has the same pair of fields.
     BOOL CheckUniquePair(CEDIObRow* row, int relation, int firstField, int secondField, UINT message);
 

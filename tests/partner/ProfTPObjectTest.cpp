@@ -199,6 +199,17 @@ TEST_P(PartnerCascade, ADeleteTakesEveryUsageAndRuleNamingThePartner) {
     EXPECT_EQ(Naming(), (TextRows{{"M3", "P2", "P2"}, {"M6", "P2", "P2"}, {"M9", "P2", "P2"}}));
 }
 
+// Nothing names O'NEIL: the statements reaching the usages and rules find no row, which is no failure.
+TEST_P(PartnerCascade, APartnerNothingNamesIsRenamedAndDeletedAlone) {
+    const TextRows before = Naming();
+    ASSERT_EQ(Rename("O'NEIL", "O'BRIEN"), TRUE) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("TPNICKN", "EDIPSTP", " ORDER BY TPNICKN"), (TextRows{{"O'BRIEN"}, {"P1"}, {"P2"}}));
+    ASSERT_TRUE(Delete("O'BRIEN")) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("TPNICKN", "EDIPSTP", " ORDER BY TPNICKN"), (TextRows{{"P1"}, {"P2"}}));
+    EXPECT_EQ(Naming(), before);
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+}
+
 TEST_P(PartnerCascade, AUsageHeldByAnotherUserStopsTheWholeAction) {
     const TextRows before = Naming();
     for (const char* table : {"EDITPST", "EDITPRT"}) {

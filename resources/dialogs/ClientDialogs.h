@@ -66,6 +66,17 @@ extern const DialogTemplate kImportUsagesOptionsDialog;
 // The pages of standard dictionaries, code lists and translation tables.
 extern const DialogTemplate kStdDictPageDialog;
 extern const DialogTemplate kCodeListPageDialog;
+extern const DialogTemplate kProfACPageDialog;
+extern const DialogTemplate kProfPEPageDialog;
+extern const DialogTemplate kProfRZPageDialog;
+extern const DialogTemplate kProfLPPageDialog;
+extern const DialogTemplate kProfADPageDialog;
+extern const DialogTemplate kProfAPPageDialog;
+extern const DialogTemplate kProfCRPageDialog;
+extern const DialogTemplate kProfNPPageDialog;
+extern const DialogTemplate kProfNOPageDialog;
+extern const DialogTemplate kProfNSPageDialog;
+extern const DialogTemplate kProfMBPageDialog;
 extern const DialogTemplate kForwardXLationPageDialog;
 extern const DialogTemplate kReverseXLationPageDialog;
 // The import dialog and pages of XML dictionaries and XML DTDs.
@@ -73,6 +84,12 @@ extern const DialogTemplate kImportXMLDTDDialog;
 extern const DialogTemplate kXMLDictPageDialog;
 extern const DialogTemplate kXMLDTDPageDialog;
 extern const DialogTemplate kXMLDTDViewPageDialog;
+// The General page of a trading partner.
+extern const DialogTemplate kProfTPPageDialog;
+// The General page of a contact.
+extern const DialogTemplate kContactPageDialog;
+// The Contacts page of a trading partner.
+extern const DialogTemplate kTPContactsPageDialog;
 extern const DialogTemplate kADFHeaderOverviewPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).

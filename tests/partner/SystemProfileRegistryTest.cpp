@@ -288,9 +288,10 @@ TEST(SystemProfileRegistry, ExportOrdersAndRelatedKinds) {
         {102, {"NETID",    "NETNAME", "COMMRTN",   "NETPROG",  "NETPARM", "CMDINDD", "CMDRECLN",
                "QFILEDD",  "QRECLN",  "TIMEZONE",  "SYSTYPE",  "SYSLVL",  "MSGTXTH", "CMDOUTDD",
                "MSGHNDLR", "SEQNUM",  "NETAKFILE", "NETPHONE", "SCRIPT",  "DESCRIPT"}},
+        // The conversion table prefix has its keyword and travels last: without it an export lost the field.
         {103,
          {"APPLICID", "MEMBER", "MRFLAG", "TSFLAG", "TIFLAG", "MONITOR", "USFLAG", "LOGENV", "FAIFLAG",
-          "ELFLAG", "DESCRIPT", "ALPHANUM", "CHARSET", "CTRLYY"}},
+          "ELFLAG", "DESCRIPT", "ALPHANUM", "CHARSET", "CTRLYY", "CNVPREFIX"}},
         {104, {"CONTRCV", "ACTIVE",    "REQID",    "TPNICKN",  "MSGCLS",   "TRANSLATE", "RAWDATA",
                "PRINTNM", "PRINTTYP",  "EXCPNM",   "EXCPTP",   "ADDLRECS", "DENVONLY",  "DELAYFA",
                "FATSQ",   "RESPNM",    "RESPTP",   "USERFLD",  "APPLID",   "NLSID",     "SYNCPTS",

@@ -884,5 +884,5 @@ constexpr FieldMapEntry kFieldMap116[34] = {
 // 6000
 constexpr FieldMapEntry kFieldMap6000[2] = {
     {0, {4, FIELD_IDENTIFIER, 1, {"PROFID", 0, 8}}},
-    {1, {33, 0, 1, {"PROFDESC", 0, 35}}},
+    {1, {33, 0, 1, {"PROFDESC", 0, 50}}},
 };

@@ -1,8 +1,10 @@
 #include "partner/PartnerClasses.h"
 
 #include "core/ObjectFactory.h"
+#include "partner/CntlNumObject.h"
 #include "partner/ContTabPageComment.h"
 #include "partner/ContTabPageGeneral.h"
+#include "partner/EnvpDefaultsObject.h"
 #include "partner/ProfACTabPageGeneral.h"
 #include "partner/ProfADTabPageGeneral.h"
 #include "partner/ProfAPTabPageGeneral.h"
@@ -34,6 +36,12 @@ void RegisterPartnerClasses() {
     RegisterObjectClass<CProfNetSecObject>();
     RegisterObjectClass<CRecUsageObject>();
     RegisterObjectClass<CSendUsageObject>();
+    RegisterObjectClass<CEEnvpDefaultsObject>();
+    RegisterObjectClass<CIEnvpDefaultsObject>();
+    RegisterObjectClass<CTEnvpDefaultsObject>();
+    RegisterObjectClass<CUEnvpDefaultsObject>();
+    RegisterObjectClass<CXEnvpDefaultsObject>();
+    RegisterObjectClass<CCntlNumObject>();
     // By name: the editor pages the page registry names (trading partners, contacts, system profiles).
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CProfTPTabPageGeneral), RUNTIME_CLASS(CContTabPageGeneral),

@@ -10,6 +10,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/PartnerDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UsageObjectsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ProfTPObjectTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/EnvelopeObjectsTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/QueryDbFixture.cpp)
     vl_add_gtest(partner_db_tests LABEL db CLIENT SOURCES ${VL_PARTNER_DB_SOURCES}
         LIBS vlschema_lib vltest_partner PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -3,6 +3,7 @@
 #include "core/EDIObRow.h"
 #include "editor/CtlText.h"
 #include "partner/ControlNumberMask.h"
+#include "partner/CopyCntlNumDlg.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 
@@ -48,4 +49,8 @@ BOOL CCntlNumObject::ValidateRow(CEDIObRow* row) {
         failed = true;
     }
     return !failed && CEDIObject::ValidateRow(row);
+}
+
+int CCntlNumObject::AskCopyName(CEDIObRow* newRow) {
+    return CCopyCntlNumDlg::Ask(*this, *newRow);
 }

@@ -13,4 +13,6 @@ public:
     // A bad group mask reports 16901; a transaction mask still holding a placeholder reports 16902 even
     // then, so one save can show both; the transaction grammar itself is only asked when nothing failed.
     BOOL ValidateRow(CEDIObRow* row) override;
+    // The copy's new receiver comes from the Copy Control Numbers dialog.
+    int AskCopyName(CEDIObRow* newRow) override;
 };

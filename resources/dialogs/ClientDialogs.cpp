@@ -14,6 +14,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kSelectSystemDialog,
     &kCopyObjectDialog,
     &kRenameObjectDialog,
+    &kCopyCntlNumDialog,
     &kEditTabViewDialog,
     &kCommentsPageDialog,
     &kCustomLabelPageDialog,

@@ -13,6 +13,7 @@ extern const DialogTemplate kOpenBrowserDialog;
 extern const DialogTemplate kSelectSystemDialog;
 extern const DialogTemplate kCopyObjectDialog;
 extern const DialogTemplate kRenameObjectDialog;
+extern const DialogTemplate kCopyCntlNumDialog;
 extern const DialogTemplate kEditTabViewDialog;
 extern const DialogTemplate kCommentsPageDialog;
 extern const DialogTemplate kCustomLabelPageDialog;

@@ -5,7 +5,13 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "objmgr/Query.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WindowMessages.h"
+#include "platform/ui/WindowStyles.h"
 #include "tests/partner/PartnerDbFixture.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +156,56 @@ TEST_P(EnvelopeObjectsDb, ControlNumberMasksAreCheckedGroupFirstThenTransaction)
                       (TextRows{{c.group, c.transaction}}));
         }
     }
+}
+
+// Copying a record asks for its new receiver: the nickname stays, an unchanged or stored receiver keeps the
+// dialog open with its message, a new one (typed lower case) closes it and stands upper case in the copy.
+TEST_P(EnvelopeObjectsDb, ACopyTakesANewReceiverOnly) {
+    constexpr int kNicknameEdit = 1790, kReceiverIdEdit = 1788, kQualifierEdit = 1781;
+    Writer().WritePartners({{"APP", 'A'}});
+    for (const char* receiver : {"R1", "R2"})
+        Execute("INSERT INTO " + Qualified("EDIPROF") +
+                " (RPTPNICK, RPRECQ, RPRECID) VALUES ('APP', 'ZZ', '" + receiver + "')");
+    auto manager = Listed(kControlNumbers, "APP");
+    ASSERT_NE(manager, nullptr) << m_messages->AllTexts();
+    CEDIObject& numbers = *manager->GetObject();
+    CEDIObRow* current = nullptr;
+    ASSERT_TRUE(numbers.ReadRow(current, FALSE, TRUE)) << m_messages->AllTexts();
+    CEDIObRow* copy = numbers.NewRow();
+    ASSERT_TRUE(copy != nullptr && copy->CopyFrom(*current));
+    const auto pressOk = [](CWnd& dialog) {
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        return static_cast<CDialog&>(dialog).IsDialogEnded();
+    };
+    const auto type = [](CWnd& dialog, int control, const std::string& text) {
+        CWnd& edit = *dialog.GetDlgItem(control);
+        edit.SetWindowText("");
+        ui::TypeText(edit, text);
+    };
+    ScriptedDialogs scripts;
+    scripts.On(221, [&](CWnd& dialog) {
+        EXPECT_EQ(dialog.GetWindowText(), "Copy Control Numbers");
+        EXPECT_EQ(dialog.GetDlgItemText(kNicknameEdit), "APP");
+        EXPECT_EQ(dialog.GetDlgItemText(kReceiverIdEdit), "R1");
+        EXPECT_EQ(dialog.GetDlgItemText(kQualifierEdit), "ZZ");
+        EXPECT_FALSE(dialog.GetDlgItem(kNicknameEdit)->IsWindowEnabled());
+        EXPECT_FALSE(guitest::Screenshot(dialog, "partner-221-copy-control-numbers").empty());
+        const struct {
+            const char* receiver;
+            std::vector<UINT> messages;
+            bool closes;
+        } steps[] = {{"R1", {11902}, false}, {"r2", {11652}, false}, {"r3", {}, true}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.receiver);
+            type(dialog, kReceiverIdEdit, step.receiver);
+            EXPECT_EQ(pressOk(dialog), step.closes);
+            EXPECT_EQ(TakeMessages(), step.messages);
+        }
+    });
+    EXPECT_EQ(numbers.AskCopyName(copy), IDOK) << m_messages->AllTexts();
+    EXPECT_EQ(*static_cast<const std::string*>(copy->GetValue(2)), "R3");
+    EXPECT_EQ(*static_cast<const std::string*>(copy->GetValue(0)), "APP");
+    delete copy;
 }
 
 PARTNER_DB_TEST_SUITE(EnvelopeObjectsDb);

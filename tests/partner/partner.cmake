@@ -13,12 +13,15 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/UsageObjectsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ProfTPObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EnvelopeObjectsTest.cpp
+        ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/QueryDbFixture.cpp)
     vl_add_gtest(partner_db_tests LABEL db CLIENT SOURCES ${VL_PARTNER_DB_SOURCES}
         LIBS vlschema_lib vltest_partner PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     vl_add_gtest(partner_pg_tests LABEL pg CLIENT SOURCES ${VL_PARTNER_DB_SOURCES}
         LIBS vlschema_lib vltest_partner PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     target_compile_definitions(partner_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+    target_compile_definitions(partner_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+    target_compile_definitions(partner_pg_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
 if(TARGET vlschema_lib)

@@ -1,0 +1,101 @@
+#include "partner/CopyCntlNumDlg.h"
+
+#include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/TypedValue.h"
+#include "editor/CtlMessages.h"
+#include "objmgr/EDIObManager.h"
+#include "services/MessageLog.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+constexpr const char* kModule = "copycntlnum";
+constexpr UINT kCopyUnchanged = 11902;
+constexpr int kNicknameEdit = 1790;
+constexpr int kReceiverIdEdit = 1788;
+constexpr int kQualifierEdit = 1781;
+constexpr int kNicknameField = 0;
+constexpr int kQualifierField = 1;
+constexpr int kReceiverIdField = 2;
+constexpr std::array<int, 3> kKeyFields = {kNicknameField, kReceiverIdField, kQualifierField};
+// The lookup's answer when no record holds the key.
+constexpr int kKeyFree = 2;
+} // namespace
+
+CCopyCntlNumDlg::CCopyCntlNumDlg() : CDialog(kTemplateId, nullptr) {}
+
+int CCopyCntlNumDlg::Ask(CEDIObject& object, CEDIObRow& row) {
+    CCopyCntlNumDlg dialog;
+    dialog.m_pDocument = dynamic_cast<CEDIObManager*>(object.GetManager());
+    dialog.m_pObject = &object;
+    dialog.m_pRow = &row;
+    const INT_PTR result = dialog.DoModal();
+    return result == IDOK || result == IDCANCEL ? int(result) : IDABORT;
+}
+
+BOOL CCopyCntlNumDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    BOOL attached = FALSE;
+    try {
+        attached = AttachControls();
+    } catch (...) {
+        attached = FALSE;
+    }
+    if (!attached)
+        EndDialog(IDABORT);
+    return TRUE;
+}
+
+BOOL CCopyCntlNumDlg::AttachControls() {
+    if (m_pObject == nullptr || m_pRow == nullptr)
+        return FALSE;
+    const DWORD style = kCtlUpperCase | kCtlWriteThrough;
+    const struct {
+        CCtlBoundEdit& edit;
+        int control;
+        int field;
+    } bindings[] = {{m_nickname, kNicknameEdit, kNicknameField},
+                    {m_receiverId, kReceiverIdEdit, kReceiverIdField},
+                    {m_qualifier, kQualifierEdit, kQualifierField}};
+    for (const auto& binding : bindings) {
+        std::string text;
+        if (!binding.edit.Attach(binding.control, this, style) ||
+            !ConvertTypedValue(tcTrimmedText, &text, m_pRow->GetColumnType(binding.field),
+                               m_pRow->GetValue(binding.field)))
+            return FALSE;
+        binding.edit.SetWindowText(text);
+        binding.edit.AddBinding(m_pDocument, m_pObject, m_pRow, binding.field, TRUE, TRUE);
+    }
+    // The copy stays with the same partner.
+    if (!m_nickname.SetReadOnly(TRUE))
+        return FALSE;
+    CenterWindow();
+    return TRUE;
+}
+
+BOOL CCopyCntlNumDlg::IsKeyUnchanged() const {
+    return std::all_of(kKeyFields.begin(), kKeyFields.end(), [this](int field) {
+        return CompareTypedValues(m_pRow->GetColumnType(field), m_pRow->GetValue(field),
+                                  m_pRow->GetOriginalValue(field), FALSE) == 0;
+    });
+}
+
+void CCopyCntlNumDlg::OnOK() {
+    if (IsKeyUnchanged()) {
+        const CEDILogicalDB* system = m_pObject->GetLogicalDB();
+        GetMessageLog().ReportMessage(kModule, __LINE__, kCopyUnchanged, m_pObject->GetKeyText(m_pRow),
+                                      m_pObject->GetTypeName(),
+                                      system ? system->GetSystemName() : std::string());
+        return;
+    }
+    // A record already under the key is reported by the lookup (11652); the dialog stays open.
+    if (m_pObject->OpenByKeyForEdit(m_pRow) != kKeyFree)
+        return;
+    for (int field : kKeyFields)
+        m_pRow->SetColumnModified(field, TRUE);
+    if (m_pObject->ValidateRow(m_pRow))
+        EndDialog(IDOK);
+}

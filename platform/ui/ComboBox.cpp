@@ -27,10 +27,20 @@ public:
         return false;
     }
 };
+
+// Tells the owner before the list opens (CBN_DROPDOWN), so that it can fill the list first.
+class NotifyingComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        NotifyFromWidget(this, CBN_DROPDOWN);
+        QComboBox::showPopup();
+    }
+};
 } // namespace
 
 QWidget* CComboBox::CreateWidget(const DialogControl& control, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new NotifyingComboBox(parent);
     const DWORD type = control.style & 0x3;
     combo->setEditable(type == CBS_SIMPLE || type == CBS_DROPDOWN);
     combo->setInsertPolicy(QComboBox::NoInsert);

@@ -54,6 +54,12 @@ const DialogTemplate* const kClientDialogs[] = {
     &kXMLDictPageDialog,
     &kXMLDTDPageDialog,
     &kXMLDTDViewPageDialog,
+    &kStdSegmPageDialog,
+    &kStdSegDetailPageDialog,
+    &kStdElemPageDialog,
+    &kStdElemDetailPageDialog,
+    &kStdSegNotesPageDialog,
+    &kStdCDNotesPageDialog,
 };
 } // namespace
 

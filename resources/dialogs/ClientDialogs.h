@@ -54,6 +54,13 @@ extern const DialogTemplate kStdDictPageDialog;
 extern const DialogTemplate kCodeListPageDialog;
 extern const DialogTemplate kForwardXLationPageDialog;
 extern const DialogTemplate kReverseXLationPageDialog;
+// The pages of segments, data elements and their notes.
+extern const DialogTemplate kStdSegmPageDialog;
+extern const DialogTemplate kStdSegDetailPageDialog;
+extern const DialogTemplate kStdElemPageDialog;
+extern const DialogTemplate kStdElemDetailPageDialog;
+extern const DialogTemplate kStdSegNotesPageDialog;
+extern const DialogTemplate kStdCDNotesPageDialog;
 // The import dialog and pages of XML dictionaries and XML DTDs.
 extern const DialogTemplate kImportXMLDTDDialog;
 extern const DialogTemplate kXMLDictPageDialog;

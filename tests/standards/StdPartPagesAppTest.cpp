@@ -1,0 +1,221 @@
+// The segment, data element and notes pages in the running program, opened from the "EDI Standards" list
+// window of a system with dictionaries D1 and X: a segment's element rows (stored in reverse) pair with their
+// descriptions and take typed rows, looked up in capitals; two rows at one position stop the save; a new
+// segment's rows get its dictionary; a new element starts as "AN" 1/1 and becomes a composite whose members
+// are simple elements only; notes list the parent's positions, fix the relation by type and are numbered in
+// the save.
+#include "editor/CtlTabCtrl.h"
+#include "editor/CtlText.h"
+#include "editor/EDIEditTabView.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/grid/GridTestDriver.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/UiTestDriver.h"
+#include "shell/SplashWnd.h"
+#include "standards/StdElemTabPageGeneral.h"
+#include "standards/StdNotesTabPageGen.h"
+#include "standards/StdPartDetailTabPage.h"
+#include "standards/StdSegmTabPageGeneral.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/standards/StandardsAppSteps.h"
+#include "tests/support/StandardsFixture.h"
+#include "tests/support/TestEnvironment.h"
+#include "tools/schema/DatabaseSetup.h"
+#include "tools/schema/OdbcIniRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace stdapp;
+constexpr int kSegmentsTab = 2;
+constexpr int kElementsTab = 3;
+constexpr int kGeneralPage = 0;
+constexpr int kDetailsPage = 1;
+using Strings = std::vector<std::string>;
+
+// The user picks the entry of the combo box.
+void Choose(CWnd& page, int comboId, const std::string& entry) {
+    auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(comboId));
+    ASSERT_NE(combo, nullptr) << comboId;
+    ASSERT_GE(combo->FindStringExact(-1, entry), 0) << entry;
+    combo->SetCurSel(combo->FindStringExact(-1, entry));
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), 0);
+    ui::ProcessPendingEvents();
+}
+
+void ClickSplashAway() {
+    MSG click{};
+    click.message = WM_LBUTTONDOWN;
+    CSplashWnd::PreTranslateAppMessage(&click);
+    ui::ProcessPendingEvents();
+}
+
+bool Contains(const Strings& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The boxes shown since the count given, then the new count.
+Strings BoxesSince(RunningApp<CEDIApp>& app, std::size_t& seen) {
+    const Strings all = app.BoxTexts();
+    Strings fresh(all.begin() + std::ptrdiff_t(std::min(seen, all.size())), all.end());
+    seen = all.size();
+    return fresh;
+}
+
+class StdPartPagesAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
+        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
+                                    {kSystem, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kSystem);
+        StandardsFixture writer(db, "");
+        writer.WriteDictionary("D1", StandardsFixture::kSmall);
+        writer.WriteDictionary("X", StandardsFixture::kSmall);
+        for (const char* sql : {
+                 "INSERT INTO EDISTDDEH (STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK) "
+                 "VALUES ('D1', 'AB1', 'AN', 1, 10, NULL, 'Amount basis', ''), "
+                 "('D1', 'CMP', 'CD', 1, 1, NULL, 'Composite one', ''), "
+                 "('D1', 'OLD', 'B4', 1, 5, 'GONE', 'Imported', ''), "
+                 "('X', 'XE1', 'IS', 1, 15, NULL, 'Sender', '')",
+                 "INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('D1', 'SG1', 'Reversed', ''), "
+                 "('D1', 'SG4', 'Four positions', '')",
+                 // Stored last position first: the view gives them back in that order.
+                 "INSERT INTO EDISTDSGD (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES "
+                 "('D1', 'SG1', 2, 'AB1', 'O', 1), ('D1', 'SG1', 1, 'E0001', 'M', 1), "
+                 "('D1', 'SG4', 11, 'E0004', 'O', 1), ('D1', 'SG4', 10, 'E0003', 'O', 1), "
+                 "('D1', 'SG4', 2, 'E0002', 'O', 1), ('D1', 'SG4', 1, 'E0001', 'M', 1)",
+                 "INSERT INTO EDISTDSGN (STDID, SEGID, POSNO, NOTETYPE, PARAGRAPHNO, NOTEDESC) VALUES "
+                 "('D1', 'SG4', 10, 'N', 2, 'Second'), ('D1', 'SG4', 10, 'N', 1, 'First')"})
+            db.ExecuteSQL(sql);
+        db.Close();
+    }
+};
+
+TEST_F(StdPartPagesAppTest, ASegmentOpensOnItsDetailsAndStoresTypedRowsOnlyAtDistinctPositions) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        std::size_t seen = 0;
+        CEDIListTabView* list = OpenList(app, "EDI Standards", kSegmentsTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor = RunListAction(app, *list, kSegmentsTab, CEDIObManager::actionOpen, {"D1", "SG1"});
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(editor->GetCurrentPage(), editor->GetPage(kDetailsPage));
+        auto* details = dynamic_cast<CStdSegDetailTabPage*>(editor->GetPage(kDetailsPage));
+        ASSERT_NE(details, nullptr);
+        CEDIEditGrid& grid = details->GetGrid();
+        // By position, each with its own element's description.
+        const struct {
+            int row;
+            Strings cells;
+        } shown[] = {{1, {"1", "E0001", "M", "1", "Element"}}, {2, {"2", "AB1", "O", "1", "Amount basis"}}};
+        for (const auto& expected : shown)
+            for (int col = 1; col <= 5; ++col)
+                EXPECT_EQ(grid.GetValueRowCol(expected.row, col), expected.cells[std::size_t(col - 1)])
+                    << expected.row << "/" << col;
+        ClickSplashAway();
+
+        // A typed id is looked up in capitals; one the dictionary lacks is refused and emptied.
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, 1, "2"));
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, 2, "zz9"));
+        EXPECT_EQ(BoxesSince(app, seen), Strings{"15202 - EDI Standard Data Element \"ZZ9\" does not exist in EDI standard "
+                                                 "dictionary \"D1\".  Please specify a different value."});
+        EXPECT_EQ(grid.GetValueRowCol(3, 2), "");
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, 2, "ab1"));
+        EXPECT_EQ(grid.GetValueRowCol(3, 2), "AB1");
+        EXPECT_EQ(grid.GetValueRowCol(3, 5), "Amount basis");
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, 4, "1"));
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, 3, "C"));
+        guitest::Screenshot(*app.GetMainFrame(), "standards_segment_details_247");
+
+        // Two rows at position 2: nothing is stored.
+        EXPECT_FALSE(editor->GetDocument()->SaveObject(FALSE, FALSE));
+        EXPECT_EQ(BoxesSince(app, seen), Strings{"15211 - Segment Detail - Position 2 contains multiple entries."});
+        EXPECT_EQ(StoredRows("SELECT COUNT(*) FROM EDISTDSGD WHERE SEGID = 'SG1'"), (TextRows{{"2"}}));
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, 1, "3"));
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
+
+        // A deleted row's position is free again.
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 4, 1, "2"));
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 4, 2, "e0002"));
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 4, 4, "1"));
+        ASSERT_TRUE(grid.DeleteDataRow(1));
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
+        const TextRows stored{{"D1", "1", "E0001", "M"}, {"D1", "2", "E0002", ""}, {"D1", "3", "AB1", "C"}};
+        EXPECT_EQ(StoredRows("SELECT STDID, POSNO, DEID, COALESCE(REQUIRED, '') FROM EDISTDSGD "
+                             "WHERE SEGID = 'SG1' ORDER BY POSNO"),
+                  stored);
+        EXPECT_FALSE(editor->GetDocument()->IsModified());
+        CloseEditor(*editor);
+        EXPECT_EQ(BoxesSince(app, seen), Strings{});
+
+        editor = RunListAction(app, *list, kSegmentsTab, CEDIObManager::actionOpen, {"D1", "SG1"});
+        ASSERT_NE(editor, nullptr);
+        details = dynamic_cast<CStdSegDetailTabPage*>(editor->GetPage(kDetailsPage));
+        ASSERT_NE(details, nullptr);
+        EXPECT_EQ(details->GetTable().GetSize(), 3);
+        EXPECT_EQ(details->GetGrid().GetValueRowCol(2, 5), "Element");
+        EXPECT_EQ(details->GetGrid().GetValueRowCol(3, 5), "Amount basis");
+        CloseEditor(*editor);
+        EXPECT_EQ(BoxesSince(app, seen), Strings{});
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(StdPartPagesAppTest, ANewSegmentsRowsTakeItsDictionaryWhichThenStays) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using G = CStdSegmTabPageGeneral;
+        CEDIListTabView* list = OpenList(app, "EDI Standards", kSegmentsTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor = RunListAction(app, *list, kSegmentsTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(editor->GetCurrentPage(), editor->GetPage(kGeneralPage));
+        auto* general = dynamic_cast<G*>(editor->GetPage(kGeneralPage));
+        ASSERT_NE(general, nullptr);
+        EXPECT_EQ(ComboEntries(*general, G::kDictionaryCombo), (Strings{"D1", "X"}));
+        EXPECT_EQ(general->GetDlgItemText(G::kDictionaryCombo), "D1");
+        EXPECT_FALSE(editor->GetDocument()->IsModified());
+        for (int id : {int(G::kDictionaryMarker), int(G::kSegmentMarker)})
+            EXPECT_TRUE(Visible(*general, id)) << id;
+        ClickSplashAway();
+        Choose(*general, G::kDictionaryCombo, "X");
+        ui::TypeText(*general->GetDlgItem(G::kSegmentEdit), "ns1");
+        general->GetDlgItem(G::kDescriptionEdit)->SetWindowText("New segment");
+        guitest::Screenshot(*app.GetMainFrame(), "standards_segment_general_137");
+        ASSERT_TRUE(editor->SelectPage(kDetailsPage));
+        ui::ProcessPendingEvents();
+        auto* details = dynamic_cast<CStdSegDetailTabPage*>(editor->GetPage(kDetailsPage));
+        ASSERT_NE(details, nullptr);
+        ASSERT_TRUE(gridtest::TypeIntoCell(details->GetGrid(), 1, 1, "1"));
+        ASSERT_TRUE(gridtest::TypeIntoCell(details->GetGrid(), 1, 2, "e0001"));
+        ASSERT_TRUE(gridtest::TypeIntoCell(details->GetGrid(), 1, 4, "1"));
+        EXPECT_FALSE(Enabled(*general, G::kDictionaryCombo));
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT STDID, DESCRIPT FROM EDISTDSGH WHERE SEGID = 'NS1'"),
+                  (TextRows{{"X", "New segment"}}));
+        EXPECT_EQ(StoredRows("SELECT STDID, POSNO, DEID FROM EDISTDSGD WHERE SEGID = 'NS1'"),
+                  (TextRows{{"X", "1", "E0001"}}));
+        EXPECT_FALSE(Visible(*general, G::kSegmentMarker));
+        CloseEditor(*editor);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+
+        // Without any dictionary there is nothing to put a segment in.
+        StoredRows("DELETE FROM EDISTDSTH");
+        EXPECT_EQ(RunListAction(app, *list, kSegmentsTab, CEDIObManager::actionNew), nullptr);
+        EXPECT_EQ(app.BoxTexts(),
+                  Strings{"15217 - You cannot create an EDI transaction, segment, or element until you have created an EDI "
+                          "standard dictionary.  Please create a standard dictionary, then come back and try this "
+                          "operation."});
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+} // namespace

@@ -73,8 +73,6 @@ BOOL CStdElemTabPageGeneral::OnInitDialog() {
         return FailPage(*this, kAttachFailed);
     if (!CStdPartTabPageGeneral::OnInitDialog())
         return FALSE;
-    for (const char* entry : stdpart::kDataTypeChoices)
-        m_typeCombo.AddString(entry);
     if (!m_typeMarker.Load(kTypeMarker, this) || !m_minLengthMarker.Load(kMinLengthMarker, this) ||
         !m_maxLengthMarker.Load(kMaxLengthMarker, this))
         return FailPage(*this, kAttachFailed);
@@ -99,6 +97,10 @@ BOOL CStdElemTabPageGeneral::LoadKindFields() {
         m_maxLengthEdit.AddBinding(m_pDocument, m_pObject, m_pRow, stdpart::kMaxLengthField, TRUE, TRUE);
     if (!bound)
         return FALSE;
+    // Each element loaded starts from the common types: a bare type shown for the last one goes.
+    m_typeCombo.ResetContent();
+    for (const char* entry : stdpart::kDataTypeChoices)
+        m_typeCombo.AddString(entry);
     if (m_pDocument->IsNewObject()) {
         if (!StoreText(stdpart::kMinLengthField, "1") || !StoreText(stdpart::kMaxLengthField, "1") ||
             !StoreText(stdpart::kDataTypeField, kNewType))

@@ -7,8 +7,11 @@
 #include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DataExchange.h"
 #include "services/MessageLog.h"
 #include "standards/FieldExchange.h"
+#include "standards/StdNoteObject.h"
 #include "standards/StdPartFields.h"
 
 #include <cstdlib>
@@ -136,17 +139,39 @@ BOOL CStdNotesTabPageGen::FillPositionList(CCtlComboBox& combo, int relation, in
     return result;
 }
 
+BOOL CStdNotesTabPageGen::SavePage() {
+    if (!CEDIEditTabPage::SavePage() || m_pRow == nullptr)
+        return FALSE;
+    auto* notes = dynamic_cast<CStdNoteObject*>(m_pObject);
+    if (!m_pDocument->IsNewObject() || notes == nullptr)
+        return TRUE;
+    LONG paragraph = 0;
+    return notes->NextParagraph(m_pRow, paragraph) &&
+           m_pRow->SetValue(stdpart::kNoteParagraphField, tcInteger, &paragraph, FALSE, FALSE);
+}
+
 void CStdNotesTabPageGen::DoDataExchange(CDataExchange* exchange) {
     CEDIEditTabPage::DoDataExchange(exchange);
     if (m_pRow == nullptr)
         return;
-    ExchangeFieldCombo(exchange, int(m_layout.positionCombo), m_pRow, stdpart::kNotePositionField);
+    // A key field not yet given (a new note's position 0, an empty type) shows no choice: the user makes
+    // it. Empty related positions keep the "0" the page chose.
+    const auto exchangeCombo = [&](UINT id, int field, BOOL keyField) {
+        const std::string value = CtlFieldText(m_pRow, field);
+        if (!exchange->m_bSaveAndValidate && (value.empty() || (keyField && value == kNoPosition))) {
+            if (keyField)
+                if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(int(id))))
+                    combo->SetCurSel(-1);
+            return;
+        }
+        ExchangeFieldCombo(exchange, int(id), m_pRow, field);
+    };
+    exchangeCombo(m_layout.positionCombo, stdpart::kNotePositionField, TRUE);
     for (std::size_t i = 0; i < m_layout.relatedCombos.size(); ++i)
-        ExchangeFieldCombo(exchange, int(m_layout.relatedCombos[i]), m_pRow,
-                           stdpart::kNoteFirstRelatedField + int(i));
+        exchangeCombo(m_layout.relatedCombos[i], stdpart::kNoteFirstRelatedField + int(i), FALSE);
     ExchangeFieldText(exchange, int(m_layout.noteEdit), m_pRow, m_layout.noteField);
-    ExchangeFieldCombo(exchange, int(m_layout.typeCombo), m_pRow, stdpart::kNoteTypeField);
-    ExchangeFieldCombo(exchange, int(m_layout.relationCombo), m_pRow, stdpart::kNoteRelationField);
+    exchangeCombo(m_layout.typeCombo, stdpart::kNoteTypeField, TRUE);
+    exchangeCombo(m_layout.relationCombo, stdpart::kNoteRelationField, TRUE);
 }
 
 void CStdNotesTabPageGen::OnPositionChosen() {

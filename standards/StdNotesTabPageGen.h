@@ -31,6 +31,8 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL LoadPage() override;
+    // A new note shows the paragraph it is to get; the save numbers it again among the notes stored then.
+    BOOL SavePage() override;
     void LockKeyFields(BOOL lock) override;
     void SetEditable(BOOL editable) override;
 

@@ -218,4 +218,211 @@ TEST_F(StdPartPagesAppTest, ANewSegmentsRowsTakeItsDictionaryWhichThenStays) {
     EXPECT_EQ(RunProgram(), 0);
 }
 
+TEST_F(StdPartPagesAppTest, ANewElementStartsSimpleAndBecomesACompositeOfSimpleElementsOnly) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using G = CStdElemTabPageGeneral;
+        std::size_t seen = 0;
+        CEDIListTabView* list = OpenList(app, "EDI Standards", kElementsTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor = RunListAction(app, *list, kElementsTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* general = dynamic_cast<G*>(editor->GetPage(kGeneralPage));
+        ASSERT_NE(general, nullptr);
+        EXPECT_EQ(general->GetDlgItemText(G::kDictionaryCombo), "D1");
+        EXPECT_EQ(general->GetDlgItemText(G::kTypeCombo), "AN = alphanumeric ");
+        EXPECT_EQ(general->GetDlgItemText(G::kMinLengthEdit), "1");
+        EXPECT_EQ(general->GetDlgItemText(G::kMaxLengthEdit), "1");
+        EXPECT_FALSE(editor->GetTabCtrl()->IsTabEnabled(kDetailsPage));
+        EXPECT_FALSE(Contains(ComboEntries(*general, G::kTypeCombo), "IS = interchange sender"));
+        ClickSplashAway();
+        ui::TypeText(*general->GetDlgItem(G::kElementEdit), "ne1");
+        const struct {
+            const char* minimum;
+            const char* maximum;
+            Strings boxes;
+        } lengths[] = {{"10", "5", {"15215 - The maximum length must be equal to or greater than the minimum length."}},
+                       {"5", "5", {}}};
+        for (const auto& c : lengths) {
+            general->GetDlgItem(G::kMinLengthEdit)->SetWindowText(c.minimum);
+            general->GetDlgItem(G::kMaxLengthEdit)->SetWindowText(c.maximum);
+            EXPECT_EQ(editor->GetDocument()->SaveObject(FALSE, FALSE), c.boxes.empty()) << c.minimum;
+            EXPECT_EQ(BoxesSince(app, seen), c.boxes) << c.minimum;
+        }
+        EXPECT_EQ(StoredRows("SELECT STDID, DATATYPE, MINLEN, MAXLEN FROM EDISTDDEH WHERE DEID = 'NE1'"),
+                  (TextRows{{"D1", "AN", "5", "5"}}));
+        guitest::Screenshot(*app.GetMainFrame(), "standards_element_general_246");
+
+        // A composite: no lengths or code list of its own, its members on the Details page.
+        Choose(*general, G::kTypeCombo, "CD = composite data element");
+        for (int id : {int(G::kMinLengthEdit), int(G::kMaxLengthEdit), int(G::kCodeListCombo)})
+            EXPECT_EQ(general->GetDlgItemText(id), "") << id;
+        for (int id : {int(G::kCodeListCombo), int(G::kMinLengthLabel), int(G::kMaxLengthLabel)})
+            EXPECT_FALSE(Enabled(*general, id)) << id;
+        EXPECT_FALSE(Visible(*general, G::kMinLengthMarker));
+        EXPECT_TRUE(editor->GetTabCtrl()->IsTabEnabled(kDetailsPage));
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT DATATYPE, MINLEN, MAXLEN FROM EDISTDDEH WHERE DEID = 'NE1'"),
+                  (TextRows{{"CD", "1", "1"}}));
+        ASSERT_TRUE(editor->SelectPage(kDetailsPage));
+        ui::ProcessPendingEvents();
+        auto* details = dynamic_cast<CStdElemDetailTabPage*>(editor->GetPage(kDetailsPage));
+        ASSERT_NE(details, nullptr);
+        const std::vector<std::string>* choices = details->GetElementChoices();
+        ASSERT_NE(choices, nullptr);
+        EXPECT_TRUE(Contains(*choices, "AB1"));
+        for (const char* composite : {"CMP", "C001", "NE1"})
+            EXPECT_FALSE(Contains(*choices, composite)) << composite;
+        CEDIEditGrid& grid = details->GetGrid();
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 1, 1, "1"));
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 1, 2, "cmp"));
+        EXPECT_EQ(BoxesSince(app, seen),
+                  Strings{"15213 - Data Element \"CMP\" can not be used because it is a Composite Element."});
+        EXPECT_EQ(grid.GetValueRowCol(1, 2), "");
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 1, 2, "ab1"));
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 1, 3, "M"));
+        EXPECT_EQ(grid.GetValueRowCol(1, 4), "Amount basis");
+        // With members the type stays.
+        EXPECT_FALSE(Enabled(*general, G::kTypeCombo));
+        EXPECT_FALSE(Enabled(*general, G::kDictionaryCombo));
+        guitest::Screenshot(*app.GetMainFrame(), "standards_composite_details_251");
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT STDID, POSNO, DEID, REQUIRED FROM EDISTDDED WHERE COMPID = 'NE1'"),
+                  (TextRows{{"D1", "1", "AB1", "M"}}));
+        CloseEditor(*editor);
+        EXPECT_EQ(BoxesSince(app, seen), Strings{});
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(StdPartPagesAppTest, AStoredElementShowsItsTypeAndChecksOnlyAChangedCodeList) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using G = CStdElemTabPageGeneral;
+        std::size_t seen = 0;
+        CEDIListTabView* list = OpenList(app, "EDI Standards", kElementsTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        const struct {
+            Strings keys;
+            std::string shown;
+            bool offersSpecialUse;
+        } elements[] = {{{"X", "XE1"}, "IS = interchange sender", true},
+                        {{"D1", "OLD"}, "B4", false},
+                        {{"D1", "AB1"}, "AN = alphanumeric ", false}};
+        for (const auto& element : elements) {
+            CEDIEditTabView* editor = RunListAction(app, *list, kElementsTab, CEDIObManager::actionOpen, element.keys);
+            ASSERT_NE(editor, nullptr) << element.keys[1] << ::testing::PrintToString(app.BoxTexts());
+            auto* general = dynamic_cast<G*>(editor->GetPage(kGeneralPage));
+            ASSERT_NE(general, nullptr);
+            EXPECT_EQ(general->GetDlgItemText(G::kTypeCombo), element.shown);
+            EXPECT_EQ(Contains(ComboEntries(*general, G::kTypeCombo), "IS = interchange sender"),
+                      element.offersSpecialUse)
+                << element.keys[1];
+            EXPECT_FALSE(editor->GetTabCtrl()->IsTabEnabled(kDetailsPage));
+            EXPECT_FALSE(Enabled(*general, G::kElementEdit));
+            if (element.keys[1] == "OLD") {
+                // Its code list no longer exists, but it is not what changed.
+                ClickSplashAway();
+                general->GetDlgItem(G::kDescriptionEdit)->SetWindowText("Still imported");
+                EXPECT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE));
+                general->GetDlgItem(G::kCodeListCombo)->SetWindowText("NOLIST");
+                EXPECT_FALSE(editor->GetDocument()->SaveObject(FALSE, FALSE));
+                EXPECT_EQ(BoxesSince(app, seen),
+                          Strings{"15206 - The code list \"NOLIST\" does not exist. Please specify a different value."});
+                general->GetDlgItem(G::kCodeListCombo)->SetWindowText(StandardsFixture::CodeListName("D1", 1));
+                EXPECT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE));
+                EXPECT_EQ(StoredRows("SELECT DATATYPE, CODELIST, DESCRIPT FROM EDISTDDEH WHERE DEID = 'OLD'"),
+                          (TextRows{{"B4", StandardsFixture::CodeListName("D1", 1), "Still imported"}}));
+            }
+            CloseEditor(*editor);
+        }
+        EXPECT_EQ(BoxesSince(app, seen), Strings{});
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(StdPartPagesAppTest, NotesOfASegmentListItsPositionsTakeTheirRelationFromTheTypeAndAreNumberedInTheSave) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using P = CStdNotesTabPageGen;
+        CEDIListTabView* list = OpenList(app, "EDI Standards", kSegmentsTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        RunListAction(app, *list, kSegmentsTab, CEDIObManager::actionStandardNotes, {"D1", "SG4"});
+        auto* notes = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(notes, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(notes->GetDocument()->GetSection()->GetQuery()->GetRowCount(), 2);
+        const struct {
+            const char* type;
+            const char* relation;
+            const char* related;
+            TextRows stored;
+        } added[] = {{"N", "P", "11", {{"10", "N", "3", "P", "11", "0", "Added"}}},
+                     {"C", "CM", "0", {{"10", "C", "1", "CM", "0", "0", "Added"}}}};
+        for (const auto& note : added) {
+            SCOPED_TRACE(note.type);
+            CEDIEditTabView* editor = RunListAction(app, *notes, 0, CEDIObManager::actionNew);
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            auto* page = dynamic_cast<CStdSegNotesTabPageGen*>(editor->GetPage(kGeneralPage));
+            ASSERT_NE(page, nullptr);
+            const P::NotesLayout& layout = page->GetLayout();
+            ASSERT_EQ(layout.relatedCombos.size(), 10u);
+            // Sorted as texts.
+            EXPECT_EQ(ComboEntries(*page, int(layout.positionCombo)), (Strings{"1", "10", "11", "2"}));
+            for (UINT related : layout.relatedCombos) {
+                EXPECT_EQ(ComboEntries(*page, int(related)), (Strings{"0", "1", "10", "11", "2"}));
+                EXPECT_EQ(page->GetDlgItemText(int(related)), "0");
+                EXPECT_FALSE(Enabled(*page, int(related)));
+            }
+            EXPECT_FALSE(Enabled(*page, int(layout.relationCombo)));
+            // Nothing chosen for the user.
+            for (UINT key : {layout.positionCombo, layout.typeCombo, layout.relationCombo})
+                EXPECT_EQ(page->GetDlgItemText(int(key)), "") << key;
+            ClickSplashAway();
+            Choose(*page, int(layout.typeCombo), "S");
+            EXPECT_EQ(ComboEntries(*page, int(layout.relationCombo)), Strings{"SE"});
+            EXPECT_EQ(page->GetDlgItemText(int(layout.relationCombo)), "SE");
+            EXPECT_FALSE(Enabled(*page, int(layout.relationCombo)));
+            EXPECT_FALSE(Enabled(*page, int(layout.relatedCombos.back())));
+            Choose(*page, int(layout.typeCombo), "N");
+            EXPECT_EQ(ComboEntries(*page, int(layout.relationCombo)), (Strings{"C", "E", "L", "P", "R"}));
+            EXPECT_TRUE(Enabled(*page, int(layout.relationCombo)));
+            EXPECT_TRUE(Enabled(*page, int(layout.relatedCombos.back())));
+            Choose(*page, int(layout.positionCombo), "10");
+            Choose(*page, int(layout.typeCombo), note.type);
+            Choose(*page, int(layout.relationCombo), note.relation);
+            if (std::string(note.related) != "0")
+                Choose(*page, int(layout.relatedCombos.front()), note.related);
+            page->GetDlgItem(int(layout.noteEdit))->SetWindowText("Added");
+            if (std::string(note.type) == "N")
+                guitest::Screenshot(*app.GetMainFrame(), "standards_segment_note_109");
+            ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+                << ::testing::PrintToString(app.BoxTexts());
+            EXPECT_EQ(StoredRows("SELECT POSNO, NOTETYPE, PARAGRAPHNO, RELCODE, RELN01, RELN02, NOTEDESC "
+                                 "FROM EDISTDSGN WHERE SEGID = 'SG4' AND NOTEDESC = 'Added' AND NOTETYPE = '" +
+                                 std::string(note.type) + "'"),
+                      note.stored);
+            EXPECT_FALSE(Enabled(*page, int(layout.typeCombo)));
+            CloseEditor(*editor);
+        }
+
+        // A composite's notes relate to its five positions.
+        list = OpenList(app, "EDI Standards", kElementsTab);
+        ASSERT_NE(list, nullptr);
+        RunListAction(app, *list, kElementsTab, CEDIObManager::actionStandardNotes, {"D1", "C001"});
+        notes = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(notes, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor = RunListAction(app, *notes, 0, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<CStdCDNotesTabPageGen*>(editor->GetPage(kGeneralPage));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetLayout().relatedCombos.size(), 5u);
+        EXPECT_EQ(ComboEntries(*page, int(page->GetLayout().positionCombo)), (Strings{"1", "2", "3"}));
+        guitest::Screenshot(*app.GetMainFrame(), "standards_composite_note_110");
+        editor->GetDocument()->SetModifiedFlag(FALSE);
+        CloseEditor(*editor);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
 } // namespace

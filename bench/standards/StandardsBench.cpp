@@ -226,7 +226,8 @@ Figure SaveSegmentDetails(CEDIObManager& manager, CStdSGDetailTable& table, long
         figure.ok = table.GetPartRow(i)->SetCellText(CStdPartDetailRow::kRequiredItem, "C", TRUE, TRUE);
     statements = 0;
     const auto start = BenchClock::now();
-    figure.ok = figure.ok && manager.SaveObject(FALSE, FALSE);
+    // As the editor closes: the save lets the segment go.
+    figure.ok = figure.ok && manager.SaveObject(TRUE, FALSE);
     figure.seconds = SecondsSince(start);
     figure.rows = table.GetSize();
     figure.statements = statements;

@@ -163,6 +163,18 @@ TEST_F(StdPartPagesAppTest, ASegmentOpensOnItsDetailsAndStoresTypedRowsOnlyAtDis
         EXPECT_EQ(details->GetTable().GetSize(), 3);
         EXPECT_EQ(details->GetGrid().GetValueRowCol(2, 5), "Element");
         EXPECT_EQ(details->GetGrid().GetValueRowCol(3, 5), "Amount basis");
+        // "Edit Element..." on three rows: one element editor that steps through the three elements.
+        details->GetGrid().SelectRows(1, 3, TRUE);
+        details->SendMessage(WM_COMMAND, MAKEWPARAM(CStdPartDetailTabPage::kEditElementButton, BN_CLICKED), 0);
+        ui::ProcessPendingEvents();
+        auto* elementEditor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(elementEditor, nullptr);
+        ASSERT_NE(elementEditor, editor);
+        EXPECT_EQ(elementEditor->GetDocument()->GetSelectionCount(), 3);
+        auto* element = dynamic_cast<CStdElemTabPageGeneral*>(elementEditor->GetPage(kGeneralPage));
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->GetDlgItemText(CStdElemTabPageGeneral::kElementEdit), "E0001");
+        CloseEditor(*elementEditor);
         CloseEditor(*editor);
         EXPECT_EQ(BoxesSince(app, seen), Strings{});
     };

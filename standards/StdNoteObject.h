@@ -12,7 +12,7 @@ class CStdNoteObject : public CEDIObject {
 public:
     // The paragraph after the highest stored for the note's dictionary, parent, position and type (1 for the
     // first); FALSE when the stored notes cannot be read.
-    BOOL NextParagraph(const CEDIObRow* note, LONG& next);
+    virtual BOOL NextParagraph(const CEDIObRow* note, LONG& next);
 
 protected:
     BOOL InsertNewRows(BOOL unlock, BOOL checkExisting) override;

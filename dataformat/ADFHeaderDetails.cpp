@@ -5,6 +5,7 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "dataformat/ADFDetailsLevels.h"
+#include "dataformat/ADFElements.h"
 #include "dataformat/ADFRowColumns.h"
 #include "dataformat/ADFTreeNode.h"
 #include "platform/base/StringTable.h"
@@ -65,10 +66,16 @@ BOOL CADFHeaderDetails::InitLabels(CWnd* progress, const std::string& dictionary
                                    const std::string& definitionName, int documentValue) {
     if (!CDocumentDetail::InitLabels(progress, dictionaryName, definitionName, documentValue))
         return FALSE;
-    for (std::size_t k = 0; k < kindCount; ++k) {
-        m_kindLabels[k] = LoadString(kADFDetailsLevels[k].kindLabel);
-        m_memberLabels[k] = kADFDetailsLevels[k].memberLabel ? LoadString(kADFDetailsLevels[k].memberLabel) : "";
-    }
+    const BOOL loaded = RunWithRetry(kSourceName, __LINE__, [&] {
+        for (std::size_t k = 0; k < kindCount; ++k) {
+            m_kindLabels[k] = LoadString(kADFDetailsLevels[k].kindLabel);
+            m_memberLabels[k] =
+                kADFDetailsLevels[k].memberLabel ? LoadString(kADFDetailsLevels[k].memberLabel) : "";
+        }
+        return TRUE;
+    });
+    if (!loaded)
+        return FALSE;
     SetDisplayName(m_kindLabels[header]);
     SetTypeName(kDataFormatType);
     return TRUE;
@@ -79,11 +86,20 @@ BOOL CADFHeaderDetails::Load(CEDIObRow* row) {
     SendLoadNames();
     SendLoadPhase(m_kindLabels[CADFHeaderDetails::header], FALSE);
     SendLoadItem(GetDefinitionName());
-    auto root = std::make_unique<CElement>();
+    std::unique_ptr<CADFHdrElement> root;
+    BOOL ok = RunWithRetry(kSourceName, __LINE__, [&] {
+        root = std::make_unique<CADFHdrElement>();
+        return TRUE;
+    });
+    if (!ok) {
+        Reset();
+        return FALSE;
+    }
     root->SetTypeAndLabel(etRoot, elDataFormat);
-    BOOL ok = root->SetName(GetDefinitionName());
+    ok = root->SetName(GetDefinitionName());
     if (ok && row) {
-        root->SetDescription(RowColumnText(row, "DESCRIPT"));
+        ok = root->SetDescription(RowColumnText(row, "DESCRIPT")) &&
+             root->SetRecordIdInfoName(RowColumnText(row, "RECIDINFONAME"));
     } else if (ok) {
         root->SetUndefined();
     }
@@ -170,11 +186,22 @@ BOOL CADFHeaderDetails::ReadOwnRow(Kind kind, CElement& element) {
     }
     if (!element.SetDescription(ColumnText(*set, "DESCRIPT")))
         return FALSE;
-    if (kind == field) {
+    // Each kind's map holds elements of its own class (kADFDetailsLevels).
+    switch (kind) {
+    case header:
+        return static_cast<CADFHdrElement&>(element).SetRecordIdInfoName(ColumnText(*set, "RECIDINFONAME"));
+    case loop:
+        return static_cast<CADFLoopElement&>(element).SetRecordIdInfoName(ColumnText(*set, "RECIDINFONAME"));
+    case record:
+        return static_cast<CADFRecElement&>(element).SetRecordIdInfo(ColumnText(*set, "RECIDINFONAME"),
+                                                                     ColumnText(*set, "RECORDID"));
+    case field: {
         const std::string length = std::to_string(ColumnNumber(*set, "FIELDLEN"));
         return element.SetAttributes(ColumnText(*set, "DATATYPE"), length, length, nullptr, nullptr, 0);
     }
-    return TRUE;
+    default:
+        return TRUE;
+    }
 }
 
 BOOL CADFHeaderDetails::ReadMembers(Kind kind, const std::string& owner, CElement& element) {
@@ -189,7 +216,19 @@ BOOL CADFHeaderDetails::ReadMembers(Kind kind, const std::string& owner, CElemen
         CElement* member = nullptr;
         if (!GetMemberElement(member, *m_memberTables[kind], type, ColumnText(*set, "MEMBERNAME")))
             return FALSE;
-        auto use = std::make_unique<CElementChild>();
+        // A format's members keep their area; the other uses are plain.
+        std::unique_ptr<CElementChild> use;
+        if (!RunWithRetry(kSourceName, __LINE__, [&] {
+                if (kind == header) {
+                    auto formatMember = std::make_unique<CADFChildOfHdr>();
+                    formatMember->SetArea(ColumnText(*set, "AREA"));
+                    use = std::move(formatMember);
+                } else {
+                    use = std::make_unique<CElementChild>();
+                }
+                return TRUE;
+            }))
+            return FALSE;
         use->SetElement(member);
         FillUse(*use, kind, *set, type);
         if (!element.AddChild(use.release()))
@@ -198,8 +237,8 @@ BOOL CADFHeaderDetails::ReadMembers(Kind kind, const std::string& owner, CElemen
     return TRUE;
 }
 
-BOOL CADFHeaderDetails::GetMemberElement(CElement*& element, CEDIObject& members, const std::string& memberType,
-                                         const std::string& memberName) {
+BOOL CADFHeaderDetails::GetMemberElement(CElement*& element, CEDIObject& members,
+                                         const std::string& memberType, const std::string& memberName) {
     element = nullptr;
     for (std::size_t k = 0; k < kindCount; ++k) {
         const ADFDetailsLevel& level = kADFDetailsLevels[k];
@@ -207,12 +246,17 @@ BOOL CADFHeaderDetails::GetMemberElement(CElement*& element, CEDIObject& members
             continue;
         std::unique_ptr<CElement>& slot = m_elements[k][memberName];
         if (!slot) {
-            auto made = std::make_unique<CElement>();
-            made->SetTypeAndLabel(level.elementType, level.labelId);
-            if (!made->SetName(memberName)) {
+            std::unique_ptr<CElement> made;
+            if (!RunWithRetry(kSourceName, __LINE__,
+                              [&] {
+                                  made.reset(level.makeElement());
+                                  return TRUE;
+                              }) ||
+                !made->SetName(memberName)) {
                 m_elements[k].erase(memberName);
                 return FALSE;
             }
+            made->SetTypeAndLabel(level.elementType, level.labelId);
             slot = std::move(made);
         }
         element = slot.get();
@@ -246,7 +290,9 @@ CEDIObSet* CADFHeaderDetails::Query(std::unique_ptr<CEDIObject>& table, int obje
     CEDIObSet& set = *table->GetObSet();
     const std::string& dictionary = GetDictionaryName();
     const BOOL ran = RunWithRetry(kSourceName, __LINE__,
-                                  [&] { return set.SetParameterValues({&dictionary, &name}); }) &&
+                                  [&] {
+                                      return set.SetParameterValues({&dictionary, &name});
+                                  }) &&
                      set.OpenOrRequery(CRecordset::forwardOnly, CRecordset::readOnly);
     return ran ? &set : nullptr;
 }

@@ -5,6 +5,7 @@
 #include "dataformat/ADFOverviewRows.h"
 #include "dataformat/DataFormatKinds.h"
 #include "editor/CtlText.h"
+#include "editor/Tree.h"
 
 #include <cctype>
 
@@ -115,4 +116,23 @@ void CADFTree::RemoveAllNodes() {
 const ADFTreeNodeInfo* CADFTree::FindPath(const std::string& path) const {
     const auto found = m_paths.find(path);
     return found == m_paths.end() ? nullptr : found->second;
+}
+
+BOOL CADFTree::Show(CTree& window) const {
+    return m_pRoot == nullptr || ShowNode(window, *m_pRoot, nullptr);
+}
+
+BOOL CADFTree::ShowNode(CTree& window, const ADFTreeNodeInfo& node, CTreeNodeInfo* parent) {
+    auto shown = std::make_unique<CTreeNodeInfo>();
+    shown->m_strText = node.text;
+    shown->m_strName = node.path;
+    shown->m_dwData = DWORD_PTR(node.overview);
+    shown->m_images.push_back(UINT(node.image));
+    if (!window.AddNode(shown.get(), parent, parent == nullptr ? TREE_ADD_TOP : TREE_ADD_CHILD))
+        return FALSE;
+    CTreeNodeInfo* added = shown.release(); // the window's from now on
+    for (const auto& child : node.children)
+        if (!ShowNode(window, *child, added))
+            return FALSE;
+    return TRUE;
 }

@@ -14,15 +14,17 @@
 
 class CADFOverviewRow;
 class CEDIObRow;
+class CTree;
+class CTreeNodeInfo;
 
 struct ADFTreeNodeInfo {
     std::string text;
-    std::string path;                 // empty for the root
+    std::string path;                    // empty for the root
     CADFOverviewRow* overview = nullptr; // the node's overview row (not owned)
-    CEDIObRow* ownRow = nullptr;       // mode 4: the loop, record, structure or field row (its object's)
-    long length = 0;                   // mode 4: the summed length of a record or structure
-    UINT flags = 0;                    // 1 when the node has children (the root always)
-    int image = 0;                     // 7 format, 2 loop, 8 record, 9 structure, 10 field
+    CEDIObRow* ownRow = nullptr;         // mode 4: the loop, record, structure or field row (its object's)
+    long length = 0;                     // mode 4: the summed length of a record or structure
+    UINT flags = 0;                      // 1 when the node has children (the root always)
+    int image = 0;                       // 7 format, 2 loop, 8 record, 9 structure, 10 field
     ADFTreeNodeInfo* parent = nullptr;
     std::vector<std::unique_ptr<ADFTreeNodeInfo>> children;
 };
@@ -41,6 +43,10 @@ public:
     BOOL AddMembers(ADFTreeNodeInfo& parent, CADFOverviewRow& overview);
     // Empties the tree and its path map; nothing before the first build.
     void RemoveAllNodes();
+    // Shows the built nodes in the tree window: the root at the top, each member as the last child of its
+    // parent in member order, with its text and image; a node's data is its overview row and its name its
+    // path. FALSE when the window took a node no more (what it took so far stays).
+    BOOL Show(CTree& window) const;
 
     int GetMode() const { return m_nMode; }
     const ADFTreeNodeInfo* GetRoot() const { return m_pRoot.get(); }
@@ -52,6 +58,7 @@ private:
     static std::string FlaggedText(CADFOverviewRow& row);
     // Mode 4: the member row's own row through the relation; FALSE when it cannot be read.
     static BOOL ReadOwnRow(ADFTreeNodeInfo& node, CEDIObRow* member, int relation);
+    static BOOL ShowNode(CTree& window, const ADFTreeNodeInfo& node, CTreeNodeInfo* parent);
 
     int m_nMode = modeUnbuilt;
     std::unique_ptr<ADFTreeNodeInfo> m_pRoot;

@@ -4,6 +4,7 @@
 #include "dataformat/ADFDictionaryObject.h"
 #include "dataformat/ADFFieldObject.h"
 #include "dataformat/ADFHeaderObject.h"
+#include "dataformat/ADFHeaderTabPageOverview.h"
 #include "dataformat/ADFLoopObject.h"
 #include "dataformat/ADFMemberObjects.h"
 #include "dataformat/ADFRecordIDInfoObject.h"
@@ -22,4 +23,6 @@ void RegisterDataFormatClasses() {
     RegisterObjectClass<CADFLoopMemberObject>();
     RegisterObjectClass<CADFRecordMemberObject>();
     RegisterObjectClass<CADFStructureMemberObject>();
+    // The editor's pages, found by their class names.
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFHeaderTabPageOverview));
 }

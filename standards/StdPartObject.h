@@ -3,7 +3,7 @@
 // and deletes its members with one statement per member table, bound to its key.
 #pragma once
 
-#include "standards/MemberOwnerObject.h"
+#include "editor/MemberOwnerObject.h"
 
 #include <memory>
 #include <string>

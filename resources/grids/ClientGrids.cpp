@@ -7,4 +7,6 @@ void InstallClientGrids() {
                                                 &kTransactionDetailGrid, &kCodeListGrid,
                                                 &kForwardXLationGrid,    &kReverseXLationGrid};
     GridLayouts::Install(layouts);
+    static const GridLayout* const partnerLayouts[] = {&kTPContactsGrid};
+    GridLayouts::Install(partnerLayouts);
 }

@@ -9,3 +9,4 @@ extern const GridLayout kTransactionDetailGrid;
 extern const GridLayout kCodeListGrid;
 extern const GridLayout kForwardXLationGrid;
 extern const GridLayout kReverseXLationGrid;
+extern const GridLayout kTPContactsGrid;

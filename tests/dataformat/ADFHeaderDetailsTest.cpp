@@ -2,6 +2,7 @@
 // with their occurrence and images, names without their own row kept and still expanded, a format
 // structure that contains itself read once, and a load that fails on an unknown member type empty.
 #include "core/EDIObject.h"
+#include "dataformat/ADFElements.h"
 #include "dataformat/ADFHeaderDetails.h"
 #include "dataformat/DataFormatKinds.h"
 #include "editor/DocDefMessages.h"
@@ -138,6 +139,33 @@ TEST_P(ADFHeaderDetailsTest, EachNameIsOneElementAndEachMemberRowOneUse) {
     EXPECT_EQ(m_details->GetName(), "Data Format");
     EXPECT_EQ(m_details->GetRootImage(FALSE), 18);
     EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_P(ADFHeaderDetailsTest, ElementsKeepTheirRecordIdentificationAndFormatMembersTheirArea) {
+    Execute("UPDATE " + Qualified("EDIADFHDRMEM") + " SET AREA = 'DETAIL' WHERE MEMBERNAME = 'L1'");
+    ASSERT_TRUE(Load("FMT"));
+    const auto* root = dynamic_cast<const CADFHdrElement*>(m_details->GetRootElement());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetRecordIdInfoName(), DataFormatFixture::kRawIds);
+    const auto* loop =
+        dynamic_cast<const CADFLoopElement*>(m_details->FindElement(CADFHeaderDetails::loop, "L2"));
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->GetRecordIdInfoName(), DataFormatFixture::kRawIds);
+    const auto* record =
+        dynamic_cast<const CADFRecElement*>(m_details->FindElement(CADFHeaderDetails::record, "R1"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetRecordIdInfoName(), DataFormatFixture::kRawIds);
+    EXPECT_EQ(record->GetRecordId(), "11");
+    EXPECT_NE(dynamic_cast<const CADFStructElement*>(m_details->FindElement(CADFHeaderDetails::structure, "S1")),
+              nullptr);
+    EXPECT_NE(dynamic_cast<const CADFFieldElement*>(m_details->FindElement(CADFHeaderDetails::field, "F1")),
+              nullptr);
+
+    // Only a format's members are format members; a loop's uses are plain.
+    const auto* loopUse = dynamic_cast<const CADFChildOfHdr*>(m_details->GetRootElement()->GetChild(1));
+    ASSERT_NE(loopUse, nullptr);
+    EXPECT_EQ(loopUse->GetArea(), "DETAIL");
+    EXPECT_EQ(dynamic_cast<const CADFChildOfHdr*>(loop->GetChild(0)), nullptr);
 }
 
 TEST_P(ADFHeaderDetailsTest, AnInfiniteLoopUseRepeatsWithMaxUseOne) {

@@ -8,7 +8,6 @@
 #include "exchange/exportoptions/ExportOptionsDlg.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
-#include "platform/odbc/Database.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/UiApplication.h"
@@ -20,33 +19,22 @@
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "tests/core/SchemaProbe.h"
+#include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/DataFormatFixture.h"
-#include "tools/schema/DatabaseSetup.h"
-#include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* kSystem = "SYS1";
+using namespace dfapp;
 constexpr int kFieldsTab = 6;
 constexpr int kFieldKeyEdit = 1492;
-using TextRows = std::vector<std::vector<std::string>>;
-
-TextRows StoredRows(const std::string& sql) {
-    CDatabase db;
-    db.OpenEx(std::string("DSN=") + kSystem);
-    TextRows rows = QueryRows(db, sql);
-    db.Close();
-    return rows;
-}
 
 TextRows RecordMembersNaming(const std::string& field) {
     return StoredRows("SELECT RECORDNAME, SEQNUM FROM EDIADFRECMEM WHERE MEMBERNAME = '" + field +
@@ -70,18 +58,7 @@ bool SelectField(CEDIListTabView& view, const std::string& field) {
     return false;
 }
 
-class DataFormatListAppTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
-        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {kSystem, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
-        CDatabase db;
-        db.OpenEx(std::string("DSN=") + kSystem);
-        DataFormatFixture(db, "").WriteSample();
-        db.Close();
-    }
-};
+using DataFormatListAppTest = SampleSystemAppTest;
 
 TEST_F(DataFormatListAppTest, AFieldRenamedAndDeletedFromTheFieldsListTakesItsMembersAlong) {
     RunningApp<CEDIApp> app;

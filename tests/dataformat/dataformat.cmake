@@ -1,7 +1,8 @@
 # The data-format kinds: their registry rows against the tables they are built from (unit), and their
 # objects' checks, cascades and overview rows on SQLite (db) and on the PostgreSQL test server (pg).
 vl_add_gtest(dataformat_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatRegistryTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/OldADFTest.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/OldADFTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ADFElementsTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_DATAFORMAT_DB_SOURCES
@@ -29,9 +30,33 @@ endif()
 if(TARGET vlschema_lib)
     vl_add_gtest(dataformat_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatListAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/CreateStandardAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ADFOverviewPageAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/DataFormatAppSupport.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         LIBS vlschema_lib vltest_dataformat
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
     target_compile_definitions(dataformat_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
+
+# A format's document definition in its tree control (gui, on SQLite), and the tree in a program that
+# lacks one of its pictures (gui, without the client's resources).
+if(TARGET vlschema_lib)
+    vl_add_gtest(dataformat_tree_gui_tests LABEL gui CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/ADFHdrDocDetCtlTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ADFTreeWindowTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/DataFormatDbFixture.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+        LIBS vlschema_lib vltest_dataformat vltest_db
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    target_compile_definitions(dataformat_tree_gui_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()
+vl_add_gtest(dataformat_icons_tests LABEL gui
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ADFHdrDocDetIconsTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+    LIBS vldataformat vlresources
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+target_compile_definitions(dataformat_icons_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

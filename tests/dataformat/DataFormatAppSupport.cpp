@@ -1,0 +1,76 @@
+#include "tests/dataformat/DataFormatAppSupport.h"
+
+#include "objmgr/Query.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/UiApplication.h"
+#include "shell/EDIApp.h"
+#include "shell/EDIListDoc.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
+#include "shell/ListDocSection.h"
+#include "shell/MainFrame.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/support/DataFormatFixture.h"
+#include "tools/schema/DatabaseSetup.h"
+#include "tools/schema/OdbcIniRegistry.h"
+
+#include <filesystem>
+
+namespace dfapp {
+
+TextRows StoredRows(const std::string& sql) {
+    CDatabase db;
+    db.OpenEx(std::string("DSN=") + kSystem);
+    TextRows rows = QueryRows(db, sql);
+    db.Close();
+    return rows;
+}
+
+void SampleSystemAppTest::SetUp() {
+    std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
+    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {kSystem, "", DatabaseSetup::LoginName()},
+                                UserOdbcIniPath());
+    CDatabase db;
+    db.OpenEx(std::string("DSN=") + kSystem);
+    DataFormatFixture fixture(db, "");
+    fixture.WriteSample();
+    AddRows(fixture, db);
+    db.Close();
+}
+
+CView* ActiveView(CEDIApp& app) {
+    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+    return child != nullptr ? child->GetActiveView() : nullptr;
+}
+
+CEDIListTabView* OpenListOnTab(CEDIApp& app, const std::string& listName, int objectType, int& tab) {
+    if (!app.OpenListWindowForObject(kSystem, listName))
+        return nullptr;
+    ui::ProcessPendingEvents();
+    auto* view = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+    for (tab = 0; view != nullptr && tab < view->GetPageCount(); ++tab) {
+        if (!view->SelectPage(tab))
+            return nullptr;
+        ui::ProcessPendingEvents();
+        if (view->GetDocument()->GetSection()->GetQuery()->GetObjectType() == objectType)
+            return view;
+    }
+    return nullptr;
+}
+
+bool SelectRows(CEDIListTabView& view, int tab, const std::vector<std::string>& names) {
+    CQuery& query = *view.GetDocument()->GetSection()->GetQuery();
+    auto& grid = view.GetListPage(tab)->GetGrid();
+    grid.SelectRows(1, query.GetRowCount(), FALSE);
+    std::size_t found = 0;
+    for (int row = 0; row < query.GetRowCount(); ++row)
+        for (const std::string& name : names)
+            if (query.GetCellText(row, 0) == name || query.GetCellText(row, 1) == name) {
+                grid.SelectRows(row + 1, row + 1, TRUE);
+                ++found;
+            }
+    return found == names.size();
+}
+
+} // namespace dfapp

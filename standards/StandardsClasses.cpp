@@ -10,6 +10,7 @@
 #include "standards/StdPartDetailTabPage.h"
 #include "standards/StdSegmObject.h"
 #include "standards/StdSegmTabPageGeneral.h"
+#include "standards/StdTranObject.h"
 #include "standards/TrxHandles.h"
 #include "standards/XLationEntryObjects.h"
 #include "standards/XLationTabPages.h"
@@ -35,6 +36,8 @@ void RegisterStandardsClasses() {
     RegisterObjectClass<CXMLDictionaryObject>();
     RegisterObjectClass<CXMLDTDHeaderObject>();
     RegisterObjectClass<CStdNoteObject>();
+    RegisterObjectClass<CStdTranObject>();
+    RegisterObjectClass<CStdTrxNoteObject>();
     // By name: the editor pages the page registry names.
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CStdDictTabPageGeneral), RUNTIME_CLASS(CCodeListTabPage),

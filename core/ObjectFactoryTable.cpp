@@ -28,6 +28,7 @@ constexpr ObjectClassEntry kObjectClasses[kObjectFactoryTableSize] = {
     {301, "CStdTranObject"},
     {302, "CStdSegmObject"},
     {303, "CStdElemObject"},
+    {5304, "CStdTrxNoteObject"},
     {5305, "CStdNoteObject"},
     {5306, "CStdNoteObject"},
     {304, "CCodelistObject"},

@@ -15,17 +15,24 @@
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CStdNoteObject, CEDIObject)
+IMPLEMENT_DYNCREATE(CStdTrxNoteObject, CStdNoteObject)
 
 namespace {
 constexpr const char* kModule = "stdnoteobject";
 constexpr UINT kParagraphsUnread = 15219;
 constexpr UINT kParagraphTaken = 15220;
-// The fields that name a note's siblings: dictionary, parent, position, type.
 constexpr int kSiblingFields[] = {stdpart::kDictionaryField, stdpart::kIdField, stdpart::kNotePositionField,
                                   stdpart::kNoteTypeField};
+constexpr NoteFields kNoteFields = {kSiblingFields, stdpart::kNotePositionField, stdpart::kNoteTypeField,
+                                    stdpart::kNoteParagraphField};
+constexpr int kTrxSiblingFields[] = {stdpart::kDictionaryField, stdpart::kIdField,
+                                     stdpart::kTrxNoteTableField, stdpart::kTrxNotePositionField,
+                                     stdpart::kTrxNoteTypeField};
+constexpr NoteFields kTrxNoteFields = {kTrxSiblingFields, stdpart::kTrxNotePositionField,
+                                       stdpart::kTrxNoteTypeField, stdpart::kTrxNoteParagraphField};
 
-int PositionOf(const CEDIObRow* note) {
-    return std::atoi(CtlFieldText(note, stdpart::kNotePositionField).c_str());
+int PositionOf(const CEDIObRow* note, const NoteFields& fields) {
+    return std::atoi(CtlFieldText(note, fields.position).c_str());
 }
 
 CEDIObRow* NewNote(const CEDIObject& object) {
@@ -46,7 +53,7 @@ BOOL CStdNoteObject::NextParagraph(const CEDIObRow* note, LONG& next) {
     std::vector<int> columns;
     std::vector<int> types;
     std::vector<const void*> values;
-    for (int field : kSiblingFields) {
+    for (int field : Fields().siblings) {
         columns.push_back(siblings->GetFieldColumn(field));
         types.push_back(siblings->GetFieldColumnType(field));
         values.push_back(note->GetValue(field));
@@ -57,7 +64,7 @@ BOOL CStdNoteObject::NextParagraph(const CEDIObRow* note, LONG& next) {
     });
     if (!opened)
         return FALSE;
-    const int paragraphColumn = siblings->GetFieldColumn(stdpart::kNoteParagraphField);
+    const int paragraphColumn = siblings->GetFieldColumn(Fields().paragraph);
     LONG highest = 0;
     while (!set.IsEOF()) {
         const std::string text = FormatTypedValueDisplay(set.GetColumnType(paragraphColumn),
@@ -81,19 +88,28 @@ BOOL CStdNoteObject::InsertNewRows(BOOL unlock, BOOL checkExisting) {
     for (;;) {
         LONG paragraph = 0;
         if (!NextParagraph(note, paragraph)) {
-            GetMessageLog().ReportMessage(kModule, __LINE__, kParagraphsUnread, PositionOf(note));
+            GetMessageLog().ReportMessage(kModule, __LINE__, kParagraphsUnread, PositionOf(note, Fields()));
             break;
         }
-        if (!note->SetValue(stdpart::kNoteParagraphField, tcInteger, &paragraph, FALSE, FALSE))
+        if (!note->SetValue(Fields().paragraph, tcInteger, &paragraph, FALSE, FALSE))
             break;
         stored = CEDIObject::InsertNewRows(unlock, TRUE);
         if (stored || !IsInsertRefused())
             break;
         // Another user's note holds the paragraph now: only the user's word numbers this one again.
         if (GetMessageLog().ReportMessage(kModule, __LINE__, kParagraphTaken, int(paragraph),
-                                          CtlFieldText(note, stdpart::kNoteTypeField), PositionOf(note)) != IDRETRY)
+                                          CtlFieldText(note, Fields().type),
+                                          PositionOf(note, Fields())) != IDRETRY)
             break;
     }
     SetReportExisting(reported);
     return stored;
+}
+
+const NoteFields& CStdNoteObject::Fields() const {
+    return kNoteFields;
+}
+
+const NoteFields& CStdTrxNoteObject::Fields() const {
+    return kTrxNoteFields;
 }

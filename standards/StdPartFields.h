@@ -32,6 +32,11 @@ inline constexpr int kNoteTypeField = 3;
 inline constexpr int kNoteParagraphField = 4;
 inline constexpr int kNoteRelationField = 5;
 inline constexpr int kNoteFirstRelatedField = 6;
+// Transaction notes (5304): a table before the position.
+inline constexpr int kTrxNoteTableField = 2;
+inline constexpr int kTrxNotePositionField = 3;
+inline constexpr int kTrxNoteTypeField = 4;
+inline constexpr int kTrxNoteParagraphField = 5;
 
 // Relations of a segment (302) and of a data element (303).
 inline constexpr int kMembersRelation = 0;

@@ -32,6 +32,21 @@ inline constexpr int kNoteTypeField = 3;
 inline constexpr int kNoteParagraphField = 4;
 inline constexpr int kNoteRelationField = 5;
 inline constexpr int kNoteFirstRelatedField = 6;
+// A transaction's description (301) and its segment usages (5301), and its relation to them.
+inline constexpr int kTransactionDescriptionField = 3;
+inline constexpr int kUsageTableField = 2;
+inline constexpr int kUsagePositionField = 3;
+inline constexpr int kUsageSegmentField = 4;
+inline constexpr int kUsageRequiredField = 5;
+inline constexpr int kUsageMaxUseField = 6;
+inline constexpr int kUsageUnlimitedUseField = 7;
+inline constexpr int kUsageLoopIdField = 8;
+inline constexpr int kUsageLoopRepeatField = 9;
+inline constexpr int kUsageUnlimitedRepeatField = 10;
+inline constexpr int kUsageLoopLevelField = 11;
+inline constexpr int kUsageFieldCount = 12;
+inline constexpr int kTransactionUsagesRelation = 2;
+
 // Transaction notes (5304): a table before the position.
 inline constexpr int kTrxNoteTableField = 2;
 inline constexpr int kTrxNotePositionField = 3;

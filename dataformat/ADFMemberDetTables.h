@@ -53,6 +53,8 @@ public:
 
     CEDIObject* GetMemberObject() const { return m_pObject; }
     int GetMemberRelation() const { return m_layout.memberRelation; }
+    // The two member types: the first (records or fields), then the second (loops or structures).
+    const MemberTypeEntry* GetMemberTypes() const { return m_layout.types; }
     CADFMultiSectionMemberRow* GetMemberRow(int index) const;
 
 private:

@@ -55,6 +55,10 @@ const DialogTemplate* const kClientDialogs[] = {
     &kXMLDTDPageDialog,
     &kXMLDTDViewPageDialog,
     &kADFHeaderOverviewPageDialog,
+    &kADFHeaderDetailsPageDialog,
+    &kADFLoopDetailsPageDialog,
+    &kADFRecordDetailsPageDialog,
+    &kADFStructDetailsPageDialog,
 };
 } // namespace
 

@@ -60,6 +60,10 @@ extern const DialogTemplate kXMLDictPageDialog;
 extern const DialogTemplate kXMLDTDPageDialog;
 extern const DialogTemplate kXMLDTDViewPageDialog;
 extern const DialogTemplate kADFHeaderOverviewPageDialog;
+extern const DialogTemplate kADFHeaderDetailsPageDialog;
+extern const DialogTemplate kADFLoopDetailsPageDialog;
+extern const DialogTemplate kADFRecordDetailsPageDialog;
+extern const DialogTemplate kADFStructDetailsPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -5,6 +5,8 @@
 void InstallClientGrids() {
     static const GridLayout* const layouts[] = {&kSegmentDetailGrid,     &kCompositeDetailGrid,
                                                 &kTransactionDetailGrid, &kCodeListGrid,
-                                                &kForwardXLationGrid,    &kReverseXLationGrid};
+                                                &kForwardXLationGrid,    &kReverseXLationGrid,
+                                                &kADFHeaderGrid,         &kADFLoopGrid,
+                                                &kADFRecordGrid,         &kADFStructGrid};
     GridLayouts::Install(layouts);
 }

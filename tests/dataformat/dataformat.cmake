@@ -33,6 +33,7 @@ if(TARGET vlschema_lib)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatListAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/CreateStandardAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFOverviewPageAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ADFDetailsPagesAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/DataFormatAppSupport.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp

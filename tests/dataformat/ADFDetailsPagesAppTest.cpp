@@ -239,6 +239,17 @@ TEST_F(ADFDetailsPagesAppTest, ARecordsMembersWithAStructureDependingOnAField) {
         EXPECT_EQ(types.back(), "Z9");
         EXPECT_EQ(Choices(*page, 0, 3, true), std::vector<std::string>{});
         guitest::Screenshot(*app.GetMainFrame(), "dataformat_details_276");
+
+        // Not editable (another user holds the lock): no Insert or Delete, no cell typed in; Edit... stays.
+        page->SetEditable(FALSE);
+        EXPECT_FALSE(page->GetDlgItem(CADFMemberTabPage::kInsertButton)->IsWindowEnabled());
+        EXPECT_FALSE(page->GetDlgItem(CADFMemberTabPage::kDeleteButton)->IsWindowEnabled());
+        EXPECT_TRUE(page->GetDlgItem(CADFMemberTabPage::kEditButton)->IsWindowEnabled());
+        EXPECT_FALSE(gridtest::LookAt(grid, 1, 5).editable);
+        // A key changed on the General page: the members shown are dropped.
+        page->SendMessage(WM_USER + 245, 0, 0);
+        EXPECT_EQ(DataRows(grid), 0u);
+        EXPECT_EQ(page->GetTable().GetSize(), 0);
     };
     EXPECT_EQ(RunProgram(), 0);
 }

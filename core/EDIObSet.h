@@ -141,7 +141,10 @@ public:
     BOOL Update() override;
     void Delete() override;
     BOOL ExecuteInsert();
+    // An UPDATE of the record read: no row matching is a failure (someone else removed or re-keyed it).
     BOOL ExecuteUpdate();
+    // An UPDATE of every row the filter selects, however many, none included.
+    BOOL ExecuteUpdateAll();
     BOOL ExecuteDelete();
     // Within a transaction, the set's own INSERTs wait in the link's batch of that statement and go to the
     // database many rows at a time (sent before anything reads or changes the table, and at commit).
@@ -175,6 +178,8 @@ private:
         int column = -1;
     };
     enum class ReadStep { open, requery, move };
+
+    BOOL RunUpdate(BOOL noRowIsDone);
     // The message of a file exception's cause for one step (`which`) of an operation.
     using FileMessagePicker = const ReadFileErrorMessage& (*)(int cause, int which);
 

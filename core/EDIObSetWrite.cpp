@@ -368,6 +368,14 @@ BOOL CEDIObSet::ExecuteInsert() {
 }
 
 BOOL CEDIObSet::ExecuteUpdate() {
+    return RunUpdate(FALSE);
+}
+
+BOOL CEDIObSet::ExecuteUpdateAll() {
+    return RunUpdate(TRUE);
+}
+
+BOOL CEDIObSet::RunUpdate(BOOL noRowIsDone) {
     if ((m_hOwnStatement == SQL_NULL_HSTMT && !AllocStatement(TRUE)) || !FlushTableInserts())
         return FALSE;
     for (;;) {
@@ -382,7 +390,7 @@ BOOL CEDIObSet::ExecuteUpdate() {
             // The build prepared the statement and bound its markers.
             const SQLRETURN rc = SQLExecute(m_hOwnStatement);
             m_pLink->NoteStatement(m_strUpdate);
-            if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO) {
+            if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO || (noRowIsDone && rc == SQL_NO_DATA)) {
                 m_pLink->MarkWritten();
                 break;
             }

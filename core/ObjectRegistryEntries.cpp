@@ -95,7 +95,8 @@ constexpr int kRelated101[] = {102, 101, 108, 5001};
 constexpr int kExportOrder102[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 17, 15, 16, 18, 19};
 constexpr int kRelated102[] = {102, 107, 5001};
 constexpr int kRelated107[] = {107};
-constexpr int kExportOrder103[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9, 11, 12, 13};
+// The conversion table prefix (14) is written last: without it an export or a release migration loses it.
+constexpr int kExportOrder103[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9, 11, 12, 13, 14};
 constexpr int kRelated103[] = {102, 108, 109, 103, 5001};
 constexpr int kRelated106[] = {108, 155, 154, 157, 156, 106, 5001};
 constexpr int kExportOrder104[] = {0,  1,  2,  3,  22, 20, 21, 4,  5,  6,  7,  8,  9, 10,

@@ -54,6 +54,7 @@ BOOL CEIImport::IsTrailer(const std::string& line) {
 
 BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence) {
     m_bAsk = TRUE;
+    m_bTableFile = FALSE;
     m_pFile = file;
     m_pSystem = system;
     if (sequence == -1)

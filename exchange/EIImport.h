@@ -49,6 +49,7 @@ public:
     // The replace question 14331 (OK/Cancel), asked once per root object: OK replaces every later
     // existing object of that root without a question, Cancel stops the import.
     BOOL AskReplace(CEDIObRow* row) override;
+    BOOL ImportsWholeTable() override { return m_bTableFile; }
 
     // The existence check of the root record and, when it exists and askWhenExisting, the replace
     // question; FALSE when the user refused.
@@ -185,6 +186,7 @@ private:
     BOOL m_bReplaceWithoutAsking = FALSE;
     BOOL m_bStop = FALSE;
     BOOL m_bAsk = TRUE;
+    BOOL m_bTableFile = FALSE;
     int m_nRootType = -1;
     UsageImportOption m_nUsageOption = kDoNotReplace;
     std::string m_strRecordText;

@@ -20,6 +20,7 @@ BOOL CEIImport::ImportTableFile(int objectType, const std::string& path, CEDILog
                                 BOOL checkExisting, BOOL replaceWithoutAsking, BOOL updateInPlace) {
     m_pSystem = system;
     m_bAsk = FALSE;
+    m_bTableFile = TRUE;
     m_bReplaceWithoutAsking = replaceWithoutAsking;
     m_bCheckExisting = checkExisting;
     m_bStop = FALSE;

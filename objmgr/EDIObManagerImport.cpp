@@ -129,7 +129,7 @@ void CEDIObManager::FreeImportChildren() {
 BOOL CEDIObManager::ImportRecord(const std::string& record, CEIFile* file, IImportDecider* importer,
                                  BOOL updateInPlace) {
     CEDIObject& object = *m_pObject;
-    if (!object.CanImport())
+    if (!object.CanImport() && !importer->ImportsWholeTable())
         return TRUE;
     BeginImportAction();
     m_bOwnTransaction = FALSE;

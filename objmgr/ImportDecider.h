@@ -14,4 +14,7 @@ public:
     // Whether the existing object that the row's key names is replaced by the row (asking the user unless
     // an earlier answer covers it); FALSE leaves it and passes the record over.
     virtual BOOL AskReplace(CEDIObRow* row) = 0;
+    // TRUE while a whole table is read back: kinds an export file never imports on their own (the
+    // control-string headers) are stored too, as the table held them.
+    virtual BOOL ImportsWholeTable() { return FALSE; }
 };

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <string_view>
 
-IMPLEMENT_DYNCREATE(CProfTPObject, CEDIObject)
+IMPLEMENT_DYNCREATE(CProfTPObject, CMemberOwnerObject)
 
 namespace {
 constexpr const char* kModule = "tpprof";
@@ -38,6 +38,10 @@ constexpr int kReceiveUsageKind = 203;
 constexpr int kRuleKind = 222;
 constexpr int kSendTypeColumn = 29;
 constexpr int kReceiveTypeColumn = 33;
+// The rows that name a partner, on either side: send usages (partner, application partner), receive usages
+// (the same) and map rules (sender, receiver).
+constexpr int kNamingRelations[] = {5, 6, 7, 8, 9, 10};
+
 constexpr int kApplicationPartner = 1;
 constexpr int kBothPartner = 2;
 
@@ -88,10 +92,12 @@ BOOL CProfTPObject::GetUsages(std::vector<std::unique_ptr<CQuery>>& queries) {
         auto receive = std::make_unique<CQuery>(choice.receiveQuery, kReceiveUsageKind);
         auto rules = std::make_unique<CQuery>("TP Rules", kRuleKind);
         const std::vector<std::string> names = MarkerValues(choice.where, nickname);
-        if (!send->Load() || !send->AddParameter(&nickname, choice.sendKeyColumn, tcText) ||
-            !send->AddParameter(&partnerType, kSendTypeColumn, tcSmallInt) || !receive->Load() ||
+        // A stored query that is missing has been reported by its load; no list is shown then.
+        const auto load = [](CQuery& query) { return query.Load() && !query.IsMissing(); };
+        if (!load(*send) || !send->AddParameter(&nickname, choice.sendKeyColumn, tcText) ||
+            !send->AddParameter(&partnerType, kSendTypeColumn, tcSmallInt) || !load(*receive) ||
             !receive->AddParameter(&nickname, choice.receiveKeyColumn, tcText) ||
-            !receive->AddParameter(&partnerType, kReceiveTypeColumn, tcSmallInt) || !rules->Load())
+            !receive->AddParameter(&partnerType, kReceiveTypeColumn, tcSmallInt) || !load(*rules))
             return FALSE;
         // The nickname is bound, never pasted: a quote is a nickname character.
         send->SetBoundWhere(choice.where, names);
@@ -152,7 +158,16 @@ BOOL CProfTPObject::ValidateRow(CEDIObRow* row) {
         }
         return TRUE;
     });
-    return checked && CEDIObject::ValidateRow(row);
+    return checked && CMemberOwnerObject::ValidateRow(row);
+}
+
+// A row naming the partner on both sides is reached through both relations, one column each, so one
+// statement per relation renames or deletes every row whatever side names it.
+CMemberRows CProfTPObject::Members() {
+    CMemberRows members = CMemberOwnerObject::Members();
+    for (int relation : kNamingRelations)
+        members.Add(GetRelation(relation));
+    return members;
 }
 
 BOOL CProfTPObject::GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,

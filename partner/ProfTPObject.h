@@ -5,9 +5,9 @@
 // partner's send usages, receive usages and map rules one by one in the usage export that follows.
 #pragma once
 
-#include "core/EDIObject.h"
+#include "editor/MemberOwnerObject.h"
 
-class CProfTPObject : public CEDIObject {
+class CProfTPObject : public CMemberOwnerObject {
     DECLARE_DYNCREATE(CProfTPObject)
 
 public:
@@ -21,6 +21,11 @@ public:
     // type as key index, so that the usages naming the partner on either side are listed.
     BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,
                             std::string& keyText, std::string& title, int& keyIndex) override;
+
+protected:
+    // The partner's send usages, receive usages and map rules, on either side: a delete removes them and a
+    // rename gives them the new nickname, in the partner's save.
+    CMemberRows Members() override;
 
 private:
     // FALSE (reported with the other partner's nickname) when another partner has the same pair of fields.

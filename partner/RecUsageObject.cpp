@@ -3,6 +3,7 @@
 #include "core/EDIObRow.h"
 #include "core/TypedValue.h"
 #include "editor/CtlText.h"
+#include "partner/ActiveUsageSwitch.h"
 #include "partner/UsageKinds.h"
 #include "partner/UsageRoutingKey.h"
 #include "partner/UsageSave.h"
@@ -19,6 +20,7 @@ constexpr UINT kRoutingBothWays = 15301;
 constexpr UINT kKeyTooLong = 15302;
 constexpr UINT kGenericProfile = 15303;
 constexpr UINT kGenericNickname = 15305;
+constexpr UINT kActiveUsageLocked = 15307;
 constexpr const char* kGenericPartner = "&";
 // "&" and at most six characters name a generic envelope profile.
 constexpr std::size_t kGenericProfileLength = 7;
@@ -30,6 +32,11 @@ constexpr ValidationFlagBit kReceiveFlags[] = {
     {kSwitchRouting, 0x08},
 };
 constexpr ValidationByteLayout kReceiveByte{kValidationByte, kReceiveFlags, kLevel};
+
+constexpr int kUsageKeyFields[] = {kSenderNickname, kMap,         kTransaction,
+                                   kRoutingKey,     kRoutingFlag, kReceiverNickname};
+constexpr ActiveUsageLayout kReceiveSwitch{
+    kActive, kIndicator, kActiveTestRelation, kActiveProductionRelation, kUsageKeyFields, kActiveUsageLocked};
 
 BOOL SetComputed(CEDIObRow* row, int field, const std::string& text) {
     return row->SetValueAndOriginal(field, tcText, &text);
@@ -126,6 +133,24 @@ BOOL CRecUsageObject::ValidateField(CEDIObRow* row, int field, int sourceType, c
     return CEDIObject::ValidateField(row, field, sourceType, value);
 }
 
+BOOL CRecUsageObject::CheckActiveUsage(CEDIObRow* row) {
+    if (!IsUsageEditAction(GetAction()))
+        return TRUE;
+    // The other usages are found by the stored key, so it is built from its parts first.
+    if (IsFieldBound(kRoutingKey) && IsFieldBound(kSender) && !BuildRoutingKey(row))
+        return FALSE;
+    return SwitchActiveUsage(*this, row, kReceiveSwitch);
+}
+
+BOOL CRecUsageObject::CheckChildSave(CEDIObRow* row) {
+    const CEDIObject* parent = GetParentObject();
+    if (parent == nullptr || parent->GetObjectType() == usage::kReceiveUsageKind)
+        return TRUE;
+    return CheckActiveUsage(row);
+}
+
 BOOL CRecUsageObject::Save(BOOL unlock) {
+    if (GetRoot() == this && !CheckActiveUsage(GetCurrentRow()))
+        return FALSE;
     return StampUsageChange(*this, kStampRelation, kStampPosition) && CEDIObject::Save(unlock);
 }

@@ -3,6 +3,7 @@
 #include "core/EDIObRow.h"
 #include "core/TypedValue.h"
 #include "editor/CtlText.h"
+#include "partner/ActiveUsageSwitch.h"
 #include "partner/UsageKinds.h"
 #include "partner/UsageSave.h"
 #include "partner/UsageValidationByte.h"
@@ -17,6 +18,7 @@ constexpr const char* kModule = "sndusage";
 constexpr UINT kGenericProfile = 15303;
 constexpr UINT kGenericInternalId = 15304;
 constexpr UINT kGenericFormatTooLong = 15306;
+constexpr UINT kActiveUsageLocked = 15308;
 constexpr UINT kReceiverRequired = 15309;
 // "&" and a routing code of at most three characters name a generic usage.
 constexpr std::size_t kGenericIdLength = 4;
@@ -28,6 +30,10 @@ constexpr ValidationFlagBit kSendFlags[] = {
     {kStructureDataCheck, 0x40},
 };
 constexpr ValidationByteLayout kSendByte{kValidationByte, kSendFlags, kLevel};
+
+constexpr int kUsageKeyFields[] = {kInternalId, kMap, kDataFormat, kReceiverNickname, kSenderNickname};
+constexpr ActiveUsageLayout kSendSwitch{
+    kActive, kIndicator, kActiveTestRelation, kActiveProductionRelation, kUsageKeyFields, kActiveUsageLocked};
 
 BOOL Refuse(int line, UINT message) {
     GetMessageLog().ReportMessage(kModule, line, message);
@@ -85,6 +91,19 @@ BOOL CSendUsageObject::ValidateRow(CEDIObRow* row) {
     return CEDIObject::ValidateRow(row);
 }
 
+BOOL CSendUsageObject::CheckActiveUsage(CEDIObRow* row) {
+    return SwitchActiveUsage(*this, row, kSendSwitch);
+}
+
+BOOL CSendUsageObject::CheckChildSave(CEDIObRow* row) {
+    const CEDIObject* parent = GetParentObject();
+    if (parent == nullptr || parent->GetObjectType() == usage::kSendUsageKind)
+        return TRUE;
+    return CheckActiveUsage(row);
+}
+
 BOOL CSendUsageObject::Save(BOOL unlock) {
+    if (GetRoot() == this && !CheckActiveUsage(GetCurrentRow()))
+        return FALSE;
     return StampUsageChange(*this, kStampRelation, kStampPosition) && CEDIObject::Save(unlock);
 }

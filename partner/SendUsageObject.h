@@ -10,7 +10,11 @@ class CSendUsageObject : public CEDIObject {
 public:
     int GetFieldLength(int field, CEDIObRow* row) override;
     BOOL ValidateRow(CEDIObRow* row) override;
+    // Saved under another kind's object, the usage still takes the active place of its keys.
+    BOOL CheckChildSave(CEDIObRow* row) override;
     BOOL Save(BOOL unlock) override;
     BOOL FetchRowValues(CEDIObRow* row) override;
     BOOL StoreRowValues(CEDIObRow* row, BOOL all) override;
+    // An active usage deactivates the other active usages of its keys and class (15308 when one is locked).
+    BOOL CheckActiveUsage(CEDIObRow* row);
 };

@@ -270,6 +270,9 @@ void CMessageLog::EndStatusOutput() {
         return;
     window.Activate();
     window.OnCancel();
+    // The button's handler marks a cancel; the finished output has nothing left to cancel, and a later
+    // operation run without an output of its own must not see one.
+    window.SetCancelRequested(false);
 }
 
 void CMessageLog::AddStatusLine(const std::string& text) {

@@ -18,6 +18,7 @@
 #include "exchange/EIRecordWriter.h"
 #include "exchange/ExportFileServices.h"
 #include "exchange/ExportUsagesService.h"
+#include "exchange/MigrationSystems.h"
 #include "mapedit/MapeditClasses.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/ExportFiles.h"
@@ -168,4 +169,6 @@ void ComposeProgram(CEDIApp& app) {
     SetReportHost(&app.GetAppReportHost());
     SetReportRunner(&app.GetAppReportHost());
     SetAppDragState(&app);
+    // A release migration reaches the configuration database and the systems through the application.
+    SetMigrationSystems(&app.GetAppMigrationSystems());
 }

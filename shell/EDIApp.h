@@ -8,6 +8,7 @@
 #include "editor/AppDragState.h"
 #include "platform/ui/WinApp.h"
 #include "services/MessageLog.h"
+#include "shell/AppMigrationSystems.h"
 #include "shell/AppObManagerHost.h"
 #include "shell/AppQueryServices.h"
 #include "shell/AppReportHost.h"
@@ -54,6 +55,7 @@ public:
     CAppQueryServices& GetAppQueryServices() { return m_queryServices; }
     CAppObManagerHost& GetAppObManagerHost() { return m_obManagerHost; }
     CAppReportHost& GetAppReportHost() { return m_reportHost; }
+    CAppMigrationSystems& GetAppMigrationSystems() { return m_migrationSystems; }
     // The report manager, made and opened during start-up; nullptr before that and after exit.
     CReportManager* GetReportManager() const { return m_pReportManager.get(); }
     CMainFrame* GetMainFrame() const;
@@ -111,6 +113,7 @@ private:
     CAppQueryServices m_queryServices{m_configAgent, nullptr};
     CAppObManagerHost m_obManagerHost{*this};
     CAppReportHost m_reportHost{*this};
+    CAppMigrationSystems m_migrationSystems{*this};
     std::unique_ptr<CReportManager> m_pReportManager;
     CImageList* m_pDragImageList = nullptr;
     BOOL m_bDragImageHidden = FALSE;

@@ -20,7 +20,6 @@ namespace {
 constexpr const char* kModule = "Mainfrm";
 
 constexpr UINT kBrowserFailed = 12051;
-constexpr UINT kCommandUnavailable = 12037;
 
 constexpr UINT kFirstLinkId = 32701;
 constexpr UINT kLastLinkId = 32743;
@@ -74,7 +73,7 @@ CMainFrame::CMainFrame() {
     MapCommand(kEventLog, [this] { OnEventLog(); });
     MapCommand(kSystems, [this] { OnSystems(); });
     MapCommand(kCustomize, [this] { OnCustomize(); });
-    MapCommand(kReleaseMigration, [this] { OnNotAvailable("VL Client Release Migration"); });
+    MapCommand(kReleaseMigration, [this] { OnReleaseMigration(); });
     MapCommand(ID_APP_ABOUT, [this] { OnAbout(); });
     MapUpdateCommandUI(ID_HELP_INDEX, [this](CCmdUI* ui) { OnUpdateHelpContents(ui); });
 }
@@ -280,10 +279,6 @@ void CMainFrame::OnCustomize() {
 void CMainFrame::OnAbout() {
     CAboutDlg dialog;
     dialog.DoModal();
-}
-
-void CMainFrame::OnNotAvailable(const char* what) {
-    ::GetMessageLog().ReportMessage(kModule, __LINE__, kCommandUnavailable, what);
 }
 
 // ---- Help-menu links ----

@@ -80,7 +80,8 @@ private:
     void OnCustomize();
     void OnAbout();
     // Commands whose windows belong to parts of the client that this version does not have.
-    void OnNotAvailable(const char* what);
+    // Command 32837: the release-migration wizard, then the migration it was told to carry out.
+    void OnReleaseMigration();
     void OnUpdateHelpContents(CCmdUI* ui);
     BOOL OpenLink(UINT id);
     void PlaceWindow();

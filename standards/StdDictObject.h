@@ -4,7 +4,7 @@
 // rows and map references that name it.
 #pragma once
 
-#include "standards/MemberOwnerObject.h"
+#include "editor/MemberOwnerObject.h"
 
 class CStdDictObject : public CMemberOwnerObject {
     DECLARE_DYNCREATE(CStdDictObject)

@@ -2,9 +2,9 @@
 
 #include "core/TypedValue.h"
 #include "editor/CtlText.h"
+#include "editor/MemberRows.h"
 #include "objmgr/Query.h"
 #include "services/RetryLoop.h"
-#include "standards/MemberRows.h"
 
 IMPLEMENT_DYNAMIC(CStdPartObject, CMemberOwnerObject)
 

@@ -4,7 +4,7 @@
 // fields that are computed from the row.
 #pragma once
 
-#include "standards/MemberOwnerObject.h"
+#include "editor/MemberOwnerObject.h"
 #include "standards/XLationTableKinds.h"
 
 class CXLationTableObject : public CMemberOwnerObject {

@@ -4,7 +4,7 @@
 // dictionary along.
 #pragma once
 
-#include "standards/MemberOwnerObject.h"
+#include "editor/MemberOwnerObject.h"
 
 class CXMLDTDHeaderObject : public CMemberOwnerObject {
     DECLARE_DYNCREATE(CXMLDTDHeaderObject)

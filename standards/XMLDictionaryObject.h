@@ -3,7 +3,7 @@
 // also reaches the map rule usages, map syntax rows and map references that name it.
 #pragma once
 
-#include "standards/MemberOwnerObject.h"
+#include "editor/MemberOwnerObject.h"
 
 class CXMLDictionaryObject : public CMemberOwnerObject {
     DECLARE_DYNCREATE(CXMLDictionaryObject)

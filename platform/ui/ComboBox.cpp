@@ -27,10 +27,23 @@ public:
         return false;
     }
 };
+// The owner hears CBN_DROPDOWN before the list opens, so that it can fill the list first; a list whose owner
+// moved the focus elsewhere meanwhile (a login asked for) stays closed, as a list closes when it loses focus.
+class DropDownCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        const bool hadFocus = hasFocus() || (lineEdit() != nullptr && lineEdit()->hasFocus());
+        NotifyFromWidget(this, CBN_DROPDOWN);
+        const bool hasFocusNow = hasFocus() || (lineEdit() != nullptr && lineEdit()->hasFocus());
+        if (!hadFocus || hasFocusNow)
+            QComboBox::showPopup();
+    }
+};
 } // namespace
 
 QWidget* CComboBox::CreateWidget(const DialogControl& control, QWidget* parent) {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new DropDownCombo(parent);
     const DWORD type = control.style & 0x3;
     combo->setEditable(type == CBS_SIMPLE || type == CBS_DROPDOWN);
     combo->setInsertPolicy(QComboBox::NoInsert);

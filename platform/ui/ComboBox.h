@@ -1,5 +1,6 @@
 // CComboBox: simple, drop-down or drop-down-list combo box (CBS_SORT keeps the list sorted). Sends
-// CBN_SELCHANGE when the user picks an entry and CBN_EDITCHANGE when the user types. The edit part of a
+// CBN_SELCHANGE when the user picks an entry and CBN_EDITCHANGE when the user types; CBN_DROPDOWN just before
+// its list opens, which stays closed when the owner has taken the focus away meanwhile. The edit part of a
 // simple or drop-down combo box is the combo box's child control kEditPartId, an edit of its own.
 #pragma once
 

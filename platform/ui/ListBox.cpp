@@ -55,7 +55,8 @@ QWidget* CListBox::CreateWidget(const DialogControl& control, QWidget* parent) {
     auto* list = new ListBoxWidget(parent);
     list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setUniformItemSizes(true);
-    list->setSelectionMode((control.style & LBS_MULTIPLESEL)   ? QAbstractItemView::MultiSelection
+    list->setSelectionMode((control.style & LBS_NOSEL)         ? QAbstractItemView::NoSelection
+                           : (control.style & LBS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
                            : (control.style & LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
                                                                : QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy((control.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded

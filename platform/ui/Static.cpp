@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include <array>
+#include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 
@@ -33,6 +34,17 @@ QStyle::StandardPixmap StandardPixmapOf(UINT id) {
     default:
         return QStyle::SP_MessageBoxInformation;
     }
+}
+
+// The bitmap a template's static control names as "#<id>"; empty when the program has none.
+QPixmap BitmapPixmap(const char* text) {
+    QPixmap pixmap;
+    if (text == nullptr || text[0] != '#')
+        return pixmap;
+    const BitmapResource* bitmap = BitmapResources::Find(UINT(std::strtoul(text + 1, nullptr, 10)));
+    if (bitmap != nullptr)
+        pixmap.loadFromData(bitmap->png.data(), uint(bitmap->png.size()), "PNG");
+    return pixmap;
 }
 
 QPixmap IconPixmap(HICON icon) {
@@ -56,6 +68,11 @@ QWidget* CStatic::CreateWidget(const DialogControl& control, QWidget* parent) {
     auto* label = new QLabel(parent);
     if (type == SS_ICON) {
         label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    if (type == SS_BITMAP) {
+        label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        label->setPixmap(BitmapPixmap(control.text));
         return label;
     }
     label->setWordWrap(true);

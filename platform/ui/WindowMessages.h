@@ -53,6 +53,7 @@ inline constexpr UINT CBN_SELCHANGE = 1;
 inline constexpr UINT CBN_SETFOCUS = 3;
 inline constexpr UINT CBN_KILLFOCUS = 4;
 inline constexpr UINT CBN_EDITCHANGE = 5;
+inline constexpr UINT CBN_DROPDOWN = 7;
 
 // WM_NOTIFY codes.
 inline constexpr UINT NM_CLICK = UINT(-2);

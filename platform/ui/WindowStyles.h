@@ -59,6 +59,7 @@ inline constexpr DWORD LBS_SORT = 0x2;
 inline constexpr DWORD LBS_MULTIPLESEL = 0x8;
 inline constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x100;
 inline constexpr DWORD LBS_EXTENDEDSEL = 0x800;
+inline constexpr DWORD LBS_NOSEL = 0x4000;
 
 // Static styles.
 inline constexpr DWORD SS_LEFT = 0x0;
@@ -66,6 +67,8 @@ inline constexpr DWORD SS_CENTER = 0x1;
 inline constexpr DWORD SS_RIGHT = 0x2;
 inline constexpr DWORD SS_ICON = 0x3;
 inline constexpr DWORD SS_BLACKFRAME = 0x7;
+// A bitmap resource, named in the control's text as "#" and its id.
+inline constexpr DWORD SS_BITMAP = 0xE;
 inline constexpr DWORD SS_ETCHEDFRAME = 0x12;
 inline constexpr DWORD SS_TYPEMASK = 0x1F;
 inline constexpr DWORD SS_CENTERIMAGE = 0x200;

@@ -21,6 +21,20 @@ extern const DialogTemplate kListQueryDialog;
 extern const DialogTemplate kListTabPageDialog;
 extern const DialogTemplate kSelectFileFormatDialog;
 extern const DialogTemplate kMigRelPartialExportDialog;
+// The pages of the release-migration wizard.
+extern const DialogTemplate kMigRelWizExpImpDialog;
+extern const DialogTemplate kMigRelWizImpWhatDialog;
+extern const DialogTemplate kMigRelWizImpPathDialog;
+extern const DialogTemplate kMigRelWizImpConfirmCfgDialog;
+extern const DialogTemplate kMigRelWizImpSelectLdbDialog;
+extern const DialogTemplate kMigRelWizImpSelectDataDialog;
+extern const DialogTemplate kMigRelWizImpSelectPartsDialog;
+extern const DialogTemplate kMigRelWizImpConfirmSystemDialog;
+extern const DialogTemplate kMigRelWizExpSelectLdbDialog;
+extern const DialogTemplate kMigRelWizExpSelectPartsDialog;
+extern const DialogTemplate kMigRelWizExpWhatDialog;
+extern const DialogTemplate kMigRelWizExpPathDialog;
+extern const DialogTemplate kMigRelWizExpConfirmDialog;
 // The query editor, the query list and the prompt dialog of stored queries.
 extern const DialogTemplate kQueryColumnsPageDialog;
 extern const DialogTemplate kQuerySortPageDialog;
@@ -52,13 +66,37 @@ extern const DialogTemplate kImportUsagesOptionsDialog;
 // The pages of standard dictionaries, code lists and translation tables.
 extern const DialogTemplate kStdDictPageDialog;
 extern const DialogTemplate kCodeListPageDialog;
+extern const DialogTemplate kProfACPageDialog;
+extern const DialogTemplate kProfPEPageDialog;
+extern const DialogTemplate kProfRZPageDialog;
+extern const DialogTemplate kProfLPPageDialog;
+extern const DialogTemplate kProfADPageDialog;
+extern const DialogTemplate kProfAPPageDialog;
+extern const DialogTemplate kProfCRPageDialog;
+extern const DialogTemplate kProfNPPageDialog;
+extern const DialogTemplate kProfNOPageDialog;
+extern const DialogTemplate kProfNSPageDialog;
+extern const DialogTemplate kProfMBPageDialog;
 extern const DialogTemplate kForwardXLationPageDialog;
 extern const DialogTemplate kReverseXLationPageDialog;
+// The pages of segments, data elements and their notes.
+extern const DialogTemplate kStdSegmPageDialog;
+extern const DialogTemplate kStdSegDetailPageDialog;
+extern const DialogTemplate kStdElemPageDialog;
+extern const DialogTemplate kStdElemDetailPageDialog;
+extern const DialogTemplate kStdSegNotesPageDialog;
+extern const DialogTemplate kStdCDNotesPageDialog;
 // The import dialog and pages of XML dictionaries and XML DTDs.
 extern const DialogTemplate kImportXMLDTDDialog;
 extern const DialogTemplate kXMLDictPageDialog;
 extern const DialogTemplate kXMLDTDPageDialog;
 extern const DialogTemplate kXMLDTDViewPageDialog;
+// The General page of a trading partner.
+extern const DialogTemplate kProfTPPageDialog;
+// The General page of a contact.
+extern const DialogTemplate kContactPageDialog;
+// The Contacts page of a trading partner.
+extern const DialogTemplate kTPContactsPageDialog;
 extern const DialogTemplate kADFHeaderOverviewPageDialog;
 extern const DialogTemplate kADFHeaderDetailsPageDialog;
 extern const DialogTemplate kADFLoopDetailsPageDialog;

@@ -7,6 +7,7 @@ void InstallClientGrids() {
                                                 &kTransactionDetailGrid, &kCodeListGrid,
                                                 &kForwardXLationGrid,    &kReverseXLationGrid,
                                                 &kADFHeaderGrid,         &kADFLoopGrid,
-                                                &kADFRecordGrid,         &kADFStructGrid};
+                                                &kADFRecordGrid,         &kADFStructGrid,
+                                                &kTPContactsGrid};
     GridLayouts::Install(layouts);
 }

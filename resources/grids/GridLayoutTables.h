@@ -13,3 +13,4 @@ extern const GridLayout kADFHeaderGrid;
 extern const GridLayout kADFLoopGrid;
 extern const GridLayout kADFRecordGrid;
 extern const GridLayout kADFStructGrid;
+extern const GridLayout kTPContactsGrid;

@@ -30,6 +30,8 @@ const BitmapResource kNavigatorBarPictures{2, kToolBar2Png};
 const BitmapResource kListWindowBarPictures{4, kToolBar4Png};
 const BitmapResource kEditorBarPictures{6, kToolBar6Png};
 const BitmapResource kTreeWindowBarPictures{7, kToolBar7Png};
+// The picture on the left of every page of the release-migration wizard.
+const BitmapResource kMigRelWizardPicture{239, kMigRelWizardPng};
 
 const BitmapResource* const kClientBitmaps[] = {
     &kSplashBitmap,          &kTreeBitmap151,     &kTreeBitmap215,        &kTreeBitmap145,
@@ -38,6 +40,7 @@ const BitmapResource* const kClientBitmaps[] = {
     &kTreeBitmap186,         &kTreeBitmap189,     &kTreeBitmap193,        &kTreeBitmap194,
     &kTreeBitmap195,         &kTreeBitmap26568,   &kTreeBitmap26573,      &kNavigatorBarPictures,
     &kListWindowBarPictures, &kEditorBarPictures, &kTreeWindowBarPictures};
+const BitmapResource* const kWizardBitmaps[] = {&kMigRelWizardPicture};
 const IconResource* const kClientIcons[] = {&kApplicationIcon};
 
 // The key-field marker of the editor pages: a bitmap button captioned "BITBUT" loads these four.
@@ -51,6 +54,7 @@ const NamedBitmapResource* const kClientNamedBitmaps[] = {&kMarkerUp, &kMarkerDo
 
 void InstallClientImages() {
     BitmapResources::Install(kClientBitmaps);
+    BitmapResources::Install(kWizardBitmaps);
     NamedBitmaps::Install(kClientNamedBitmaps);
     IconResources::Install(kClientIcons);
     InstallDataFormatIcons();

@@ -34,6 +34,7 @@ extern const std::span<const unsigned char> kBITBUTUPng;
 extern const std::span<const unsigned char> kBITBUTDPng;
 extern const std::span<const unsigned char> kBITBUTFPng;
 extern const std::span<const unsigned char> kBITBUTXPng;
+extern const std::span<const unsigned char> kMigRelWizardPng;
 
 // Installs every client bitmap (by id and by name) and icon (later calls do nothing).
 void InstallClientImages();

@@ -10,6 +10,35 @@ constexpr std::array kShellStrings = {
     StringEntry{12151, "5,3,2,0,Too many files are open.  Try closing some files or applications and select "
                        "'Retry'."},
     StringEntry{12152, "5,3,2,0,Access to a file has been denied.  System error code: %d."},
+    // Release-migration wizard
+    StringEntry{10721, "0,3,0,0,An error occurred while trying to load the list control.  Not all systems may be "
+                       "displayed."},
+    StringEntry{10741, "0,1,0,0,There is an existing migration control file in the path you specified.  However, "
+                       "it is either from another version of VL Client or it is invalid.  Please specify an "
+                       "alternate path."},
+    StringEntry{10742, "0,1,0,0,The specified path is not a VL Client migration path.  Please specify an existing "
+                       "VL Client migration path or a new path."},
+    StringEntry{10751, "0,3,0,0,An error occurred while trying to load the list control.  Not all selections may "
+                       "be displayed."},
+    StringEntry{10752, "0,3,0,0,An error occurred while trying to load the path control."},
+    StringEntry{10821, "0,3,0,0,The migration control file must have a name of \"VLClient.mig\"."},
+    StringEntry{10822, "0,1,0,0,The migration control file \"%s\" was not found in path \"%s\".  Please specify a "
+                       "path containing a migration control file."},
+    StringEntry{10823, "0,1,0,0,Configuration data does not exist or is incomplete in migration path \"%s\".  "
+                       "Please specify another migration path. "},
+    StringEntry{10824, "0,3,0,0,There is no data source in this migration path that has migrated system data.  You "
+                       "will have to select an alternate migration path."},
+    StringEntry{10825, "0,1,0,0,The migration control file is from a newer release of VL Client.  You can only "
+                       "select migration control files created by a previous or current release of VL Client."},
+    StringEntry{10831, "0,3,0,0,An error occurred while trying to load the path control."},
+    StringEntry{10841, "0,3,0,0,An error occurred while trying to load the list control.  Not all systems may be "
+                       "displayed."},
+    StringEntry{10851, "0,3,0,0,An error occurred while trying to load the list control.  Not all migration data "
+                       "source systems may be displayed."},
+    StringEntry{10852, "0,3,0,0,There is no data source in this migration path that has migrated system data.  You "
+                       "will have to select an alternate migration path."},
+    StringEntry{10871, "You have chosen to migrate %s into system \"%s\" from data source \"%s\"."},
+    StringEntry{10872, "0,3,0,0,An error occurred while trying to load one of the controls on the wizard page."},
     StringEntry{12153, "5,3,2,0,A directory is full."},
     StringEntry{12154, "5,3,2,0,An error occurred trying to set the file pointer.  System error code: %d."},
     StringEntry{12155, "5,3,2,0,A hardware error occurred trying to access a file.  System error code: %d."},
@@ -181,7 +210,7 @@ constexpr std::array kShellStrings = {
     StringEntry{32835, "Open the event log of the selected system\nEvent Log"},
     StringEntry{32823, "Open the list of systems\nSystems"},
     StringEntry{32825, "Customize the screen field labels\nCustomize"},
-    StringEntry{32837, "Export or import definitions of another VL Client release\nRelease Migration"},
+    StringEntry{32837, "Migrate System to/from another VL Client Release\nRelease Migration"},
     StringEntry{57664, "Display program information, version number and copyright\nAbout"},
     StringEntry{57665, "Quit the application\nExit"},
     StringEntry{57670, "Display help for current task or command\nHelp"},

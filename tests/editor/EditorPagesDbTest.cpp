@@ -25,6 +25,7 @@
 #include "shell/EDIEditFrame.h"
 #include "standards/XLationTabPages.h"
 #include "tests/core/SchemaProbe.h"
+#include "tests/editor/EditorHost.h"
 #include "tests/objmgr/ObManagerFixture.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/TestMainFrame.h"
@@ -57,34 +58,6 @@ public:
     static std::vector<std::string> created;
 };
 std::vector<std::string> RecordingDataFormat::created;
-
-// The application's side of the editors: their document template in a main frame.
-class EditorHost : public IObManagerHost {
-public:
-    EditorHost() {
-        m_main = CreateTestMainFrame(m_app);
-        m_template = new CMultiDocTemplate(6, RUNTIME_CLASS(CEDIObManager), RUNTIME_CLASS(CEDIEditFrame),
-                                           RUNTIME_CLASS(CEDIEditTabView));
-        m_app.AddDocTemplate(m_template);
-        SetObManagerHost(this);
-    }
-    ~EditorHost() override {
-        SetObManagerHost(nullptr);
-        m_main->DestroyWindow();
-        ui::ProcessPendingEvents();
-    }
-    CDocTemplate* GetEditorTemplate() override { return m_template; }
-    BOOL OpenListWindow(CEDILogicalDB*, std::vector<std::unique_ptr<CQuery>>, int,
-                        const std::string&) override {
-        return FALSE;
-    }
-    int RunPrinterSetup(PrinterSettings&) override { return IDCANCEL; }
-
-private:
-    CWinApp m_app;
-    CMDIFrameWnd* m_main = nullptr;
-    CMultiDocTemplate* m_template = nullptr;
-};
 
 class EditorPages : public ObManagerTest {
 protected:

@@ -82,17 +82,24 @@ std::string ImportSystem::Value(int objectType, const std::string& firstKey, con
     return rows.empty() ? "<none>" : str::TrimRight(rows.front().front());
 }
 
-TableRows ImportSystem::Rows(const std::string& table) {
+std::vector<std::string> ImportSystem::Columns(const std::string& table) {
     const TableDesc* desc = nullptr;
     for (const TableRegistryEntry& entry : TableRegistry())
         if (std::string(entry.desc->tableName) == table) {
             desc = entry.desc;
             break;
         }
-    std::string columns;
+    std::vector<std::string> names;
     for (const ColumnDesc& column : desc->columns)
         if (!IsStampColumn(column))
-            columns += std::string(columns.empty() ? "" : ", ") + column.name;
+            names.push_back(column.name);
+    return names;
+}
+
+TableRows ImportSystem::Rows(const std::string& table) {
+    std::string columns;
+    for (const std::string& name : Columns(table))
+        columns += (columns.empty() ? "" : ", ") + name;
     TableRows rows = QueryRows(m_db->Direct(), "SELECT " + columns + " FROM " + m_db->Qualified(table));
     std::sort(rows.begin(), rows.end());
     return rows;

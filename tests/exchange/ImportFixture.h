@@ -33,6 +33,8 @@ public:
     std::vector<std::string> Keys(int objectType);
     // One column of the row of the object type with the first key value.
     std::string Value(int objectType, const std::string& firstKey, const std::string& column);
+    // The table's columns but its lock and last-update columns, in the order Rows gives them.
+    static std::vector<std::string> Columns(const std::string& table);
     // Every row of the table without its lock and last-update columns, sorted.
     TableRows Rows(const std::string& table);
     SystemSnapshot Snapshot();

@@ -112,6 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ExistingRowCase{"InsertedUncheckedCollides", FALSE, TRUE, FALSE, false, ""}),
     [](const ::testing::TestParamInfo<ExistingRowCase>& info) { return std::string(info.param.name); });
 
+// The status window stays open after its output ends; an import run later without an output of its own
+// reads the whole table.
+TEST_F(TableFileImport, RunsThroughAfterAnEarlierOutputHasEnded) {
+    const std::string path = WriteTable(kPartner);
+    m_log->EndStatusOutput();
+    ASSERT_TRUE(Import(kPartner, path, TRUE, TRUE, FALSE)) << Why();
+    EXPECT_EQ(m_target->Keys(kPartner), (Keys{"P1", "P2", "P3"}));
+}
+
 TEST_F(TableFileImport, CodeListEntriesAreKnownWithoutTheirCodeListRecords) {
     ASSERT_TRUE(Import(kCodeList, WriteTable(kCodeList), TRUE, TRUE, FALSE)) << Why();
     const std::string entries = WriteTable(kCodeListEntry);

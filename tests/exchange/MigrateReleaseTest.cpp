@@ -3,13 +3,19 @@
 // replaced as the control file and the folder say, and a recorded path never leads out of the folder.
 #include "exchange/MigrateRelease.h"
 #include "core/EDIDatabase.h"
+#include "core/ObjectRegistry.h"
+#include "core/TableRegistry.h"
+#include "exchange/ConfigDataSetTable.h"
+#include "exchange/CusttimeDataSetTable.h"
 #include "exchange/MigRelDlgPartialExport.h"
 #include "exchange/MigrationSystems.h"
+#include "exchange/RuntimeDataSetTable.h"
 #include "platform/base/PrivateProfile.h"
 #include "platform/ui/DialogScripts.h"
 #include "services/MessageLog.h"
 #include "tests/exchange/ImportFixture.h"
 #include "tests/services/MessageLogFakes.h"
+#include "tests/support/RegistryRows.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/SchemaDdl.h"
@@ -21,6 +27,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <span>
 
 namespace fs = std::filesystem;
 
@@ -180,11 +187,16 @@ TEST_F(MigrationScenario, TwoSystemsExportedAreImportedTableForTable) {
     ASSERT_TRUE(Import("SOURCE", "TARGET")) << Why();
     const SystemSnapshot source = m_source->Snapshot();
     const SystemSnapshot target = m_target->Snapshot();
-    // Control-string headers are never imported: the receiving system generates its control strings anew.
-    const std::set<std::string> notImported = {"EDIMAPCSTHDR"};
-    for (const auto& [table, rows] : source)
-        if (!notImported.contains(table))
+    // Control-string headers, which an export file never imports on their own, come back with their table;
+    // their record carries the key alone, so the generation date and time start empty.
+    const std::string controlStrings = "EDIMAPCSTHDR";
+    for (const auto& [table, rows] : source) {
+        if (table != controlStrings)
             EXPECT_EQ(target.at(table), rows) << table;
+    }
+    ASSERT_EQ(target.at(controlStrings).size(), source.at(controlStrings).size());
+    for (std::size_t row = 0; row < source.at(controlStrings).size(); ++row)
+        EXPECT_EQ(target.at(controlStrings)[row].front(), source.at(controlStrings)[row].front());
 }
 
 fs::file_time_type WrittenAt(const std::string& path) {
@@ -238,6 +250,25 @@ INSTANTIATE_TEST_SUITE_P(Parts, ResumedExport,
                          ::testing::Values(ResumeCase{"Runtime", MigrationChoice::kRuntime, true},
                                            ResumeCase{"Both", MigrationChoice::kBothParts, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A map stored without its compile flags and base (as rows written before the map editor set them) travels
+// with the values every reader takes an empty one for: not required, no full check, source based. Table
+// files keep the one format every release reads.
+TEST_F(MigrationScenario, EmptyMapFlagsTravelAsTheValuesTheyStandFor) {
+    m_source->Execute("UPDATE " + m_source->Db().Qualified("EDIMAPHEAD") +
+                      " SET COMPREQD = NULL, CMPCHK = NULL, MAPBASE = NULL");
+    ASSERT_TRUE(Export({"SOURCE"}, MigrationChoice::kCustomizationTime)) << Why();
+    std::ifstream file(m_path + "/LDB1/Custtime/MAPHEAD.mig");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (const char* written : {"GENREQD(N)", "CMPCHK(N)", "BASE(S)"})
+        EXPECT_NE(text.find(written), std::string::npos) << written << " in\n" << text;
+
+    ASSERT_TRUE(Import("SOURCE", "TARGET")) << Why();
+    const std::vector<std::pair<const char*, const char*>> stored = {
+        {"COMPREQD", "N"}, {"CMPCHK", "N"}, {"MAPBASE", "S"}};
+    for (const auto& [column, value] : stored)
+        EXPECT_EQ(m_target->Value(500, "M1", column), value) << column;
+}
 
 TEST_F(MigrationScenario, VerificationDeletesALeftoverFileOfATableNotDone) {
     ASSERT_TRUE(Export({"SOURCE"}, MigrationChoice::kRuntime)) << Why();
@@ -296,6 +327,147 @@ TEST_F(MigrationScenario, TheConfigurationIsImportedTableForTable) {
         EXPECT_FALSE(config->Rows(table).empty()) << table;
         EXPECT_EQ(fresh->Rows(table), config->Rows(table)) << table;
     }
+}
+
+// What a migration of the data sets does not bring back, in one place: a whole table (no column) or one
+// column of it.
+struct NotCarried {
+    int objectType;
+    const char* column; // nullptr: the whole table
+};
+const NotCarried kNotCarried[] = {
+    // Application states: the kind's import refuses every row, window states are not taken over.
+    {5, nullptr},
+    // Network commands: the runtime data set writes their file with the header alone.
+    {107, nullptr},
+    // A control-string header's record carries its key alone: the generation date and time start empty.
+    {701, "GENDATE"},
+    {701, "GENTIME"},
+    {704, "GENDATE"},
+    {704, "GENTIME"},
+    // The ten spare user-exit flags: no field of the user-exit profile holds them, so no export writes them.
+    {108, "ADUE01"},
+    {108, "ADUE02"},
+    {108, "ADUE03"},
+    {108, "ADUE04"},
+    {108, "ADUE05"},
+    {108, "ADUE06"},
+    {108, "ADUE07"},
+    {108, "ADUE08"},
+    {108, "ADUE09"},
+    {108, "ADUE10"},
+};
+
+bool IsCarried(int objectType, const char* column) {
+    return std::none_of(std::begin(kNotCarried), std::end(kNotCarried), [&](const NotCarried& left) {
+        return left.objectType == objectType &&
+               (!left.column || (column && std::string(left.column) == column));
+    });
+}
+
+void FillEveryTable(ImportSystem& system, std::span<const MigrationDataSet> rows) {
+    const bool postgres = TestDriver() == ScratchDatabase::Driver::PostgreSQL;
+    std::set<int> filled;
+    for (const MigrationDataSet& row : rows)
+        if (filled.insert(row.objectType).second) {
+            const RegistryRow generated = MakeRegistryRow(row.objectType, postgres);
+            ASSERT_FALSE(generated.table.empty()) << row.objectType;
+            system.Execute("INSERT INTO " + system.Db().Qualified(generated.table) + " (" + generated.columns +
+                           ") VALUES " + generated.values);
+        }
+}
+
+// Every table of the data sets, each compared once, with the rows it must hold.
+void ExpectEveryTableEqual(ImportSystem& source, ImportSystem& receiving,
+                           std::span<const MigrationDataSet> rows) {
+    std::set<std::string> compared;
+    for (const MigrationDataSet& row : rows) {
+        const std::string table = FindTableDesc(row.objectType)->tableName;
+        if (!IsCarried(row.objectType, nullptr) || !compared.insert(table).second)
+            continue;
+        const TableRows sent = source.Rows(table);
+        const TableRows received = receiving.Rows(table);
+        EXPECT_FALSE(sent.empty()) << table;
+        EXPECT_EQ(received.size(), sent.size()) << table;
+        const std::vector<std::string> columns = ImportSystem::Columns(table);
+        for (std::size_t r = 0; r < std::min(sent.size(), received.size()); ++r)
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                if (IsCarried(row.objectType, columns[c].c_str()))
+                    EXPECT_EQ(received[r][c], sent[r][c]) << table << "." << columns[c] << ", row " << r + 1;
+    }
+}
+
+// A configuration database and two systems with a row in every table of the three data sets, the rows
+// made from the registry's columns: the export writes the control file and the folders exactly, and the
+// import into a fresh configuration database and a fresh system brings every column of every row back.
+TEST_F(MigrationScenario, EveryTableOfTheDataSetsArrivesColumnForColumn) {
+    const std::unique_ptr<ImportSystem> config = NewConfiguration("CONFIG");
+    const std::unique_ptr<ImportSystem> freshConfig = NewConfiguration("FRESH");
+    std::string whyNot;
+    const std::unique_ptr<ImportSystem> first = ImportSystem::Create("FULL1", whyNot);
+    const std::unique_ptr<ImportSystem> second = ImportSystem::Create("FULL2", whyNot);
+    const std::unique_ptr<ImportSystem> receiving = ImportSystem::Create("RECEIVING", whyNot);
+    ASSERT_TRUE(config && freshConfig && first && second && receiving) << whyNot;
+    FillEveryTable(*config, kConfigDataSet);
+    for (ImportSystem* system : {first.get(), second.get()}) {
+        FillEveryTable(*system, kRuntimeDataSet);
+        FillEveryTable(*system, kCusttimeDataSet);
+    }
+    m_systems.config = &config->Logical();
+    m_systems.systems = {{"FULL1", &first->Logical()},
+                         {"FULL2", &second->Logical()},
+                         {"RECEIVING", &receiving->Logical()}};
+    MigrationChoice choice;
+    choice.what = MigrationChoice::kBoth;
+    choice.path = m_path;
+    choice.systems = {"FULL1", "FULL2"};
+    m_log->BeginStatusOutput();
+    ASSERT_TRUE(CMigrateRelease(m_systems).Run(choice)) << Why();
+
+    std::map<std::string, std::string> expected = {
+        {"Version", "040100"},
+        {"Status Config", "Y"},
+        {"Status Config Tables", Statuses(6)},
+        {"Count", "2"},
+    };
+    for (const char* n : {"1", "2"}) {
+        const std::string ldb = std::string("LDB ") + n;
+        expected[ldb + " Name"] = std::string("FULL") + n;
+        expected[ldb + " Path"] = std::string("LDB") + n;
+        expected[ldb + " Status Runtime"] = "Y";
+        expected[ldb + " Status Runtime Tables"] = Statuses(36);
+        expected[ldb + " Status Custtime"] = "Y";
+        expected[ldb + " Status Custtime Tables"] = Statuses(35);
+        expected[ldb + " Status"] = "Y";
+    }
+    std::map<std::string, std::string> written;
+    for (const std::string& key : GetPrivateProfileKeys(kSection, ControlFile()))
+        written[key] = Key(key);
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(FilesIn(m_path), (std::set<std::string>{"VLClient.mig", "Config", "LDB1", "LDB2"}));
+    const auto fileNames = [](std::span<const MigrationDataSet> rows) {
+        std::set<std::string> names;
+        for (const MigrationDataSet& row : rows)
+            names.insert(std::string(FindObjDesc(row.objectType)->shortName) + ".mig");
+        return names;
+    };
+    EXPECT_EQ(FilesIn(m_path + "/Config"), fileNames(kConfigDataSet));
+    for (const char* system : {"/LDB1", "/LDB2"}) {
+        EXPECT_EQ(FilesIn(m_path + system + "/Runtime"), fileNames(kRuntimeDataSet)) << system;
+        EXPECT_EQ(FilesIn(m_path + system + "/Custtime"), fileNames(kCusttimeDataSet)) << system;
+    }
+
+    m_systems.config = &freshConfig->Logical();
+    MigrationChoice configImport;
+    configImport.import = true;
+    configImport.what = MigrationChoice::kConfigurationData;
+    configImport.path = m_path;
+    ASSERT_TRUE(CMigrateRelease(m_systems).Run(configImport)) << Why();
+    ExpectEveryTableEqual(*config, *freshConfig, kConfigDataSet);
+
+    ASSERT_TRUE(Import("FULL1", "RECEIVING")) << Why();
+    ExpectEveryTableEqual(*first, *receiving, kRuntimeDataSet);
+    ExpectEveryTableEqual(*first, *receiving, kCusttimeDataSet);
 }
 
 // The configuration export stops at a table it cannot write (a folder stands in its file's place); the

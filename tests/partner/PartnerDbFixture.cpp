@@ -18,7 +18,7 @@ void PartnerDbTest::TearDown() {
     DefinedSystemTest::TearDown();
 }
 
-std::unique_ptr<CEDIObManager> PartnerDbTest::Edited(int kind, const std::string& name) {
+std::unique_ptr<CEDIObManager> PartnerDbTest::Opened(int kind, const std::string& name, BOOL forEdit) {
     auto manager = std::make_unique<CEDIObManager>();
     manager->m_bAutoDelete = FALSE;
     if (!manager->Init(m_system.get(), kind, nullptr))
@@ -28,7 +28,7 @@ std::unique_ptr<CEDIObManager> PartnerDbTest::Edited(int kind, const std::string
     const std::vector<int> fields{0};
     const std::vector<int> types{tcText};
     if (!object.Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, TRUE, TRUE, TRUE) ||
-        !object.HasRecords() || !object.OpenForEdit())
+        !object.HasRecords() || (forEdit && !object.OpenForEdit()))
         return nullptr;
     return manager;
 }
@@ -45,4 +45,3 @@ long PartnerDbTest::Number(const CEDIObRow* row, int field) {
         return -1;
     return value;
 }
-

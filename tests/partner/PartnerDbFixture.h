@@ -28,11 +28,19 @@ protected:
     }
 
     // A manager of the kind over the records whose field 0 holds the name, opened for edit on the first.
-    std::unique_ptr<CEDIObManager> Edited(int kind, const std::string& name);
+    std::unique_ptr<CEDIObManager> Edited(int kind, const std::string& name) {
+        return Opened(kind, name, TRUE);
+    }
+    // The same, positioned on the first record as a list's action finds it, nothing locked.
+    std::unique_ptr<CEDIObManager> Listed(int kind, const std::string& name) {
+        return Opened(kind, name, FALSE);
+    }
     static void SetNumber(CEDIObRow* row, int field, long number);
     static long Number(const CEDIObRow* row, int field);
 
 private:
+    std::unique_ptr<CEDIObManager> Opened(int kind, const std::string& name, BOOL forEdit);
+
     std::unique_ptr<PartnerFixture> m_writer;
 };
 

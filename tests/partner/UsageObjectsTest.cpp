@@ -3,6 +3,7 @@
 // row.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/TypedValue.h"
 #include "editor/CtlText.h"
 #include "partner/UsageKinds.h"
 #include "tests/partner/PartnerDbFixture.h"
@@ -207,6 +208,78 @@ TEST_P(UsageObjects, OnlyAnEditedUsageStampsItsPlaceInTheGRow) {
     ASSERT_TRUE(sent->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
     EXPECT_TRUE(isStamp(stamp().substr(14, 14))) << stamp();
     EXPECT_EQ(stamp().substr(28, 14), afterReceive.substr(28, 14));
+
+    // Deleting a usage stamps its place too, in the save that deletes it.
+    Execute("UPDATE " + Qualified("EDIPSVL") + " SET SYSDATA = 'HEAD' WHERE SYSKEY = 'G'");
+    // The editor above kept its lock after saving; closed, it would have released it.
+    Execute("UPDATE " + Qualified("EDITPRT") + " SET LOGLOCK = ''");
+    auto deleted = Listed(kReceiveUsageKind, "P1");
+    ASSERT_NE(deleted, nullptr) << m_messages->AllTexts();
+    ASSERT_TRUE(deleted->GetObject()->Delete(TRUE, nullptr)) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("TPTID", "EDITPRT", " WHERE TPTID = 'M1'"), TextRows{});
+    EXPECT_TRUE(isStamp(stamp().substr(28, 14))) << stamp();
+    EXPECT_EQ(stamp().substr(14, 14), std::string(14, ' ')) << stamp();
+}
+
+// Saving an active usage leaves it the only active one of its keys and class: every other one is set
+// inactive with the save, the other class keeps its own, and one locked by a user refuses the save before
+// anything is written.
+TEST_P(UsageObjects, AnActiveUsageDeactivatesEveryOtherOfItsKeysAndClass) {
+    const struct {
+        int kind;
+        long indicator; // 0 Test, 1 Production
+        bool lockM2;
+        std::vector<UINT> messages;
+        const char* activeAfter; // ACTIVE of M1 and M2 (Test), M3 (Production), M9 (other keys), MNEW
+    } cases[] = {
+        {kReceiveUsageKind, 0, false, {}, "NNYYY"},    {kReceiveUsageKind, 1, false, {}, "YYNYY"},
+        {kReceiveUsageKind, 0, true, {15307}, "YYYY"}, {kSendUsageKind, 0, false, {}, "NNYYY"},
+        {kSendUsageKind, 1, false, {}, "YYNYY"},       {kSendUsageKind, 0, true, {15308}, "YYYY"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " indicator " + std::to_string(c.indicator) +
+                     (c.lockM2 ? " locked" : ""));
+        const bool receive = c.kind == kReceiveUsageKind;
+        const std::string table = receive ? "EDITPRT" : "EDITPST";
+        Execute("DELETE FROM " + Qualified(table));
+        if (receive)
+            Writer().WriteReceiveUsages({{"P1", "M1", "850", "", "", "P2", 'Y', 'T'},
+                                         {"P1", "M2", "850", "", "", "P2", 'Y', 'T'},
+                                         {"P1", "M3", "850", "", "", "P2", 'Y', 'P'},
+                                         {"P1", "M9", "810", "", "", "P2", 'Y', 'T'}});
+        else
+            Writer().WriteSendUsages({{"ID1", "M1", "F1", "P2", "P1", 'Y', 'T'},
+                                      {"ID1", "M2", "F1", "P2", "P1", 'Y', 'T'},
+                                      {"ID1", "M3", "F1", "P2", "P1", 'Y', 'P'},
+                                      {"ID1", "M9", "F9", "P2", "P1", 'Y', 'T'}});
+        if (c.lockM2)
+            Execute("UPDATE " + Qualified(table) + " SET LOGLOCK = 'OTHER' WHERE TPTID = 'M2'");
+        CEDIObRow* row = nullptr;
+        auto manager = receive ? NewReceiveUsage(row) : NewSendUsage(row);
+        ASSERT_NE(manager, nullptr) << m_messages->AllTexts();
+        SetNumber(row, receive ? rcv::kActive : snd::kActive, 1);
+        // The indicator takes its small-integer form (or its letter); its set exit refuses any other number.
+        const LONG indicator = LONG(c.indicator);
+        ASSERT_TRUE(
+            row->SetValue(receive ? rcv::kIndicator : snd::kIndicator, tcSmallInt, &indicator, FALSE, TRUE));
+        TakeMessages();
+        EXPECT_EQ(manager->SaveObject(FALSE, FALSE), c.messages.empty() ? TRUE : FALSE);
+        EXPECT_EQ(TakeMessages(), c.messages) << m_messages->AllTexts();
+        std::string active;
+        for (const auto& stored : Rows("ACTIVE", table, " ORDER BY TPTID"))
+            active += stored.at(0);
+        EXPECT_EQ(active, c.activeAfter);
+    }
+
+    // The usage found active is the one being saved: it stays active, the others of its class do not.
+    Execute("DELETE FROM " + Qualified("EDITPRT"));
+    Writer().WriteReceiveUsages(
+        {{"P1", "M1", "850", "", "", "P2", 'Y', 'T'}, {"P1", "M2", "850", "", "", "P2", 'Y', 'T'}});
+    auto edited = Edited(kReceiveUsageKind, "P1");
+    ASSERT_NE(edited, nullptr) << m_messages->AllTexts();
+    Set(edited->GetObject()->GetCurrentRow(), 9, "DD1");
+    ASSERT_TRUE(edited->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("TPTID, ACTIVE", "EDITPRT", " ORDER BY TPTID"), (TextRows{{"M1", "Y"}, {"M2", "N"}}));
 }
 
 PARTNER_DB_TEST_SUITE(UsageObjects);

@@ -1,6 +1,7 @@
 # Trading partners and usages: the control-number masks, the routing key and the validation byte (unit), the
 # objects' checks, switches and cascades on SQLite (db) and on the PostgreSQL test server (pg).
-vl_add_gtest(partner_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/UsagePackingTest.cpp)
+vl_add_gtest(partner_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/UsagePackingTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ControlNumberReceiverTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_PARTNER_DB_SOURCES
@@ -8,10 +9,21 @@ if(TARGET vlschema_lib)
         ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PartnerDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UsageObjectsTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/ProfTPObjectTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/ProfTPObjectTest.cpp
+        ${CMAKE_SOURCE_DIR}/tests/objmgr/QueryDbFixture.cpp)
     vl_add_gtest(partner_db_tests LABEL db CLIENT SOURCES ${VL_PARTNER_DB_SOURCES}
         LIBS vlschema_lib vltest_partner PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     vl_add_gtest(partner_pg_tests LABEL pg CLIENT SOURCES ${VL_PARTNER_DB_SOURCES}
         LIBS vlschema_lib vltest_partner PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     target_compile_definitions(partner_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+endif()
+
+if(TARGET vlschema_lib)
+    vl_add_gtest(partner_app_tests LABEL gui CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/PartnerPagesAppTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        LIBS vlschema_lib vltest_partner
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    target_compile_definitions(partner_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

@@ -318,6 +318,18 @@ TEST_F(MessageLogTest, CancelIsSeenAtTheNextPump) {
     EXPECT_FALSE(log.PumpStatusMessages());
 }
 
+// An output that has ended leaves the window open with Close, and reports no Cancel to an operation that
+// pumps later without an output of its own.
+TEST_F(MessageLogTest, AFinishedOutputReportsNoCancel) {
+    log.BeginStatusOutput();
+    log.EndStatusOutput();
+    EXPECT_TRUE(status->shown);
+    EXPECT_TRUE(status->closeEnabled);
+    EXPECT_FALSE(log.PumpStatusMessages());
+    log.CancelStatus();
+    EXPECT_TRUE(log.PumpStatusMessages());
+}
+
 TEST_F(MessageLogTest, StatePersistsOptionsAndReserveWords) {
     log.SetLogOptions(MAKELONG(7, 1));
     log.SetReserveWords(100, 3);

@@ -6,6 +6,7 @@
 #include "core/ObjectFactory.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
+#include "partner/ProfMailboxObject.h"
 #include "platform/base/Seams.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -100,9 +101,10 @@ protected:
 
 TEST_F(ListWindowActionsAppTest, UsagesOpenAListWindowOverTheQueriesTheObjectGives) {
     const char* mailboxClass = GetObjectClassName(kMailboxType);
-    RegisterObjectClass(mailboxClass, []() -> CEDIObject* { return new MailboxWithUsages; });
     RunningApp<CEDIApp> app;
-    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+    app.whileRunning = [mailboxClass](RunningApp<CEDIApp>& app) {
+        // Substituted after the program has registered its own mailbox class.
+        RegisterObjectClass(mailboxClass, []() -> CEDIObject* { return new MailboxWithUsages; });
         auto manager = std::make_unique<CEDIObManager>();
         const std::string key = MailboxId(2);
         ASSERT_TRUE(manager->Init(app.OpenSystem(kSystem), kMailboxType, nullptr));
@@ -120,7 +122,7 @@ TEST_F(ListWindowActionsAppTest, UsagesOpenAListWindowOverTheQueriesTheObjectGiv
         guitest::Screenshot(*app.GetMainFrame(), "vlclient_usages_list");
     };
     EXPECT_EQ(RunProgram(), 0);
-    RegisterObjectClass(mailboxClass, []() -> CEDIObject* { return new CEDIObject; });
+    RegisterObjectClass<CProfMailboxObject>();
 }
 
 // The list's fetch is left either at its end or stopped part way (its statement then still open); the

@@ -132,6 +132,15 @@ TEST_P(StandardsCascade, ADeletedOrRenamedCodeListTakesItsValuesAlong) {
     EXPECT_EQ(Rows("TBLID", "EDIPSTD", " WHERE TBLID = 'NEWLIST'"), TextRows{});
 }
 
+// The re-keying statement finds no value to move, which is no failure.
+TEST_P(StandardsCascade, ACodeListWithoutValuesIsRenamed) {
+    const std::string list = StandardsFixture::CodeListName("D1", 2);
+    Execute("DELETE FROM " + Qualified("EDIPSTV") + " WHERE TBLID = '" + list + "'");
+    ASSERT_EQ(Rename<CCodelistObject>(stdkind::kCodeList, list, "EMPTYLST"), TRUE) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("TBLID", "EDIPSTD", " WHERE TBLID IN ('" + list + "', 'EMPTYLST')"), (TextRows{{"EMPTYLST"}}));
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+}
+
 STANDARDS_DB_TEST_SUITE(StandardsCascade);
 
 } // namespace

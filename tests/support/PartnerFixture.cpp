@@ -2,6 +2,9 @@
 
 #include "tests/support/FixtureRows.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 constexpr const char* kPartnerColumns =
     "TPNICKN, DESCRIPT, TPTYPE, INTQUAL, INTID, ACCTID, USERID, LOGENV, FNCGRP, SEGMENTED, TPGENRCV";
@@ -58,4 +61,41 @@ void PartnerFixture::WriteReceiveUsages(const std::vector<ReceiveUsage>& usages)
 
 void PartnerFixture::WriteStampRow(const std::string& text) {
     InsertRows(m_db, Table("EDIPSVL"), "SYSKEY, SYSDATA", {"('G', " + SqlText(text) + ")"});
+}
+
+std::string PartnerFixture::PartnerName(int number) {
+    char name[16];
+    std::snprintf(name, sizeof name, "P%05d", number);
+    return name;
+}
+
+void PartnerFixture::WriteSized(const Size& size) {
+    std::vector<Partner> partners{{"APP", 'A'}};
+    for (int p = 1; p <= size.partners; ++p)
+        partners.push_back({PartnerName(p), 'E', "ZZ", PartnerName(p)});
+    WritePartners(partners);
+    // Row i names the first partner while i is below its share of the kind, then the others in turn.
+    const auto named = [&](int i, int firstShare) {
+        return PartnerName(i < firstShare ? 1 : 2 + i % std::max(1, size.partners - 1));
+    };
+    const auto map = [](char kind, int i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%c%07d", kind, i);
+        return std::string(name);
+    };
+    const int usageShare = size.namingFirst * 2 / 5;
+    std::vector<SendUsage> send;
+    std::vector<ReceiveUsage> receive;
+    for (int i = 0; i < size.usages / 2; ++i) {
+        send.push_back({"ID", map('S', i), "F1", named(i, usageShare), "APP"});
+        receive.push_back({named(i, usageShare), map('R', i), "850", "", "", "APP"});
+    }
+    WriteSendUsages(send);
+    WriteReceiveUsages(receive);
+    std::vector<std::string> rules;
+    const int ruleShare = size.namingFirst - 2 * usageShare;
+    for (int i = 0; i < std::max(ruleShare, size.usages / 20); ++i)
+        rules.push_back("('D', 'X', " + SqlText(map('M', i)) + ", 'P', " + SqlText(named(i, ruleShare)) +
+                        ", 'APP')");
+    InsertRows(m_db, Table("EDIRULE"), "DICTID, DOCID, MAPID, PROCESS, SENDTPID, RECVTPID", rules);
 }

@@ -38,6 +38,18 @@ public:
         char indicator = 'T';
         std::string validationHex = "00";
     };
+    // A system of partners "P00001" ... whose usages and map rules name them as sending partner, all received
+    // by the application partner "APP"; the first partner is named by `namingFirst` of them (two fifths send
+    // usages, two fifths receive usages, a fifth map rules), the others share the rest in turn.
+    struct Size {
+        int partners;
+        int usages; // send and receive usages, half each
+        int namingFirst;
+    };
+    static constexpr Size kTestSize{20, 200, 50};
+    static constexpr Size kBenchmarkSize{5000, 100000, 1000};
+    static std::string PartnerName(int number);
+
     // The qualifier goes in front of every table name ("QUAL.TABLE"); empty for none. Binary literals are
     // written the way the driver reads them.
     PartnerFixture(CDatabase& db, std::string qualifier, bool postgres);
@@ -45,6 +57,8 @@ public:
     void WritePartners(const std::vector<Partner>& partners);
     void WriteSendUsages(const std::vector<SendUsage>& usages);
     void WriteReceiveUsages(const std::vector<ReceiveUsage>& usages);
+    // The partners, usages and rules of the size.
+    void WriteSized(const Size& size);
     // The system table's "G" row with the text.
     void WriteStampRow(const std::string& text);
 

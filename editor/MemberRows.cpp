@@ -1,4 +1,4 @@
-#include "standards/MemberRows.h"
+#include "editor/MemberRows.h"
 
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
@@ -116,7 +116,7 @@ BOOL CMemberRows::Rekey(const KeyTexts& oldKeys, const KeyTexts& newKeys) {
             if (!set.SetFieldValue(members->GetFieldColumn(relation.keyMap[i].childField), tcText,
                                    &newKeys[r][i], nullptr, nullptr))
                 return FALSE;
-        if (!set.ExecuteUpdate())
+        if (!set.ExecuteUpdateAll())
             return FALSE;
     }
     return TRUE;

@@ -1,11 +1,11 @@
-// CMemberOwnerObject: the stored object of a standard dictionary, code list or translation table, whose
-// member rows live under its key. Deleting or renaming it deletes or re-keys them in the same transaction as
+// CMemberOwnerObject: a stored object whose member rows live under its key (a standard dictionary, code list,
+// translation table or trading partner). Deleting or renaming it deletes or re-keys them in the same transaction as
 // its own row, with one statement per member relation; a member held by another user stops either action
 // before anything changes (11661).
 #pragma once
 
 #include "core/EDIObject.h"
-#include "standards/MemberRows.h"
+#include "editor/MemberRows.h"
 
 #include <functional>
 #include <utility>
@@ -22,7 +22,7 @@ public:
     void DetachRow(CEDIObRow* row) override;
 
 protected:
-    // The member rows a delete or rename reaches: those of the kind's copied part relations.
+    // The member rows a delete or rename reaches: those of the kind's copied part relations, and any a kind adds.
     virtual CMemberRows Members();
 
 private:

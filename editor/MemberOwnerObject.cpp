@@ -1,4 +1,4 @@
-#include "standards/MemberOwnerObject.h"
+#include "editor/MemberOwnerObject.h"
 
 #include "core/EDILogicalDB.h"
 

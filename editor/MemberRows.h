@@ -1,7 +1,8 @@
-// The member rows of a standard dictionary, code list or translation table: the records its copied part
-// relations (what Copy copies: transactions, segments, elements and their details and notes; entries) hold
-// under its key. Our schema has no cascades, so deleting or renaming the owner reaches them here, one
-// statement per relation for all of its records, the key values bound.
+// The member rows of an owning object: the records its copied part relations hold under its key (what Copy
+// copies: a standard dictionary's transactions, segments, elements, details and notes; a code list's
+// entries), and those of the relations a kind adds (a trading partner's usages and rules). Our schema has no
+// cascades, so deleting or renaming the owner reaches them here, one statement per relation for all of its
+// records, the key values bound.
 #pragma once
 
 #include "platform/base/Types.h"

@@ -1,0 +1,59 @@
+// The description of a system profile's General page: its dialog, the help id it gives the Comments page,
+// and its tables of bound controls, markers and database lists. One page class reads its form; the common
+// behaviour (attach, bind, lock, editable, data exchange, list loading) follows the tables.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <span>
+
+enum class ProfControlKind {
+    Edit,   // text exchange
+    List,   // a list of the template's entries, string exchange
+    DbList, // a list filled from the database, exchange that adds a stored value the list lacks
+    Check,  // check exchange on the field's integer value
+};
+
+struct ProfPageControl {
+    int id;
+    ProfControlKind kind;
+    int field;
+    DWORD style; // kCtl* style flags
+    bool key;
+    const char* const* entries = nullptr; // a list's fixed entries, null-ended; nullptr: none
+};
+
+enum class ProfMarkerRule {
+    Key,      // shown while the key can be typed
+    Editable, // shown while the page is editable
+};
+
+struct ProfPageMarker {
+    int id;
+    ProfMarkerRule rule;
+};
+
+enum class ProfListFill {
+    ChildRows,   // every row of the relation, through the page's child-combo loading
+    ChildSet,    // the relation's values not yet listed
+    PageOwnRule, // the page's own loading
+};
+
+struct ProfDbList {
+    int controlId;
+    int relation;
+    int column;
+    bool reset;
+    ProfListFill fill;
+    std::span<const int> reloadKinds = {}; // a row of these kinds written in the same system clears the list
+};
+
+struct ProfPageForm {
+    UINT dialogId;
+    UINT commentsHelpId; // 0: the editor has no Comments page
+    std::span<const ProfPageControl> controls;
+    std::span<const ProfPageMarker> markers;
+    std::span<const ProfDbList> lists = {};
+    bool enablesInsteadOfReadOnly = false; // the controls are disabled rather than made read-only
+    bool closesOnFailedLoad = false;
+};

@@ -1,0 +1,77 @@
+// CProfTabPageGeneral: the General page of a system profile, driven by its form. It attaches and binds the
+// form's controls by field, keeps the key controls and markers to the lock and editable states, exchanges
+// every control with its field in the form's order (lists by exact match), gives the Comments page its help
+// id, and fills each database list at its first drop-down after checking the system's connection (WM_USER+101
+// reopens it when the focus went elsewhere meanwhile). A row written in the same system clears the lists that
+// show its kind.
+#pragma once
+
+#include "editor/CtlBoundColumnControl.h"
+#include "editor/CtlBoundComboBox.h"
+#include "editor/CtlBoundEdit.h"
+#include "editor/CtlKeyMarker.h"
+#include "editor/EDIEditTabPage.h"
+#include "partner/ProfPageForm.h"
+
+#include <memory>
+#include <vector>
+
+class CProfTabPageGeneral : public CEDIEditTabPage {
+    DECLARE_DYNAMIC(CProfTabPageGeneral)
+
+public:
+    explicit CProfTabPageGeneral(const ProfPageForm& form);
+
+    BOOL OnInitDialog() override;
+    BOOL LoadPage() override;
+    void LockKeyFields(BOOL lock) override;
+    void SetEditable(BOOL editable) override;
+    void OnObjectNotify(const ObjectNotice* notice) override;
+
+    const ProfPageForm& GetForm() const { return m_form; }
+    // Whether the database list of the control has been read since it was last cleared.
+    BOOL IsListLoaded(int controlId) const;
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+
+    // The page's own set-up after the base, before the markers load; FALSE stops the page.
+    virtual BOOL SetUpPage() { return TRUE; }
+    // The page's binding work after the common binding.
+    virtual void BindPage() {}
+    // A list of the page's own rule; FALSE after the failure is handled.
+    virtual BOOL FillOwnList(int controlId) { return FALSE; }
+    // Closes the editor after a failure the control layer has reported.
+    BOOL FailEditor();
+
+    CCtlBoundEdit* Edit(int controlId);
+    CCtlBoundComboBox* Combo(int controlId);
+    CCtlBoundButton* Button(int controlId);
+    void SetListLoaded(int controlId, BOOL loaded);
+    // The list's drop-down: connection check, fill, reopen. TRUE when the list is loaded afterwards.
+    BOOL OnListDropDown(int controlId);
+
+private:
+    struct BoundControl {
+        const ProfPageControl* desc;
+        std::unique_ptr<CCtlBoundEdit> edit;
+        std::unique_ptr<CCtlBoundComboBox> combo;
+        std::unique_ptr<CCtlBoundButton> button;
+    };
+    struct ListState {
+        const ProfDbList* desc;
+        BOOL loaded = FALSE;
+    };
+
+    BoundControl* Find(int controlId);
+    ListState* FindList(int controlId);
+    BOOL FillList(const ListState& list);
+    // Read-only or disabled, by the form; FALSE when a control cannot change.
+    BOOL SetControlLocked(BoundControl& control, BOOL locked);
+    void ShowMarkers(ProfMarkerRule rule, BOOL show);
+
+    const ProfPageForm& m_form;
+    std::vector<BoundControl> m_controls;
+    std::vector<std::unique_ptr<CCtlKeyMarker>> m_markers;
+    std::vector<ListState> m_lists;
+};

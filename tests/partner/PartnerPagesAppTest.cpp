@@ -1,0 +1,283 @@
+// Trading partners in the running program: a partner created from the "Trading Partner" list window opens
+// on its General page as an EDI partner without its network options and control numbers, follows the
+// control-number rule as the user types, and is stored with the typed nickname; the Usages command of a
+// stored partner opens its send usages, receive usages and map rules.
+#include "editor/CtlText.h"
+#include "editor/EDIEditTabView.h"
+#include "objmgr/EDIObManager.h"
+#include "objmgr/Query.h"
+#include "partner/ContTabPageComment.h"
+#include "partner/ContTabPageGeneral.h"
+#include "partner/ProfTPTabPageGeneral.h"
+#include "partner/TPContTabPage.h"
+#include "partner/TpXRefCnDetRow.h"
+#include "platform/grid/GridTestDriver.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WindowMessages.h"
+#include "shell/EDIApp.h"
+#include "shell/EDIListDoc.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
+#include "shell/ListDocSection.h"
+#include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/RunningApp.h"
+#include "tests/support/PartnerFixture.h"
+#include "tests/support/TestEnvironment.h"
+#include "tools/schema/DatabaseSetup.h"
+#include "tools/schema/OdbcIniRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSystem = "SYS1";
+constexpr int kPartnerKind = 200;
+constexpr int kPartnersTab = 0;
+constexpr int kContactsTab = 1;
+using TextRows = std::vector<std::vector<std::string>>;
+using Page = CProfTPTabPageGeneral;
+
+TextRows StoredRows(const std::string& sql) {
+    CDatabase db;
+    db.OpenEx(std::string("DSN=") + kSystem);
+    TextRows rows = QueryRows(db, sql);
+    db.Close();
+    return rows;
+}
+
+CView* ActiveView(CEDIApp& app) {
+    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
+    return child != nullptr ? child->GetActiveView() : nullptr;
+}
+
+bool Enabled(CWnd& page, int id) {
+    return page.GetDlgItem(id) != nullptr && page.GetDlgItem(id)->IsWindowEnabled();
+}
+
+bool Checked(CWnd& page, int id) {
+    auto* button = dynamic_cast<CButton*>(page.GetDlgItem(id));
+    return button != nullptr && button->GetCheck() == BST_CHECKED;
+}
+
+class PartnerPagesAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
+        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
+                                    {kSystem, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kSystem);
+        PartnerFixture writer(db, "", false);
+        writer.WriteSized(PartnerFixture::kTestSize);
+        db.ExecuteSQL(
+            "INSERT INTO EDITPCT (TPCONNM, TPCONTLE, TPCONAD1, TPCONCTY, TPCONPHN, TPCONEML) VALUES "
+            "('ANN', 'Buyer', '1 Main St', 'Springfield', '555-0100', 'ann@example.org'), "
+            "('BOB', 'Clerk', '2 Side St', 'Shelbyville', '555-0199', 'bob@example.org')");
+        db.ExecuteSQL("INSERT INTO EDITPCN (TPNICKN, TPCONNM) VALUES ('P00001', 'ANN')");
+        db.Close();
+    }
+};
+
+TEST_F(PartnerPagesAppTest, ANewPartnerIsTypedOnItsGeneralPageAndStored) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ASSERT_TRUE(app.OpenListWindowForObject(kSystem, "Trading Partner"));
+        ui::ProcessPendingEvents();
+        auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(list->SelectPage(kPartnersTab));
+        ui::ProcessPendingEvents();
+        list->RunAction(CEDIObManager::actionNew);
+        ui::ProcessPendingEvents();
+        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<Page*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(Checked(*page, Page::kEdiRadio));
+        EXPECT_FALSE(Enabled(*page, Page::kOptionsButton));
+        EXPECT_FALSE(Enabled(*page, Page::kControlNumbersButton));
+        EXPECT_TRUE(Enabled(*page, Page::kNicknameEdit));
+        guitest::Screenshot(*app.GetMainFrame(), "partner_general_152_new");
+
+        // The user clicks the splash window away; a key typed while it is up only takes it away.
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        // The control-number button follows the type and the interchange address as they are typed.
+        page->GetDlgItem(Page::kBothRadio)->SendMessage(BM_CLICK);
+        EXPECT_TRUE(Enabled(*page, Page::kControlNumbersButton));
+        page->GetDlgItem(Page::kEdiRadio)->SendMessage(BM_CLICK);
+        EXPECT_FALSE(Enabled(*page, Page::kControlNumbersButton));
+        ui::TypeText(*page->GetDlgItem(Page::kQualifierEdit), "zz");
+        EXPECT_FALSE(Enabled(*page, Page::kControlNumbersButton));
+        ui::TypeText(*page->GetDlgItem(Page::kInterchangeIdEdit), "123");
+        EXPECT_TRUE(Enabled(*page, Page::kControlNumbersButton));
+
+        ui::TypeText(*page->GetDlgItem(Page::kNicknameEdit), "new1");
+        page->GetDlgItem(Page::kDescriptionEdit)->SetWindowText("A new partner");
+        page->GetDlgItem(Page::kAccountEdit)->SetWindowText("  ACC");
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(
+            StoredRows("SELECT TPNICKN, DESCRIPT, TPTYPE, INTQUAL, INTID, ACCTID, "
+                       "COALESCE(TPGCTLNO, ''), COALESCE(TPTCTLNO, '') FROM EDIPSTP WHERE TPNICKN = 'NEW1'"),
+            (TextRows{{"NEW1", "A new partner", "E", "ZZ", "123", "ACC", "", ""}}));
+        // Once stored its nickname is its key.
+        EXPECT_FALSE(Enabled(*page, Page::kNicknameEdit));
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(PartnerPagesAppTest, ANewContactIsTypedOnItsTwoPagesAndStored) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ASSERT_TRUE(app.OpenListWindowForObject(kSystem, "Trading Partner"));
+        ui::ProcessPendingEvents();
+        auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(list->SelectPage(kContactsTab));
+        ui::ProcessPendingEvents();
+        list->RunAction(CEDIObManager::actionNew);
+        ui::ProcessPendingEvents();
+        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_EQ(editor->GetPageCount(), 2);
+        auto* general = dynamic_cast<CContTabPageGeneral*>(editor->GetPage(0));
+        auto* comments = dynamic_cast<CContTabPageComment*>(editor->GetPage(1));
+        ASSERT_NE(general, nullptr);
+        ASSERT_NE(comments, nullptr);
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        // Contact names keep the case they are typed in.
+        ui::TypeText(*general->GetDlgItem(CContTabPageGeneral::kNameEdit), "Ann Smith");
+        const struct {
+            int id;
+            const char* text;
+        } typed[] = {{1430, "Buyer"}, {1434, "Springfield"}, {1438, "555-0100"}, {1429, "ann@example.org"}};
+        for (const auto& t : typed)
+            general->GetDlgItem(t.id)->SetWindowText(t.text);
+        guitest::Screenshot(*app.GetMainFrame(), "partner_contact_162");
+        ASSERT_TRUE(editor->SelectPage(1));
+        ui::ProcessPendingEvents();
+        comments->GetDlgItem(CContTabPageComment::kTextEdit)->SetWindowText("Call mornings");
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT TPCONNM, TPCONTLE, TPCONCTY, TPCONPHN, TPCONEML, CMTTEXT FROM EDITPCT "
+                             "WHERE TPCONNM = 'Ann Smith'"),
+                  (TextRows{{"Ann Smith", "Buyer", "Springfield", "555-0100", "ann@example.org",
+                             "Call mornings"}}));
+        EXPECT_FALSE(Enabled(*general, CContTabPageGeneral::kNameEdit));
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(PartnerPagesAppTest, APartnersContactsShowTheLinkedContactsDetails) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ASSERT_TRUE(app.OpenListWindowForObject(kSystem, "Trading Partner"));
+        ui::ProcessPendingEvents();
+        auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(list->SelectPage(kPartnersTab));
+        list->ResetCurrentList();
+        ui::ProcessPendingEvents();
+        // The list's first row is the partner P00001.
+        list->GetListPage(kPartnersTab)->GetGrid().SelectRows(2, 2, TRUE);
+        list->RunAction(CEDIObManager::actionOpen);
+        ui::ProcessPendingEvents();
+        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_EQ(CtlFieldText(editor->GetDocument()->GetObject()->GetCurrentRow(), 0), "P00001");
+        ASSERT_TRUE(editor->SelectPage(1));
+        ui::ProcessPendingEvents();
+        auto* page = dynamic_cast<CTPContTabPage*>(editor->GetPage(1));
+        ASSERT_NE(page, nullptr) << editor->GetPageCount() << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_EQ(page->GetTable().GetSize(), 1);
+        const auto details = [&] {
+            std::vector<std::string> texts;
+            CJoinRow* line = page->GetTable().GetRowAt(0);
+            for (int item = 0; item < CTpXRefCnDetRow::kItemCount; ++item) {
+                const std::string* text = line != nullptr ? line->GetCellText(item) : nullptr;
+                texts.push_back(text != nullptr ? *text : "?");
+            }
+            return texts;
+        };
+        const std::vector<std::string> ann{"ANN", "Buyer", "1 Main St", "", "", "Springfield",    "",
+                                           "",    "",      "555-0100",  "", "", "ann@example.org"};
+        EXPECT_EQ(details(), ann);
+        guitest::Screenshot(*app.GetMainFrame(), "partner_contacts_289");
+
+        // Another contact's name, stored into the line as the grid stores a cell, brings in all twelve of
+        // its details.
+        CEDIEditGrid& grid = page->GetGrid();
+        ASSERT_TRUE(
+            page->GetTable().GetRowAt(0)->SetCellText(CTpXRefCnDetRow::kContactNameItem, "BOB", TRUE, TRUE));
+        GridCellRef stored;
+        stored.Init(0, CTpXRefCnDetRow::kContactNameItem, 0, CTpXRefCnDetRow::kContactNameItem);
+        EXPECT_EQ(page->SendMessage(WM_EDITGRID_STORED, 0, reinterpret_cast<LPARAM>(&stored)), 1);
+        const std::vector<std::string> bob{"BOB", "Clerk", "2 Side St", "", "", "Shelbyville",    "",
+                                           "",    "",      "555-0199",  "", "", "bob@example.org"};
+        EXPECT_EQ(details(), bob);
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT TPNICKN, TPCONNM FROM EDITPCN"), (TextRows{{"P00001", "BOB"}}));
+
+        // Delete asks first, and wants a row.
+        const std::size_t before = app.BoxTexts().size();
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(CTPContTabPage::kDeleteButton, BN_CLICKED), 0);
+        ui::ProcessPendingEvents();
+        grid.SelectRows(1, 1, TRUE);
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(CTPContTabPage::kDeleteButton, BN_CLICKED), 0);
+        ui::ProcessPendingEvents();
+        const std::vector<std::string> boxes = app.BoxTexts();
+        ASSERT_EQ(boxes.size(), before + 2) << ::testing::PrintToString(boxes);
+        EXPECT_NE(boxes[before].find("requires a row to be selected"), std::string::npos) << boxes[before];
+        EXPECT_NE(boxes[before + 1].find("delete the selected rows"), std::string::npos) << boxes[before + 1];
+        editor->GetDocument()->SetModifiedFlag(FALSE);
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(PartnerPagesAppTest, UsagesOfAPartnerOpenItsThreeLists) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        auto manager = std::make_unique<CEDIObManager>();
+        const std::string key = PartnerFixture::PartnerName(1);
+        ASSERT_TRUE(manager->Init(app.OpenSystem(kSystem), kPartnerKind, nullptr));
+        ASSERT_TRUE(manager->InitSelectionKeys(nullptr, nullptr, FALSE));
+        ASSERT_TRUE(manager->AddSelection({&key}));
+        ASSERT_TRUE(manager->ShowUsages(FALSE)) << ::testing::PrintToString(app.BoxTexts());
+        ui::ProcessPendingEvents();
+        auto* view = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->GetPageCount(), 3);
+        // The first partner is named by 20 send usages; the other lists show as their tab is chosen.
+        EXPECT_EQ(view->GetListPage(0)->GetGrid().GetRowCount(), 20);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        guitest::Screenshot(*app.GetMainFrame(), "partner_usages_lists");
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+// The General pages of the system profiles in their editors on a stored system (offscreen): the defaults of
+// a new application defaults profile, the code-list lists, the network page's routine rules, lists read at
+// their drop-down and again after a row of their kind is written in the same system, a failed connection
+// check, a locked profile, the Comments page's help topic and the security page's built-in programs.
+#include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/ObjectChange.h"
+#include "editor/CtlText.h"
+#include "editor/EDIEditTabView.h"
+#include "editor/TabPageComments.h"
+#include "partner/ProfAPTabPageGeneral.h"
+#include "partner/ProfCRTabPageGeneral.h"
+#include "partner/ProfMBTabPageGeneral.h"
+#include "partner/ProfNPTabPageGeneral.h"
+#include "partner/ProfNSTabPageGeneral.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/HelpRequests.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WindowMessages.h"
+#include "services/ObjectNotice.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/editor/EditorHost.h"
+#include "tests/objmgr/ObManagerFixture.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using Table = std::vector<std::vector<std::string>>;
+
+Texts Entries(CWnd& page, int id) {
+    Texts texts;
+    auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(id));
+    if (combo == nullptr)
+        return texts;
+    for (int i = 0; i < combo->GetCount(); ++i) {
+        std::string text;
+        combo->GetLBText(i, text);
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+long Count(const Texts& texts, const std::string& text) {
+    return std::count(texts.begin(), texts.end(), text);
+}
+
+void DropDown(CWnd& page, int id) {
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_DROPDOWN), 0);
+    ui::ProcessPendingEvents();
+}
+
+void Choose(CWnd& page, int id, const std::string& text) {
+    auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(id));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_GE(combo->SetCurSel(combo->FindStringExact(-1, text)), 0) << text;
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), 0);
+}
+
+bool Enabled(CWnd& page, int id) {
+    return page.GetDlgItem(id) != nullptr && page.GetDlgItem(id)->IsWindowEnabled();
+}
+
+class RecordedHelp : public IHelpSink {
+public:
+    RecordedHelp() { SetHelpSink(this); }
+    ~RecordedHelp() override { SetHelpSink(nullptr); }
+    void ShowHelp(UINT command, DWORD_PTR data) override { requests.emplace_back(command, DWORD(data)); }
+    std::vector<std::pair<UINT, DWORD>> requests;
+};
+
+class SystemProfilePages : public ObManagerTest {
+protected:
+    void SetUp() override {
+        ObManagerTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        m_host = std::make_unique<EditorHost>();
+    }
+    void TearDown() override {
+        CloseEditor();
+        m_host.reset();
+        ObManagerTest::TearDown();
+    }
+
+    void CloseEditor() {
+        if (m_view != nullptr) {
+            m_view->GetParentFrame()->SendMessage(WM_CLOSE);
+            ui::ProcessPendingEvents();
+            m_view = nullptr;
+        }
+        m_manager.reset();
+    }
+    void Insert(const std::string& table, const std::string& columns, const std::string& values) {
+        Execute("INSERT INTO " + Qualified(table) + " (" + columns + ") VALUES (" + values + ")");
+    }
+    // The editor of the stored objects with these keys, on the first.
+    template <class Page> Page* Open(int kind, const std::vector<std::string>& keys) {
+        CloseEditor();
+        m_manager = std::make_unique<CEDIObManager>();
+        m_manager->m_bAutoDelete = FALSE;
+        EXPECT_TRUE(m_manager->Init(m_system.get(), kind, nullptr));
+        EXPECT_TRUE(m_manager->InitSelectionKeys(nullptr, nullptr, FALSE));
+        for (const std::string& key : keys)
+            EXPECT_TRUE(m_manager->AddSelection({&key}));
+        EXPECT_TRUE(m_manager->OnOpenDocument(nullptr)) << m_messages->AllTexts();
+        return Shown<Page>();
+    }
+    template <class Page> Page* OpenNew(int kind) {
+        CloseEditor();
+        m_manager = std::make_unique<CEDIObManager>();
+        m_manager->m_bAutoDelete = FALSE;
+        EXPECT_TRUE(m_manager->Init(m_system.get(), kind, nullptr));
+        EXPECT_TRUE(m_manager->OpenObject(nullptr, nullptr, nullptr, TRUE)) << m_messages->AllTexts();
+        return Shown<Page>();
+    }
+    template <class Page> Page* Shown() {
+        m_view = dynamic_cast<CEDIEditTabView*>(m_manager->GetEditorPages());
+        if (m_view == nullptr)
+            return nullptr;
+        ui::ProcessPendingEvents();
+        return dynamic_cast<Page*>(m_view->GetPage(0));
+    }
+    Table Select(const std::string& sql) { return QueryRows(m_db->Direct(), sql); }
+    void Save() { ASSERT_TRUE(m_manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts(); }
+    void Screenshot(const std::string& name) {
+        if (m_view != nullptr)
+            guitest::Screenshot(*m_view->GetParentFrame(), name);
+    }
+    // A row of the kind written in the system, as an editor that stored it tells the others.
+    void NotifyWritten(CEDIEditTabPage& page, int kind, CEDILogicalDB* system) {
+        CObjectChange change;
+        change.m_nObjectType = kind;
+        change.m_pSystem = system;
+        ObjectNotice notice(ObjectNotice::recordChanged);
+        notice.data = &change;
+        page.OnObjectNotify(&notice);
+    }
+
+    std::unique_ptr<EditorHost> m_host;
+    std::unique_ptr<CEDIObManager> m_manager;
+    CEDIEditTabView* m_view = nullptr;
+};
+
+TEST_P(SystemProfilePages, ANewApplicationDefaultsProfileStoresYesInItsImageLists) {
+    using P = CProfAPTabPageGeneral;
+    P* page = OpenNew<P>(103);
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    for (const int id :
+         {int(P::kTransactionStoreList), int(P::kTransactionImageList), int(P::kFuncAckImageList)})
+        EXPECT_EQ(page->GetDlgItemText(id), "Y") << id;
+    EXPECT_TRUE(Enabled(*page, P::kEventLogActiveCheck));
+    // The key may be typed while the profile is new: its marker shows.
+    EXPECT_TRUE(page->GetDlgItem(P::kKeyMarker)->IsWindowVisible());
+    EXPECT_TRUE(Enabled(*page, P::kApplicationEdit));
+    ui::TypeText(*page->GetDlgItem(P::kApplicationEdit), "app1");
+    Screenshot("profile_131_new");
+    Save();
+    EXPECT_EQ(Select("SELECT APPLICID, TSFLAG, TIFLAG, FAIFLAG FROM " + Qualified("EDIPSAP")),
+              (Table{{"APP1", "Y", "Y", "Y"}}));
+}
+
+TEST_P(SystemProfilePages, TheCodeListListsOfferCodeListsAndTheCharsetTable) {
+    using P = CProfAPTabPageGeneral;
+    for (const char* table : {"CL1", "CL2"})
+        Insert("EDIPSTD", "TBLID, TBLDSC, TBLTYPE, LOGLOCK", std::string("'") + table + "', 'List', 'V', ''");
+    Insert("EDIPSTD", "TBLID, TBLDSC, TBLTYPE, LOGLOCK", "'FWD1', 'Table', 'T', ''");
+    Insert("EDIPSAP", "APPLICID, ALPHANUM, LOGLOCK", "'APP1', 'CL2', ''");
+    P* page = Open<P>(103, {"APP1"});
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    EXPECT_EQ(page->GetDlgItemText(P::kALPHANUMTableList), "CL2");
+    DropDown(*page, P::kALPHANUMTableList);
+    DropDown(*page, P::kCHARSETTableList);
+    const Texts alphanumeric = Entries(*page, P::kALPHANUMTableList);
+    EXPECT_EQ(Count(alphanumeric, "CL2"), 1) << ::testing::PrintToString(alphanumeric);
+    EXPECT_EQ(Count(alphanumeric, "CHARSET"), 0);
+    EXPECT_EQ(Count(alphanumeric, "FWD1"), 0);
+    EXPECT_EQ(Entries(*page, P::kCHARSETTableList), (Texts{"CHARSET", "CL1", "CL2"}));
+    Screenshot("profile_131");
+}
+
+TEST_P(SystemProfilePages, TheApplicationDefaultsListsFollowTheirOwnKinds) {
+    using P = CProfAPTabPageGeneral;
+    Insert("EDIPSAP", "APPLICID, LOGLOCK", "'APP1', ''");
+    Insert("EDIPSAD", "LOGPGNM, ADUEMNT, LOGLOCK", "'MON1', 'Y', ''");
+    Insert("EDIPSAC", "APPLID, LOGLOCK", "'LOG1', ''");
+    P* page = Open<P>(103, {"APP1"});
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    DropDown(*page, P::kMonitorProgramList);
+    DropDown(*page, P::kActivityLogList);
+    EXPECT_EQ(Entries(*page, P::kMonitorProgramList), Texts{"MON1"});
+    EXPECT_EQ(Entries(*page, P::kActivityLogList), Texts{"LOG1"});
+    // A stored user exit makes the monitor list stale, a stored activity log the activity log list.
+    NotifyWritten(*page, 108, m_system.get());
+    EXPECT_FALSE(page->IsListLoaded(P::kMonitorProgramList));
+    EXPECT_TRUE(page->IsListLoaded(P::kActivityLogList));
+    NotifyWritten(*page, 109, m_system.get());
+    EXPECT_FALSE(page->IsListLoaded(P::kActivityLogList));
+}
+
+TEST_P(SystemProfilePages, TheRoutineDecidesTheInputFieldsAndTheNetworkProgram) {
+    using P = CProfNPTabPageGeneral;
+    Insert("EDIPSAD", "LOGPGNM, ADUECOM, ADUEPTP, LOGLOCK", "'COMX', 'Y', 'N', ''");
+    Insert("EDIPSAD", "LOGPGNM, ADUECOM, ADUEPTP, LOGLOCK", "'PTP1', 'N', 'Y', ''");
+    Insert("EDIPSAD", "LOGPGNM, ADUECOM, ADUEPTP, LOGLOCK", "'NETTCP', 'N', 'Y', ''");
+    const std::string inputs = "'P1', 'INFILE', '80', ''";
+    Insert("EDIPSNP", "NETID, COMMRTN, NETPARM, CMDINDD, CMDRECLN, LOGLOCK", "'NPPTT', 'PTTOPT', " + inputs);
+    Insert("EDIPSNP", "NETID, COMMRTN, NETPARM, CMDINDD, CMDRECLN, LOGLOCK", "'NPNONE', '', " + inputs);
+    Insert("EDIPSNP", "NETID, COMMRTN, NETPARM, CMDINDD, CMDRECLN, LOGLOCK", "'NPUSER', 'COMX', " + inputs);
+    const int inputIds[] = {P::kNetworkParametersEdit, P::kInputFileEdit, P::kInputRecordLengthEdit};
+
+    // Point-to-point: the inputs show empty and disabled and are stored empty; the program stays.
+    P* page = Open<P>(102, {"NPPTT"});
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    for (const int id : inputIds) {
+        EXPECT_EQ(page->GetDlgItemText(id), "") << id;
+        EXPECT_FALSE(Enabled(*page, id)) << id;
+    }
+    EXPECT_TRUE(Enabled(*page, P::kNetworkProgramList));
+    DropDown(*page, P::kNetworkProgramList);
+    EXPECT_EQ(Count(Entries(*page, P::kNetworkProgramList), "PTP1"), 1);
+    Screenshot("profile_135");
+    page->GetDlgItem(P::kDescriptionEdit)->SetWindowText("Point to point");
+    m_manager->SetModifiedFlag(TRUE);
+    Save();
+    EXPECT_EQ(
+        Select("SELECT NETPARM, CMDINDD, CMDRECLN FROM " + Qualified("EDIPSNP") + " WHERE NETID = 'NPPTT'"),
+        (Table{{"", "", ""}}));
+    // Empty lists stay empty: no first entry is taken for their value.
+    EXPECT_EQ(Select("SELECT TIMEZONE, SYSTYPE, MSGHNDLR, NETPROG FROM " + Qualified("EDIPSNP") +
+                     " WHERE NETID = 'NPPTT'"),
+              (Table{{"", "", "", ""}}));
+
+    // No routine: no network program.
+    page = Open<P>(102, {"NPNONE"});
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(Enabled(*page, P::kNetworkProgramList));
+    EXPECT_EQ(page->GetDlgItemText(P::kNetworkProgramList), "");
+
+    // A user routine lists the point-to-point exits once each; a built-in routine drops them again.
+    page = Open<P>(102, {"NPUSER"});
+    ASSERT_NE(page, nullptr);
+    for (const int id : inputIds)
+        EXPECT_TRUE(Enabled(*page, id)) << id;
+    DropDown(*page, P::kCommRoutineList);
+    Choose(*page, P::kCommRoutineList, "COMX");
+    DropDown(*page, P::kNetworkProgramList);
+    Texts programs = Entries(*page, P::kNetworkProgramList);
+    EXPECT_EQ(Count(programs, "PTP1"), 1) << ::testing::PrintToString(programs);
+    EXPECT_EQ(Count(programs, "NETTCP"), 1) << "a built-in name is not added twice";
+    Choose(*page, P::kCommRoutineList, "TCPRTN");
+    programs = Entries(*page, P::kNetworkProgramList);
+    EXPECT_EQ(Count(programs, "PTP1"), 0) << ::testing::PrintToString(programs);
+    EXPECT_EQ(Count(programs, "NETTCP"), 1);
+    EXPECT_FALSE(page->IsListLoaded(P::kNetworkProgramList));
+    DropDown(*page, P::kNetworkProgramList);
+    EXPECT_EQ(Count(Entries(*page, P::kNetworkProgramList), "PTP1"), 0) << "not after a built-in routine";
+}
+
+TEST_P(SystemProfilePages, AMailboxStoredInTheSameSystemIsListedAtTheNextDropDown) {
+    using P = CProfCRTabPageGeneral;
+    Insert("EDIPSRQ", "REQID, LOGLOCK", "'BOX1', ''");
+    Insert("EDIPSCR", "CONTRCV, LOGLOCK", "'CR1', ''");
+    P* page = Open<P>(104, {"CR1"});
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    DropDown(*page, P::kMailboxIDList);
+    EXPECT_EQ(Entries(*page, P::kMailboxIDList), Texts{"BOX1"});
+    Insert("EDIPSRQ", "REQID, LOGLOCK", "'BOX2', ''");
+    CEDILogicalDB other;
+    NotifyWritten(*page, 101, &other);
+    DropDown(*page, P::kMailboxIDList);
+    EXPECT_EQ(Entries(*page, P::kMailboxIDList), Texts{"BOX1"}) << "another system's mailbox";
+    NotifyWritten(*page, 200, m_system.get());
+    DropDown(*page, P::kMailboxIDList);
+    EXPECT_EQ(Entries(*page, P::kMailboxIDList), Texts{"BOX1"}) << "a partner is not a mailbox";
+    NotifyWritten(*page, 101, m_system.get());
+    DropDown(*page, P::kMailboxIDList);
+    EXPECT_EQ(Entries(*page, P::kMailboxIDList), (Texts{"BOX1", "BOX2"}));
+    Screenshot("profile_134");
+}
+
+TEST_P(SystemProfilePages, AFailedConnectionCheckLeavesTheListForTheNextDropDown) {
+    using P = CProfMBTabPageGeneral;
+    Insert("EDIPSNP", "NETID, LOGLOCK", "'NET1', ''");
+    Insert("EDIPSRQ", "REQID, LOGLOCK", "'BOX1', ''");
+    P* page = Open<P>(101, {"BOX1"});
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    // The system's probe table gone, the check fails.
+    Execute("ALTER TABLE " + Qualified("EDIPSVL") + " RENAME TO EDIPSVLX");
+    DropDown(*page, P::kNetworkIDList);
+    EXPECT_FALSE(page->IsListLoaded(P::kNetworkIDList));
+    EXPECT_EQ(Entries(*page, P::kNetworkIDList), Texts{});
+    Execute("ALTER TABLE " + Qualified("EDIPSVLX") + " RENAME TO EDIPSVL");
+    DropDown(*page, P::kNetworkIDList);
+    EXPECT_TRUE(page->IsListLoaded(P::kNetworkIDList));
+    EXPECT_EQ(Entries(*page, P::kNetworkIDList), Texts{"NET1"});
+    EXPECT_EQ(page->GetDlgItemText(P::kNetworkIDList), "") << "filled, not chosen";
+    Screenshot("profile_139");
+}
+
+TEST_P(SystemProfilePages, ALockedProfileIsReadOnlyWithItsMarkersHidden) {
+    using P = CProfMBTabPageGeneral;
+    Insert("EDIPSRQ", "REQID, LOGLOCK", "'BOX1', 'SOMEONE ELSE'");
+    P* page = Open<P>(101, {"BOX1"});
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    EXPECT_FALSE(m_manager->IsEditable());
+    for (const ProfPageControl& control : P::kForm.controls)
+        EXPECT_FALSE(Enabled(*page, control.id)) << control.id;
+    for (const int marker : {int(P::kKeyMarker), int(P::kSecondMarker)})
+        EXPECT_FALSE(page->GetDlgItem(marker)->IsWindowVisible()) << marker;
+}
+
+TEST_P(SystemProfilePages, F1OnAMailboxsCommentsPageOpensItsTopic) {
+    Insert("EDIPSRQ", "REQID, LOGLOCK", "'BOX1', ''");
+    ASSERT_NE(Open<CProfMBTabPageGeneral>(101, {"BOX1"}), nullptr) << m_messages->AllTexts();
+    RecordedHelp help;
+    auto* comments = dynamic_cast<CTabPageComments*>(m_view->GetPage(1));
+    ASSERT_NE(comments, nullptr);
+    ASSERT_TRUE(m_view->SelectPage(1));
+    ui::ProcessPendingEvents();
+    // F1 asks the active frame for its topic; the editor frame hands the question to its current page.
+    m_view->GetParentFrame()->SendMessage(WM_COMMANDHELP, 0, 0);
+    ASSERT_EQ(help.requests.size(), 1u);
+    EXPECT_EQ(help.requests[0], std::make_pair(HELP_CONTEXT, DWORD(0x20000 + 396)));
+}
+
+TEST_P(SystemProfilePages, TheBuiltInSecurityProgramsStayAfterMoveNext) {
+    using P = CProfNSTabPageGeneral;
+    Insert("EDIPSAD", "LOGPGNM, ADUEENC, LOGLOCK", "'ENC1', 'Y', ''");
+    Insert("EDIPSSP", "SECID, LOGLOCK", "'SEC1', ''");
+    Insert("EDIPSSP", "SECID, LOGLOCK", "'SEC2', ''");
+    P* page = Open<P>(106, {"SEC1", "SEC2"});
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    DropDown(*page, P::kEncryptionProgramList);
+    EXPECT_EQ(Entries(*page, P::kEncryptionProgramList), (Texts{"ENC1", "QRVNSPE"}));
+    m_view->OnMoveNext();
+    ui::ProcessPendingEvents();
+    EXPECT_EQ(CtlFieldText(m_manager->GetObject()->GetCurrentRow(), 0), "SEC2");
+    EXPECT_EQ(Entries(*page, P::kEncryptionProgramList), Texts{"QRVNSPE"});
+    EXPECT_FALSE(page->IsListLoaded(P::kEncryptionProgramList));
+    DropDown(*page, P::kEncryptionProgramList);
+    EXPECT_EQ(Entries(*page, P::kEncryptionProgramList), (Texts{"ENC1", "QRVNSPE"}));
+    Screenshot("profile_133");
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualifier, SystemProfilePages, ::testing::Values("", "qual1"), [](const auto& info) {
+    return info.param.empty() ? std::string("none") : info.param;
+});
+
+} // namespace

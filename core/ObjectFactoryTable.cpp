@@ -28,6 +28,8 @@ constexpr ObjectClassEntry kObjectClasses[kObjectFactoryTableSize] = {
     {301, "CStdTranObject"},
     {302, "CStdSegmObject"},
     {303, "CStdElemObject"},
+    {5305, "CStdNoteObject"},
+    {5306, "CStdNoteObject"},
     {304, "CCodelistObject"},
     {305, "CStdEnvelopeObject"},
     {311, "CStdEnvelopeObject"},

@@ -88,6 +88,10 @@ const DialogTemplate* const kClientDialogs[] = {
     &kContactPageDialog,
     &kTPContactsPageDialog,
     &kADFHeaderOverviewPageDialog,
+    &kADFHeaderDetailsPageDialog,
+    &kADFLoopDetailsPageDialog,
+    &kADFRecordDetailsPageDialog,
+    &kADFStructDetailsPageDialog,
 };
 } // namespace
 

@@ -98,6 +98,10 @@ extern const DialogTemplate kContactPageDialog;
 // The Contacts page of a trading partner.
 extern const DialogTemplate kTPContactsPageDialog;
 extern const DialogTemplate kADFHeaderOverviewPageDialog;
+extern const DialogTemplate kADFHeaderDetailsPageDialog;
+extern const DialogTemplate kADFLoopDetailsPageDialog;
+extern const DialogTemplate kADFRecordDetailsPageDialog;
+extern const DialogTemplate kADFStructDetailsPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

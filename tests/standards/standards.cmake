@@ -14,6 +14,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/XLationTableObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StandardsCascadeTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/XmlDtdObjectTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/DTDElementDetailTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StdPartObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StdSegmentDetailsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StdNoteObjectTest.cpp

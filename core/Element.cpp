@@ -84,6 +84,21 @@ BOOL CElement::AddChild(CElementChild* child) {
     });
 }
 
+BOOL CElement::AddSharedChild(CElementChild* child) {
+    return RunWithRetry(kModule, __LINE__, [&] {
+        m_children.emplace_back(child);
+        return TRUE;
+    });
+}
+
+CElementChild* CElement::ReleaseChild(int index) {
+    if (index < 0 || index >= GetChildCount())
+        return nullptr;
+    CElementChild* child = m_children[std::size_t(index)].release();
+    m_children.erase(m_children.begin() + index);
+    return child;
+}
+
 CElementChild* CElement::GetChild(int index) const {
     return index >= 0 && index < GetChildCount() ? m_children[std::size_t(index)].get() : nullptr;
 }

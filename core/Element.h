@@ -110,6 +110,13 @@ public:
     // The use at the index, or nullptr when the index is not below the count.
     CElementChild* GetChild(int index) const;
 
+protected:
+    // For elements that share the uses of another element (copies in a DTD tree): appends a use this
+    // element does not own (retry convention; nothing is deleted when the append fails), and takes the use
+    // at the index out without deleting it (nullptr when the index is not below the count).
+    BOOL AddSharedChild(CElementChild* child);
+    CElementChild* ReleaseChild(int index);
+
 private:
     int m_nType = 0;
     BOOL m_bDefined = TRUE;

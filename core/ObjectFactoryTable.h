@@ -3,5 +3,5 @@
 
 #include "core/ObjectFactory.h"
 
-inline constexpr int kObjectFactoryTableSize = 59;
+inline constexpr int kObjectFactoryTableSize = 62;
 extern const ObjectClassEntry kObjectClasses[kObjectFactoryTableSize];

@@ -2,6 +2,7 @@
 
 #include "core/EDIObRow.h"
 #include "core/WaitCursor.h"
+#include "dataformat/ADFGeneralPageKeys.h"
 #include "dataformat/ADFOverviewRows.h"
 #include "dataformat/DataFormatKinds.h"
 #include "editor/CtlText.h"
@@ -16,9 +17,6 @@
 IMPLEMENT_DYNCREATE(CADFHeaderTabPageOverview, CEDIEditTabPage)
 
 namespace {
-// The General page answers this with what its control (wParam) shows now, written into the text (lParam).
-constexpr UINT kGetKeyText = WM_USER + 11;
-constexpr int kGeneralPage = 0;
 } // namespace
 
 CADFHeaderTabPageOverview::CADFHeaderTabPageOverview() : m_pOverview(std::make_unique<CADFHeaderOvrRow>()) {
@@ -100,14 +98,11 @@ void CADFHeaderTabPageOverview::OnSaved(BOOL) {
 }
 
 LRESULT CADFHeaderTabPageOverview::OnPageActivated() {
-    // The keys as typed on the General page, before they are saved. Without a General page of its own the
-    // editor's first page is no one to ask.
-    CTabPage* general = GetPage(kGeneralPage);
-    if (general == nullptr || general == this)
-        return 0;
+    // The keys as typed on the General page, before they are saved.
     for (CCtlBoundEdit* edit : {&m_dictionaryEdit, &m_nameEdit}) {
         std::string text;
-        general->SendMessage(kGetKeyText, WPARAM(edit->GetDlgCtrlID()), LPARAM(&text));
+        if (!AskGeneralPageKey(*this, edit->GetDlgCtrlID(), text))
+            return 0;
         edit->SetWindowText(text);
         edit->UpdateWindow();
     }

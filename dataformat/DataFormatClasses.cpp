@@ -7,6 +7,7 @@
 #include "dataformat/ADFHeaderTabPageOverview.h"
 #include "dataformat/ADFLoopObject.h"
 #include "dataformat/ADFMemberObjects.h"
+#include "dataformat/ADFMemberTabPage.h"
 #include "dataformat/ADFRecordIDInfoObject.h"
 #include "dataformat/ADFRecordObject.h"
 #include "dataformat/ADFStructureObject.h"
@@ -25,4 +26,8 @@ void RegisterDataFormatClasses() {
     RegisterObjectClass<CADFStructureMemberObject>();
     // The editor's pages, found by their class names.
     CRuntimeClass::Register(RUNTIME_CLASS(CADFHeaderTabPageOverview));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFHeaderTabPageRecords));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFLoopTabPageRecords));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFRecordTabPageStructures));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFStructureTabPageFields));
 }

@@ -15,7 +15,7 @@
 namespace {
 constexpr const char* kSourceName = "OldADFTree.cpp";
 constexpr UINT kPartOfCircle = 16304;
-constexpr UINT kTooManyNodes = 16307;
+constexpr UINT kTooManyNodes = 16308;
 constexpr UINT kMemoryError = 12082;
 
 static_assert(kOldADFTreeTables.size() == COldADFTree::tableCount);

@@ -188,6 +188,9 @@ BOOL CEDIEditGrid::StoreCell(int row, int col) {
     int dataRow = DataRowOf(row);
     CJoinRow* joinRow = JoinRow(dataRow);
     if (joinRow == nullptr) {
+        // Leaving the append row without typing in it makes no row.
+        if (text.empty())
+            return FALSE;
         if (SendCellRef(WM_EDITGRID_NEWROW, -1, -1, -1, -1) == 0)
             return FALSE;
         dataRow = m_cellRef.GetRow();

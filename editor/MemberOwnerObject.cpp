@@ -1,6 +1,7 @@
 #include "editor/MemberOwnerObject.h"
 
 #include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
 
 #include <algorithm>
 
@@ -27,6 +28,16 @@ BOOL CMemberOwnerObject::RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) {
         return FALSE;
     return Schedule(GetCurrentRow(),
                     [oldKeys, newKeys](CMemberRows& rows) { return rows.Rekey(oldKeys, newKeys); });
+}
+
+BOOL CMemberOwnerObject::RenameNamingRows(CEDIObRow* oldRow, CEDIObRow* newRow,
+                                          std::span<const int> relations) {
+    for (int relation : relations) {
+        CEDIObject* rows = GetCurrentRow()->OpenChild(relation, opRename, FALSE, nullptr, nullptr, TRUE);
+        if (rows == nullptr || !rows->RenameAllRows(oldRow, newRow))
+            return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL CMemberOwnerObject::Schedule(CEDIObRow* row, Statement statement) {

@@ -8,6 +8,7 @@
 #include "editor/MemberRows.h"
 
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
 protected:
     // The member rows a delete or rename reaches: those of the kind's copied part relations, and any a kind adds.
     virtual CMemberRows Members();
+    // After the owner's rename: the rows of each relation (in order) that name the owner take the new name.
+    BOOL RenameNamingRows(CEDIObRow* oldRow, CEDIObRow* newRow, std::span<const int> relations);
 
 private:
     using Statement = std::function<BOOL(CMemberRows&)>;

@@ -20,6 +20,8 @@
 namespace {
 constexpr const char* kModule = "query";
 constexpr const char* kInvalidData = "<Invalid Data>";
+// What a list shows of a password that is set: neither the text nor its length.
+constexpr const char* kSecretShown = "********";
 } // namespace
 
 using query_rules::HasFlagsColumn;
@@ -144,7 +146,12 @@ BOOL CQuery::TakeRow(CEDIObSet* set) {
     row->m_cells.reserve(m_selectedColumns.size());
     for (int column : m_selectedColumns) {
         const std::string* text = set->GetColumnStringRaw(column, TRUE, TRUE);
-        row->m_cells.emplace_back(text != nullptr ? *text : kInvalidData);
+        if (text == nullptr)
+            row->m_cells.emplace_back(kInvalidData);
+        else if (!text->empty() && set->IsSecretColumn(column))
+            row->m_cells.emplace_back(kSecretShown);
+        else
+            row->m_cells.emplace_back(*text);
     }
     m_rows.push_back(std::move(row));
     return TRUE;

@@ -18,6 +18,13 @@ std::vector<RowPart> SplitLine(std::string_view line) {
             --cut;
         if (IsUtf8Continuation(line[cut]))
             cut = kRowLength;
+        // The data column drops a row's trailing blanks: a blank at a cut moves to the next row, or the
+        // words on either side would run together when the text is assembled.
+        std::size_t blanks = 0;
+        while (blanks < cut && line[cut - 1 - blanks] == ' ')
+            ++blanks;
+        if (blanks < cut)
+            cut -= blanks;
         rows.push_back({line.substr(0, cut), true});
         line.remove_prefix(cut);
     }

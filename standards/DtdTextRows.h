@@ -1,7 +1,8 @@
 // DtdTextRows: how a DTD file is kept as 255-character text rows and made whole again. A line (its line end
 // included) is cut into rows of at most 255 bytes, every row but a line's last marked as continued; a cut
 // never falls inside a UTF-8 sequence. Assembling ends a line after a row that is not continued, adding a
-// line end only where the row lacks one, so each line comes back exactly once.
+// line end only where the row lacks one, so each line comes back exactly once. A continued row never ends
+// in a blank, which the stored row would lose.
 #pragma once
 
 #include <string>

@@ -4,7 +4,13 @@
 #include "standards/StdDictObject.h"
 #include "standards/StdDictTabPageGeneral.h"
 #include "standards/StdElemObject.h"
+#include "standards/StdElemTabPageGeneral.h"
+#include "standards/StdNoteObject.h"
+#include "standards/StdNotesTabPageGen.h"
+#include "standards/StdPartDetailTabPage.h"
 #include "standards/StdSegmObject.h"
+#include "standards/StdSegmTabPageGeneral.h"
+#include "standards/StdTranObject.h"
 #include "standards/TrxHandles.h"
 #include "standards/XLationEntryObjects.h"
 #include "standards/XLationTabPages.h"
@@ -29,6 +35,9 @@ void RegisterStandardsClasses() {
     RegisterObjectClass<CRXTableEntryObject>();
     RegisterObjectClass<CXMLDictionaryObject>();
     RegisterObjectClass<CXMLDTDHeaderObject>();
+    RegisterObjectClass<CStdNoteObject>();
+    RegisterObjectClass<CStdTranObject>();
+    RegisterObjectClass<CStdTrxNoteObject>();
     // By name: the editor pages the page registry names.
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CStdDictTabPageGeneral), RUNTIME_CLASS(CCodeListTabPage),
@@ -37,5 +46,10 @@ void RegisterStandardsClasses() {
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CXMLDictTabPageGeneral), RUNTIME_CLASS(CXMLDTDTabPageGeneral),
           RUNTIME_CLASS(CXMLDTDTabPageView)})
+        CRuntimeClass::Register(page);
+    for (const CRuntimeClass* page :
+         {RUNTIME_CLASS(CStdSegmTabPageGeneral), RUNTIME_CLASS(CStdSegDetailTabPage),
+          RUNTIME_CLASS(CStdElemTabPageGeneral), RUNTIME_CLASS(CStdElemDetailTabPage),
+          RUNTIME_CLASS(CStdSegNotesTabPageGen), RUNTIME_CLASS(CStdCDNotesTabPageGen)})
         CRuntimeClass::Register(page);
 }

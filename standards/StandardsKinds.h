@@ -14,6 +14,7 @@ inline constexpr int kSegmentElementRows = 5302;
 inline constexpr int kCompositeMembers = 5303;
 inline constexpr int kSegmentNotes = 5305;
 inline constexpr int kCompositeNotes = 5306;
+inline constexpr int kTransactionNotes = 5304;
 inline constexpr int kForwardTable = 508;
 inline constexpr int kReverseTable = 509;
 inline constexpr int kTransactionStore = 600;

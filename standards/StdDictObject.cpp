@@ -42,12 +42,6 @@ BOOL CStdDictObject::GetExportOptions(ExportOptions& options, CEIFile*, CEDIObRo
 }
 
 BOOL CStdDictObject::RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) {
-    if (!CMemberOwnerObject::RenameRecord(oldRow, newRow))
-        return FALSE;
-    for (int relation : kNamingRelations) {
-        CEDIObject* rows = GetCurrentRow()->OpenChild(relation, opRename, FALSE, nullptr, nullptr, TRUE);
-        if (rows == nullptr || !rows->RenameAllRows(oldRow, newRow))
-            return FALSE;
-    }
-    return TRUE;
+    return CMemberOwnerObject::RenameRecord(oldRow, newRow) &&
+           RenameNamingRows(oldRow, newRow, kNamingRelations);
 }

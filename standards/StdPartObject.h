@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CStdPartObject : public CMemberOwnerObject {
@@ -19,7 +20,15 @@ public:
     // With withSelf set, deletes every member and note row of the current row's key.
     BOOL DeleteMemberRows(BOOL withSelf, BOOL& keepRow) override;
 
+    // The dictionary the editor works in: it follows the General page's dictionary choice and is the
+    // dictionary that member rows inserted on the Details page get.
+    const std::string& GetWorkingDictionary() const { return m_workingDictionary; }
+    void SetWorkingDictionary(std::string dictionary) { m_workingDictionary = std::move(dictionary); }
+
 protected:
     // The kind of this object's notes (segment or composite notes).
     virtual int GetNotesKind() const = 0;
+
+private:
+    std::string m_workingDictionary;
 };

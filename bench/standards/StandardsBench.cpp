@@ -6,7 +6,11 @@
 // elements and composites they name) against one plain SELECT per table of those rows; and renaming a
 // dictionary of the size of the common EDI standards (150 segments of 20 element rows, 1,000
 // elements, 60 transactions, notes, 20 code lists of 1,000 values) against one plain UPDATE per table.
-// Prints the times, the statements each sent and the ratios.
+// The segment Details page: a segment of 200 element rows opened as its page opens it (the segment read for
+// editing, its element rows and their descriptions read and paired in the member grid's table) against a
+// plain SELECT of the rows, and a change to every row saved against a prepared UPDATE loop in one
+// transaction; and the Data Element choice list of a dictionary of 1,500 elements against a plain SELECT of
+// the ids. Prints the times, the statements each sent and the ratios.
 //   bench_standards
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
@@ -24,7 +28,10 @@
 #include "shell/CompositionRoot.h"
 #include "shell/OdbcStatement.h"
 #include "standards/StandardsKinds.h"
+#include "standards/StdColumnQuery.h"
 #include "standards/StdDictObject.h"
+#include "standards/StdPartDetailTable.h"
+#include "standards/StdPartFields.h"
 #include "standards/StdSegmentDetails.h"
 #include "standards/XLationDetailRows.h"
 #include "tests/support/StandardsFixture.h"
@@ -39,6 +46,10 @@ namespace {
 
 constexpr const char* kDictionary = "BIG";
 constexpr int kNewValues = 1000;
+// The segment of the Details page benchmark, its element rows, and the elements added for the choice list.
+constexpr const char* kWideSegment = "WIDE";
+constexpr int kWideRows = 200;
+constexpr int kChoiceElements = 1500;
 // The member tables of a dictionary, each holding its name in STDID, and its own table first.
 constexpr const char* kDictionaryTables[] = {"EDISTDSTH", "EDISTDTXH", "EDISTDTXD", "EDISTDTXN", "EDISTDSGH",
                                              "EDISTDSGD", "EDISTDSGN", "EDISTDDEH", "EDISTDDED", "EDISTDCDN"};
@@ -180,6 +191,89 @@ Figure LoadSegmentReferences(CEDILogicalDB& system, long& statements) {
     return figure;
 }
 
+// The segment opened for editing and its Details page's table loaded: element rows, their view rows paired
+// by position.
+Figure OpenSegmentDetails(CEDILogicalDB& system, long& statements, std::unique_ptr<CEDIObManager>& manager,
+                          CStdSGDetailTable& table) {
+    Figure figure;
+    statements = 0;
+    const auto start = BenchClock::now();
+    const std::string dictionary = kDictionary;
+    const std::string segment = kWideSegment;
+    manager = Manager(system, stdkind::kSegment);
+    figure.ok = manager && manager->InitSelectionKeys(nullptr, nullptr, FALSE) &&
+                manager->AddSelection({&dictionary, &segment}) && manager->LoadFirst(FALSE) &&
+                manager->GetObject()->OpenForEdit();
+    CEDIObject* members = nullptr;
+    CEDIObject* views = nullptr;
+    std::vector<CEDIObRow*> memberRows;
+    std::vector<CEDIObRow*> viewRows;
+    CEDIObRow* root = figure.ok ? manager->GetObject()->GetCurrentRow() : nullptr;
+    figure.ok = root && root->ReadChildRows(stdpart::kMembersRelation, members, memberRows, -1, FALSE, nullptr,
+                                            nullptr) &&
+                root->ReadChildRows(stdpart::kSegmentViewRelation, views, viewRows, -1, FALSE, nullptr, nullptr) &&
+                table.Load(root, members, memberRows, viewRows, TRUE);
+    figure.seconds = SecondsSince(start);
+    figure.rows = long(memberRows.size());
+    figure.statements = statements;
+    return figure;
+}
+
+// Every element row's requirement changed in the grid's table, then the segment saved.
+Figure SaveSegmentDetails(CEDIObManager& manager, CStdSGDetailTable& table, long& statements) {
+    Figure figure;
+    for (int i = 0; figure.ok && i < table.GetSize(); ++i)
+        figure.ok = table.GetPartRow(i)->SetCellText(CStdPartDetailRow::kRequiredItem, "C", TRUE, TRUE);
+    statements = 0;
+    const auto start = BenchClock::now();
+    // As the editor closes: the save lets the segment go.
+    figure.ok = figure.ok && manager.SaveObject(TRUE, FALSE);
+    figure.seconds = SecondsSince(start);
+    figure.rows = table.GetSize();
+    figure.statements = statements;
+    return figure;
+}
+
+Figure UpdateRowsPlain(CDatabase& db, const std::string& prefix) {
+    Figure figure;
+    const auto start = BenchClock::now();
+    db.BeginTrans();
+    OdbcStatement update(db, "UPDATE " + prefix + "EDISTDSGD SET REQUIRED = ? WHERE STDID = ? AND SEGID = ? "
+                                                  "AND POSNO = ?");
+    for (int p = 1; p <= kWideRows; ++p)
+        update.Execute({"O", kDictionary, kWideSegment, std::to_string(p)});
+    db.CommitTrans();
+    figure.seconds = SecondsSince(start);
+    figure.rows = kWideRows;
+    figure.statements = kWideRows;
+    return figure;
+}
+
+// The wide segment and the elements that make the dictionary's 1,500 ids.
+void WritePageRows(CDatabase& db, const std::string& prefix) {
+    db.BeginTrans();
+    OdbcStatement(db, "INSERT INTO " + prefix + "EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES (?, ?, "
+                                                "'Wide', '')")
+        .Execute({kDictionary, kWideSegment});
+    OdbcStatement row(db, "INSERT INTO " + prefix +
+                              "EDISTDSGD (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES (?, ?, ?, ?, 'O', 1)");
+    for (int p = 1; p <= kWideRows; ++p) {
+        char element[8];
+        std::snprintf(element, sizeof element, "E%04d", p);
+        row.Execute({kDictionary, kWideSegment, std::to_string(p), element});
+    }
+    const int existing = StandardsFixture::kBenchmark.elements + StandardsFixture::kBenchmark.composites;
+    OdbcStatement element(db, "INSERT INTO " + prefix +
+                                  "EDISTDDEH (STDID, DEID, DATATYPE, MINLEN, MAXLEN, DESCRIPT, LOGLOCK) VALUES "
+                                  "(?, ?, 'AN', 1, 10, 'Added', '')");
+    for (int e = 1; e <= kChoiceElements - existing; ++e) {
+        char id[8];
+        std::snprintf(id, sizeof id, "X%04d", e);
+        element.Execute({kDictionary, id});
+    }
+    db.CommitTrans();
+}
+
 Figure RenameDictionary(CEDILogicalDB& system, long& statements, const std::string& from,
                         const std::string& to) {
     RegisterObjectClass(GetObjectClassName(stdkind::kDictionary),
@@ -236,7 +330,8 @@ void Run(const char* driver, const BenchTarget& target) {
         return;
     }
     long statements = 0;
-    for (int kind : {stdkind::kCodeList, stdkind::kDictionary, stdkind::kTransaction})
+    for (int kind : {stdkind::kCodeList, stdkind::kDictionary, stdkind::kTransaction, stdkind::kSegment,
+                     stdkind::kCompositeElement})
         system.GetDatabaseFor(kind)->SetStatementObserver([&](const std::string&) { ++statements; });
     std::printf("%s\n", driver);
 
@@ -272,6 +367,45 @@ void Run(const char* driver, const BenchTarget& target) {
     loaded.rows = referenced.rows;
     Print("150 segments' references loaded (segments, element rows, elements, composites)", loaded,
           "one plain SELECT per table of the dictionary's rows", referenced);
+
+    WritePageRows(db, prefix);
+    {
+        std::unique_ptr<CEDIObManager> manager;
+        CStdSGDetailTable table;
+        const Figure opened = OpenSegmentDetails(system, statements, manager, table);
+        Figure plainRows;
+        const auto rowsStart = BenchClock::now();
+        plainRows.rows = long(OdbcStatement::Rows(db,
+                                                  "SELECT * FROM " + prefix +
+                                                      "EDISTDSGDDEHQ WHERE STDID = ? AND SEGID = ?",
+                                                  {kDictionary, kWideSegment})
+                                  .size());
+        plainRows.seconds = SecondsSince(rowsStart);
+        plainRows.statements = 1;
+        Print("segment Details of 200 element rows opened as its page opens them", opened,
+              "plain SELECT of the rows with their descriptions", plainRows);
+        if (manager)
+            Print("200 changed element rows saved with their segment", SaveSegmentDetails(*manager, table, statements),
+                  "prepared UPDATE loop in one transaction", UpdateRowsPlain(db, prefix));
+        table.DeleteAll();
+    }
+    Figure choices;
+    statements = 0;
+    const auto choicesStart = BenchClock::now();
+    std::vector<std::string> ids;
+    choices.ok = ReadQueryColumn(&system, stdkind::kCompositeElement, stdpart::kIdField,
+                                 {{stdpart::kDictionaryField, " = ", kDictionary}}, ids) != FALSE;
+    choices.seconds = SecondsSince(choicesStart);
+    choices.rows = long(ids.size());
+    choices.statements = statements;
+    Figure plainIds;
+    const auto idsStart = BenchClock::now();
+    plainIds.rows = long(
+        OdbcStatement::Rows(db, "SELECT DEID FROM " + prefix + "EDISTDDEH WHERE STDID = ?", {kDictionary}).size());
+    plainIds.seconds = SecondsSince(idsStart);
+    plainIds.statements = 1;
+    Print("Data Element choice list of the dictionary's 1,500 elements", choices, "plain SELECT of the ids",
+          plainIds);
 
     Figure renamed = RenameDictionary(system, statements, kDictionary, "BIG2");
     renamed.rows = CountDictionaryRows(db, target.qualifier, "BIG2");

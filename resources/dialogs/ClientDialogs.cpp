@@ -79,10 +79,20 @@ const DialogTemplate* const kClientDialogs[] = {
     &kXMLDictPageDialog,
     &kXMLDTDPageDialog,
     &kXMLDTDViewPageDialog,
+    &kStdSegmPageDialog,
+    &kStdSegDetailPageDialog,
+    &kStdElemPageDialog,
+    &kStdElemDetailPageDialog,
+    &kStdSegNotesPageDialog,
+    &kStdCDNotesPageDialog,
     &kProfTPPageDialog,
     &kContactPageDialog,
     &kTPContactsPageDialog,
     &kADFHeaderOverviewPageDialog,
+    &kADFHeaderDetailsPageDialog,
+    &kADFLoopDetailsPageDialog,
+    &kADFRecordDetailsPageDialog,
+    &kADFStructDetailsPageDialog,
 };
 } // namespace
 

@@ -80,6 +80,13 @@ extern const DialogTemplate kProfNSPageDialog;
 extern const DialogTemplate kProfMBPageDialog;
 extern const DialogTemplate kForwardXLationPageDialog;
 extern const DialogTemplate kReverseXLationPageDialog;
+// The pages of segments, data elements and their notes.
+extern const DialogTemplate kStdSegmPageDialog;
+extern const DialogTemplate kStdSegDetailPageDialog;
+extern const DialogTemplate kStdElemPageDialog;
+extern const DialogTemplate kStdElemDetailPageDialog;
+extern const DialogTemplate kStdSegNotesPageDialog;
+extern const DialogTemplate kStdCDNotesPageDialog;
 // The import dialog and pages of XML dictionaries and XML DTDs.
 extern const DialogTemplate kImportXMLDTDDialog;
 extern const DialogTemplate kXMLDictPageDialog;
@@ -92,6 +99,10 @@ extern const DialogTemplate kContactPageDialog;
 // The Contacts page of a trading partner.
 extern const DialogTemplate kTPContactsPageDialog;
 extern const DialogTemplate kADFHeaderOverviewPageDialog;
+extern const DialogTemplate kADFHeaderDetailsPageDialog;
+extern const DialogTemplate kADFLoopDetailsPageDialog;
+extern const DialogTemplate kADFRecordDetailsPageDialog;
+extern const DialogTemplate kADFStructDetailsPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -25,7 +25,8 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Static, -1, "User ID", SS_LEFT, 12, 74, 80, 8},
     {ControlKind::Edit, 1286, "", kField, 96, 72, 80, 12},
     {ControlKind::Static, -1, "Password", SS_LEFT, 12, 90, 80, 8},
-    {ControlKind::Edit, 1238, "", kField, 96, 88, 80, 12},
+    // The host needs the password as typed, so it is stored so; on the screen it is never shown.
+    {ControlKind::Edit, 1238, "", kField | ES_PASSWORD, 96, 88, 80, 12},
     {ControlKind::Static, -1, "&Msg User Class", SS_LEFT, 12, 106, 80, 8},
     {ControlKind::Edit, 1240, "", kField, 96, 104, 80, 12},
     {ControlKind::Static, -1, "C&harges", SS_LEFT, 12, 122, 80, 8},

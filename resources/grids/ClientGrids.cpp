@@ -5,8 +5,9 @@
 void InstallClientGrids() {
     static const GridLayout* const layouts[] = {&kSegmentDetailGrid,     &kCompositeDetailGrid,
                                                 &kTransactionDetailGrid, &kCodeListGrid,
-                                                &kForwardXLationGrid,    &kReverseXLationGrid};
+                                                &kForwardXLationGrid,    &kReverseXLationGrid,
+                                                &kADFHeaderGrid,         &kADFLoopGrid,
+                                                &kADFRecordGrid,         &kADFStructGrid,
+                                                &kTPContactsGrid};
     GridLayouts::Install(layouts);
-    static const GridLayout* const partnerLayouts[] = {&kTPContactsGrid};
-    GridLayouts::Install(partnerLayouts);
 }

@@ -9,4 +9,8 @@ extern const GridLayout kTransactionDetailGrid;
 extern const GridLayout kCodeListGrid;
 extern const GridLayout kForwardXLationGrid;
 extern const GridLayout kReverseXLationGrid;
+extern const GridLayout kADFHeaderGrid;
+extern const GridLayout kADFLoopGrid;
+extern const GridLayout kADFRecordGrid;
+extern const GridLayout kADFStructGrid;
 extern const GridLayout kTPContactsGrid;

@@ -12,7 +12,9 @@ constexpr std::array kDataformatStrings = {
     StringEntry{16304, "0,3,0,0,The %s, \"%s\" is part of a circular reference."},
     StringEntry{16305, "0,3,0,0,The first member of a Loop must be a Record."},
     StringEntry{16306, "0,3,0,0,The first member of a Loop must be a Record with MaxUse of 1."},
-    StringEntry{16307, "0,3,0,0,The data format, \"%s\", has more than %s loops, records, structures and fields "
+    StringEntry{16307, "0,3,0,0,Some or all of the selected rows could not be edited.  Data within a row must be "
+                       "saved before it can be edited."},
+    StringEntry{16308, "0,3,0,0,The data format, \"%s\", has more than %s loops, records, structures and fields "
                        "to compile."},
     // Loading a data format for compiling
     StringEntry{12081, "0,3,0,0,Data format \"%s\" was not found.  Please correct the problem before continuing."},

@@ -13,6 +13,21 @@ constexpr std::array kStandardsStrings = {
     // Standard dictionaries
     StringEntry{15218, "0,3,0,0,You cannot create an EDI standard dictionary with a name of E,  I,  T,  U,  X.  "
                        "These names are reserved."},
+    // Segments, data elements and their notes
+    StringEntry{15202, "0,3,2,0,%s \"%s\" does not exist in EDI standard dictionary \"%s\".  Please specify a "
+                       "different value."},
+    StringEntry{15206, "0,3,2,0,The code list \"%s\" does not exist. Please specify a different value."},
+    StringEntry{15211, "0,3,2,0,Segment Detail - Position %d contains multiple entries."},
+    StringEntry{15212, "0,3,2,0,Composite Element Detail - Position %d contains multiple entries."},
+    StringEntry{15213, "0,3,2,0,Data Element \"%s\" can not be used because it is a Composite Element."},
+    StringEntry{15215, "0,3,2,0,The maximum length must be equal to or greater than the minimum length."},
+    StringEntry{15217, "0,3,2,0,You cannot create an EDI transaction, segment, or element until you have created "
+                       "an EDI standard dictionary.  Please create a standard dictionary, then come back and try "
+                       "this operation."},
+    StringEntry{15219, "0,3,2,0,The paragraph numbers of the notes at position %d could not be read.  The note "
+                       "was not stored."},
+    StringEntry{15220, "5,3,2,0,Another user has just stored paragraph %d of the type %s notes at position %d.  "
+                       "Select 'Retry' to store this note with the next free paragraph number."},
     // XML DTDs: the import dialog, and loading a DTD into a document definition
     StringEntry{10512, "0,3,2,0,%s"},
     StringEntry{15405,

@@ -219,7 +219,7 @@ TEST_P(ADFNodeTreeTest, ATreePastTheSixteenBitNodeCountFailsInsteadOfWrapping) {
     w.Member(5201, kDict, "BIG", 1, "HUGE", "REC");
     TakeMessages();
     auto tree = Load("BIG", TRUE, FALSE);
-    EXPECT_EQ(TakeMessages(), std::vector<UINT>{16307});
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{16308});
     EXPECT_TRUE(WasLastShown("The data format, \"BIG\", has more than 65535 loops, records, structures and "
                              "fields to compile."));
     EXPECT_EQ(tree->GetRoot(), nullptr);

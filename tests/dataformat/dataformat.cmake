@@ -18,7 +18,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/ADFNodeTreeTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFTreeTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFCreateStandardTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/ADFHeaderDetailsTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/ADFHeaderDetailsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFMemberDetTablesTest.cpp)
     vl_add_gtest(dataformat_db_tests LABEL db CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
         LIBS vlschema_lib vltest_dataformat)
     vl_add_gtest(dataformat_pg_tests LABEL pg CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
@@ -32,6 +33,7 @@ if(TARGET vlschema_lib)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatListAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/CreateStandardAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFOverviewPageAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ADFDetailsPagesAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/DataFormatAppSupport.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp

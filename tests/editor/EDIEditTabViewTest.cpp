@@ -63,8 +63,8 @@ TEST(PageRegistry, EveryKindHasOneRowAndStartPagesInsideItsList) {
 
 TEST(EDIEditTabViewInfo, KeepsThePagesTheProgramHoldsAndCountsTheOthers) {
     CEDIEditTabViewInfo info;
-    // A segment: General and Details come with the standards editor, Comments is here.
-    ASSERT_TRUE(info.Load(302));
+    // A standard transaction: General and Details come with the standards editor, Comments is here.
+    ASSERT_TRUE(info.Load(301));
     ASSERT_EQ(info.m_pages.size(), 1u);
     EXPECT_EQ(info.m_pages[0]->m_strTitle, "Comments");
     EXPECT_EQ(info.m_pages[0]->m_nDialogId, 257u);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCodeLists = 304;
@@ -60,6 +62,22 @@ TEST_P(QueryExecuteDb, FirstSectionAtOnceThenRowByRow) {
     // included.
     EXPECT_EQ(pumps, 5);
     EXPECT_EQ(query.GetRows()[3]->m_keyValues.size(), 1u);
+}
+
+// A mailbox list shows that a password is set, never the password.
+TEST_P(QueryExecuteDb, APasswordIsShownAsSetNeverAsItIs) {
+    Run("INSERT INTO " + Qualified("EDIPSRQ") + " (REQID, LOGLOCK, NETPASS) VALUES ('BOX1', '', 'PASSWORD9'), " +
+        "('BOX2', '', '')");
+    constexpr int kMailboxes = 101;
+    CQuery query(kMailboxes);
+    ASSERT_TRUE(query.Load());
+    ASSERT_TRUE(query.Execute(m_system.get(), nullptr, FALSE)) << m_messages->AllTexts();
+    ASSERT_EQ(query.GetRowCount(), 2);
+    const std::vector<std::string>& withPassword = query.GetRows()[0]->m_cells;
+    const std::vector<std::string>& without = query.GetRows()[1]->m_cells;
+    EXPECT_EQ(std::count(withPassword.begin(), withPassword.end(), "PASSWORD9"), 0);
+    EXPECT_EQ(std::count(withPassword.begin(), withPassword.end(), "********"), 1);
+    EXPECT_EQ(std::count(without.begin(), without.end(), "********"), 0);
 }
 
 TEST_P(QueryExecuteDb, ShortListIsShownOnceAtTheEnd) {

@@ -318,6 +318,16 @@ TEST_P(SystemProfilePages, ALockedProfileIsReadOnlyWithItsMarkersHidden) {
         EXPECT_FALSE(page->GetDlgItem(marker)->IsWindowVisible()) << marker;
 }
 
+TEST_P(SystemProfilePages, AMailboxPasswordIsKeptButNeverShown) {
+    using P = CProfMBTabPageGeneral;
+    Insert("EDIPSRQ", "REQID, LOGLOCK, NETPASS", "'BOX1', '', 'PASSWORD9'");
+    P* page = Open<P>(101, {"BOX1"});
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    EXPECT_EQ(page->GetDlgItemText(P::kPasswordEdit), "PASSWORD9");
+    EXPECT_TRUE(page->GetDlgItem(P::kPasswordEdit)->GetStyle() & ES_PASSWORD);
+    Screenshot("profile_135_password");
+}
+
 TEST_P(SystemProfilePages, F1OnAMailboxsCommentsPageOpensItsTopic) {
     Insert("EDIPSRQ", "REQID, LOGLOCK", "'BOX1', ''");
     ASSERT_NE(Open<CProfMBTabPageGeneral>(101, {"BOX1"}), nullptr) << m_messages->AllTexts();

@@ -38,6 +38,8 @@ TEST(DtdTextRows, LinesSplitInto255ByteRowsContinuedOnAllButTheLast) {
         {std::string(254, 'a') + "\n", {{255, false}}},
         {std::string(255, 'a') + "\n", {{255, true}, {1, false}}},
         {"", {}},
+        // blanks at the cut start the next row
+        {std::string(253, 'a') + "  b\n", {{253, true}, {4, false}}},
         {"<!ELEMENT a EMPTY>", {{18, false}}},
         // A two-byte letter on bytes 255 and 256 moves whole into the next row.
         {std::string(254, 'a') + "\xC3\xA9" + "b\n", {{254, true}, {4, false}}},

@@ -33,6 +33,7 @@
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/standards/StandardsAppSteps.h"
 #include "tests/support/StandardsFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/schema/DatabaseSetup.h"
@@ -47,7 +48,6 @@
 
 namespace {
 
-constexpr const char* kSystem = "SYS1";
 // Tabs of the list windows, by index.
 constexpr int kDictionariesTab = 0;
 constexpr int kCodeListsTab = 4;
@@ -57,58 +57,7 @@ constexpr int kReverseTablesTab = 5;
 constexpr int kXmlDictionariesTab = 0;
 constexpr int kDtdsTab = 1;
 constexpr UINT kOpenImportFile = 32803;
-using TextRows = std::vector<std::vector<std::string>>;
-
-TextRows StoredRows(const std::string& sql) {
-    CDatabase db;
-    db.OpenEx(std::string("DSN=") + kSystem);
-    TextRows rows = QueryRows(db, sql);
-    db.Close();
-    return rows;
-}
-
-CView* ActiveView(CEDIApp& app) {
-    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
-    return child != nullptr ? child->GetActiveView() : nullptr;
-}
-
-// The list window of the document on the tab; nullptr when it does not open.
-CEDIListTabView* OpenList(RunningApp<CEDIApp>& app, const char* document, int tab) {
-    if (!app.OpenListWindowForObject(kSystem, document))
-        return nullptr;
-    ui::ProcessPendingEvents();
-    auto* view = dynamic_cast<CEDIListTabView*>(ActiveView(app));
-    if (view == nullptr || !view->SelectPage(tab))
-        return nullptr;
-    ui::ProcessPendingEvents();
-    return view;
-}
-
-// Runs the list's action (on the row whose first column holds the key, when one is given) and answers the
-// editor that opens; nullptr when none does.
-CEDIEditTabView* RunListAction(RunningApp<CEDIApp>& app, CEDIListTabView& list, int tab, int action,
-                               const std::string& key = {}) {
-    if (!key.empty()) {
-        list.ResetCurrentList();
-        ui::ProcessPendingEvents();
-        CQuery& query = *list.GetDocument()->GetSection()->GetQuery();
-        int found = -1;
-        for (int row = 0; row < query.GetRowCount(); ++row)
-            if (query.GetCellText(row, 0) == key)
-                found = row;
-        if (found < 0)
-            return nullptr;
-        list.GetListPage(tab)->GetGrid().SelectRows(found + 1, found + 1, TRUE);
-    }
-    list.RunAction(action);
-    ui::ProcessPendingEvents();
-    return dynamic_cast<CEDIEditTabView*>(ActiveView(app));
-}
-
-void CloseEditor(CEDIEditTabView& editor) {
-    editor.GetParentFrame()->SendMessage(WM_CLOSE);
-    ui::ProcessPendingEvents();
-}
+using namespace stdapp;
 
 // The user picks the length (from 1) in the combo box.
 void ChooseLength(CWnd& page, int comboId, int length) {
@@ -123,13 +72,6 @@ std::vector<std::string> Lengths(CEDIEditTabView& editor) {
     const CEDIObRow* row = editor.GetDocument()->GetObject()->GetCurrentRow();
     return {CtlFieldText(row, stdkind::kFirstLengthField), CtlFieldText(row, stdkind::kSecondLengthField),
             CtlFieldText(row, stdkind::kKeyLengthField), CtlFieldText(row, stdkind::kRecordLengthField)};
-}
-
-bool Enabled(CWnd& page, int id) {
-    return page.GetDlgItem(id) != nullptr && page.GetDlgItem(id)->IsWindowEnabled();
-}
-bool Visible(CWnd& page, int id) {
-    return page.GetDlgItem(id) != nullptr && page.GetDlgItem(id)->IsWindowVisible();
 }
 
 class StandardsPagesAppTest : public ::testing::Test {
@@ -156,7 +98,7 @@ TEST_F(StandardsPagesAppTest, ANewCodeListIsTypedSavedAndReopenedWithItsValues) 
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         CEDIListTabView* list = OpenList(app, "EDI Standards", kCodeListsTab);
         ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        ASSERT_EQ(RunListAction(app, *list, kCodeListsTab, CEDIObManager::actionOpen, "SYSLIST"), nullptr);
+        ASSERT_EQ(RunListAction(app, *list, kCodeListsTab, CEDIObManager::actionOpen, {"SYSLIST"}), nullptr);
         CEDIEditTabView* editor = RunListAction(app, *list, kCodeListsTab, CEDIObManager::actionNew);
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         ASSERT_EQ(editor->GetPageCount(), 2);
@@ -218,7 +160,7 @@ TEST_F(StandardsPagesAppTest, ANewCodeListIsTypedSavedAndReopenedWithItsValues) 
         EXPECT_FALSE(Visible(*page, P::kNameMarker));
         CloseEditor(*editor);
 
-        editor = RunListAction(app, *list, kCodeListsTab, CEDIObManager::actionOpen, "NEWLIST");
+        editor = RunListAction(app, *list, kCodeListsTab, CEDIObManager::actionOpen, {"NEWLIST"});
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         page = dynamic_cast<CCodeListTabPage*>(editor->GetPage(0));
         ASSERT_NE(page, nullptr);
@@ -240,7 +182,7 @@ TEST_F(StandardsPagesAppTest, AForwardTableShowsBothFieldsLengths) {
         CEDIListTabView* list = OpenList(app, "Mapping", kForwardTablesTab);
         ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
         CEDIEditTabView* editor =
-            RunListAction(app, *list, kForwardTablesTab, CEDIObManager::actionOpen, "FWD1");
+            RunListAction(app, *list, kForwardTablesTab, CEDIObManager::actionOpen, {"FWD1"});
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         auto* page = dynamic_cast<CForwardXLationTabPage*>(editor->GetPage(0));
         ASSERT_NE(page, nullptr);
@@ -326,7 +268,7 @@ TEST_F(StandardsPagesAppTest, ListOfOpensOnlyTheStoredDictionarysMembers) {
         EXPECT_FALSE(Enabled(*page, P::kNameEdit));
         CloseEditor(*editor);
 
-        editor = RunListAction(app, *list, kDictionariesTab, CEDIObManager::actionOpen, "D1");
+        editor = RunListAction(app, *list, kDictionariesTab, CEDIObManager::actionOpen, {"D1"});
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         page = dynamic_cast<P*>(editor->GetPage(0));
         ASSERT_NE(page, nullptr);
@@ -412,7 +354,7 @@ TEST_F(StandardsPagesAppTest, AnImportedDtdOpensFromTheListAndItsViewShowsTheFil
                   (TextRows{{"XD", "ORDER", "order"}}));
         EXPECT_EQ(StoredRows("SELECT COUNT(*) FROM EDIDTD WHERE NAME = 'ORDER'"), (TextRows{{"6"}}));
 
-        CEDIEditTabView* editor = RunListAction(app, *list, kDtdsTab, CEDIObManager::actionOpen, "XD");
+        CEDIEditTabView* editor = RunListAction(app, *list, kDtdsTab, CEDIObManager::actionOpen, {"XD"});
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         ASSERT_EQ(editor->GetPageCount(), 3);
         using G = CXMLDTDTabPageGeneral;

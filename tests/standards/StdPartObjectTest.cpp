@@ -1,15 +1,21 @@
-// Segments and data elements: deleting one from a list or replacing it on import removes its member and
-// note rows and nothing of its neighbours, renaming one moves them to the new id; the notes list of one shows
-// only its own notes, whatever its id holds.
+// Segments, data elements and transactions: deleting one from a list or replacing it on import removes its
+// member and note rows and nothing of its neighbours, renaming one moves them to the new id; the notes list
+// of one shows only its own notes, whatever its id holds. A renamed transaction is followed by the map rows
+// naming it; its export takes the ticked kinds and its dictionary's definitions along.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/ObjectFactory.h"
 #include "core/TypedValue.h"
+#include "exchange/exportoptions/StdExportOptionsDlg.h"
 #include "objmgr/Query.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DialogScripts.h"
+#include "resources/dialogs/ClientDialogs.h"
 #include "standards/StandardsKinds.h"
 #include "standards/StdElemObject.h"
 #include "standards/StdSegmObject.h"
+#include "standards/StdTranObject.h"
 #include "tests/objmgr/QueryDbFixture.h"
 #include "tests/standards/StandardsDbFixture.h"
 #include "tools/schema/DatabaseSetup.h"
@@ -20,24 +26,6 @@
 
 namespace {
 
-struct PartCase {
-    int kind;
-    const char* header;
-    const char* idColumn;
-    const char* members;
-    const char* notes;
-};
-
-constexpr PartCase kParts[] = {
-    {stdkind::kSegment, "EDISTDSGH", "SEGID", "EDISTDSGD", "EDISTDSGN"},
-    {stdkind::kCompositeElement, "EDISTDDEH", "DEID", "EDISTDDED", "EDISTDCDN"},
-};
-
-// The first part of the kind in the fixture's small standard, and its neighbour.
-std::string First(int kind) {
-    return kind == stdkind::kSegment ? "S001" : "C001";
-}
-
 // The new id the rename dialog answers with, as a user typing it would.
 std::string g_newId;
 
@@ -46,6 +34,32 @@ public:
     int AskRenameName(CEDIObRow* row) override {
         return row->SetValue(1, tcText, &g_newId, TRUE, TRUE) ? IDOK : IDABORT;
     }
+};
+
+template <class Part> CEDIObject* CreateRenamed() {
+    return new Renamed<Part>;
+}
+
+struct PartCase {
+    int kind;
+    const char* header;
+    const char* idColumn;
+    const char* members;
+    const char* notes;
+    const char* parentColumn; // the parent's id in its member and note rows
+    int notesKind;
+    const char* first; // the first of the kind in the fixture's small standard, beside a neighbour
+    EDIObjectCreator renamed;
+    void (*restore)();
+};
+
+constexpr PartCase kParts[] = {
+    {stdkind::kSegment, "EDISTDSGH", "SEGID", "EDISTDSGD", "EDISTDSGN", "SEGID", stdkind::kSegmentNotes,
+     "S001", CreateRenamed<CStdSegmObject>, RegisterObjectClass<CStdSegmObject>},
+    {stdkind::kCompositeElement, "EDISTDDEH", "DEID", "EDISTDDED", "EDISTDCDN", "COMPID",
+     stdkind::kCompositeNotes, "C001", CreateRenamed<CStdElemObject>, RegisterObjectClass<CStdElemObject>},
+    {stdkind::kTransaction, "EDISTDTXH", "TRNID", "EDISTDTXD", "EDISTDTXN", "TRNID",
+     stdkind::kTransactionNotes, "T001", CreateRenamed<CStdTranObject>, RegisterObjectClass<CStdTranObject>},
 };
 
 class StdPartObjectTest : public StandardsDbTest {
@@ -72,7 +86,7 @@ protected:
 
     // Rows of the member and notes tables per parent id, the parent's own column named by the table.
     TextRows Dependents(const PartCase& part) {
-        const std::string parent = part.kind == stdkind::kSegment ? "SEGID" : "COMPID";
+        const std::string parent = part.parentColumn;
         TextRows rows;
         for (const char* table : {part.members, part.notes})
             for (auto& row :
@@ -90,7 +104,7 @@ protected:
 TEST_P(StdPartObjectTest, DeletingFromAListTakesMembersAndNotesAlongAndNothingElse) {
     for (const PartCase& part : kParts) {
         SCOPED_TRACE(part.header);
-        const std::string id = First(part.kind);
+        const std::string id = part.first;
         const TextRows before = Dependents(part);
         ASSERT_FALSE(Without(before, id) == before) << "the fixture gives the part members and notes";
         auto manager = Part(part.kind, id);
@@ -105,19 +119,13 @@ TEST_P(StdPartObjectTest, DeletingFromAListTakesMembersAndNotesAlongAndNothingEl
 TEST_P(StdPartObjectTest, ARenamedPartTakesItsMembersAndNotesAlong) {
     for (const PartCase& part : kParts) {
         SCOPED_TRACE(part.header);
-        const std::string id = First(part.kind);
+        const std::string id = part.first;
         const TextRows before = Dependents(part);
         g_newId = "NEW1";
-        if (part.kind == stdkind::kSegment)
-            RegisterObjectClass(GetObjectClassName(part.kind),
-                                [] { return static_cast<CEDIObject*>(new Renamed<CStdSegmObject>); });
-        else
-            RegisterObjectClass(GetObjectClassName(part.kind),
-                                [] { return static_cast<CEDIObject*>(new Renamed<CStdElemObject>); });
+        RegisterObjectClass(GetObjectClassName(part.kind), part.renamed);
         auto manager = Part(part.kind, id);
         const int renamed = manager ? manager->GetObject()->Rename() : FALSE;
-        RegisterObjectClass<CStdSegmObject>();
-        RegisterObjectClass<CStdElemObject>();
+        part.restore();
         ASSERT_EQ(renamed, TRUE) << m_messages->AllTexts();
         TextRows expected = Without(before, id);
         for (const auto& row : before)
@@ -134,7 +142,7 @@ TEST_P(StdPartObjectTest, ARenamedPartTakesItsMembersAndNotesAlong) {
 TEST_P(StdPartObjectTest, AReplacingImportDeletesMembersAndNotesButKeepsTheHeader) {
     for (const PartCase& part : kParts) {
         SCOPED_TRACE(part.header);
-        const std::string id = First(part.kind);
+        const std::string id = part.first;
         const TextRows before = Dependents(part);
         auto manager = ReadPart(part.kind, id);
         ASSERT_TRUE(manager);
@@ -173,8 +181,14 @@ TEST_P(StdPartObjectTest, TheNotesListOfAnIdHoldingAQuoteShowsOnlyItsNotes) {
     Execute("INSERT INTO " + Qualified("EDISTDCDN") +
             " (STDID, COMPID, POSNO, NOTETYPE, PARAGRAPHNO, NOTEDESC) VALUES ('D1', 'X'' OR ''1', 1, 'N', 1, "
             "'q')");
+    Execute("INSERT INTO " + Qualified("EDISTDTXH") +
+            " (STDID, TRNID, DESCRIPT) VALUES ('D1', 'X'' OR ''1', 'q')");
+    Execute(
+        "INSERT INTO " + Qualified("EDISTDTXN") +
+        " (STDID, TRNID, TABLENO, POSNO, NOTETYPE, PARAGRAPHNO, NOTEDESC) VALUES ('D1', 'X'' OR ''1', 1, 1, "
+        "'N', 1, 'q')");
     for (const PartCase& part : kParts) {
-        for (const std::string& parent : {id, First(part.kind)}) {
+        for (const std::string& parent : {id, std::string(part.first)}) {
             SCOPED_TRACE(std::string(part.header) + " " + parent);
             auto manager = ReadPart(part.kind, parent);
             ASSERT_TRUE(manager) << m_messages->AllTexts();
@@ -182,8 +196,7 @@ TEST_P(StdPartObjectTest, TheNotesListOfAnIdHoldingAQuoteShowsOnlyItsNotes) {
             ASSERT_TRUE(manager->GetObject()->GetStandardNotes(lists)) << m_messages->AllTexts();
             ASSERT_EQ(lists.size(), 1u);
             CQuery& query = *lists[0];
-            EXPECT_EQ(query.GetObjectType(),
-                      part.kind == stdkind::kSegment ? stdkind::kSegmentNotes : stdkind::kCompositeNotes);
+            EXPECT_EQ(query.GetObjectType(), part.notesKind);
             ASSERT_TRUE(query.Execute(m_system.get(), nullptr, FALSE)) << m_messages->AllTexts();
             ASSERT_EQ(query.GetRowCount(), 1);
             EXPECT_EQ(query.GetCellText(0, 1), parent);
@@ -197,6 +210,73 @@ TEST_P(StdPartObjectTest, TheNotesListOfAnIdHoldingAQuoteShowsOnlyItsNotes) {
         }
     }
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+}
+
+TEST_P(StdPartObjectTest, ARenamedTransactionIsFollowedByTheMapRowsNamingIt) {
+    for (const char* table : {"EDIMAPSYNTAX", "EDIMAPREF"})
+        for (const char* values : {"('MAP1', 1, 'D1', 'T001')", "('MAP1', 2, 'D1', 'T002')"})
+            Execute("INSERT INTO " + Qualified(table) +
+                    " (MAPID, UNIQUEID, DICTIONARYNAME, DOCNAME) VALUES " + values);
+    g_newId = "T009";
+    RegisterObjectClass(GetObjectClassName(stdkind::kTransaction), CreateRenamed<CStdTranObject>);
+    auto manager = Part(stdkind::kTransaction, "T001");
+    const int renamed = manager ? manager->GetObject()->Rename() : FALSE;
+    RegisterObjectClass<CStdTranObject>();
+    ASSERT_EQ(renamed, TRUE) << m_messages->AllTexts();
+    for (const char* table : {"EDIMAPSYNTAX", "EDIMAPREF"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(Rows("UNIQUEID, DICTIONARYNAME, DOCNAME", table, " ORDER BY UNIQUEID"),
+                  (TextRows{{"1", "D1", "T009"}, {"2", "D1", "T002"}}));
+    }
+    EXPECT_EQ(Rows("TRNID", "EDISTDTXH", " ORDER BY TRNID"), (TextRows{{"T002"}, {"T009"}}));
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+}
+
+TEST_P(StdPartObjectTest, ATransactionsExportTakesTheTickedKindsThenItsDictionarysDefinitions) {
+    InstallClientDialogs();
+    using D = CStdExportOptionsDlg;
+    const std::vector<int> definitions = {300, 301, 303, 302};
+    const auto with = [&](std::vector<int> first) {
+        first.insert(first.end(), definitions.begin(), definitions.end());
+        return first;
+    };
+    const struct {
+        std::vector<int> ticks;
+        int button;
+        BOOL answered;
+        std::vector<int> kinds;
+    } cases[] = {
+        {{}, IDOK, TRUE, definitions},
+        {{D::kCodeLists}, IDOK, TRUE, with({304})},
+        {{D::kEnvelopeStandard}, IDOK, TRUE, with({305})},
+        {{D::kEnvelopeProfile}, IDOK, TRUE, with({116, 112, 113, 114, 115})},
+        {{D::kCodeLists, D::kEnvelopeStandard, D::kEnvelopeProfile},
+         IDOK,
+         TRUE,
+         with({116, 112, 113, 114, 115, 305, 304})},
+        {{D::kCodeLists, D::kEnvelopeStandard, D::kEnvelopeProfile}, IDCANCEL, FALSE, {}},
+    };
+    auto manager = ReadPart(stdkind::kTransaction, "T001");
+    ASSERT_TRUE(manager) << m_messages->AllTexts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.ticks) + (c.button == IDOK ? " OK" : " Cancel"));
+        ScriptedDialogs scripts;
+        scripts.On(D::kTransactionTemplateId, [&](CWnd& open) {
+            for (int id : c.ticks)
+                open.GetDlgItem(id)->SendMessage(BM_CLICK);
+            open.GetDlgItem(c.button)->SendMessage(BM_CLICK);
+        });
+        ExportOptions options;
+        EXPECT_EQ(manager->GetObject()->GetExportOptions(options, nullptr, nullptr), c.answered);
+        std::vector<int> kinds;
+        for (CExportTypeItem* item : options) {
+            EXPECT_EQ(item->include, 1);
+            kinds.push_back(item->objectType);
+            delete item;
+        }
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_TRUE(scripts.unscripted.empty());
+    }
 }
 
 STANDARDS_DB_TEST_SUITE(StdPartObjectTest);

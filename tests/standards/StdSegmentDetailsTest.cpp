@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class StdSegmentDetailsTest : public StandardsDbTest {
@@ -40,14 +42,18 @@ protected:
         StandardsDbTest::TearDown();
     }
 
-    // A detail of dictionary D1 with the segments entered as the transaction layer enters them.
-    BOOL Load(CStdSegmentDetails& detail, std::initializer_list<const char*> segments) {
+    // A detail of dictionary D1 with the segments entered as the transaction layer enters them; the hook
+    // hears the number of each statement as it runs.
+    BOOL Load(CStdSegmentDetails& detail, std::initializer_list<const char*> segments,
+              std::function<void(long)> onStatement = {}) {
         CEDIObRow* header = nullptr;
         m_transaction = NewObject(stdkind::kTransaction, header);
         EXPECT_TRUE(m_transaction) << m_messages->AllTexts();
         m_statements = 0;
-        m_system->GetDatabaseFor(stdkind::kTransaction)->SetStatementObserver([this](const std::string&) {
+        m_system->GetDatabaseFor(stdkind::kTransaction)->SetStatementObserver([this, onStatement](const std::string&) {
             ++m_statements;
+            if (onStatement)
+                onStatement(m_statements);
         });
         EXPECT_TRUE(detail.InitLabels(nullptr, kDictionary, "T001", 0));
         for (const char* id : segments) {
@@ -147,6 +153,24 @@ TEST_P(StdSegmentDetailsTest, ASecondPhaseReadsOnlyWhatWasAddedAndCancelReadsNot
     ASSERT_TRUE(Load(cancelled, {"SA"}));
     EXPECT_FALSE(Segment(cancelled, "SA")->IsLoaded());
     EXPECT_EQ(Segment(cancelled, "SA")->GetChildCount(), 0);
+}
+
+// The user cancels while the element rows of the segments are read: the headers read before stay, no
+// element row is taken, the segments stay unloaded and the element phase never runs.
+TEST_P(StdSegmentDetailsTest, CancelDuringAReadStopsAtTheNextRowAndSkipsTheElementPhase) {
+    constexpr long kMemberStatement = 2;
+    CStdSegmentDetails detail;
+    ASSERT_TRUE(Load(detail, {"SA", "SB"}, [&detail](long statement) {
+        if (statement == kMemberStatement)
+            detail.Cancel();
+    })) << m_messages->AllTexts();
+    EXPECT_EQ(m_statements, kMemberStatement);
+    for (const auto& [id, description] : {std::pair{"SA", "Seg A"}, std::pair{"SB", "Seg B"}}) {
+        CElement* segment = Segment(detail, id);
+        EXPECT_EQ(segment->GetDescription(), description) << id;
+        EXPECT_FALSE(segment->IsLoaded()) << id;
+        EXPECT_EQ(segment->GetChildCount(), 0) << id;
+    }
 }
 
 STANDARDS_DB_TEST_SUITE(StdSegmentDetailsTest);

@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <vector>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
@@ -110,6 +113,42 @@ TEST_F(DtdParserTest, StopRequestEndsTheParseFromInside) {
     auto stop = [&] { return reports_.warned && ++pollsAfterWarning > 0; };
     EXPECT_THROW(ParseDtd(path, {}, stop), XmlParseStopped);
     EXPECT_EQ(1, pollsAfterWarning);
+}
+
+TEST_F(DtdParserTest, StoredTextModeReadsEveryEntityFromTheCallersTexts) {
+    // A file that an entity names by path or URL; its declaration must never reach the grammar.
+    std::string sentinel = Write("sentinel.ent", "<!ELEMENT fromfile EMPTY>\n");
+    std::map<std::string, std::string> texts = {
+        {"ORDER", "<!ENTITY % part SYSTEM \"PART\">\n%part;\n"
+                  "<!ENTITY % web SYSTEM \"http://127.0.0.1:9/x.dtd\">\n%web;\n"
+                  "<!ENTITY % disk SYSTEM \"file://" + sentinel + "\">\n%disk;\n"
+                  "<!ENTITY % bare SYSTEM \"" + sentinel + "\">\n%bare;\n<!ELEMENT a (b)>\n"},
+        {"PART", "<!ELEMENT b EMPTY>\n"}};
+    std::vector<std::string> asked;
+    DtdParserConfig config;
+    config.dtdPath = "ORDER";
+    config.storedText = [&](const std::string& name) -> std::optional<std::string> {
+        asked.push_back(name);
+        auto found = texts.find(name);
+        return found == texts.end() ? std::string() : found->second;
+    };
+    DtdParser parser(config);
+    parser.parser().setErrorHandler(&reports_);
+    parser.Parse("<?xml version=\"1.0\"?>\n<!DOCTYPE a SYSTEM \"whatever.dtd\">\n<a><b/></a>", "wrapper");
+    EXPECT_EQ(0, reports_.fatalErrors);
+    EXPECT_EQ(asked, (std::vector<std::string>{"ORDER", "PART", "http://127.0.0.1:9/x.dtd",
+                                               "file://" + sentinel, sentinel}));
+    auto* grammar = static_cast<xercesc::DTDGrammar*>(parser.validator().getGrammar());
+    ASSERT_NE(grammar, nullptr);
+    EXPECT_NE(grammar->getElemDecl(0, nullptr, u"b", 0), nullptr);
+    EXPECT_EQ(grammar->getElemDecl(0, nullptr, u"fromfile", 0), nullptr);
+
+    // A text that cannot be read ends the parse; the parser never opens the id itself.
+    config.storedText = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    DtdParser unreadable(config);
+    EXPECT_THROW(unreadable.Parse("<?xml version=\"1.0\"?>\n<!DOCTYPE a SYSTEM \"" + sentinel + "\">\n<a/>",
+                                  "wrapper"),
+                 XmlParseRefused);
 }
 
 TEST_F(DtdParserTest, OnlyRegularFilesAreRead) {

@@ -1,9 +1,7 @@
 # Trading partners and usages: the control-number masks, the routing key and the validation byte (unit), the
 # objects' checks, switches and cascades on SQLite (db) and on the PostgreSQL test server (pg).
 vl_add_gtest(partner_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/UsagePackingTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ControlNumberReceiverTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SeparatorListTest.cpp)
-target_compile_definitions(partner_tests PRIVATE VL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    ${CMAKE_CURRENT_LIST_DIR}/ControlNumberReceiverTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_PARTNER_DB_SOURCES

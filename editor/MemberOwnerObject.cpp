@@ -11,23 +11,26 @@ CMemberRows CMemberOwnerObject::Members() {
     return CMemberRows(*this);
 }
 
+CMemberRows CMemberOwnerObject::RenamedRows() {
+    return Members();
+}
+
 BOOL CMemberOwnerObject::DeleteRecord() {
     CEDIObRow* row = GetCurrentRow();
     CMemberRows members = Members();
     const CMemberRows::KeyTexts keys = members.KeysOf(row);
     if (!CEDIObject::DeleteRecord() || !members.CheckNoneHeld(keys))
         return FALSE;
-    return Schedule(row, [keys](CMemberRows& rows) { return rows.DeleteAll(keys); });
+    return Schedule(row, [this, keys] { return Members().DeleteAll(keys); });
 }
 
 BOOL CMemberOwnerObject::RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) {
-    CMemberRows members = Members();
-    const CMemberRows::KeyTexts oldKeys = members.KeysOf(oldRow);
-    const CMemberRows::KeyTexts newKeys = members.KeysOf(newRow);
-    if (!CEDIObject::RenameRecord(oldRow, newRow) || !members.CheckNoneHeld(oldKeys))
+    CMemberRows renamed = RenamedRows();
+    const CMemberRows::KeyTexts oldKeys = renamed.KeysOf(oldRow);
+    const CMemberRows::KeyTexts newKeys = renamed.KeysOf(newRow);
+    if (!CEDIObject::RenameRecord(oldRow, newRow) || !renamed.CheckNoneHeld(oldKeys))
         return FALSE;
-    return Schedule(GetCurrentRow(),
-                    [oldKeys, newKeys](CMemberRows& rows) { return rows.Rekey(oldKeys, newKeys); });
+    return Schedule(GetCurrentRow(), [this, oldKeys, newKeys] { return RenamedRows().Rekey(oldKeys, newKeys); });
 }
 
 BOOL CMemberOwnerObject::RenameNamingRows(CEDIObRow* oldRow, CEDIObRow* newRow,
@@ -42,10 +45,8 @@ BOOL CMemberOwnerObject::RenameNamingRows(CEDIObRow* oldRow, CEDIObRow* newRow,
 
 BOOL CMemberOwnerObject::Schedule(CEDIObRow* row, Statement statement) {
     const CEDILogicalDB* system = GetLogicalDB();
-    if (system != nullptr && system->IsInTransaction()) {
-        CMemberRows members = Members();
-        return statement(members);
-    }
+    if (system != nullptr && system->IsInTransaction())
+        return statement();
     m_pending.emplace_back(row, std::move(statement));
     return TRUE;
 }
@@ -53,9 +54,8 @@ BOOL CMemberOwnerObject::Schedule(CEDIObRow* row, Statement statement) {
 BOOL CMemberOwnerObject::Save(BOOL unlock) {
     // Taken before they run: a failed save rolls back, and the action that repeats it schedules them again.
     const auto pending = std::exchange(m_pending, {});
-    CMemberRows members = Members();
     for (const auto& [row, statement] : pending)
-        if (!statement(members))
+        if (!statement())
             return FALSE;
     return CEDIObject::Save(unlock);
 }

@@ -25,11 +25,14 @@ public:
 protected:
     // The member rows a delete or rename reaches: those of the kind's copied part relations, and any a kind adds.
     virtual CMemberRows Members();
+    // The rows a rename re-keys: the members, and rows of other kinds that only name the owner (a kind adds
+    // them; a delete leaves them).
+    virtual CMemberRows RenamedRows();
     // After the owner's rename: the rows of each relation (in order) that name the owner take the new name.
     BOOL RenameNamingRows(CEDIObRow* oldRow, CEDIObRow* newRow, std::span<const int> relations);
 
 private:
-    using Statement = std::function<BOOL(CMemberRows&)>;
+    using Statement = std::function<BOOL()>;
     // Runs at once inside a transaction already open (an import's), otherwise with the row's save; a row
     // that goes before its save takes its statements along.
     BOOL Schedule(CEDIObRow* row, Statement statement);

@@ -1,6 +1,7 @@
 #include "standards/XMLDTDHeaderObject.h"
 
 #include "core/EDIObRow.h"
+#include "core/ObjectRegistry.h"
 #include "core/TypedValue.h"
 #include "core/WaitCursor.h"
 #include "editor/CtlText.h"
@@ -17,6 +18,19 @@ IMPLEMENT_DYNCREATE(CXMLDTDHeaderObject, CMemberOwnerObject)
 namespace {
 // The window stays responsive during a long file without paying for a pump on every line.
 constexpr auto kPumpInterval = std::chrono::milliseconds(50);
+
+// Maps name a DTD by its dictionary and name: a rule usage in its third and second fields, a syntax row and a
+// map reference in their sixth and seventh.
+constexpr int kRuleUsage = 222;
+constexpr int kMapSyntaxRow = 5504;
+constexpr int kMapReference = 5506;
+constexpr KeyLink kRuleUsageKeys[] = {{dtdkind::kDtdDictField, 2}, {dtdkind::kDtdNameField, 1}};
+constexpr KeyLink kMapRowKeys[] = {{dtdkind::kDtdDictField, 5}, {dtdkind::kDtdNameField, 6}};
+constexpr RelationDesc kMapsNamingTheDtd[] = {
+    {kRuleUsage, RELATION_BROWSE | RELATION_REFERENCE, kRuleUsageKeys},
+    {kMapSyntaxRow, RELATION_PART, kMapRowKeys},
+    {kMapReference, RELATION_PART, kMapRowKeys},
+};
 
 BOOL AddTextRow(CEDIObject& rows, const std::string& dictionary, const std::string& name, LONG seqno,
                 const dtdtext::RowPart& part) {
@@ -82,4 +96,11 @@ BOOL CXMLDTDHeaderObject::DeleteMemberRows(BOOL withSelf, BOOL& keepRow) {
         return TRUE;
     CMemberRows members = Members();
     return members.DeleteAll(members.KeysOf(GetCurrentRow()));
+}
+
+CMemberRows CXMLDTDHeaderObject::RenamedRows() {
+    CMemberRows rows = Members();
+    for (const RelationDesc& relation : kMapsNamingTheDtd)
+        rows.Add(relation);
+    return rows;
 }

@@ -174,12 +174,47 @@ TEST_P(XmlDtdObject, ARenamedDtdTakesItsTextAlong) {
     EXPECT_EQ(Rows("NAME", "EDIDTDHDR", " ORDER BY NAME"), (TextRows{{"ORDER2"}, {"OTHER"}}));
 }
 
+// Maps name a DTD by its dictionary and name: a rename reaches the rule usages, syntax rows and references of
+// the DTD and no others (another DTD, the same name in another dictionary).
+TEST_P(XmlDtdObject, ARenamedDtdIsRenamedInTheMapsThatNameIt) {
+    ASSERT_TRUE(Import("ORDER", "<!ELEMENT order EMPTY>\n"));
+    for (const char* table : {"EDIMAPSYNTAX", "EDIMAPREF"})
+        Execute("INSERT INTO " + Qualified(table) +
+                " (MAPID, UNIQUEID, DICTIONARYNAME, DOCNAME) VALUES ('MAP1', 1, 'XD', 'ORDER'), "
+                "('MAP1', 2, 'XD', 'OTHER'), ('MAP1', 3, 'XN', 'ORDER')");
+    Execute("INSERT INTO " + Qualified("EDIRULE") +
+            " (DICTID, DOCID, MAPID, PROCESS, SENDTPID, RECVTPID) VALUES ('XD', 'ORDER', 'MAP1', 'A', 'P1', "
+            "'P2'), ('XD', 'OTHER', 'MAP2', 'A', 'P1', 'P2'), ('XN', 'ORDER', 'MAP3', 'A', 'P1', 'P2')");
+    TakeMessages();
+    RegisterObjectClass(GetObjectClassName(dtdkind::kDtd),
+                        [] { return static_cast<CEDIObject*>(new RenamedDtd); });
+    g_newName = "ORDER2";
+    CEDIObManager manager;
+    manager.m_bAutoDelete = FALSE;
+    const std::string dictionary = "XD", name = "ORDER";
+    ASSERT_TRUE(manager.Init(m_system.get(), dtdkind::kDtd, nullptr) &&
+                manager.InitSelectionKeys(nullptr, nullptr, FALSE) &&
+                manager.AddSelection({&dictionary, &name}) && manager.LoadFirst(FALSE));
+    ASSERT_TRUE(manager.GetObject()->Rename()) << m_messages->AllTexts();
+    const TextRows renamed{{"1", "XD", "ORDER2"}, {"2", "XD", "OTHER"}, {"3", "XN", "ORDER"}};
+    for (const char* table : {"EDIMAPSYNTAX", "EDIMAPREF"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(Rows("UNIQUEID, DICTIONARYNAME, DOCNAME", table, " ORDER BY UNIQUEID"), renamed);
+    }
+    EXPECT_EQ(Rows("MAPID, DICTID, DOCID", "EDIRULE", " ORDER BY MAPID"),
+              (TextRows{{"MAP1", "XD", "ORDER2"}, {"MAP2", "XD", "OTHER"}, {"MAP3", "XN", "ORDER"}}));
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+}
+
 TEST_P(XmlDtdObject, RenamingTheDictionaryReachesItsDtdsTheirTextAndTheMapRows) {
     ASSERT_TRUE(Import("ORDER", "<!ELEMENT order EMPTY>\n"));
     Execute("INSERT INTO " + Qualified("EDIMAPSYNTAX") +
             " (MAPID, UNIQUEID, DICTIONARYNAME, DOCNAME) VALUES ('MAP1', 1, 'XD', 'ORDER')");
     Execute("INSERT INTO " + Qualified("EDIMAPREF") +
             " (MAPID, UNIQUEID, DICTIONARYNAME, DOCNAME) VALUES ('MAP1', 7, 'XD', 'ORDER')");
+    Execute("INSERT INTO " + Qualified("EDIRULE") +
+            " (DICTID, DOCID, MAPID, PROCESS, SENDTPID, RECVTPID) VALUES ('XD', 'ORDER', 'MAP1', 'A', 'P1', "
+            "'P2')");
     TakeMessages();
     Execute("UPDATE " + Qualified("EDIDTDHDR") + " SET LOGLOCK = 'someone'");
     EXPECT_FALSE(Rename("XD", "XR"));
@@ -193,6 +228,7 @@ TEST_P(XmlDtdObject, RenamingTheDictionaryReachesItsDtdsTheirTextAndTheMapRows) 
     EXPECT_EQ(Rows("DICT, NAME", "EDIDTD"), (TextRows{{"XR", "ORDER"}}));
     EXPECT_EQ(Rows("DICTIONARYNAME", "EDIMAPSYNTAX"), (TextRows{{"XR"}}));
     EXPECT_EQ(Rows("DICTIONARYNAME", "EDIMAPREF"), (TextRows{{"XR"}}));
+    EXPECT_EQ(Rows("DICTID", "EDIRULE"), (TextRows{{"XR"}}));
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
 }
 

@@ -49,7 +49,8 @@ public:
     const CHelpLinks& GetXmlLinks() const { return m_xmlLinks; }
 
     // Imports an opened file as one object (an XML DTD) into the selected system, or into the one the user
-    // chooses when several are installed; the file is closed afterwards.
+    // chooses when several are installed; the file is closed afterwards. While it runs (its load lets the
+    // window repaint) the frame refuses to close and to start another import.
     void ImportFileIntoSystem(CEIFile& file);
 
     CToolBar& GetNavigatorBar() { return m_wndNavigatorBar; }
@@ -58,6 +59,7 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT create) override;
+    void OnClose() override;
     // The link commands open their address; every other command goes the frame's way.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -91,6 +93,7 @@ private:
     CStatic m_wndSystemLabel;
     CComboBox m_wndSystemSelector;
     std::string m_strSystemName;
+    BOOL m_bImporting = FALSE;
     CHelpLinks m_webLinks{kWebLinkKind};
     CHelpLinks m_xmlLinks{kXmlLinkKind};
     WORD m_wRestoreSize = 0;

@@ -15,6 +15,8 @@ constexpr const char* kDtdExtension = "dtd";
 } // namespace
 
 void CMainFrame::OnOpenImportFile() {
+    if (m_bImporting)
+        return;
     auto file = std::make_unique<CEIFile>();
     if (!file->SelectAndOpenImport())
         return;
@@ -30,7 +32,7 @@ void CMainFrame::ImportFileIntoSystem(CEIFile& file) {
     CEDIApp* app = GetEDIApp();
     const CConfigAgent* agent = GetShellDialogHost().agent;
     std::string systemName;
-    if (app == nullptr || agent == nullptr) {
+    if (m_bImporting || app == nullptr || agent == nullptr) {
         file.Close();
         return;
     }
@@ -51,11 +53,20 @@ void CMainFrame::ImportFileIntoSystem(CEIFile& file) {
         return;
     }
     // A DTD file enters the system as one XML DTD object: its dialog names it, its rows hold the text.
+    m_bImporting = TRUE;
     if (CEDILogicalDB* system = app->OpenSystem(systemName)) {
         CEDIObManager manager;
         manager.m_bAutoDelete = FALSE;
         if (manager.Init(system, dtdkind::kDtd, nullptr))
             manager.ImportObjectFile(&file, file.GetPath());
     }
+    m_bImporting = FALSE;
     file.Close();
+}
+
+void CMainFrame::OnClose() {
+    // Closing would destroy the documents and the system under the running import.
+    if (m_bImporting)
+        return;
+    CMDIFrameWnd::OnClose();
 }

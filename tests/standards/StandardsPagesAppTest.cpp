@@ -380,6 +380,43 @@ TEST_F(StandardsPagesAppTest, AnImportedDtdOpensFromTheListAndItsViewShowsTheFil
     EXPECT_EQ(RunProgram(), 0);
 }
 
+// While a DTD loads, the window stays responsive, but the program refuses to close and to start a second
+// import: both, asked for as the load begins, leave the import to finish and the program running.
+TEST_F(StandardsPagesAppTest, ARunningDtdLoadRefusesClosingTheProgramAndASecondImport) {
+    StoredRows("INSERT INTO EDIXMLDICT (DICT, DESCRIPT) VALUES ('XD', 'Orders')");
+    constexpr int kLines = 60000;
+    std::string file;
+    for (int i = 0; i < kLines; ++i)
+        file += "<!-- line " + std::to_string(i) + " -->\n";
+    const std::string path = testenv::MakeTempDir("dtdload") + "/Big.dtd";
+    std::ofstream(path, std::ios::binary) << file;
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        ASSERT_NE(OpenList(app, "XML", kDtdsTab), nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(app.GetMainFrame()->SelectProject(kSystem));
+        ScriptedDialogs scripts;
+        scripts.On(kFileDialogScriptId, [&path](CWnd& open) {
+            auto& dialog = dynamic_cast<CFileDialog&>(open);
+            dialog.SetPathName(path);
+            dialog.EndDialog(IDOK);
+        });
+        scripts.On(CImportXMLDTDDlg::kTemplateId, [&app](CWnd& dialog) {
+            app.GetMainFrame()->PostMessage(WM_CLOSE);
+            app.GetMainFrame()->PostMessage(WM_COMMAND, kOpenImportFile);
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        app.GetMainFrame()->SendMessage(WM_COMMAND, kOpenImportFile);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(scripts.opened, (std::vector<UINT>{kFileDialogScriptId, CImportXMLDTDDlg::kTemplateId}));
+        ASSERT_NE(app.m_pMainWnd, nullptr);
+        EXPECT_TRUE(app.GetMainFrame()->IsWindow());
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{"File import completed successfully."});
+        EXPECT_EQ(StoredRows("SELECT COUNT(*) FROM EDIDTD WHERE NAME = 'BIG'"),
+                  (TextRows{{std::to_string(kLines)}}));
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
 // A new XML dictionary is named on its General page (in capitals, the key marker shown while it is new) and
 // stored; a new DTD's dictionary list then offers every XML dictionary of the system.
 TEST_F(StandardsPagesAppTest, ANewXmlDictionaryIsStoredAndOfferedToANewDtd) {

@@ -1,6 +1,7 @@
-// Loading the tree of a stored DTD of 2,000 declarations (CDTDElementDetail::Load) on SQLite, split into
-// its parts: the text assembled from its rows, the parse with the shared hardened parser, and the build of
-// the tree (the whole load less the other two), against a plain validating parse of the same text.
+// Loading the tree of a stored DTD of 2,000 declarations (CDTDElementDetail::Load) on SQLite and on the
+// PostgreSQL server of the pg tests, split into its parts: the text assembled from its rows, the parse with
+// the shared hardened parser, and the build of the tree (the whole load less the other two), against a plain
+// validating parse of the same text.
 //   bench_dtd_load
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
@@ -87,11 +88,14 @@ double HardenedParse(const std::string& text) {
     return SecondsSince(start);
 }
 
-void Store(CDatabase& db, const std::string& text) {
+void Store(CDatabase& db, const std::string& prefix, const std::string& text) {
     db.BeginTrans();
-    OdbcStatement(db, "INSERT INTO EDIXMLDICT (DICT, DESCRIPT) VALUES ('XD', '')").Execute();
-    OdbcStatement(db, "INSERT INTO EDIDTDHDR (DICT, NAME, ROOTELEM) VALUES ('XD', 'BIGDTD', 'e1')").Execute();
-    OdbcStatement insert(db, "INSERT INTO EDIDTD (NAME, DICT, SEQNO, DATA, CONT) VALUES ('BIGDTD', 'XD', ?, ?, ?)");
+    OdbcStatement(db, "INSERT INTO " + prefix + "EDIXMLDICT (DICT, DESCRIPT) VALUES ('XD', '')").Execute();
+    OdbcStatement(db, "INSERT INTO " + prefix +
+                          "EDIDTDHDR (DICT, NAME, ROOTELEM) VALUES ('XD', 'BIGDTD', 'e1')")
+        .Execute();
+    OdbcStatement insert(db, "INSERT INTO " + prefix +
+                                 "EDIDTD (NAME, DICT, SEQNO, DATA, CONT) VALUES ('BIGDTD', 'XD', ?, ?, ?)");
     long rows = 0;
     for (std::size_t begin = 0; begin < text.size();) {
         const std::size_t end = text.find('\n', begin);
@@ -104,7 +108,7 @@ void Store(CDatabase& db, const std::string& text) {
 }
 
 // Loads the stored DTD kRounds times; the object and its rows go before the system disconnects.
-void Measure(CEDILogicalDB& system, const std::string& text) {
+void Measure(const char* driver, CEDILogicalDB& system, const std::string& text) {
     CEDIObManager manager;
     manager.m_bAutoDelete = FALSE;
     const std::string dictionary = "XD", name = "BIGDTD";
@@ -134,13 +138,26 @@ void Measure(CEDILogicalDB& system, const std::string& text) {
         load += SecondsSince(start);
         elements = detail.GetRootElement() ? detail.GetRootElement()->GetChildCount() : 0;
     }
-    std::printf("SQLite, DTD of %d declarations (%zu bytes), mean of %d rounds%s\n", kDeclarations, text.size(),
-                kRounds, ok && elements == 1 ? "" : " (FAILED)");
+    std::printf("%s, DTD of %d declarations (%zu bytes), mean of %d rounds%s\n", driver, kDeclarations,
+                text.size(), kRounds, ok && elements == 1 ? "" : " (FAILED)");
     std::printf("  Load: %.4f s = text assembly %.4f s + parse %.4f s + build %.4f s\n", load / kRounds,
                 assembly / kRounds, parse / kRounds, (load - assembly - parse) / kRounds);
     std::printf("  plain validating parse of the same text: %.4f s\n", plain / kRounds);
     std::printf("  ratio Load / plain parse: %.2f; hardened parse / plain parse: %.2f\n", load / plain,
                 parse / plain);
+}
+
+void Run(const char* driver, const BenchTarget& target, const std::string& text) {
+    CDatabase db;
+    db.OpenEx(target.connect);
+    Store(db, target.qualifier.empty() ? "" : target.qualifier + ".", text);
+    CEDILogicalDB system;
+    if (!system.SetDefinition(target.dataSource, target.dataSource, str::Lower(target.qualifier))) {
+        std::fprintf(stderr, "%s: the system cannot be opened\n", driver);
+        return;
+    }
+    Measure(driver, system, text);
+    system.Disconnect();
 }
 
 } // namespace
@@ -153,16 +170,7 @@ int main() {
     InitializeXmlPlatform();
     CancelEveryBox boxes;
     const std::string text = DtdText();
-    const BenchTarget target = SqliteTarget(bench.Path(), "DTDLOAD");
-    CDatabase db;
-    db.OpenEx(target.connect);
-    Store(db, text);
-    CEDILogicalDB system;
-    if (!system.SetDefinition(target.dataSource, target.dataSource, str::Lower(target.qualifier))) {
-        std::fprintf(stderr, "the system cannot be opened\n");
-        return 1;
-    }
-    Measure(system, text);
-    system.Disconnect();
+    Run("SQLite", SqliteTarget(bench.Path(), "DTDLOAD"), text);
+    RunOnPostgres(bench.Path(), "PGDTDLOAD", [&](const BenchTarget& target) { Run("PostgreSQL", target, text); });
     return 0;
 }

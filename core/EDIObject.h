@@ -246,6 +246,8 @@ public:
     int GetAction() const { return m_nOperation; }
     void SetOperation(int operation) { m_nOperation = operation; }
     CEDIObRow* GetCurrentRow() const { return m_pCurrentRow; }
+    // The current row, or else the stored row read into `loaded` (nullptr when it cannot be read).
+    CEDIObRow* CurrentOrStoredRow(std::unique_ptr<CEDIObRow>& loaded);
     void SetCurrentRow(CEDIObRow* row) { m_pCurrentRow = row; }
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     CEDIObRow* GetRow(int index) const { return m_rows[index]; }

@@ -23,6 +23,13 @@ BOOL IsReplaceAnswer(int answer) {
 
 // ---- rows ----
 
+CEDIObRow* CEDIObject::CurrentOrStoredRow(std::unique_ptr<CEDIObRow>& loaded) {
+    if (m_pCurrentRow != nullptr)
+        return m_pCurrentRow;
+    loaded.reset(NewRow());
+    return loaded && LoadRow(loaded.get()) ? loaded.get() : nullptr;
+}
+
 CEDIObRow* CEDIObject::NewRow() {
     for (;;) {
         CEDIObRow* row = nullptr;

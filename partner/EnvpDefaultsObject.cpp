@@ -37,14 +37,10 @@ const char* EnvelopeLetter(int kind) {
 } // namespace
 
 BOOL CEnvpDefaultsObject::GetUsages(std::vector<std::unique_ptr<CQuery>>& queries) {
-    CEDIObRow* row = GetCurrentRow();
     std::unique_ptr<CEDIObRow> loaded;
-    if (row == nullptr) {
-        loaded.reset(NewRow());
-        if (!loaded || !LoadRow(loaded.get()))
-            return FALSE;
-        row = loaded.get();
-    }
+    CEDIObRow* row = CurrentOrStoredRow(loaded);
+    if (row == nullptr)
+        return FALSE;
     const std::string name = CtlFieldText(row, kNameField);
 
     auto send = std::make_unique<CQuery>(kSendUsageKind);

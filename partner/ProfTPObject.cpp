@@ -74,14 +74,10 @@ BOOL CProfTPObject::CanShowUsages() {
 }
 
 BOOL CProfTPObject::GetUsages(std::vector<std::unique_ptr<CQuery>>& queries) {
-    CEDIObRow* row = GetCurrentRow();
     std::unique_ptr<CEDIObRow> loaded;
-    if (row == nullptr) {
-        loaded.reset(NewRow());
-        if (!loaded || !LoadRow(loaded.get()))
-            return FALSE;
-        row = loaded.get();
-    }
+    CEDIObRow* row = CurrentOrStoredRow(loaded);
+    if (row == nullptr)
+        return FALSE;
     const std::string nickname = CtlFieldText(row, kNicknameField);
     const LONG partnerType = UsageFieldNumber(row, kPartnerTypeField);
     const UsageListChoice choice = ChooseUsageLists(partnerType);

@@ -11,11 +11,9 @@
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "tests/core/SchemaProbe.h"
+#include "tests/shell/FreshSystem.h"
 #include "tests/support/DataFormatFixture.h"
-#include "tools/schema/DatabaseSetup.h"
-#include "tools/schema/OdbcIniRegistry.h"
 
-#include <filesystem>
 
 namespace dfapp {
 
@@ -28,11 +26,8 @@ TextRows StoredRows(const std::string& sql) {
 }
 
 void SampleSystemAppTest::SetUp() {
-    std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
-    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {kSystem, "", DatabaseSetup::LoginName()},
-                                UserOdbcIniPath());
-    CDatabase db;
-    db.OpenEx(std::string("DSN=") + kSystem);
+    const auto system = FreshSqliteSystem(kSystem);
+    CDatabase& db = *system;
     DataFormatFixture fixture(db, "");
     fixture.WriteSample();
     AddRows(fixture, db);

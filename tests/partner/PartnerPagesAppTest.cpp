@@ -27,15 +27,13 @@
 #include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/PartnerFixture.h"
 #include "tests/support/TestEnvironment.h"
-#include "tools/schema/DatabaseSetup.h"
-#include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -73,11 +71,8 @@ bool Checked(CWnd& page, int id) {
 class PartnerPagesAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
-        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {kSystem, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
-        CDatabase db;
-        db.OpenEx(std::string("DSN=") + kSystem);
+        const auto system = FreshSqliteSystem(kSystem);
+        CDatabase& db = *system;
         PartnerFixture writer(db, "", false);
         writer.WriteSized(PartnerFixture::kTestSize);
         db.ExecuteSQL(

@@ -18,14 +18,12 @@
 #include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/TestEnvironment.h"
-#include "tools/schema/DatabaseSetup.h"
-#include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,11 +66,8 @@ std::vector<std::string> Entries(CWnd& page, int id) {
 class SystemProfilesAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
-        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {kSystem, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
-        CDatabase db;
-        db.OpenEx(std::string("DSN=") + kSystem);
+        const auto system = FreshSqliteSystem(kSystem);
+        CDatabase& db = *system;
         db.ExecuteSQL("INSERT INTO EDIPSNP (NETID, LOGLOCK) VALUES ('NETOLD', '')");
         db.Close();
     }

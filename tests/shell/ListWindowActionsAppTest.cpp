@@ -20,16 +20,14 @@
 #include "shell/MainFrame.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/FillTurnsPerRow.h"
-#include "tools/schema/DatabaseSetup.h"
-#include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,11 +74,8 @@ std::vector<std::string> StoredMailboxes() {
 class ListWindowActionsAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
-        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {kSystem, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
-        CDatabase db;
-        db.OpenEx(std::string("DSN=") + kSystem);
+        const auto system = FreshSqliteSystem(kSystem);
+        CDatabase& db = *system;
         for (int i = 1; i <= kMailboxes; ++i)
             db.ExecuteSQL("INSERT INTO EDIPSRQ (REQID, DESCRIPT, LOGLOCK) VALUES ('" + MailboxId(i) +
                           "', 'Mailbox', '')");

@@ -2,19 +2,13 @@
 // mailboxes, so list and tree windows of the system have rows to show.
 #pragma once
 
-#include "platform/odbc/Database.h"
-#include "tools/schema/DatabaseSetup.h"
-#include "tools/schema/OdbcIniRegistry.h"
+#include "tests/shell/FreshSystem.h"
 
 #include <initializer_list>
 #include <string>
 
 inline void CreateSystemWithMailboxes(const std::string& system, std::initializer_list<const char*> ids) {
-    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {system, "", DatabaseSetup::LoginName()},
-                                UserOdbcIniPath());
-    CDatabase db;
-    db.OpenEx("DSN=" + system);
+    const auto db = CreateSqliteSystem(system);
     for (const char* id : ids)
-        db.ExecuteSQL(std::string("INSERT INTO EDIPSRQ (REQID, DESCRIPT) VALUES ('") + id + "', 'Mailbox')");
-    db.Close();
+        db->ExecuteSQL(std::string("INSERT INTO EDIPSRQ (REQID, DESCRIPT) VALUES ('") + id + "', 'Mailbox')");
 }

@@ -23,9 +23,8 @@
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/DialogMoves.h"
+#include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
-#include "tools/schema/DatabaseSetup.h"
-#include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -94,11 +93,8 @@ DialogScript Answer(const std::string& value) {
 class ReportListAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
-        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {kSystem, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
-        CDatabase db;
-        db.OpenEx(std::string("DSN=") + kSystem);
+        const auto system = FreshSqliteSystem(kSystem);
+        CDatabase& db = *system;
         for (int i = 1; i <= kMailboxes; ++i)
             db.ExecuteSQL("INSERT INTO EDIPSRQ (REQID, DESCRIPT, LOGLOCK) VALUES ('" + MailboxId(i) +
                           "', 'Box', '')");

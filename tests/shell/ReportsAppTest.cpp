@@ -1,8 +1,6 @@
 // Printing in the program on the embedded default, with the printer setup scripted to a PDF file: the
 // detail print of objects selected in a list window (one file per object, each with its own labels and
 // key), their print preview in a window of its own, and the print of a list tab's selected rows.
-#include "shell/EDIListTabPage.h"
-#include "shell/EDIListTabView.h"
 #include "editor/TabView.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
@@ -17,12 +15,13 @@
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
-#include "tools/schema/DatabaseSetup.h"
-#include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -102,11 +101,8 @@ DialogScript PrintToPdf(const std::filesystem::path& pdf, bool selection = false
 class ReportsAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
-        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {kSystem, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
-        CDatabase db;
-        db.OpenEx(std::string("DSN=") + kSystem);
+        const auto system = FreshSqliteSystem(kSystem);
+        CDatabase& db = *system;
         for (int i = 1; i <= kMailboxes; ++i)
             db.ExecuteSQL("INSERT INTO EDIPSRQ (REQID, DESCRIPT, NETID, NETPASS, LOGLOCK) VALUES ('" +
                           MailboxId(i) + "', 'Mailbox number " + std::to_string(i) + "', 'NET" +

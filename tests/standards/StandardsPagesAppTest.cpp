@@ -6,8 +6,6 @@
 #include "editor/CtlTabCtrl.h"
 #include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
-#include "shell/EDIListTabPage.h"
-#include "shell/EDIListTabView.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
 #include "platform/grid/GridTestDriver.h"
@@ -20,6 +18,8 @@
 #include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
@@ -32,16 +32,14 @@
 #include "standards/XMLDictTabPageGeneral.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/standards/StandardsAppSteps.h"
 #include "tests/support/StandardsFixture.h"
 #include "tests/support/TestEnvironment.h"
-#include "tools/schema/DatabaseSetup.h"
-#include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -77,11 +75,8 @@ std::vector<std::string> Lengths(CEDIEditTabView& editor) {
 class StandardsPagesAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
-        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {kSystem, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
-        CDatabase db;
-        db.OpenEx(std::string("DSN=") + kSystem);
+        const auto system = FreshSqliteSystem(kSystem);
+        CDatabase& db = *system;
         StandardsFixture writer(db, "");
         writer.WriteDictionary("D1", StandardsFixture::kSmall);
         writer.WriteDictionary("D2", StandardsFixture::kSmall);

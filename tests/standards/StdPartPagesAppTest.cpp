@@ -17,16 +17,14 @@
 #include "standards/StdPartDetailTabPage.h"
 #include "standards/StdSegmTabPageGeneral.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/FreshSystem.h"
 #include "tests/standards/StandardsAppSteps.h"
 #include "tests/support/StandardsFixture.h"
 #include "tests/support/TestEnvironment.h"
-#include "tools/schema/DatabaseSetup.h"
-#include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -71,11 +69,8 @@ Strings BoxesSince(RunningApp<CEDIApp>& app, std::size_t& seen) {
 class StdPartPagesAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
-        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {kSystem, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
-        CDatabase db;
-        db.OpenEx(std::string("DSN=") + kSystem);
+        const auto system = FreshSqliteSystem(kSystem);
+        CDatabase& db = *system;
         StandardsFixture writer(db, "");
         writer.WriteDictionary("D1", StandardsFixture::kSmall);
         writer.WriteDictionary("X", StandardsFixture::kSmall);

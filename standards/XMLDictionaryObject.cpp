@@ -1,6 +1,5 @@
 #include "standards/XMLDictionaryObject.h"
 
-#include "core/EDIObRow.h"
 #include "core/ObjectRegistry.h"
 #include "standards/XmlDtdKinds.h"
 
@@ -22,12 +21,5 @@ CMemberRows CXMLDictionaryObject::Members() {
 }
 
 BOOL CXMLDictionaryObject::RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) {
-    if (!CMemberOwnerObject::RenameRecord(oldRow, newRow))
-        return FALSE;
-    for (int relation : kNamingRelations) {
-        CEDIObject* rows = GetCurrentRow()->OpenChild(relation, opRename, FALSE, nullptr, nullptr, TRUE);
-        if (rows == nullptr || !rows->RenameAllRows(oldRow, newRow))
-            return FALSE;
-    }
-    return TRUE;
+    return CMemberOwnerObject::RenameRecord(oldRow, newRow) && RenameNamingRows(oldRow, newRow, kNamingRelations);
 }

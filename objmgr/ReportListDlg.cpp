@@ -1,12 +1,11 @@
 #include "objmgr/ReportListDlg.h"
 
 #include "core/EDIObSet.h"
-#include "core/TypedValueRep.h"
 #include "core/WaitCursor.h"
+#include "objmgr/ListChoice.h"
 #include "objmgr/Report.h"
 #include "objmgr/ReportEditDlg.h"
 #include "objmgr/ReportHost.h"
-#include "platform/base/Archive.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/WindowMessages.h"
@@ -20,9 +19,6 @@ constexpr const char* kModule = "Rptlist";
 constexpr UINT kReadOnly = 13051;
 constexpr UINT kListWindowFailed = 13052;
 constexpr int kAbortedDialog = 3;
-// TListDoc: a tab's caption and the object type of its query.
-constexpr int kTabCaptionColumn = 2;
-constexpr int kTabQueryTypeColumn = 3;
 constexpr const char* kFunctionalAreas[] = {"Setup",   "Trading Partner",   "EDI Standards", "Data Formats",
                                             "Mapping", "Transaction Store", "Message Log"};
 } // namespace
@@ -53,26 +49,7 @@ CReportListDlg::~CReportListDlg() {
 }
 
 void CReportListDlg::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << kStateVersion << m_strArea << m_strType << m_strReportName;
-        return;
-    }
-    std::string area;
-    std::string type;
-    std::string reportName;
-    try {
-        LONG version = 0;
-        ar >> version >> area >> type >> reportName;
-    } catch (...) {
-        // A short or garbled record: the dialog starts on the first entries.
-        m_strArea.clear();
-        m_strType.clear();
-        m_strReportName.clear();
-        return;
-    }
-    m_strArea = std::move(area);
-    m_strType = std::move(type);
-    m_strReportName = std::move(reportName);
+    SerializeListChoice(ar, kStateVersion, m_strArea, m_strType, m_strReportName);
 }
 
 CListBox* CReportListDlg::List(int id) {
@@ -134,18 +111,7 @@ void CReportListDlg::FillTypes(const std::string& type, const std::string& repor
     IReportHost* host = GetReportHost();
     CEDIObSet* set = host != nullptr ? host->OpenListDocSet(m_strArea) : nullptr;
     if (set != nullptr) {
-        try {
-            while (!set->IsEOF() && !set->IsBOF()) {
-                const std::string* caption = set->GetColumnString(kTabCaptionColumn, TRUE, TRUE);
-                const void* queryType = set->GetColumnValue(kTabQueryTypeColumn);
-                if (caption != nullptr && queryType != nullptr)
-                    types->SetItemData(types->AddString(*caption), DWORD_PTR(tv::Long(queryType)));
-                if (!set->MoveNext())
-                    break;
-            }
-        } catch (...) {
-            // A failed move ends the listing with what it holds.
-        }
+        AddListWindowTabs(*types, *set);
         host->CloseRecordset(set);
     }
     const int saved = types->FindStringExact(-1, type);

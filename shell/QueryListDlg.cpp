@@ -1,12 +1,11 @@
 #include "shell/QueryListDlg.h"
 
 #include "core/EDIObSet.h"
-#include "core/TypedValueRep.h"
 #include "core/WaitCursor.h"
 #include "editor/QueryEditSheet.h"
+#include "objmgr/ListChoice.h"
 #include "objmgr/Query.h"
 #include "objmgr/QueryLists.h"
-#include "platform/base/Archive.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/WindowMessages.h"
@@ -25,9 +24,6 @@ namespace {
 constexpr const char* kModule = "Qrylist";
 constexpr UINT kListWindowFailed = 13541;
 constexpr int kAbortedDialog = 3;
-// TListDoc: a tab's caption and the object type of its query.
-constexpr int kTabCaptionColumn = 2;
-constexpr int kTabQueryTypeColumn = 3;
 // The user's own queries and the built-in ones offered in lists.
 constexpr int kListedQueries = queryListEditable | queryListBuiltIn;
 } // namespace
@@ -58,26 +54,7 @@ CQueryListDlg::~CQueryListDlg() {
 }
 
 void CQueryListDlg::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << kStateVersion << m_strArea << m_strType << m_strQueryName;
-        return;
-    }
-    std::string area;
-    std::string type;
-    std::string queryName;
-    try {
-        LONG version = 0;
-        ar >> version >> area >> type >> queryName;
-    } catch (...) {
-        // A short or garbled record: the dialog starts on the first entries.
-        m_strArea.clear();
-        m_strType.clear();
-        m_strQueryName.clear();
-        return;
-    }
-    m_strArea = std::move(area);
-    m_strType = std::move(type);
-    m_strQueryName = std::move(queryName);
+    SerializeListChoice(ar, kStateVersion, m_strArea, m_strType, m_strQueryName);
 }
 
 CListBox* CQueryListDlg::List(int id) {
@@ -147,18 +124,7 @@ void CQueryListDlg::FillTypes(const std::string& type, const std::string& queryN
     CConfigAgent* agent = GetShellDialogHost().agent;
     CEDIObSet* set = agent != nullptr ? agent->OpenListDocSet(m_strArea) : nullptr;
     if (set != nullptr) {
-        try {
-            while (!set->IsEOF() && !set->IsBOF()) {
-                const std::string* caption = set->GetColumnString(kTabCaptionColumn, TRUE, TRUE);
-                const void* queryType = set->GetColumnValue(kTabQueryTypeColumn);
-                if (caption != nullptr && queryType != nullptr)
-                    types->SetItemData(types->AddString(*caption), DWORD_PTR(tv::Long(queryType)));
-                if (!set->MoveNext())
-                    break;
-            }
-        } catch (...) {
-            // A failed move ends the listing with what it holds.
-        }
+        AddListWindowTabs(*types, *set);
         agent->CloseRecordset(set);
     }
     const int saved = types->FindStringExact(-1, type);

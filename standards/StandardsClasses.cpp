@@ -10,7 +10,9 @@
 #include "standards/StdPartDetailTabPage.h"
 #include "standards/StdSegmObject.h"
 #include "standards/StdSegmTabPageGeneral.h"
+#include "standards/StdTranDetailTabPage.h"
 #include "standards/StdTranObject.h"
+#include "standards/StdTranTabPageGeneral.h"
 #include "standards/TrxHandles.h"
 #include "standards/XLationEntryObjects.h"
 #include "standards/XLationTabPages.h"
@@ -51,5 +53,8 @@ void RegisterStandardsClasses() {
          {RUNTIME_CLASS(CStdSegmTabPageGeneral), RUNTIME_CLASS(CStdSegDetailTabPage),
           RUNTIME_CLASS(CStdElemTabPageGeneral), RUNTIME_CLASS(CStdElemDetailTabPage),
           RUNTIME_CLASS(CStdSegNotesTabPageGen), RUNTIME_CLASS(CStdCDNotesTabPageGen)})
+        CRuntimeClass::Register(page);
+    for (const CRuntimeClass* page :
+         {RUNTIME_CLASS(CStdTranTabPageGeneral), RUNTIME_CLASS(CStdTranDetailTabPage)})
         CRuntimeClass::Register(page);
 }

@@ -85,6 +85,8 @@ const DialogTemplate* const kClientDialogs[] = {
     &kStdElemDetailPageDialog,
     &kStdSegNotesPageDialog,
     &kStdCDNotesPageDialog,
+    &kStdTranPageDialog,
+    &kStdTranDetailPageDialog,
     &kProfTPPageDialog,
     &kContactPageDialog,
     &kTPContactsPageDialog,

@@ -87,6 +87,8 @@ extern const DialogTemplate kStdElemPageDialog;
 extern const DialogTemplate kStdElemDetailPageDialog;
 extern const DialogTemplate kStdSegNotesPageDialog;
 extern const DialogTemplate kStdCDNotesPageDialog;
+extern const DialogTemplate kStdTranPageDialog;
+extern const DialogTemplate kStdTranDetailPageDialog;
 // The import dialog and pages of XML dictionaries and XML DTDs.
 extern const DialogTemplate kImportXMLDTDDialog;
 extern const DialogTemplate kXMLDictPageDialog;

@@ -13,6 +13,7 @@
 #include "standards/StdTranDetailTabPage.h"
 #include "standards/StdTranObject.h"
 #include "standards/StdTranTabPageGeneral.h"
+#include "standards/StdTrxNotesTabPageGen.h"
 #include "standards/TrxHandles.h"
 #include "standards/XLationEntryObjects.h"
 #include "standards/XLationTabPages.h"
@@ -55,6 +56,7 @@ void RegisterStandardsClasses() {
           RUNTIME_CLASS(CStdSegNotesTabPageGen), RUNTIME_CLASS(CStdCDNotesTabPageGen)})
         CRuntimeClass::Register(page);
     for (const CRuntimeClass* page :
-         {RUNTIME_CLASS(CStdTranTabPageGeneral), RUNTIME_CLASS(CStdTranDetailTabPage)})
+         {RUNTIME_CLASS(CStdTranTabPageGeneral), RUNTIME_CLASS(CStdTranDetailTabPage),
+          RUNTIME_CLASS(CStdTrxNotesTabPageGen)})
         CRuntimeClass::Register(page);
 }

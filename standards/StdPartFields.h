@@ -58,6 +58,7 @@ inline constexpr int kTrxNoteTableField = 2;
 inline constexpr int kTrxNotePositionField = 3;
 inline constexpr int kTrxNoteTypeField = 4;
 inline constexpr int kTrxNoteParagraphField = 5;
+inline constexpr int kTrxNoteTextField = 12;
 
 // Relations of a segment (302) and of a data element (303).
 inline constexpr int kMembersRelation = 0;

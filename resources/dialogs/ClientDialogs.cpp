@@ -87,6 +87,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kStdCDNotesPageDialog,
     &kStdTranPageDialog,
     &kStdTranDetailPageDialog,
+    &kStdTrxNotesPageDialog,
     &kProfTPPageDialog,
     &kContactPageDialog,
     &kTPContactsPageDialog,

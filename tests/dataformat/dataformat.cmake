@@ -19,7 +19,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/ADFTreeTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFCreateStandardTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFHeaderDetailsTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/ADFMemberDetTablesTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/ADFMemberDetTablesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFCopybookObjectsTest.cpp)
     vl_add_gtest(dataformat_db_tests LABEL db CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
         LIBS vlschema_lib vltest_dataformat)
     vl_add_gtest(dataformat_pg_tests LABEL pg CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}

@@ -2,7 +2,8 @@
 # objects' checks, cascades and overview rows on SQLite (db) and on the PostgreSQL test server (pg).
 vl_add_gtest(dataformat_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatRegistryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OldADFTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ADFElementsTest.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ADFElementsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ADFCopybookImportTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_DATAFORMAT_DB_SOURCES

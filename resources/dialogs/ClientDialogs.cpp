@@ -93,6 +93,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kADFLoopDetailsPageDialog,
     &kADFRecordDetailsPageDialog,
     &kADFStructDetailsPageDialog,
+    &kADFDictPageDialog,
 };
 } // namespace
 

@@ -103,6 +103,8 @@ extern const DialogTemplate kADFHeaderDetailsPageDialog;
 extern const DialogTemplate kADFLoopDetailsPageDialog;
 extern const DialogTemplate kADFRecordDetailsPageDialog;
 extern const DialogTemplate kADFStructDetailsPageDialog;
+// The General page of a data-format dictionary.
+extern const DialogTemplate kADFDictPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -1,10 +1,12 @@
 #include "standards/StandardsClasses.h"
 
 #include "core/ObjectFactory.h"
+#include "standards/EnvTabPageAttr.h"
 #include "standards/StdDictObject.h"
 #include "standards/StdDictTabPageGeneral.h"
 #include "standards/StdElemObject.h"
 #include "standards/StdElemTabPageGeneral.h"
+#include "standards/StdEnvelopeObject.h"
 #include "standards/StdNoteObject.h"
 #include "standards/StdNotesTabPageGen.h"
 #include "standards/StdPartDetailTabPage.h"
@@ -38,6 +40,7 @@ void RegisterStandardsClasses() {
     RegisterObjectClass<CStdNoteObject>();
     RegisterObjectClass<CStdTranObject>();
     RegisterObjectClass<CStdTrxNoteObject>();
+    RegisterObjectClass<CStdEnvelopeObject>();
     // By name: the editor pages the page registry names.
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CStdDictTabPageGeneral), RUNTIME_CLASS(CCodeListTabPage),
@@ -52,4 +55,5 @@ void RegisterStandardsClasses() {
           RUNTIME_CLASS(CStdElemTabPageGeneral), RUNTIME_CLASS(CStdElemDetailTabPage),
           RUNTIME_CLASS(CStdSegNotesTabPageGen), RUNTIME_CLASS(CStdCDNotesTabPageGen)})
         CRuntimeClass::Register(page);
+    CRuntimeClass::Register(RUNTIME_CLASS(CEnvTabPageAttr));
 }

@@ -1,11 +1,16 @@
 // Envelope standards: an imported envelope standard header gets the attribute row of its type (the
 // delimiters as the server platform codes them), a dictionary header naming it changes nothing; deleting
 // the standard takes its control strings and attribute row along except while importing, and deleting a
-// dictionary header leaves the standard it names; a standard without segments does not compile.
+// dictionary header leaves the standard it names; a standard without segments does not compile; its export
+// asks whether the code lists go along.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/EnvelopeCompilerMaker.h"
+#include "exchange/exportoptions/ExportOptionsDlg.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DialogScripts.h"
+#include "resources/dialogs/ClientDialogs.h"
 #include "standards/EnvelopeAttributeFields.h"
 #include "standards/StandardsKinds.h"
 #include "tests/standards/StandardsDbFixture.h"
@@ -199,6 +204,42 @@ TEST_P(StdEnvelopeObjectTest, AStandardCompilesOnlyWithSegmentsAndAnInstalledCom
         // The program installs no envelope compiler.
         SetEnvelopeCompilerMaker(nullptr);
         EXPECT_EQ(TakeMessages(), c.messages);
+    }
+}
+
+TEST_P(StdEnvelopeObjectTest, AStandardsExportTakesTheCodeListsWhenTicked) {
+    InstallClientDialogs();
+    using D = CExportOptionsDlg;
+    const struct {
+        std::vector<int> ticks;
+        int button;
+        BOOL answered;
+        std::vector<int> kinds;
+    } cases[] = {
+        {{}, IDOK, TRUE, {}},
+        {{D::kCodeLists}, IDOK, TRUE, {304}},
+        {{D::kCodeLists}, IDCANCEL, FALSE, {}},
+    };
+    auto manager = Read(stdkind::kEnvelopeStandard, "X");
+    ASSERT_TRUE(manager) << m_messages->AllTexts();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.ticks) + (c.button == IDOK ? " OK" : " Cancel"));
+        ScriptedDialogs scripts;
+        scripts.On(D::kEnvelopeStandardTemplateId, [&](CWnd& open) {
+            for (int id : c.ticks)
+                open.GetDlgItem(id)->SendMessage(BM_CLICK);
+            open.GetDlgItem(c.button)->SendMessage(BM_CLICK);
+        });
+        ExportOptions options;
+        EXPECT_EQ(manager->GetObject()->GetExportOptions(options, nullptr, nullptr), c.answered);
+        std::vector<int> kinds;
+        for (CExportTypeItem* item : options) {
+            EXPECT_EQ(item->include, 1);
+            kinds.push_back(item->objectType);
+            delete item;
+        }
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_TRUE(scripts.unscripted.empty());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "standards/StandardsClasses.h"
 
 #include "core/ObjectFactory.h"
+#include "standards/DTDElementDetail.h"
 #include "standards/EnvTabPageAttr.h"
 #include "standards/StdDictObject.h"
 #include "standards/StdDictTabPageGeneral.h"
@@ -13,6 +14,7 @@
 #include "standards/StdSegmObject.h"
 #include "standards/StdSegmTabPageGeneral.h"
 #include "standards/StdTranObject.h"
+#include "standards/StdTxDocDetCtl.h"
 #include "standards/TrxHandles.h"
 #include "standards/XLationEntryObjects.h"
 #include "standards/XLationTabPages.h"
@@ -56,4 +58,8 @@ void RegisterStandardsClasses() {
           RUNTIME_CLASS(CStdSegNotesTabPageGen), RUNTIME_CLASS(CStdCDNotesTabPageGen)})
         CRuntimeClass::Register(page);
     CRuntimeClass::Register(RUNTIME_CLASS(CEnvTabPageAttr));
+    // By name: the definition a map side loads for a DTD (type "X") and the tree control its pane shows
+    // a DTD or a standard transaction (type "E") with.
+    for (const CRuntimeClass* definition : {RUNTIME_CLASS(CDTDElementDetail), RUNTIME_CLASS(CStdTxDocDetCtl)})
+        CRuntimeClass::Register(definition);
 }

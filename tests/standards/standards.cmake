@@ -2,7 +2,8 @@
 # computed fields and cascades on SQLite (db) and on the PostgreSQL test server (pg), and their pages in
 # the running program (gui).
 vl_add_gtest(standards_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/XLationLengthsTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DtdTextRowsTest.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/DtdTextRowsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ImportXMLDTDDlgTest.cpp)
 vl_add_gtest(standards_envelope_tests LABEL unit CLIENT SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/EnvelopeDelimiterCodeTest.cpp)
 

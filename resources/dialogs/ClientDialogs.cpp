@@ -61,6 +61,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kExportUsagesDialog,
     &kImportUsagesOptionsDialog,
     &kStdDictPageDialog,
+    &kEnvAttrPageDialog,
     &kCodeListPageDialog,
     &kProfACPageDialog,
     &kProfPEPageDialog,

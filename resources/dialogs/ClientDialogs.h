@@ -66,6 +66,7 @@ extern const DialogTemplate kExportUsagesDialog;
 extern const DialogTemplate kImportUsagesOptionsDialog;
 // The pages of standard dictionaries, code lists and translation tables.
 extern const DialogTemplate kStdDictPageDialog;
+extern const DialogTemplate kEnvAttrPageDialog;
 extern const DialogTemplate kCodeListPageDialog;
 extern const DialogTemplate kProfACPageDialog;
 extern const DialogTemplate kProfPEPageDialog;

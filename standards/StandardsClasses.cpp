@@ -1,10 +1,13 @@
 #include "standards/StandardsClasses.h"
 
 #include "core/ObjectFactory.h"
+#include "standards/DTDElementDetail.h"
+#include "standards/EnvTabPageAttr.h"
 #include "standards/StdDictObject.h"
 #include "standards/StdDictTabPageGeneral.h"
 #include "standards/StdElemObject.h"
 #include "standards/StdElemTabPageGeneral.h"
+#include "standards/StdEnvelopeObject.h"
 #include "standards/StdNoteObject.h"
 #include "standards/StdNotesTabPageGen.h"
 #include "standards/StdPartDetailTabPage.h"
@@ -14,6 +17,7 @@
 #include "standards/StdTranObject.h"
 #include "standards/StdTranTabPageGeneral.h"
 #include "standards/StdTrxNotesTabPageGen.h"
+#include "standards/StdTxDocDetCtl.h"
 #include "standards/TrxHandles.h"
 #include "standards/XLationEntryObjects.h"
 #include "standards/XLationTabPages.h"
@@ -41,6 +45,7 @@ void RegisterStandardsClasses() {
     RegisterObjectClass<CStdNoteObject>();
     RegisterObjectClass<CStdTranObject>();
     RegisterObjectClass<CStdTrxNoteObject>();
+    RegisterObjectClass<CStdEnvelopeObject>();
     // By name: the editor pages the page registry names.
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CStdDictTabPageGeneral), RUNTIME_CLASS(CCodeListTabPage),
@@ -59,4 +64,9 @@ void RegisterStandardsClasses() {
          {RUNTIME_CLASS(CStdTranTabPageGeneral), RUNTIME_CLASS(CStdTranDetailTabPage),
           RUNTIME_CLASS(CStdTrxNotesTabPageGen)})
         CRuntimeClass::Register(page);
+    CRuntimeClass::Register(RUNTIME_CLASS(CEnvTabPageAttr));
+    // By name: the definition a map side loads for a DTD (type "X") and the tree control its pane shows
+    // a DTD or a standard transaction (type "E") with.
+    for (const CRuntimeClass* definition : {RUNTIME_CLASS(CDTDElementDetail), RUNTIME_CLASS(CStdTxDocDetCtl)})
+        CRuntimeClass::Register(definition);
 }

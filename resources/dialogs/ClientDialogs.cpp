@@ -61,6 +61,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kExportUsagesDialog,
     &kImportUsagesOptionsDialog,
     &kStdDictPageDialog,
+    &kEnvAttrPageDialog,
     &kCodeListPageDialog,
     &kProfACPageDialog,
     &kProfPEPageDialog,
@@ -96,6 +97,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kADFLoopDetailsPageDialog,
     &kADFRecordDetailsPageDialog,
     &kADFStructDetailsPageDialog,
+    &kADFDictPageDialog,
 };
 } // namespace
 

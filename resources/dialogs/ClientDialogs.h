@@ -66,6 +66,7 @@ extern const DialogTemplate kExportUsagesDialog;
 extern const DialogTemplate kImportUsagesOptionsDialog;
 // The pages of standard dictionaries, code lists and translation tables.
 extern const DialogTemplate kStdDictPageDialog;
+extern const DialogTemplate kEnvAttrPageDialog;
 extern const DialogTemplate kCodeListPageDialog;
 extern const DialogTemplate kProfACPageDialog;
 extern const DialogTemplate kProfPEPageDialog;
@@ -106,6 +107,8 @@ extern const DialogTemplate kADFHeaderDetailsPageDialog;
 extern const DialogTemplate kADFLoopDetailsPageDialog;
 extern const DialogTemplate kADFRecordDetailsPageDialog;
 extern const DialogTemplate kADFStructDetailsPageDialog;
+// The General page of a data-format dictionary.
+extern const DialogTemplate kADFDictPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

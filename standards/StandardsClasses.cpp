@@ -16,6 +16,7 @@
 #include "standards/StdTranDetailTabPage.h"
 #include "standards/StdTranObject.h"
 #include "standards/StdTranTabPageGeneral.h"
+#include "standards/StdTrxDetails.h"
 #include "standards/StdTrxNotesTabPageGen.h"
 #include "standards/StdTxDocDetCtl.h"
 #include "standards/TrxHandles.h"
@@ -65,8 +66,9 @@ void RegisterStandardsClasses() {
           RUNTIME_CLASS(CStdTrxNotesTabPageGen)})
         CRuntimeClass::Register(page);
     CRuntimeClass::Register(RUNTIME_CLASS(CEnvTabPageAttr));
-    // By name: the definition a map side loads for a DTD (type "X") and the tree control its pane shows
-    // a DTD or a standard transaction (type "E") with.
-    for (const CRuntimeClass* definition : {RUNTIME_CLASS(CDTDElementDetail), RUNTIME_CLASS(CStdTxDocDetCtl)})
+    // By name: the definitions a map side loads for a DTD (type "X") and a standard transaction (type
+    // "E"), and the tree control its pane shows either with.
+    for (const CRuntimeClass* definition :
+         {RUNTIME_CLASS(CDTDElementDetail), RUNTIME_CLASS(CStdTrxDetails), RUNTIME_CLASS(CStdTxDocDetCtl)})
         CRuntimeClass::Register(definition);
 }

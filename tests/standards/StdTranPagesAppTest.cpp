@@ -12,12 +12,14 @@
 #include "standards/StdTrxNotesTabPageGen.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshSystem.h"
+#include "tests/standards/DefinitionPaneWindow.h"
 #include "tests/standards/StandardsAppSteps.h"
 #include "tests/support/StandardsFixture.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,98 @@ TEST_F(StdTranPagesAppTest, ANoteListsTheTransactionsTablesThenThePositionsOfThe
                              "WHERE TRNID = 'T001' AND NOTEDESC = 'Totals note'"),
                   (TextRows{{"2", "20", "N", "1", "Totals note"}}));
         EXPECT_FALSE(Enabled(*page, P::kTableCombo));
+        CloseEditor(*editor);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// "label | text | picture" of the item and of every item below it that is open, depth first: what the user
+// sees, with the label the map editor gives the item's use (none for the root).
+void ShownItems(const CDocDefTreeCtl& tree, HTREEITEM item, Strings& shown) {
+    int image = -1;
+    int selected = -1;
+    EXPECT_TRUE(tree.GetItemImage(item, image, selected));
+    std::string label;
+    std::string name;
+    if (const CElementNode* node = tree.GetNode(item))
+        EXPECT_TRUE(node->GetChild()->GetElementDisplayText(label, name));
+    shown.push_back(label + " | " + tree.GetItemText(item) + " | " + std::to_string(image));
+    if (!tree.IsExpanded(item))
+        return;
+    for (HTREEITEM child = tree.GetChildItem(item); child != nullptr; child = tree.GetNextSiblingItem(child))
+        ShownItems(tree, child, shown);
+}
+
+Strings ShownItems(const CDocDefTreeCtl& tree) {
+    Strings shown;
+    ShownItems(tree, tree.GetRootItem(), shown);
+    return shown;
+}
+
+// A stored transaction in a definition pane, made as a map side makes it for a document of type "E" (the
+// definition and the tree control by their registered names): the transaction, its tables, loops and
+// segments with their labels and the pictures of what each is (a repeating segment, a repeating loop); the
+// user opens a loop and the loop inside it with the keyboard.
+TEST_F(StdTranPagesAppTest, AStoredTransactionShowsInADefinitionPaneAndItsLoopsOpenFromTheKeyboard) {
+    StoredRows("INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('D1', 'PO1', 'Item', ''), "
+               "('D1', 'SLN', 'Subline', '')");
+    StoredRows("INSERT INTO EDISTDTXH (STDID, TRNID, DESCRIPT) VALUES ('D1', 'PO', 'Purchase order')");
+    StoredRows("INSERT INTO EDISTDTXD (STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, "
+               "LOOPID, LOOPREP, UNLIMLOOPREP, LOOPLVL) VALUES "
+               "('D1', 'PO', 1, 10, 'BEG', 'M', 1, 0, '', 0, 0, 0), "
+               "('D1', 'PO', 1, 20, 'N1', 'M', 1, 0, 'N1', 200, 0, 1), "
+               "('D1', 'PO', 1, 30, 'N3', 'O', 2, 0, 'N1', 0, 0, 1), "
+               "('D1', 'PO', 1, 40, 'PO1', 'M', 1, 0, 'PO1', 0, 1, 1), "
+               "('D1', 'PO', 1, 50, 'SLN', 'O', 1, 0, 'SLN', 1, 0, 2), "
+               "('D1', 'PO', 2, 10, 'CTT', 'O', 1, 0, '', 0, 0, 0)");
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIListTabView* list = OpenList(app, "EDI Standards", kTransactionsTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor =
+            RunListAction(app, *list, kTransactionsTab, CEDIObManager::actionOpen, {"D1", "PO"});
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto detail = std::unique_ptr<CDocumentDetail>(
+            dynamic_cast<CDocumentDetail*>(CRuntimeClass::CreateObject("CStdTrxDetails")));
+        ASSERT_NE(detail, nullptr);
+        ASSERT_TRUE(detail->InitLabels(nullptr, "D1", "PO", 1));
+        ASSERT_TRUE(detail->Load(editor->GetDocument()->GetObject()->GetCurrentRow()))
+            << ::testing::PrintToString(app.BoxTexts());
+        DefinitionPaneWindow pane;
+        ASSERT_NO_FATAL_FAILURE(
+            ShowInDefinitionPane(app, *detail, "D1", "PO", "SYS1 - Transaction - D1  PO", pane));
+        CDocDefTreeCtl& tree = *pane.tree;
+        ClickSplashAway();
+        // Pictures: the transaction 23, a table 20, a segment 10 (12 repeating), a loop 15 (17 repeating).
+        EXPECT_EQ(ShownItems(tree), (Strings{" | Source: EDI Standard Transaction\\D1\\PO | 23",
+                                             "T 1 | Table 1 | 20", "T 2 | Table 2 | 20"}));
+        // The user opens the first table, both its loops and the loop inside the second.
+        const HTREEITEM table1 = tree.GetChildItem(tree.GetRootItem());
+        tree.SelectItem(table1);
+        ui::PressKey(tree, '+');
+        const HTREEITEM n1Loop = tree.GetNextSiblingItem(tree.GetChildItem(table1));
+        const HTREEITEM po1Loop = tree.GetNextSiblingItem(n1Loop);
+        for (HTREEITEM loop : {n1Loop, po1Loop, tree.GetNextSiblingItem(tree.GetChildItem(po1Loop))}) {
+            tree.SelectItem(loop);
+            ui::PressKey(tree, '+');
+        }
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(ShownItems(tree),
+                  (Strings{" | Source: EDI Standard Transaction\\D1\\PO | 23", "T 1 | Table 1 | 20",
+                           "S 10 BEG | 10 M BEG [Beginning] | 10", "L 20 N1_LOOP | 20 M N1 Loop [Name] | 17",
+                           "S 20 N1 | 20 M N1 [Name] | 10", "S 30 N3 | 30 O N3 [Address] | 12",
+                           "L 40 PO1_LOOP | 40 M PO1 Loop [Item] | 17", "S 40 PO1 | 40 M PO1 [Item] | 10",
+                           "L 50 SLN_LOOP | 50 O SLN Loop [Subline] | 15",
+                           "S 50 SLN | 50 O SLN [Subline] | 10", "T 2 | Table 2 | 20"}));
+        CRect treePlace;
+        tree.GetWindowRect(&treePlace);
+        EXPECT_GE(treePlace.Height(), 11 * tree.GetItemHeight());
+        tree.SelectItem(nullptr);
+        ui::ProcessPendingEvents();
+        guitest::Screenshot(*app.GetMainFrame(), "standards_transaction_docdef_pane");
+        pane.frame->DestroyWindow();
+        ui::ProcessPendingEvents();
         CloseEditor(*editor);
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
     };

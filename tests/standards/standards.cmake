@@ -39,6 +39,7 @@ endif()
 if(TARGET vlschema_lib)
     vl_add_gtest(standards_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/StandardsPagesAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/DefinitionPaneWindow.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         LIBS vlschema_lib vltest_standards
@@ -59,6 +60,7 @@ endif()
 if(TARGET vlschema_lib)
     vl_add_gtest(standards_transaction_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/StdTranPagesAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/DefinitionPaneWindow.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         LIBS vlschema_lib vltest_standards

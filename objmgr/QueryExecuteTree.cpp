@@ -24,8 +24,8 @@ constexpr int kQueryRowNodeKind = 11;
 // and the row's index as its data.
 QueryRowNode MakeRowNode(const CQueryRow& row, std::size_t keyCount, int objectType, std::size_t index) {
     QueryRowNode node{{}, objectType, index, kQueryRowNodeKind};
-    for (std::size_t key = 0; key < keyCount && key < row.m_cells.size(); ++key)
-        node.text.append(row.m_cells[key]).push_back('\t');
+    for (std::size_t key = 0; key < keyCount && key < row.GetCellCount(); ++key)
+        node.text.append(row.GetCell(key)).push_back('\t');
     return node;
 }
 } // namespace

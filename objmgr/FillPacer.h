@@ -32,6 +32,7 @@ public:
 
 private:
     std::optional<Clock::time_point> m_lastTurn;
-    // Readying time per time spent taking rows, at the last turn.
-    double m_readyingShare = 0;
+    // Readying time per time spent taking rows, at the last turn; until a readying was measured it is taken
+    // to cost as much as the taking, so not even the first wait is stretched by it.
+    double m_readyingShare = 1;
 };

@@ -1,6 +1,7 @@
-// CSeparatorComboBox: a drop-down list of the 256 one-byte separator values bound to a one-byte column. Entry n
-// stands for the byte n and is named from the separator-name table of the system's platform. The entries are
-// added once, at the first load, so moving between rows keeps exactly 256 entries and only changes the choice.
+// CSeparatorComboBox: a drop-down list of the 256 one-byte separator values bound to a one-byte column. Entry
+// n stands for the byte n and is named from the separator-name table of the system's platform. The entries
+// are added once, at the first load, so moving between rows keeps exactly 256 entries and only changes the
+// choice.
 #pragma once
 
 #include "editor/CtlBoundComboBox.h"

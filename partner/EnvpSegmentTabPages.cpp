@@ -24,9 +24,10 @@ constexpr ProfPageControl E(int id, int field) {
     return {id, ProfControlKind::Edit, field, kCtlUpperCase, false};
 }
 
-constexpr ProfPageControl kUNB[] = {E(1884, 1),  E(1935, 2),  E(1885, 3),  E(1900, 4),  E(1901, 5),  E(1902, 6),
-                                    E(1903, 7),  E(1904, 8),  E(1936, 9),  E(1937, 10), E(1905, 11), E(1943, 12),
-                                    E(1942, 13), E(1941, 14), E(1940, 15), E(1939, 16), E(1938, 17), E(1906, 18)};
+constexpr ProfPageControl kUNB[] = {E(1884, 1),  E(1935, 2),  E(1885, 3),  E(1900, 4),  E(1901, 5),
+                                    E(1902, 6),  E(1903, 7),  E(1904, 8),  E(1936, 9),  E(1937, 10),
+                                    E(1905, 11), E(1943, 12), E(1942, 13), E(1941, 14), E(1940, 15),
+                                    E(1939, 16), E(1938, 17), E(1906, 18)};
 constexpr ProfPageControl kUNZ[] = {E(1908, 19), E(1907, 20)};
 constexpr ProfPageControl kUNG[] = {E(1909, 21), E(1910, 22), E(1911, 23), E(1912, 24), E(1913, 25),
                                     E(1914, 26), E(1915, 27), E(1916, 28), E(1920, 29), E(1919, 30),
@@ -54,7 +55,8 @@ constexpr ProfPageControl kGE[] = {E(1964, 21), E(1965, 22)};
 constexpr ProfPageControl kST[] = {E(1966, 23), E(1967, 24)};
 constexpr ProfPageControl kSE[] = {E(1968, 25), E(1969, 26)};
 constexpr ProfPageControl kEND[] = {E(1971, 13)};
-constexpr ProfPageControl kMHD[] = {E(1984, 14), E(1985, 15), E(1986, 16), E(1987, 17), E(1988, 18), E(1989, 19)};
+constexpr ProfPageControl kMHD[] = {E(1984, 14), E(1985, 15), E(1986, 16),
+                                    E(1987, 17), E(1988, 18), E(1989, 19)};
 constexpr ProfPageControl kMTR[] = {E(1970, 20)};
 } // namespace
 

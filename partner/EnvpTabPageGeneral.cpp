@@ -38,5 +38,6 @@ constexpr ProfPageMarker kMarkers[] = {
 const ProfPageForm CProfEETabPageGeneral::kForm = {kDialogId, 0, kEControls, kMarkers};
 const ProfPageForm CProfIETabPageGeneral::kForm = {kDialogId, 0, kIControls, kMarkers};
 const ProfPageForm CProfTETabPageGeneral::kForm = {kDialogId, 0, kTControls, kMarkers};
-const ProfPageForm CProfUETabPageGeneral::kForm = {kDialogId, 0, kUControls, kMarkers, {}, false, false, kUHelpId};
+const ProfPageForm CProfUETabPageGeneral::kForm = {kDialogId, 0,     kUControls, kMarkers,
+                                                   {},        false, false,      kUHelpId};
 const ProfPageForm CProfXETabPageGeneral::kForm = {kDialogId, 0, kXControls, kMarkers};

@@ -60,11 +60,14 @@ void RegisterPartnerClasses() {
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CProfEETabPageGeneral), RUNTIME_CLASS(CProfIETabPageGeneral),
           RUNTIME_CLASS(CProfTETabPageGeneral), RUNTIME_CLASS(CProfUETabPageGeneral),
-          RUNTIME_CLASS(CProfXETabPageGeneral), RUNTIME_CLASS(CEUNBTabPage), RUNTIME_CLASS(CEUNZTabPage),
-          RUNTIME_CLASS(CEUNGTabPage), RUNTIME_CLASS(CEUNETabPage), RUNTIME_CLASS(CEUNHTabPage),
-          RUNTIME_CLASS(CEUNTTabPage), RUNTIME_CLASS(CIICSTabPage), RUNTIME_CLASS(CIICETabPage),
-          RUNTIME_CLASS(CIGSTabPage), RUNTIME_CLASS(CIGETabPage), RUNTIME_CLASS(CISTTabPage),
-          RUNTIME_CLASS(CISETabPage), RUNTIME_CLASS(CTENDTabPage), RUNTIME_CLASS(CTMHDTabPage),
-          RUNTIME_CLASS(CTMTRTabPage), RUNTIME_CLASS(CTPControlNumbers)})
+          RUNTIME_CLASS(CProfXETabPageGeneral), RUNTIME_CLASS(CEUNBTabPage),
+          RUNTIME_CLASS(CEUNZTabPage),          RUNTIME_CLASS(CEUNGTabPage),
+          RUNTIME_CLASS(CEUNETabPage),          RUNTIME_CLASS(CEUNHTabPage),
+          RUNTIME_CLASS(CEUNTTabPage),          RUNTIME_CLASS(CIICSTabPage),
+          RUNTIME_CLASS(CIICETabPage),          RUNTIME_CLASS(CIGSTabPage),
+          RUNTIME_CLASS(CIGETabPage),           RUNTIME_CLASS(CISTTabPage),
+          RUNTIME_CLASS(CISETabPage),           RUNTIME_CLASS(CTENDTabPage),
+          RUNTIME_CLASS(CTMHDTabPage),          RUNTIME_CLASS(CTMTRTabPage),
+          RUNTIME_CLASS(CTPControlNumbers)})
         CRuntimeClass::Register(page);
 }

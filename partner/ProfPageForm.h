@@ -8,10 +8,10 @@
 #include <span>
 
 enum class ProfControlKind {
-    Edit,   // text exchange
-    List,   // a list of the template's entries, string exchange
-    DbList, // a list filled from the database, exchange that adds a stored value the list lacks
-    Check,  // check exchange on the field's integer value
+    Edit,      // text exchange
+    List,      // a list of the template's entries, string exchange
+    DbList,    // a list filled from the database, exchange that adds a stored value the list lacks
+    Check,     // check exchange on the field's integer value
     Separator, // the 256 one-byte separator values by the system's platform, exchanged as the field's byte
 };
 

@@ -19,8 +19,9 @@ constexpr int kPartnersRelation = 0;
 
 // The masks offered; the lower-case letters stand for the digits the user types in their place.
 constexpr const char* kGroupMasks[] = {"V", "In", "InC", "InV", "C", "I", nullptr};
-constexpr const char* kTransactionMasks[] = {"G",  "Gn",   "V",   "Vn",   "GnC",   "GnV",   "C",      "I", "GnVm",
-                                             "In", "InC", "InV", "InVm", "InGm", "InGmC", "InGmV", "InGmVo", nullptr};
+constexpr const char* kTransactionMasks[] = {"G",    "Gn",   "V",     "Vn",    "GnC",    "GnV",
+                                             "C",    "I",    "GnVm",  "In",    "InC",    "InV",
+                                             "InVm", "InGm", "InGmC", "InGmV", "InGmVo", nullptr};
 
 constexpr DWORD kUpper = kCtlUpperCase;
 

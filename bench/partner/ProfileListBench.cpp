@@ -71,8 +71,7 @@ Figure ReadAsThePage(CEDILogicalDB& system, const NicknameList& list, long& stat
         const auto start = BenchClock::now();
         CEDIObject* partners = nullptr;
         std::vector<CEDIObRow*> rows;
-        const bool read =
-            row->ReadChildRows(list.relation, partners, rows, -1, FALSE, nullptr, nullptr);
+        const bool read = row->ReadChildRows(list.relation, partners, rows, -1, FALSE, nullptr, nullptr);
         std::vector<std::string> listed;
         listed.reserve(rows.size());
         for (const CEDIObRow* partner : rows)
@@ -93,9 +92,9 @@ Figure SelectPlain(CDatabase& db, const std::string& qualifier, const NicknameLi
     Figure best;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = BenchClock::now();
-        const auto rows = OdbcStatement::Rows(db, "SELECT TPNICKN FROM " +
-                                                      (qualifier.empty() ? "" : qualifier + ".") + "EDIPSTP" +
-                                                      list.plainCondition);
+        const auto rows =
+            OdbcStatement::Rows(db, "SELECT TPNICKN FROM " + (qualifier.empty() ? "" : qualifier + ".") +
+                                        "EDIPSTP" + list.plainCondition);
         best.seconds = std::min(best.seconds, SecondsSince(start));
         best.rows = long(rows.size());
         best.statements = 1;
@@ -144,7 +143,8 @@ int main() {
     for (const NicknameList& list : kLists) {
         const std::string name = std::string("PARTNER") + std::to_string(list.kind);
         Run("SQLite", SqliteTarget(bench.Path(), name), list);
-        RunOnPostgres(bench.Path(), "PG" + name, [&list](const BenchTarget& target) { Run("PostgreSQL", target, list); });
+        RunOnPostgres(bench.Path(), "PG" + name,
+                      [&list](const BenchTarget& target) { Run("PostgreSQL", target, list); });
     }
     return 0;
 }

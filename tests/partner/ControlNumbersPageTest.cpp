@@ -30,7 +30,8 @@ protected:
         if (IsSkipped() || HasFailure())
             return;
         PartnerFixture writer(m_db->Direct(), m_db->Qualifier(), false);
-        writer.WritePartners({{"APP1", 'A', "", "", "", ""}, {"BOTH1", 'B', "", "", "", ""}, {"EDI1", 'E', "", "", "", ""}});
+        writer.WritePartners(
+            {{"APP1", 'A', "", "", "", ""}, {"BOTH1", 'B', "", "", "", ""}, {"EDI1", 'E', "", "", "", ""}});
         StoreRecord("APP1", "");
     }
     void StoreRecord(const std::string& nickname, const std::string& lockedBy) {
@@ -116,8 +117,9 @@ TEST_P(ControlNumbersPage, AStoredRecordShowsItsValuesAndSavesAChange) {
     P* page = OpenRecord("APP1");
     ASSERT_NE(page, nullptr) << m_messages->AllTexts();
     const std::pair<int, const char*> shown[] = {
-        {P::kNicknameList, "APP1"}, {P::kQualifierEdit, "ZZ"}, {P::kIDEdit, "REC1"},     {P::kTransactionEdit, "850"},
-        {P::kInterchangeEdit, "1"}, {P::kGroupMaskList, "I5V"}, {P::kTransactionMaskList, "G2"},
+        {P::kNicknameList, "APP1"},      {P::kQualifierEdit, "ZZ"},  {P::kIDEdit, "REC1"},
+        {P::kTransactionEdit, "850"},    {P::kInterchangeEdit, "1"}, {P::kGroupMaskList, "I5V"},
+        {P::kTransactionMaskList, "G2"},
     };
     for (const auto& [id, text] : shown)
         EXPECT_EQ(page->GetDlgItemText(id), text) << id;

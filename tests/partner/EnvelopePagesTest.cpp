@@ -54,7 +54,8 @@ protected:
     CComboBox* Separators(CWnd& page) { return dynamic_cast<CComboBox*>(page.GetDlgItem(kSeparatorList)); }
     // The stored separator byte as hexadecimal digits ("" for none).
     std::string StoredSeparator(const std::string& name) {
-        const Table rows = Select("SELECT hex(ICS01) FROM " + Qualified("EDIPSIE") + " WHERE ICSKEY = '" + name + "'");
+        const Table rows =
+            Select("SELECT hex(ICS01) FROM " + Qualified("EDIPSIE") + " WHERE ICSKEY = '" + name + "'");
         return rows.empty() || rows[0].empty() ? "missing" : rows[0][0];
     }
     void StoreIProfile(const std::string& name, const std::string& separatorHex) {
@@ -88,8 +89,9 @@ TEST_P(EnvelopePages, TheGeneralPageTakesANewNameInCapitalsAndLocksItOnceStored)
         if (k.kind == 112)
             Screenshot("envelope_106_new");
         Save();
-        EXPECT_EQ(Select(std::string("SELECT ") + k.key + ", " + k.description + " FROM " + Qualified(k.table)),
-                  (Table{{"P1X", "Mixed case"}}));
+        EXPECT_EQ(
+            Select(std::string("SELECT ") + k.key + ", " + k.description + " FROM " + Qualified(k.table)),
+            (Table{{"P1X", "Mixed case"}}));
         // Stored: the name is the key now.
         EXPECT_FALSE(page->GetDlgItem(kKeyMarker)->IsWindowVisible());
 
@@ -180,7 +182,8 @@ TEST_P(EnvelopePages, SegmentTextIsTypedInCapitalsAndFollowsMoveNext) {
     EXPECT_EQ(page->GetDlgItemText(1908), "ABC");
     m_manager->SetModifiedFlag(TRUE);
     Save();
-    EXPECT_EQ(Select("SELECT UNZ01 FROM " + Qualified("EDIPSEE") + " WHERE EDIFKEY = 'P1'"), (Table{{"ABC"}}));
+    EXPECT_EQ(Select("SELECT UNZ01 FROM " + Qualified("EDIPSEE") + " WHERE EDIFKEY = 'P1'"),
+              (Table{{"ABC"}}));
     m_view->OnMoveNext();
     ui::ProcessPendingEvents();
     EXPECT_EQ(page->GetDlgItemText(1908), "TWO");
@@ -209,7 +212,8 @@ TEST_P(EnvelopePages, TheSeparatorListNamesBytesByPlatformAndKeepsAnUntouchedByt
         const char* entry05;
         const char* entry1F;
     };
-    for (const Case& c : {Case{"HPX-KR/770", "05 - HT", "1F - ITB/IUS"}, Case{"OVX", "05 - ENQ", "1F - US"}}) {
+    for (const Case& c :
+         {Case{"HPX-KR/770", "05 - HT", "1F - ITB/IUS"}, Case{"OVX", "05 - ENQ", "1F - US"}}) {
         SCOPED_TRACE(c.platform);
         CloseEditor();
         SetPlatform(c.platform);

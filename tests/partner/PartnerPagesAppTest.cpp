@@ -281,10 +281,12 @@ TEST_F(PartnerPagesAppTest, APartnersControlNumbersAreListedOpenedChangedAndStor
     {
         CDatabase db;
         db.OpenEx(std::string("DSN=") + kSystem);
-        PartnerFixture(db, "", false).WritePartners({{"APPX", 'A', "", "", "", ""}, {"APPY", 'A', "", "", "", ""}});
-        db.ExecuteSQL("INSERT INTO EDIPROF (RPTPNICK, RPRECQ, RPRECID, RPDOCID, RPICTL, RPGCTL, RPTCTL) VALUES "
-                      "('APPX', 'ZZ', 'REC1', '850', '7', 'I5V', 'G2'), "
-                      "('APPY', 'ZZ', 'REC9', '810', '8', '', '')");
+        PartnerFixture(db, "", false)
+            .WritePartners({{"APPX", 'A', "", "", "", ""}, {"APPY", 'A', "", "", "", ""}});
+        db.ExecuteSQL(
+            "INSERT INTO EDIPROF (RPTPNICK, RPRECQ, RPRECID, RPDOCID, RPICTL, RPGCTL, RPTCTL) VALUES "
+            "('APPX', 'ZZ', 'REC1', '850', '7', 'I5V', 'G2'), "
+            "('APPY', 'ZZ', 'REC9', '810', '8', '', '')");
         db.Close();
     }
     RunningApp<CEDIApp> app;
@@ -303,7 +305,8 @@ TEST_F(PartnerPagesAppTest, APartnersControlNumbersAreListedOpenedChangedAndStor
         ASSERT_NE(general, nullptr);
         // A stored application partner may list its control numbers (its type is checked after the edits
         // are filled, which must not leave the button disabled).
-        ASSERT_TRUE(Enabled(*general, Page::kControlNumbersButton)) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(Enabled(*general, Page::kControlNumbersButton))
+            << ::testing::PrintToString(app.BoxTexts());
         // The partner editor says which of its pages this release lacks; nothing else is reported.
         const std::size_t boxesBefore = app.BoxTexts().size();
         general->SendMessage(WM_COMMAND, MAKEWPARAM(Page::kControlNumbersButton, BN_CLICKED), 0);
@@ -337,8 +340,9 @@ TEST_F(PartnerPagesAppTest, APartnersControlNumbersAreListedOpenedChangedAndStor
         guitest::Screenshot(*app.GetMainFrame(), "control_numbers_217_app");
         ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
             << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(StoredRows("SELECT RPTPNICK, RPRECID, RPICTL, RPGCTL, RPTCTL FROM EDIPROF ORDER BY RPTPNICK"),
-                  (TextRows{{"APPX", "REC1", "123", "I7C", "G2"}, {"APPY", "REC9", "8", "", ""}}));
+        EXPECT_EQ(
+            StoredRows("SELECT RPTPNICK, RPRECID, RPICTL, RPGCTL, RPTCTL FROM EDIPROF ORDER BY RPTPNICK"),
+            (TextRows{{"APPX", "REC1", "123", "I7C", "G2"}, {"APPY", "REC9", "8", "", ""}}));
         EXPECT_EQ(app.BoxTexts().size(), boxesBefore) << ::testing::PrintToString(app.BoxTexts());
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();

@@ -1,5 +1,5 @@
-// What the profile page tests share: editors opened on stored or new profiles of a defined system (offscreen),
-// the entries and state of their controls, recorded help requests and screenshots.
+// What the profile page tests share: editors opened on stored or new profiles of a defined system
+// (offscreen), the entries and state of their controls, recorded help requests and screenshots.
 #pragma once
 
 #include "core/EDILogicalDB.h"

@@ -61,6 +61,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kExportUsagesDialog,
     &kImportUsagesOptionsDialog,
     &kStdDictPageDialog,
+    &kEnvAttrPageDialog,
     &kCodeListPageDialog,
     &kProfACPageDialog,
     &kProfPEPageDialog,
@@ -95,6 +96,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kADFStructDetailsPageDialog,
     &kEnvpGeneralPageDialog,
     &kTPControlNumbersPageDialog,
+    &kADFDictPageDialog,
 };
 } // namespace
 

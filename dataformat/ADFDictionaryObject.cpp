@@ -19,3 +19,9 @@ BOOL CADFDictionaryObject::RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) {
     return CEDIObject::RenameRecord(oldRow, newRow) &&
            RenameThroughRelations(*this, kNamingRelations, oldRow, newRow);
 }
+
+BOOL CADFDictionaryObject::Save(BOOL unlock) {
+    if (m_beforeWrite && !m_beforeWrite())
+        return FALSE;
+    return CEDIObject::Save(unlock);
+}

@@ -2,6 +2,7 @@
 
 #include "core/ObjectFactory.h"
 #include "dataformat/ADFDictionaryObject.h"
+#include "dataformat/ADFDictionaryTabPageGeneral.h"
 #include "dataformat/ADFFieldObject.h"
 #include "dataformat/ADFHeaderObject.h"
 #include "dataformat/ADFHeaderTabPageOverview.h"
@@ -30,4 +31,5 @@ void RegisterDataFormatClasses() {
     CRuntimeClass::Register(RUNTIME_CLASS(CADFLoopTabPageRecords));
     CRuntimeClass::Register(RUNTIME_CLASS(CADFRecordTabPageStructures));
     CRuntimeClass::Register(RUNTIME_CLASS(CADFStructureTabPageFields));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFDictionaryTabPageGeneral));
 }

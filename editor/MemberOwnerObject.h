@@ -30,6 +30,10 @@ protected:
     virtual CMemberRows RenamedRows();
     // After the owner's rename: the rows of each relation (in order) that name the owner take the new name.
     BOOL RenameNamingRows(CEDIObRow* oldRow, CEDIObRow* newRow, std::span<const int> relations);
+    // A kind's own statement, run as the member statements are.
+    BOOL ScheduleStatement(CEDIObRow* row, std::function<BOOL()> statement) {
+        return Schedule(row, std::move(statement));
+    }
 
 private:
     using Statement = std::function<BOOL()>;

@@ -49,6 +49,13 @@ CMemberRows::CMemberRows(CEDIObject& owner) : m_owner(owner) {
     }
 }
 
+CMemberRows::CMemberRows(CEDIObject& owner, std::initializer_list<const RelationDesc*> relations)
+    : m_relations(relations), m_owner(owner) {}
+
+void CMemberRows::Drop(int childType) {
+    std::erase_if(m_relations, [childType](const RelationDesc* relation) { return relation->childType == childType; });
+}
+
 CMemberRows::KeyTexts CMemberRows::KeysOf(const CEDIObRow* row) const {
     KeyTexts keys;
     for (const RelationDesc* relation : m_relations) {

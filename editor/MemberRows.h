@@ -7,6 +7,7 @@
 
 #include "platform/base/Types.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,15 @@ public:
     using KeyTexts = std::vector<std::vector<std::string>>;
 
     explicit CMemberRows(CEDIObject& owner);
+    // Only the relations given, each keyed by its links from the owner's fields (rows the owner reaches
+    // through a relation of another kind).
+    CMemberRows(CEDIObject& owner, std::initializer_list<const RelationDesc*> relations);
 
     // Members the owner's relations do not reach directly (rows held under a member's key), keyed by the
     // relation's links from the owner's fields.
     void Add(const RelationDesc& relation) { m_relations.push_back(&relation); }
+    // Leaves the rows of the child kind alone (a kind whose rows it shares, or keeps, in this action).
+    void Drop(int childType);
 
     KeyTexts KeysOf(const CEDIObRow* row) const;
     // FALSE after reporting 11661 when a member record of a kind that is locked (a transaction, segment or

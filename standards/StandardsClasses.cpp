@@ -1,16 +1,20 @@
 #include "standards/StandardsClasses.h"
 
 #include "core/ObjectFactory.h"
+#include "standards/DTDElementDetail.h"
+#include "standards/EnvTabPageAttr.h"
 #include "standards/StdDictObject.h"
 #include "standards/StdDictTabPageGeneral.h"
 #include "standards/StdElemObject.h"
 #include "standards/StdElemTabPageGeneral.h"
+#include "standards/StdEnvelopeObject.h"
 #include "standards/StdNoteObject.h"
 #include "standards/StdNotesTabPageGen.h"
 #include "standards/StdPartDetailTabPage.h"
 #include "standards/StdSegmObject.h"
 #include "standards/StdSegmTabPageGeneral.h"
 #include "standards/StdTranObject.h"
+#include "standards/StdTxDocDetCtl.h"
 #include "standards/TrxHandles.h"
 #include "standards/XLationEntryObjects.h"
 #include "standards/XLationTabPages.h"
@@ -38,6 +42,7 @@ void RegisterStandardsClasses() {
     RegisterObjectClass<CStdNoteObject>();
     RegisterObjectClass<CStdTranObject>();
     RegisterObjectClass<CStdTrxNoteObject>();
+    RegisterObjectClass<CStdEnvelopeObject>();
     // By name: the editor pages the page registry names.
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CStdDictTabPageGeneral), RUNTIME_CLASS(CCodeListTabPage),
@@ -52,4 +57,9 @@ void RegisterStandardsClasses() {
           RUNTIME_CLASS(CStdElemTabPageGeneral), RUNTIME_CLASS(CStdElemDetailTabPage),
           RUNTIME_CLASS(CStdSegNotesTabPageGen), RUNTIME_CLASS(CStdCDNotesTabPageGen)})
         CRuntimeClass::Register(page);
+    CRuntimeClass::Register(RUNTIME_CLASS(CEnvTabPageAttr));
+    // By name: the definition a map side loads for a DTD (type "X") and the tree control its pane shows
+    // a DTD or a standard transaction (type "E") with.
+    for (const CRuntimeClass* definition : {RUNTIME_CLASS(CDTDElementDetail), RUNTIME_CLASS(CStdTxDocDetCtl)})
+        CRuntimeClass::Register(definition);
 }

@@ -19,7 +19,7 @@ IMPLEMENT_DYNCREATE(CStdTrxNoteObject, CStdNoteObject)
 
 namespace {
 constexpr const char* kModule = "stdnoteobject";
-constexpr UINT kParagraphsUnread = 15219;
+constexpr UINT kParagraphsUnread = 15221;
 constexpr UINT kParagraphTaken = 15220;
 constexpr int kSiblingFields[] = {stdpart::kDictionaryField, stdpart::kIdField, stdpart::kNotePositionField,
                                   stdpart::kNoteTypeField};

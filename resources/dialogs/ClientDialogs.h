@@ -66,6 +66,7 @@ extern const DialogTemplate kExportUsagesDialog;
 extern const DialogTemplate kImportUsagesOptionsDialog;
 // The pages of standard dictionaries, code lists and translation tables.
 extern const DialogTemplate kStdDictPageDialog;
+extern const DialogTemplate kEnvAttrPageDialog;
 extern const DialogTemplate kCodeListPageDialog;
 extern const DialogTemplate kProfACPageDialog;
 extern const DialogTemplate kProfPEPageDialog;
@@ -103,6 +104,13 @@ extern const DialogTemplate kADFHeaderDetailsPageDialog;
 extern const DialogTemplate kADFLoopDetailsPageDialog;
 extern const DialogTemplate kADFRecordDetailsPageDialog;
 extern const DialogTemplate kADFStructDetailsPageDialog;
+// The General page of every envelope profile kind, and the segment pages of the E, I and T kinds.
+extern const DialogTemplate kEnvpGeneralPageDialog;
+extern const std::span<const DialogTemplate* const> kEnvpSegmentPageDialogs;
+// The page of a control-numbers record.
+extern const DialogTemplate kTPControlNumbersPageDialog;
+// The General page of a data-format dictionary.
+extern const DialogTemplate kADFDictPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -58,4 +58,5 @@ void InstallClientImages() {
     NamedBitmaps::Install(kClientNamedBitmaps);
     IconResources::Install(kClientIcons);
     InstallDataFormatIcons();
+    InstallStandardIcons();
 }

@@ -40,3 +40,5 @@ extern const std::span<const unsigned char> kMigRelWizardPng;
 void InstallClientImages();
 // The icons of a data format's document-definition tree (part of InstallClientImages).
 void InstallDataFormatIcons();
+// The further icons of a standard's document-definition tree (part of InstallClientImages).
+void InstallStandardIcons();

@@ -13,6 +13,7 @@ void InstallClientStrings() {
         StringTable::Install(strings::Mapedit());
         StringTable::Install(strings::Compile());
         StringTable::Install(strings::Exchange());
+        StringTable::Install(strings::Copybook());
         return true;
     }();
     (void)installed;

@@ -18,6 +18,8 @@ std::span<const StringEntry> Partner();
 std::span<const StringEntry> Mapedit();
 std::span<const StringEntry> Compile();
 std::span<const StringEntry> Exchange();
+// The copybook parser's messages, taken from the parser's own list of texts.
+std::span<const StringEntry> Copybook();
 } // namespace strings
 
 // Installs every part of the client string table; throws when two parts define one id.

@@ -4,6 +4,15 @@
 
 namespace {
 constexpr std::array kDataformatStrings = {
+    // Data-format objects made from an imported COBOL copybook
+    StringEntry{16320, "0,4,0,0,WARNING: Some C&D records could not be adjusted properly for record identifier and "
+                       "structure name. You may have to adjust them manually."},
+    StringEntry{16321, "0,3,0,0,Internal error %d has occurred while loading COBOL copybook. Please note conditions "
+                       "under which the error occurred and contact support."},
+    StringEntry{16322, "0,4,0,0,The field \"%s\" was given no code list: the code list name \"%s\" is longer than "
+                       "8 characters."},
+    StringEntry{16323, "0,4,0,0,The field \"%s\" was given no code list: its values take %d characters, more than "
+                       "the %d of a code-list entry."},
     // Names, members and circular references
     StringEntry{16300, "0,3,0,0,The name \"%s\" is already in use in the \"%s\", \"%s\"."},
     StringEntry{16301, "0,3,0,0,The name \"%s\" is already in use in the \"%s\"."},

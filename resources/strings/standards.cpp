@@ -24,10 +24,14 @@ constexpr std::array kStandardsStrings = {
     StringEntry{15217, "0,3,2,0,You cannot create an EDI transaction, segment, or element until you have created "
                        "an EDI standard dictionary.  Please create a standard dictionary, then come back and try "
                        "this operation."},
-    StringEntry{15219, "0,3,2,0,The paragraph numbers of the notes at position %d could not be read.  The note "
+    StringEntry{15221, "0,3,2,0,The paragraph numbers of the notes at position %d could not be read.  The note "
                        "was not stored."},
     StringEntry{15220, "5,3,2,0,Another user has just stored paragraph %d of the type %s notes at position %d.  "
                        "Select 'Retry' to store this note with the next free paragraph number."},
+    // Envelope standards: their Delimiters page and their compile
+    StringEntry{15219, "0,3,2,0,A database problem is preventing the opening of the envelope standard editor.  "
+                       "Try deleting this envelope standard and re-importing it."},
+    StringEntry{15280, "0,3,2,0,There are no segments in this EDI standard envelope.  It can not be compiled."},
     // XML DTDs: the import dialog, and loading a DTD into a document definition
     StringEntry{10512, "0,3,2,0,%s"},
     StringEntry{15405,

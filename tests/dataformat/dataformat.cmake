@@ -2,7 +2,8 @@
 # objects' checks, cascades and overview rows on SQLite (db) and on the PostgreSQL test server (pg).
 vl_add_gtest(dataformat_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/DataFormatRegistryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OldADFTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ADFElementsTest.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ADFElementsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ADFCopybookImportTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_DATAFORMAT_DB_SOURCES
@@ -19,7 +20,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/ADFTreeTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFCreateStandardTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFHeaderDetailsTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/ADFMemberDetTablesTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/ADFMemberDetTablesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFCopybookObjectsTest.cpp)
     vl_add_gtest(dataformat_db_tests LABEL db CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
         LIBS vlschema_lib vltest_dataformat)
     vl_add_gtest(dataformat_pg_tests LABEL pg CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
@@ -34,6 +36,7 @@ if(TARGET vlschema_lib)
                 ${CMAKE_CURRENT_LIST_DIR}/CreateStandardAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFOverviewPageAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFDetailsPagesAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ADFDictionaryPageAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/DataFormatAppSupport.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp

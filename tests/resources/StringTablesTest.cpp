@@ -7,7 +7,7 @@
 TEST(ClientStrings, EveryPartInstalledOnce) {
     for (auto part : {strings::Core, strings::CoreRegistry, strings::Shell, strings::Objmgr, strings::Editor, strings::Standards,
                       strings::Dataformat, strings::Partner, strings::Mapedit, strings::Compile,
-                      strings::Exchange}) {
+                      strings::Exchange, strings::Copybook}) {
         for (const StringEntry& e : part()) {
             ASSERT_NE(StringTable::Find(e.id), nullptr);
             EXPECT_EQ(*StringTable::Find(e.id), e.text);

@@ -1,12 +1,21 @@
 // A DTD stored as text rows loads into the tree a map side shows: one shared element per declaration,
 // choice and nested sequence groups numbered per element, leaves for #PCDATA and ANY, attribute lists,
 // numbered copies for repeated uses. Hostile stored texts end in a message, never in a crash, a hang, a
-// file opened or a connection made.
+// file opened or a connection made. The tree shows in the standards' tree control.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/Element.h"
+#include "editor/DocDefPane.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/WindowStyles.h"
+#include "resources/images/ClientImages.h"
 #include "standards/DTDElementDetail.h"
 #include "standards/DtdTextRows.h"
+#include "standards/StdTxDocDetCtl.h"
 #include "standards/XmlDtdKinds.h"
+#include "tests/editor/ControlIdView.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/standards/StandardsDbFixture.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +284,105 @@ TEST_P(DTDElementDetailTest, LongGroupsAndManyRepeatsLoad) {
     std::string label, name;
     ASSERT_TRUE(r.GetChild(19999)->GetElementDisplayText(label, name));
     EXPECT_EQ(label, "20000 x");
+}
+
+// Every item of a tree, depth first, as "text|image", indented by depth, every item opened but those whose
+// next level is built only when the user opens them: their placeholder shows instead.
+std::vector<std::string> Items(CTreeCtrl& tree, HTREEITEM parent, int depth = 0) {
+    std::vector<std::string> items;
+    for (HTREEITEM item = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); item;
+         item = tree.GetNextSiblingItem(item)) {
+        int image = -1;
+        int selected = -1;
+        tree.GetItemImage(item, image, selected);
+        items.push_back(std::string(std::size_t(depth) * 2, ' ') + tree.GetItemText(item) + "|" +
+                        std::to_string(image));
+        const HTREEITEM first = tree.GetChildItem(item);
+        if (first && tree.GetItemText(first) == CDocDefTreeCtl::kRecursionPlaceholder) {
+            items.push_back(std::string(std::size_t(depth + 1) * 2, ' ') + tree.GetItemText(first));
+            continue;
+        }
+        tree.Expand(item, TVE_EXPAND);
+        for (const std::string& below : Items(tree, item, depth + 1))
+            items.push_back(below);
+    }
+    return items;
+}
+
+// A stored DTD in the tree control a map side shows it with: elements and groups with the composite
+// pictures (a second card where they repeat), text leaves and attributes with the field pictures, a
+// recursive element left to open one level at a time; in a map editor the root stays while elements move.
+TEST_P(DTDElementDetailTest, ADtdShowsInItsTreeControlWithTheStandardsPictures) {
+    InstallClientImages();
+    Store("ORDER", "order",
+          "<!ELEMENT order (head, line+, note?)>\n<!ATTLIST order id CDATA #REQUIRED>\n"
+          "<!ELEMENT head (#PCDATA)>\n<!ELEMENT line (item | part)*>\n<!ELEMENT item (#PCDATA)>\n"
+          "<!ELEMENT part (part*, item)>\n<!ELEMENT note ANY>\n");
+    CDTDElementDetail detail;
+    ASSERT_TRUE(Load("ORDER", detail)) << m_messages->AllTexts();
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "map", WS_POPUP | WS_VISIBLE, CRect{0, 0, 460, 520}, nullptr));
+    auto* pane = new CDocDefPane; // deletes itself with its window
+    ASSERT_TRUE(pane->Create(nullptr, &parent, nullptr, 100));
+    pane->MoveWindow(0, 0, 460, 520);
+    auto made = std::unique_ptr<CObject>(CRuntimeClass::CreateObject("CStdTxDocDetCtl"));
+    auto tree = std::unique_ptr<CDocDefTreeCtl>(dynamic_cast<CDocDefTreeCtl*>(made.release()));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_TRUE(tree->Create(pane, nullptr, "XD", "ORDER"));
+    ASSERT_TRUE(tree->Load("Source: ", &detail));
+    CDocDefTreeCtl& shown = *tree;
+    ASSERT_TRUE(pane->InsertTree(-1, 0, detail.GetTypeName(), "XD", "ORDER", std::move(tree)));
+    const std::vector<std::string> items = Items(shown, nullptr);
+    shown.FitToItems();
+    ui::ProcessPendingEvents();
+    guitest::Screenshot(parent, "xmldtd_docdef_tree");
+    EXPECT_EQ(items, (std::vector<std::string>{"Source: DTD\\XD\\ORDER|5",
+                                               "  order [(head,line+,note?)]|5",
+                                               "    order.ATTLIST|5",
+                                               "      id|0",
+                                               "    head [(#PCDATA)]|5",
+                                               "      head.PCDATA [PCDATA]|0",
+                                               "    line [(item|part)*]|7",
+                                               "      line.CH00001|7",
+                                               "        item [(#PCDATA)]|5",
+                                               "          item.PCDATA [PCDATA]|0",
+                                               "        part [(part*,item)]|5",
+                                               "          part [(part*,item)]|7",
+                                               "            Recursive dummy node",
+                                               "          item [(#PCDATA)]|5",
+                                               "            item.PCDATA [PCDATA]|0",
+                                               "    note [ANY]|5",
+                                               "      note.ANY [ANY]|0"}));
+    EXPECT_EQ(Reported(), std::vector<UINT>{});
+
+    // In a map editor the DTD's root (and a standard's table) stays put; its elements may be dragged.
+    CEDIObManager map;
+    map.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(map.Init(m_system.get(), CDocDefTreeCtl::kMapObjectType, nullptr));
+    CEDIObManager other;
+    other.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(other.Init(m_system.get(), dtdkind::kDtd, nullptr));
+    CElement table;
+    table.SetTypeAndLabel(etTable, 0);
+    CElement* root = detail.GetRootElement();
+    CElementNode orderNode(root->GetChild(0));
+    for (CEDIObManager* document : {&map, &other}) {
+        SCOPED_TRACE(document == &map ? "map editor" : "DTD editor");
+        auto view = std::make_unique<docdeftest::ControlIdView>();
+        ASSERT_TRUE(view->CreateEx(0, "view", WS_CHILD, CRect{0, 0, 10, 10}, &parent));
+        document->AddView(view.get());
+        CStdTxDocDetCtl tree;
+        ASSERT_TRUE(tree.Create(pane, view.get(), "XD", "ORDER"));
+        tree.SetMode(1);
+        EXPECT_EQ(tree.CanDrag(nullptr, root), document != &map);
+        EXPECT_EQ(tree.CanDrag(nullptr, &table), document != &map);
+        EXPECT_TRUE(tree.CanDrag(&orderNode, orderNode.GetChild()->GetElement()));
+        document->RemoveView(view.get());
+        tree.DestroyWindow();
+        view->DestroyWindow();
+    }
+    parent.DestroyWindow();
+    ui::ProcessPendingEvents();
 }
 
 } // namespace

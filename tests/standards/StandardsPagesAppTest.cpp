@@ -5,12 +5,16 @@
 // type.
 #include "editor/CtlTabCtrl.h"
 #include "editor/CtlText.h"
+#include "editor/DocDefPane.h"
+#include "editor/DocDefTreeCtl.h"
+#include "editor/DocumentDetail.h"
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
 #include "platform/grid/GridTestDriver.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/CreateContext.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -31,6 +35,7 @@
 #include "standards/XMLDTDTabPageView.h"
 #include "standards/XMLDictTabPageGeneral.h"
 #include "tests/core/SchemaProbe.h"
+#include "tests/editor/ControlIdView.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
@@ -55,6 +60,8 @@ constexpr int kReverseTablesTab = 5;
 constexpr int kXmlDictionariesTab = 0;
 constexpr int kDtdsTab = 1;
 constexpr UINT kOpenImportFile = 32803;
+// A document window's frame resource without a template.
+constexpr UINT kTreeFrameResource = 7;
 using namespace stdapp;
 
 // The user picks the length (from 1) in the combo box.
@@ -71,6 +78,22 @@ std::vector<std::string> Lengths(CEDIEditTabView& editor) {
     return {CtlFieldText(row, stdkind::kFirstLengthField), CtlFieldText(row, stdkind::kSecondLengthField),
             CtlFieldText(row, stdkind::kKeyLengthField), CtlFieldText(row, stdkind::kRecordLengthField)};
 }
+
+// A window of the program showing definitions in a definition pane, as a map side does.
+class DefinitionPaneView : public docdeftest::ControlIdView {
+    DECLARE_DYNCREATE(DefinitionPaneView)
+
+public:
+    BOOL Create(CFrameWnd* frame, UINT id, CCreateContext* context) override {
+        if (!CView::Create(frame, id, context))
+            return FALSE;
+        pane = new CDocDefPane; // deletes itself with its window
+        return pane->Create(nullptr, this, this, 1);
+    }
+
+    CDocDefPane* pane = nullptr;
+};
+IMPLEMENT_DYNCREATE(DefinitionPaneView, CView)
 
 class StandardsPagesAppTest : public ::testing::Test {
 protected:
@@ -370,6 +393,59 @@ TEST_F(StandardsPagesAppTest, AnImportedDtdOpensFromTheListAndItsViewShowsTheFil
             shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
         EXPECT_EQ(view->GetDlgItemText(CXMLDTDTabPageView::kTextEdit), shown);
         guitest::Screenshot(*app.GetMainFrame(), "xmldtd_view_327");
+
+        // The DTD in a definition pane, made as a map side makes it for a document of type "X": the
+        // definition and the tree control by their registered names.
+        auto detail = std::unique_ptr<CDocumentDetail>(
+            dynamic_cast<CDocumentDetail*>(CRuntimeClass::CreateObject("CDTDElementDetail")));
+        ASSERT_NE(detail, nullptr);
+        ASSERT_TRUE(detail->InitLabels(nullptr, "XD", "ORDER", 1));
+        ASSERT_TRUE(detail->Load(editor->GetDocument()->GetObject()->GetCurrentRow()))
+            << ::testing::PrintToString(app.BoxTexts());
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(DefinitionPaneView);
+        auto* frame = new CMDIChildWnd; // deletes itself with its window
+        ASSERT_TRUE(frame->LoadFrame(kTreeFrameResource, WS_OVERLAPPEDWINDOW, app.GetMainFrame(), &context));
+        frame->InitialUpdateFrame(nullptr, TRUE);
+        frame->SetWindowText("SYS1 - DTD - XD  ORDER");
+        frame->MoveWindow(60, 40, 440, 280);
+        ui::ProcessPendingEvents();
+        auto* paneView = dynamic_cast<DefinitionPaneView*>(frame->GetActiveView());
+        ASSERT_NE(paneView, nullptr);
+        CRect client;
+        paneView->GetClientRect(&client);
+        paneView->pane->MoveWindow(0, 0, client.Width(), client.Height());
+        auto tree = std::unique_ptr<CDocDefTreeCtl>(
+            dynamic_cast<CDocDefTreeCtl*>(CRuntimeClass::CreateObject("CStdTxDocDetCtl")));
+        ASSERT_NE(tree, nullptr);
+        ASSERT_TRUE(tree->Create(paneView->pane, paneView, "XD", "ORDER"));
+        ASSERT_TRUE(tree->Load("Source: ", detail.get()));
+        CDocDefTreeCtl& pictured = *tree;
+        ASSERT_TRUE(paneView->pane->InsertTree(-1, 1, detail->GetTypeName(), "XD", "ORDER", std::move(tree)));
+        // The user opens the element and its line (the splash window takes the program's first press).
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        const HTREEITEM order = pictured.GetChildItem(pictured.GetRootItem());
+        for (HTREEITEM item : {order, pictured.GetChildItem(order)}) {
+            pictured.SelectItem(item);
+            ui::PressKey(pictured, '+');
+        }
+        pictured.SelectItem(nullptr);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(pictured.GetItemText(pictured.GetRootItem()), "Source: DTD\\XD\\ORDER");
+        EXPECT_EQ(pictured.GetItemText(order), "order [(line)+]");
+        const HTREEITEM line = pictured.GetChildItem(order);
+        EXPECT_EQ(pictured.GetItemText(pictured.GetChildItem(line)), "line.ATTLIST");
+        EXPECT_EQ(pictured.GetItemText(pictured.GetNextSiblingItem(pictured.GetChildItem(line))),
+                  "line.PCDATA [PCDATA]");
+        CRect treePlace;
+        pictured.GetWindowRect(&treePlace);
+        EXPECT_GE(treePlace.Height(), 5 * pictured.GetItemHeight());
+        guitest::Screenshot(*app.GetMainFrame(), "xmldtd_docdef_pane");
+        frame->DestroyWindow();
+        ui::ProcessPendingEvents();
         CloseEditor(*editor);
     };
     EXPECT_EQ(RunProgram(), 0);

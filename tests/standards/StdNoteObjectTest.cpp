@@ -93,7 +93,7 @@ TEST_P(StdNoteObjectTest, ANewNoteTakesTheNextParagraphOrStoresNothing) {
         {"as stored", FirstNumbering::asStored, {}, true, {}, {{"1", "Note"}, {"2", "Added"}}},
         {"taken, retried", FirstNumbering::taken, {IDRETRY}, true, {15220}, {{"1", "Note"}, {"2", "Added"}}},
         {"taken, cancelled", FirstNumbering::taken, {IDCANCEL}, false, {15220}, {{"1", "Note"}}},
-        {"unreadable", FirstNumbering::unreadable, {}, false, {15219}, {{"1", "Note"}}},
+        {"unreadable", FirstNumbering::unreadable, {}, false, {15221}, {{"1", "Note"}}},
     };
     // A note of the next table at the same position and type is no sibling of the transaction's note.
     Execute("INSERT INTO " + Qualified("EDISTDTXN") +

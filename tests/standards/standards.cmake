@@ -2,7 +2,10 @@
 # computed fields and cascades on SQLite (db) and on the PostgreSQL test server (pg), and their pages in
 # the running program (gui).
 vl_add_gtest(standards_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/XLationLengthsTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DtdTextRowsTest.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/DtdTextRowsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ImportXMLDTDDlgTest.cpp)
+vl_add_gtest(standards_envelope_tests LABEL unit CLIENT SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/EnvelopeDelimiterCodeTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_STANDARDS_DB_SOURCES
@@ -14,6 +17,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/XLationTableObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StandardsCascadeTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/XmlDtdObjectTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StdEnvelopeObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/DTDElementDetailTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StdPartObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StdSegmentDetailsTest.cpp
@@ -48,4 +52,14 @@ if(TARGET vlschema_lib)
         LIBS vlschema_lib vltest_standards
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
     target_compile_definitions(standards_part_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()
+
+if(TARGET vlschema_lib)
+    vl_add_gtest(standards_envelope_app_tests LABEL gui CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/EnvelopePageAppTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        LIBS vlschema_lib vltest_standards
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    target_compile_definitions(standards_envelope_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

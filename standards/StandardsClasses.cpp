@@ -13,7 +13,10 @@
 #include "standards/StdPartDetailTabPage.h"
 #include "standards/StdSegmObject.h"
 #include "standards/StdSegmTabPageGeneral.h"
+#include "standards/StdTranDetailTabPage.h"
 #include "standards/StdTranObject.h"
+#include "standards/StdTranTabPageGeneral.h"
+#include "standards/StdTrxNotesTabPageGen.h"
 #include "standards/StdTxDocDetCtl.h"
 #include "standards/TrxHandles.h"
 #include "standards/XLationEntryObjects.h"
@@ -56,6 +59,10 @@ void RegisterStandardsClasses() {
          {RUNTIME_CLASS(CStdSegmTabPageGeneral), RUNTIME_CLASS(CStdSegDetailTabPage),
           RUNTIME_CLASS(CStdElemTabPageGeneral), RUNTIME_CLASS(CStdElemDetailTabPage),
           RUNTIME_CLASS(CStdSegNotesTabPageGen), RUNTIME_CLASS(CStdCDNotesTabPageGen)})
+        CRuntimeClass::Register(page);
+    for (const CRuntimeClass* page :
+         {RUNTIME_CLASS(CStdTranTabPageGeneral), RUNTIME_CLASS(CStdTranDetailTabPage),
+          RUNTIME_CLASS(CStdTrxNotesTabPageGen)})
         CRuntimeClass::Register(page);
     CRuntimeClass::Register(RUNTIME_CLASS(CEnvTabPageAttr));
     // By name: the definition a map side loads for a DTD (type "X") and the tree control its pane shows

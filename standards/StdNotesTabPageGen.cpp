@@ -11,6 +11,7 @@
 #include "platform/ui/DataExchange.h"
 #include "services/MessageLog.h"
 #include "standards/FieldExchange.h"
+#include "standards/NoteNumberList.h"
 #include "standards/StdNoteObject.h"
 #include "standards/StdPartFields.h"
 
@@ -111,32 +112,7 @@ BOOL CStdNotesTabPageGen::FillRelatedLists(BOOL selectZero) {
 
 BOOL CStdNotesTabPageGen::FillPositionList(CCtlComboBox& combo, int relation, int field, int compareField,
                                           BOOL reset) {
-    CEDIObject* parentMembers = nullptr;
-    std::vector<CEDIObRow*> rows;
-    if (m_pRow == nullptr ||
-        !m_pRow->ReadChildRows(relation, parentMembers, rows, -1, FALSE, nullptr, nullptr))
-        return FALSE;
-    BOOL result = TRUE;
-    BOOL skipCompared = !reset && combo.GetCount() > 0;
-    if (reset)
-        combo.ResetContent();
-    const std::string compared = CtlFieldText(m_pRow, compareField);
-    for (CEDIObRow* row : rows) {
-        const std::string position = CtlFieldText(row, field);
-        // The note's own position is in the list already.
-        if (skipCompared && position == compared) {
-            skipCompared = FALSE;
-            continue;
-        }
-        if (result && combo.AddString(std::to_string(std::atoi(position.c_str()))) < 0) {
-            GetMessageLog().ReportMessage(kModule, __LINE__, kListFailed, kListFailedId);
-            result = FALSE;
-        }
-    }
-    for (CEDIObRow* row : rows)
-        delete row;
-    delete m_pRow->TakeChildObject(relation);
-    return result;
+    return m_pRow != nullptr && FillNoteNumberList(*m_pRow, combo, relation, field, compareField, reset);
 }
 
 BOOL CStdNotesTabPageGen::SavePage() {

@@ -33,7 +33,11 @@ inline constexpr int kNoteParagraphField = 4;
 inline constexpr int kNoteRelationField = 5;
 inline constexpr int kNoteFirstRelatedField = 6;
 // A transaction's description (301) and its segment usages (5301), and its relation to them.
+inline constexpr int kFunctionalGroupField = 2;
 inline constexpr int kTransactionDescriptionField = 3;
+inline constexpr int kTransactionPurposeField = 4;
+inline constexpr int kTransactionDictionariesRelation = 0;
+inline constexpr int kTransactionUsageViewRelation = 4;
 inline constexpr int kUsageTableField = 2;
 inline constexpr int kUsagePositionField = 3;
 inline constexpr int kUsageSegmentField = 4;
@@ -45,6 +49,8 @@ inline constexpr int kUsageLoopRepeatField = 9;
 inline constexpr int kUsageUnlimitedRepeatField = 10;
 inline constexpr int kUsageLoopLevelField = 11;
 inline constexpr int kUsageFieldCount = 12;
+// A usage row's relation to its segment's header.
+inline constexpr int kUsageSegmentRelation = 0;
 inline constexpr int kTransactionUsagesRelation = 2;
 
 // Transaction notes (5304): a table before the position.
@@ -52,6 +58,7 @@ inline constexpr int kTrxNoteTableField = 2;
 inline constexpr int kTrxNotePositionField = 3;
 inline constexpr int kTrxNoteTypeField = 4;
 inline constexpr int kTrxNoteParagraphField = 5;
+inline constexpr int kTrxNoteTextField = 12;
 
 // Relations of a segment (302) and of a data element (303).
 inline constexpr int kMembersRelation = 0;

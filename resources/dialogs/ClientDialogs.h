@@ -88,6 +88,9 @@ extern const DialogTemplate kStdElemPageDialog;
 extern const DialogTemplate kStdElemDetailPageDialog;
 extern const DialogTemplate kStdSegNotesPageDialog;
 extern const DialogTemplate kStdCDNotesPageDialog;
+extern const DialogTemplate kStdTranPageDialog;
+extern const DialogTemplate kStdTranDetailPageDialog;
+extern const DialogTemplate kStdTrxNotesPageDialog;
 // The import dialog and pages of XML dictionaries and XML DTDs.
 extern const DialogTemplate kImportXMLDTDDialog;
 extern const DialogTemplate kXMLDictPageDialog;

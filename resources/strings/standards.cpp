@@ -24,6 +24,13 @@ constexpr std::array kStandardsStrings = {
     StringEntry{15217, "0,3,2,0,You cannot create an EDI transaction, segment, or element until you have created "
                        "an EDI standard dictionary.  Please create a standard dictionary, then come back and try "
                        "this operation."},
+    // Transaction details: the Details page's save checks and the compiler's segment tree
+    StringEntry{15207, "0,3,2,0,Transaction Detail - Table %ld, Position %ld : The Loop Level is invalid."},
+    StringEntry{15208, "0,3,2,0,Transaction \"%s\" of EDI standard dictionary \"%s\" has more than %ld detail "
+                       "rows and cannot be compiled."},
+    StringEntry{15209, "0,3,2,0,Transaction Detail - Table %ld, Position %ld : The Loop Level can only be equal "
+                       "to, less than or one more than the loop level in the line above."},
+    StringEntry{15210, "0,3,2,0,Transaction Detail - Table %ld, Position %ld contains multiple entries."},
     StringEntry{15221, "0,3,2,0,The paragraph numbers of the notes at position %d could not be read.  The note "
                        "was not stored."},
     StringEntry{15220, "5,3,2,0,Another user has just stored paragraph %d of the type %s notes at position %d.  "

@@ -63,8 +63,8 @@ TEST(PageRegistry, EveryKindHasOneRowAndStartPagesInsideItsList) {
 
 TEST(EDIEditTabViewInfo, KeepsThePagesTheProgramHoldsAndCountsTheOthers) {
     CEDIEditTabViewInfo info;
-    // A standard transaction: General and Details come with the standards editor, Comments is here.
-    ASSERT_TRUE(info.Load(301));
+    // A map: General and Details come with the map editor, Comments is here.
+    ASSERT_TRUE(info.Load(500));
     ASSERT_EQ(info.m_pages.size(), 1u);
     EXPECT_EQ(info.m_pages[0]->m_strTitle, "Comments");
     EXPECT_EQ(info.m_pages[0]->m_nDialogId, 257u);

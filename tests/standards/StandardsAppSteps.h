@@ -15,9 +15,13 @@
 #include "shell/EDIListTabView.h"
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/shell/RunningApp.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +102,31 @@ inline std::vector<std::string> ComboEntries(CWnd& page, int id) {
         entries.push_back(text);
     }
     return entries;
+}
+
+// The user picks the entry of the combo box.
+inline void Choose(CWnd& page, int comboId, const std::string& entry) {
+    auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(comboId));
+    ASSERT_NE(combo, nullptr) << comboId;
+    ASSERT_GE(combo->FindStringExact(-1, entry), 0) << entry;
+    combo->SetCurSel(combo->FindStringExact(-1, entry));
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), 0);
+    ui::ProcessPendingEvents();
+}
+
+inline void ClickSplashAway() {
+    MSG click{};
+    click.message = WM_LBUTTONDOWN;
+    CSplashWnd::PreTranslateAppMessage(&click);
+    ui::ProcessPendingEvents();
+}
+
+// The boxes shown since the count given, then the new count.
+inline std::vector<std::string> BoxesSince(RunningApp<CEDIApp>& app, std::size_t& seen) {
+    const std::vector<std::string> all = app.BoxTexts();
+    std::vector<std::string> fresh(all.begin() + std::ptrdiff_t(std::min(seen, all.size())), all.end());
+    seen = all.size();
+    return fresh;
 }
 
 } // namespace stdapp

@@ -11,7 +11,6 @@
 #include "platform/grid/GridTestDriver.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/UiTestDriver.h"
-#include "shell/SplashWnd.h"
 #include "standards/StdElemTabPageGeneral.h"
 #include "standards/StdNotesTabPageGen.h"
 #include "standards/StdPartDetailTabPage.h"
@@ -37,33 +36,8 @@ constexpr int kGeneralPage = 0;
 constexpr int kDetailsPage = 1;
 using Strings = std::vector<std::string>;
 
-// The user picks the entry of the combo box.
-void Choose(CWnd& page, int comboId, const std::string& entry) {
-    auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(comboId));
-    ASSERT_NE(combo, nullptr) << comboId;
-    ASSERT_GE(combo->FindStringExact(-1, entry), 0) << entry;
-    combo->SetCurSel(combo->FindStringExact(-1, entry));
-    page.SendMessage(WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), 0);
-    ui::ProcessPendingEvents();
-}
-
-void ClickSplashAway() {
-    MSG click{};
-    click.message = WM_LBUTTONDOWN;
-    CSplashWnd::PreTranslateAppMessage(&click);
-    ui::ProcessPendingEvents();
-}
-
 bool Contains(const Strings& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-// The boxes shown since the count given, then the new count.
-Strings BoxesSince(RunningApp<CEDIApp>& app, std::size_t& seen) {
-    const Strings all = app.BoxTexts();
-    Strings fresh(all.begin() + std::ptrdiff_t(std::min(seen, all.size())), all.end());
-    seen = all.size();
-    return fresh;
 }
 
 class StdPartPagesAppTest : public ::testing::Test {

@@ -23,6 +23,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/StdSegmentDetailsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StdNoteObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StdTrxDetailsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StdTreeTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StdTXDetailTableTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/QueryDbFixture.cpp)
     vl_add_gtest(standards_db_tests LABEL db CLIENT SOURCES ${VL_STANDARDS_DB_SOURCES}
         LIBS vlschema_lib vltest_standards PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
@@ -52,6 +54,16 @@ if(TARGET vlschema_lib)
         LIBS vlschema_lib vltest_standards
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
     target_compile_definitions(standards_part_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()
+
+if(TARGET vlschema_lib)
+    vl_add_gtest(standards_transaction_app_tests LABEL gui CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/StdTranPagesAppTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        LIBS vlschema_lib vltest_standards
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    target_compile_definitions(standards_transaction_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
 if(TARGET vlschema_lib)

@@ -1,0 +1,191 @@
+// The transaction pages in the running program, opened from the "EDI Standards" list window: a new
+// transaction takes its rows with a loop on the Details page, where two rows at one place (typed far apart)
+// stop the save after the sort; reopened, it shows its Details with each segment's description, and "Edit
+// Segment..." opens the segment; a note lists the transaction's tables, then the positions of the chosen one.
+#include "editor/EDIEditTabView.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/grid/GridTestDriver.h"
+#include "platform/ui/UiTestDriver.h"
+#include "standards/StdSegmTabPageGeneral.h"
+#include "standards/StdTranDetailTabPage.h"
+#include "standards/StdTranTabPageGeneral.h"
+#include "standards/StdTrxNotesTabPageGen.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/FreshSystem.h"
+#include "tests/standards/StandardsAppSteps.h"
+#include "tests/support/StandardsFixture.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace stdapp;
+constexpr int kTransactionsTab = 1;
+constexpr int kGeneralPage = 0;
+constexpr int kDetailsPage = 1;
+using Strings = std::vector<std::string>;
+
+class StdTranPagesAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto system = FreshSqliteSystem(kSystem);
+        CDatabase& db = *system;
+        StandardsFixture writer(db, "");
+        writer.WriteDictionary("D1", StandardsFixture::kSmall);
+        writer.WriteDictionary("X", StandardsFixture::kSmall);
+        db.ExecuteSQL(
+            "INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('D1', 'BEG', 'Beginning', ''), "
+            "('D1', 'N1', 'Name', ''), ('D1', 'N3', 'Address', ''), ('D1', 'CTT', 'Totals', '')");
+        db.Close();
+    }
+};
+
+// One grid row as the user types it: table, position, segment, loop id, loop repeat, loop level.
+struct TypedRow {
+    const char* table;
+    const char* position;
+    const char* segment;
+    const char* loopId;
+    const char* loopRepeat;
+    const char* level;
+};
+
+void TypeRow(CEDIEditGrid& grid, int row, const TypedRow& typed) {
+    const std::pair<int, const char*> cells[] = {{1, typed.table},  {2, typed.position},   {3, typed.segment},
+                                                 {7, typed.loopId}, {8, typed.loopRepeat}, {10, typed.level}};
+    for (const auto& [col, text] : cells)
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, row, col, text)) << row << "/" << col;
+}
+
+TEST_F(StdTranPagesAppTest, ANewTransactionsRowsWithALoopAreStoredAndReopenOnTheDetails) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using G = CStdTranTabPageGeneral;
+        using Row = CStdTXDetailRow;
+        std::size_t seen = 0;
+        CEDIListTabView* list = OpenList(app, "EDI Standards", kTransactionsTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor = RunListAction(app, *list, kTransactionsTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(editor->GetCurrentPage(), editor->GetPage(kGeneralPage));
+        auto* general = dynamic_cast<G*>(editor->GetPage(kGeneralPage));
+        ASSERT_NE(general, nullptr);
+        EXPECT_EQ(ComboEntries(*general, G::kDictionaryCombo), (Strings{"D1", "X"}));
+        ClickSplashAway();
+        ui::TypeText(*general->GetDlgItem(G::kTransactionEdit), "po1");
+        general->GetDlgItem(G::kDescriptionEdit)->SetWindowText("Purchase order");
+        ui::TypeText(*general->GetDlgItem(G::kFunctionalGroupEdit), "PO");
+        guitest::Screenshot(*app.GetMainFrame(), "standards_transaction_general_136");
+
+        ASSERT_TRUE(editor->SelectPage(kDetailsPage));
+        ui::ProcessPendingEvents();
+        auto* details = dynamic_cast<CStdTranDetailTabPage*>(editor->GetPage(kDetailsPage));
+        ASSERT_NE(details, nullptr);
+        CEDIEditGrid& grid = details->GetGrid();
+        // The fourth row repeats the first row's place.
+        const TypedRow typed[] = {{"1", "10", "beg", "", "0", "0"},
+                                  {"1", "20", "n1", "N1", "200", "1"},
+                                  {"1", "30", "n3", "N1", "0", "1"},
+                                  {"1", "10", "ctt", "", "0", "0"}};
+        for (int row = 1; row <= 4; ++row)
+            TypeRow(grid, row, typed[row - 1]);
+        EXPECT_FALSE(Enabled(*general, G::kDictionaryCombo));
+        // An unlimited maximum checks its box and locks the cell.
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 2, 5, "9999"));
+        EXPECT_EQ(grid.GetValueRowCol(2, 6), "1");
+        EXPECT_TRUE(details->GetTable().GetUsageRow(1)->GetItemReadOnly(Row::kMaxUseItem));
+        EXPECT_EQ(grid.GetValueRowCol(1, 3), "BEG");
+        EXPECT_EQ(grid.GetValueRowCol(1, 11), "Beginning");
+        guitest::Screenshot(*app.GetMainFrame(), "standards_transaction_details_161");
+
+        EXPECT_FALSE(editor->GetDocument()->SaveObject(FALSE, FALSE));
+        EXPECT_EQ(BoxesSince(app, seen),
+                  Strings{"15210 - Transaction Detail - Table 1, Position 10 contains multiple entries."});
+        EXPECT_EQ(StoredRows("SELECT COUNT(*) FROM EDISTDTXH WHERE TRNID = 'PO1'"), (TextRows{{"0"}}));
+        // Sorted: the repeated place is now the second row.
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 2, 1, "2"));
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT STDID, FNGRPID, DESCRIPT FROM EDISTDTXH WHERE TRNID = 'PO1'"),
+                  (TextRows{{"D1", "PO", "Purchase order"}}));
+        EXPECT_EQ(
+            StoredRows("SELECT TABLENO, POSNO, SEGID, MAXUSE, UNLIMMAXUSE, COALESCE(LOOPID, ''), LOOPREP, "
+                       "LOOPLVL FROM EDISTDTXD WHERE TRNID = 'PO1' ORDER BY TABLENO, POSNO"),
+            (TextRows{{"1", "10", "BEG", "1", "0", "", "0", "0"},
+                      {"1", "20", "N1", "9999", "1", "N1", "200", "1"},
+                      {"1", "30", "N3", "1", "0", "N1", "0", "1"},
+                      {"2", "10", "CTT", "1", "0", "", "0", "0"}}));
+        CloseEditor(*editor);
+        EXPECT_EQ(BoxesSince(app, seen), Strings{});
+
+        editor = RunListAction(app, *list, kTransactionsTab, CEDIObManager::actionOpen, {"D1", "PO1"});
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(editor->GetCurrentPage(), editor->GetPage(kDetailsPage));
+        details = dynamic_cast<CStdTranDetailTabPage*>(editor->GetPage(kDetailsPage));
+        ASSERT_NE(details, nullptr);
+        const Strings descriptions{"Beginning", "Name", "Address", "Totals"};
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_EQ(details->GetGrid().GetValueRowCol(row, 11), descriptions[std::size_t(row - 1)]) << row;
+        EXPECT_TRUE(details->GetTable().GetUsageRow(1)->GetItemReadOnly(Row::kMaxUseItem));
+        EXPECT_FALSE(details->GetTable().GetUsageRow(0)->GetItemReadOnly(Row::kMaxUseItem));
+        // "Edit Segment..." on the loop's first row opens its segment.
+        details->GetGrid().SelectRows(2, 2, TRUE);
+        details->SendMessage(WM_COMMAND, MAKEWPARAM(CStdTranDetailTabPage::kEditSegmentButton, BN_CLICKED),
+                             0);
+        ui::ProcessPendingEvents();
+        auto* segmentEditor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(segmentEditor, nullptr);
+        ASSERT_NE(segmentEditor, editor);
+        auto* segment = dynamic_cast<CStdSegmTabPageGeneral*>(segmentEditor->GetPage(kGeneralPage));
+        ASSERT_NE(segment, nullptr);
+        EXPECT_EQ(segment->GetDlgItemText(CStdSegmTabPageGeneral::kSegmentEdit), "N1");
+        CloseEditor(*segmentEditor);
+        CloseEditor(*editor);
+        EXPECT_EQ(BoxesSince(app, seen), Strings{});
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(StdTranPagesAppTest, ANoteListsTheTransactionsTablesThenThePositionsOfTheChosenOne) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using P = CStdTrxNotesTabPageGen;
+        CEDIListTabView* list = OpenList(app, "EDI Standards", kTransactionsTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        StoredRows("INSERT INTO EDISTDTXD (STDID, TRNID, TABLENO, POSNO, SEGID, LOOPLVL) VALUES "
+                   "('D1', 'T001', 2, 10, 'CTT', 0), ('D1', 'T001', 2, 20, 'CTT', 0)");
+        RunListAction(app, *list, kTransactionsTab, CEDIObManager::actionStandardNotes, {"D1", "T001"});
+        auto* notes = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(notes, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor = RunListAction(app, *notes, 0, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<P*>(editor->GetPage(kGeneralPage));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(ComboEntries(*page, P::kTableCombo), (Strings{"1", "2"}));
+        EXPECT_EQ(ComboEntries(*page, P::kTypeCombo), (Strings{"C", "N"}));
+        EXPECT_FALSE(Enabled(*page, P::kPositionCombo));
+        ClickSplashAway();
+        Choose(*page, P::kTableCombo, "2");
+        EXPECT_TRUE(Enabled(*page, P::kPositionCombo));
+        EXPECT_EQ(ComboEntries(*page, P::kPositionCombo), (Strings{"10", "20"}));
+        Choose(*page, P::kPositionCombo, "20");
+        Choose(*page, P::kTypeCombo, "N");
+        page->GetDlgItem(P::kNoteEdit)->SetWindowText("Totals note");
+        guitest::Screenshot(*app.GetMainFrame(), "standards_transaction_note_354");
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT TABLENO, POSNO, NOTETYPE, PARAGRAPHNO, NOTEDESC FROM EDISTDTXN "
+                             "WHERE TRNID = 'T001' AND NOTEDESC = 'Totals note'"),
+                  (TextRows{{"2", "20", "N", "1", "Totals note"}}));
+        EXPECT_FALSE(Enabled(*page, P::kTableCombo));
+        CloseEditor(*editor);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+} // namespace

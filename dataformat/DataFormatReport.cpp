@@ -212,7 +212,9 @@ BOOL WriteReport(const std::string& dictionary, const std::string& formatName, C
 BOOL WriteDataFormatReportLines(const std::string& formatName, const ADFTreeNodeInfo& first,
                                 DataFormatReportState& state, CEDIFile& file) {
     const ADFTreeNodeInfo* parent = first.parent;
-    const int parentImage = parent ? parent->image : CADFTree::imageFormat;
+    if (parent == nullptr) // the root stands for the format, whose header line is written on its own
+        return FALSE;
+    const int parentImage = parent->image;
     const std::vector<std::unique_ptr<ADFTreeNodeInfo>>& siblings = parent->children;
     std::size_t index = 0;
     while (index < siblings.size() && siblings[index].get() != &first)

@@ -136,13 +136,12 @@ TEST_P(ADFPrintDetail, AnotherStoredLayoutPrintsAsEveryObjectDoes) {
 
 TEST_P(ADFPrintDetail, AFormatThatCannotBeReadPrintsNothing) {
     TestReports reports(m_manager, "ADFHDRO.RPT");
-    Writer().Format(kDict, "GONE", "");
     CEDIObRow* row = nullptr;
-    auto manager = OpenForEdit(adf::kFormatKind, {kDict, "GONE"}, row);
+    auto manager = OpenForEdit(adf::kFormatKind, {kDict, DataFormatFixture::kSampleFormat}, row);
     ASSERT_TRUE(manager);
-    Execute("DELETE FROM " + Qualified("EDIADFHEADER") + " WHERE ADFNAME = 'GONE'");
-    const std::string dictionary = kDict;
-    const std::string format = "GONE";
+    // Key values of a format that is not stored: no data file, so no report.
+    const std::string dictionary = "NODICT";
+    const std::string format = DataFormatFixture::kSampleFormat;
     const std::string pdf = m_out + "/gone.pdf";
     const PrinterSettings printer{"PDF", "PDF", pdf, {}};
     EXPECT_FALSE(manager->GetObject()->PrintDetail(nullptr, &printer, manager->GetKeyColumns(),

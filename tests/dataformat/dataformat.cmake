@@ -43,6 +43,7 @@ if(TARGET vlschema_lib)
                 ${CMAKE_CURRENT_LIST_DIR}/ADFOverviewPageAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFDetailsPagesAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFDictionaryPageAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ADFPrintPreviewAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/DataFormatAppSupport.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp

@@ -3,6 +3,12 @@
 #include "core/ObjectFactory.h"
 #include "dataformat/ADFDictionaryObject.h"
 #include "dataformat/ADFFieldObject.h"
+#include "dataformat/ADFFieldTabPageGeneral.h"
+#include "dataformat/ADFHeaderTabPageGeneral.h"
+#include "dataformat/ADFHeaderTabPageRaw.h"
+#include "dataformat/ADFRecordIDInfoTabPageGeneral.h"
+#include "dataformat/ADFRecordTabPageGeneral.h"
+#include "dataformat/ADFTabPageGeneral.h"
 #include "dataformat/ADFHeaderObject.h"
 #include "dataformat/ADFHeaderTabPageOverview.h"
 #include "dataformat/ADFLoopObject.h"
@@ -30,4 +36,11 @@ void RegisterDataFormatClasses() {
     CRuntimeClass::Register(RUNTIME_CLASS(CADFLoopTabPageRecords));
     CRuntimeClass::Register(RUNTIME_CLASS(CADFRecordTabPageStructures));
     CRuntimeClass::Register(RUNTIME_CLASS(CADFStructureTabPageFields));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFRecordIDInfoTabPageGeneral));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFHeaderTabPageGeneral));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFLoopTabPageGeneral));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFRecordTabPageGeneral));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFStructureTabPageGeneral));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFFieldTabPageGeneral));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFHeaderTabPageRaw));
 }

@@ -93,6 +93,13 @@ const DialogTemplate* const kClientDialogs[] = {
     &kADFLoopDetailsPageDialog,
     &kADFRecordDetailsPageDialog,
     &kADFStructDetailsPageDialog,
+    &kADFRecordIDInfoPageDialog,
+    &kADFHeaderGeneralPageDialog,
+    &kADFLoopGeneralPageDialog,
+    &kADFRecordGeneralPageDialog,
+    &kADFStructGeneralPageDialog,
+    &kADFFieldGeneralPageDialog,
+    &kADFHeaderRawPageDialog,
 };
 } // namespace
 

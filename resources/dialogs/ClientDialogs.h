@@ -103,6 +103,13 @@ extern const DialogTemplate kADFHeaderDetailsPageDialog;
 extern const DialogTemplate kADFLoopDetailsPageDialog;
 extern const DialogTemplate kADFRecordDetailsPageDialog;
 extern const DialogTemplate kADFStructDetailsPageDialog;
+extern const DialogTemplate kADFRecordIDInfoPageDialog;
+extern const DialogTemplate kADFHeaderGeneralPageDialog;
+extern const DialogTemplate kADFLoopGeneralPageDialog;
+extern const DialogTemplate kADFRecordGeneralPageDialog;
+extern const DialogTemplate kADFStructGeneralPageDialog;
+extern const DialogTemplate kADFFieldGeneralPageDialog;
+extern const DialogTemplate kADFHeaderRawPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -100,6 +100,13 @@ const DialogTemplate* const kClientDialogs[] = {
     &kEnvpGeneralPageDialog,
     &kTPControlNumbersPageDialog,
     &kADFDictPageDialog,
+    &kADFRecordIDInfoPageDialog,
+    &kADFHeaderGeneralPageDialog,
+    &kADFLoopGeneralPageDialog,
+    &kADFRecordGeneralPageDialog,
+    &kADFStructGeneralPageDialog,
+    &kADFFieldGeneralPageDialog,
+    &kADFHeaderRawPageDialog,
 };
 } // namespace
 

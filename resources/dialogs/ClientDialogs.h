@@ -114,6 +114,13 @@ extern const std::span<const DialogTemplate* const> kEnvpSegmentPageDialogs;
 extern const DialogTemplate kTPControlNumbersPageDialog;
 // The General page of a data-format dictionary.
 extern const DialogTemplate kADFDictPageDialog;
+extern const DialogTemplate kADFRecordIDInfoPageDialog;
+extern const DialogTemplate kADFHeaderGeneralPageDialog;
+extern const DialogTemplate kADFLoopGeneralPageDialog;
+extern const DialogTemplate kADFRecordGeneralPageDialog;
+extern const DialogTemplate kADFStructGeneralPageDialog;
+extern const DialogTemplate kADFFieldGeneralPageDialog;
+extern const DialogTemplate kADFHeaderRawPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

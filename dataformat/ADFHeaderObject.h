@@ -41,6 +41,10 @@ public:
     BOOL ValidateRow(CEDIObRow* row) override;
     // The raw-data check (its warnings do not stop anything) on the saved row, then the base.
     BOOL CommitRows() override;
+    // The stored "Detail Format" layout; the format report's layout runs over the data file written for the
+    // format of the key values (dictionary, name) first, any other layout prints as every object's does.
+    BOOL PrintDetail(const std::string* title, const PrinterSettings* printer, const std::vector<int>& keyColumns,
+                     const std::vector<int>& keyTypes, const std::vector<const void*>& keyValues) override;
 
     // TRUE when the row's name is free; otherwise 16300 or 16301 has been reported, or a count failed.
     BOOL IsNameInUse(CEDIObRow* row);

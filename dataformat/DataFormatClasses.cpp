@@ -4,6 +4,12 @@
 #include "dataformat/ADFDictionaryObject.h"
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
 #include "dataformat/ADFFieldObject.h"
+#include "dataformat/ADFFieldTabPageGeneral.h"
+#include "dataformat/ADFHeaderTabPageGeneral.h"
+#include "dataformat/ADFHeaderTabPageRaw.h"
+#include "dataformat/ADFRecordIDInfoTabPageGeneral.h"
+#include "dataformat/ADFRecordTabPageGeneral.h"
+#include "dataformat/ADFTabPageGeneral.h"
 #include "dataformat/ADFHeaderObject.h"
 #include "dataformat/ADFHeaderTabPageOverview.h"
 #include "dataformat/ADFLoopObject.h"
@@ -32,4 +38,11 @@ void RegisterDataFormatClasses() {
     CRuntimeClass::Register(RUNTIME_CLASS(CADFRecordTabPageStructures));
     CRuntimeClass::Register(RUNTIME_CLASS(CADFStructureTabPageFields));
     CRuntimeClass::Register(RUNTIME_CLASS(CADFDictionaryTabPageGeneral));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFRecordIDInfoTabPageGeneral));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFHeaderTabPageGeneral));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFLoopTabPageGeneral));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFRecordTabPageGeneral));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFStructureTabPageGeneral));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFFieldTabPageGeneral));
+    CRuntimeClass::Register(RUNTIME_CLASS(CADFHeaderTabPageRaw));
 }

@@ -140,6 +140,14 @@ HTREEITEM CNodeCtrl::InsertDesc(HITEMDESC desc) {
     return item;
 }
 
+std::vector<HTREEITEM> CNodeCtrl::AppendItemsUnder(HTREEITEM parent, const ImageNumbers& images,
+                                                   const std::vector<TextAndData>& items) {
+    for (int image : images)
+        if (image >= 0 && !m_imageTable.contains(image))
+            return {};
+    return AppendItems(parent != nullptr ? parent : TVI_ROOT, items, Bitmaps(images), images);
+}
+
 void CNodeCtrl::FreeItemDesc(HITEMDESC desc) {
     m_descs.erase(desc);
 }

@@ -66,6 +66,10 @@ public:
     int PlaceDescBeside(HTREEITEM sibling, BOOL before, int flag, HITEMDESC desc);
     int PlaceDescRelative(HTREEITEM item, int flag, HITEMDESC desc);
     HTREEITEM InsertDesc(HITEMDESC desc);
+    // Items that show the same images (by position, each from the image table), one per text and data
+    // word, as the last children of the parent in one go; their handles in order, empty on failure.
+    std::vector<HTREEITEM> AppendItemsUnder(HTREEITEM parent, const ImageNumbers& images,
+                                            const std::vector<TextAndData>& items);
     void FreeItemDesc(HITEMDESC desc);
     int SetItemNumbers(HTREEITEM item, int count, const int* numbers);
     void DeleteNode(HTREEITEM item);

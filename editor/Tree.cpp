@@ -126,15 +126,38 @@ BOOL CTree::AddNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode) {
     return FALSE;
 }
 
-BOOL CTree::AddRowNode(CTreeNodeInfo* parent, const QueryRowNode& row) {
-    auto node = std::make_unique<CTreeNodeInfo>();
-    node->SetTypeImage(row.objectType, -1);
-    node->m_strText = row.text;
-    node->m_dwData = DWORD_PTR(row.index);
-    node->m_nKind = row.kind;
-    if (!AddNode(node.get(), parent, TREE_ADD_CHILD))
+BOOL CTree::AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind, const std::vector<QueryRowNode>& rows) {
+    if (rows.empty())
+        return TRUE;
+    std::vector<std::unique_ptr<CTreeNodeInfo>> nodes;
+    std::vector<TextAndData> items;
+    nodes.reserve(rows.size());
+    items.reserve(rows.size());
+    for (const QueryRowNode& row : rows) {
+        auto node = std::make_unique<CTreeNodeInfo>();
+        node->SetTypeImage(objectType, -1);
+        node->m_strText = row.text;
+        node->m_dwData = DWORD_PTR(row.index);
+        node->m_nKind = kind;
+        items.push_back({node->m_strText, DWORD_PTR(node.get())});
+        nodes.push_back(std::move(node));
+    }
+    // The rows share their image, so the first row's stands for all.
+    ImageNumbers images{-1, -1, -1, -1};
+    for (std::size_t position = 0; position < nodes.front()->m_images.size(); ++position)
+        images[position] = int(nodes.front()->m_images[position]);
+    m_nodes.reserve(m_nodes.size() + nodes.size());
+    const std::vector<HTREEITEM> added = parent != nullptr && parent->m_hItem != nullptr
+                                             ? AppendItemsUnder(parent->m_hItem, images, items)
+                                             : std::vector<HTREEITEM>();
+    if (added.size() != nodes.size()) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kNodeFailed);
         return FALSE;
-    node.release();
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        nodes[i]->m_hItem = added[i];
+        m_nodes.emplace(added[i], nodes[i].release());
+    }
     return TRUE;
 }
 

@@ -24,8 +24,8 @@ public:
     BOOL Init() override;
     // The tree owns the node once this succeeds; on failure the node stays the caller's.
     BOOL AddNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode);
-    // A query's result row as a new last child of the parent.
-    BOOL AddRowNode(CTreeNodeInfo* parent, const QueryRowNode& row) override;
+    // A query's result rows as new last children of the parent, joined to the view in one go.
+    BOOL AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind, const std::vector<QueryRowNode>& rows) override;
     // Deletes the node's item and the records of its branch, telling the parent of each.
     void RemoveNode(CTreeNodeInfo* node);
     void DeleteAllNodes(BOOL quiet);

@@ -22,7 +22,17 @@ public:
     // Runs the waiting window events when this is the fill's first turn or the interval has passed since
     // its last one; TRUE when it did (the window, the query or the frame may be gone since).
     bool YieldWhenDue();
+    // Whether this is the fill's first turn or the interval has passed since its last one; Yield then gives
+    // the turn. A fill that readies the window for its turn first (hands it the rows taken meanwhile) asks,
+    // readies, then yields telling how long readying took: readying grows with the rows taken, so the next
+    // turn comes as much earlier as readying took in proportion last time, and the window's wait, taking
+    // and readying together, stays within the interval.
+    bool IsDue() const;
+    void Yield(Clock::duration readying = Clock::duration::zero());
 
 private:
     std::optional<Clock::time_point> m_lastTurn;
+    // Readying time per time spent taking rows, at the last turn; until a readying was measured it is taken
+    // to cost as much as the taking, so not even the first wait is stretched by it.
+    double m_readyingShare = 1;
 };

@@ -293,9 +293,9 @@ void CQuery::ClearParameters() {
 }
 
 std::string CQuery::GetCellText(int row, int cell) const {
-    if (row < 0 || row >= int(m_rows.size()) || cell < 0 || cell >= int(m_rows[row]->m_cells.size()))
+    if (row < 0 || row >= int(m_rows.size()) || cell < 0)
         return {};
-    return m_rows[row]->m_cells[cell];
+    return std::string(m_rows[row]->GetCell(std::size_t(cell)));
 }
 
 BOOL CQuery::IsColumnDisplayed(int column) const {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CCaptureWaitCursor;
@@ -187,4 +188,6 @@ private:
 
     // Expires with the query: a run that dispatched messages stops when its query went meanwhile.
     const std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
+    // The texts of the row TakeRow is copying, kept from row to row.
+    std::vector<std::string_view> m_rowTexts;
 };

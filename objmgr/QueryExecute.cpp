@@ -143,16 +143,17 @@ BOOL CQuery::TakeRow(CEDIObSet* set) {
     auto row = std::make_unique<CQueryRow>();
     if (!set->GetKeyValues(row->m_keyValues, row->m_keyTypes))
         return FALSE;
-    row->m_cells.reserve(m_selectedColumns.size());
+    m_rowTexts.clear();
     for (int column : m_selectedColumns) {
         const std::string* text = set->GetColumnStringRaw(column, TRUE, TRUE);
         if (text == nullptr)
-            row->m_cells.emplace_back(kInvalidData);
+            m_rowTexts.emplace_back(kInvalidData);
         else if (!text->empty() && set->IsSecretColumn(column))
-            row->m_cells.emplace_back(kSecretShown);
+            m_rowTexts.emplace_back(kSecretShown);
         else
-            row->m_cells.emplace_back(*text);
+            m_rowTexts.emplace_back(*text);
     }
+    row->SetCells(m_rowTexts);
     m_rows.push_back(std::move(row));
     return TRUE;
 }

@@ -1,7 +1,9 @@
 // CQuery::ExecuteIntoTree: a run of the query that adds each result row as a child node of a tree node.
 // Window messages are dispatched before the first row and then by time (see CFillPacer) so "Stop Loading"
 // is heard; the run ends when the frame's loading flag is cleared or the frame or the query went while
-// messages were dispatched.
+// messages were dispatched. The rows taken between two dispatches join the tree together just before the
+// second, so the window always shows every row taken, and the tree lays out its open branch once per
+// dispatch rather than once per row.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "core/WaitCursor.h"
@@ -20,12 +22,11 @@ namespace {
 constexpr const char* kModule = "query";
 constexpr int kQueryRowNodeKind = 11;
 
-// The node of a result row: its key texts, each followed by a TAB, the image of the query's object type,
-// and the row's index as its data.
-QueryRowNode MakeRowNode(const CQueryRow& row, std::size_t keyCount, int objectType, std::size_t index) {
-    QueryRowNode node{{}, objectType, index, kQueryRowNodeKind};
-    for (std::size_t key = 0; key < keyCount && key < row.m_cells.size(); ++key)
-        node.text.append(row.m_cells[key]).push_back('\t');
+// The node of a result row: its key texts, each followed by a TAB, and the row's index as its data.
+QueryRowNode MakeRowNode(const CQueryRow& row, std::size_t keyCount, std::size_t index) {
+    QueryRowNode node{{}, index};
+    for (std::size_t key = 0; key < keyCount && key < row.GetCellCount(); ++key)
+        node.text.append(row.GetCell(key)).push_back('\t');
     return node;
 }
 } // namespace
@@ -52,10 +53,24 @@ BOOL CQuery::ExecuteIntoTree(CEDILogicalDB* system, IQueryTreeTarget* tree, CTre
     CEDIObSet* set = system->GetSet(m_nObjectType);
     BOOL succeeded = set != nullptr;
     CFillPacer pacer;
+    std::vector<QueryRowNode> taken;
+    // Hands the rows taken since the last turn to the tree.
+    const auto addTaken = [&] {
+        const BOOL added = tree->AddRowNodes(parent, m_nObjectType, kQueryRowNodeKind, taken);
+        taken.clear();
+        return added;
+    };
     try {
         succeeded = succeeded && PrepareSet(set);
         while (succeeded && !set->IsEOF()) {
-            pacer.YieldWhenDue();
+            if (pacer.IsDue()) {
+                const auto readying = CFillPacer::Clock::now();
+                if (!taken.empty() && !addTaken()) {
+                    succeeded = FALSE;
+                    break;
+                }
+                pacer.Yield(CFillPacer::Clock::now() - readying);
+            }
             const std::shared_ptr<const int> flag = loading.lock();
             if (alive.expired() || (frame != nullptr && (!flag || *flag == 0))) {
                 succeeded = FALSE;
@@ -66,18 +81,20 @@ BOOL CQuery::ExecuteIntoTree(CEDILogicalDB* system, IQueryTreeTarget* tree, CTre
                     succeeded = FALSE;
                     break;
                 }
-                const QueryRowNode node =
-                    MakeRowNode(*m_rows.back(), m_keyColumns.size(), m_nObjectType, m_rows.size() - 1);
-                if (!tree->AddRowNode(parent, node)) {
-                    succeeded = FALSE;
-                    break;
-                }
+                taken.push_back(MakeRowNode(*m_rows.back(), m_keyColumns.size(), m_rows.size() - 1));
             }
             succeeded = set->MoveNext();
         }
     } catch (const CException& exception) {
         GetMessageLog().ReportException(kModule, __LINE__, exception);
         succeeded = FALSE;
+    } catch (...) {
+        succeeded = FALSE;
+    }
+    // Rows wait only since the last turn, after which the query and the tree were still there.
+    try {
+        if (!taken.empty() && !addTaken())
+            succeeded = FALSE;
     } catch (...) {
         succeeded = FALSE;
     }

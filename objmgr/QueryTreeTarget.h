@@ -5,21 +5,21 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class CTreeNodeInfo;
 
-// A result row as a tree node: its text, the image of its object type, the row's index as the node's data
-// and the node kind of query rows.
+// A result row as a tree node: its text and the row's index as the node's data.
 struct QueryRowNode {
     std::string text;
-    int objectType = 0;
     std::size_t index = 0;
-    int kind = 0;
 };
 
 class IQueryTreeTarget {
 public:
     virtual ~IQueryTreeTarget() = default;
-    // Adds the row as the last child of `parent`; FALSE when the node could not be added.
-    virtual BOOL AddRowNode(CTreeNodeInfo* parent, const QueryRowNode& row) = 0;
+    // Adds the rows, in order, as the last children of `parent`, each with the image of the object type
+    // and the node kind; FALSE when the nodes could not be added (then none is).
+    virtual BOOL AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind,
+                             const std::vector<QueryRowNode>& rows) = 0;
 };

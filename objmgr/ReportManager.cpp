@@ -198,6 +198,20 @@ BOOL CReportManager::ShowLayout(const std::string& layoutFile, const std::string
     return Output(job, windowTitle, printer, toPrinter);
 }
 
+BOOL CReportManager::ShowLayout(const std::string& layoutFile, const std::string& dataFile,
+                                const std::string& windowTitle, const PrinterSettings* printer, BOOL toPrinter) {
+    if (layoutFile.empty() || !CheckEngine(layoutFile))
+        return FALSE;
+    const int job = m_engine.OpenJob(m_strLayoutFolder + layoutFile);
+    if (job == 0)
+        return FALSE;
+    if (!m_engine.SetDataFile(job, dataFile))
+        return FailJob(job);
+    if (!windowTitle.empty())
+        m_engine.SetTitle(job, windowTitle);
+    return Output(job, windowTitle, printer, toPrinter);
+}
+
 BOOL CReportManager::Output(int job, const std::string& windowTitle, const PrinterSettings* printer,
                             BOOL toPrinter) {
     try {

@@ -50,6 +50,9 @@ public:
     // reads a prepared data file).
     BOOL ShowLayout(const std::string& layoutFile, const std::string& windowTitle,
                     const PrinterSettings* printer, BOOL toPrinter);
+    // The same for a layout that reads a data file the program wrote at dataFile.
+    BOOL ShowLayout(const std::string& layoutFile, const std::string& dataFile, const std::string& windowTitle,
+                    const PrinterSettings* printer, BOOL toPrinter);
     // Reports the engine's last error of the job with 13002 when it has one; the returned text is empty.
     std::string GetEngineError(int job);
 

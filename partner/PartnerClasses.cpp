@@ -5,6 +5,8 @@
 #include "partner/ContTabPageComment.h"
 #include "partner/ContTabPageGeneral.h"
 #include "partner/EnvpDefaultsObject.h"
+#include "partner/EnvpSegmentTabPages.h"
+#include "partner/EnvpTabPageGeneral.h"
 #include "partner/ProfACTabPageGeneral.h"
 #include "partner/ProfADTabPageGeneral.h"
 #include "partner/ProfAPTabPageGeneral.h"
@@ -26,6 +28,7 @@
 #include "partner/RecUsageObject.h"
 #include "partner/SendUsageObject.h"
 #include "partner/TPContTabPage.h"
+#include "partner/TPControlNumbers.h"
 
 void RegisterPartnerClasses() {
     RegisterObjectClass<CProfTPObject>();
@@ -52,5 +55,19 @@ void RegisterPartnerClasses() {
           RUNTIME_CLASS(CProfCRTabPageGeneral), RUNTIME_CLASS(CProfNPTabPageGeneral),
           RUNTIME_CLASS(CProfNOTabPageGeneral), RUNTIME_CLASS(CProfNSTabPageGeneral),
           RUNTIME_CLASS(CProfMBTabPageGeneral)})
+        CRuntimeClass::Register(page);
+    // The envelope profiles' General and segment pages, and the page of a control-numbers record.
+    for (const CRuntimeClass* page :
+         {RUNTIME_CLASS(CProfEETabPageGeneral), RUNTIME_CLASS(CProfIETabPageGeneral),
+          RUNTIME_CLASS(CProfTETabPageGeneral), RUNTIME_CLASS(CProfUETabPageGeneral),
+          RUNTIME_CLASS(CProfXETabPageGeneral), RUNTIME_CLASS(CEUNBTabPage),
+          RUNTIME_CLASS(CEUNZTabPage),          RUNTIME_CLASS(CEUNGTabPage),
+          RUNTIME_CLASS(CEUNETabPage),          RUNTIME_CLASS(CEUNHTabPage),
+          RUNTIME_CLASS(CEUNTTabPage),          RUNTIME_CLASS(CIICSTabPage),
+          RUNTIME_CLASS(CIICETabPage),          RUNTIME_CLASS(CIGSTabPage),
+          RUNTIME_CLASS(CIGETabPage),           RUNTIME_CLASS(CISTTabPage),
+          RUNTIME_CLASS(CISETabPage),           RUNTIME_CLASS(CTENDTabPage),
+          RUNTIME_CLASS(CTMHDTabPage),          RUNTIME_CLASS(CTMTRTabPage),
+          RUNTIME_CLASS(CTPControlNumbers)})
         CRuntimeClass::Register(page);
 }

@@ -8,10 +8,11 @@
 #include <span>
 
 enum class ProfControlKind {
-    Edit,   // text exchange
-    List,   // a list of the template's entries, string exchange
-    DbList, // a list filled from the database, exchange that adds a stored value the list lacks
-    Check,  // check exchange on the field's integer value
+    Edit,      // text exchange
+    List,      // a list of the template's entries, string exchange
+    DbList,    // a list filled from the database, exchange that adds a stored value the list lacks
+    Check,     // check exchange on the field's integer value
+    Separator, // the 256 one-byte separator values by the system's platform, exchanged as the field's byte
 };
 
 struct ProfPageControl {
@@ -56,4 +57,5 @@ struct ProfPageForm {
     std::span<const ProfDbList> lists = {};
     bool enablesInsteadOfReadOnly = false; // the controls are disabled rather than made read-only
     bool closesOnFailedLoad = false;
+    UINT pageHelpId = 0; // the page's own help context; 0: its dialog id
 };

@@ -199,6 +199,9 @@ void CProfTPTabPageGeneral::DoDataExchange(CDataExchange* exchange) {
         const LONG chosen = type;
         m_pRow->SetValue(kTypeField, tcSmallInt, &chosen, FALSE, TRUE);
     }
+    // The edits filled above applied the rule before their type was checked.
+    if (!exchange->m_bSaveAndValidate)
+        ApplyControlNumberRule();
 }
 
 void CProfTPTabPageGeneral::ApplyControlNumberRule() {
@@ -211,7 +214,8 @@ void CProfTPTabPageGeneral::ApplyControlNumberRule() {
                                  GetDlgItemText(kNetworkCombo),
                                  GetDlgItemText(kAccountEdit),
                                  GetDlgItemText(kUserEdit)};
-    m_controlNumbersButton.EnableWindow(HasControlNumberKey(address));
+    m_controlNumbersButton.EnableWindow(m_pDocument != nullptr && m_pDocument->IsEditable() &&
+                                        HasControlNumberKey(address));
 }
 
 // The combo box sends no notice when its list opens, so the IDs are read with the page and again after a

@@ -8,6 +8,7 @@
 #include "editor/CtlMessages.h"
 #include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
+#include "editor/SeparatorComboBox.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WindowMessages.h"
@@ -69,6 +70,8 @@ CProfTabPageGeneral::CProfTabPageGeneral(const ProfPageForm& form) : m_form(form
             control.edit = std::make_unique<CCtlBoundEdit>();
         else if (desc.kind == ProfControlKind::Check)
             control.button = std::make_unique<CCtlBoundButton>();
+        else if (desc.kind == ProfControlKind::Separator)
+            control.combo = std::make_unique<CSeparatorComboBox>();
         else
             control.combo = std::make_unique<CCtlBoundComboBox>();
         m_controls.push_back(std::move(control));
@@ -138,6 +141,8 @@ BOOL CProfTabPageGeneral::OnInitDialog() {
             control.combo->FillFromStrings(desc.entries, TRUE);
     }
     const BOOL result = CEDIEditTabPage::OnInitDialog();
+    if (m_form.pageHelpId != 0)
+        SetHelpID(m_form.pageHelpId);
     if (!SetUpPage())
         return FailEditor();
     for (const ProfPageMarker& marker : m_form.markers) {
@@ -160,6 +165,8 @@ BOOL CProfTabPageGeneral::LoadPage() {
                 control.button->SetBinding(m_pDocument, m_pObject, m_pRow, field, TRUE);
             else
                 control.combo->SetBinding(m_pDocument, m_pObject, m_pRow, field, TRUE);
+            if (control.desc->kind == ProfControlKind::Separator)
+                static_cast<CSeparatorComboBox&>(*control.combo).FillOnce(SystemPlatform());
         }
         BindPage();
         if (m_form.commentsHelpId != 0)
@@ -171,6 +178,11 @@ BOOL CProfTabPageGeneral::LoadPage() {
     if (!loaded && m_form.closesOnFailedLoad)
         FailEditor();
     return loaded;
+}
+
+std::string CProfTabPageGeneral::SystemPlatform() const {
+    const CEDILogicalDB* system = m_pObject != nullptr ? m_pObject->GetLogicalDB() : nullptr;
+    return system != nullptr ? system->GetPlatform() : std::string();
 }
 
 BOOL CProfTabPageGeneral::SetControlLocked(BoundControl& control, BOOL locked) {
@@ -229,6 +241,10 @@ void CProfTabPageGeneral::DoDataExchange(CDataExchange* exchange) {
                 const LONG number = value;
                 m_pRow->SetValue(desc.field, tcInteger, &number, FALSE, TRUE);
             }
+            continue;
+        }
+        if (desc.kind == ProfControlKind::Separator) {
+            static_cast<CSeparatorComboBox&>(*control.combo).Exchange(exchange, m_pRow, desc.field);
             continue;
         }
         const std::string stored = CtlFieldText(m_pRow, desc.field);

@@ -1,4 +1,5 @@
-// CProfTabPageGeneral: the General page of a system profile, driven by its form. It attaches and binds the
+// CProfTabPageGeneral: a profile page driven by its form: the General pages of the system profiles and of the
+// envelope profiles, and the envelope profiles' segment pages. It attaches and binds the
 // form's controls by field, keeps the key controls and markers to the lock and editable states, exchanges
 // every control with its field in the form's order (lists by exact match), gives the Comments page its help
 // id, and fills each database list at its first drop-down after checking the system's connection (WM_USER+101
@@ -14,6 +15,7 @@
 #include "partner/ProfPageForm.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CProfTabPageGeneral : public CEDIEditTabPage {
@@ -66,6 +68,8 @@ private:
     BoundControl* Find(int controlId);
     ListState* FindList(int controlId);
     BOOL FillList(const ListState& list);
+    // The server platform of the edited object's system, which names the separator values.
+    std::string SystemPlatform() const;
     // Read-only or disabled, by the form; FALSE when a control cannot change.
     BOOL SetControlLocked(BoundControl& control, BOOL locked);
     void ShowMarkers(ProfMarkerRule rule, BOOL show);
@@ -75,3 +79,16 @@ private:
     std::vector<std::unique_ptr<CCtlKeyMarker>> m_markers;
     std::vector<ListState> m_lists;
 };
+
+// Declares a page class that is CProfTabPageGeneral on its one form, kForm; the page registry creates it by
+// name. VL_IMPLEMENT_FORM_PAGE goes with it in the file that defines the form.
+#define VL_DECLARE_FORM_PAGE(class_name)                                                                     \
+    class class_name : public CProfTabPageGeneral {                                                          \
+        DECLARE_DYNCREATE(class_name)                                                                        \
+                                                                                                             \
+    public:                                                                                                  \
+        static const ProfPageForm kForm;                                                                     \
+        class_name() : CProfTabPageGeneral(kForm) {}                                                         \
+    };
+
+#define VL_IMPLEMENT_FORM_PAGE(class_name) IMPLEMENT_DYNCREATE(class_name, CProfTabPageGeneral)

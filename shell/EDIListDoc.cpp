@@ -20,6 +20,7 @@
 #include "shell/SystemEditDlg.h"
 #include "shell/TreeFrame.h"
 
+#include <algorithm>
 #include <memory>
 
 IMPLEMENT_SERIAL(CEDIListDoc, CListDoc, 0x408)
@@ -213,10 +214,11 @@ void CEDIListDoc::ShowMessageDetails(CQuery& query) {
         const int id = ShownPosition(query, kMessageIdColumn);
         const int time = ShownPosition(query, kLastUpdateColumn);
         const int text = ShownPosition(query, kMessageColumn);
-        if (row == nullptr || id < 0 || time < 0 || text < 0)
+        if (row == nullptr || id < 0 || time < 0 || text < 0 ||
+            std::size_t(std::max({id, time, text})) >= row->GetCellCount())
             return;
-        MessageBoxFromText("Details of Message " + row->m_cells.at(id) + ", Logged On " +
-                               row->m_cells.at(time) + ":\r\n\r\n" + row->m_cells.at(text),
+        MessageBoxFromText("Details of Message " + std::string(row->GetCell(id)) + ", Logged On " +
+                               std::string(row->GetCell(time)) + ":\r\n\r\n" + std::string(row->GetCell(text)),
                            MB_OK, 0);
     } catch (...) {
         // The details box is a convenience; a row that cannot be shown shows nothing.

@@ -48,8 +48,8 @@ std::string ColumnText(CEDIObSet& set, int column) {
 
 void SetShownCell(const CQuery& query, CQueryRow& row, int column, const std::string& text) {
     const int position = CListDoc::ShownPosition(query, column);
-    if (position >= 0 && position < int(row.m_cells.size()))
-        row.m_cells[position] = text;
+    if (position >= 0)
+        row.SetCell(std::size_t(position), text);
 }
 
 // The first row not marked deleted whose key values all equal the given ones.
@@ -230,7 +230,7 @@ void CListDoc::OnObjectNotify(ObjectNotice* notice, IListSectionView* view) {
         try {
             if (operation == kOperationNew) {
                 auto row = std::make_unique<CQueryRow>();
-                row->m_cells.resize(query.GetSelectedColumns().size());
+                row->SetCellCount(query.GetSelectedColumns().size());
                 rows.push_back(std::move(row));
                 index = int(rows.size()) - 1;
             }

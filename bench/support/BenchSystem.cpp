@@ -1,5 +1,6 @@
 #include "bench/support/BenchSystem.h"
 
+#include "bench/support/BenchTargets.h"
 #include "core/EDILogicalDB.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/StrUtil.h"
@@ -39,12 +40,6 @@ std::string ConnectValue(const std::string& connect, const std::string& key) {
     return {};
 }
 
-// The throwaway server's control script, run on a state folder of the benchmark's own.
-bool RunClusterScript(const char* action, const std::string& state) {
-    const std::string command =
-        std::string("bash '") + VL_PG_CLUSTER_SCRIPT + "' " + action + " '" + state + "' >/dev/null";
-    return std::system(command.c_str()) == 0;
-}
 } // namespace
 
 double SecondsSince(BenchClock::time_point since) {
@@ -100,11 +95,10 @@ BenchSystem::BenchSystem(BenchDriver driver) : m_driver(driver) {
 // The server's password goes to a password file of the benchmark's folder, which libpq reads; the data
 // sources carry none.
 bool BenchSystem::StartPostgres() {
-    const std::string state = m_folder + "/pg";
-    m_serverStarted = RunClusterScript("start", state);
-    const std::string connect = ReadFirstLine(state + "/connect");
-    if (!m_serverStarted || connect.empty()) {
-        std::fprintf(stderr, "no PostgreSQL server: %s\n", ReadFirstLine(state + "/skip").c_str());
+    m_server = std::make_unique<PostgresServer>(m_folder);
+    const std::string& connect = m_server->Connect();
+    if (connect.empty()) {
+        std::fprintf(stderr, "no PostgreSQL server: %s\n", ReadFirstLine(m_folder + "/pg/skip").c_str());
         return false;
     }
     const std::string passwords = m_folder + "/pgpass";
@@ -125,8 +119,7 @@ bool BenchSystem::StartPostgres() {
 }
 
 BenchSystem::~BenchSystem() {
-    if (m_serverStarted)
-        RunClusterScript("stop", m_folder + "/pg");
+    m_server.reset();
     std::error_code ignored;
     if (!m_folder.empty())
         std::filesystem::remove_all(m_folder, ignored);

@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CEDILogicalDB;
+class PostgresServer;
 
 using BenchClock = std::chrono::steady_clock;
 
@@ -54,7 +56,7 @@ private:
     BenchDriver m_driver;
     std::string m_folder;
     std::string m_qualifier; // the PostgreSQL schema of the system's tables; empty on SQLite
-    bool m_serverStarted = false;
+    std::unique_ptr<PostgresServer> m_server;
     bool m_ready = false;
 };
 

@@ -41,13 +41,16 @@ BenchTarget PostgresTarget(const std::string& folder, const std::string& server,
 
 PostgresServer::PostgresServer(const std::string& folder) : m_state(folder + "/pg") {
     const std::string command = "bash " VL_SOURCE_DIR "/tests/support/pg_cluster.sh start " + m_state;
-    if (std::system(command.c_str()) != 0)
+    m_started = std::system(command.c_str()) == 0;
+    if (!m_started)
         return;
     std::ifstream in(m_state + "/connect");
     std::getline(in, m_connect);
 }
 
 PostgresServer::~PostgresServer() {
+    if (!m_started)
+        return;
     const std::string command = "bash " VL_SOURCE_DIR "/tests/support/pg_cluster.sh stop " + m_state;
     if (std::system(command.c_str()) != 0)
         std::fprintf(stderr, "the PostgreSQL server did not stop\n");

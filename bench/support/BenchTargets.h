@@ -29,6 +29,7 @@ public:
 private:
     std::string m_state;
     std::string m_connect;
+    bool m_started = false;
 };
 
 // A temporary folder for the run's databases, its odbc.ini made the one ODBC reads; removed at the end.

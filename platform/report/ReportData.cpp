@@ -186,6 +186,50 @@ bool ReportQuery::ReadRows(ReportRows& rows, std::string& error) {
     }
 }
 
+namespace {
+// The fields of one data line; a quoted field ends at its closing quote (an unclosed one at the line end).
+std::vector<std::string> SplitDataLine(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c != '"')
+                fields.back() += c;
+            else if (i + 1 < line.size() && line[i + 1] == '"')
+                fields.back() += line[++i];
+            else
+                quoted = false;
+        } else if (c == ',') {
+            fields.emplace_back();
+        } else if (c == '"' && fields.back().empty()) {
+            quoted = true;
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+} // namespace
+
+std::string ReportDataLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        const std::string& field = fields[i];
+        if (field.find_first_of(",\"") == std::string::npos) {
+            line += field;
+            continue;
+        }
+        line += '"';
+        for (const char c : field)
+            line += c == '"' ? std::string("\"\"") : std::string(1, c);
+        line += '"';
+    }
+    return line;
+}
+
 bool ReadReportDataFile(const std::string& path, ReportRows& rows, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -200,7 +244,7 @@ bool ReadReportDataFile(const std::string& path, ReportRows& rows, std::string& 
             line.pop_back();
         if (line.empty() && file.peek() == EOF)
             break;
-        rows.rows.push_back(str::Split(line, ','));
+        rows.rows.push_back(SplitDataLine(line));
         widest = std::max(widest, rows.rows.back().size());
     }
     for (std::vector<std::string>& row : rows.rows)

@@ -51,6 +51,10 @@ private:
     HSTMT m_hstmt = SQL_NULL_HSTMT;
 };
 
-// Reads a data file: lines ended by CR LF (or LF), fields separated by commas, no quoting; the columns are
+// Reads a data file: lines ended by CR LF (or LF), fields separated by commas; a field that begins with a
+// double quote runs to its closing quote ("" for a quote inside) and may hold commas. The columns are
 // named "1", "2", ... after their positions. FALSE with the reason when the file cannot be read.
 bool ReadReportDataFile(const std::string& path, ReportRows& rows, std::string& error);
+// One line of a data file (without its line end): the fields joined by commas, a field that holds a comma
+// or a double quote quoted so that it stays one field; every other field as it stands.
+std::string ReportDataLine(const std::vector<std::string>& fields);

@@ -69,6 +69,9 @@ public:
     virtual BOOL SelectPrinter(int job, const std::string& driver, const std::string& device,
                                const std::string& port, const std::vector<BYTE>& deviceMode) = 0;
     virtual void SetTitle(int job, const std::string& title) = 0;
+    // The job's layout reads its data file from path instead of beside the layout (a file the program
+    // prepared in a folder of its own). FALSE when the layout reads no data file.
+    virtual BOOL SetDataFile(int job, const std::string& path) = 0;
 
     virtual int GetTableCount(int job) = 0;
     virtual BOOL GetTableLogOn(int job, int table, ReportLogOn& logOn) = 0;

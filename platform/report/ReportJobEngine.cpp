@@ -59,6 +59,7 @@ struct CReportEngine::Job {
     std::shared_ptr<std::vector<PartState>> parts;
     int part = -1; // -1: the report; else the subreport this job stands for
     std::string title;
+    std::string dataFilePath; // empty: the layout's data file beside it
     bool toPrinter = false;
     bool printerSelected = false;
     std::string device;
@@ -150,6 +151,16 @@ BOOL CReportEngine::CloseJob(int job) {
 void CReportEngine::SetTitle(int job, const std::string& title) {
     if (Job* found = FindJob(job))
         found->title = title;
+}
+
+BOOL CReportEngine::SetDataFile(int job, const std::string& path) {
+    Job* found = FindJob(job);
+    if (!found)
+        return FALSE;
+    if (found->Part().dataFile.empty() || path.empty())
+        return Fail(*found, "The layout " + found->name + " reads no data file.");
+    found->dataFilePath = path;
+    return TRUE;
 }
 
 int CReportEngine::GetTableCount(int job) {
@@ -338,12 +349,15 @@ public:
     DocumentReader(CReportEngine::Job& job,
                    const std::map<std::string, std::weak_ptr<IReportConnection>>& connections,
                    std::vector<PartState>& parts, std::string& error)
-        : m_layout(*job.layout), m_folder(job.folder), m_connections(connections), m_parts(parts),
-          m_error(error) {}
+        : m_layout(*job.layout), m_folder(job.folder), m_dataFilePath(job.dataFilePath),
+          m_connections(connections), m_parts(parts), m_error(error) {}
 
     bool Read(ReportDocument& document) {
         const ReportPart& report = m_layout.report;
-        if (!report.dataFile.empty()) {
+        if (!report.dataFile.empty() && !m_dataFilePath.empty()) {
+            if (!ReadReportDataFile(m_dataFilePath, document.report, m_error))
+                return false;
+        } else if (!report.dataFile.empty()) {
             if (!IsReportLayoutName(report.dataFile))
                 return Fail("The data file " + report.dataFile + " lies outside the layout folder.");
             if (!ReadReportDataFile(m_folder + report.dataFile, document.report, m_error))
@@ -459,6 +473,7 @@ private:
 
     const ReportLayout& m_layout;
     const std::string& m_folder;
+    const std::string& m_dataFilePath;
     const std::map<std::string, std::weak_ptr<IReportConnection>>& m_connections;
     std::vector<PartState>& m_parts;
     std::string& m_error;

@@ -31,6 +31,7 @@ public:
     BOOL SelectPrinter(int job, const std::string& driver, const std::string& device, const std::string& port,
                        const std::vector<BYTE>& deviceMode) override;
     void SetTitle(int job, const std::string& title) override;
+    BOOL SetDataFile(int job, const std::string& path) override;
     int GetTableCount(int job) override;
     BOOL GetTableLogOn(int job, int table, ReportLogOn& logOn) override;
     BOOL SetTableLogOn(int job, int table, const ReportLogOn& logOn, BOOL propagate) override;

@@ -391,6 +391,52 @@ HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const 
     return HandleOf(item.release());
 }
 
+std::vector<HTREEITEM> CTreeCtrl::AppendItems(HTREEITEM parent, const std::vector<TextAndData>& items,
+                                              const std::vector<const CBitmap*>& images,
+                                              const ImageNumbers& numbers) {
+    TreeViewWidget* view = View(this);
+    if (!view || items.empty() || (IsSpecial(parent) && parent != TVI_ROOT))
+        return {};
+    QTreeWidgetItem* parentItem = (parent == TVI_ROOT || !parent) ? nullptr : ItemOf(parent);
+    QList<QTreeWidgetItem*> made;
+    std::vector<HTREEITEM> handles;
+    try {
+        made.reserve(qsizetype(items.size()));
+        handles.reserve(items.size());
+        const QVariant numbersValue = QVariant::fromValue(numbers);
+        // The items share one picture: it is composed for the first and handed on.
+        QIcon icon;
+        for (const TextAndData& entry : items) {
+            made.append(new QTreeWidgetItem);
+            QTreeWidgetItem& item = *made.back();
+            item.setText(0, QString::fromUtf8(entry.text.data(), qsizetype(entry.text.size())));
+            item.setData(0, kDataRole, QVariant::fromValue(qulonglong(entry.data)));
+            if (made.size() == 1) {
+                if (!images.empty())
+                    ShowPicture(*view, item, images); // a missing picture leaves the items without one
+                icon = item.icon(0);
+            } else if (!icon.isNull()) {
+                item.setIcon(0, icon);
+            }
+            item.setData(0, kImageNumbersRole, numbersValue);
+        }
+    } catch (const std::bad_alloc&) {
+        qDeleteAll(made);
+        RunGuarded([&] {
+            NMHDR notice{nullptr, 0, NM_OUTOFMEMORY};
+            NotifyParent(notice);
+        });
+        return {};
+    }
+    if (parentItem)
+        parentItem->addChildren(made);
+    else
+        view->addTopLevelItems(made);
+    for (QTreeWidgetItem* item : made)
+        handles.push_back(HandleOf(item));
+    return handles;
+}
+
 BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
     TreeViewWidget* view = View(this);
     if (!view || !item || IsSpecial(item))

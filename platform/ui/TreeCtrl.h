@@ -11,6 +11,7 @@
 #include "platform/ui/Wnd.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 class CBitmap;
@@ -93,6 +94,16 @@ public:
     // than of an item and each change to it, which is what a tree filled with many rows spends its time on.
     HTREEITEM InsertItem(const std::string& text, DWORD_PTR data, const std::vector<const CBitmap*>& images,
                          const ImageNumbers& numbers, HTREEITEM parent, HTREEITEM after);
+    // Items that differ only in their text and data word, each showing the same picture and image numbers
+    // (the rows of a query under their node), made whole and joined to the parent as its last children in
+    // one go: the view hears of them once rather than once per item. Their handles in order; empty (after
+    // NM_OUTOFMEMORY) when they cannot be made.
+    struct TextAndData {
+        std::string_view text;
+        DWORD_PTR data = 0;
+    };
+    std::vector<HTREEITEM> AppendItems(HTREEITEM parent, const std::vector<TextAndData>& items,
+                                       const std::vector<const CBitmap*>& images, const ImageNumbers& numbers);
     BOOL SetItemImageNumbers(HTREEITEM item, const ImageNumbers& numbers);
     // FALSE when the item has none.
     BOOL GetItemImageNumbers(HTREEITEM item, ImageNumbers& numbers) const;

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTabBar>
@@ -104,6 +105,21 @@ BOOL SaveScreenshot(CWnd& window, const std::string& path) {
         return FALSE;
     QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
     return widget->grab().save(QString::fromStdString(path), "PNG");
+}
+
+BOOL SaveScreenshotWithPopups(CWnd& window, const std::string& path) {
+    QWidget* widget = window.GetWidget();
+    if (!widget)
+        return FALSE;
+    QPixmap picture = widget->grab();
+    QPainter painter(&picture);
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    for (QWidget* popup : QApplication::topLevelWidgets())
+        if (popup->isVisible() && popup->windowType() == Qt::Popup)
+            painter.drawPixmap(popup->mapToGlobal(QPoint(0, 0)) - origin, popup->grab());
+    painter.end();
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+    return picture.save(QString::fromStdString(path), "PNG");
 }
 
 HorizontalScroll HorizontalScrollOf(CWnd& control) {

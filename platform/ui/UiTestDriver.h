@@ -18,6 +18,8 @@ namespace ui {
 void StartHeadless();
 // Saves the window as a PNG file, creating the folder; FALSE when the window or the file fails.
 BOOL SaveScreenshot(CWnd& window, const std::string& path);
+// The same, with the open pop-ups (a combo box's dropped list) drawn over the window where they stand.
+BOOL SaveScreenshotWithPopups(CWnd& window, const std::string& path);
 // Sends a key press and release (a function key's or control character's VK_ code, or a character) to the
 // window, with modifier keys down.
 void PressKey(CWnd& window, int virtualKey, bool shift = false, bool control = false, bool alt = false);

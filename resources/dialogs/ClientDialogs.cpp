@@ -97,12 +97,22 @@ const DialogTemplate* const kClientDialogs[] = {
     &kADFLoopDetailsPageDialog,
     &kADFRecordDetailsPageDialog,
     &kADFStructDetailsPageDialog,
+    &kEnvpGeneralPageDialog,
+    &kTPControlNumbersPageDialog,
     &kADFDictPageDialog,
+    &kADFRecordIDInfoPageDialog,
+    &kADFHeaderGeneralPageDialog,
+    &kADFLoopGeneralPageDialog,
+    &kADFRecordGeneralPageDialog,
+    &kADFStructGeneralPageDialog,
+    &kADFFieldGeneralPageDialog,
+    &kADFHeaderRawPageDialog,
 };
 } // namespace
 
 void InstallClientDialogs() {
     DialogTemplates::Install(kClientDialogs);
+    DialogTemplates::Install(kEnvpSegmentPageDialogs);
     // The About box draws the application icon, and the start-up window its picture.
     InstallClientImages();
 }

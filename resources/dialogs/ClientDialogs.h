@@ -107,8 +107,20 @@ extern const DialogTemplate kADFHeaderDetailsPageDialog;
 extern const DialogTemplate kADFLoopDetailsPageDialog;
 extern const DialogTemplate kADFRecordDetailsPageDialog;
 extern const DialogTemplate kADFStructDetailsPageDialog;
+// The General page of every envelope profile kind, and the segment pages of the E, I and T kinds.
+extern const DialogTemplate kEnvpGeneralPageDialog;
+extern const std::span<const DialogTemplate* const> kEnvpSegmentPageDialogs;
+// The page of a control-numbers record.
+extern const DialogTemplate kTPControlNumbersPageDialog;
 // The General page of a data-format dictionary.
 extern const DialogTemplate kADFDictPageDialog;
+extern const DialogTemplate kADFRecordIDInfoPageDialog;
+extern const DialogTemplate kADFHeaderGeneralPageDialog;
+extern const DialogTemplate kADFLoopGeneralPageDialog;
+extern const DialogTemplate kADFRecordGeneralPageDialog;
+extern const DialogTemplate kADFStructGeneralPageDialog;
+extern const DialogTemplate kADFFieldGeneralPageDialog;
+extern const DialogTemplate kADFHeaderRawPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -180,15 +180,9 @@ TEST_F(ADFDetailsPagesAppTest, AFormatsMembersWithARecordTypedInTheGrid) {
     EXPECT_EQ(RunProgram(), 0);
     EXPECT_EQ(app.BoxTexts(),
               (std::vector<std::string>{
-                  "This release does not have every page of the \"Data Format\" editor yet: 3 "
-                  "of its 5 pages are shown.",
                   "This action requires a row to be selected",
                   "16307 - Some or all of the selected rows could not be edited.  Data within a row must be "
-                  "saved before it can be edited.",
-                  "This release does not have every page of the \"Data Format Record\" editor yet: 2 "
-                  "of its 3 pages are shown.",
-                  "This release does not have every page of the \"Data Format Loop\" editor yet: 2 "
-                  "of its 3 pages are shown."}));
+                  "saved before it can be edited."}));
 }
 
 TEST_F(ADFDetailsPagesAppTest, ARecordsMembersWithAStructureDependingOnAField) {

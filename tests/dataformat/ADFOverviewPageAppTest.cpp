@@ -107,13 +107,8 @@ TEST_F(ADFOverviewPageAppTest, TheFormatsTreeIsShownRefreshedAndOpensAMembersEdi
         EXPECT_EQ(fieldEditor->GetDocument()->GetObjectType(), 406);
     };
     EXPECT_EQ(RunProgram(), 0);
-    // The editors of a format and of a field tell that their other pages are still to come.
-    EXPECT_EQ(app.BoxTexts(),
-              (std::vector<std::string>{
-                  "This release does not have every page of the \"Data Format\" editor yet: 3 "
-                  "of its 5 pages are shown.",
-                  "This release does not have every page of the \"Data Format Field\" editor "
-                  "yet: 1 of its 2 pages are shown."}));
+    // The editors of a format and of a field have all their pages: nothing is said.
+    EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
 }
 
 } // namespace

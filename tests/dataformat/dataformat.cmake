@@ -21,12 +21,18 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/ADFCreateStandardTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFHeaderDetailsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFMemberDetTablesTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/ADFCopybookObjectsTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/ADFCopybookObjectsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFPrintReportTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFPrintDetailTest.cpp)
     vl_add_gtest(dataformat_db_tests LABEL db CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
         LIBS vlschema_lib vltest_dataformat)
     vl_add_gtest(dataformat_pg_tests LABEL pg CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
         LIBS vlschema_lib vltest_dataformat)
     target_compile_definitions(dataformat_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+    target_compile_definitions(dataformat_db_tests PRIVATE VL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+    target_compile_definitions(dataformat_pg_tests PRIVATE VL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
 # The data formats in the running program and their export questions (gui).
@@ -37,6 +43,9 @@ if(TARGET vlschema_lib)
                 ${CMAKE_CURRENT_LIST_DIR}/ADFOverviewPageAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFDetailsPagesAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFDictionaryPageAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ADFPrintPreviewAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ADFGeneralPagesAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ADFRawDataPageAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/DataFormatAppSupport.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp

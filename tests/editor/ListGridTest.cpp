@@ -22,7 +22,7 @@ public:
     }
     void AddRow(const std::string& id, const std::string& description, bool removed = false) {
         auto row = std::make_unique<CQueryRow>();
-        row->m_cells = {id, description};
+        row->SetCells({id, description});
         row->m_nDeleted = removed ? 1 : 0;
         m_rows.push_back(std::move(row));
     }

@@ -125,6 +125,48 @@ TEST_F(TreeTest, FailedInsertLeavesTreeAndRecordAsTheyWere) {
     EXPECT_EQ(tree.GetCount(), 1u);
 }
 
+// A query's rows join their node together, after its children, each a whole node with its own record.
+TEST_F(TreeTest, QueryRowsJoinTheirNodeTogetherAfterItsChildren) {
+    constexpr int kCodeLists = 304;
+    constexpr int kRowKind = 11;
+    CTreeNodeInfo* root = Add("R", nullptr, TREE_ADD_TOP);
+    Add("A", root, TREE_ADD_CHILD);
+    ASSERT_TRUE(tree.AddRowNodes(root, kCodeLists, kRowKind, {{"C1\t", 0}, {"C2\t", 1}, {"C3\t", 2}}));
+    EXPECT_TRUE(tree.AddRowNodes(root, kCodeLists, kRowKind, {}));
+    EXPECT_EQ(Dump(), "R(A,C1\t,C2\t,C3\t)");
+    CTreeNodeInfo typed;
+    typed.SetTypeImage(kCodeLists, -1);
+    std::vector<CTreeNodeInfo*> rows;
+    for (CTreeNodeInfo* node = tree.GetNextSiblingNode(tree.GetFirstChildNode(root)); node != nullptr;
+         node = tree.GetNextSiblingNode(node))
+        rows.push_back(node);
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->m_dwData, DWORD_PTR(i));
+        EXPECT_EQ(rows[i]->m_nKind, kRowKind);
+        EXPECT_EQ(rows[i]->m_images, typed.m_images);
+        EXPECT_EQ(tree.GetItemData(rows[i]->GetItem()), DWORD_PTR(rows[i])) << "the item's data is its record";
+        CTreeCtrl::ImageNumbers numbers{};
+        ASSERT_TRUE(tree.GetItemImageNumbers(rows[i]->GetItem(), numbers));
+        EXPECT_EQ(numbers[0], int(typed.m_images.at(0)));
+    }
+    // The records are the tree's like any other: removed one by one or all at once, each announced.
+    tree.RemoveNode(rows[1]);
+    EXPECT_EQ(Dump(), "R(A,C1\t,C3\t)");
+    parent.received.clear();
+    tree.DeleteAllNodes(FALSE);
+    EXPECT_EQ(parent.Messages(), std::vector<UINT>(4, WM_TREE_NODEDELETED));
+}
+
+TEST_F(TreeTest, QueryRowsWithoutAParentInTheTreeAreRefused) {
+    Add("R", nullptr, TREE_ADD_TOP);
+    CTreeNodeInfo orphan; // a node the tree never inserted
+    EXPECT_FALSE(tree.AddRowNodes(&orphan, 304, 11, {{"C1\t", 0}}));
+    EXPECT_FALSE(tree.AddRowNodes(nullptr, 304, 11, {{"C1\t", 0}}));
+    EXPECT_EQ(Dump(), "R");
+    EXPECT_EQ(tree.GetCount(), 1u);
+}
+
 TEST_F(TreeTest, NumbersListOfJustTheEndMarkIsInserted) {
     static const int kNoNumbers[] = {-1};
     auto* node = new CTreeNodeInfo;

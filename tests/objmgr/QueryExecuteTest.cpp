@@ -16,6 +16,13 @@ namespace {
 
 constexpr int kCodeLists = 304;
 
+std::vector<std::string> Cells(const CQueryRow& row) {
+    std::vector<std::string> cells;
+    for (std::size_t i = 0; i < row.GetCellCount(); ++i)
+        cells.emplace_back(row.GetCell(i));
+    return cells;
+}
+
 class QueryExecuteDb : public QueryDbTest {
 protected:
     void SetUp() override {
@@ -73,8 +80,8 @@ TEST_P(QueryExecuteDb, APasswordIsShownAsSetNeverAsItIs) {
     ASSERT_TRUE(query.Load());
     ASSERT_TRUE(query.Execute(m_system.get(), nullptr, FALSE)) << m_messages->AllTexts();
     ASSERT_EQ(query.GetRowCount(), 2);
-    const std::vector<std::string>& withPassword = query.GetRows()[0]->m_cells;
-    const std::vector<std::string>& without = query.GetRows()[1]->m_cells;
+    const std::vector<std::string> withPassword = Cells(*query.GetRows()[0]);
+    const std::vector<std::string> without = Cells(*query.GetRows()[1]);
     EXPECT_EQ(std::count(withPassword.begin(), withPassword.end(), "PASSWORD9"), 0);
     EXPECT_EQ(std::count(withPassword.begin(), withPassword.end(), "********"), 1);
     EXPECT_EQ(std::count(without.begin(), without.end(), "********"), 0);

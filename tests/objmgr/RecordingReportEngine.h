@@ -42,6 +42,7 @@ public:
         return Step("SelectPrinter", job, device + " " + port);
     }
     void SetTitle(int job, const std::string& title) override { Step("SetTitle", job, title); }
+    BOOL SetDataFile(int job, const std::string& path) override { return Step("SetDataFile", job, path); }
     int GetTableCount(int job) override { return int(Tables(job).size()); }
     BOOL GetTableLogOn(int job, int table, ReportLogOn& logOn) override {
         logOn = {"template server", "template database", "template user", "template password"};

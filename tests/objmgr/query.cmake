@@ -3,7 +3,8 @@
 # queries built, loaded, saved and run, and action queries run, on SQLite (db) and on the PostgreSQL test
 # server (pg).
 vl_add_gtest(query_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/QueryTextTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/QueryEditingTest.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/QueryEditingTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/QueryRowTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_QUERY_DB_SOURCES

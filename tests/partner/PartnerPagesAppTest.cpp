@@ -1,7 +1,8 @@
 // Trading partners in the running program: a partner created from the "Trading Partner" list window opens
 // on its General page as an EDI partner without its network options and control numbers, follows the
 // control-number rule as the user types, and is stored with the typed nickname; the Usages command of a
-// stored partner opens its send usages, receive usages and map rules.
+// stored partner opens its send usages, receive usages and map rules; an application partner's "Edit TP
+// Control Numbers" lists its control-number records, one of which is opened, changed and stored.
 #include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
@@ -10,6 +11,7 @@
 #include "partner/ContTabPageGeneral.h"
 #include "partner/ProfTPTabPageGeneral.h"
 #include "partner/TPContTabPage.h"
+#include "partner/TPControlNumbers.h"
 #include "partner/TpXRefCnDetRow.h"
 #include "platform/grid/GridTestDriver.h"
 #include "platform/odbc/Database.h"
@@ -271,6 +273,79 @@ TEST_F(PartnerPagesAppTest, UsagesOfAPartnerOpenItsThreeLists) {
         EXPECT_EQ(view->GetListPage(0)->GetGrid().GetRowCount(), 20);
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
         guitest::Screenshot(*app.GetMainFrame(), "partner_usages_lists");
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(PartnerPagesAppTest, APartnersControlNumbersAreListedOpenedChangedAndStored) {
+    {
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kSystem);
+        PartnerFixture(db, "", false)
+            .WritePartners({{"APPX", 'A', "", "", "", ""}, {"APPY", 'A', "", "", "", ""}});
+        db.ExecuteSQL(
+            "INSERT INTO EDIPROF (RPTPNICK, RPRECQ, RPRECID, RPDOCID, RPICTL, RPGCTL, RPTCTL) VALUES "
+            "('APPX', 'ZZ', 'REC1', '850', '7', 'I5V', 'G2'), "
+            "('APPY', 'ZZ', 'REC9', '810', '8', '', '')");
+        db.Close();
+    }
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        auto partner = std::make_unique<CEDIObManager>();
+        const std::string key = "APPX";
+        ASSERT_TRUE(partner->Init(app.OpenSystem(kSystem), kPartnerKind, nullptr));
+        ASSERT_TRUE(partner->InitSelectionKeys(nullptr, nullptr, FALSE));
+        ASSERT_TRUE(partner->AddSelection({&key}));
+        ASSERT_TRUE(partner->OnOpenDocument(nullptr)) << ::testing::PrintToString(app.BoxTexts());
+        partner.release(); // the editor window owns it now
+        ui::ProcessPendingEvents();
+        auto* partnerEditor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(partnerEditor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* general = dynamic_cast<Page*>(partnerEditor->GetPage(0));
+        ASSERT_NE(general, nullptr);
+        // A stored application partner may list its control numbers (its type is checked after the edits
+        // are filled, which must not leave the button disabled).
+        ASSERT_TRUE(Enabled(*general, Page::kControlNumbersButton))
+            << ::testing::PrintToString(app.BoxTexts());
+        // The partner editor says which of its pages this release lacks; nothing else is reported.
+        const std::size_t boxesBefore = app.BoxTexts().size();
+        general->SendMessage(WM_COMMAND, MAKEWPARAM(Page::kControlNumbersButton, BN_CLICKED), 0);
+        ui::ProcessPendingEvents();
+
+        // The list shows the partner's own record only.
+        auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        list->ResetCurrentList();
+        ui::ProcessPendingEvents();
+        ASSERT_EQ(list->GetListPage(0)->GetGrid().GetRowCount(), 1);
+        list->GetListPage(0)->GetGrid().SelectRows(1, 1, TRUE); // grid row 1 is the list's first row
+        list->RunAction(CEDIObManager::actionOpen);
+        ui::ProcessPendingEvents();
+
+        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<CTPControlNumbers*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(page->GetDlgItemText(CTPControlNumbers::kNicknameList), "APPX");
+        EXPECT_FALSE(Enabled(*page, CTPControlNumbers::kNicknameList));
+        EXPECT_EQ(page->GetDlgItemText(CTPControlNumbers::kInterchangeEdit), "7");
+        // The user clicks the splash window away; a key typed while it is up only takes it away.
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        page->GetDlgItem(CTPControlNumbers::kInterchangeEdit)->SetWindowText("");
+        ui::TypeText(*page->GetDlgItem(CTPControlNumbers::kInterchangeEdit), "123");
+        page->GetDlgItem(CTPControlNumbers::kGroupMaskList)->SetWindowText("I7C");
+        guitest::Screenshot(*app.GetMainFrame(), "control_numbers_217_app");
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(
+            StoredRows("SELECT RPTPNICK, RPRECID, RPICTL, RPGCTL, RPTCTL FROM EDIPROF ORDER BY RPTPNICK"),
+            (TextRows{{"APPX", "REC1", "123", "I7C", "G2"}, {"APPY", "REC9", "8", "", ""}}));
+        EXPECT_EQ(app.BoxTexts().size(), boxesBefore) << ::testing::PrintToString(app.BoxTexts());
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
     };
     EXPECT_EQ(RunProgram(), 0);
 }

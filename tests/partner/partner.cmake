@@ -31,3 +31,15 @@ if(TARGET vlschema_lib)
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
     target_compile_definitions(partner_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
+
+# The page of a control-numbers record in its editor on a stored system (SQLite), offscreen.
+if(TARGET vlschema_lib)
+    vl_add_gtest(control_numbers_page_db_tests LABEL db CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/ControlNumbersPageTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+                ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+        LIBS vlschema_lib vltest_partner
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    target_compile_definitions(control_numbers_page_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()

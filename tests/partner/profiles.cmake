@@ -42,3 +42,15 @@ if(TARGET vlschema_lib)
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
     target_compile_definitions(profile_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
+
+# The envelope profiles' General and segment pages in editors on a stored system (SQLite), offscreen.
+if(TARGET vlschema_lib)
+    vl_add_gtest(envelope_pages_db_tests LABEL db CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/EnvelopePagesTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+                ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+        LIBS vlschema_lib
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    target_compile_definitions(envelope_pages_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()

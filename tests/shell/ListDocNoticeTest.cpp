@@ -70,13 +70,13 @@ protected:
         auto row = std::make_unique<CQueryRow>();
         row->m_keyValues.push_back(Text(id));
         row->m_keyTypes.push_back(tcText);
-        row->m_cells.resize(Query().GetSelectedColumns().size());
-        row->m_cells[Position(0)] = id;
-        row->m_cells[Position(kLockColumn)] = lock;
-        row->m_cells[Position(kDescriptionColumn)] = description;
+        row->SetCellCount(Query().GetSelectedColumns().size());
+        row->SetCell(Position(0), id);
+        row->SetCell(Position(kLockColumn), lock);
+        row->SetCell(Position(kDescriptionColumn), description);
         Query().GetRows().push_back(std::move(row));
     }
-    std::string Cell(int row, int column) { return Query().GetRows()[row]->m_cells[Position(column)]; }
+    std::string Cell(int row, int column) { return std::string(Query().GetRows()[row]->GetCell(Position(column))); }
     std::string Key(int row) { return tv::Text(Query().GetRows()[row]->m_keyValues[0]); }
 
     // A change of the mailbox whose key goes from `before` to `after`.

@@ -171,7 +171,7 @@ TEST_F(ListWindowTest, NoticesReachTheDocumentAndColoursOnlyTheirOwnSystem) {
     tv::Text(key) = "BOX1";
     row->m_keyValues = {key};
     row->m_keyTypes = {tcText};
-    row->m_cells.resize(Query().GetSelectedColumns().size());
+    row->SetCellCount(Query().GetSelectedColumns().size());
     Query().GetRows().push_back(std::move(row));
 
     CObjectChange change;

@@ -7,9 +7,19 @@
 #include "tools/schema/BuiltInReportTable.h"
 #include "tools/schema/SchemaDdl.h"
 
+#include <string_view>
+
 namespace {
 // Print and Print Preview.
 constexpr DWORD kPrintActions = ActionSet({9, 10});
+
+// Whether the kind's detail report has a layout of its own among the built-in reports.
+bool HasOwnDetailFormat(int type) {
+    for (const BuiltInReport& report : kBuiltInReports)
+        if (report.type == type && std::string_view(report.name) == kDetailFormatName)
+            return true;
+    return false;
+}
 } // namespace
 
 std::vector<StoredReportRow> BuiltInReportRows() {
@@ -21,7 +31,7 @@ std::vector<StoredReportRow> BuiltInReportRows() {
             continue;
         // Only a kind with a stored table has fields for the detail layout to show.
         for (int type = range.firstType; type <= range.lastType; ++type)
-            if (FindObjDesc(type) != nullptr && FindTableDesc(type) != nullptr)
+            if (FindObjDesc(type) != nullptr && FindTableDesc(type) != nullptr && !HasOwnDetailFormat(type))
                 rows.push_back(
                     {type, kDetailFormatName, kDetailFormatName, kDetailFormatLayout, kBuiltInReportFlags});
     }

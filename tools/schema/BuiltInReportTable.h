@@ -17,5 +17,7 @@ inline constexpr BuiltInReport kBuiltInReports[] = {
     // Two blanks between "Message" and "Log": the name the protected row carries.
     {3, "Message  Log Detail Report", "Message  Log Detail Report", "MSGLOGD.RPT"},
     {402, "All -Detail Report", "All -Detail Report", "ADFALL.RPT"},
+    // A data format prints over the data file the client writes for it, not through the generic layout.
+    {402, "Detail Format", "Detail Format", "ADFHDRO.RPT"},
     {500, "Map Implementation Guide", "Map Implementation Guide", "MAPGUIDE.RPT"},
 };

@@ -22,6 +22,11 @@ std::string Screenshot(CWnd& window, const std::string& name) {
     return ui::SaveScreenshot(window, path) ? path : std::string();
 }
 
+std::string ScreenshotWithPopups(CWnd& window, const std::string& name) {
+    const std::string path = std::string(VL_SCREENS_DIR) + "/" + name + ".png";
+    return ui::SaveScreenshotWithPopups(window, path) ? path : std::string();
+}
+
 bool RunUntilDialogEnds(CWnd& dialog) {
     auto* running = dynamic_cast<CDialog*>(&dialog);
     for (int round = 0; running != nullptr && !running->IsDialogEnded() && round < 500; ++round)

@@ -36,7 +36,7 @@ protected:
                    std::vector<CEDIObRow*> viewRows, BOOL editable) override;
     int InsertTableRow(const std::string& dictionary) override { return m_table->InsertRow(dictionary); }
     BOOL OnCellChanged(int row, int item) override { return m_table->OnCellChanged(row, item); }
-    void EditTableRows(const std::vector<UINT>& rows) override { m_table->EditElements(rows); }
+    void EditTableRows(const std::vector<UINT>& rows) override { m_table->EditMembers(rows); }
     void DeleteTableRows() override { m_table->DeleteAll(); }
     BOOL CheckSortedRows() override;
     void AddChoiceConditions(std::vector<ColumnCondition>& conditions) const override;

@@ -6,14 +6,10 @@
 #include "editor/CtlText.h"
 #include "editor/JoinDataItem.h"
 #include "editor/JoinSection.h"
-#include "objmgr/EDIObManager.h"
-#include "platform/base/StringTable.h"
 #include "services/MessageLog.h"
 #include "standards/StandardsKinds.h"
 #include "standards/StdPartFields.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -21,7 +17,7 @@
 IMPLEMENT_DYNAMIC(CStdPartDetailRow, CEDIJoinRow)
 IMPLEMENT_DYNCREATE(CStdSGDetailRow, CStdPartDetailRow)
 IMPLEMENT_DYNCREATE(CStdDEDetailRow, CStdPartDetailRow)
-IMPLEMENT_DYNAMIC(CStdPartDetailTable, CEDIJoinTable)
+IMPLEMENT_DYNAMIC(CStdPartDetailTable, CStdMemberJoinTable)
 IMPLEMENT_DYNCREATE(CStdSGDetailTable, CStdPartDetailTable)
 IMPLEMENT_DYNCREATE(CStdDEDetailTable, CStdPartDetailTable)
 
@@ -30,15 +26,8 @@ constexpr const char* kModule = "stdpartdetail";
 constexpr int kMemberSection = 0;
 constexpr int kDescribingSection = 1;
 constexpr UINT kElementLabel = 9549;
-constexpr UINT kNoSuchElement = 15202;
 constexpr UINT kCompositeRefused = 15213;
 constexpr const char* kCompositeType = "CD";
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
-}
 } // namespace
 
 CStdPartDetailRow::CStdPartDetailRow(int itemCount)
@@ -58,25 +47,25 @@ void CStdPartDetailRow::BindDescription(CEDIObRow* describing, int field) {
 }
 
 CStdPartDetailTable::CStdPartDetailTable(const CRuntimeClass* rowClass, BOOL simpleMembersOnly)
-    : m_pRowClass(rowClass), m_bSimpleMembersOnly(simpleMembersOnly) {}
-
-CStdPartDetailTable::~CStdPartDetailTable() {
-    DeleteAll();
-}
+    : CStdMemberJoinTable(kModule, stdkind::kCompositeElement, stdpart::kMemberElementField),
+      m_pRowClass(rowClass), m_bSimpleMembersOnly(simpleMembersOnly) {}
 
 CStdPartDetailRow* CStdPartDetailTable::GetPartRow(int i) const {
     return dynamic_cast<CStdPartDetailRow*>(CJoinTable::GetRowAt(i));
 }
 
+CEDIObRow* CStdPartDetailTable::GetMemberAt(int i) const {
+    const CStdPartDetailRow* row = GetPartRow(i);
+    return row != nullptr ? row->GetMember() : nullptr;
+}
+
 BOOL CStdPartDetailTable::Load(CEDIObRow* root, CEDIObject* members, const std::vector<CEDIObRow*>& memberRows,
                                std::vector<CEDIObRow*> viewRows, BOOL editable) {
-    m_pRoot = root;
-    m_pMembers = members;
-    m_viewRows = std::move(viewRows);
+    StartLoad(root, members, std::move(viewRows));
     // A position appears once in a segment or composite: it pairs a member with its view row whatever
     // order either list came in.
     std::map<std::string, CEDIObRow*> viewByPosition;
-    for (CEDIObRow* view : m_viewRows)
+    for (CEDIObRow* view : GetViewRows())
         viewByPosition.emplace(CtlFieldText(view, stdpart::kMemberPositionField), view);
     for (CEDIObRow* member : memberRows) {
         if (!AddRow(m_pRowClass))
@@ -93,13 +82,9 @@ BOOL CStdPartDetailTable::Load(CEDIObRow* root, CEDIObject* members, const std::
 }
 
 int CStdPartDetailTable::InsertRow(const std::string& dictionary) {
-    CEDIObRow* member = nullptr;
-    if (m_pMembers == nullptr || !m_pMembers->CreateNewRow(member, TRUE))
+    CEDIObRow* member = AppendNewMember(m_pRowClass);
+    if (member == nullptr)
         return -1;
-    if (!AddRow(m_pRowClass)) {
-        delete member;
-        return -1;
-    }
     CStdPartDetailRow* row = GetPartRow(GetLastIndex());
     row->BindMember(member, TRUE);
     row->BindDescription(nullptr, stdpart::kViewDescriptionField);
@@ -119,21 +104,16 @@ BOOL CStdPartDetailTable::LookupDataElement(int index) {
     CEDIObRow* member = row != nullptr ? row->GetMember() : nullptr;
     if (member == nullptr)
         return FALSE;
-    const std::string id = UpperCase(CtlFieldText(member, stdpart::kMemberElementField));
+    const std::string id = TypedId(member);
     if (id.empty())
         return TRUE;
-    // The header is read by the id as the dictionary holds it: in capitals.
-    if (!member->SetValue(stdpart::kMemberElementField, tcText, &id, FALSE, TRUE))
-        return FALSE;
-    CEDIObject* headers = nullptr;
     CEDIObRow* header = nullptr;
-    if (!member->OpenChildFirstRow(stdpart::kMemberHeaderRelation, headers, header, FALSE, -1, FALSE, nullptr,
-                                   nullptr))
+    if (!ReadPartHeader(member, stdpart::kMemberHeaderRelation, -1, id, header))
         return FALSE;
-    const std::string empty;
     if (header != nullptr && m_bSimpleMembersOnly &&
         CtlFieldText(header, stdpart::kDataTypeField) == kCompositeType) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kCompositeRefused, id);
+        const std::string empty;
         member->SetValue(stdpart::kMemberElementField, tcText, &empty, FALSE, TRUE);
         row->BindDescription(nullptr, stdpart::kElementDescriptionField);
         return FALSE;
@@ -141,37 +121,8 @@ BOOL CStdPartDetailTable::LookupDataElement(int index) {
     row->BindDescription(header, stdpart::kElementDescriptionField);
     if (header != nullptr)
         return member->SetValue(stdpart::kMemberElementField, tcText, &id, TRUE, TRUE);
-    GetMessageLog().ReportMessage(kModule, __LINE__, kNoSuchElement, LoadString(kElementLabel), id,
-                                  CtlFieldText(member, stdpart::kDictionaryField));
-    member->SetValue(stdpart::kMemberElementField, tcText, &empty, FALSE, TRUE);
+    RefuseMissingPart(member, kElementLabel, id);
     return FALSE;
-}
-
-BOOL CStdPartDetailTable::EditElements(const std::vector<UINT>& rows) {
-    if (m_pRoot == nullptr)
-        return FALSE;
-    auto document = std::make_unique<CEDIObManager>();
-    const std::vector<int> keys{stdpart::kDictionaryField, stdpart::kIdField};
-    if (!document->Init(m_pRoot->GetObject()->GetLogicalDB(), stdkind::kCompositeElement, nullptr) ||
-        !document->InitSelectionKeys(&keys, nullptr, TRUE))
-        return FALSE;
-    int added = 0;
-    for (UINT index : rows) {
-        const CStdPartDetailRow* row = GetPartRow(int(index));
-        const CEDIObRow* member = row != nullptr ? row->GetMember() : nullptr;
-        if (member == nullptr)
-            continue;
-        const std::string dictionary = CtlFieldText(member, stdpart::kDictionaryField);
-        const std::string id = CtlFieldText(member, stdpart::kMemberElementField);
-        if (!document->AddSelection({&dictionary, &id}))
-            return FALSE;
-        ++added;
-    }
-    if (added == 0 || !document->OnOpenDocument(nullptr))
-        return FALSE;
-    // The editor window owns the document from here on.
-    static_cast<void>(document.release());
-    return TRUE;
 }
 
 int CStdPartDetailTable::FindRepeatedPosition() const {
@@ -185,14 +136,4 @@ int CStdPartDetailTable::FindRepeatedPosition() const {
             return position;
     }
     return 0;
-}
-
-void CStdPartDetailTable::DeleteAll() {
-    while (GetSize() > 0)
-        RemoveRowAt(GetSize() - 1);
-    for (CEDIObRow* view : m_viewRows)
-        delete view;
-    m_viewRows.clear();
-    m_pMembers = nullptr;
-    m_pRoot = nullptr;
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "editor/EDIJoinRow.h"
-#include "editor/JoinTable.h"
+#include "standards/StdMemberJoinTable.h"
 
 #include <string>
 #include <vector>
@@ -44,12 +44,10 @@ public:
     CStdDEDetailRow() : CStdPartDetailRow(4) {}
 };
 
-class CStdPartDetailTable : public CEDIJoinTable {
+class CStdPartDetailTable : public CStdMemberJoinTable {
     DECLARE_DYNAMIC(CStdPartDetailTable)
 
 public:
-    ~CStdPartDetailTable() override;
-
     // One join row per member row, each paired with the view row of its position (the view keeps no order).
     // The table keeps both lists; FALSE when a row cannot be made.
     BOOL Load(CEDIObRow* root, CEDIObject* members, const std::vector<CEDIObRow*>& memberRows,
@@ -61,24 +59,19 @@ public:
     // Upper-cases the typed id and shows its description; an id the dictionary lacks (or a composite where
     // only simple elements may stand) is reported and emptied (FALSE).
     BOOL LookupDataElement(int row);
-    // Opens one data element editor on the elements of the rows, stepping from one to the next.
-    BOOL EditElements(const std::vector<UINT>& rows);
     // The first position held by two rows that are not deleted, in table order; 0 when none is.
     int FindRepeatedPosition() const;
-    // Deletes every join row and the rows the table read.
-    void DeleteAll();
     CStdPartDetailRow* GetPartRow(int i) const;
 
 protected:
     // The row class and whether composites are refused as members.
     CStdPartDetailTable(const CRuntimeClass* rowClass, BOOL simpleMembersOnly);
 
+    CEDIObRow* GetMemberAt(int i) const override;
+
 private:
     const CRuntimeClass* m_pRowClass;
     BOOL m_bSimpleMembersOnly;
-    CEDIObRow* m_pRoot = nullptr;      // the segment's or element's row, not owned
-    CEDIObject* m_pMembers = nullptr;  // the members' child object, a child of the root row (not owned)
-    std::vector<CEDIObRow*> m_viewRows; // owned; a looked-up header belongs to its member's child object
 };
 
 class CStdSGDetailTable : public CStdPartDetailTable {

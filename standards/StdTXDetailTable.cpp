@@ -6,28 +6,22 @@
 #include "editor/CtlText.h"
 #include "editor/JoinDataItem.h"
 #include "editor/JoinSection.h"
-#include "objmgr/EDIObManager.h"
-#include "platform/base/StringTable.h"
 #include "services/MessageLog.h"
 #include "standards/StandardsKinds.h"
 #include "standards/StdLevelStack.h"
 #include "standards/StdPartFields.h"
 
-#include <algorithm>
-#include <cctype>
 #include <map>
-#include <memory>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CStdTXDetailRow, CEDIJoinRow)
-IMPLEMENT_DYNCREATE(CStdTXDetailTable, CEDIJoinTable)
+IMPLEMENT_DYNCREATE(CStdTXDetailTable, CStdMemberJoinTable)
 
 namespace {
 constexpr const char* kModule = "stdtxdetail";
 constexpr int kUsageSection = 0;
 constexpr int kDescribingSection = 1;
 constexpr UINT kSegmentLabel = 9547;
-constexpr UINT kNoSuchSegment = 15202;
 constexpr UINT kLoopLevelInvalid = 15207;
 constexpr UINT kLoopLevelTooDeep = 15209;
 constexpr UINT kRepeatedPlace = 15210;
@@ -39,12 +33,6 @@ constexpr const char* kUnlimitedRepeat = "999999";
 constexpr const char* kChecked = "1";
 
 using Row = CStdTXDetailRow;
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::toupper(c)); });
-    return text;
-}
 
 // A usage's place, the key the view's rows are paired by.
 std::pair<std::string, std::string> Place(const CEDIObRow* row) {
@@ -97,23 +85,25 @@ void CStdTXDetailRow::ShowLocks(BOOL editable) {
         SetItemReadOnly(pair.numberItem, !editable || Text(pair.boxItem) == kChecked);
 }
 
-CStdTXDetailTable::~CStdTXDetailTable() {
-    DeleteAll();
-}
+CStdTXDetailTable::CStdTXDetailTable()
+    : CStdMemberJoinTable(kModule, stdkind::kSegment, stdpart::kUsageSegmentField) {}
 
 CStdTXDetailRow* CStdTXDetailTable::GetUsageRow(int i) const {
     return dynamic_cast<CStdTXDetailRow*>(CJoinTable::GetRowAt(i));
 }
 
+CEDIObRow* CStdTXDetailTable::GetMemberAt(int i) const {
+    const CStdTXDetailRow* row = GetUsageRow(i);
+    return row != nullptr ? row->GetUsage() : nullptr;
+}
+
 BOOL CStdTXDetailTable::Load(CEDIObRow* transaction, CEDIObject* usages,
                              const std::vector<CEDIObRow*>& usageRows, std::vector<CEDIObRow*> viewRows,
                              BOOL editable) {
-    m_pTransaction = transaction;
-    m_pUsages = usages;
-    m_viewRows = std::move(viewRows);
+    StartLoad(transaction, usages, std::move(viewRows));
     // Table and position name one usage: they pair a usage with its view row whatever order either came in.
     std::map<std::pair<std::string, std::string>, CEDIObRow*> viewByPlace;
-    for (CEDIObRow* view : m_viewRows)
+    for (CEDIObRow* view : GetViewRows())
         viewByPlace.emplace(Place(view), view);
     for (CEDIObRow* usage : usageRows) {
         if (!AddRow(RUNTIME_CLASS(CStdTXDetailRow)))
@@ -130,13 +120,9 @@ BOOL CStdTXDetailTable::Load(CEDIObRow* transaction, CEDIObject* usages,
 }
 
 int CStdTXDetailTable::InsertRow(const std::string& dictionary) {
-    CEDIObRow* usage = nullptr;
-    if (m_pUsages == nullptr || !m_pUsages->CreateNewRow(usage, TRUE))
+    CEDIObRow* usage = AppendNewMember(RUNTIME_CLASS(CStdTXDetailRow));
+    if (usage == nullptr)
         return -1;
-    if (!AddRow(RUNTIME_CLASS(CStdTXDetailRow))) {
-        delete usage;
-        return -1;
-    }
     CStdTXDetailRow* row = GetUsageRow(GetLastIndex());
     row->BindUsage(usage, TRUE);
     row->BindDescription(nullptr, stdpart::kSegmentDescriptionField);
@@ -173,50 +159,15 @@ BOOL CStdTXDetailTable::LookupSegment(int index) {
     CEDIObRow* usage = row != nullptr ? row->GetUsage() : nullptr;
     if (usage == nullptr)
         return FALSE;
-    const std::string id = UpperCase(CtlFieldText(usage, stdpart::kUsageSegmentField));
-    // The header is read by the id as the dictionary holds it: in capitals.
-    if (!usage->SetValue(stdpart::kUsageSegmentField, tcText, &id, FALSE, TRUE))
-        return FALSE;
-    CEDIObject* headers = nullptr;
+    const std::string id = TypedId(usage);
     CEDIObRow* header = nullptr;
-    if (!usage->OpenChildFirstRow(stdpart::kUsageSegmentRelation, headers, header, FALSE,
-                                  CEDIObject::opBrowse, FALSE, nullptr, nullptr))
+    if (!ReadPartHeader(usage, stdpart::kUsageSegmentRelation, CEDIObject::opBrowse, id, header))
         return FALSE;
     row->BindDescription(header, stdpart::kSegmentDescriptionField);
     if (header != nullptr)
         return usage->SetValue(stdpart::kUsageSegmentField, tcText, &id, TRUE, TRUE);
-    GetMessageLog().ReportMessage(kModule, __LINE__, kNoSuchSegment, LoadString(kSegmentLabel), id,
-                                  CtlFieldText(usage, stdpart::kDictionaryField));
-    const std::string empty;
-    usage->SetValue(stdpart::kUsageSegmentField, tcText, &empty, FALSE, TRUE);
+    RefuseMissingPart(usage, kSegmentLabel, id);
     return FALSE;
-}
-
-BOOL CStdTXDetailTable::EditSegments(const std::vector<UINT>& rows) {
-    if (m_pTransaction == nullptr)
-        return FALSE;
-    auto document = std::make_unique<CEDIObManager>();
-    const std::vector<int> keys{stdpart::kDictionaryField, stdpart::kIdField};
-    if (!document->Init(m_pTransaction->GetObject()->GetLogicalDB(), stdkind::kSegment, nullptr) ||
-        !document->InitSelectionKeys(&keys, nullptr, TRUE))
-        return FALSE;
-    int added = 0;
-    for (UINT index : rows) {
-        const CStdTXDetailRow* row = GetUsageRow(int(index));
-        const CEDIObRow* usage = row != nullptr ? row->GetUsage() : nullptr;
-        if (usage == nullptr)
-            continue;
-        const std::string dictionary = CtlFieldText(usage, stdpart::kDictionaryField);
-        const std::string id = CtlFieldText(usage, stdpart::kUsageSegmentField);
-        if (!document->AddSelection({&dictionary, &id}))
-            return FALSE;
-        ++added;
-    }
-    if (added == 0 || !document->OnOpenDocument(nullptr))
-        return FALSE;
-    // The editor window owns the document from here on.
-    static_cast<void>(document.release());
-    return TRUE;
 }
 
 BOOL CStdTXDetailTable::CheckStructure() {
@@ -251,14 +202,4 @@ BOOL CStdTXDetailTable::CheckStructure() {
         previous = row;
     }
     return TRUE;
-}
-
-void CStdTXDetailTable::DeleteAll() {
-    while (GetSize() > 0)
-        RemoveRowAt(GetSize() - 1);
-    for (CEDIObRow* view : m_viewRows)
-        delete view;
-    m_viewRows.clear();
-    m_pUsages = nullptr;
-    m_pTransaction = nullptr;
 }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "editor/EDIJoinRow.h"
-#include "editor/JoinTable.h"
+#include "standards/StdMemberJoinTable.h"
 
 #include <cstdlib>
 #include <string>
@@ -47,11 +47,11 @@ public:
     void ShowLocks(BOOL editable);
 };
 
-class CStdTXDetailTable : public CEDIJoinTable {
+class CStdTXDetailTable : public CStdMemberJoinTable {
     DECLARE_DYNCREATE(CStdTXDetailTable)
 
 public:
-    ~CStdTXDetailTable() override;
+    CStdTXDetailTable();
 
     // One join row per usage row, each with the view row of its table and position. The table keeps the view
     // rows; FALSE when a row cannot be made.
@@ -65,18 +65,12 @@ public:
     // Upper-cases the typed id and shows its description; an id the dictionary lacks is reported and
     // emptied (FALSE).
     BOOL LookupSegment(int row);
-    // Opens one segment editor on the segments of the rows, stepping from one to the next.
-    BOOL EditSegments(const std::vector<UINT>& rows);
     // The rows in table order, not deleted: a loop level without a loop, two rows at one place, a level more
     // than one deeper than the row above, or a row that no open loop can take is reported (15207, 15210,
     // 15209) and answers FALSE.
     BOOL CheckStructure();
-    // Deletes every join row and the rows the table read.
-    void DeleteAll();
     CStdTXDetailRow* GetUsageRow(int i) const;
 
-private:
-    CEDIObRow* m_pTransaction = nullptr; // not owned
-    CEDIObject* m_pUsages = nullptr;     // the usages' child object, a child of the transaction row
-    std::vector<CEDIObRow*> m_viewRows;  // owned; a looked-up header belongs to its usage's child object
+protected:
+    CEDIObRow* GetMemberAt(int i) const override;
 };

@@ -29,7 +29,7 @@ protected:
                    BOOL editable) override;
     int InsertTableRow(const std::string& dictionary) override { return m_table.InsertRow(dictionary); }
     BOOL OnCellChanged(int row, int item) override { return m_table.OnCellChanged(row, item); }
-    void EditTableRows(const std::vector<UINT>& rows) override { m_table.EditSegments(rows); }
+    void EditTableRows(const std::vector<UINT>& rows) override { m_table.EditMembers(rows); }
     void DeleteTableRows() override { m_table.DeleteAll(); }
     BOOL CheckSortedRows() override { return m_table.CheckStructure(); }
     void OnRowLoaded(int row) override;

@@ -44,7 +44,8 @@ CADFTabPageGeneral::CADFTabPageGeneral(const ADFGeneralPageForm& form)
     for (const ADFGeneralControl& desc : form.controls) {
         BoundControl control{desc.id,       desc.field, desc.style,
                              desc.key,      desc.maxChars,
-                             desc.entries != nullptr ? desc.entries() : nullptr};
+                             desc.entries != nullptr ? desc.entries() : nullptr,
+                             nullptr,       nullptr,    nullptr};
         if (desc.kind == ADFControlKind::Edit)
             control.edit = std::make_unique<CCtlBoundEdit>();
         else if (desc.kind == ADFControlKind::Check || desc.kind == ADFControlKind::Radio)

@@ -58,7 +58,7 @@ void ExchangeList(CDataExchange* exchange, CCtlBoundComboBox& list, std::string&
 CProfTabPageGeneral::CProfTabPageGeneral(const ProfPageForm& form)
     : CFormTabPage(form.dialogId, form.markers, form.enablesInsteadOfReadOnly), m_form(form) {
     for (const ProfPageControl& desc : form.controls) {
-        BoundControl control{desc.id, desc.field, desc.style, desc.key, 0, desc.entries};
+        BoundControl control{desc.id, desc.field, desc.style, desc.key, 0, desc.entries, nullptr, nullptr, nullptr};
         if (desc.kind == ProfControlKind::Edit)
             control.edit = std::make_unique<CCtlBoundEdit>();
         else if (desc.kind == ProfControlKind::Check)

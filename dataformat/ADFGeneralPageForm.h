@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dataformat/ADFMemberUsage.h"
+#include "editor/FormPageMarker.h"
 #include "platform/base/Types.h"
 
 #include <span>
@@ -28,16 +29,8 @@ struct ADFGeneralControl {
     bool ownExchange = false;                   // exchanged by the page's own rule
 };
 
-enum class ADFMarkerRule {
-    Key,      // shown while the key can be typed
-    Editable, // shown while the page is editable
-    Page,     // the page decides
-};
-
-struct ADFGeneralMarker {
-    int id;
-    ADFMarkerRule rule;
-};
+using ADFMarkerRule = FormMarkerRule;
+using ADFGeneralMarker = FormPageMarker;
 
 enum class ADFListLoad {
     AtDropDown,         // read at a drop-down while not loaded

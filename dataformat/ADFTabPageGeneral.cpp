@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <new>
 
-IMPLEMENT_DYNAMIC(CADFTabPageGeneral, CEDIEditTabPage)
+IMPLEMENT_DYNAMIC(CADFTabPageGeneral, CFormTabPage)
 IMPLEMENT_DYNCREATE(CADFLoopTabPageGeneral, CADFTabPageGeneral)
 IMPLEMENT_DYNCREATE(CADFStructureTabPageGeneral, CADFTabPageGeneral)
 
@@ -37,27 +37,22 @@ void DeleteRows(std::vector<CEDIObRow*>& rows) {
         delete row;
     rows.clear();
 }
-
-LONG FieldNumber(const CEDIObRow* row, int field) {
-    LONG value = 0;
-    const void* stored = row->GetValue(field);
-    if (stored != nullptr && !ConvertTypedValue(tcInteger, &value, row->GetColumnType(field), stored))
-        value = 0;
-    return value;
-}
 } // namespace
 
-CADFTabPageGeneral::CADFTabPageGeneral(const ADFGeneralPageForm& form) : m_form(form) {
-    m_nIDTemplate = form.dialogId;
+CADFTabPageGeneral::CADFTabPageGeneral(const ADFGeneralPageForm& form)
+    : CFormTabPage(form.dialogId, form.markers), m_form(form) {
     for (const ADFGeneralControl& desc : form.controls) {
-        BoundControl control{&desc, nullptr, nullptr, nullptr};
+        BoundControl control{desc.id,       desc.field, desc.style,
+                             desc.key,      desc.maxChars,
+                             desc.entries != nullptr ? desc.entries() : nullptr,
+                             nullptr,       nullptr,    nullptr};
         if (desc.kind == ADFControlKind::Edit)
             control.edit = std::make_unique<CCtlBoundEdit>();
         else if (desc.kind == ADFControlKind::Check || desc.kind == ADFControlKind::Radio)
             control.button = std::make_unique<CCtlBoundButton>();
         else
             control.combo = std::make_unique<CCtlBoundComboBox>();
-        m_controls.push_back(std::move(control));
+        AddControl(std::move(control));
     }
     for (const ADFPickList& list : form.lists) {
         m_lists.push_back({&list, FALSE});
@@ -72,31 +67,10 @@ CADFTabPageGeneral::CADFTabPageGeneral(const ADFGeneralPageForm& form) : m_form(
         });
 }
 
-CADFTabPageGeneral::BoundControl* CADFTabPageGeneral::Find(int controlId) {
-    const auto found = std::find_if(m_controls.begin(), m_controls.end(),
-                                    [controlId](const BoundControl& c) { return c.desc->id == controlId; });
-    return found != m_controls.end() ? &*found : nullptr;
-}
-
 CADFTabPageGeneral::ListState* CADFTabPageGeneral::FindList(int controlId) {
     const auto found = std::find_if(m_lists.begin(), m_lists.end(),
                                     [controlId](const ListState& l) { return l.desc->controlId == controlId; });
     return found != m_lists.end() ? &*found : nullptr;
-}
-
-CCtlBoundEdit* CADFTabPageGeneral::Edit(int controlId) {
-    BoundControl* control = Find(controlId);
-    return control != nullptr ? control->edit.get() : nullptr;
-}
-
-CCtlBoundComboBox* CADFTabPageGeneral::Combo(int controlId) {
-    BoundControl* control = Find(controlId);
-    return control != nullptr ? control->combo.get() : nullptr;
-}
-
-CCtlBoundButton* CADFTabPageGeneral::Button(int controlId) {
-    BoundControl* control = Find(controlId);
-    return control != nullptr ? control->button.get() : nullptr;
 }
 
 BOOL CADFTabPageGeneral::IsListLoaded(int controlId) const {
@@ -105,71 +79,32 @@ BOOL CADFTabPageGeneral::IsListLoaded(int controlId) const {
     });
 }
 
-BOOL CADFTabPageGeneral::FailEditor() {
-    if (CEDIEditTabView* view = GetEditView())
-        view->CloseEditor();
-    return FALSE;
-}
-
 BOOL CADFTabPageGeneral::OnInitDialog() {
-    for (BoundControl& control : m_controls) {
-        const ADFGeneralControl& desc = *control.desc;
-        BOOL attached = FALSE;
-        if (control.edit)
-            attached = control.edit->Attach(UINT(desc.id), this, desc.style);
-        else if (control.button)
-            attached = control.button->Attach(UINT(desc.id), this, desc.style);
-        else
-            attached = control.combo->Attach(UINT(desc.id), this, desc.style) &&
-                       (desc.entries == nullptr || control.combo->FillFromStrings(desc.entries(), TRUE));
-        if (!attached)
+    for (BoundControl& control : Controls())
+        if (!AttachControl(control))
             return FailEditor();
-    }
-    const BOOL result = CEDIEditTabPage::OnInitDialog();
-    for (const ADFGeneralMarker& marker : m_form.markers) {
-        auto bitmap = std::make_unique<CCtlKeyMarker>();
-        if (!bitmap->Load(UINT(marker.id), this))
-            return FailEditor();
-        m_markers.push_back(std::move(bitmap));
-    }
+    const BOOL result = CFormTabPage::OnInitDialog();
+    if (!LoadMarkers())
+        return FailEditor();
     return result;
 }
 
 void CADFTabPageGeneral::Unbind() {
-    for (BoundControl& control : m_controls) {
-        const int field = control.desc->field;
-        if (control.edit)
-            control.edit->AddBinding(m_pDocument, m_pObject, nullptr, field, FALSE, TRUE);
-        else if (control.button)
-            control.button->SetBinding(m_pDocument, m_pObject, nullptr, field, FALSE);
-        else
-            control.combo->SetBinding(m_pDocument, m_pObject, nullptr, field, FALSE);
-    }
+    for (BoundControl& control : Controls())
+        BindControl(control, nullptr);
 }
 
 BOOL CADFTabPageGeneral::Bind() {
-    for (BoundControl& control : m_controls) {
-        const ADFGeneralControl& desc = *control.desc;
-        BOOL bound = FALSE;
-        if (control.edit) {
-            bound = control.edit->AddBinding(m_pDocument, m_pObject, m_pRow, desc.field, TRUE, TRUE);
-            if (desc.maxChars > 0)
-                control.edit->LimitText(desc.maxChars);
-        } else if (control.button) {
-            bound = control.button->SetBinding(m_pDocument, m_pObject, m_pRow, desc.field, TRUE);
-        } else {
-            bound = control.combo->SetBinding(m_pDocument, m_pObject, m_pRow, desc.field, TRUE);
-        }
-        if (!bound)
+    for (BoundControl& control : Controls())
+        if (!BindControl(control, m_pRow))
             return FALSE;
-    }
     return TRUE;
 }
 
 BOOL CADFTabPageGeneral::LoadPage() {
     // The earlier object's row goes with Move Next: clearing the controls must not write into it.
     Unbind();
-    BOOL loaded = CEDIEditTabPage::LoadPage() && m_pRow != nullptr && Bind();
+    BOOL loaded = CFormTabPage::LoadPage() && m_pRow != nullptr && Bind();
     for (ListState& list : m_lists) {
         if (!loaded)
             break;
@@ -223,7 +158,7 @@ void CADFTabPageGeneral::OnListDropDown(int controlId) {
 }
 
 void CADFTabPageGeneral::OnObjectNotify(const ObjectNotice* notice) {
-    CEDIEditTabPage::OnObjectNotify(notice);
+    CFormTabPage::OnObjectNotify(notice);
     if (notice == nullptr || notice->kind != ObjectNotice::recordChanged || m_pObject == nullptr)
         return;
     const auto* change = static_cast<const CObjectChange*>(notice->data);
@@ -234,55 +169,8 @@ void CADFTabPageGeneral::OnObjectNotify(const ObjectNotice* notice) {
             list.loaded = FALSE;
 }
 
-BOOL CADFTabPageGeneral::SetLocked(BoundControl& control, BOOL locked) {
-    if (control.edit)
-        return control.edit->SetReadOnly(locked);
-    if (control.button)
-        return control.button->SetReadOnly(locked);
-    return control.combo->SetReadOnly(locked);
-}
-
-BOOL CADFTabPageGeneral::SetControlReadOnly(int controlId, BOOL readOnly) {
-    BoundControl* control = Find(controlId);
-    return control != nullptr && SetLocked(*control, readOnly);
-}
-
-void CADFTabPageGeneral::ShowMarkers(ADFMarkerRule rule, BOOL show) {
-    for (std::size_t i = 0; i < m_markers.size(); ++i)
-        if (m_form.markers[i].rule == rule)
-            m_markers[i]->Show(show);
-}
-
-void CADFTabPageGeneral::ShowMarker(int markerId, BOOL show) {
-    for (std::size_t i = 0; i < m_markers.size(); ++i)
-        if (m_form.markers[i].id == markerId)
-            m_markers[i]->Show(show);
-}
-
-void CADFTabPageGeneral::LockKeyFields(BOOL lock) {
-    CEDIEditTabPage::LockKeyFields(lock);
-    ShowMarkers(ADFMarkerRule::Key, !lock);
-    for (BoundControl& control : m_controls)
-        if (control.desc->key && !SetLocked(control, lock)) {
-            FailEditor();
-            return;
-        }
-}
-
-void CADFTabPageGeneral::SetEditable(BOOL editable) {
-    CEDIEditTabPage::SetEditable(editable);
-    for (BoundControl& control : m_controls)
-        if (!control.desc->key && !SetLocked(control, !editable)) {
-            FailEditor();
-            return;
-        }
-    ShowMarkers(ADFMarkerRule::Editable, editable);
-    ShowPageMarkers(editable);
-    LockKeyFields(!editable || (m_pDocument != nullptr && !m_pDocument->IsNewObject()));
-}
-
 void CADFTabPageGeneral::DoDataExchange(CDataExchange* exchange) {
-    CEDIEditTabPage::DoDataExchange(exchange);
+    CFormTabPage::DoDataExchange(exchange);
     if (m_pRow == nullptr)
         return;
     if (exchange->m_bSaveAndValidate) {
@@ -301,18 +189,12 @@ void CADFTabPageGeneral::DoDataExchange(CDataExchange* exchange) {
 }
 
 void CADFTabPageGeneral::ExchangeFormControls(CDataExchange* exchange) {
-    for (const BoundControl& control : m_controls) {
-        const ADFGeneralControl& desc = *control.desc;
+    for (std::size_t i = 0; i < m_form.controls.size(); ++i) {
+        const ADFGeneralControl& desc = m_form.controls[i];
         if (desc.ownExchange)
             continue;
         if (desc.kind == ADFControlKind::Check) {
-            const int stored = int(FieldNumber(m_pRow, desc.field));
-            int value = stored;
-            DDX_Check(exchange, desc.id, value);
-            if (exchange->m_bSaveAndValidate && value != stored) {
-                const LONG number = value;
-                m_pRow->SetValue(desc.field, tcInteger, &number, FALSE, TRUE);
-            }
+            ExchangeCheck(exchange, Controls()[i]);
             continue;
         }
         const std::string stored = CtlFieldText(m_pRow, desc.field);
@@ -331,7 +213,7 @@ void CADFTabPageGeneral::ExchangeFormControls(CDataExchange* exchange) {
 LRESULT CADFTabPageGeneral::OnGetKeyText(int controlId, std::string& text) {
     try {
         const BoundControl* control = Find(controlId);
-        if (control == nullptr || !control->desc->key)
+        if (control == nullptr || !control->key)
             return 1;
         if (CCtlBoundComboBox* combo = Combo(controlId)) {
             text.clear();
@@ -351,7 +233,7 @@ LRESULT CADFTabPageGeneral::OnControlChanged(int controlId) {
         return 0;
     try {
         const BoundControl* control = Find(controlId);
-        if (m_form.hasDetailsPage && control != nullptr && control->desc->key)
+        if (m_form.hasDetailsPage && control != nullptr && control->key)
             if (CTabPage* details = GetPage(kDetailsPage))
                 details->SendMessage(kKeysChanged, 0, 0);
         OnKindControlChanged(controlId);

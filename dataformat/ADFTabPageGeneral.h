@@ -10,11 +10,7 @@
 #pragma once
 
 #include "dataformat/ADFGeneralPageForm.h"
-#include "editor/CtlBoundColumnControl.h"
-#include "editor/CtlBoundComboBox.h"
-#include "editor/CtlBoundEdit.h"
-#include "editor/CtlKeyMarker.h"
-#include "editor/EDIEditTabPage.h"
+#include "editor/FormTabPage.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +18,7 @@
 
 class CQuery;
 
-class CADFTabPageGeneral : public CEDIEditTabPage {
+class CADFTabPageGeneral : public CFormTabPage {
     DECLARE_DYNAMIC(CADFTabPageGeneral)
 
 public:
@@ -31,8 +27,6 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL LoadPage() override;
-    void LockKeyFields(BOOL lock) override;
-    void SetEditable(BOOL editable) override;
     void OnObjectNotify(const ObjectNotice* notice) override;
 
     const ADFGeneralPageForm& GetForm() const { return m_form; }
@@ -52,44 +46,23 @@ protected:
     virtual void OnKindControlChanged(int controlId) {}
     // The kind's own Where Used lists (the member kinds' come from the form); FALSE lists nothing.
     virtual BOOL BuildUsageQueries(std::vector<std::unique_ptr<CQuery>>& queries);
-    // The markers the page shows by its own rule follow the editable state through this.
-    virtual void ShowPageMarkers(BOOL editable) {}
-
-    BOOL FailEditor();
-    CCtlBoundEdit* Edit(int controlId);
-    CCtlBoundComboBox* Combo(int controlId);
-    CCtlBoundButton* Button(int controlId);
-    void ShowMarker(int markerId, BOOL show);
-    // Read-only (disabled) or not; FALSE when the control cannot change.
-    BOOL SetControlReadOnly(int controlId, BOOL readOnly);
 
 private:
-    struct BoundControl {
-        const ADFGeneralControl* desc;
-        std::unique_ptr<CCtlBoundEdit> edit;
-        std::unique_ptr<CCtlBoundComboBox> combo;
-        std::unique_ptr<CCtlBoundButton> button;
-    };
     struct ListState {
         const ADFPickList* desc;
         BOOL loaded = FALSE;
     };
 
-    BoundControl* Find(int controlId);
     BOOL Bind();
     void Unbind();
     void ExchangeFormControls(CDataExchange* exchange);
     ListState* FindList(int controlId);
-    BOOL SetLocked(BoundControl& control, BOOL locked);
-    void ShowMarkers(ADFMarkerRule rule, BOOL show);
     BOOL FillList(ListState& list);
     void OnListDropDown(int controlId);
     LRESULT OnGetKeyText(int controlId, std::string& text);
     LRESULT OnControlChanged(int controlId);
 
     const ADFGeneralPageForm& m_form;
-    std::vector<BoundControl> m_controls;
-    std::vector<std::unique_ptr<CCtlKeyMarker>> m_markers;
     std::vector<ListState> m_lists;
     BOOL m_bShowingRow = FALSE;
 };

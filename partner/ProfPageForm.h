@@ -3,6 +3,7 @@
 // behaviour (attach, bind, lock, editable, data exchange, list loading) follows the tables.
 #pragma once
 
+#include "editor/FormPageMarker.h"
 #include "platform/base/Types.h"
 
 #include <span>
@@ -24,15 +25,8 @@ struct ProfPageControl {
     const char* const* entries = nullptr; // a list's fixed entries, null-ended; nullptr: none
 };
 
-enum class ProfMarkerRule {
-    Key,      // shown while the key can be typed
-    Editable, // shown while the page is editable
-};
-
-struct ProfPageMarker {
-    int id;
-    ProfMarkerRule rule;
-};
+using ProfMarkerRule = FormMarkerRule;
+using ProfPageMarker = FormPageMarker;
 
 enum class ProfListFill {
     ChildRows,   // every row of the relation, through the page's child-combo loading

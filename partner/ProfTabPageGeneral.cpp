@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CProfTabPageGeneral, CEDIEditTabPage)
+IMPLEMENT_DYNAMIC(CProfTabPageGeneral, CFormTabPage)
 
 namespace {
 constexpr const char* kModule = "profpage";
@@ -53,19 +53,12 @@ void ExchangeList(CDataExchange* exchange, CCtlBoundComboBox& list, std::string&
         GetMessageLog().ReportMessage(kModule, __LINE__, kComboLoadFailed, list.GetControlId());
 }
 
-LONG FieldNumber(const CEDIObRow* row, int field) {
-    LONG value = 0;
-    const void* stored = row->GetValue(field);
-    if (stored != nullptr && !ConvertTypedValue(tcInteger, &value, row->GetColumnType(field), stored))
-        value = 0;
-    return value;
-}
 } // namespace
 
-CProfTabPageGeneral::CProfTabPageGeneral(const ProfPageForm& form) : m_form(form) {
-    m_nIDTemplate = form.dialogId;
+CProfTabPageGeneral::CProfTabPageGeneral(const ProfPageForm& form)
+    : CFormTabPage(form.dialogId, form.markers, form.enablesInsteadOfReadOnly), m_form(form) {
     for (const ProfPageControl& desc : form.controls) {
-        BoundControl control{&desc, nullptr, nullptr, nullptr};
+        BoundControl control{desc.id, desc.field, desc.style, desc.key, 0, desc.entries, nullptr, nullptr, nullptr};
         if (desc.kind == ProfControlKind::Edit)
             control.edit = std::make_unique<CCtlBoundEdit>();
         else if (desc.kind == ProfControlKind::Check)
@@ -74,7 +67,7 @@ CProfTabPageGeneral::CProfTabPageGeneral(const ProfPageForm& form) : m_form(form
             control.combo = std::make_unique<CSeparatorComboBox>();
         else
             control.combo = std::make_unique<CCtlBoundComboBox>();
-        m_controls.push_back(std::move(control));
+        AddControl(std::move(control));
     }
     for (const ProfDbList& list : form.lists) {
         m_lists.push_back({&list, FALSE});
@@ -83,32 +76,11 @@ CProfTabPageGeneral::CProfTabPageGeneral(const ProfPageForm& form) : m_form(form
     }
 }
 
-CProfTabPageGeneral::BoundControl* CProfTabPageGeneral::Find(int controlId) {
-    const auto found = std::find_if(m_controls.begin(), m_controls.end(),
-                                    [controlId](const BoundControl& c) { return c.desc->id == controlId; });
-    return found != m_controls.end() ? &*found : nullptr;
-}
-
 CProfTabPageGeneral::ListState* CProfTabPageGeneral::FindList(int controlId) {
     const auto found = std::find_if(m_lists.begin(), m_lists.end(), [controlId](const ListState& l) {
         return l.desc->controlId == controlId;
     });
     return found != m_lists.end() ? &*found : nullptr;
-}
-
-CCtlBoundEdit* CProfTabPageGeneral::Edit(int controlId) {
-    BoundControl* control = Find(controlId);
-    return control != nullptr ? control->edit.get() : nullptr;
-}
-
-CCtlBoundComboBox* CProfTabPageGeneral::Combo(int controlId) {
-    BoundControl* control = Find(controlId);
-    return control != nullptr ? control->combo.get() : nullptr;
-}
-
-CCtlBoundButton* CProfTabPageGeneral::Button(int controlId) {
-    BoundControl* control = Find(controlId);
-    return control != nullptr ? control->button.get() : nullptr;
 }
 
 BOOL CProfTabPageGeneral::IsListLoaded(int controlId) const {
@@ -123,49 +95,27 @@ void CProfTabPageGeneral::SetListLoaded(int controlId, BOOL loaded) {
         list->loaded = loaded;
 }
 
-BOOL CProfTabPageGeneral::FailEditor() {
-    if (CEDIEditTabView* view = GetEditView())
-        view->CloseEditor();
-    return FALSE;
-}
-
 BOOL CProfTabPageGeneral::OnInitDialog() {
     // A control that cannot be attached has been reported by the control layer; the page goes on.
-    for (BoundControl& control : m_controls) {
-        const ProfPageControl& desc = *control.desc;
-        if (control.edit)
-            control.edit->Attach(UINT(desc.id), this, desc.style);
-        else if (control.button)
-            control.button->Attach(UINT(desc.id), this, desc.style);
-        else if (control.combo->Attach(UINT(desc.id), this, desc.style) && desc.entries != nullptr)
-            control.combo->FillFromStrings(desc.entries, TRUE);
-    }
-    const BOOL result = CEDIEditTabPage::OnInitDialog();
+    for (BoundControl& control : Controls())
+        AttachControl(control);
+    const BOOL result = CFormTabPage::OnInitDialog();
     if (m_form.pageHelpId != 0)
         SetHelpID(m_form.pageHelpId);
     if (!SetUpPage())
         return FailEditor();
-    for (const ProfPageMarker& marker : m_form.markers) {
-        auto bitmap = std::make_unique<CCtlKeyMarker>();
-        if (!bitmap->Load(UINT(marker.id), this))
-            return FailEditor();
-        m_markers.push_back(std::move(bitmap));
-    }
+    if (!LoadMarkers())
+        return FailEditor();
     return result;
 }
 
 BOOL CProfTabPageGeneral::LoadPage() {
-    const BOOL loaded = CEDIEditTabPage::LoadPage() && m_pRow != nullptr;
+    const BOOL loaded = CFormTabPage::LoadPage() && m_pRow != nullptr;
     if (loaded) {
-        for (BoundControl& control : m_controls) {
-            const int field = control.desc->field;
-            if (control.edit)
-                control.edit->AddBinding(m_pDocument, m_pObject, m_pRow, field, TRUE, TRUE);
-            else if (control.button)
-                control.button->SetBinding(m_pDocument, m_pObject, m_pRow, field, TRUE);
-            else
-                control.combo->SetBinding(m_pDocument, m_pObject, m_pRow, field, TRUE);
-            if (control.desc->kind == ProfControlKind::Separator)
+        for (std::size_t i = 0; i < m_form.controls.size(); ++i) {
+            BoundControl& control = Controls()[i];
+            BindControl(control, m_pRow);
+            if (m_form.controls[i].kind == ProfControlKind::Separator)
                 static_cast<CSeparatorComboBox&>(*control.combo).FillOnce(SystemPlatform());
         }
         BindPage();
@@ -185,62 +135,15 @@ std::string CProfTabPageGeneral::SystemPlatform() const {
     return system != nullptr ? system->GetPlatform() : std::string();
 }
 
-BOOL CProfTabPageGeneral::SetControlLocked(BoundControl& control, BOOL locked) {
-    if (m_form.enablesInsteadOfReadOnly) {
-        if (control.edit)
-            return control.edit->Enable(!locked);
-        if (control.button)
-            return control.button->Enable(!locked);
-        return control.combo->Enable(!locked);
-    }
-    if (control.edit)
-        return control.edit->SetReadOnly(locked);
-    if (control.button)
-        return control.button->SetReadOnly(locked);
-    return control.combo->SetReadOnly(locked);
-}
-
-void CProfTabPageGeneral::ShowMarkers(ProfMarkerRule rule, BOOL show) {
-    for (std::size_t i = 0; i < m_markers.size(); ++i)
-        if (m_form.markers[i].rule == rule)
-            m_markers[i]->Show(show);
-}
-
-void CProfTabPageGeneral::LockKeyFields(BOOL lock) {
-    CEDIEditTabPage::LockKeyFields(lock);
-    ShowMarkers(ProfMarkerRule::Key, !lock);
-    for (BoundControl& control : m_controls)
-        if (control.desc->key && !SetControlLocked(control, lock)) {
-            FailEditor();
-            return;
-        }
-}
-
-void CProfTabPageGeneral::SetEditable(BOOL editable) {
-    CEDIEditTabPage::SetEditable(editable);
-    for (BoundControl& control : m_controls)
-        if (!control.desc->key && !SetControlLocked(control, !editable)) {
-            FailEditor();
-            return;
-        }
-    ShowMarkers(ProfMarkerRule::Editable, editable);
-    LockKeyFields(!editable || (m_pDocument != nullptr && !m_pDocument->IsNewObject()));
-}
-
 void CProfTabPageGeneral::DoDataExchange(CDataExchange* exchange) {
-    CEDIEditTabPage::DoDataExchange(exchange);
+    CFormTabPage::DoDataExchange(exchange);
     if (m_pRow == nullptr)
         return;
-    for (const BoundControl& control : m_controls) {
-        const ProfPageControl& desc = *control.desc;
+    for (std::size_t i = 0; i < m_form.controls.size(); ++i) {
+        const ProfPageControl& desc = m_form.controls[i];
+        BoundControl& control = Controls()[i];
         if (desc.kind == ProfControlKind::Check) {
-            const int stored = int(FieldNumber(m_pRow, desc.field));
-            int value = stored;
-            DDX_Check(exchange, desc.id, value);
-            if (exchange->m_bSaveAndValidate && value != stored) {
-                const LONG number = value;
-                m_pRow->SetValue(desc.field, tcInteger, &number, FALSE, TRUE);
-            }
+            ExchangeCheck(exchange, control);
             continue;
         }
         if (desc.kind == ProfControlKind::Separator) {
@@ -296,7 +199,7 @@ BOOL CProfTabPageGeneral::OnListDropDown(int controlId) {
 }
 
 void CProfTabPageGeneral::OnObjectNotify(const ObjectNotice* notice) {
-    CEDIEditTabPage::OnObjectNotify(notice);
+    CFormTabPage::OnObjectNotify(notice);
     if (notice == nullptr || notice->kind != ObjectNotice::recordChanged || m_pObject == nullptr)
         return;
     const auto* change = static_cast<const CObjectChange*>(notice->data);

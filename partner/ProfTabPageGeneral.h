@@ -7,18 +7,14 @@
 // show its kind.
 #pragma once
 
-#include "editor/CtlBoundColumnControl.h"
-#include "editor/CtlBoundComboBox.h"
-#include "editor/CtlBoundEdit.h"
-#include "editor/CtlKeyMarker.h"
-#include "editor/EDIEditTabPage.h"
+#include "editor/FormTabPage.h"
 #include "partner/ProfPageForm.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class CProfTabPageGeneral : public CEDIEditTabPage {
+class CProfTabPageGeneral : public CFormTabPage {
     DECLARE_DYNAMIC(CProfTabPageGeneral)
 
 public:
@@ -26,8 +22,6 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL LoadPage() override;
-    void LockKeyFields(BOOL lock) override;
-    void SetEditable(BOOL editable) override;
     void OnObjectNotify(const ObjectNotice* notice) override;
 
     const ProfPageForm& GetForm() const { return m_form; }
@@ -43,40 +37,22 @@ protected:
     virtual void BindPage() {}
     // A list of the page's own rule; FALSE after the failure is handled.
     virtual BOOL FillOwnList(int controlId) { return FALSE; }
-    // Closes the editor after a failure the control layer has reported.
-    BOOL FailEditor();
-
-    CCtlBoundEdit* Edit(int controlId);
-    CCtlBoundComboBox* Combo(int controlId);
-    CCtlBoundButton* Button(int controlId);
     void SetListLoaded(int controlId, BOOL loaded);
     // The list's drop-down: connection check, fill, reopen. TRUE when the list is loaded afterwards.
     BOOL OnListDropDown(int controlId);
 
 private:
-    struct BoundControl {
-        const ProfPageControl* desc;
-        std::unique_ptr<CCtlBoundEdit> edit;
-        std::unique_ptr<CCtlBoundComboBox> combo;
-        std::unique_ptr<CCtlBoundButton> button;
-    };
     struct ListState {
         const ProfDbList* desc;
         BOOL loaded = FALSE;
     };
 
-    BoundControl* Find(int controlId);
     ListState* FindList(int controlId);
     BOOL FillList(const ListState& list);
     // The server platform of the edited object's system, which names the separator values.
     std::string SystemPlatform() const;
-    // Read-only or disabled, by the form; FALSE when a control cannot change.
-    BOOL SetControlLocked(BoundControl& control, BOOL locked);
-    void ShowMarkers(ProfMarkerRule rule, BOOL show);
 
     const ProfPageForm& m_form;
-    std::vector<BoundControl> m_controls;
-    std::vector<std::unique_ptr<CCtlKeyMarker>> m_markers;
     std::vector<ListState> m_lists;
 };
 

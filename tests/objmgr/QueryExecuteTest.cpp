@@ -114,9 +114,11 @@ TEST_P(QueryExecuteDb, ABoundConditionValueIsMatchedAsItStandsAndNeverWrittenInt
         ASSERT_TRUE(query.Execute(m_system.get(), nullptr, FALSE)) << m_messages->AllTexts();
         EXPECT_EQ(query.GetRowCount(), c.rows);
         ASSERT_FALSE(m_statements.empty());
-        for (const std::string& sql : m_statements)
-            if (*c.value != '\0')
+        for (const std::string& sql : m_statements) {
+            if (*c.value != '\0') {
                 EXPECT_EQ(sql.find(c.value), std::string::npos) << sql;
+            }
+        }
     }
     // A condition without a single value takes none.
     query.SetConditions({0}, {"?,,?"}, {"From,,To"}, {" BETWEEN "});

@@ -198,8 +198,9 @@ void ShownItems(const CDocDefTreeCtl& tree, HTREEITEM item, Strings& shown) {
     EXPECT_TRUE(tree.GetItemImage(item, image, selected));
     std::string label;
     std::string name;
-    if (const CElementNode* node = tree.GetNode(item))
+    if (const CElementNode* node = tree.GetNode(item)) {
         EXPECT_TRUE(node->GetChild()->GetElementDisplayText(label, name));
+    }
     shown.push_back(label + " | " + tree.GetItemText(item) + " | " + std::to_string(image));
     if (!tree.IsExpanded(item))
         return;

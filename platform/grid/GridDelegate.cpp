@@ -89,6 +89,16 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
         Reopen(index, text);
 }
 
+void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    // A closed control still exists until the event loop deletes it. Taken for the open one, it would be read,
+    // stored and typed into, while the view no longer stores what it holds.
+    if (editor == m_editor) {
+        m_editor = nullptr;
+        m_editorIndex = QPersistentModelIndex();
+    }
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 void GridDelegate::Reopen(const QModelIndex& index, const QString& text) const {
     m_refusedIndex = index;
     m_refusedText = text;

@@ -20,6 +20,8 @@ public:
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // The view has closed the control; it is deleted later, but from now on it is no open control.
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
     // The open editing control and its cell (nullptr when none is open).
     QWidget* GetOpenEditor() const { return m_editor; }

@@ -140,6 +140,36 @@ BOOL TypeIntoCell(CGXBrowserWnd& grid, int row, int col, const std::string& text
     return TRUE;
 }
 
+namespace {
+// Where a key typed now lands: the open control (an editable combo box's edit part), else the view.
+QWidget* KeyTarget(GridView& view) {
+    QWidget* editor = view.Delegate().GetOpenEditor();
+    if (editor == nullptr)
+        return &view;
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    return combo != nullptr && combo->isEditable() ? static_cast<QWidget*>(combo->lineEdit()) : editor;
+}
+} // namespace
+
+void TypeKeys(CGXBrowserWnd& grid, const std::string& text) {
+    GridView& view = GridTestAccess::View(grid);
+    for (const QChar ch : QString::fromStdString(text)) {
+        const QString typed(ch);
+        QKeyEvent press(QEvent::KeyPress, typed.toUpper()[0].unicode(), Qt::NoModifier, typed);
+        QApplication::sendEvent(KeyTarget(view), &press);
+        QKeyEvent release(QEvent::KeyRelease, typed.toUpper()[0].unicode(), Qt::NoModifier, typed);
+        QApplication::sendEvent(KeyTarget(view), &release);
+    }
+    Settle();
+}
+
+void PressKey(CGXBrowserWnd& grid, GridKey key) {
+    static constexpr int kQtKeys[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape};
+    GridView& view = GridTestAccess::View(grid);
+    Send(KeyTarget(view), kQtKeys[int(key)]);
+    Settle();
+}
+
 void ClickCheckBox(CGXBrowserWnd& grid, int row, int col) {
     GridView& view = GridTestAccess::View(grid);
     const QModelIndex index = view.model()->index(row - 1, col - 1);

@@ -31,6 +31,12 @@ void PostClick(CGXBrowserWnd& grid, int row, int col);
 // Opens the cell's editing control, types the text into it and leaves the cell with Tab, as the user
 // would. FALSE when the cell opened no editing control.
 BOOL TypeIntoCell(CGXBrowserWnd& grid, int row, int col, const std::string& text);
+// Keys as the user types them where the keyboard is in the grid: into the open editing control, or to the
+// grid itself when none is open (a character then opens the current cell's control). Each character is
+// one key press; Tab leaves the cell for the next one, Enter stores it, Escape drops what was typed.
+void TypeKeys(CGXBrowserWnd& grid, const std::string& text);
+enum class GridKey { Tab, Enter, Escape };
+void PressKey(CGXBrowserWnd& grid, GridKey key);
 // Clicks the check box of a cell.
 void ClickCheckBox(CGXBrowserWnd& grid, int row, int col);
 // Drags the right border of column col (or the lower border of row `row`) to the new size.

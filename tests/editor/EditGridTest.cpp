@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-// A segment's element row as the page's join row: five texts; the rules refuse "BAD".
+// A segment's element row as the page's join row: five texts; the rules refuse "BAD" and an empty element.
 class CGridTestRow : public CEDIJoinRow {
     DECLARE_DYNCREATE(CGridTestRow)
 
@@ -31,7 +31,7 @@ public:
     std::string* GetCellText(int item) override { return &texts[std::size_t(item)]; }
     BOOL SetCellText(int item, const std::string& text, BOOL validate, BOOL markModified) override {
         texts[std::size_t(item)] = text;
-        const BOOL valid = !validate || text != "BAD";
+        const BOOL valid = !validate || (text != "BAD" && !(item == 1 && text.empty()));
         SetItemValid(item, valid);
         stores.push_back(text + (validate ? "" : " (unchecked)"));
         return valid;
@@ -189,6 +189,25 @@ TEST_F(EditGridTest, TypedTextIsStoredThroughTheJoinRowAndRefusedValuesShowRed) 
     EXPECT_EQ(boxes.shown[0].text, "Please enter an integer between 1 and 32000.");
     EXPECT_EQ(page.Row(0).texts[0], "10");
     EXPECT_TRUE(page.stored.empty());
+}
+
+TEST_F(EditGridTest, WhatIsTypedAfterTheGridStoredTheCellBeingEditedIsStoredToo) {
+    // Tab from the new row's first cell opens the editing control of its empty, required element.
+    ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, kPos, "40"));
+    ASSERT_EQ(page.table.GetSize(), 4);
+    ASSERT_TRUE(grid.IsCurrentCellActive());
+    // The page stores the cell being edited (Insert, Delete, a save): the empty element is refused and
+    // shown so, and the control is closed.
+    EXPECT_TRUE(grid.TransferCurrentCell());
+    EXPECT_EQ(page.Row(3).stores, (std::vector<std::string>{"40", ""}));
+    EXPECT_FALSE(grid.IsCurrentCellActive());
+    EXPECT_EQ(grid.GetCurrentCellText(), "");
+    EXPECT_EQ(gridtest::LookAt(grid, 3, kElement).textColor, RGB(255, 0, 0));
+
+    // Then the user types the element into that cell: it is stored and valid.
+    ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, kElement, "0004"));
+    EXPECT_EQ(page.Row(3).texts[1], "0004");
+    EXPECT_EQ(gridtest::LookAt(grid, 3, kElement).textColor, GetSysColor(COLOR_WINDOWTEXT));
 }
 
 TEST_F(EditGridTest, TypingIntoTheAppendRowAsksThePageForANewRow) {

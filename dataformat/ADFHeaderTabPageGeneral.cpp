@@ -56,7 +56,9 @@ void CADFHeaderTabPageGeneral::ExchangeKindFields(CDataExchange* exchange) {
             combo->SetItemData(index, reinterpret_cast<DWORD_PTR>(delimiter.code));
         }
         SelectComboFromColumn(kRecordDelimiterField, m_pRow, *combo, "");
-        if (CtlFieldText(m_pRow, kRecordDelimiterField).empty())
+        // An unknown stored code shows "No Delimiter": the box follows what is shown, as when the user chose
+        // it, so that a save stores what the page shows (no delimiter, no comma-delimited fields).
+        if (IsNoDelimiterShown())
             AllowCommaDelimited(FALSE);
         else
             check->SetCheck(CtlFieldText(m_pRow, kCommaDelimitedField) == "Y" ? BST_CHECKED : BST_UNCHECKED);

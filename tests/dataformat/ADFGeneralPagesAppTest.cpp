@@ -188,13 +188,12 @@ TEST_F(ADFGeneralPagesAppTest, AFormatsDelimiterFileTypeAndKeysOverFiveFormats) 
             bool commaEnabled;
             bool commaChecked;
         };
-        // An unknown code shows "No Delimiter"; without a stored delimiter there are no comma-delimited fields
-        // (an unknown one keeps its setting).
+        // An unknown code shows "No Delimiter"; without a delimiter shown there are no comma-delimited fields.
         const std::map<std::string, Expected> expected = {
             {"ORDERS", {"No Delimiter", false, false}},
             {"FMTCR", {"Carriage Return/Line Feed", true, true}},
             {"FMTNL", {"New Line", true, false}},
-            {"FMTODD", {"No Delimiter", true, true}},
+            {"FMTODD", {"No Delimiter", false, false}},
             {"FMTNONE", {"No Delimiter", false, false}},
         };
         std::vector<std::string> seen;
@@ -213,6 +212,14 @@ TEST_F(ADFGeneralPagesAppTest, AFormatsDelimiterFileTypeAndKeysOverFiveFormats) 
             // Stored keys are locked; Where Used is there for a named format.
             EXPECT_FALSE(Enabled(*page, 1364));
             EXPECT_TRUE(Enabled(*page, kWhereUsed));
+            if (name == "FMTODD") {
+                // Saved, the unknown code is stored as what the page shows.
+                ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+                    << ::testing::PrintToString(app.BoxTexts());
+                EXPECT_EQ(StoredRows("SELECT COALESCE(RECDELIM, ''), CMDELIM FROM EDIADFHEADER "
+                                     "WHERE ADFNAME = 'FMTODD'"),
+                          (TextRows{{"", "N"}}));
+            }
             if (step < 4) {
                 editor->OnMoveNext();
                 ui::ProcessPendingEvents();

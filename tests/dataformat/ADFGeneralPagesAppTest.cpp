@@ -365,6 +365,13 @@ TEST_F(ADFGeneralPagesAppTest, ARecordsIdFollowsItsRecordIdInfo) {
         EXPECT_FALSE(Visible(*page, kRecordIdMarker));
         Choose(*page, kRecordIdInfoCombo, "RAWIDS");
         EXPECT_TRUE(Enabled(*page, kRecordId));
+
+        // A new record: its keys are open and marked.
+        page = General<CADFRecordTabPageGeneral>(NewEditor(app, 404));
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(Enabled(*page, 1362));
+        EXPECT_TRUE(Visible(*page, 2208));
+        guitest::Screenshot(*app.GetMainFrame(), "dataformat_general_275_new");
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -97,6 +97,7 @@ TEST_F(ADFNewFormatAppTest, ANewFormatWithThreeMembersTypedInItsGridIsSavedShown
         CWnd& name = *general->GetDlgItem(kNameEdit);
         name.SetFocus();
         ui::TypeText(name, "NEWFMT");
+        guitest::Screenshot(*app.GetMainFrame(), "dataformat_general_264_new");
 
         // Three members typed from the keyboard, each begun in the row after the last: a loop, a record that
         // does not exist yet with its record ID and description, and a stored record whose name is still

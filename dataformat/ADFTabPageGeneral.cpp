@@ -207,7 +207,21 @@ void CADFTabPageGeneral::ExchangeFormControls(CDataExchange* exchange) {
             DDX_CBString(exchange, desc.id, text);
         if (exchange->m_bSaveAndValidate && text != stored)
             m_pRow->SetValue(desc.field, tcText, &text, FALSE, TRUE);
+        else if (desc.kind == ADFControlKind::NameList && stored.empty())
+            TakeShownName(desc);
     }
+}
+
+void CADFTabPageGeneral::TakeShownName(const ADFGeneralControl& desc) {
+    // An empty name shows the list's first entry, which the save stores. A new object takes it at once, so
+    // that what is made from its row before the save (members and records typed on the Details page) has
+    // the dictionary and record-ID info the page shows; the user has changed nothing yet.
+    CCtlBoundComboBox* combo = Combo(desc.id);
+    if (combo == nullptr || combo->GetCurSel() < 0 || m_pDocument == nullptr || !m_pDocument->IsNewObject())
+        return;
+    std::string shown;
+    combo->GetLBText(combo->GetCurSel(), shown);
+    m_pRow->SetValue(desc.field, tcText, &shown, FALSE, FALSE);
 }
 
 LRESULT CADFTabPageGeneral::OnGetKeyText(int controlId, std::string& text) {

@@ -11,6 +11,7 @@
 #include "dataformat/ADFMemberTabPage.h"
 #include "dataformat/ADFRecordIDInfoTabPageGeneral.h"
 #include "dataformat/ADFRecordTabPageGeneral.h"
+#include "dataformat/DataFormatKinds.h"
 #include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
@@ -366,11 +367,21 @@ TEST_F(ADFGeneralPagesAppTest, ARecordsIdFollowsItsRecordIdInfo) {
         Choose(*page, kRecordIdInfoCombo, "RAWIDS");
         EXPECT_TRUE(Enabled(*page, kRecordId));
 
-        // A new record: its keys are open and marked.
-        page = General<CADFRecordTabPageGeneral>(NewEditor(app, 404));
+        // A new record: its keys are open and marked. Its lists show their first entries, and the record has
+        // them at once: its Record ID follows the C&D info shown, before anything is saved.
+        CEDIEditTabView* created = NewEditor(app, 404);
+        page = General<CADFRecordTabPageGeneral>(created);
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(Enabled(*page, 1362));
         EXPECT_TRUE(Visible(*page, 2208));
+        EXPECT_EQ(Shown(*page, kDictionaryCombo), "SAMPLE");
+        EXPECT_EQ(Shown(*page, kRecordIdInfoCombo), "CDIDS");
+        const CEDIObRow* record = created->GetDocument()->GetObject()->GetCurrentRow();
+        EXPECT_EQ(CtlFieldText(record, adf::kDictionaryField), "SAMPLE");
+        EXPECT_EQ(CtlFieldText(record, adf::kRecordIdInfoField), "CDIDS");
+        EXPECT_FALSE(Enabled(*page, kRecordId));
+        EXPECT_FALSE(Visible(*page, kRecordIdMarker));
+        EXPECT_FALSE(created->GetDocument()->IsModified());
         guitest::Screenshot(*app.GetMainFrame(), "dataformat_general_275_new");
     };
     EXPECT_EQ(RunProgram(), 0);

@@ -30,7 +30,6 @@ namespace {
 
 using namespace dfapp;
 
-constexpr int kDictionaryCombo = 1341;
 constexpr int kRecordIdInfoCombo = 1658;
 constexpr int kNameEdit = 1364;
 // Grid columns of a format's members.
@@ -92,7 +91,7 @@ TEST_F(ADFNewFormatAppTest, ANewFormatWithThreeMembersTypedInItsGridIsSavedShown
 
         auto* general = ShowPage<CADFHeaderTabPageGeneral>(*editor);
         ASSERT_NE(general, nullptr);
-        Choose(*general, kDictionaryCombo, DataFormatFixture::kSampleDictionary);
+        // The dictionary shown first is taken as it is; the record-ID info is chosen.
         Choose(*general, kRecordIdInfoCombo, DataFormatFixture::kRawIds);
         CWnd& name = *general->GetDlgItem(kNameEdit);
         name.SetFocus();

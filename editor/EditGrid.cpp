@@ -105,15 +105,18 @@ BOOL CEDIEditGrid::LoadRows(CEDIJoinTable* table) {
 BOOL CEDIEditGrid::LoadRow(int gridRow, int dataRow, CJoinRow* row) {
     if (row == nullptr || gridRow < 1)
         return FALSE;
-    SendCellRef(WM_EDITGRID_LOADROW, dataRow, -1, dataRow, -1);
     SetColCount(row->GetItemCount());
     for (int item = 0; item < row->GetItemCount(); ++item) {
         const BOOL protectedColumn =
             std::size_t(item) < m_columnSettings.size() && m_columnSettings[item] != 0;
         row->SetItemReadOnly(item, protectedColumn && row->GetItemReadOnly(item));
+    }
+    // The page protects cells that depend on other cells of the row (an Occurs given by the field it depends
+    // on) after the column settings are applied: before, an open column would open them again.
+    SendCellRef(WM_EDITGRID_LOADROW, dataRow, -1, dataRow, -1);
+    for (int item = 0; item < row->GetItemCount(); ++item)
         if (const std::string* text = row->GetCellText(item))
             SetValueRange(gridRow, item + 1, *text);
-    }
     if (std::size_t(gridRow) >= m_rowMap.size())
         m_rowMap.resize(std::size_t(gridRow) + 1, -1);
     m_rowMap[std::size_t(gridRow)] = dataRow;

@@ -223,6 +223,13 @@ TEST_F(ADFDetailsPagesAppTest, ARecordsMembersWithAStructureDependingOnAField) {
         // Its occurrences come from the field now.
         EXPECT_FALSE(gridtest::LookAt(grid, 2, 6).editable);
         EXPECT_TRUE(gridtest::LookAt(grid, 2, 7).editable);
+        // So they do when the grid shows the members again after a save; a field occurs once.
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(RowText(grid, 2, 10), "STRUCT|PARTY|1|QTY|||Structure");
+        EXPECT_FALSE(gridtest::LookAt(grid, 2, 6).editable);
+        EXPECT_TRUE(gridtest::LookAt(grid, 2, 7).editable);
+        for (int fieldRow : {1, 3})
+            EXPECT_FALSE(gridtest::LookAt(grid, fieldRow, 6).editable) << fieldRow;
         // The field names and the data types offered.
         EXPECT_EQ(Choices(*page, 0, 4, false),
                   (std::vector<std::string>{"CITY", "CUSTNAME", "ITEMNO", "NOTE", "ORDDATE", "ORDNO", "PRICE", "QTY",

@@ -117,6 +117,7 @@ protected:
 private:
     friend class GridView;
     friend class GridModel;
+    friend class GridDelegate;
     friend struct GridTestAccess;
     BOOL BuildView();
     // Stores an edited text: the layout's range first, then OnValidateCell and the value.

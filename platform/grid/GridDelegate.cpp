@@ -49,6 +49,16 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     }
     if (line != nullptr && style.GetMaxLength() > 0)
         line->setMaxLength(style.GetMaxLength());
+    // The user's change of the text is a change of the document at once, as typing into any control is:
+    // saved before the cell is left, the document must know it has something to save.
+    const auto modified = [this, cell = QPersistentModelIndex(index)] {
+        if (cell.isValid())
+            RunGuarded([&] { m_grid.OnModifyCell(cell.row() + 1, cell.column() + 1); });
+    };
+    if (line != nullptr)
+        QObject::connect(line, &QLineEdit::textEdited, editor, modified);
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        QObject::connect(combo, &QComboBox::activated, editor, modified);
     editor->setAutoFillBackground(true);
     m_editor = editor;
     m_editorIndex = index;
@@ -90,8 +100,8 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
 }
 
 void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
-    // A closed control still exists until the event loop deletes it. Taken for the open one, it would be read,
-    // stored and typed into, while the view no longer stores what it holds.
+    // A closed control still exists until the event loop deletes it. Taken for the open one, it would be
+    // read, stored and typed into, while the view no longer stores what it holds.
     if (editor == m_editor) {
         m_editor = nullptr;
         m_editorIndex = QPersistentModelIndex();

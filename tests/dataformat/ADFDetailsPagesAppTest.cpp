@@ -224,7 +224,8 @@ TEST_F(ADFDetailsPagesAppTest, ARecordsMembersWithAStructureDependingOnAField) {
         EXPECT_FALSE(gridtest::LookAt(grid, 2, 6).editable);
         EXPECT_TRUE(gridtest::LookAt(grid, 2, 7).editable);
         // So they do when the grid shows the members again after a save; a field occurs once.
-        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
         EXPECT_EQ(RowText(grid, 2, 10), "STRUCT|PARTY|1|QTY|||Structure");
         EXPECT_FALSE(gridtest::LookAt(grid, 2, 6).editable);
         EXPECT_TRUE(gridtest::LookAt(grid, 2, 7).editable);

@@ -33,7 +33,7 @@ using namespace dfapp;
 constexpr int kRecordIdInfoCombo = 1658;
 constexpr int kNameEdit = 1364;
 // Grid columns of a format's members.
-constexpr int kType = 4, kRecordId = 9, kDescription = 10;
+constexpr int kType = 4, kArea = 6, kRecordId = 9, kDescription = 10;
 
 // The user picks the entry of a drop-down list: the control hears of it as from the window system.
 void Choose(CWnd& page, int comboId, const std::string& text) {
@@ -104,7 +104,8 @@ TEST_F(ADFNewFormatAppTest, ANewFormatWithThreeMembersTypedInItsGridIsSavedShown
         auto* details = ShowPage<CADFMemberTabPage>(*editor);
         ASSERT_NE(details, nullptr);
         CEDIEditGrid& grid = details->GetGrid();
-        EXPECT_EQ(details->GetDlgItemText(CADFMemberTabPage::kDictionaryEdit), DataFormatFixture::kSampleDictionary);
+        EXPECT_EQ(details->GetDlgItemText(CADFMemberTabPage::kDictionaryEdit),
+                  DataFormatFixture::kSampleDictionary);
         EXPECT_EQ(details->GetDlgItemText(kNameEdit), "NEWFMT");
         const auto type = [&grid](int row, const char* firstLetter, const char* name) {
             gridtest::Click(grid, row, kType);
@@ -159,12 +160,21 @@ TEST_F(ADFNewFormatAppTest, ANewFormatWithThreeMembersTypedInItsGridIsSavedShown
         EXPECT_EQ(RowText(reopened, 1), "LOOP|ORDER|Detail|1|||Loop");
         EXPECT_EQ(RowText(reopened, 2), "REC|NEWREC|Detail|1||77|New record");
         EXPECT_EQ(RowText(reopened, 3), "REC|ORDTRL|Detail|1||09|Record");
-        EXPECT_EQ(StoredRows("SELECT SEQNUM, MEMBERTYPE, MEMBERNAME FROM EDIADFHDRMEM WHERE ADFNAME = 'NEWFMT' "
-                             "ORDER BY SEQNUM"),
-                  (TextRows{{"1", "LOOP", "ORDER"}, {"2", "REC", "NEWREC"}, {"3", "REC", "ORDTRL"}}));
+        EXPECT_EQ(
+            StoredRows("SELECT SEQNUM, MEMBERTYPE, MEMBERNAME FROM EDIADFHDRMEM WHERE ADFNAME = 'NEWFMT' "
+                       "ORDER BY SEQNUM"),
+            (TextRows{{"1", "LOOP", "ORDER"}, {"2", "REC", "NEWREC"}, {"3", "REC", "ORDTRL"}}));
         EXPECT_EQ(StoredRows("SELECT DICTIONARYNAME, RECIDINFONAME, RECORDID, DESCRIPT FROM EDIADFRECORD "
                              "WHERE RECORDNAME = 'NEWREC'"),
                   (TextRows{{"SAMPLE", "RAWIDS", "77", "New record"}}));
+        // A choice in a drop-down list saved at once, before its cell is left, is stored.
+        gridtest::Click(reopened, 3, kArea);
+        gridtest::TypeKeys(reopened, "T");
+        ASSERT_TRUE(reopened.IsCurrentCellActive());
+        ui::PressKey(reopened, 'S', false, true);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(StoredRows("SELECT AREA FROM EDIADFHDRMEM WHERE ADFNAME = 'NEWFMT' AND SEQNUM = '3'"),
+                  (TextRows{{"Trailer"}}));
         // No record without a name was made on the way.
         EXPECT_EQ(StoredRows("SELECT COUNT(*) FROM EDIADFRECORD WHERE RECORDNAME IS NULL OR RECORDNAME = ''"),
                   (TextRows{{"0"}}));

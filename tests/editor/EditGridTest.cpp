@@ -210,6 +210,20 @@ TEST_F(EditGridTest, WhatIsTypedAfterTheGridStoredTheCellBeingEditedIsStoredToo)
     EXPECT_EQ(gridtest::LookAt(grid, 3, kElement).textColor, GetSysColor(COLOR_WINDOWTEXT));
 }
 
+TEST_F(EditGridTest, TypingOrChoosingInACellModifiesTheDocumentBeforeTheCellIsLeft) {
+    // A save at that moment stores the cell; an unmodified document would not be saved at all.
+    for (const auto& [col, key] : {std::pair{kPos, "5"}, std::pair{kElement, "7"}, std::pair{kReq, "O"}}) {
+        page.document.SetModifiedFlag(FALSE);
+        grid.SetCurrentCell(1, col);
+        ASSERT_TRUE(grid.SetCurrentCellActive());
+        gridtest::TypeKeys(grid, key);
+        EXPECT_TRUE(page.document.IsModified()) << col;
+        EXPECT_TRUE(page.stored.empty()) << col;
+        grid.TransferCurrentCell();
+        page.stored.clear();
+    }
+}
+
 TEST_F(EditGridTest, TypingIntoTheAppendRowAsksThePageForANewRow) {
     page.allowNewRows = false;
     ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, kElement, "0003"));

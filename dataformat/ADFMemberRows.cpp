@@ -101,6 +101,31 @@ BOOL CADFMultiSectionMemberRow::Bind(CEDIObRow* member) {
     return ReadReferenced(*entry, FALSE, row);
 }
 
+BOOL CADFMultiSectionMemberRow::BindWithReadRow(CEDIObRow* member, const CEDIObRow* stored) {
+    if (!CADFMemberRow::Bind(member))
+        return FALSE;
+    const std::string* type = GetCellText(m_nTypeItem);
+    const MemberTypeEntry* entry = type ? FindType(*type) : nullptr;
+    if (!entry)
+        return TRUE;
+    CEDIObRow* row = nullptr;
+    if (stored) {
+        // The child object is set up with the relation's filter but not opened: the row comes from the read.
+        CEDIObject* referenced = member->OpenChild(entry->relation, -1, TRUE, nullptr, nullptr, FALSE);
+        row = referenced ? referenced->NewRow() : nullptr;
+        if (!row)
+            return FALSE;
+        row->BeginLoad();
+        const BOOL copied = row->CopyFrom(*stored);
+        row->EndLoad();
+        if (!copied)
+            return FALSE;
+    }
+    AttachSectionRow(entry->section, row, FALSE, TRUE, FALSE);
+    BindItem(entry->item, entry->section, entry->field, TRUE);
+    return TRUE;
+}
+
 void CADFMultiSectionMemberRow::ReleaseReferenced() {
     for (int section = 0; section < m_nSectionCount; ++section) {
         if (section == kMemberSection)

@@ -66,6 +66,10 @@ public:
     // The base binding, then the referenced object of the member's type read into its section (left empty
     // when the object does not exist or the type is none of the two).
     BOOL Bind(CEDIObRow* member) override;
+    // The same for a member whose referenced row the table read beforehand together with those of the other
+    // members (nullptr: none is stored): the member's child object of its type's relation gets a copy of
+    // that row, as Bind's own read would have left it, without a statement of its own.
+    BOOL BindWithReadRow(CEDIObRow* member, const CEDIObRow* stored);
     // Opens an editor on the object the member references.
     virtual BOOL OpenReferencedObject(CEDIObRow* member);
 

@@ -1,7 +1,8 @@
 // Loading the member grid of a record of 1,000 field members as its Details page loads it: the members read
-// through the record's member relation, each bound to its field by reading the field's first row, against a
+// through the record's member relation and each bound to its field as the member table binds them, against a
 // plain ODBC read of the view that joins the record's members with their fields. Prints both times, the
 // statements each sent and the ratio.
+#include "bench/support/BenchEditedObject.h"
 #include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
@@ -44,16 +45,9 @@ int main() {
     long statements = 0;
     system.GetDatabaseFor(adf::kRecordKind)->SetStatementObserver([&](const std::string&) { ++statements; });
 
-    auto manager = std::make_unique<CEDIObManager>();
-    manager->m_bAutoDelete = FALSE;
-    const std::string dictionary = kDictionary;
-    const std::string record = kRecord;
-    if (!manager->Init(&system, adf::kRecordKind, nullptr) ||
-        !manager->InitSelectionKeys(nullptr, nullptr, FALSE) || !manager->AddSelection({&dictionary, &record}) ||
-        !manager->LoadFirst(FALSE) || !manager->GetObject()->OpenForEdit()) {
-        std::fprintf(stderr, "the record cannot be opened\n");
+    std::unique_ptr<CEDIObManager> manager = OpenForEditing(system, adf::kRecordKind, {kDictionary, kRecord});
+    if (!manager)
         return 1;
-    }
     CEDIObRow* row = manager->GetObject()->GetCurrentRow();
     CADFRecordMemberDetTable table;
     bool loaded = true;
@@ -78,8 +72,8 @@ int main() {
     for (int round = 1; round <= kRounds; ++round) {
         const auto start = BenchClock::now();
         plainRows = FetchPlain(BenchSystem::DataSource(),
-                               std::string("SELECT * FROM EDIADFRMEMFIELDV WHERE DICTIONARYNAME = '") + kDictionary +
-                                   "' AND RECORDNAME = '" + kRecord + "'");
+                               std::string("SELECT * FROM EDIADFRMEMFIELDV WHERE DICTIONARYNAME = '") +
+                                   kDictionary + "' AND RECORDNAME = '" + kRecord + "'");
         plain += SecondsSince(start) / kRounds;
     }
 

@@ -10,6 +10,7 @@ std::unique_ptr<CEDIObManager> OpenForEditing(CEDILogicalDB& system, int kind,
     auto manager = std::make_unique<CEDIObManager>();
     manager->m_bAutoDelete = FALSE;
     std::vector<const void*> values;
+    values.reserve(key.size());
     for (const std::string& text : key)
         values.push_back(&text);
     if (!manager->Init(&system, kind, nullptr) || !manager->InitSelectionKeys(nullptr, nullptr, FALSE) ||

@@ -102,7 +102,7 @@ BOOL CADFMemberDetTable::AddMemberRow(int& index, CEDIObRow* owner) {
     index = GetLastIndex();
     CADFMultiSectionMemberRow* row = GetMemberRow(index);
     // A new member has no type yet: no referenced object is read.
-    return row->CADFMemberRow::Bind(member);
+    return row->Bind(member);
 }
 
 BOOL CADFMemberDetTable::ApplyMaxUseRules(CADFMultiSectionMemberRow& row, int item) {

@@ -77,28 +77,16 @@ CEDIObRow* CADFMultiSectionMemberRow::GetReferencedRow() const {
     return entry ? GetObject(entry->item) : nullptr;
 }
 
-BOOL CADFMultiSectionMemberRow::ReadReferenced(const MemberTypeEntry& entry, BOOL create, CEDIObRow*& row) {
+BOOL CADFMultiSectionMemberRow::ReadReferenced(const MemberTypeEntry& entry, CEDIObRow*& row) {
     CEDIObRow* member = GetObject(m_nTypeItem);
     CEDIObject* referenced = nullptr;
     row = nullptr;
-    if (!member->OpenChildFirstRow(entry.relation, referenced, row, create, -1, TRUE, nullptr, nullptr))
+    if (!member->OpenChildFirstRow(entry.relation, referenced, row, TRUE, -1, TRUE, nullptr, nullptr))
         return FALSE;
-    if (create)
-        referenced->SetKeepLock(FALSE);
+    referenced->SetKeepLock(FALSE);
     AttachSectionRow(entry.section, row, FALSE, TRUE, FALSE);
     BindItem(entry.item, entry.section, entry.field, TRUE);
     return TRUE;
-}
-
-BOOL CADFMultiSectionMemberRow::Bind(CEDIObRow* member) {
-    if (!CADFMemberRow::Bind(member))
-        return FALSE;
-    const std::string* type = GetCellText(m_nTypeItem);
-    const MemberTypeEntry* entry = type ? FindType(*type) : nullptr;
-    if (!entry)
-        return TRUE; // another stored type shows no referenced object
-    CEDIObRow* row = nullptr;
-    return ReadReferenced(*entry, FALSE, row);
 }
 
 BOOL CADFMultiSectionMemberRow::BindWithReadRow(CEDIObRow* member, const CEDIObRow* stored) {
@@ -151,7 +139,7 @@ BOOL CADFMultiSectionMemberRow::BindReferencedObject(const CEDIObRow* owner, BOO
     if (!system || !system->CheckConnection())
         return FALSE;
     CEDIObRow* row = nullptr;
-    if (!ReadReferenced(*entry, TRUE, row))
+    if (!ReadReferenced(*entry, row))
         return FALSE;
     if (!row || !row->IsNew())
         return TRUE;

@@ -100,17 +100,18 @@ BenchFigure LoadDefinition(CEDILogicalDB& system, long& statements) {
     return figure;
 }
 
+// The loaded transaction's usage rows in the load's order, read by one plain SELECT; their count.
+long SelectUsageRows(CDatabase& db, const std::string& prefix) {
+    const std::string select =
+        "SELECT * FROM " + prefix + "EDISTDTXD WHERE STDID = ? AND TRNID = ? ORDER BY TABLENO, POSNO";
+    return long(OdbcStatement::Rows(db, select, {kDictionary, kLoadedTransaction}).size());
+}
+
 BenchFigure SelectUsagesPlain(CDatabase& db, const std::string& prefix) {
     BenchFigure figure;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = BenchClock::now();
-        figure.rows =
-            long(OdbcStatement::Rows(db,
-                                     "SELECT * FROM " + prefix +
-                                         "EDISTDTXD WHERE STDID = ? AND TRNID = ? ORDER BY TABLENO, "
-                                         "POSNO",
-                                     {kDictionary, kLoadedTransaction})
-                     .size());
+        figure.rows = SelectUsageRows(db, prefix);
         figure.seconds += SecondsSince(start);
     }
     figure.seconds /= kRounds;
@@ -124,13 +125,7 @@ BenchFigure SelectLoadedRowsPlain(CDatabase& db, const std::string& prefix) {
     BenchFigure figure;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = BenchClock::now();
-        figure.rows =
-            long(OdbcStatement::Rows(db,
-                                     "SELECT * FROM " + prefix +
-                                         "EDISTDTXD WHERE STDID = ? AND TRNID = ? ORDER BY TABLENO, "
-                                         "POSNO",
-                                     {kDictionary, kLoadedTransaction})
-                     .size());
+        figure.rows = SelectUsageRows(db, prefix);
         for (const char* table : {"EDISTDSGH", "EDISTDSGD", "EDISTDDEH", "EDISTDDED"})
             figure.rows += long(
                 OdbcStatement::Rows(db, "SELECT * FROM " + prefix + table + " WHERE STDID = ?", {kDictionary})

@@ -614,6 +614,18 @@ BOOL CEDIObSet::GetKeyValues(std::vector<void*>& values, std::vector<int>& types
     return CopyColumnValues(std::move(keys), m_columnTypes, m_values, TRUE, values, types);
 }
 
+void CEDIObSet::GetCurrentValues(const std::vector<int>& columns, std::vector<const void*>& values) {
+    values.clear();
+    for (int column : columns) {
+        void* value = m_values[column];
+        if (GetStorageClass(m_columnTypes[column]) == tcText) {
+            std::string& text = tv::Text(value);
+            text.erase(text.find_last_not_of(' ') + 1);
+        }
+        values.push_back(value);
+    }
+}
+
 BOOL CEDIObSet::GetSelectedKeyValues(std::vector<void*>& values, std::vector<int>& types) const {
     std::vector<int> keys;
     return GetSelectedKeyColumns(keys) &&

@@ -112,6 +112,9 @@ public:
     BOOL GetKeyColumnLabels(std::vector<std::string>& out) const;
     BOOL GetKeyColumnTypes(std::vector<int>& out) const;
     BOOL GetKeyValues(std::vector<void*>& values, std::vector<int>& types);
+    // The current row's values of the columns as the set holds them, valid until it moves: for a run that
+    // copies them into rows of its own. Character values lose their trailing blanks, in the set as well.
+    void GetCurrentValues(const std::vector<int>& columns, std::vector<const void*>& values);
     BOOL GetSelectColumns(std::vector<int>& out) const;
     BOOL GetSelectedNames(std::vector<std::string>& out) const;
     BOOL GetSelectedLabels(std::vector<std::string>& out) const;

@@ -207,6 +207,55 @@ void ClearTypedValue(int type, void* value, int length) {
         tv::Text(value).reserve(static_cast<std::size_t>(length));
 }
 
+namespace {
+constexpr std::size_t RoundToPlacedAlignment(std::size_t bytes) {
+    return (bytes + kPlacedValueAlignment - 1) / kPlacedValueAlignment * kPlacedValueAlignment;
+}
+} // namespace
+
+std::size_t PlacedTypedValueRoom(int type, const void* source) {
+    if (!tv::IsKnownType(type))
+        return 0;
+    const int storage = GetStorageClass(type);
+    if (storage == tcFixedText)
+        return RoundToPlacedAlignment(kFixedHeader + std::strlen(tv::Fixed(source)) + 1);
+    return RoundToPlacedAlignment(
+        WithRepresentation(storage, [](auto rep) { return sizeof(typename decltype(rep)::type); }));
+}
+
+void* PlaceTypedValueCopy(int type, void* at, const void* source) {
+    if (!tv::IsKnownType(type))
+        return nullptr;
+    const int storage = GetStorageClass(type);
+    if (storage == tcFixedText) {
+        const std::size_t length = std::strlen(tv::Fixed(source));
+        const std::size_t room = length + 1;
+        auto* block = static_cast<char*>(at);
+        std::memcpy(block, &room, sizeof room);
+        std::memcpy(block + kFixedHeader, tv::Fixed(source), room);
+        return block + kFixedHeader;
+    }
+    try {
+        return WithRepresentation(storage, [at, source](auto rep) -> void* {
+            using T = typename decltype(rep)::type;
+            return new (at) T(*static_cast<const T*>(source));
+        });
+    } catch (const std::bad_alloc&) {
+        throw CMemoryException();
+    }
+}
+
+void EndPlacedTypedValue(int type, void* value) {
+    if (!value || !tv::IsKnownType(type))
+        return;
+    const int storage = GetStorageClass(type);
+    if (storage != tcFixedText)
+        WithRepresentation(storage, [value](auto rep) {
+            using T = typename decltype(rep)::type;
+            static_cast<T*>(value)->~T();
+        });
+}
+
 BOOL CopyTypedValue(int type, void* target, const void* source) {
     if (!tv::IsKnownType(type))
         return FALSE;

@@ -6,6 +6,7 @@
 #include "platform/base/Time.h"
 #include "platform/base/Types.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,17 @@ void* AllocBoundTypedValue(int type, int characters);
 void FreeTypedValue(int type, void* value);
 // Back to empty: zero numbers, no bytes, empty strings (keeping room for length), fixed text all blanks.
 void ClearTypedValue(int type, void* value, int length);
+// Values made inside a block the caller owns, so that many values share one allocation (the key values of
+// a query's result rows). Each takes a multiple of kPlacedValueAlignment bytes, starting at such a boundary.
+inline constexpr std::size_t kPlacedValueAlignment = alignof(std::max_align_t);
+// The room a copy of source takes in a block; 0 for codes above 37.
+std::size_t PlacedTypedValueRoom(int type, const void* source);
+// Makes a copy of source at `at` (PlacedTypedValueRoom bytes, aligned) and returns the value, which the
+// typed-value functions take like an allocated one (a fixed text gets room for its text only); nullptr for
+// codes above 37. Exhausted memory throws CMemoryException with nothing made.
+void* PlaceTypedValueCopy(int type, void* at, const void* source);
+// Ends a value made by PlaceTypedValueCopy; the block stays the caller's. nullptr is ignored.
+void EndPlacedTypedValue(int type, void* value);
 // Target and source of the same code. FALSE for codes above 37.
 BOOL CopyTypedValue(int type, void* target, const void* source);
 // Negative, zero or positive as a is less than, equal to or greater than b.

@@ -5,12 +5,14 @@
 #include "core/TypedValue.h"
 #include "dataformat/ADFMemberRows.h"
 #include "dataformat/ADFMemberTableLayouts.h"
+#include "dataformat/ADFReferencedRows.h"
 #include "dataformat/DataFormatKinds.h"
 #include "editor/CtlText.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/base/Exceptions.h"
 #include "services/MessageLog.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <memory>
@@ -62,9 +64,26 @@ BOOL CADFMemberDetTable::Load(CEDIObRow* owner, int relation) {
     const int first = GetSize();
     if (!CreateRows(int(members.size()), m_layout.rowClass))
         return FALSE;
-    for (std::size_t i = 0; i < members.size(); ++i)
-        if (!GetMemberRow(first + int(i))->Bind(members[i]))
+    // The referenced rows of each member type in one read, rather than one read per member.
+    std::array<CADFReferencedRows, CADFMultiSectionMemberRow::kTypeCount> referenced;
+    for (std::size_t t = 0; t < referenced.size(); ++t) {
+        const MemberTypeEntry& type = m_layout.types[t];
+        const bool used = std::any_of(members.begin(), members.end(), [&](const CEDIObRow* member) {
+            return CtlFieldText(member, adf::kMemberTypeField) == type.type;
+        });
+        if (used && !referenced[t].Read(*m_pObject, *owner, m_layout.ownerNameField, type))
             return FALSE;
+    }
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const std::string type = CtlFieldText(members[i], adf::kMemberTypeField);
+        const std::string name = CtlFieldText(members[i], adf::kMemberNameField);
+        const CEDIObRow* stored = nullptr;
+        for (std::size_t t = 0; t < referenced.size() && !stored; ++t)
+            if (type == m_layout.types[t].type)
+                stored = referenced[t].Find(name);
+        if (!GetMemberRow(first + int(i))->BindWithReadRow(members[i], stored))
+            return FALSE;
+    }
     return TRUE;
 }
 
@@ -83,7 +102,7 @@ BOOL CADFMemberDetTable::AddMemberRow(int& index, CEDIObRow* owner) {
     index = GetLastIndex();
     CADFMultiSectionMemberRow* row = GetMemberRow(index);
     // A new member has no type yet: no referenced object is read.
-    return row->CADFMemberRow::Bind(member);
+    return row->Bind(member);
 }
 
 BOOL CADFMemberDetTable::ApplyMaxUseRules(CADFMultiSectionMemberRow& row, int item) {
@@ -138,14 +157,16 @@ BOOL CADFMemberDetTable::OpenReferencedObjects(CEDIObRow* owner, const std::vect
             const MemberTypeEntry& type = m_layout.types[t];
             const std::vector<int> keys{type.firstKeyField, type.secondKeyField};
             editors[std::size_t(t)] = std::make_unique<CEDIObManager>();
-            if (!editors[std::size_t(t)]->Init(owner->GetObject()->GetLogicalDB(), type.objectType, nullptr) ||
+            if (!editors[std::size_t(t)]->Init(owner->GetObject()->GetLogicalDB(), type.objectType,
+                                               nullptr) ||
                 !editors[std::size_t(t)]->InitSelectionKeys(&keys, nullptr, TRUE))
                 return FALSE;
         }
         BOOL passedOver = FALSE;
         for (UINT index : indexes) {
             CADFMultiSectionMemberRow* row = GetMemberRow(int(index));
-            const std::string type = row ? CtlFieldText(row->GetObject(kTypeItem), adf::kMemberTypeField) : "";
+            const std::string type =
+                row ? CtlFieldText(row->GetObject(kTypeItem), adf::kMemberTypeField) : "";
             const MemberTypeEntry* entry = row ? row->FindType(type) : nullptr;
             const CEDIObRow* referenced = row ? row->GetReferencedRow() : nullptr;
             if (!entry || !referenced || referenced->IsNew()) {

@@ -77,28 +77,41 @@ CEDIObRow* CADFMultiSectionMemberRow::GetReferencedRow() const {
     return entry ? GetObject(entry->item) : nullptr;
 }
 
-BOOL CADFMultiSectionMemberRow::ReadReferenced(const MemberTypeEntry& entry, BOOL create, CEDIObRow*& row) {
+BOOL CADFMultiSectionMemberRow::ReadReferenced(const MemberTypeEntry& entry, CEDIObRow*& row) {
     CEDIObRow* member = GetObject(m_nTypeItem);
     CEDIObject* referenced = nullptr;
     row = nullptr;
-    if (!member->OpenChildFirstRow(entry.relation, referenced, row, create, -1, TRUE, nullptr, nullptr))
+    if (!member->OpenChildFirstRow(entry.relation, referenced, row, TRUE, -1, TRUE, nullptr, nullptr))
         return FALSE;
-    if (create)
-        referenced->SetKeepLock(FALSE);
+    referenced->SetKeepLock(FALSE);
     AttachSectionRow(entry.section, row, FALSE, TRUE, FALSE);
     BindItem(entry.item, entry.section, entry.field, TRUE);
     return TRUE;
 }
 
-BOOL CADFMultiSectionMemberRow::Bind(CEDIObRow* member) {
+BOOL CADFMultiSectionMemberRow::BindWithReadRow(CEDIObRow* member, const CEDIObRow* stored) {
     if (!CADFMemberRow::Bind(member))
         return FALSE;
     const std::string* type = GetCellText(m_nTypeItem);
     const MemberTypeEntry* entry = type ? FindType(*type) : nullptr;
     if (!entry)
-        return TRUE; // another stored type shows no referenced object
+        return TRUE;
     CEDIObRow* row = nullptr;
-    return ReadReferenced(*entry, FALSE, row);
+    if (stored) {
+        // The child object is set up with the relation's filter but not opened: the row comes from the read.
+        CEDIObject* referenced = member->OpenChild(entry->relation, -1, TRUE, nullptr, nullptr, FALSE);
+        row = referenced ? referenced->NewRow() : nullptr;
+        if (!row)
+            return FALSE;
+        row->BeginLoad();
+        const BOOL copied = row->CopyFrom(*stored);
+        row->EndLoad();
+        if (!copied)
+            return FALSE;
+    }
+    AttachSectionRow(entry->section, row, FALSE, TRUE, FALSE);
+    BindItem(entry->item, entry->section, entry->field, TRUE);
+    return TRUE;
 }
 
 void CADFMultiSectionMemberRow::ReleaseReferenced() {
@@ -126,7 +139,7 @@ BOOL CADFMultiSectionMemberRow::BindReferencedObject(const CEDIObRow* owner, BOO
     if (!system || !system->CheckConnection())
         return FALSE;
     CEDIObRow* row = nullptr;
-    if (!ReadReferenced(*entry, TRUE, row))
+    if (!ReadReferenced(*entry, row))
         return FALSE;
     if (!row || !row->IsNew())
         return TRUE;

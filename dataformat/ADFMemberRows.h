@@ -40,7 +40,7 @@ public:
 
     // Section 0 takes the member row (owned, deleted with the grid row), the other sections are emptied and
     // every data item is bound by the binding table.
-    virtual BOOL Bind(CEDIObRow* member);
+    BOOL Bind(CEDIObRow* member);
 
     int GetKeyItemCount() const { return m_nKeyItemCount; }
     // nullptr for an item the row does not have.
@@ -63,9 +63,11 @@ public:
     CADFMultiSectionMemberRow(int sectionCount, int itemCount, const CRuntimeClass* sectionClass,
                               const CRuntimeClass* itemClass);
 
-    // The base binding, then the referenced object of the member's type read into its section (left empty
-    // when the object does not exist or the type is none of the two).
-    BOOL Bind(CEDIObRow* member) override;
+    // The base binding, then the referenced row of the member's type, read beforehand by the table together
+    // with those of the other members (nullptr: none is stored; another type shows none): the member's
+    // child object of its type's relation gets a copy of that row, as its own read would have left it,
+    // without a statement of its own.
+    BOOL BindWithReadRow(CEDIObRow* member, const CEDIObRow* stored);
     // Opens an editor on the object the member references.
     virtual BOOL OpenReferencedObject(CEDIObRow* member);
 
@@ -97,7 +99,8 @@ protected:
     const MemberTypeEntry* m_pTypeTable = nullptr; // kTypeCount rows
 
 private:
-    BOOL ReadReferenced(const MemberTypeEntry& entry, BOOL create, CEDIObRow*& row);
+    // Reads the referenced row of the type, creating it when none is stored, into its section.
+    BOOL ReadReferenced(const MemberTypeEntry& entry, CEDIObRow*& row);
     void ReleaseReferenced();
 };
 

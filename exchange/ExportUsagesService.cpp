@@ -24,8 +24,7 @@ int CExportUsagesService::ChooseUsages(CEDILogicalDB* system, int kind, const Us
         chosen.keys.clear();
         for (UINT row : dialog.GetSelectedRows())
             if (row < UINT(query->GetRowCount()))
-                chosen.keys.emplace_back(query->GetRows()[row]->m_keyValues.begin(),
-                                         query->GetRows()[row]->m_keyValues.end());
+                chosen.keys.push_back(query->GetRows()[row]->GetKeys());
         chosen.owner = std::move(query);
         return IDOK;
     } catch (...) {

@@ -188,6 +188,10 @@ private:
 
     // Expires with the query: a run that dispatched messages stops when its query went meanwhile.
     const std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
-    // The texts of the row TakeRow is copying, kept from row to row.
+    // The set's key columns and their types, taken once per run.
+    std::vector<int> m_rowKeyColumns;
+    std::vector<int> m_rowKeyTypes;
+    // The key values and texts of the row TakeRow is copying, kept from row to row.
+    std::vector<const void*> m_rowKeys;
     std::vector<std::string_view> m_rowTexts;
 };

@@ -72,7 +72,9 @@ BOOL CQuery::PrepareSet(CEDIObSet* set) {
     if (HasFlagsColumn(m_nObjectType) &&
         std::find(columns.begin(), columns.end(), kFlagsColumn) == columns.end())
         columns.push_back(kFlagsColumn);
-    if (!set->SetSelectColumns(columns))
+    // Every row of the run copies its key values by one table of key columns and types.
+    if (!set->SetSelectColumns(columns) || !set->GetKeyColumns(m_rowKeyColumns) ||
+        !set->GetKeyColumnTypes(m_rowKeyTypes))
         return FALSE;
     if (m_strOrder.empty() && m_strSelect.empty()) {
         if (!set->SetSortOrder(m_sortColumns, m_sortDirections, TRUE))
@@ -140,9 +142,7 @@ BOOL CQuery::FetchRows(CEDIObSet* set, IQueryRowSink* grid, std::optional<CCaptu
 }
 
 BOOL CQuery::TakeRow(CEDIObSet* set) {
-    auto row = std::make_unique<CQueryRow>();
-    if (!set->GetKeyValues(row->m_keyValues, row->m_keyTypes))
-        return FALSE;
+    set->GetCurrentValues(m_rowKeyColumns, m_rowKeys);
     m_rowTexts.clear();
     for (int column : m_selectedColumns) {
         const std::string* text = set->GetColumnStringRaw(column, TRUE, TRUE);
@@ -153,7 +153,8 @@ BOOL CQuery::TakeRow(CEDIObSet* set) {
         else
             m_rowTexts.emplace_back(*text);
     }
-    row->SetCells(m_rowTexts);
+    auto row = std::make_unique<CQueryRow>();
+    row->Set(m_rowKeyTypes, m_rowKeys, m_rowTexts);
     m_rows.push_back(std::move(row));
     return TRUE;
 }

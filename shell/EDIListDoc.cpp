@@ -138,7 +138,7 @@ void CEDIListDoc::RunObjectAction(int action, CQuery& query) {
         if (index >= query.GetRows().size() || query.GetRows()[index]->m_nDeleted != 0)
             continue;
         const CQueryRow& row = *query.GetRows()[index];
-        if (!manager->AddSelection(std::vector<const void*>(row.m_keyValues.begin(), row.m_keyValues.end())))
+        if (!manager->AddSelection(row.GetKeys()))
             return;
     }
     switch (action) {
@@ -227,10 +227,10 @@ void CEDIListDoc::ShowMessageDetails(CQuery& query) {
 
 void CEDIListDoc::EditSystem(CQuery& query) {
     const CQueryRow* row = FirstSelectedRow(*m_pSection, query);
-    if (row == nullptr || row->m_keyValues.empty())
+    if (row == nullptr || row->GetKeyCount() == 0)
         return;
     CSystemEditDlg dialog;
-    dialog.m_strSystemName = tv::Text(row->m_keyValues.front());
+    dialog.m_strSystemName = tv::Text(row->GetKey(0));
     dialog.DoModal();
 }
 
@@ -247,9 +247,9 @@ void CEDIListDoc::DeleteSystems(CQuery& query) {
         return;
     try {
         for (UINT index : m_pSection->GetSelectedRows()) {
-            if (index >= query.GetRows().size() || query.GetRows()[index]->m_keyValues.empty())
+            if (index >= query.GetRows().size() || query.GetRows()[index]->GetKeyCount() == 0)
                 return;
-            const std::string name = tv::Text(query.GetRows()[index]->m_keyValues.front());
+            const std::string name = tv::Text(query.GetRows()[index]->GetKey(0));
             CEDIObSet* set = agent->OpenSystemSet(&name);
             if (set == nullptr)
                 return;

@@ -169,8 +169,7 @@ void CEDITreeView::ExportSelectedToSystem(CEDILogicalDB* target) {
             if (!prepared || node->m_nKind != kResultRow || m_tree.GetParentNode(node) != queryNode ||
                 row >= query->GetRows().size())
                 continue;
-            const std::vector<void*>& keys = query->GetRows()[row]->m_keyValues;
-            prepared = manager->AddSelection(std::vector<const void*>(keys.begin(), keys.end()));
+            prepared = manager->AddSelection(query->GetRows()[row]->GetKeys());
         }
         if (prepared)
             manager->ExportToSystem(target);

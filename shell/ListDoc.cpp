@@ -58,27 +58,17 @@ int FindRow(CQuery& query, const std::vector<const void*>& keys) {
     auto& rows = query.GetRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const CQueryRow& row = *rows[i];
-        if (row.m_nDeleted != 0 || row.m_keyValues.size() < keys.size())
+        if (row.m_nDeleted != 0 || row.GetKeyCount() < keys.size())
             continue;
         bool equal = true;
         for (std::size_t k = 0; k < keys.size() && equal; ++k)
-            equal = CompareTypedValues(types[k], row.m_keyValues[k], keys[k], FALSE) == 0;
+            equal = CompareTypedValues(types[k], row.GetKey(k), keys[k], FALSE) == 0;
         if (equal)
             return int(i);
     }
     return -1;
 }
 
-// The row's key values become copies of the given ones.
-void ReplaceKeys(CQueryRow& row, const std::vector<int>& types, const std::vector<const void*>& keys) {
-    FreeTypedValueArray(row.m_keyValues, row.m_keyTypes);
-    row.m_keyTypes = types;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        void* value = AllocTypedValue(types[k], 0);
-        CopyTypedValue(types[k], value, keys[k]);
-        row.m_keyValues.push_back(value);
-    }
-}
 } // namespace
 
 CListDoc::CListDoc() = default;
@@ -234,7 +224,7 @@ void CListDoc::OnObjectNotify(ObjectNotice* notice, IListSectionView* view) {
                 rows.push_back(std::move(row));
                 index = int(rows.size()) - 1;
             }
-            ReplaceKeys(*rows[index], keyTypes, after);
+            rows[index]->SetKeys(keyTypes, after);
         } catch (...) {
             // The row keeps what it had; the shown texts are still brought up to date.
         }

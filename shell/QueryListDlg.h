@@ -4,15 +4,12 @@
 // result in a list window once this dialog has closed.
 #pragma once
 
-#include "platform/ui/Dialog.h"
+#include "objmgr/ListChoiceDlg.h"
 
 #include <optional>
 #include <string>
 
-class CArchive;
-class CListBox;
-
-class CQueryListDlg : public CDialog {
+class CQueryListDlg : public CListChoiceDlg {
     DECLARE_SERIAL(CQueryListDlg)
 
 public:
@@ -28,28 +25,14 @@ public:
         kRunButton = 1025,
         kCloseButton = 1023,
     };
-    // The per-user state: registered under kind 10 with this name, led by a version word.
-    static constexpr int kStateKind = 10;
     static constexpr const char* kStateName = "QueryList";
-    static constexpr LONG kStateVersion = 0x4040;
 
     explicit CQueryListDlg(CWnd* parent = nullptr);
-    // Saves the state and leaves the registry.
-    ~CQueryListDlg() override;
 
     INT_PTR DoModal() override;
-    BOOL OnInitDialog() override;
-    // Enter presses Close; Escape does nothing.
-    void OnOK() override {}
-    void OnCancel() override {}
-    // The version word, then area, type and query name as archive strings. A record that cannot be read
-    // whole leaves all three empty.
-    void Serialize(CArchive& ar) override;
 
-    std::string m_strArea;
-    std::string m_strType;
-    std::string m_strQueryName;
-    int m_nQueryType = 0;
+    // The chosen query, as the state keeps it.
+    std::string& m_strQueryName = m_strItemName;
 
 private:
     struct ResultToShow {
@@ -58,23 +41,13 @@ private:
         int queryType;
     };
 
-    CListBox* List(int id);
-    BOOL SetUp();
-    void ChooseArea(const std::string& area, const std::string& type, const std::string& queryName);
-    void FillTypes(const std::string& type, const std::string& queryName);
-    void FillQueries(const std::string& queryName);
-    // The selected query's name; FALSE while no type or no query is selected.
-    BOOL SelectedQuery(std::string& name);
-    void RememberQuery();
-    void OnAreaChanged();
-    void OnTypeChanged();
+    void AddAreaTypes(CListBox& types) override;
+    void AddItems(CListBox& items) override;
     void OnNew();
-    void OnEdit();
+    void OnEdit() override;
     void OnCopy();
     void OnDelete();
     void OnRun();
 
-    BOOL m_bRegistered = FALSE;
-    BOOL m_bHasType = FALSE;
     std::optional<ResultToShow> m_result;
 };

@@ -5,26 +5,23 @@
 #include "core/TypedValue.h"
 #include "core/WaitCursor.h"
 #include "editor/CtlText.h"
-#include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
 #include "services/MessageLog.h"
 #include "standards/FieldExchange.h"
 #include "standards/NoteNumberList.h"
-#include "standards/StdNoteObject.h"
 #include "standards/StdPartFields.h"
 
 #include <cstdlib>
 #include <string>
 
-IMPLEMENT_DYNAMIC(CStdNotesTabPageGen, CEDIEditTabPage)
+IMPLEMENT_DYNAMIC(CStdNotesTabPageGen, CStdNotePage)
 IMPLEMENT_DYNCREATE(CStdSegNotesTabPageGen, CStdNotesTabPageGen)
 IMPLEMENT_DYNCREATE(CStdCDNotesTabPageGen, CStdNotesTabPageGen)
 
 namespace {
 constexpr const char* kModule = "stdnotespage";
-constexpr UINT kMarkersMissing = 15040;
 constexpr UINT kListFailed = 15405;
 constexpr int kListFailedId = 15431;
 constexpr const char* kTypes[] = {"C", "N", "S", nullptr};
@@ -34,12 +31,14 @@ constexpr const char* kNoPosition = "0";
 enum Marker { kPositionMarker, kTypeMarker, kRelationMarker };
 
 const CStdNotesTabPageGen::NotesLayout kSegmentNotes{
-    2129, 2128, 2130, 2131, {2132, 2133, 2134}, {1796, 1800, 1804, 2135, 2136, 1850, 1801, 1805, 2094, 2093}, 16};
+    2129, 2128, 2130, 2131, {2132, 2133, 2134}, {1796, 1800, 1804, 2135, 2136, 1850, 1801, 1805, 2094, 2093},
+    16};
 const CStdNotesTabPageGen::NotesLayout kCompositeNotes{
     2138, 2140, 2142, 2148, {2137, 2139, 2141}, {2143, 2144, 2145, 2146, 2147}, 11};
 } // namespace
 
-CStdNotesTabPageGen::CStdNotesTabPageGen(const NotesLayout& layout) : m_layout(layout) {
+CStdNotesTabPageGen::CStdNotesTabPageGen(const NotesLayout& layout)
+    : CStdNotePage(stdpart::kNoteParagraphField), m_layout(layout) {
     for (std::size_t i = 0; i < layout.relatedCombos.size(); ++i)
         m_relatedCombos.push_back(std::make_unique<CCtlBoundComboBox>());
     MapCommand(
@@ -61,16 +60,7 @@ BOOL CStdNotesTabPageGen::OnInitDialog() {
     attached = attached && m_typeCombo.Attach(m_layout.typeCombo, this, 0) &&
                m_noteEdit.Attach(m_layout.noteEdit, this, 0) && m_typeCombo.FillFromStrings(kTypes, TRUE) &&
                m_relationCombo.FillFromStrings(kAllRelations, TRUE);
-    if (!attached || !CEDIEditTabPage::OnInitDialog())
-        return FALSE;
-    for (std::size_t i = 0; i < m_markers.size(); ++i)
-        if (!m_markers[i].Load(m_layout.markers[i], this)) {
-            GetMessageLog().ReportMessage(kModule, __LINE__, kMarkersMissing);
-            if (CEDIEditTabView* view = GetEditView())
-                view->CloseEditor();
-            return FALSE;
-        }
-    return TRUE;
+    return attached && CEDIEditTabPage::OnInitDialog() && LoadMarkers(m_layout.markers, kModule);
 }
 
 BOOL CStdNotesTabPageGen::LoadPage() {
@@ -111,43 +101,21 @@ BOOL CStdNotesTabPageGen::FillRelatedLists(BOOL selectZero) {
 }
 
 BOOL CStdNotesTabPageGen::FillPositionList(CCtlComboBox& combo, int relation, int field, int compareField,
-                                          BOOL reset) {
+                                           BOOL reset) {
     return m_pRow != nullptr && FillNoteNumberList(*m_pRow, combo, relation, field, compareField, reset);
-}
-
-BOOL CStdNotesTabPageGen::SavePage() {
-    if (!CEDIEditTabPage::SavePage() || m_pRow == nullptr)
-        return FALSE;
-    auto* notes = dynamic_cast<CStdNoteObject*>(m_pObject);
-    if (!m_pDocument->IsNewObject() || notes == nullptr)
-        return TRUE;
-    LONG paragraph = 0;
-    return notes->NextParagraph(m_pRow, paragraph) &&
-           m_pRow->SetValue(stdpart::kNoteParagraphField, tcInteger, &paragraph, FALSE, FALSE);
 }
 
 void CStdNotesTabPageGen::DoDataExchange(CDataExchange* exchange) {
     CEDIEditTabPage::DoDataExchange(exchange);
     if (m_pRow == nullptr)
         return;
-    // A key field not yet given (a new note's position 0, an empty type) shows no choice: the user makes
-    // it. Empty related positions keep the "0" the page chose.
-    const auto exchangeCombo = [&](UINT id, int field, BOOL keyField) {
-        const std::string value = CtlFieldText(m_pRow, field);
-        if (!exchange->m_bSaveAndValidate && (value.empty() || (keyField && value == kNoPosition))) {
-            if (keyField)
-                if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(int(id))))
-                    combo->SetCurSel(-1);
-            return;
-        }
-        ExchangeFieldCombo(exchange, int(id), m_pRow, field);
-    };
-    exchangeCombo(m_layout.positionCombo, stdpart::kNotePositionField, TRUE);
+    // Empty related positions keep the "0" the page chose.
+    ExchangeCombo(exchange, m_layout.positionCombo, stdpart::kNotePositionField, TRUE);
     for (std::size_t i = 0; i < m_layout.relatedCombos.size(); ++i)
-        exchangeCombo(m_layout.relatedCombos[i], stdpart::kNoteFirstRelatedField + int(i), FALSE);
+        ExchangeCombo(exchange, m_layout.relatedCombos[i], stdpart::kNoteFirstRelatedField + int(i), FALSE);
     ExchangeFieldText(exchange, int(m_layout.noteEdit), m_pRow, m_layout.noteField);
-    exchangeCombo(m_layout.typeCombo, stdpart::kNoteTypeField, TRUE);
-    exchangeCombo(m_layout.relationCombo, stdpart::kNoteRelationField, TRUE);
+    ExchangeCombo(exchange, m_layout.typeCombo, stdpart::kNoteTypeField, TRUE);
+    ExchangeCombo(exchange, m_layout.relationCombo, stdpart::kNoteRelationField, TRUE);
 }
 
 void CStdNotesTabPageGen::OnPositionChosen() {
@@ -164,8 +132,7 @@ void CStdNotesTabPageGen::OnPositionDropDown() {
         return;
     if (!FillPositionList(m_positionCombo, stdpart::kNoteParentMembersRelation, stdpart::kMemberPositionField,
                           stdpart::kNotePositionField, FALSE)) {
-        if (CEDIEditTabView* view = GetEditView())
-            view->CloseEditor();
+        CloseEditor();
         return;
     }
     m_bPositionsLoaded = TRUE;
@@ -213,15 +180,13 @@ void CStdNotesTabPageGen::LockKeyFields(BOOL lock) {
         marker.Show(!lock);
     if (!m_relationCombo.SetReadOnly(lock) || !m_typeCombo.SetReadOnly(lock) ||
         !m_positionCombo.SetReadOnly(lock))
-        if (CEDIEditTabView* view = GetEditView())
-            view->CloseEditor();
+        CloseEditor();
 }
 
 void CStdNotesTabPageGen::SetEditable(BOOL editable) {
     CEDIEditTabPage::SetEditable(editable);
     if (!m_noteEdit.SetReadOnly(!editable) || !m_relationCombo.SetReadOnly(!editable)) {
-        if (CEDIEditTabView* view = GetEditView())
-            view->CloseEditor();
+        CloseEditor();
         return;
     }
     m_markers[kRelationMarker].Show(editable);

@@ -7,14 +7,13 @@
 
 #include "editor/CtlBoundComboBox.h"
 #include "editor/CtlBoundEdit.h"
-#include "editor/CtlKeyMarker.h"
-#include "editor/EDIEditTabPage.h"
+#include "standards/StdNotePage.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
-class CStdNotesTabPageGen : public CEDIEditTabPage {
+class CStdNotesTabPageGen : public CStdNotePage {
     DECLARE_DYNAMIC(CStdNotesTabPageGen)
 
 public:
@@ -31,8 +30,6 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL LoadPage() override;
-    // A new note shows the paragraph it is to get; the save numbers it again among the notes stored then.
-    BOOL SavePage() override;
     void LockKeyFields(BOOL lock) override;
     void SetEditable(BOOL editable) override;
 
@@ -62,7 +59,6 @@ private:
     CCtlBoundComboBox m_relationCombo;
     CCtlBoundEdit m_noteEdit;
     std::vector<std::unique_ptr<CCtlBoundComboBox>> m_relatedCombos;
-    std::array<CCtlKeyMarker, 3> m_markers;
     BOOL m_bPositionsLoaded = FALSE;
 };
 

@@ -5,31 +5,26 @@
 #include "core/TypedValue.h"
 #include "core/WaitCursor.h"
 #include "editor/CtlText.h"
-#include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/ui/DataExchange.h"
-#include "services/MessageLog.h"
 #include "standards/FieldExchange.h"
 #include "standards/NoteNumberList.h"
-#include "standards/StdNoteObject.h"
 #include "standards/StdPartFields.h"
 
 #include <cstdlib>
 #include <string>
 
-IMPLEMENT_DYNCREATE(CStdTrxNotesTabPageGen, CEDIEditTabPage)
+IMPLEMENT_DYNCREATE(CStdTrxNotesTabPageGen, CStdNotePage)
 
 namespace {
 constexpr const char* kModule = "stdtrxnotespage";
-constexpr UINT kMarkersMissing = 15040;
 constexpr const char* kTypes[] = {"C", "N", nullptr};
 // A note's relations: the usages of its transaction, and those of its table.
 constexpr int kTransactionUsagesRelation = 0;
 constexpr int kTableUsagesRelation = 1;
-constexpr const char* kNone = "0";
 } // namespace
 
-CStdTrxNotesTabPageGen::CStdTrxNotesTabPageGen() {
+CStdTrxNotesTabPageGen::CStdTrxNotesTabPageGen() : CStdNotePage(stdpart::kTrxNoteParagraphField) {
     MapCommand(
         kTableCombo, [this] { OnTableChosen(); }, CBN_SELCHANGE);
     MapCommand(
@@ -44,26 +39,13 @@ CStdTrxNotesTabPageGen::CStdTrxNotesTabPageGen() {
         CBN_DROPDOWN);
 }
 
-void CStdTrxNotesTabPageGen::CloseEditor() {
-    if (CEDIEditTabView* view = GetEditView())
-        view->CloseEditor();
-}
-
 BOOL CStdTrxNotesTabPageGen::OnInitDialog() {
     const BOOL attached = m_tableCombo.Attach(kTableCombo, this, 0) &&
                           m_positionCombo.Attach(kPositionCombo, this, 0) &&
                           m_typeCombo.Attach(kTypeCombo, this, 0) && m_noteEdit.Attach(kNoteEdit, this, 0) &&
                           m_typeCombo.FillFromStrings(kTypes, TRUE);
-    if (!attached || !CEDIEditTabPage::OnInitDialog())
-        return FALSE;
-    const UINT markers[] = {kTableMarker, kPositionMarker, kTypeMarker};
-    for (std::size_t i = 0; i < m_markers.size(); ++i)
-        if (!m_markers[i].Load(markers[i], this)) {
-            GetMessageLog().ReportMessage(kModule, __LINE__, kMarkersMissing);
-            CloseEditor();
-            return FALSE;
-        }
-    return TRUE;
+    return attached && CEDIEditTabPage::OnInitDialog() &&
+           LoadMarkers({kTableMarker, kPositionMarker, kTypeMarker}, kModule);
 }
 
 BOOL CStdTrxNotesTabPageGen::LoadPage() {
@@ -149,31 +131,10 @@ void CStdTrxNotesTabPageGen::DoDataExchange(CDataExchange* exchange) {
     CEDIEditTabPage::DoDataExchange(exchange);
     if (m_pRow == nullptr)
         return;
-    // A key field not yet given (a new note's table or position 0, an empty type) shows no choice.
-    const auto exchangeCombo = [&](UINT id, int field) {
-        const std::string value = CtlFieldText(m_pRow, field);
-        if (!exchange->m_bSaveAndValidate && (value.empty() || value == kNone)) {
-            if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(int(id))))
-                combo->SetCurSel(-1);
-            return;
-        }
-        ExchangeFieldCombo(exchange, int(id), m_pRow, field);
-    };
-    exchangeCombo(kTableCombo, stdpart::kTrxNoteTableField);
-    exchangeCombo(kPositionCombo, stdpart::kTrxNotePositionField);
-    exchangeCombo(kTypeCombo, stdpart::kTrxNoteTypeField);
+    ExchangeCombo(exchange, kTableCombo, stdpart::kTrxNoteTableField, TRUE);
+    ExchangeCombo(exchange, kPositionCombo, stdpart::kTrxNotePositionField, TRUE);
+    ExchangeCombo(exchange, kTypeCombo, stdpart::kTrxNoteTypeField, TRUE);
     ExchangeFieldText(exchange, kNoteEdit, m_pRow, stdpart::kTrxNoteTextField);
-}
-
-BOOL CStdTrxNotesTabPageGen::SavePage() {
-    if (!CEDIEditTabPage::SavePage() || m_pRow == nullptr)
-        return FALSE;
-    auto* notes = dynamic_cast<CStdNoteObject*>(m_pObject);
-    if (!m_pDocument->IsNewObject() || notes == nullptr)
-        return TRUE;
-    LONG paragraph = 0;
-    return notes->NextParagraph(m_pRow, paragraph) &&
-           m_pRow->SetValue(stdpart::kTrxNoteParagraphField, tcInteger, &paragraph, FALSE, FALSE);
 }
 
 void CStdTrxNotesTabPageGen::LockKeyFields(BOOL lock) {

@@ -5,12 +5,9 @@
 
 #include "editor/CtlBoundComboBox.h"
 #include "editor/CtlBoundEdit.h"
-#include "editor/CtlKeyMarker.h"
-#include "editor/EDIEditTabPage.h"
+#include "standards/StdNotePage.h"
 
-#include <array>
-
-class CStdTrxNotesTabPageGen : public CEDIEditTabPage {
+class CStdTrxNotesTabPageGen : public CStdNotePage {
     DECLARE_DYNCREATE(CStdTrxNotesTabPageGen)
 
 public:
@@ -29,8 +26,6 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL LoadPage() override;
-    // A new note is numbered after the highest paragraph of its table, position and type, inside the save.
-    BOOL SavePage() override;
     void LockKeyFields(BOOL lock) override;
     void SetEditable(BOOL editable) override;
 
@@ -49,13 +44,11 @@ private:
     // A drop-down fills its list once; a failed fill closes the editor.
     void OnDropDown(BOOL& filled, BOOL (CStdTrxNotesTabPageGen::*fill)(BOOL));
     BOOL StoreNumber(CCtlComboBox& combo, int field);
-    void CloseEditor();
 
     CCtlBoundComboBox m_tableCombo;
     CCtlBoundComboBox m_positionCombo;
     CCtlBoundComboBox m_typeCombo;
     CCtlBoundEdit m_noteEdit;
-    std::array<CCtlKeyMarker, 3> m_markers;
     BOOL m_bTablesFilled = FALSE;
     BOOL m_bPositionsFilled = FALSE;
 };

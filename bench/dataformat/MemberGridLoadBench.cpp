@@ -1,18 +1,15 @@
 // Loading the member grid of a record of 1,000 field members as its Details page loads it: the members read
-// through the record's member relation, each bound to its field by reading the field's first row, against a
+// through the record's member relation and each bound to its field as the member table binds them, against a
 // plain ODBC read of the view that joins the record's members with their fields. Prints both times, the
 // statements each sent and the ratio.
-#include "bench/support/BenchSystem.h"
-#include "core/EDIDatabase.h"
-#include "core/EDILogicalDB.h"
+#include "bench/dataformat/FormatBench.h"
+#include "bench/support/BenchEditedObject.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "dataformat/ADFMemberDetTables.h"
 #include "dataformat/ADFMemberRows.h"
 #include "dataformat/DataFormatKinds.h"
 #include "objmgr/EDIObManager.h"
-#include "platform/odbc/Database.h"
-#include "tests/support/DataFormatFixture.h"
 
 #include <cstdio>
 #include <memory>
@@ -29,42 +26,26 @@ constexpr int kRounds = 5;
 } // namespace
 
 int main() {
-    BenchSystem bench;
+    FormatBench bench(kDictionary, kFormat, kSize);
     if (!bench.IsReady())
         return 1;
-    {
-        CDatabase db;
-        db.Open(BenchSystem::DataSource());
-        DataFormatFixture(db, "").WriteRecordsFormat(kDictionary, kFormat, kSize);
-    }
-
-    CEDILogicalDB system;
-    if (!OpenBenchSystem(system))
+    std::unique_ptr<CEDIObManager> manager =
+        OpenForEditing(bench.System(), adf::kRecordKind, {kDictionary, kRecord});
+    if (!manager)
         return 1;
-    long statements = 0;
-    system.GetDatabaseFor(adf::kRecordKind)->SetStatementObserver([&](const std::string&) { ++statements; });
-
-    auto manager = std::make_unique<CEDIObManager>();
-    manager->m_bAutoDelete = FALSE;
-    const std::string dictionary = kDictionary;
-    const std::string record = kRecord;
-    if (!manager->Init(&system, adf::kRecordKind, nullptr) ||
-        !manager->InitSelectionKeys(nullptr, nullptr, FALSE) || !manager->AddSelection({&dictionary, &record}) ||
-        !manager->LoadFirst(FALSE) || !manager->GetObject()->OpenForEdit()) {
-        std::fprintf(stderr, "the record cannot be opened\n");
-        return 1;
-    }
     CEDIObRow* row = manager->GetObject()->GetCurrentRow();
     CADFRecordMemberDetTable table;
     bool loaded = true;
     double ours = 0;
+    long statements = 0;
     long bound = 0;
     for (int round = 1; round <= kRounds; ++round) {
         table.DeleteAll();
-        statements = 0;
+        bench.TakeStatementCount();
         const auto start = BenchClock::now();
         loaded = loaded && table.Load(row, table.GetMemberRelation());
         ours += SecondsSince(start) / kRounds;
+        statements = bench.TakeStatementCount();
         bound = 0;
         for (int i = 0; i < table.GetSize(); ++i)
             bound += table.GetMemberRow(i)->GetReferencedRow() != nullptr ? 1 : 0;
@@ -78,8 +59,8 @@ int main() {
     for (int round = 1; round <= kRounds; ++round) {
         const auto start = BenchClock::now();
         plainRows = FetchPlain(BenchSystem::DataSource(),
-                               std::string("SELECT * FROM EDIADFRMEMFIELDV WHERE DICTIONARYNAME = '") + kDictionary +
-                                   "' AND RECORDNAME = '" + kRecord + "'");
+                               std::string("SELECT * FROM EDIADFRMEMFIELDV WHERE DICTIONARYNAME = '") +
+                                   kDictionary + "' AND RECORDNAME = '" + kRecord + "'");
         plain += SecondsSince(start) / kRounds;
     }
 
@@ -90,6 +71,5 @@ int main() {
                 "1 statement\n",
                 kRounds, plainRows, plain);
     std::printf("ratio grid load / plain read: %.1f\n", ours / plain);
-    system.Disconnect();
     return loaded && bound == members ? 0 : 1;
 }

@@ -4,15 +4,13 @@
 // one plain SELECT per usage table of the same rows. Prints the times and the ratio.
 //   bench_envelope_usages
 #include "bench/support/BenchSystem.h"
-#include "bench/support/BenchTargets.h"
-#include "bench/support/CancelEveryBox.h"
+#include "bench/support/ClientBench.h"
 #include "core/EDILogicalDB.h"
 #include "core/TypedValue.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
-#include "shell/CompositionRoot.h"
 #include "shell/OdbcStatement.h"
 #include "tests/support/PartnerFixture.h"
 
@@ -79,7 +77,8 @@ Figure ListPlain(CDatabase& db, const std::string& prefix) {
     return figure;
 }
 
-void Run(const char* driver, const BenchTarget& target, bool postgres) {
+void Run(const char* driver, const BenchTarget& target) {
+    const bool postgres = std::string(driver) == "PostgreSQL";
     CDatabase db;
     db.OpenEx(target.connect);
     const std::string prefix = target.qualifier.empty() ? "" : target.qualifier + ".";
@@ -104,13 +103,5 @@ void Run(const char* driver, const BenchTarget& target, bool postgres) {
 } // namespace
 
 int main() {
-    const BenchFolder bench("vlbench-envelope");
-    if (!bench.IsReady())
-        return 1;
-    ComposeClientParts();
-    CancelEveryBox boxes;
-    Run("SQLite", SqliteTarget(bench.Path(), "ENVELOPES"), false);
-    RunOnPostgres(bench.Path(), "PGENVELOPES",
-                  [](const BenchTarget& target) { Run("PostgreSQL", target, true); });
-    return 0;
+    return RunClientBench("vlbench-envelope", "ENVELOPES", Run);
 }

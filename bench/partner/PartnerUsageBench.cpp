@@ -5,10 +5,10 @@
 // against one plain UPDATE per naming column in one transaction. Prints the times, the statements each
 // sent and the ratios.
 //   bench_partner_usages
+#include "bench/support/BenchFigure.h"
 #include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
-#include "bench/support/BenchTargets.h"
-#include "bench/support/CancelEveryBox.h"
+#include "bench/support/ClientBench.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
@@ -20,7 +20,6 @@
 #include "partner/ProfTPObject.h"
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
-#include "shell/CompositionRoot.h"
 #include "shell/OdbcStatement.h"
 #include "tests/support/PartnerFixture.h"
 #include "tools/schema/DatabaseSetup.h"
@@ -67,21 +66,6 @@ public:
     }
 };
 
-struct Figure {
-    double seconds = 0;
-    long statements = 0;
-    long rows = 0;
-    bool ok = true;
-};
-
-void Print(const char* ours, const Figure& our, const char* plain, const Figure& base) {
-    std::printf("  %s: %ld rows in %.3f s, %ld statements%s\n", ours, our.rows, our.seconds, our.statements,
-                our.ok ? "" : " (FAILED)");
-    std::printf("  %s: %ld rows in %.3f s, %ld statements\n", plain, base.rows, base.seconds,
-                base.statements);
-    std::printf("  ratio: %.2f\n", our.seconds / base.seconds);
-}
-
 std::unique_ptr<CEDIObManager> Selected(CEDILogicalDB& system, const std::string& nickname) {
     auto manager = std::make_unique<CEDIObManager>();
     manager->m_bAutoDelete = FALSE;
@@ -92,8 +76,8 @@ std::unique_ptr<CEDIObManager> Selected(CEDILogicalDB& system, const std::string
     return manager;
 }
 
-Figure ListUsages(CEDILogicalDB& system, long& statements, const std::string& nickname) {
-    Figure figure;
+BenchFigure ListUsages(CEDILogicalDB& system, long& statements, const std::string& nickname) {
+    BenchFigure figure;
     statements = 0;
     const auto start = BenchClock::now();
     auto manager = Selected(system, nickname);
@@ -108,8 +92,8 @@ Figure ListUsages(CEDILogicalDB& system, long& statements, const std::string& ni
     return figure;
 }
 
-Figure ListPlain(CDatabase& db, const std::string& prefix, const std::string& nickname) {
-    Figure figure;
+BenchFigure ListPlain(CDatabase& db, const std::string& prefix, const std::string& nickname) {
+    BenchFigure figure;
     const auto start = BenchClock::now();
     for (const char* select :
          {"SELECT * FROM %sEDITPST WHERE TPNICKNM = ?", "SELECT * FROM %sEDITPRT WHERE TPNICKNM = ?",
@@ -138,12 +122,12 @@ long CountNaming(CDatabase& db, const std::string& prefix, const std::string& ni
     return rows;
 }
 
-Figure RenamePartner(CEDILogicalDB& system, long& statements, const std::string& from,
-                     const std::string& to) {
+BenchFigure RenamePartner(CEDILogicalDB& system, long& statements, const std::string& from,
+                          const std::string& to) {
     RegisterObjectClass(GetObjectClassName(kPartnerKind),
                         [] { return static_cast<CEDIObject*>(new NamedPartner); });
     g_newName = to;
-    Figure figure;
+    BenchFigure figure;
     auto manager = Selected(system, from);
     statements = 0;
     const auto start = BenchClock::now();
@@ -154,8 +138,9 @@ Figure RenamePartner(CEDILogicalDB& system, long& statements, const std::string&
     return figure;
 }
 
-Figure RenamePlain(CDatabase& db, const std::string& prefix, const std::string& from, const std::string& to) {
-    Figure figure;
+BenchFigure RenamePlain(CDatabase& db, const std::string& prefix, const std::string& from,
+                        const std::string& to) {
+    BenchFigure figure;
     const auto start = BenchClock::now();
     db.BeginTrans();
     OdbcStatement partner(db, "UPDATE " + prefix + "EDIPSTP SET TPNICKN = ? WHERE TPNICKN = ?");
@@ -172,7 +157,8 @@ Figure RenamePlain(CDatabase& db, const std::string& prefix, const std::string& 
     return figure;
 }
 
-void Run(const char* driver, const BenchTarget& target, bool postgres) {
+void Run(const char* driver, const BenchTarget& target) {
+    const bool postgres = std::string(driver) == "PostgreSQL";
     CDatabase db;
     db.OpenEx(target.connect);
     const std::string prefix = target.qualifier.empty() ? "" : target.qualifier + ".";
@@ -195,16 +181,17 @@ void Run(const char* driver, const BenchTarget& target, bool postgres) {
                 PartnerFixture::kBenchmarkSize.usages);
 
     const std::string first = PartnerFixture::PartnerName(1);
-    Print("Usages of a partner named by 1,000 usages and rules (three lists built and run)",
-          ListUsages(system, statements, first), "one plain SELECT per table", ListPlain(db, prefix, first));
+    PrintFigures("Usages of a partner named by 1,000 usages and rules (three lists built and run)",
+                 ListUsages(system, statements, first), "one plain SELECT per table",
+                 ListPlain(db, prefix, first));
 
-    Figure renamed = RenamePartner(system, statements, first, "RENAMED1");
+    BenchFigure renamed = RenamePartner(system, statements, first, "RENAMED1");
     renamed.rows = CountNaming(db, prefix, "RENAMED1");
     renamed.ok = renamed.ok && CountNaming(db, prefix, first) == 0;
-    Figure plain = RenamePlain(db, prefix, "RENAMED1", "RENAMED2");
+    BenchFigure plain = RenamePlain(db, prefix, "RENAMED1", "RENAMED2");
     plain.rows = CountNaming(db, prefix, "RENAMED2");
-    Print("partner renamed with the usages and rules naming it", renamed,
-          "one plain UPDATE per naming column in one transaction", plain);
+    PrintFigures("partner renamed with the usages and rules naming it", renamed,
+                 "one plain UPDATE per naming column in one transaction", plain);
     system.Disconnect();
     config.Disconnect();
 }
@@ -212,13 +199,5 @@ void Run(const char* driver, const BenchTarget& target, bool postgres) {
 } // namespace
 
 int main() {
-    const BenchFolder bench("vlbench-partner");
-    if (!bench.IsReady())
-        return 1;
-    ComposeClientParts();
-    CancelEveryBox boxes;
-    Run("SQLite", SqliteTarget(bench.Path(), "PARTNERS"), false);
-    RunOnPostgres(bench.Path(), "PGPARTNERS",
-                  [](const BenchTarget& target) { Run("PostgreSQL", target, true); });
-    return 0;
+    return RunClientBench("vlbench-partner", "PARTNERS", Run);
 }

@@ -12,9 +12,9 @@
 // transaction; and the Data Element choice list of a dictionary of 1,500 elements against a plain SELECT of
 // the ids. Prints the times, the statements each sent and the ratios.
 //   bench_standards
+#include "bench/support/BenchFigure.h"
 #include "bench/support/BenchSystem.h"
-#include "bench/support/BenchTargets.h"
-#include "bench/support/CancelEveryBox.h"
+#include "bench/support/ClientBench.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
@@ -25,7 +25,6 @@
 #include "objmgr/EDIObManager.h"
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
-#include "shell/CompositionRoot.h"
 #include "shell/OdbcStatement.h"
 #include "standards/StandardsKinds.h"
 #include "standards/StdColumnQuery.h"
@@ -78,24 +77,9 @@ std::unique_ptr<CEDIObManager> Selected(CEDILogicalDB& system, int kind, const s
     return manager;
 }
 
-struct Figure {
-    double seconds = 0;
-    long statements = 0;
-    long rows = 0;
-    bool ok = true;
-};
-
-void Print(const char* ours, const Figure& our, const char* plain, const Figure& base) {
-    std::printf("  %s: %ld rows in %.3f s, %ld statements%s\n", ours, our.rows, our.seconds, our.statements,
-                our.ok ? "" : " (FAILED)");
-    std::printf("  %s: %ld rows in %.3f s, %ld statements\n", plain, base.rows, base.seconds,
-                base.statements);
-    std::printf("  ratio: %.2f\n", our.seconds / base.seconds);
-}
-
 // The code list opened for editing, its entries read and one join row made for each, as its page loads.
-Figure OpenCodeList(CEDILogicalDB& system, long& statements, const std::string& list) {
-    Figure figure;
+BenchFigure OpenCodeList(CEDILogicalDB& system, long& statements, const std::string& list) {
+    BenchFigure figure;
     statements = 0;
     const auto start = BenchClock::now();
     auto manager = Selected(system, stdkind::kCodeList, list);
@@ -114,8 +98,8 @@ Figure OpenCodeList(CEDILogicalDB& system, long& statements, const std::string& 
 }
 
 // A new code list with its values, saved through the object manager.
-Figure SaveNewValues(CEDILogicalDB& system, long& statements) {
-    Figure figure;
+BenchFigure SaveNewValues(CEDILogicalDB& system, long& statements) {
+    BenchFigure figure;
     auto manager = Manager(system, stdkind::kCodeList);
     CEDIObject& list = *manager->GetObject();
     list.SetOperation(CEDIObject::opNew);
@@ -149,7 +133,7 @@ Figure SaveNewValues(CEDILogicalDB& system, long& statements) {
     return figure;
 }
 
-Figure InsertValuesPlain(CDatabase& db, const std::string& qualifier) {
+BenchFigure InsertValuesPlain(CDatabase& db, const std::string& qualifier) {
     const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
     const auto start = BenchClock::now();
     db.BeginTrans();
@@ -167,8 +151,8 @@ Figure InsertValuesPlain(CDatabase& db, const std::string& qualifier) {
 
 // Every segment of the dictionary entered as a transaction's definition enters them, then the second load
 // phase: the segments' headers and element rows, the elements' headers, the composites' members.
-Figure LoadSegmentReferences(CEDILogicalDB& system, long& statements) {
-    Figure figure;
+BenchFigure LoadSegmentReferences(CEDILogicalDB& system, long& statements) {
+    BenchFigure figure;
     auto manager = Manager(system, stdkind::kTransaction);
     CEDIObject& transaction = *manager->GetObject();
     transaction.SetOperation(CEDIObject::opNew);
@@ -193,9 +177,9 @@ Figure LoadSegmentReferences(CEDILogicalDB& system, long& statements) {
 
 // The segment opened for editing and its Details page's table loaded: element rows, their view rows paired
 // by position.
-Figure OpenSegmentDetails(CEDILogicalDB& system, long& statements, std::unique_ptr<CEDIObManager>& manager,
-                          CStdSGDetailTable& table) {
-    Figure figure;
+BenchFigure OpenSegmentDetails(CEDILogicalDB& system, long& statements,
+                               std::unique_ptr<CEDIObManager>& manager, CStdSGDetailTable& table) {
+    BenchFigure figure;
     statements = 0;
     const auto start = BenchClock::now();
     const std::string dictionary = kDictionary;
@@ -209,10 +193,11 @@ Figure OpenSegmentDetails(CEDILogicalDB& system, long& statements, std::unique_p
     std::vector<CEDIObRow*> memberRows;
     std::vector<CEDIObRow*> viewRows;
     CEDIObRow* root = figure.ok ? manager->GetObject()->GetCurrentRow() : nullptr;
-    figure.ok = root && root->ReadChildRows(stdpart::kMembersRelation, members, memberRows, -1, FALSE, nullptr,
-                                            nullptr) &&
-                root->ReadChildRows(stdpart::kSegmentViewRelation, views, viewRows, -1, FALSE, nullptr, nullptr) &&
-                table.Load(root, members, memberRows, viewRows, TRUE);
+    figure.ok =
+        root &&
+        root->ReadChildRows(stdpart::kMembersRelation, members, memberRows, -1, FALSE, nullptr, nullptr) &&
+        root->ReadChildRows(stdpart::kSegmentViewRelation, views, viewRows, -1, FALSE, nullptr, nullptr) &&
+        table.Load(root, members, memberRows, viewRows, TRUE);
     figure.seconds = SecondsSince(start);
     figure.rows = long(memberRows.size());
     figure.statements = statements;
@@ -220,8 +205,8 @@ Figure OpenSegmentDetails(CEDILogicalDB& system, long& statements, std::unique_p
 }
 
 // Every element row's requirement changed in the grid's table, then the segment saved.
-Figure SaveSegmentDetails(CEDIObManager& manager, CStdSGDetailTable& table, long& statements) {
-    Figure figure;
+BenchFigure SaveSegmentDetails(CEDIObManager& manager, CStdSGDetailTable& table, long& statements) {
+    BenchFigure figure;
     for (int i = 0; figure.ok && i < table.GetSize(); ++i)
         figure.ok = table.GetPartRow(i)->SetCellText(CStdPartDetailRow::kRequiredItem, "C", TRUE, TRUE);
     statements = 0;
@@ -234,12 +219,13 @@ Figure SaveSegmentDetails(CEDIObManager& manager, CStdSGDetailTable& table, long
     return figure;
 }
 
-Figure UpdateRowsPlain(CDatabase& db, const std::string& prefix) {
-    Figure figure;
+BenchFigure UpdateRowsPlain(CDatabase& db, const std::string& prefix) {
+    BenchFigure figure;
     const auto start = BenchClock::now();
     db.BeginTrans();
-    OdbcStatement update(db, "UPDATE " + prefix + "EDISTDSGD SET REQUIRED = ? WHERE STDID = ? AND SEGID = ? "
-                                                  "AND POSNO = ?");
+    OdbcStatement update(db, "UPDATE " + prefix +
+                                 "EDISTDSGD SET REQUIRED = ? WHERE STDID = ? AND SEGID = ? "
+                                 "AND POSNO = ?");
     for (int p = 1; p <= kWideRows; ++p)
         update.Execute({"O", kDictionary, kWideSegment, std::to_string(p)});
     db.CommitTrans();
@@ -252,20 +238,23 @@ Figure UpdateRowsPlain(CDatabase& db, const std::string& prefix) {
 // The wide segment and the elements that make the dictionary's 1,500 ids.
 void WritePageRows(CDatabase& db, const std::string& prefix) {
     db.BeginTrans();
-    OdbcStatement(db, "INSERT INTO " + prefix + "EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES (?, ?, "
-                                                "'Wide', '')")
+    OdbcStatement(db, "INSERT INTO " + prefix +
+                          "EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES (?, ?, "
+                          "'Wide', '')")
         .Execute({kDictionary, kWideSegment});
-    OdbcStatement row(db, "INSERT INTO " + prefix +
-                              "EDISTDSGD (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES (?, ?, ?, ?, 'O', 1)");
+    OdbcStatement row(
+        db, "INSERT INTO " + prefix +
+                "EDISTDSGD (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES (?, ?, ?, ?, 'O', 1)");
     for (int p = 1; p <= kWideRows; ++p) {
         char element[8];
         std::snprintf(element, sizeof element, "E%04d", p);
         row.Execute({kDictionary, kWideSegment, std::to_string(p), element});
     }
     const int existing = StandardsFixture::kBenchmark.elements + StandardsFixture::kBenchmark.composites;
-    OdbcStatement element(db, "INSERT INTO " + prefix +
-                                  "EDISTDDEH (STDID, DEID, DATATYPE, MINLEN, MAXLEN, DESCRIPT, LOGLOCK) VALUES "
-                                  "(?, ?, 'AN', 1, 10, 'Added', '')");
+    OdbcStatement element(db,
+                          "INSERT INTO " + prefix +
+                              "EDISTDDEH (STDID, DEID, DATATYPE, MINLEN, MAXLEN, DESCRIPT, LOGLOCK) VALUES "
+                              "(?, ?, 'AN', 1, 10, 'Added', '')");
     for (int e = 1; e <= kChoiceElements - existing; ++e) {
         char id[8];
         std::snprintf(id, sizeof id, "X%04d", e);
@@ -274,12 +263,12 @@ void WritePageRows(CDatabase& db, const std::string& prefix) {
     db.CommitTrans();
 }
 
-Figure RenameDictionary(CEDILogicalDB& system, long& statements, const std::string& from,
-                        const std::string& to) {
+BenchFigure RenameDictionary(CEDILogicalDB& system, long& statements, const std::string& from,
+                             const std::string& to) {
     RegisterObjectClass(GetObjectClassName(stdkind::kDictionary),
                         [] { return static_cast<CEDIObject*>(new NamedDictionary); });
     g_newName = to;
-    Figure figure;
+    BenchFigure figure;
     auto manager = Selected(system, stdkind::kDictionary, from);
     statements = 0;
     const auto start = BenchClock::now();
@@ -290,10 +279,10 @@ Figure RenameDictionary(CEDILogicalDB& system, long& statements, const std::stri
     return figure;
 }
 
-Figure RenamePlain(CDatabase& db, const std::string& qualifier, const std::string& from,
-                   const std::string& to) {
+BenchFigure RenamePlain(CDatabase& db, const std::string& qualifier, const std::string& from,
+                        const std::string& to) {
     const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
-    Figure figure;
+    BenchFigure figure;
     const auto start = BenchClock::now();
     db.BeginTrans();
     for (const char* table : kDictionaryTables) {
@@ -336,8 +325,8 @@ void Run(const char* driver, const BenchTarget& target) {
     std::printf("%s\n", driver);
 
     const std::string list = StandardsFixture::CodeListName(kDictionary, 1);
-    const Figure opened = OpenCodeList(system, statements, list);
-    Figure selected;
+    const BenchFigure opened = OpenCodeList(system, statements, list);
+    BenchFigure selected;
     const auto start = BenchClock::now();
     selected.rows =
         long(OdbcStatement::Rows(db,
@@ -347,49 +336,49 @@ void Run(const char* driver, const BenchTarget& target) {
                  .size());
     selected.seconds = SecondsSince(start);
     selected.statements = 1;
-    Print("code list of 1,000 values loaded as its page loads it", opened, "plain SELECT of its values",
-          selected);
+    PrintFigures("code list of 1,000 values loaded as its page loads it", opened,
+                 "plain SELECT of its values", selected);
 
-    Print("1,000 new values saved with their new code list", SaveNewValues(system, statements),
-          "prepared INSERT loop in one transaction", InsertValuesPlain(db, target.qualifier));
+    PrintFigures("1,000 new values saved with their new code list", SaveNewValues(system, statements),
+                 "prepared INSERT loop in one transaction", InsertValuesPlain(db, target.qualifier));
 
     const std::string prefix = target.qualifier.empty() ? "" : target.qualifier + ".";
-    Figure referenced;
+    BenchFigure referenced;
     const auto plainStart = BenchClock::now();
     for (const char* table : {"EDISTDSGH", "EDISTDSGD", "EDISTDDEH", "EDISTDDED"}) {
-        referenced.rows += long(OdbcStatement::Rows(db, "SELECT * FROM " + prefix + table + " WHERE STDID = ?",
-                                                    {kDictionary})
-                                    .size());
+        referenced.rows += long(
+            OdbcStatement::Rows(db, "SELECT * FROM " + prefix + table + " WHERE STDID = ?", {kDictionary})
+                .size());
         ++referenced.statements;
     }
     referenced.seconds = SecondsSince(plainStart);
-    Figure loaded = LoadSegmentReferences(system, statements);
+    BenchFigure loaded = LoadSegmentReferences(system, statements);
     loaded.rows = referenced.rows;
-    Print("150 segments' references loaded (segments, element rows, elements, composites)", loaded,
-          "one plain SELECT per table of the dictionary's rows", referenced);
+    PrintFigures("150 segments' references loaded (segments, element rows, elements, composites)", loaded,
+                 "one plain SELECT per table of the dictionary's rows", referenced);
 
     WritePageRows(db, prefix);
     {
         std::unique_ptr<CEDIObManager> manager;
         CStdSGDetailTable table;
-        const Figure opened = OpenSegmentDetails(system, statements, manager, table);
-        Figure plainRows;
+        const BenchFigure opened = OpenSegmentDetails(system, statements, manager, table);
+        BenchFigure plainRows;
         const auto rowsStart = BenchClock::now();
-        plainRows.rows = long(OdbcStatement::Rows(db,
-                                                  "SELECT * FROM " + prefix +
-                                                      "EDISTDSGDDEHQ WHERE STDID = ? AND SEGID = ?",
-                                                  {kDictionary, kWideSegment})
-                                  .size());
+        plainRows.rows = long(
+            OdbcStatement::Rows(db, "SELECT * FROM " + prefix + "EDISTDSGDDEHQ WHERE STDID = ? AND SEGID = ?",
+                                {kDictionary, kWideSegment})
+                .size());
         plainRows.seconds = SecondsSince(rowsStart);
         plainRows.statements = 1;
-        Print("segment Details of 200 element rows opened as its page opens them", opened,
-              "plain SELECT of the rows with their descriptions", plainRows);
+        PrintFigures("segment Details of 200 element rows opened as its page opens them", opened,
+                     "plain SELECT of the rows with their descriptions", plainRows);
         if (manager)
-            Print("200 changed element rows saved with their segment", SaveSegmentDetails(*manager, table, statements),
-                  "prepared UPDATE loop in one transaction", UpdateRowsPlain(db, prefix));
+            PrintFigures("200 changed element rows saved with their segment",
+                         SaveSegmentDetails(*manager, table, statements),
+                         "prepared UPDATE loop in one transaction", UpdateRowsPlain(db, prefix));
         table.DeleteAll();
     }
-    Figure choices;
+    BenchFigure choices;
     statements = 0;
     const auto choicesStart = BenchClock::now();
     std::vector<std::string> ids;
@@ -398,33 +387,27 @@ void Run(const char* driver, const BenchTarget& target) {
     choices.seconds = SecondsSince(choicesStart);
     choices.rows = long(ids.size());
     choices.statements = statements;
-    Figure plainIds;
+    BenchFigure plainIds;
     const auto idsStart = BenchClock::now();
     plainIds.rows = long(
-        OdbcStatement::Rows(db, "SELECT DEID FROM " + prefix + "EDISTDDEH WHERE STDID = ?", {kDictionary}).size());
+        OdbcStatement::Rows(db, "SELECT DEID FROM " + prefix + "EDISTDDEH WHERE STDID = ?", {kDictionary})
+            .size());
     plainIds.seconds = SecondsSince(idsStart);
     plainIds.statements = 1;
-    Print("Data Element choice list of the dictionary's 1,500 elements", choices, "plain SELECT of the ids",
-          plainIds);
+    PrintFigures("Data Element choice list of the dictionary's 1,500 elements", choices,
+                 "plain SELECT of the ids", plainIds);
 
-    Figure renamed = RenameDictionary(system, statements, kDictionary, "BIG2");
+    BenchFigure renamed = RenameDictionary(system, statements, kDictionary, "BIG2");
     renamed.rows = CountDictionaryRows(db, target.qualifier, "BIG2");
     renamed.ok = renamed.ok && CountDictionaryRows(db, target.qualifier, kDictionary) == 0;
-    Figure plain = RenamePlain(db, target.qualifier, "BIG2", "BIG3");
+    BenchFigure plain = RenamePlain(db, target.qualifier, "BIG2", "BIG3");
     plain.rows = CountDictionaryRows(db, target.qualifier, "BIG3");
-    Print("dictionary renamed", renamed, "one plain UPDATE per table in one transaction", plain);
+    PrintFigures("dictionary renamed", renamed, "one plain UPDATE per table in one transaction", plain);
     system.Disconnect();
 }
 
 } // namespace
 
 int main() {
-    const BenchFolder bench("vlbench-standards");
-    if (!bench.IsReady())
-        return 1;
-    ComposeClientParts();
-    CancelEveryBox boxes;
-    Run("SQLite", SqliteTarget(bench.Path(), "STANDARDS"));
-    RunOnPostgres(bench.Path(), "PGSTANDARDS", [](const BenchTarget& target) { Run("PostgreSQL", target); });
-    return 0;
+    return RunClientBench("vlbench-standards", "STANDARDS", Run);
 }

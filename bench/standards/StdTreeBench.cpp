@@ -3,12 +3,10 @@
 // a plain fetch of the same rows in the same order.
 //   bench_std_tree
 #include "bench/support/BenchSystem.h"
-#include "bench/support/BenchTargets.h"
-#include "bench/support/CancelEveryBox.h"
+#include "bench/support/ClientBench.h"
 #include "core/EDILogicalDB.h"
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
-#include "shell/CompositionRoot.h"
 #include "standards/StdTree.h"
 
 #include <cstdio>
@@ -76,12 +74,5 @@ void Run(const char* driver, const BenchTarget& target) {
 } // namespace
 
 int main() {
-    const BenchFolder bench("vlbench-stdtree");
-    if (!bench.IsReady())
-        return 1;
-    ComposeClientParts();
-    CancelEveryBox boxes;
-    Run("SQLite", SqliteTarget(bench.Path(), "STDTREE"));
-    RunOnPostgres(bench.Path(), "PGSTDTREE", [](const BenchTarget& target) { Run("PostgreSQL", target); });
-    return 0;
+    return RunClientBench("vlbench-stdtree", "STDTREE", Run);
 }

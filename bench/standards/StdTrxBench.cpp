@@ -6,9 +6,9 @@
 // against a prepared UPDATE loop in one transaction. Prints the times, the statements each sent and the
 // ratios.
 //   bench_std_trx
+#include "bench/support/BenchFigure.h"
 #include "bench/support/BenchSystem.h"
-#include "bench/support/BenchTargets.h"
-#include "bench/support/CancelEveryBox.h"
+#include "bench/support/ClientBench.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
@@ -16,7 +16,6 @@
 #include "objmgr/EDIObManager.h"
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
-#include "shell/CompositionRoot.h"
 #include "shell/OdbcStatement.h"
 #include "standards/StandardsKinds.h"
 #include "standards/StdPartFields.h"
@@ -42,21 +41,6 @@ constexpr int kRounds = 5;
 // again; the loops' first rows repeat.
 constexpr int kLevels[10] = {0, 1, 1, 2, 2, 3, 3, 2, 1, 0};
 constexpr const char* kLoopIds[10] = {"", "A", "A", "B", "B", "C", "C", "B", "A", ""};
-
-struct Figure {
-    double seconds = 0;
-    long statements = 0;
-    long rows = 0;
-    bool ok = true;
-};
-
-void Print(const char* ours, const Figure& our, const char* plain, const Figure& base) {
-    std::printf("  %s: %ld rows in %.4f s, %ld statements%s\n", ours, our.rows, our.seconds, our.statements,
-                our.ok ? "" : " (FAILED)");
-    std::printf("  %s: %ld rows in %.4f s, %ld statements\n", plain, base.rows, base.seconds,
-                base.statements);
-    std::printf("  ratio: %.2f\n", our.seconds / base.seconds);
-}
 
 // The transaction's header and rows, tables of rowsPerTable rows, each row a use of one of the dictionary's
 // 150 segments.
@@ -96,8 +80,8 @@ std::unique_ptr<CEDIObManager> Selected(CEDILogicalDB& system, const std::string
 
 // The definition loaded kRounds times from the transaction's header: usages, tables and loops, then the
 // segment layer of every segment used; the mean of the rounds.
-Figure LoadDefinition(CEDILogicalDB& system, long& statements) {
-    Figure figure;
+BenchFigure LoadDefinition(CEDILogicalDB& system, long& statements) {
+    BenchFigure figure;
     auto manager = Selected(system, kLoadedTransaction);
     CEDIObRow* header = nullptr;
     if (!manager || !manager->GetObject()->ReadFirstRow(header, FALSE, FALSE) || header == nullptr)
@@ -116,17 +100,18 @@ Figure LoadDefinition(CEDILogicalDB& system, long& statements) {
     return figure;
 }
 
-Figure SelectUsagesPlain(CDatabase& db, const std::string& prefix) {
-    Figure figure;
+// The loaded transaction's usage rows in the load's order, read by one plain SELECT; their count.
+long SelectUsageRows(CDatabase& db, const std::string& prefix) {
+    const std::string select =
+        "SELECT * FROM " + prefix + "EDISTDTXD WHERE STDID = ? AND TRNID = ? ORDER BY TABLENO, POSNO";
+    return long(OdbcStatement::Rows(db, select, {kDictionary, kLoadedTransaction}).size());
+}
+
+BenchFigure SelectUsagesPlain(CDatabase& db, const std::string& prefix) {
+    BenchFigure figure;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = BenchClock::now();
-        figure.rows =
-            long(OdbcStatement::Rows(db,
-                                     "SELECT * FROM " + prefix +
-                                         "EDISTDTXD WHERE STDID = ? AND TRNID = ? ORDER BY TABLENO, "
-                                         "POSNO",
-                                     {kDictionary, kLoadedTransaction})
-                     .size());
+        figure.rows = SelectUsageRows(db, prefix);
         figure.seconds += SecondsSince(start);
     }
     figure.seconds /= kRounds;
@@ -136,17 +121,11 @@ Figure SelectUsagesPlain(CDatabase& db, const std::string& prefix) {
 
 // Every row the load reads, one plain SELECT per table: the usages, and the segment layer of the 150
 // segments they use (segment headers, their element rows, the elements and composites those name).
-Figure SelectLoadedRowsPlain(CDatabase& db, const std::string& prefix) {
-    Figure figure;
+BenchFigure SelectLoadedRowsPlain(CDatabase& db, const std::string& prefix) {
+    BenchFigure figure;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = BenchClock::now();
-        figure.rows =
-            long(OdbcStatement::Rows(db,
-                                     "SELECT * FROM " + prefix +
-                                         "EDISTDTXD WHERE STDID = ? AND TRNID = ? ORDER BY TABLENO, "
-                                         "POSNO",
-                                     {kDictionary, kLoadedTransaction})
-                     .size());
+        figure.rows = SelectUsageRows(db, prefix);
         for (const char* table : {"EDISTDSGH", "EDISTDSGD", "EDISTDDEH", "EDISTDDED"})
             figure.rows += long(
                 OdbcStatement::Rows(db, "SELECT * FROM " + prefix + table + " WHERE STDID = ?", {kDictionary})
@@ -160,8 +139,8 @@ Figure SelectLoadedRowsPlain(CDatabase& db, const std::string& prefix) {
 
 // The transaction opened for editing and its Details table loaded as the page loads it, every row's
 // requirement changed in the table, then saved as the page saves: the structure check, then the object.
-Figure SaveDetails(CEDILogicalDB& system, long& statements) {
-    Figure figure;
+BenchFigure SaveDetails(CEDILogicalDB& system, long& statements) {
+    BenchFigure figure;
     auto manager = Selected(system, kSavedTransaction);
     CEDIObRow* root =
         manager && manager->GetObject()->OpenForEdit() ? manager->GetObject()->GetCurrentRow() : nullptr;
@@ -188,8 +167,8 @@ Figure SaveDetails(CEDILogicalDB& system, long& statements) {
     return figure;
 }
 
-Figure UpdateUsagesPlain(CDatabase& db, const std::string& prefix) {
-    Figure figure;
+BenchFigure UpdateUsagesPlain(CDatabase& db, const std::string& prefix) {
+    BenchFigure figure;
     const auto start = BenchClock::now();
     db.BeginTrans();
     OdbcStatement update(db,
@@ -232,31 +211,25 @@ void Run(const char* driver, const BenchTarget& target) {
     for (int kind : {stdkind::kTransaction, stdkind::kSegment, stdkind::kCompositeElement})
         system.GetDatabaseFor(kind)->SetStatementObserver([&](const std::string&) { ++statements; });
     std::printf("%s (means of %d rounds where loaded)\n", driver, kRounds);
-    const Figure loaded = LoadDefinition(system, statements);
-    Print("CStdTrxDetails::Load of 150 usages in loops, with their segments", loaded,
-          "one plain SELECT of the usage rows", SelectUsagesPlain(db, prefix));
-    const Figure read = SelectLoadedRowsPlain(db, prefix);
+    const BenchFigure loaded = LoadDefinition(system, statements);
+    PrintFigures("CStdTrxDetails::Load of 150 usages in loops, with their segments", loaded,
+                 "one plain SELECT of the usage rows", SelectUsagesPlain(db, prefix), 4);
+    const BenchFigure read = SelectLoadedRowsPlain(db, prefix);
     std::printf(
         "  the same load against one plain SELECT per table of all %ld rows it reads: %.4f s, ratio %.2f\n",
         read.rows, read.seconds, loaded.seconds / read.seconds);
-    Figure saved = SaveDetails(system, statements);
+    BenchFigure saved = SaveDetails(system, statements);
     saved.ok = saved.ok && CountRequired(db, prefix, "O") == kSavedRows;
-    Figure plain = UpdateUsagesPlain(db, prefix);
+    BenchFigure plain = UpdateUsagesPlain(db, prefix);
     plain.ok = CountRequired(db, prefix, "C") == kSavedRows;
-    Print("Details of 500 changed rows saved (structure check and save)", saved,
-          plain.ok ? "prepared UPDATE loop in one transaction" : "prepared UPDATE loop (FAILED)", plain);
+    PrintFigures("Details of 500 changed rows saved (structure check and save)", saved,
+                 plain.ok ? "prepared UPDATE loop in one transaction" : "prepared UPDATE loop (FAILED)",
+                 plain, 4);
     system.Disconnect();
 }
 
 } // namespace
 
 int main() {
-    const BenchFolder bench("vlbench-stdtrx");
-    if (!bench.IsReady())
-        return 1;
-    ComposeClientParts();
-    CancelEveryBox boxes;
-    Run("SQLite", SqliteTarget(bench.Path(), "STDTRX"));
-    RunOnPostgres(bench.Path(), "PGSTDTRX", [](const BenchTarget& target) { Run("PostgreSQL", target); });
-    return 0;
+    return RunClientBench("vlbench-stdtrx", "STDTRX", Run);
 }

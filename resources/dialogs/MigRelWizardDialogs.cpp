@@ -19,31 +19,39 @@ constexpr const char* kFinishImport =
 
 constexpr DialogControl kPicture = {ControlKind::Static, -1, "#239", SS_BITMAP, 7, 7, 60, 129};
 
+// A page's question (or what it asks for) beside the picture, and the radio buttons that answer a question,
+// one under the other, the first leading the group.
+constexpr DialogControl Question(const char* text) {
+    return {ControlKind::Static, -1, text, SS_LEFT, 80, 10, 225, 16};
+}
+constexpr DialogControl Answer(int id, const char* text, short index) {
+    const DWORD style = index == 0 ? kFirstRadio : kNextRadio;
+    return {ControlKind::Button, id, text, style, 95, short(40 + 16 * index), 150, 10};
+}
+
 constexpr DialogControl kExpImpControls[] = {
     kPicture,
-    {ControlKind::Static, -1, "Do you want to export or import migration data?", SS_LEFT, 80, 10, 225, 16},
-    {ControlKind::Button, 2065, "Export Migration Data", kFirstRadio, 95, 40, 150, 10},
-    {ControlKind::Button, 2066, "Import Migration Data", kNextRadio, 95, 56, 150, 10},
+    Question("Do you want to export or import migration data?"),
+    Answer(2065, "Export Migration Data", 0),
+    Answer(2066, "Import Migration Data", 1),
 };
 
 constexpr DialogControl kImpWhatControls[] = {
     kPicture,
-    {ControlKind::Static, -1, "Do you want to import system migration data or configuration data?", SS_LEFT,
-     80, 10, 225, 16},
-    {ControlKind::Button, 2067, "System Data", kFirstRadio, 95, 40, 150, 10},
-    {ControlKind::Button, 2068, "Configuration Data", kNextRadio, 95, 56, 150, 10},
+    Question("Do you want to import system migration data or configuration data?"),
+    Answer(2067, "System Data", 0),
+    Answer(2068, "Configuration Data", 1),
 };
 
 constexpr DialogControl kImpSelectLdbControls[] = {
     kPicture,
-    {ControlKind::Static, -1, "Select the system that will receive the migration data:", SS_LEFT, 80, 10, 225,
-     16},
+    Question("Select the system that will receive the migration data:"),
     {ControlKind::ListBox, 2069, "", kSystemList, 80, 30, 225, 100},
 };
 
 constexpr DialogControl kImpPathControls[] = {
     kPicture,
-    {ControlKind::Static, -1, "Select a path containing the migration data:", SS_LEFT, 80, 10, 225, 16},
+    Question("Select a path containing the migration data:"),
     {ControlKind::ComboBox, 1793, "", kPathCombo, 80, 32, 225, 80},
     {ControlKind::Button, 1826, "Browse...", BS_PUSHBUTTON | WS_TABSTOP, 255, 52, 50, 14},
 };
@@ -59,11 +67,10 @@ constexpr DialogControl kImpSelectDataControls[] = {
 
 constexpr DialogControl kImpSelectPartsControls[] = {
     kPicture,
-    {ControlKind::Static, -1, "Do you want to migrate customization time data, runtime data or both?",
-     SS_LEFT, 80, 10, 225, 16},
-    {ControlKind::Button, 2071, "Customization Time Data", kFirstRadio, 95, 40, 150, 10},
-    {ControlKind::Button, 2072, "Runtime Data", kNextRadio, 95, 56, 150, 10},
-    {ControlKind::Button, 2073, "Both", kNextRadio, 95, 72, 150, 10},
+    Question("Do you want to migrate customization time data, runtime data or both?"),
+    Answer(2071, "Customization Time Data", 0),
+    Answer(2072, "Runtime Data", 1),
+    Answer(2073, "Both", 2),
 };
 
 constexpr DialogControl kImpConfirmCfgControls[] = {
@@ -86,15 +93,15 @@ constexpr DialogControl kImpConfirmSystemControls[] = {
 
 constexpr DialogControl kExpWhatControls[] = {
     kPicture,
-    {ControlKind::Static, -1, "What do you want to export?", SS_LEFT, 80, 10, 225, 16},
-    {ControlKind::Button, 2101, "System Data", kFirstRadio, 95, 40, 150, 10},
-    {ControlKind::Button, 2102, "Configuration Data", kNextRadio, 95, 56, 150, 10},
-    {ControlKind::Button, 2103, "Both", kNextRadio, 95, 72, 150, 10},
+    Question("What do you want to export?"),
+    Answer(2101, "System Data", 0),
+    Answer(2102, "Configuration Data", 1),
+    Answer(2103, "Both", 2),
 };
 
 constexpr DialogControl kExpSelectLdbControls[] = {
     kPicture,
-    {ControlKind::Static, -1, "Select the system(s) to export data from:", SS_LEFT, 80, 10, 225, 16},
+    Question("Select the system(s) to export data from:"),
     {ControlKind::ListBox, 2076, "", kSystemList | LBS_EXTENDEDSEL | LBS_NOTIFY, 80, 30, 225, 100},
 };
 
@@ -109,11 +116,10 @@ constexpr DialogControl kExpPathControls[] = {
 
 constexpr DialogControl kExpSelectPartsControls[] = {
     kPicture,
-    {ControlKind::Static, -1, "Do you want to export customization time data, runtime data or both?", SS_LEFT,
-     80, 10, 225, 16},
-    {ControlKind::Button, 2077, "Customization Time Data", kFirstRadio, 95, 40, 150, 10},
-    {ControlKind::Button, 2078, "Runtime Data", kNextRadio, 95, 56, 150, 10},
-    {ControlKind::Button, 2079, "Both", kNextRadio, 95, 72, 150, 10},
+    Question("Do you want to export customization time data, runtime data or both?"),
+    Answer(2077, "Customization Time Data", 0),
+    Answer(2078, "Runtime Data", 1),
+    Answer(2079, "Both", 2),
 };
 
 constexpr DialogControl kExpConfirmControls[] = {

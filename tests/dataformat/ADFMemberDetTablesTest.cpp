@@ -18,6 +18,20 @@ namespace {
 
 using namespace adf;
 
+// The name of the i-th stored member of a numbering case.
+std::string MemberName(std::size_t i) {
+    const char* names[] = {"ORDNO", "QTY", "NOTE"};
+    return i < std::size(names) ? names[i] : "F" + std::to_string(i + 1);
+}
+
+// Twelve members numbered 1 to 12, as stored.
+TextRows TwelveMembers() {
+    TextRows rows;
+    for (std::size_t i = 0; i < 12; ++i)
+        rows.push_back({"NUMS", std::to_string(i + 1), MemberName(i), "FIELD"});
+    return rows;
+}
+
 class ADFMemberDetTables : public DataFormatDbTest {
 protected:
     // Opens the owner for editing and loads its member table; the table's rows stand in grid order.
@@ -26,7 +40,10 @@ protected:
         m_manager = OpenForEdit(kind, {"SAMPLE", name}, m_owner);
         EXPECT_NE(m_manager, nullptr) << m_messages->AllTexts();
         m_table.reset(static_cast<CADFMemberDetTable*>(tableClass->CreateObject()));
-        EXPECT_TRUE(m_owner && m_table->Load(m_owner, m_table->GetMemberRelation())) << m_messages->AllTexts();
+        TakeStatements();
+        EXPECT_TRUE(m_owner && m_table->Load(m_owner, m_table->GetMemberRelation()))
+            << m_messages->AllTexts();
+        m_loadStatements = TakeStatements();
         m_order.resize(std::size_t(m_table->GetSize()));
         std::iota(m_order.begin(), m_order.end(), 0u);
         return *m_table;
@@ -88,6 +105,8 @@ protected:
     CEDIObRow* m_owner = nullptr;
     std::unique_ptr<CADFMemberDetTable> m_table;
     std::vector<UINT> m_order;
+    // What the latest Load sent.
+    std::vector<std::string> m_loadStatements;
 };
 
 TEST_P(ADFMemberDetTables, MembersShowTheirReferencedObjects) {
@@ -98,6 +117,8 @@ TEST_P(ADFMemberDetTables, MembersShowTheirReferencedObjects) {
         const char* owner;
         const CRuntimeClass* table;
         std::vector<std::string> shown;
+        // The members, then the referenced rows of each member type in use, however many members name them.
+        std::size_t statements;
     };
     const Case cases[] = {
         // Type, name, area, max use, infinite, record ID, description; a deleted record and a type of
@@ -106,24 +127,31 @@ TEST_P(ADFMemberDetTables, MembersShowTheirReferencedObjects) {
          "ORDERS",
          RUNTIME_CLASS(CADFHeaderMemberDetTable),
          {"LOOP|ORDER|Detail|1|0||Loop", "REC|ORDTRL|Detail|1|0|09|Record", "REC|GHOST|Detail|1|0||",
-          "rec|ORDTRL|Detail|1|0||"}},
-        {kLoopKind, "LINES", RUNTIME_CLASS(CADFLoopMemberDetTable), {"REC|ORDLINE|1|0|02|Record",
-                                                                     "REC|LINENOTE|99|0|03|Record"}},
+          "rec|ORDTRL|Detail|1|0||"},
+         3},
+        {kLoopKind,
+         "LINES",
+         RUNTIME_CLASS(CADFLoopMemberDetTable),
+         {"REC|ORDLINE|1|0|02|Record", "REC|LINENOTE|99|0|03|Record"},
+         2},
         // Type, name, occurs, occurs depending, data type, length, description.
         {kRecordKind,
          "ORDHDR",
          RUNTIME_CLASS(CADFRecordMemberDetTable),
          {"FIELD|RECTYPE|1||CH|2|Field", "FIELD|ORDNO|1||N0|8|Field", "FIELD|ORDDATE|1||DT|8|Field",
-          "STRUCT|PARTY|1||||Structure"}},
+          "STRUCT|PARTY|1||||Structure"},
+         3},
         {kStructureKind,
          "PARTY",
          RUNTIME_CLASS(CADFStructureMemberDetTable),
-         {"FIELD|CUSTNAME|1||AN|30|Field", "STRUCT|ADDRESS|1||||Structure"}},
+         {"FIELD|CUSTNAME|1||AN|30|Field", "STRUCT|ADDRESS|1||||Structure"},
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner);
         const CADFMemberDetTable& table = Load(c.kind, c.owner, c.table);
         EXPECT_EQ(Shown(), c.shown);
+        EXPECT_EQ(m_loadStatements.size(), c.statements) << ::testing::PrintToString(m_loadStatements);
         CADFMultiSectionMemberRow* row = table.GetMemberRow(0);
         EXPECT_EQ(*row->GetCellText(0), "SAMPLE");
         EXPECT_EQ(*row->GetCellText(1), c.owner);
@@ -170,15 +198,22 @@ TEST_P(ADFMemberDetTables, SequenceNumbersFollowTheGridAtTheSave) {
          {{"NUMS", "1", "ORDNO", "FIELD"}, {"NUMS", "2", "NOTE", "FIELD"}},
          2,
          1},
+        // Past 9 the numbers must load in numeric order (1, 2, ... 10, not 1, 10, 11, 2), or the save would
+        // store the text order as the members' order.
+        {"twelve members keep their numbers",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+         [] {},
+         TwelveMembers(),
+         0,
+         0},
     };
     int serial = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string record = "NUMS" + std::to_string(++serial);
         Writer().Record("SAMPLE", record, DataFormatFixture::kRawIds, std::to_string(70 + serial));
-        const char* names[] = {"ORDNO", "QTY", "NOTE"};
         for (std::size_t i = 0; i < c.stored.size(); ++i)
-            Writer().Member(kRecordMemberKind, "SAMPLE", record, c.stored[i], names[i], "FIELD");
+            Writer().Member(kRecordMemberKind, "SAMPLE", record, c.stored[i], MemberName(i), "FIELD");
         Load(kRecordKind, record, RUNTIME_CLASS(CADFRecordMemberDetTable));
         c.edit();
         TakeStatements();
@@ -241,9 +276,9 @@ TEST_P(ADFMemberDetTables, NamesTypedInTheGridShowOrMakeTheirObjects) {
     EXPECT_EQ(Shown().front(), "LOOP|ORDER|Detail|1|0||Loop");
     TakeStatements();
     ASSERT_TRUE(Save()) << m_messages->AllTexts();
-    EXPECT_EQ(MemberRows(kFormatMemberKind, "ORDERS"),
-              (TextRows{{"ORDERS", "1", "ORDER", "LOOP"}, {"ORDERS", "2", "ORDTRL", "REC"},
-                        {"ORDERS", "3", "REC1", "REC"}}));
+    EXPECT_EQ(MemberRows(kFormatMemberKind, "ORDERS"), (TextRows{{"ORDERS", "1", "ORDER", "LOOP"},
+                                                                 {"ORDERS", "2", "ORDTRL", "REC"},
+                                                                 {"ORDERS", "3", "REC1", "REC"}}));
     EXPECT_EQ(Query("SELECT DICTIONARYNAME, RECORDNAME, RECIDINFONAME, RECORDID, DESCRIPT FROM " +
                     Qualified("EDIADFRECORD") + " WHERE RECORDNAME IN ('REC1', 'ORDER')"),
               (TextRows{{"SAMPLE", "REC1", "RAWIDS", "77", "New record"}}));

@@ -68,7 +68,7 @@ TEST_P(QueryExecuteDb, FirstSectionAtOnceThenRowByRow) {
     // Messages are dispatched before each row read after the first section is shown, the unlisted L25X
     // included.
     EXPECT_EQ(pumps, 5);
-    EXPECT_EQ(query.GetRows()[3]->m_keyValues.size(), 1u);
+    EXPECT_EQ(query.GetRows()[3]->GetKeyCount(), 1u);
 }
 
 // A mailbox list shows that a password is set, never the password.

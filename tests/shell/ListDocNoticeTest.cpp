@@ -68,8 +68,7 @@ protected:
     }
     void AddRow(const std::string& id, const std::string& lock, const std::string& description) {
         auto row = std::make_unique<CQueryRow>();
-        row->m_keyValues.push_back(Text(id));
-        row->m_keyTypes.push_back(tcText);
+        row->SetKeys({tcText}, {&id});
         row->SetCellCount(Query().GetSelectedColumns().size());
         row->SetCell(Position(0), id);
         row->SetCell(Position(kLockColumn), lock);
@@ -77,7 +76,7 @@ protected:
         Query().GetRows().push_back(std::move(row));
     }
     std::string Cell(int row, int column) { return std::string(Query().GetRows()[row]->GetCell(Position(column))); }
-    std::string Key(int row) { return tv::Text(Query().GetRows()[row]->m_keyValues[0]); }
+    std::string Key(int row) { return tv::Text(Query().GetRows()[row]->GetKey(0)); }
 
     // A change of the mailbox whose key goes from `before` to `after`.
     std::unique_ptr<CObjectChange> Change(const std::string& before, const std::string& after) {

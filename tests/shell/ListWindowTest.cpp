@@ -167,10 +167,8 @@ TEST_F(ListWindowTest, LoadingDisablesPropertiesAndRefreshUntilStopLoadingAndKee
 
 TEST_F(ListWindowTest, NoticesReachTheDocumentAndColoursOnlyTheirOwnSystem) {
     auto row = std::make_unique<CQueryRow>();
-    void* key = AllocTypedValue(tcText, 0);
-    tv::Text(key) = "BOX1";
-    row->m_keyValues = {key};
-    row->m_keyTypes = {tcText};
+    const std::string key = "BOX1";
+    row->SetKeys({tcText}, {&key});
     row->SetCellCount(Query().GetSelectedColumns().size());
     Query().GetRows().push_back(std::move(row));
 

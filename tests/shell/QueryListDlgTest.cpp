@@ -151,3 +151,19 @@ TEST_F(QueryListDlgTest, ACopyOfAReadOnlyQueryNeedsAName) {
     EXPECT_EQ(copy.back(), "0");
 }
 } // namespace
+
+TEST_F(QueryListDlgTest, ADoubleClickedQueryOpensInTheEditor) {
+    StoreQuery("Mine", 0);
+    std::string edited;
+    scripts.On(CQueryEditSheet::kScriptId, [&](CWnd& window) {
+        auto& sheet = dynamic_cast<CQueryEditSheet&>(window);
+        edited = sheet.GetActivePage()->GetDlgItemText(CQueryColumnsPage::kNameEdit);
+        sheet.PressButton(PSBTN_CANCEL);
+    });
+    RunDialog([&](CWnd& dialog) {
+        Choose(dialog, CQueryListDlg::kAreaCombo, "Transaction Store");
+        Choose(dialog, CQueryListDlg::kQueryList, "Mine");
+        ListOf(dialog, CQueryListDlg::kQueryList).NotifyParent(LBN_DBLCLK);
+    });
+    EXPECT_EQ(edited, "Mine");
+}

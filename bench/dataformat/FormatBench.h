@@ -1,0 +1,31 @@
+// What the data-format benchmarks start from: the benchmark system with a format of records and fields
+// written into it, bound as the client binds a system, counting the statements sent on the link of the
+// definitions.
+#pragma once
+
+#include "bench/support/BenchSystem.h"
+#include "core/EDILogicalDB.h"
+#include "tests/support/DataFormatFixture.h"
+
+#include <string>
+
+class FormatBench {
+public:
+    // The format's members are records with fields of their own (DataFormatFixture::WriteRecordsFormat).
+    FormatBench(const std::string& dictionary, const std::string& format,
+                const DataFormatFixture::FormatSize& size);
+    ~FormatBench();
+    FormatBench(const FormatBench&) = delete;
+    FormatBench& operator=(const FormatBench&) = delete;
+
+    bool IsReady() const { return m_ready; }
+    CEDILogicalDB& System() { return m_system; }
+    // The statements sent since the last call.
+    long TakeStatementCount();
+
+private:
+    BenchSystem m_bench;
+    CEDILogicalDB m_system;
+    long m_statements = 0;
+    bool m_ready = false;
+};

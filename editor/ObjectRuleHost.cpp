@@ -36,6 +36,11 @@ BOOL CObjectRuleHost::HasEditorView(CEDIObRow* row) {
     return manager && manager->GetEditorPages() ? TRUE : FALSE;
 }
 
+BOOL CObjectRuleHost::IsSaving(CEDIObRow* row) {
+    const auto* manager = dynamic_cast<const CEDIObManager*>(row->GetObject()->GetManager());
+    return manager && manager->IsSaving() ? TRUE : FALSE;
+}
+
 BOOL CObjectRuleHost::StoreValue(CEDIObRow* row, int field, int sourceType, const void* value) {
     void* target = row->GetValue(field);
     return target && ConvertTypedValue(row->GetColumnType(field), target, sourceType, value);

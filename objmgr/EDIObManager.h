@@ -148,6 +148,8 @@ public:
     BOOL IsOwnTransaction() const { return m_bOwnTransaction; }
     void SetOwnTransaction(BOOL own) { m_bOwnTransaction = own; }
     IEditorPages* GetEditorPages() const { return m_pEditView; }
+    // TRUE while a save takes the pages' values and validates the object.
+    BOOL IsSaving() const { return m_bSaving; }
     BOOL CanPrint() { return m_pObject && m_pObject->CanPrint(); }
     BOOL CanCompile() { return m_pObject && m_pObject->CanCompile(); }
     BOOL CanCreateStandard() { return m_pObject && m_pObject->CanCreateStandard(); }
@@ -238,6 +240,7 @@ private:
     BOOL m_bApplyKeyFilter = TRUE;
     BOOL m_bOwnTransaction = TRUE;
     BOOL m_bCloseAfterSave = FALSE;
+    BOOL m_bSaving = FALSE;
     int m_nAction = actionNone;
     int m_nObjectType = -1;
     UINT m_nNotAvailableMsg = kNotAvailableMessage;

@@ -22,6 +22,7 @@ BOOL CEDIObManager::SaveObject(BOOL finishing, BOOL checkConnection) {
         return FALSE;
     std::unique_ptr<CCaptureWaitCursor> waitCursor;
     BOOL result = TRUE;
+    m_bSaving = TRUE;
     if (m_pEditView) {
         result = RunWithRetry(kSourceName, __LINE__, [&] {
             waitCursor = std::make_unique<CCaptureWaitCursor>();
@@ -30,8 +31,9 @@ BOOL CEDIObManager::SaveObject(BOOL finishing, BOOL checkConnection) {
         result = result && m_pEditView->SavePages();
     }
     CEDIObject& object = *m_pObject;
-    result = result && object.SetKeysFromParent() && object.ValidateModifiedFields() &&
-             object.ValidateAll() && WriteObject(finishing);
+    result = result && object.SetKeysFromParent() && object.ValidateModifiedFields() && object.ValidateAll();
+    m_bSaving = FALSE;
+    result = result && WriteObject(finishing);
     if (m_bOwnTransaction) {
         object.CloseSet();
         object.CloseChildSets();

@@ -26,6 +26,9 @@ BOOL CRuleHost::IsImporting(CEDIObRow*) {
 BOOL CRuleHost::HasEditorView(CEDIObRow*) {
     return FALSE;
 }
+BOOL CRuleHost::IsSaving(CEDIObRow*) {
+    return FALSE;
+}
 BOOL CRuleHost::StoreValue(CEDIObRow*, int, int, const void*) {
     return FALSE;
 }

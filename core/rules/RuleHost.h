@@ -36,6 +36,8 @@ public:
     virtual BOOL IsImporting(CEDIObRow* row);
     // TRUE when the document of the row's object shows it in an editor view.
     virtual BOOL HasEditorView(CEDIObRow* row);
+    // TRUE while the row's object is being validated for a save.
+    virtual BOOL IsSaving(CEDIObRow* row);
     // Stores a value into the field without validating it or marking it modified; FALSE when refused.
     virtual BOOL StoreValue(CEDIObRow* row, int field, int sourceType, const void* value);
     // Opens the child object of the relation, filtered by the row's keys, for browsing, and tells whether

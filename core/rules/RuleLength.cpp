@@ -32,8 +32,11 @@ void CRuleLength::ReportError(CEDIObRow* row, int field) {
         ReportWithCaption(row, field);
         return;
     }
+    // While the user types, the key check keeps a field within its length, so a beep is enough. A save
+    // refused by a value nobody typed (a row from an older system, longer than its column is today) has to
+    // name the field and its limit, or the user sees nothing happen and cannot tell what to correct.
     CRuleHost& host = GetRuleHost();
-    if (host.HasEditorView(row))
+    if (host.HasEditorView(row) && !host.IsSaving(row))
         host.Beep();
     else
         ReportWithCaption(row, field, host.GetMaximumLength(row, field));

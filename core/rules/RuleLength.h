@@ -16,8 +16,8 @@ public:
 
     BOOL CheckChar(CEDIObRow* row, int field, std::string* text, int* ch) override;
     BOOL CheckValue(CEDIObRow* row, int field, int valueType, void* value) override;
-    // A value that is too long beeps in an open editor and is named with the limit elsewhere (an import);
-    // the other messages of the family name only the field.
+    // A value that is too long beeps in an open editor and is named with the limit elsewhere (an import, a
+    // save); the other messages of the family name only the field.
     void ReportError(CEDIObRow* row, int field) override;
 
 protected:

@@ -19,6 +19,7 @@ struct FakeRuleHost : CRuleHost {
     int GetObjectType(CEDIObRow*) override { return objectType; }
     BOOL IsImporting(CEDIObRow*) override { return importing; }
     BOOL HasEditorView(CEDIObRow*) override { return editorView; }
+    BOOL IsSaving(CEDIObRow*) override { return saving; }
     BOOL StoreValue(CEDIObRow*, int, int sourceType, const void* value) override {
         if (sourceType == 4)
             stored.push_back(*static_cast<const std::string*>(value));
@@ -42,6 +43,7 @@ struct FakeRuleHost : CRuleHost {
     int objectType = 0;
     BOOL importing = FALSE;
     BOOL editorView = FALSE;
+    BOOL saving = FALSE;
     BOOL storeAnswer = TRUE;
     std::map<int, ChildLookup> children;
     ChildLookup recordIdInfo = ChildLookup::NotOpened;

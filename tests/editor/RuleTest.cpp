@@ -328,6 +328,25 @@ TEST(RuleTest, AnOverLongValueBeepsInAnOpenEditorInsteadOfReporting) {
     EXPECT_EQ(host.beeps, 1);
 }
 
+// A save refused by a stored value longer than the field must say so: a beep alone leaves the user looking
+// at an editor where nothing happened.
+TEST(RuleTest, AnOverLongValueRefusingASaveIsNamedEvenInAnOpenEditor) {
+    FakeRuleHost host;
+    host.maximumLength = 3;
+    host.editorView = TRUE;
+    host.saving = TRUE;
+    ScriptedMessageBoxes boxes;
+    CValidate validate;
+    const RuleDesc rules[] = {{6}};
+    ASSERT_TRUE(validate.AddRules(rules));
+    std::string value = "ABCD";
+    EXPECT_FALSE(validate.ValidateValue(nullptr, 1, tcTrimmedText, &value));
+    validate.ReportFailure(nullptr, 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "16001 - The \"Name\" field can not exceed 3 characters.");
+    EXPECT_EQ(host.beeps, 0);
+}
+
 TEST(RuleTest, UpperCasingStoresTheTextBackAndAnswersWhatTheStoreAnswers) {
     FakeRuleHost host;
     CValidate validate;

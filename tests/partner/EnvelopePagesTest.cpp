@@ -277,6 +277,29 @@ TEST_P(EnvelopePages, MoveNextKeepsTheSeparatorEntriesAndSelectsTheNextByte) {
     list->ShowDropDown(FALSE);
 }
 
+// Rows from older systems may hold an element longer than its column today: a save after any change names
+// the element and its limit instead of failing without a word, keeps the stored text, and saves once the
+// user has shortened it.
+TEST_P(EnvelopePages, AnOverLongStoredElementIsNamedOnSaveAndSavesOnceCorrected) {
+    Insert("EDIPSIE", "ICSKEY, ICS01, ICS02, LOGLOCK", "'P1', X'2C', '00401', ''");
+    CEDIEditTabPage* general = Open<CEDIEditTabPage>(kIKind, {"P1"});
+    ASSERT_NE(general, nullptr) << m_messages->AllTexts();
+    general->GetDlgItem(envpgeneral::kDescriptionEdit)->SetWindowText("Changed");
+    m_manager->SetModifiedFlag(TRUE);
+    EXPECT_FALSE(m_manager->SaveObject(FALSE, FALSE));
+    EXPECT_EQ(
+        m_messages->BoxTexts(),
+        std::vector<std::string>{"16001 - The \"ICS02 - Ctrl Std ID\" field can not exceed 4 characters."});
+    const std::string ics02 = "SELECT ICS02, DESCRIPT FROM " + Qualified("EDIPSIE");
+    EXPECT_EQ(Select(ics02), (Table{{"00401", ""}}));
+
+    CEDIEditTabPage* header = Page(kICSPage);
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->GetDlgItemText(1945), "00401") << "the editor shows the stored text whole";
+    ChangeAndSave(*header, 1945, "0040");
+    EXPECT_EQ(Select(ics02), (Table{{"0040", "Changed"}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualifier, EnvelopePages, ::testing::Values("", "qual1"), [](const auto& info) {
     return info.param.empty() ? std::string("none") : info.param;
 });

@@ -216,6 +216,11 @@ void CEDITreeView::LoadRows(CTreeNodeInfo* queryNode) {
     CTreeQuery* query = QueryOf(queryNode);
     if (query == nullptr || (!query->IsLoaded() && !query->Load()))
         return;
+    // Nothing runs for a query that stands as run. One deleted since its node was listed has said so while
+    // loading, and running it would list every row of its type unfiltered: as in the list window, its node
+    // stays empty.
+    if (query->IsMissing())
+        return;
     query->SelectKeyColumns();
     CTreeDoc* document = GetDocument();
     if (document == nullptr || document->GetSystem() == nullptr)

@@ -48,9 +48,11 @@ RecordedMessages::~RecordedMessages() {
 int RecordedMessages::ShowMessageBox(const std::string& text, const std::string&, UINT style, UINT) {
     m_entries.push_back({LeadingId(text), text, false});
     if (!m_answers.empty()) {
-        const int answer = m_answers.front();
+        const Reply reply = std::move(m_answers.front());
         m_answers.pop_front();
-        return answer;
+        if (reply.meanwhile)
+            reply.meanwhile();
+        return reply.answer;
     }
     const UINT buttons = style & MB_TYPEMASK;
     if (buttons == MB_RETRYCANCEL)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,11 @@ public:
     RecordedMessages();
     ~RecordedMessages() override;
 
-    void Answer(int answer) { m_answers.push_back(answer); }
+    void Answer(int answer) { m_answers.push_back({answer, {}}); }
+    // The answer to the next box, given after `meanwhile` has run while the box was up.
+    void Answer(int answer, std::function<void()> meanwhile) {
+        m_answers.push_back({answer, std::move(meanwhile)});
+    }
     // The message ids of the boxes shown and the rows logged, in order, each once per report.
     std::vector<UINT> Ids() const;
     // The text of the first box or log row of the message id; empty when there is none.
@@ -51,7 +56,11 @@ private:
         bool logged;
     };
     std::vector<Entry> m_entries;
-    std::deque<int> m_answers;
+    struct Reply {
+        int answer;
+        std::function<void()> meanwhile;
+    };
+    std::deque<Reply> m_answers;
     IMessageBoxSink* m_previousSink;
     CMessageLog m_log;
 };

@@ -211,6 +211,33 @@ TEST_P(ObjectSave, FailureHalfWayLeavesTheDatabaseAndTheMarksForASecondAttempt) 
     EXPECT_EQ(Rows("TBLID", "EDIPSTD"), (std::vector<std::vector<std::string>>{{"CL3"}}));
 }
 
+TEST_P(ObjectSave, RetryAfterTheCauseIsGoneCommitsTheWholeSave) {
+    // Another user's entry holds the key of the second entry imported: the INSERT fails on the duplicate.
+    Execute("INSERT INTO " + Qualified("EDIPSTV") + " (TBLID, ENTRY, FIELD) VALUES ('CL9', 'BBB', 'theirs')");
+    const std::string removeTheirs =
+        "DELETE FROM " + Qualified("EDIPSTV") + " WHERE TBLID = 'CL9' AND FIELD = 'theirs'";
+    // While the box is up the other user removes it; on SQLite, whose writers take turns, no other
+    // connection can write before this save ends, so the save's own link stands in for them.
+    const bool sqlite = TestDriver() == ScratchDatabase::Driver::SQLite;
+    m_messages->Answer(IDRETRY, [&] {
+        if (sqlite)
+            Link().ExecuteSQL(removeTheirs);
+        else
+            Execute(removeTheirs);
+    });
+    auto manager = NewManager();
+    NewCodeList(*manager, "CL9", {"AAA", "BBB", "ZZZ"}, CEDIObject::opImport);
+    m_statements.clear();
+    EXPECT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    ShowStatements("retried entry");
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{11052}) << m_messages->AllTexts();
+    EXPECT_FALSE(Link().IsInTransaction());
+    EXPECT_EQ(Rows("TBLID", "EDIPSTD"), (std::vector<std::vector<std::string>>{{"CL9"}}));
+    EXPECT_EQ(Rows("ENTRY, FIELD", "EDIPSTV", " ORDER BY ENTRY"),
+              (std::vector<std::vector<std::string>>{
+                  {"AAA", "Entry AAA"}, {"BBB", "Entry BBB"}, {"ZZZ", "Entry ZZZ"}}));
+}
+
 TEST_P(ObjectSave, ExistingKeysAreRefusedOrReplacedByThePolicy) {
     Execute("INSERT INTO " + Qualified("EDIPSTD") + " (TBLID, TBLDSC, TBLTYPE) VALUES ('CL4', 'Old', 'V')");
     Execute("INSERT INTO " + Qualified("EDIPSTV") +

@@ -4,6 +4,7 @@
 // selections of rows, Stop Loading keeping the rows fetched, and F1.
 #include "core/EDILogicalDB.h"
 #include "objmgr/Query.h"
+#include "objmgr/QueryMessages.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DialogScripts.h"
@@ -160,6 +161,20 @@ TEST_F(TreeWindowDbTest, TheRootShowsTheSystemWithItsGroupsAndAGroupItsListedQue
     EXPECT_FALSE(m_frame->IsLoading());
     Tree().SelectNode(rows[2]);
     guitest::Screenshot(*m_main, "tree_window_setup");
+}
+
+TEST_F(TreeWindowDbTest, AQueryDeletedSinceItsGroupOpenedSaysSoOnceAndShowsNoRows) {
+    Send(WM_TREE_LOADCHILDREN, m_mailboxes);
+    CTreeNodeInfo* mine = Children(m_mailboxes).at(1);
+    ASSERT_EQ(mine->m_strText, "Mine");
+    m_direct->ExecuteSQL("DELETE FROM TQuery WHERE QryType = 101 AND QryName = 'Mine'");
+
+    for (int opening = 1; opening <= 2; ++opening) {
+        Send(WM_TREE_LOADCHILDREN, mine);
+        EXPECT_TRUE(Children(mine).empty()) << "opening " << opening << ": the type's rows listed unfiltered";
+        EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{kQueryMissing}) << m_messages->AllTexts();
+        EXPECT_FALSE(m_frame->IsLoading());
+    }
 }
 
 TEST_F(TreeWindowDbTest, ADoubleClickAnswersByTheKindOfNode) {

@@ -69,6 +69,19 @@ static QComboBox* Combo(const CWnd* wnd) {
     return qobject_cast<QComboBox*>(wnd->GetWidget());
 }
 
+// Adding entries chooses nothing: an empty box would otherwise take its first entry as chosen, and a list
+// read again while nothing was chosen would show (and save) a value no one picked.
+static void InsertKeepingChoice(QComboBox* combo, int index, const std::string& text) {
+    const bool noChoice = combo->currentIndex() < 0;
+    const QString typed = combo->isEditable() ? combo->currentText() : QString();
+    combo->insertItem(index, QString::fromStdString(text));
+    if (!noChoice || combo->currentIndex() < 0)
+        return;
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable())
+        combo->setEditText(typed);
+}
+
 int CComboBox::AddString(const std::string& text) {
     QComboBox* combo = Combo(this);
     if (!combo)
@@ -77,7 +90,7 @@ int CComboBox::AddString(const std::string& text) {
     if (GetStyle() & CBS_SORT)
         index = SortedInsertPosition(
             combo->count(), [combo](int i) { return combo->itemText(i).toStdString(); }, text);
-    combo->insertItem(index, QString::fromStdString(text));
+    InsertKeepingChoice(combo, index, text);
     return index;
 }
 
@@ -86,7 +99,7 @@ int CComboBox::InsertString(int index, const std::string& text) {
     if (!combo || index > combo->count())
         return CB_ERR;
     const int at = index < 0 ? combo->count() : index;
-    combo->insertItem(at, QString::fromStdString(text));
+    InsertKeepingChoice(combo, at, text);
     return at;
 }
 

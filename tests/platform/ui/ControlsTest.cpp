@@ -89,6 +89,34 @@ TEST_F(ControlsTest, SortedListsFindAndSelectWithoutRegardToCase) {
     EXPECT_EQ(list.GetText(5, text), LB_ERR);
 }
 
+// Entries added by the program choose nothing, in a drop-down list and in a box with an edit part alike: a
+// list read again while nothing was chosen must not show (and have saved) its first entry.
+TEST_F(ControlsTest, FillingAComboBoxChoosesNothing) {
+    CComboBox dropDownList;
+    ASSERT_TRUE(dropDownList.Create(CBS_DROPDOWNLIST | WS_VSCROLL, CRect(0, 0, 90, 60), &dialog, 1199));
+    auto& withEdit = Get<CComboBox>(kCombo);
+    withEdit.SetWindowText("typed");
+    for (CComboBox* combo : {&dropDownList, &withEdit}) {
+        SCOPED_TRACE(combo == &withEdit ? "with an edit part" : "drop-down list");
+        const std::string shown = combo->GetWindowText();
+        combo->AddString("NET2");
+        combo->InsertString(0, "NET1");
+        EXPECT_EQ(combo->GetCurSel(), CB_ERR);
+        EXPECT_EQ(combo->GetWindowText(), shown);
+        // Read again: the entry chosen before is chosen again by its owner, nothing else.
+        EXPECT_EQ(combo->SetCurSel(1), 1);
+        combo->ResetContent();
+        combo->SetWindowText("");
+        combo->AddString("NET3");
+        EXPECT_EQ(combo->GetCurSel(), CB_ERR);
+        EXPECT_EQ(combo->GetWindowText(), "");
+        // A chosen entry stays chosen while others are added.
+        combo->SetCurSel(0);
+        combo->InsertString(0, "NET0");
+        EXPECT_EQ(combo->GetWindowText(), "NET3");
+    }
+}
+
 TEST_F(ControlsTest, ListBoxKeepsItemDataAndNotifiesOnlyForTheUser) {
     auto& list = Get<CListBox>(kList);
     EXPECT_EQ(list.GetCurSel(), LB_ERR);

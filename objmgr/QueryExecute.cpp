@@ -10,6 +10,7 @@
 #include "objmgr/QueryMessages.h"
 #include "objmgr/QueryRowSink.h"
 #include "objmgr/QueryRunRules.h"
+#include "objmgr/QuerySecretCells.h"
 #include "objmgr/QueryServices.h"
 #include "objmgr/StoredSqlText.h"
 #include "services/MessageLog.h"
@@ -20,13 +21,9 @@
 namespace {
 constexpr const char* kModule = "query";
 constexpr const char* kInvalidData = "<Invalid Data>";
-// What a list shows of a password that is set: neither the text nor its length.
-constexpr const char* kSecretShown = "********";
 } // namespace
 
-using query_rules::HasFlagsColumn;
 using query_rules::IsConfigurationType;
-using query_rules::kFlagsColumn;
 
 BOOL CQuery::Execute(CEDILogicalDB* system, IQueryRowSink* grid, BOOL checkConnection) {
     std::optional<CCaptureWaitCursor> wait;
@@ -65,13 +62,7 @@ BOOL CQuery::PrepareSet(CEDIObSet* set) {
             return FALSE;
         }
     }
-    std::vector<int> columns = m_keyColumns;
-    for (int column : m_selectedColumns)
-        if (std::find(m_keyColumns.begin(), m_keyColumns.end(), column) == m_keyColumns.end())
-            columns.push_back(column);
-    if (HasFlagsColumn(m_nObjectType) &&
-        std::find(columns.begin(), columns.end(), kFlagsColumn) == columns.end())
-        columns.push_back(kFlagsColumn);
+    const std::vector<int> columns = QueryRunColumns(*this);
     // Every row of the run copies its key values by one table of key columns and types.
     if (!set->SetSelectColumns(columns) || !set->GetKeyColumns(m_rowKeyColumns) ||
         !set->GetKeyColumnTypes(m_rowKeyTypes))
@@ -107,6 +98,8 @@ BOOL CQuery::FetchRows(CEDIObSet* set, IQueryRowSink* grid, std::optional<CCaptu
         grid != nullptr ? grid->GetLifeToken() : std::weak_ptr<const int>();
     IQueryServices* services = GetQueryServices();
     CFillPacer pacer;
+    // Taken once per run: which shown columns carry a secret, whatever the query's own SELECT puts where.
+    const std::vector<bool> secretCells = QuerySecretCells(*this);
     bool sectionShown = false;
     int taken = 0;
     while (!set->IsEOF()) {
@@ -130,6 +123,10 @@ BOOL CQuery::FetchRows(CEDIObSet* set, IQueryRowSink* grid, std::optional<CCaptu
         }
         if (!TakeRow(set))
             return FALSE;
+        CQueryRow& row = *m_rows.back();
+        for (std::size_t cell = 0; cell < secretCells.size(); ++cell)
+            if (secretCells[cell] && !row.GetCell(cell).empty())
+                row.SetCell(cell, ShownSecretText(true, row.GetCell(cell)));
         if (grid != nullptr && taken >= kFirstSection)
             grid->LoadRow(this, taken);
         if (!set->MoveNext())
@@ -148,8 +145,6 @@ BOOL CQuery::TakeRow(CEDIObSet* set) {
         const std::string* text = set->GetColumnStringRaw(column, TRUE, TRUE);
         if (text == nullptr)
             m_rowTexts.emplace_back(kInvalidData);
-        else if (!text->empty() && set->IsSecretColumn(column))
-            m_rowTexts.emplace_back(kSecretShown);
         else
             m_rowTexts.emplace_back(*text);
     }

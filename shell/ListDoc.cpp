@@ -7,6 +7,7 @@
 #include "core/TypedValueRep.h"
 #include "editor/ListSectionView.h"
 #include "objmgr/Query.h"
+#include "objmgr/QuerySecretCells.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/StrUtil.h"
@@ -46,10 +47,15 @@ std::string ColumnText(CEDIObSet& set, int column) {
     return str::TrimRight(*text);
 }
 
+// A stored row's texts come from the editor that stored it, a password as typed: the list shows them as a
+// run of the query would.
 void SetShownCell(const CQuery& query, CQueryRow& row, int column, const std::string& text) {
     const int position = CListDoc::ShownPosition(query, column);
-    if (position >= 0)
-        row.SetCell(std::size_t(position), text);
+    if (position < 0)
+        return;
+    const std::vector<bool> secretCells = QuerySecretCells(query);
+    const bool secret = std::size_t(position) < secretCells.size() && secretCells[std::size_t(position)];
+    row.SetCell(std::size_t(position), ShownSecretText(secret, text));
 }
 
 // The first row not marked deleted whose key values all equal the given ones.

@@ -73,8 +73,8 @@ TEST_P(QueryExecuteDb, FirstSectionAtOnceThenRowByRow) {
 
 // A mailbox list shows that a password is set, never the password.
 TEST_P(QueryExecuteDb, APasswordIsShownAsSetNeverAsItIs) {
-    Run("INSERT INTO " + Qualified("EDIPSRQ") + " (REQID, LOGLOCK, NETPASS) VALUES ('BOX1', '', 'PASSWORD9'), " +
-        "('BOX2', '', '')");
+    Run("INSERT INTO " + Qualified("EDIPSRQ") +
+        " (REQID, LOGLOCK, NETPASS) VALUES ('BOX1', '', 'PASSWORD9'), " + "('BOX2', '', '')");
     constexpr int kMailboxes = 101;
     CQuery query(kMailboxes);
     ASSERT_TRUE(query.Load());
@@ -85,6 +85,49 @@ TEST_P(QueryExecuteDb, APasswordIsShownAsSetNeverAsItIs) {
     EXPECT_EQ(std::count(withPassword.begin(), withPassword.end(), "PASSWORD9"), 0);
     EXPECT_EQ(std::count(withPassword.begin(), withPassword.end(), "********"), 1);
     EXPECT_EQ(std::count(without.begin(), without.end(), "********"), 0);
+}
+
+// A query's own SELECT fills the shown columns by position: whatever column a password lands under, in
+// whatever spelling it is read, it shows masked.
+TEST_P(QueryExecuteDb, APasswordUnderAnotherColumnOfAStoredSelectIsShownMasked) {
+    constexpr int kMailboxes = 101;
+    const std::string table = Qualified("EDIPSRQ");
+    Run("INSERT INTO " + table +
+        " (REQID, LOGLOCK, DESCRIPT, NETPASS) VALUES ('BOX1', '', 'Box', 'PASSWORD9')");
+    const struct {
+        const char* what;
+        std::string select;
+        std::vector<std::string> shown; // under DESCRIPT and NETPASS
+    } cases[] = {
+        {"plain", "SELECT REQID, DESCRIPT, NETPASS FROM " + table, {"Box", "********"}},
+        {"twice", "SELECT REQID, NETPASS, NETPASS FROM " + table, {"********", "********"}},
+        {"lower case, qualified",
+         "SELECT REQID, edipsrq.netpass, DESCRIPT FROM " + table + " edipsrq",
+         {"********", "********"}},
+        {"in an expression",
+         "SELECT REQID, 'x' || NETPASS, DESCRIPT FROM " + table,
+         {"********", "********"}},
+        {"in a subquery",
+         "SELECT REQID, (SELECT MAX(NETPASS) FROM " + table + "), DESCRIPT FROM " + table,
+         {"********", "********"}},
+        {"from a derived table",
+         "SELECT REQID, P, DESCRIPT FROM (SELECT REQID, NETPASS AS P, DESCRIPT FROM " + table + ") T",
+         {"********", "********"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConditionQuery query(kMailboxes);
+        ASSERT_TRUE(query.Load());
+        // Key, description, password.
+        query.SetSelectedColumns({0, 4, 8});
+        query.SetTexts(c.select, "", "");
+        ASSERT_TRUE(query.Execute(m_system.get(), nullptr, FALSE)) << m_messages->AllTexts();
+        ASSERT_EQ(query.GetRowCount(), 1);
+        EXPECT_EQ(query.GetCellText(0, 1), c.shown[0]);
+        EXPECT_EQ(query.GetCellText(0, 2), c.shown[1]);
+        for (int cell = 0; cell < 3; ++cell)
+            EXPECT_EQ(query.GetCellText(0, cell).find("PASSWORD9"), std::string::npos) << cell;
+    }
 }
 
 TEST_P(QueryExecuteDb, ShortListIsShownOnceAtTheEnd) {

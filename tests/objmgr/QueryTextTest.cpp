@@ -1,11 +1,14 @@
-// The operator texts of conditions, and what a condition value or a stored SQL text may hold before it
-// becomes part of a statement.
+// The operator texts of conditions, what a condition value or a stored SQL text may hold before it becomes
+// part of a statement, and which result columns of a stored SELECT text read a secret.
 #include "core/TypedValue.h"
 #include "objmgr/FilterLiteral.h"
 #include "objmgr/QueryOperators.h"
+#include "objmgr/SelectListSecrets.h"
 #include "objmgr/StoredSqlText.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -77,6 +80,38 @@ TEST(StoredSqlText, OnlyOneStatementOrClausePasses) {
     };
     for (const auto& [text, single] : cases)
         EXPECT_EQ(IsSingleSqlText(text) != FALSE, single) << text;
+}
+
+// Which result positions of a stored SELECT read a secret column, by position, in the spellings a user may
+// write; a star or a secret read where no position can be told masks every position.
+TEST(SelectListSecrets, EveryPositionWhoseExpressionReadsASecretIsMarked) {
+    const struct {
+        const char* select;
+        std::vector<bool> secret; // four positions
+    } cases[] = {
+        {"SELECT REQID, DESCRIPT, NETID, USERID FROM EDIPSRQ", {false, false, false, false}},
+        {"SELECT REQID, NETPASS, NETPASS FROM EDIPSRQ", {false, true, true, false}},
+        {"select reqid, q.netpass as d, \"NETPASS\" from EDIPSRQ q", {false, true, true, false}},
+        {"SELECT REQID, 'x'||NETPASS, DESCRIPT FROM EDIPSRQ", {false, true, false, false}},
+        {"SELECT REQID, (SELECT MAX(SNDPASS) FROM EDIPSAP), DESCRIPT FROM EDIPSRQ",
+         {false, true, false, false}},
+        {"SELECT DISTINCT REQID, COALESCE(ISA02, ''), BG02 FROM EDIPSRQ", {false, true, true, false}},
+        // Literals and comments name nothing; a condition's secret shows nowhere.
+        {"SELECT REQID, 'NETPASS', DESCRIPT /* NETPASS */ FROM EDIPSRQ WHERE NETPASS <> ''",
+         {false, false, false, false}},
+        // Every part of a UNION fills the same positions.
+        {"SELECT REQID, DESCRIPT FROM EDIPSRQ UNION SELECT REQID, APPASSWD FROM EDIPSAP",
+         {false, true, false, false}},
+        // What a star, a derived table or a WITH part brings cannot be placed.
+        {"SELECT * FROM EDIPSRQ", {true, true, true, true}},
+        {"SELECT REQID, T.* FROM EDIPSRQ T", {true, true, true, true}},
+        {"SELECT * FROM EDIPSTD", {false, false, false, false}},
+        {"SELECT REQID, P FROM (SELECT REQID, NETPASS AS P FROM EDIPSRQ) T", {true, true, true, true}},
+        {"WITH T AS (SELECT STX10 AS P FROM EDIPSTE) SELECT P FROM T", {true, true, true, true}},
+        {"SELECT COUNT(*), DESCRIPT FROM EDIPSRQ", {false, false, false, false}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SecretSelectPositions(c.select, 4), c.secret) << c.select;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A list document keeps its shown rows current from object notices, without reading the list again: a
 // copy appends a row, a delete hides the row and keeps it marked, a lock changes only the lock cell, a
-// save changes the texts it names, and only the first tab of the changed object's type follows.
+// save changes the texts it names (a password masked), and only the first tab of the changed object's type
+// follows.
 #include "shell/ListDoc.h"
 
 #include "core/EDILogicalDB.h"
@@ -75,7 +76,9 @@ protected:
         row->SetCell(Position(kDescriptionColumn), description);
         Query().GetRows().push_back(std::move(row));
     }
-    std::string Cell(int row, int column) { return std::string(Query().GetRows()[row]->GetCell(Position(column))); }
+    std::string Cell(int row, int column) {
+        return std::string(Query().GetRows()[row]->GetCell(Position(column)));
+    }
     std::string Key(int row) { return tv::Text(Query().GetRows()[row]->GetKey(0)); }
 
     // A change of the mailbox whose key goes from `before` to `after`.
@@ -160,6 +163,23 @@ TEST_F(ListDocNoticeTest, ARenameMovesTheKeyOfItsRowOnly) {
     Notify(ObjectNotice::recordChanged, 4, *unknown);
     EXPECT_TRUE(m_view.events.empty());
     EXPECT_EQ(Query().GetRowCount(), 2);
+}
+
+// The editor that stored a mailbox tells its password as typed: the list shows it as a run would, masked.
+TEST_F(ListDocNoticeTest, AStoredPasswordIsShownMasked) {
+    constexpr int kPasswordColumn = 8;
+    Query().GetRows().clear();
+    Query().SetSelectedColumns({0, kLockColumn, kDescriptionColumn, kPasswordColumn});
+    AddRow("BOX1", "No", "Mailbox BOX1");
+    for (const char* password : {"PASSWORD9", ""}) {
+        SCOPED_TRACE(password);
+        auto saved = Change("BOX1", "BOX1");
+        saved->m_columns = {kPasswordColumn, kDescriptionColumn};
+        saved->m_texts = {password, "Changed"};
+        Notify(ObjectNotice::recordChanged, 2, *saved);
+        EXPECT_EQ(Cell(0, kPasswordColumn), *password != '\0' ? "********" : "");
+        EXPECT_EQ(Cell(0, kDescriptionColumn), "Changed");
+    }
 }
 
 TEST_F(ListDocNoticeTest, NoticesOfAnotherSystemTypeOrKindChangeNothing) {

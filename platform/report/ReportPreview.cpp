@@ -30,7 +30,8 @@ using Command = ReportPreview::Command;
 
 struct CommandEntry {
     Command command;
-    const char* text;
+    const char* text;    // in the context menu and the tool tip
+    const char* barText; // on the tool bar, short so that the bar fits a narrow window
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char* keyText;
@@ -40,18 +41,18 @@ struct CommandEntry {
 // Page Up and Page Down turn pages as they do in a printed document's viewer; Escape closes as it
 // dismisses a preview elsewhere.
 constexpr CommandEntry kCommands[] = {
-    {Command::Print, "Print...", Qt::Key_P, Qt::ControlModifier, "Ctrl+P", false},
-    {Command::PrintToPdf, "Print to PDF...", Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier,
+    {Command::Print, "Print...", "Print", Qt::Key_P, Qt::ControlModifier, "Ctrl+P", false},
+    {Command::PrintToPdf, "Print to PDF...", "PDF", Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier,
      "Ctrl+Shift+P", true},
-    {Command::FirstPage, "First Page", Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home", false},
-    {Command::PreviousPage, "Previous Page", Qt::Key_PageUp, Qt::NoModifier, "Page Up", false},
-    {Command::NextPage, "Next Page", Qt::Key_PageDown, Qt::NoModifier, "Page Down", false},
-    {Command::LastPage, "Last Page", Qt::Key_End, Qt::ControlModifier, "Ctrl+End", true},
-    {Command::ZoomIn, "Zoom In", Qt::Key_Plus, Qt::ControlModifier, "Ctrl++", false},
-    {Command::ZoomOut, "Zoom Out", Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-", false},
-    {Command::FitWidth, "Fit Width", Qt::Key_0, Qt::ControlModifier, "Ctrl+0", false},
-    {Command::WholePage, "Whole Page", Qt::Key_1, Qt::ControlModifier, "Ctrl+1", true},
-    {Command::Close, "Close", Qt::Key_Escape, Qt::NoModifier, "Esc", false},
+    {Command::FirstPage, "First Page", "First", Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home", false},
+    {Command::PreviousPage, "Previous Page", "Previous", Qt::Key_PageUp, Qt::NoModifier, "Page Up", false},
+    {Command::NextPage, "Next Page", "Next", Qt::Key_PageDown, Qt::NoModifier, "Page Down", false},
+    {Command::LastPage, "Last Page", "Last", Qt::Key_End, Qt::ControlModifier, "Ctrl+End", true},
+    {Command::ZoomIn, "Zoom In", "+", Qt::Key_Plus, Qt::ControlModifier, "Ctrl++", false},
+    {Command::ZoomOut, "Zoom Out", "-", Qt::Key_Minus, Qt::ControlModifier, "Ctrl+-", false},
+    {Command::FitWidth, "Fit Width", "Width", Qt::Key_0, Qt::ControlModifier, "Ctrl+0", false},
+    {Command::WholePage, "Whole Page", "Page", Qt::Key_1, Qt::ControlModifier, "Ctrl+1", true},
+    {Command::Close, "Close", "Close", Qt::Key_Escape, Qt::NoModifier, "Esc", false},
 };
 
 // Zooming steps by a quarter, and stops where a page is still legible or still fits a screen.
@@ -81,7 +82,7 @@ ReportPreview::ReportPreview(std::shared_ptr<const ReportDocument> document, std
     auto* bar = new QToolBar(this);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const CommandEntry& entry : kCommands) {
-        QAction* action = bar->addAction(QString::fromLatin1(entry.text));
+        QAction* action = bar->addAction(QString::fromLatin1(entry.barText));
         action->setToolTip(
             QStringLiteral("%1 (%2)").arg(QString::fromLatin1(entry.text).remove(QStringLiteral("...")),
                                           QString::fromLatin1(entry.keyText)));

@@ -24,6 +24,34 @@ CGXBrowserWnd::~CGXBrowserWnd() {
     }
 }
 
+namespace {
+// The view, made after the dialog's controls, takes its control's place among them in the tab order: after
+// the last control before it that Tab stops at (or before the first after it).
+void PlaceInTabOrder(QWidget& host, QWidget& view) {
+    QWidget* parent = host.parentWidget();
+    if (parent == nullptr)
+        return;
+    QWidget* before = nullptr;
+    QWidget* after = nullptr;
+    bool passed = false;
+    for (QObject* child : parent->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control == &host)
+            passed = true;
+        if (control == nullptr || control == &host || !(control->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (!passed)
+            before = control;
+        else if (after == nullptr)
+            after = control;
+    }
+    if (before != nullptr)
+        QWidget::setTabOrder(before, &view);
+    else if (after != nullptr)
+        QWidget::setTabOrder(&view, after);
+}
+} // namespace
+
 BOOL CGXBrowserWnd::SubclassDlgItem(UINT id, CWnd* parent) {
     return CWnd::SubclassDlgItem(id, parent) && BuildView();
 }
@@ -36,6 +64,10 @@ BOOL CGXBrowserWnd::BuildView() {
     layout->setContentsMargins(0, 0, 0, 0);
     m_view = new GridView(*this, host);
     layout->addWidget(m_view);
+    // Tab reaches the grid where its control stands among the dialog's, not after the last of them, and
+    // the focus given to the grid's window goes to its cells.
+    PlaceInTabOrder(*host, *m_view);
+    host->setFocusProxy(m_view);
     ShowCornerHeading(*m_view, *this);
     QObject::connect(m_view, &QObject::destroyed, [this] { m_view = nullptr; });
     return TRUE;
@@ -110,7 +142,7 @@ BOOL CGXBrowserWnd::SetColWidth(int col, int width) {
     if (m_view == nullptr)
         return TRUE;
     if (col == 0) {
-        m_view->verticalHeader()->setFixedWidth(width);
+        m_view->FitRowHeader();
     } else if (col <= m_view->Model().columnCount()) {
         m_view->ApplyRowsAndColumns(1, 0, true);
     }
@@ -303,6 +335,8 @@ BOOL CGXBrowserWnd::HideRows(int from, int to, BOOL hide) {
         if (m_view != nullptr && row <= m_view->Model().rowCount())
             m_view->setRowHidden(row - 1, hide != FALSE);
     }
+    if (m_view != nullptr)
+        m_view->Model().RenumberFrom(from);
     return TRUE;
 }
 

@@ -113,6 +113,9 @@ protected:
     virtual void OnChangedSelection(const CGXRange* range, BOOL dragging, BOOL key) {}
     // The Delete key with whole rows selected.
     virtual void OnDeleteRecords() {}
+    // Ins, and Ctrl+Del, pressed while no cell is being edited; FALSE when the grid has no use for them.
+    virtual BOOL OnInsertRowKey() { return FALSE; }
+    virtual BOOL OnDeleteRowsKey() { return FALSE; }
 
 private:
     friend class GridView;

@@ -21,7 +21,13 @@ bool IsTextControl(GridControl control) {
 }
 } // namespace
 
-GridModel::GridModel(CGXBrowserWnd& grid) : m_grid(grid) {
+GridModel::GridModel(CGXBrowserWnd& grid)
+    : m_grid(grid), m_rowNumbers([&grid](int row) { return grid.IsRowHidden(row) != FALSE; }) {
+    QObject::connect(this, &QAbstractItemModel::rowsInserted,
+                     [this](const QModelIndex&, int first, int) { m_rowNumbers.ForgetFrom(first + 1); });
+    QObject::connect(this, &QAbstractItemModel::rowsRemoved,
+                     [this](const QModelIndex&, int first, int) { m_rowNumbers.ForgetFrom(first + 1); });
+    QObject::connect(this, &QAbstractItemModel::modelReset, [this] { m_rowNumbers.ForgetFrom(1); });
     m_appendTimer.setSingleShot(true);
     m_appendTimer.setInterval(kAppendBlockMs);
     QObject::connect(&m_appendTimer, &QTimer::timeout, [this] {
@@ -88,9 +94,10 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     return RunGuardedOr(QVariant(), [&] {
         if (orientation == Qt::Vertical) {
-            // A row header shows its row's number unless the program gave it a text.
+            // A row header shows its row's number among the rows shown unless the program gave it a text.
             const std::string header = m_grid.GetValueRowCol(section + 1, 0);
-            return header.empty() ? QVariant(section + 1) : QVariant(QString::fromStdString(header));
+            return header.empty() ? QVariant(m_rowNumbers.NumberOf(section + 1))
+                                  : QVariant(QString::fromStdString(header));
         }
         return QVariant(QString::fromStdString(m_grid.GetValueRowCol(0, section + 1)));
     });
@@ -145,6 +152,12 @@ void GridModel::MarkReset() {
     m_appendTimer.stop();
     if (!m_grid.IsLockUpdate())
         Flush();
+}
+
+void GridModel::RenumberFrom(int row) {
+    m_rowNumbers.ForgetFrom(row);
+    if (row <= m_shownRows)
+        emit headerDataChanged(Qt::Vertical, row - 1, m_shownRows - 1);
 }
 
 void GridModel::MarkAppended() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/grid/GXStyle.h"
+#include "platform/grid/GridRowNumbers.h"
 
 #include <QAbstractTableModel>
 #include <QTimer>
@@ -32,6 +33,8 @@ public:
     void Flush();
     // Forgets the cell style kept for the current paint.
     void Invalidate() { ++m_generation; }
+    // Rows from `row` on were hidden or shown: their headers are numbered again.
+    void RenumberFrom(int row);
 
 private:
     // The style of the data cell (1-based), computed once per paint.
@@ -45,6 +48,7 @@ private:
     bool m_resetPending = false;
     QTimer m_appendTimer;
     unsigned m_generation = 0;
+    mutable GridRowNumbers m_rowNumbers;
     mutable struct {
         unsigned generation = ~0u;
         int row = -1;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <memory>
 
@@ -26,7 +27,8 @@ QMouseEvent* NewMouseEvent(QWidget* target, QEvent::Type type, QPoint at) {
     const QPointF local(at);
     const QPointF global(target->mapToGlobal(at));
     return new QMouseEvent(type, local, global, Qt::LeftButton,
-                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                           Qt::NoModifier);
 }
 
 void SendMouse(QWidget* target, QEvent::Type type, QPoint at) {
@@ -60,10 +62,10 @@ std::pair<QWidget*, QPoint> Spot(GridView& view, int row, int col) {
     return {view.viewport(), view.visualRect(index).center()};
 }
 
-void Send(QWidget* target, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+void Send(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(target, &release);
 }
 
@@ -164,9 +166,13 @@ void TypeKeys(CGXBrowserWnd& grid, const std::string& text) {
 }
 
 void PressKey(CGXBrowserWnd& grid, GridKey key) {
-    static constexpr int kQtKeys[] = {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape};
+    static constexpr int kQtKeys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return,
+                                      Qt::Key_Escape, Qt::Key_Insert,  Qt::Key_Delete};
+    static constexpr Qt::KeyboardModifiers kModifiers[] = {Qt::NoModifier, Qt::ShiftModifier,
+                                                           Qt::NoModifier, Qt::NoModifier,
+                                                           Qt::NoModifier, Qt::ControlModifier};
     GridView& view = GridTestAccess::View(grid);
-    Send(KeyTarget(view), kQtKeys[int(key)]);
+    Send(KeyTarget(view), kQtKeys[int(key)], kModifiers[int(key)]);
     Settle();
 }
 
@@ -219,5 +225,12 @@ bool IsRowShownHidden(CGXBrowserWnd& grid, int row) {
 
 std::string ShownRowHeader(CGXBrowserWnd& grid, int row) {
     return GridTestAccess::View(grid).model()->headerData(row - 1, Qt::Vertical).toString().toStdString();
+}
+
+bool RowHeaderShowsWhole(CGXBrowserWnd& grid, int row) {
+    QHeaderView* header = GridTestAccess::View(grid).verticalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QString text = QString::fromStdString(ShownRowHeader(grid, row));
+    return header->fontMetrics().horizontalAdvance(text) + 2 * margin <= header->width();
 }
 } // namespace gridtest

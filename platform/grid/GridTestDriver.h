@@ -35,7 +35,8 @@ BOOL TypeIntoCell(CGXBrowserWnd& grid, int row, int col, const std::string& text
 // grid itself when none is open (a character then opens the current cell's control). Each character is
 // one key press; Tab leaves the cell for the next one, Enter stores it, Escape drops what was typed.
 void TypeKeys(CGXBrowserWnd& grid, const std::string& text);
-enum class GridKey { Tab, Enter, Escape };
+// Insert and Delete as the keys that insert a row and delete the selected ones: Ins, and Ctrl+Del.
+enum class GridKey { Tab, ShiftTab, Enter, Escape, Insert, CtrlDelete };
 void PressKey(CGXBrowserWnd& grid, GridKey key);
 // Clicks the check box of a cell.
 void ClickCheckBox(CGXBrowserWnd& grid, int row, int col);
@@ -54,4 +55,6 @@ int ShownRowCount(CGXBrowserWnd& grid);
 bool IsRowShownHidden(CGXBrowserWnd& grid, int row);
 // The text the row's header shows.
 std::string ShownRowHeader(CGXBrowserWnd& grid, int row);
+// The row's header text fits the header's width.
+bool RowHeaderShowsWhole(CGXBrowserWnd& grid, int row);
 } // namespace gridtest

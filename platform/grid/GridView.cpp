@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -25,6 +26,8 @@ GridView::GridView(CGXBrowserWnd& grid, QWidget* parent)
                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
+    // A heading drawn bold for the current column would no longer fit the width measured for it.
+    horizontalHeader()->setHighlightSections(false);
     WatchHeader(horizontalHeader(), m_colTracking);
     WatchHeader(verticalHeader(), m_rowTracking);
     // Every entry from Qt into the grid's handlers is guarded: an exception there must not end the program
@@ -35,6 +38,8 @@ GridView::GridView(CGXBrowserWnd& grid, QWidget* parent)
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         RunGuarded([&] { m_grid.OnLButtonDblClkRowCol(index.row() + 1, index.column() + 1); });
     });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { FitRowHeader(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { FitRowHeader(); });
     connect(verticalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { RunGuarded([&] { m_grid.OnLButtonClickedRowCol(section + 1, 0); }); });
     connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
@@ -110,16 +115,75 @@ bool GridView::CommitOpenEditor() {
     return true;
 }
 
+void GridView::FitRowHeader() {
+    const int set = m_grid.m_store->GetColWidth(0);
+    if (set <= 0)
+        return; // the header sizes itself
+    QHeaderView* header = verticalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int needed = header->fontMetrics().horizontalAdvance(QString::number(m_model->rowCount())) +
+                       2 * margin + header->frameWidth() * 2 + 2;
+    header->setFixedWidth(std::max(set, needed));
+}
+
 void GridView::SetMinTrackSize(int rowHeight, int colWidth) {
     verticalHeader()->setMinimumSectionSize(rowHeight);
     horizontalHeader()->setMinimumSectionSize(colWidth);
 }
 
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
-    QTableView::closeEditor(editor, m_delegate->HasRefusal() ? QAbstractItemDelegate::NoHint : hint);
+    if (m_delegate->HasRefusal()) {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return;
+    }
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    if ((next || hint == QAbstractItemDelegate::EditPreviousItem) && AtEdge(next)) {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+        QWidget::focusNextPrevChild(next);
+        return;
+    }
+    QTableView::closeEditor(editor, hint);
+}
+
+// The current cell is the last visible cell of the grid (next) or its first.
+bool GridView::AtEdge(bool next) const {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return true;
+    const int rows = model()->rowCount();
+    const int columns = model()->columnCount();
+    auto visibleRow = [&](int row, int step) {
+        while (row >= 0 && row < rows && isRowHidden(row))
+            row += step;
+        return row;
+    };
+    auto visibleColumn = [&](int column, int step) {
+        while (column >= 0 && column < columns && isColumnHidden(column))
+            column += step;
+        return column;
+    };
+    if (next)
+        return current.row() == visibleRow(rows - 1, -1) &&
+               current.column() == visibleColumn(columns - 1, -1);
+    return current.row() == visibleRow(0, 1) && current.column() == visibleColumn(0, 1);
+}
+
+bool GridView::focusNextPrevChild(bool next) {
+    if (AtEdge(next))
+        return QWidget::focusNextPrevChild(next);
+    return QTableView::focusNextPrevChild(next);
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
+    const bool editing = state() == QAbstractItemView::EditingState;
+    const bool insert = event->key() == Qt::Key_Insert && event->modifiers() == Qt::NoModifier;
+    const bool deleteRows = event->key() == Qt::Key_Delete && event->modifiers() == Qt::ControlModifier;
+    if (!editing && (insert || deleteRows)) {
+        BOOL taken = FALSE;
+        RunGuarded([&] { taken = insert ? m_grid.OnInsertRowKey() : m_grid.OnDeleteRowsKey(); });
+        if (taken)
+            return;
+    }
     if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
         bool deleting = false;
         RunGuarded([&] {

@@ -21,11 +21,16 @@ public:
     // Stores the open editing control's text; FALSE when the grid refused it (the control stays open).
     bool CommitOpenEditor();
     void SetMinTrackSize(int rowHeight, int colWidth);
+    // The row headers as wide as the program set them, and wider when the highest row number needs it.
+    void FitRowHeader();
 
 protected:
     // A refused text keeps the user in its cell: the control closes without moving on, and opens again.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab from the last cell and Shift+Tab from the first leave the grid for the dialog's next or previous
+    // control, as they would from any other control; inside, they move from cell to cell.
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -38,6 +43,7 @@ private:
         int oldSize = 0;
         int newSize = 0;
     };
+    bool AtEdge(bool next) const;
     void WatchHeader(QHeaderView* header, Tracking& tracking);
     void EndTracking(Qt::Orientation orientation, Tracking& tracking);
 

@@ -519,7 +519,10 @@ BOOL CReportEngine::StartJob(int job) {
         return Fail(*found, "The preview's window is gone.");
     auto* frame = dynamic_cast<CFrameWnd*>(parent);
     QMainWindow* host = frame ? frame->DockHost() : nullptr;
-    auto* preview = new ReportPreview(document, host ? static_cast<QWidget*>(host) : parent->GetWidget());
+    // The preview's Close closes the window that holds it, later, once the command has returned.
+    auto* preview = new ReportPreview(
+        document, [parent] { parent->PostMessage(WM_CLOSE); },
+        host ? static_cast<QWidget*>(host) : parent->GetWidget());
     if (host) {
         // A frame's client area is its central window, which the frame keeps sized to it.
         host->setCentralWidget(preview);

@@ -1,5 +1,6 @@
 #include "platform/report/ReportPagesQt.h"
 
+#include "platform/base/ColumnFit.h"
 #include "platform/report/ReportValueFormat.h"
 
 #include <QFontMetricsF>
@@ -7,6 +8,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -24,6 +27,17 @@ constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A stored value as a cell shows it: its line ends as line breaks, and the line end that closes a stored
+// line (a DTD's text rows keep theirs) not taken for an empty line after it.
+QString ValueText(const std::string& format, const std::string& value) {
+    QString text = Text(FormatReportValue(format, value));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
 }
 
 QFont MakeFont(int points, bool bold) {
@@ -82,26 +96,45 @@ void ReportPages::Build(const ReportDocument& document) {
     AddPart(layout.report, document.report, 0, true, document);
 }
 
+// A column is as wide as its widest value, up to the width the layout gives it, beyond which its values
+// wrap at word boundaries; it is never narrower than the longest word of its values and heading, so that
+// nothing is cut while the page has room (FitColumnWidths).
 ReportPages::Columns ReportPages::LayOutColumns(const std::vector<ReportField>& fields,
                                                 const ReportRows& rows, double left) const {
     Columns columns;
-    const QFontMetricsF metrics(m_body, &m_device);
-    const double charWidth = metrics.averageCharWidth();
-    const double gap = kColumnGapChars * charWidth;
-    double natural = 0;
+    const QFontMetricsF body(m_body, &m_device);
+    const QFontMetricsF bold(m_bold, &m_device);
+    const double gap = kColumnGapChars * body.averageCharWidth();
+    std::vector<double> wanted;
+    std::vector<double> least;
     for (const ReportField& field : fields) {
-        columns.sources.push_back(rows.FindColumn(field.column));
+        const int source = rows.FindColumn(field.column);
+        columns.sources.push_back(source);
         columns.fields.push_back(&field);
-        columns.widths.push_back(field.width * charWidth);
-        natural += field.width * charWidth + gap;
+        double widest = 0;
+        double longestWord = 0;
+        auto measure = [&](const QFontMetricsF& metrics, const QString& text, bool whole) {
+            for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+            if (whole)
+                widest = std::max(widest, metrics.horizontalAdvance(text));
+        };
+        measure(bold, Text(field.label), false);
+        if (source >= 0)
+            for (const std::vector<std::string>& values : rows.rows)
+                if (std::size_t(source) < values.size())
+                    measure(body, ValueText(field.format, values[std::size_t(source)]), true);
+        // The layout's width is where longer values wrap; it never cuts a word.
+        least.push_back(std::ceil(longestWord) + 1);
+        wanted.push_back(
+            std::max(least.back(), std::min(std::ceil(widest) + 1, field.width * body.averageCharWidth())));
     }
-    const double room = m_width - left;
-    const double scale = natural > room && natural > 0 ? room / natural : 1.0;
+    const double room = m_width - left - gap * double(fields.size() > 0 ? fields.size() - 1 : 0);
+    columns.widths = FitColumnWidths(wanted, least, room);
     double x = left;
-    for (double& width : columns.widths) {
-        width *= scale;
+    for (double width : columns.widths) {
         columns.xs.push_back(x);
-        x += width + gap * scale;
+        x += width + gap;
     }
     return columns;
 }
@@ -126,7 +159,7 @@ void ReportPages::AddRow(const Columns& columns, const std::vector<std::string>&
     for (std::size_t i = 0; i < columns.fields.size(); ++i) {
         const int source = columns.sources[i];
         const std::string value = source >= 0 && std::size_t(source) < values.size() ? values[source] : "";
-        const QString text = Text(FormatReportValue(columns.fields[i]->format, value));
+        const QString text = ValueText(columns.fields[i]->format, value);
         line.cells.push_back({text, columns.xs[i], columns.widths[i]});
         line.height = std::max(line.height, TextHeight(m_body, text, columns.widths[i]));
     }
@@ -181,9 +214,9 @@ void ReportPages::AddPart(const ReportPart& part, const ReportRows& rows, double
             for (std::size_t f = 0; f < part.fields.size(); ++f) {
                 const ReportField& field = part.fields[f];
                 const int source = fieldSources[f];
-                const QString value = Text(FormatReportValue(
+                const QString value = ValueText(
                     field.format,
-                    source >= 0 && std::size_t(source) < values.size() ? values[source] : std::string()));
+                    source >= 0 && std::size_t(source) < values.size() ? values[source] : std::string());
                 Line line;
                 line.kind = Kind::Field;
                 line.cells.push_back({Text(field.label), indent, labelWidth});
@@ -301,12 +334,19 @@ void ReportPages::PaintPage(QPainter& painter, int page) const {
 }
 
 bool PrintReportDocument(const ReportDocument& document, QPagedPaintDevice& device) {
+    return PrintReportDocument(document, device, 1, std::numeric_limits<int>::max());
+}
+
+bool PrintReportDocument(const ReportDocument& document, QPagedPaintDevice& device, int firstPage,
+                         int lastPage) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     const ReportPages pages(document, device);
-    for (int page = 0; page < pages.PageCount(); ++page) {
-        if (page > 0 && !device.newPage())
+    const int first = std::max(firstPage, 1) - 1;
+    const int last = std::min(lastPage, pages.PageCount()) - 1;
+    for (int page = first; page <= std::max(first, last); ++page) {
+        if (page > first && !device.newPage())
             return false;
         pages.PaintPage(painter, page);
     }

@@ -76,3 +76,6 @@ private:
 // Draws every page of the document on the printer or PDF writer, one after the other; false when the
 // device cannot be painted on.
 bool PrintReportDocument(const ReportDocument& document, QPagedPaintDevice& device);
+// Pages firstPage..lastPage (from 1) only.
+bool PrintReportDocument(const ReportDocument& document, QPagedPaintDevice& device, int firstPage,
+                         int lastPage);

@@ -5,6 +5,13 @@
 #include "platform/ui/PrinterDeviceQt.h"
 #include "platform/ui/Wnd.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+
+#include <algorithm>
+#include <cmath>
+
 namespace {
 ReportPreview* PreviewOf(CWnd& window) {
     return dynamic_cast<ReportPreview*>(window.GetWidget());
@@ -22,8 +29,54 @@ bool SavePreviewPages(CWnd& engineWindow, const std::string& path) {
     return device && PrintReportDocument(preview->Document(), *device);
 }
 
+bool SaveLayoutPages(const std::string& layoutText, const std::vector<std::vector<std::string>>& rows,
+                     const std::string& path) {
+    auto layout = std::make_shared<ReportLayout>();
+    std::string error;
+    if (!ParseReportLayout(layoutText, *layout, error))
+        return false;
+    ReportDocument document;
+    document.layout = layout;
+    document.report.rows = rows;
+    std::size_t widest = 0;
+    for (const std::vector<std::string>& row : rows)
+        widest = std::max(widest, row.size());
+    for (std::size_t i = 0; i < widest; ++i) {
+        document.report.columns.push_back(std::to_string(i + 1));
+        document.report.sqlTypes.push_back(SQL_VARCHAR);
+        document.report.sizes.push_back(0);
+    }
+    std::unique_ptr<QPagedPaintDevice> device =
+        OpenPrinterDevice(PrinterDeviceMode::kPdfDevice, path, PrinterDeviceMode(), layout->title, error);
+    return device && PrintReportDocument(document, *device);
+}
+
 int PreviewPageCount(CWnd& engineWindow) {
     ReportPreview* preview = PreviewOf(engineWindow);
-    return preview ? preview->pageCount() : -1;
+    return preview ? preview->PageCount() : -1;
+}
+
+int PreviewCurrentPage(CWnd& engineWindow) {
+    ReportPreview* preview = PreviewOf(engineWindow);
+    return preview ? preview->CurrentPage() : -1;
+}
+
+int PreviewZoomPercent(CWnd& engineWindow) {
+    ReportPreview* preview = PreviewOf(engineWindow);
+    return preview ? int(std::lround(preview->ZoomFactor() * 100)) : -1;
+}
+
+bool PressPreviewKey(CWnd& engineWindow, const std::string& key) {
+    ReportPreview* preview = PreviewOf(engineWindow);
+    const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(key));
+    if (preview == nullptr || sequence.isEmpty())
+        return false;
+    const QKeyCombination combination = sequence[0];
+    QWidget* target = preview->View().focusWidget() ? preview->View().focusWidget() : &preview->View();
+    QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
+    QApplication::sendEvent(target, &release);
+    return true;
 }
 } // namespace reporttest

@@ -226,6 +226,14 @@ int CDC::DrawText(const std::string& text, CRect* rect, UINT format) {
     QString shown = QString::fromStdString(text);
     if ((format & DT_END_ELLIPSIS) && (format & DT_SINGLELINE))
         shown = painter.fontMetrics().elidedText(shown, Qt::ElideRight, box.width());
+    if (format & DT_CALCRECT) {
+        // Measured as GetTextExtent measures, in logical units.
+        const QFontMetrics metrics(m_font ? LogicalFont(*m_font) : QFont());
+        const QRect needed = metrics.boundingRect(QRect(box.left(), box.top(), box.width(), 1 << 24),
+                                                  QtTextFlags(format), shown);
+        rect->bottom = rect->top + needed.height();
+        return needed.height();
+    }
     painter.setPen(Qt::black);
     QRect drawn;
     painter.drawText(box, QtTextFlags(format), shown, &drawn);

@@ -35,7 +35,9 @@ inline constexpr UINT DT_LEFT = 0x0;
 inline constexpr UINT DT_CENTER = 0x1;
 inline constexpr UINT DT_RIGHT = 0x2;
 inline constexpr UINT DT_VCENTER = 0x4;
+inline constexpr UINT DT_WORDBREAK = 0x10;
 inline constexpr UINT DT_SINGLELINE = 0x20;
+inline constexpr UINT DT_CALCRECT = 0x400;
 inline constexpr UINT DT_NOPREFIX = 0x800;
 inline constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
@@ -73,6 +75,8 @@ public:
     CFont* SelectObject(CFont* font);
     CSize GetTextExtent(const std::string& text);
     // Draws the text in the rectangle with the DT_* format; the height of the text drawn, 0 on failure.
+    // Without DT_SINGLELINE the text wraps at word boundaries; with DT_CALCRECT nothing is drawn and the
+    // rectangle's bottom is moved to where the text would end.
     int DrawText(const std::string& text, CRect* rect, UINT format);
     CPoint MoveTo(int x, int y);
     BOOL LineTo(int x, int y);

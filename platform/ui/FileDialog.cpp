@@ -12,6 +12,28 @@ CFileDialog::CFileDialog(BOOL openFileDialog, const char* defaultExt, const char
     : CCommonDialog(parent), m_open(openFileDialog), m_defaultExt(defaultExt ? defaultExt : ""),
       m_path(fileName ? fileName : ""), m_flags(flags), m_filter(filter ? filter : "") {}
 
+namespace {
+// The folder the last file chosen in this run lies in.
+std::string& LastFolder() {
+    static std::string folder;
+    return folder;
+}
+} // namespace
+
+INT_PTR CFileDialog::DoModal() {
+    const std::string given = m_path;
+    if (m_path.find('/') == std::string::npos && !LastFolder().empty())
+        m_path = LastFolder() + "/" + m_path;
+    const INT_PTR result = CCommonDialog::DoModal();
+    if (result != IDOK) {
+        m_path = given;
+        return result;
+    }
+    if (const std::size_t slash = m_path.rfind('/'); slash != std::string::npos)
+        LastFolder() = slash == 0 ? std::string("/") : m_path.substr(0, slash);
+    return result;
+}
+
 std::string CFileDialog::GetFileName() const {
     const size_t slash = m_path.rfind('/');
     return slash == std::string::npos ? m_path : m_path.substr(slash + 1);

@@ -1,5 +1,6 @@
 // CFileDialog: the platform's open or save file chooser. The filter is written the class library's way,
-// "Name|pattern|Name|pattern||"; with a default extension, a saved name without one gets it.
+// "Name|pattern|Name|pattern||"; with a default extension, a saved name without one gets it. Every file
+// dialog opens where the user last chose a file, unless it is given a folder of its own.
 #pragma once
 
 #include "platform/ui/CommonDialog.h"
@@ -18,6 +19,10 @@ public:
     CFileDialog(BOOL openFileDialog, const char* defaultExt = nullptr, const char* fileName = nullptr,
                 DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, const char* filter = nullptr,
                 CWnd* parent = nullptr);
+
+    // The dialog opens in the folder of the file given, else in the folder the last file dialog of this
+    // run was left in; a file chosen makes its folder the one the next dialog opens in.
+    INT_PTR DoModal() override;
 
     void SetTitle(const std::string& title) { m_title = title; }
     // The chosen file: full path, name with extension, extension without the dot, name without it.

@@ -1,6 +1,8 @@
 #include "platform/ui/MessageBoxWindow.h"
 
+#include "platform/base/StringTable.h"
 #include "platform/ui/HelpRequests.h"
+#include "platform/ui/StandardIds.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 
@@ -113,9 +115,11 @@ int MessageBoxWindow::ShowMessageBox(const std::string& text, const std::string&
     if (set >= kButtonSets.size())
         set = 0;
     // A box without a caption of its own is titled with the application's title, as the class library's
-    // boxes are.
+    // boxes are; a program without an application object (the DTD converter) has its title string.
     const CWinApp* app = AfxGetApp();
-    const std::string title = !caption.empty() ? caption : app ? app->GetAppName() : std::string();
+    const std::string title = !caption.empty() ? caption
+                              : app            ? app->GetAppName()
+                                               : LoadString(AFX_IDS_APP_TITLE);
     QMessageBox box(QtIcon(style), QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::NoButton, QApplication::activeWindow());
     std::array<QPushButton*, 3> buttons{};

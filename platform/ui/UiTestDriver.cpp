@@ -182,11 +182,13 @@ void PressMovingKey(CWnd& window, int virtualKey) {
         SendKey(widget, QtMovingKey(virtualKey), Qt::NoModifier);
 }
 
-void TypeText(CWnd& window, const std::string& text) {
-    QWidget* widget = window.GetWidget();
-    if (!widget)
-        return;
+namespace {
+// Sends each character of the text as its key to the widget `target` gives at that key.
+template <typename Target> void TypeInto(Target target, const std::string& text) {
     for (const uint ch : QString::fromStdString(text).toUcs4()) {
+        QWidget* widget = target();
+        if (!widget)
+            return;
         const QString typed = QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1);
         // A key's code is its upper-case character where it has one of 16 bits; the text is what it types.
         const int key = typed.size() == 1 ? typed.toUpper()[0].unicode() : 0;
@@ -195,6 +197,26 @@ void TypeText(CWnd& window, const std::string& text) {
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
         QApplication::sendEvent(widget, &release);
     }
+}
+} // namespace
+
+void TypeText(CWnd& window, const std::string& text) {
+    TypeInto([&window] { return window.GetWidget(); }, text);
+}
+
+BOOL TypeWhereFocused(const std::string& text) {
+    if (!QApplication::focusWidget())
+        return FALSE;
+    TypeInto([] { return QApplication::focusWidget(); }, text);
+    return TRUE;
+}
+
+BOOL PressKeyWhereFocused(int virtualKey) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        return FALSE;
+    SendKey(target, virtualKey, Qt::NoModifier);
+    return TRUE;
 }
 
 CRect MdiClientRect(CMDIFrameWnd& frame) {

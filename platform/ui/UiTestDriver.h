@@ -32,6 +32,10 @@ void TypeText(CWnd& window, const std::string& text);
 // Sends a key press and release to the window the user would type into now (a modal box when one is up);
 // FALSE when no window is active.
 BOOL PressKeyInActiveWindow(int virtualKey);
+// Types the text, or presses the key, where the keyboard focus is at each key (a cell's editing control once
+// the first character opened it); FALSE when no widget has the focus.
+BOOL TypeWhereFocused(const std::string& text);
+BOOL PressKeyWhereFocused(int virtualKey);
 // The title and the outer rectangle (screen coordinates) of the window the user would type into now (a
 // modal box when one is up); empty when there is none.
 std::string ActiveWindowTitle();

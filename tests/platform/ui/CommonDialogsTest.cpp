@@ -35,6 +35,38 @@ TEST(FileDialog, ScriptedChoiceGivesPathNameAndExtension) {
     EXPECT_EQ(dialog.GetFileTitle(), "ORDERS.850");
 }
 
+// Copybook import, import file and export all open where the user last chose a file, unless the program
+// gives a folder of its own; a cancelled dialog leaves the name as it was given.
+TEST(FileDialog, OpensWhereTheLastFileWasChosenUnlessGivenAFolder) {
+    ScriptedDialogs scripts;
+    CFileDialog first(TRUE, "cpy", nullptr, OFN_FILEMUSTEXIST, "Copybooks (*.cpy)|*.cpy||");
+    scripts.On(kFileDialogScriptId, [&](CWnd&) {
+        first.SetPathName("/data/copybooks/ORDERS.cpy");
+        first.EndDialog(IDOK);
+    });
+    ASSERT_EQ(first.DoModal(), IDOK);
+    CFileDialog second(FALSE, "eif", "EXPORT.eif");
+    scripts.On(kFileDialogScriptId, [&](CWnd&) {
+        EXPECT_EQ(second.GetPathName(), "/data/copybooks/EXPORT.eif");
+        second.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(second.DoModal(), IDCANCEL);
+    EXPECT_EQ(second.GetPathName(), "EXPORT.eif");
+    CFileDialog third(TRUE, nullptr, "/srv/in/ORDERS.eif");
+    scripts.On(kFileDialogScriptId, [&](CWnd&) {
+        EXPECT_EQ(third.GetPathName(), "/srv/in/ORDERS.eif");
+        third.EndDialog(IDOK);
+    });
+    ASSERT_EQ(third.DoModal(), IDOK);
+    CFileDialog fourth(TRUE);
+    scripts.On(kFileDialogScriptId, [&](CWnd&) {
+        EXPECT_EQ(fourth.GetPathName(), "/srv/in/");
+        fourth.EndDialog(IDCANCEL);
+    });
+    fourth.DoModal();
+    EXPECT_TRUE(scripts.unscripted.empty());
+}
+
 TEST(ColorDialog, StartsWithTheInitialColourAndKeepsItOnCancel) {
     CColorDialog dialog(RGB(128, 128, 128), CC_RGBINIT);
     ScriptedDialogs scripts;

@@ -1,6 +1,8 @@
 #include "platform/ui/MessageBoxWindow.h"
 
+#include "platform/base/StringTable.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/StandardIds.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowStyles.h"
@@ -62,6 +64,14 @@ TEST(MessageBoxWindow, ABoxWithoutCaptionIsTitledWithTheApplicationsTitle) {
     KeyPresser presser(VK_RETURN);
     EXPECT_EQ(boxes.ShowMessageBox("12004 - Failed to initialize the application.", "", MB_OK, 0), IDOK);
     EXPECT_EQ(presser.title, "Veltrane Client");
+}
+TEST(MessageBoxWindow, WithoutAnApplicationObjectABoxIsTitledWithTheTitleString) {
+    static constexpr StringEntry kTitle[] = {{AFX_IDS_APP_TITLE, "SchemaLoom"}};
+    StringTable::Install(kTitle);
+    MessageBoxWindow boxes;
+    KeyPresser presser(VK_RETURN);
+    EXPECT_EQ(boxes.ShowMessageBox("Processing Completed", "", MB_OK, 0), IDOK);
+    EXPECT_EQ(presser.title, "SchemaLoom");
 }
 TEST(MessageBoxWindow, ABoxOpensBesideTheWindowKeptClearNotOverIt) {
     CWnd progress;

@@ -2,7 +2,7 @@
 // wizard whose answers it reads.
 #pragma once
 
-#include "shell/EDIWizardPage.h"
+#include "editor/EDIWizardPage.h"
 
 class CMigRelWizard;
 

@@ -5,8 +5,8 @@
 // paths offered and saved live in the application profile.
 #pragma once
 
+#include "editor/EDIWizard.h"
 #include "exchange/MigrationChoice.h"
-#include "shell/EDIWizard.h"
 
 #include <memory>
 #include <string>

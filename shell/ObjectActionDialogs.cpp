@@ -1,7 +1,7 @@
 #include "shell/ObjectActionDialogs.h"
 
 #include "editor/ObjectNameDlg.h"
-#include "shell/Question.h"
+#include "editor/Question.h"
 
 int CObjectActionDialogs::AskQuestion(const std::string& question, const char* yesText, const char* noText) {
     CQuestion dialog(CQuestion::kGenericTemplate, nullptr);

@@ -3,7 +3,7 @@
 // system's per-user state).
 #pragma once
 
-#include "shell/EDIDialog.h"
+#include "editor/EDIDialog.h"
 
 #include <string>
 

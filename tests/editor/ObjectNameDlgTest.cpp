@@ -6,11 +6,11 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/ObjectFactory.h"
+#include "editor/Question.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowMessages.h"
 #include "resources/dialogs/ClientDialogs.h"
-#include "shell/Question.h"
 #include "tests/objmgr/ObManagerFixture.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 

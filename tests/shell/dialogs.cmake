@@ -1,6 +1,6 @@
 # The shell's dialogs and windows on the window layer, run on the offscreen platform.
 vl_add_gtest(shell_dialog_tests LABEL gui CLIENT
-    SOURCES ExecStatusDlgTest.cpp EDIDialogTest.cpp EDIWizardTest.cpp QuestionTest.cpp
+    SOURCES ExecStatusDlgTest.cpp
             ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 target_compile_definitions(shell_dialog_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

@@ -1,5 +1,6 @@
-#include "shell/EDIDialog.h"
+#include "editor/EDIDialog.h"
 
+#include "editor/ContextHelp.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/MemFile.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
 #include "services/ObjectStateRegistry.h"
-#include "shell/ContextHelp.h"
 #include "tests/platform/base/ArchiveBytes.h"
 
 #include <gtest/gtest.h>

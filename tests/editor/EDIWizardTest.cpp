@@ -1,10 +1,10 @@
-#include "shell/EDIWizard.h"
+#include "editor/EDIWizard.h"
 
+#include "editor/EDIWizardPage.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/WindowStyles.h"
-#include "shell/EDIWizardPage.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/ContextHelp.h"
+#include "editor/ContextHelp.h"
 
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Menu.h"

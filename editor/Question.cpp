@@ -1,4 +1,4 @@
-#include "shell/Question.h"
+#include "editor/Question.h"
 
 #include "platform/ui/Static.h"
 #include "platform/ui/SystemMetrics.h"

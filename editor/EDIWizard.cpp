@@ -1,8 +1,8 @@
-#include "shell/EDIWizard.h"
+#include "editor/EDIWizard.h"
 
+#include "editor/ContextHelp.h"
+#include "editor/EDIWizardPage.h"
 #include "platform/ui/WindowStyles.h"
-#include "shell/ContextHelp.h"
-#include "shell/EDIWizardPage.h"
 
 IMPLEMENT_DYNAMIC(CEDIWizard, CPropertySheet)
 

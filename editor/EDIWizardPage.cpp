@@ -1,6 +1,6 @@
-#include "shell/EDIWizardPage.h"
+#include "editor/EDIWizardPage.h"
 
-#include "shell/EDIWizard.h"
+#include "editor/EDIWizard.h"
 
 IMPLEMENT_DYNAMIC(CEDIWizardPage, CPropertyPage)
 

@@ -3,9 +3,9 @@
 // came from (CEDIWizardPage).
 #pragma once
 
+#include "editor/ContextHelp.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/PropertySheet.h"
-#include "shell/ContextHelp.h"
 
 #include <optional>
 #include <string>

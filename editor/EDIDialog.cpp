@@ -1,10 +1,10 @@
-#include "shell/EDIDialog.h"
+#include "editor/EDIDialog.h"
 
+#include "editor/ContextHelp.h"
 #include "platform/base/Archive.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowStyles.h"
 #include "services/ObjectStateRegistry.h"
-#include "shell/ContextHelp.h"
 
 IMPLEMENT_DYNAMIC(CEDIDialog, CDialog)
 

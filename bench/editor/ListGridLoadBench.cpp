@@ -1,11 +1,14 @@
 // Loading a list of 100,000 rows (query type 304) into a list grid window as a list window does: the first
 // section is drawn at once and every further row arrives while window events run, as the application runs
-// them. Each round prints the time to the first section against the plain ODBC loop's time to its 25th row,
-// the longest wait between two event runs after it (how long the window could not answer), the time to the
-// full list against the plain loop over the same statement, their ratio and the heap each row holds.
+// them. Each round runs the fill and its baseline in turn: the plain ODBC loop of the same statement filling
+// a plain table view of the same size (PlainViews.h). It prints the time until the first section is
+// painted against the plain loop's time to its 25th row (and their ratio), the longest wait between two
+// event runs after it (how long the window could not answer), the time until the full list is painted
+// against the baseline's, their ratio, the statements the fill ran and the heap each row holds.
 //   bench_list_grid [pg] [rows=N] [rounds=N]
 #include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
+#include "bench/support/PlainViews.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "editor/ListGrid.h"
@@ -13,6 +16,7 @@
 #include "platform/base/Seams.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/PlainViews.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
@@ -30,56 +34,51 @@ constexpr DialogTemplate kTemplate = {kListDialog, "List", WS_POPUP | WS_CAPTION
                                       400,         250,    "MS Sans Serif",       8, kControls};
 constexpr const DialogTemplate* kTemplates[] = {&kTemplate};
 
-// A list grid that notes when the first section reaches it.
-class TimedListGrid : public CListGrid {
-public:
-    BOOL LoadSection(CQuery* section) override {
-        if (firstSection < 0) {
-            firstSection = SecondsSince(start);
-            shownAt = BenchClock::now();
-        }
-        return CListGrid::LoadSection(section);
-    }
-    BenchClock::time_point start;
-    BenchClock::time_point shownAt;
-    double firstSection = -1;
-};
-
 struct GridFill {
     bool complete = false;
-    double firstSection = 0;
+    double firstSection = -1;
     double longestWait = 0;
     double seconds = 0;
     double bytesPerRow = 0;
+    CRect size; // of the grid, for the baseline's view
 };
 
 GridFill FillGrid(CEDILogicalDB& system, long rows) {
     GridFill fill;
     CDialog window(kListDialog);
-    TimedListGrid grid;
-    if (!window.Create(kListDialog) || !grid.SubclassDlgItem(kListControl, &window))
+    CListGrid grid;
+    PaintWatch watch;
+    if (!window.Create(kListDialog) || !grid.SubclassDlgItem(kListControl, &window) || !watch.Watch(grid))
         return fill;
     grid.Initialize();
     window.ShowWindow(SW_SHOW);
     ui::ProcessPendingEvents();
+    grid.GetClientRect(&fill.size);
 
-    // Window events run as the application runs them; the longest gap between two runs once the list
-    // shows is how long the window could not answer the user.
+    // Window events run as the application runs them. The first section counts once it is painted, at the
+    // end of the event run that painted it; the longest gap between two runs after it is how long the
+    // window could not answer the user.
+    BenchClock::time_point start;
     BenchClock::time_point lastPump;
     SetMessagePump([&] {
-        fill.longestWait = std::max(fill.longestWait, SecondsSince(std::max(lastPump, grid.shownAt)));
+        if (fill.firstSection >= 0)
+            fill.longestWait = std::max(fill.longestWait, SecondsSince(lastPump));
         ui::ProcessPendingEvents();
         lastPump = BenchClock::now();
+        if (fill.firstSection < 0 && watch.GetPaintedRows() >= CQuery::kFirstSection)
+            fill.firstSection = SecondsSince(start);
     });
     CQuery query(kCodeLists);
     if (query.Load()) {
         const std::size_t heapBefore = HeapInUse();
-        grid.start = BenchClock::now();
+        start = BenchClock::now();
         const BOOL ran = query.Execute(&system, &grid, FALSE);
-        fill.seconds = SecondsSince(grid.start);
+        // The list is done once the window shows it: its last block and paint run now.
+        grid.Redraw();
+        ui::ProcessPendingEvents();
+        fill.seconds = SecondsSince(start);
         fill.bytesPerRow = (double(HeapInUse()) - double(heapBefore)) / double(rows);
-        fill.firstSection = grid.firstSection;
-        fill.complete = ran && grid.GetRowCount() == rows;
+        fill.complete = ran && grid.GetRowCount() == rows && watch.GetPaintedRows() == rows;
     }
     SetMessagePump(&ui::ProcessPendingEvents);
     window.DestroyWindow();
@@ -103,25 +102,45 @@ int Run(const BenchOptions& options) {
         return 1;
     BenchQueryServices services(&system);
     std::string select;
-    system.GetDatabaseFor(kCodeLists)->SetStatementObserver([&](const std::string& sql) { select = sql; });
+    long statements = 0;
+    system.GetDatabaseFor(kCodeLists)->SetStatementObserver([&](const std::string& sql) {
+        select = sql;
+        ++statements;
+    });
 
-    // One fill first, so both read a warm database; the query's statement is the baseline's too.
-    if (!FillGrid(system, options.rows).complete)
+    // One fill first, so both read a warm database; the query's statement is the baseline's too, its
+    // view the grid's size.
+    const GridFill warm = FillGrid(system, options.rows);
+    if (!warm.complete)
         return 1;
     std::printf("%s, %ld rows; statement: %s\n", bench.DriverName(), options.rows, select.c_str());
 
     BenchRounds rounds;
     bool complete = true;
     for (int round = 1; round <= options.rounds; ++round) {
-        const PlainFetch plain = FetchPlainTimed(BenchSystem::DataSource(), select, CQuery::kFirstSection);
-        const GridFill fill = FillGrid(system, options.rows);
-        complete = complete && fill.complete && plain.rows == options.rows;
-        rounds.Add("plain loop s", plain.seconds);
+        PlainViewFill plain;
+        GridFill fill;
+        long fillStatements = 0;
+        RunInTurn(
+            round,
+            [&] {
+                plain = FillPlainGrid(BenchSystem::DataSource(), select, CQuery::kFirstSection,
+                                      warm.size.Width(), warm.size.Height());
+            },
+            [&] {
+                statements = 0;
+                fill = FillGrid(system, options.rows);
+                fillStatements = statements;
+            });
+        complete = complete && fill.complete && plain.rows == options.rows && fill.firstSection > 0;
+        rounds.Add("plain grid s", plain.seconds);
         rounds.Add("list grid window s", fill.seconds);
         rounds.Add("ratio", fill.seconds / plain.seconds);
-        rounds.Add("first section s", fill.firstSection);
+        rounds.Add("statements of the fill", double(fillStatements));
+        rounds.Add("first section painted s", fill.firstSection);
         rounds.Add("plain loop's 25th row s", plain.toSection);
-        rounds.Add("first section after the 25th row s", fill.firstSection - plain.toSection);
+        rounds.Add("plain grid's 25 rows painted s", plain.firstPaint);
+        rounds.Add("first paint / plain loop's 25th row", fill.firstSection / plain.toSection);
         rounds.Add("longest wait between event runs s", fill.longestWait);
         rounds.Add("heap bytes per fetched row", fill.bytesPerRow);
         rounds.PrintRound(round);

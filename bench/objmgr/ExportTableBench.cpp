@@ -1,24 +1,26 @@
 // Speed of a whole-table export (the release migration's kind): 100,000 code-list entries (object type 5400)
 // written by CEDIObManager::ExportToFile into an export file in each record layout, against a plain ODBC
 // loop that runs the export's statement, reads every column with SQLGetData and writes the same record
-// lines with one fwrite each. Prints both times and their ratio per layout.
+// lines with one fwrite each. The two run in turn for every round; each round prints both times, their
+// ratio and the statements the export ran, the ranges over the rounds follow. The files go to the
+// benchmark's own folder.
+//   bench_export_table [pg] [rows=N] [rounds=N]
 #include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "exchange/EIFile.h"
 #include "exchange/ExportLayout.h"
 #include "objmgr/EDIObManager.h"
-#include "platform/odbc/Database.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr long kEntries = 100000;
 constexpr int kCodeListEntries = 5400;
 
 struct Layout {
@@ -28,16 +30,6 @@ struct Layout {
 
 constexpr Layout kLayouts[] = {
     {kLayoutFixed, "fixed"}, {kLayoutTagged, "tagged"}, {kLayoutCsv, "comma-separated"}};
-
-void FillEntries(const std::string& dataSource) {
-    CDatabase db;
-    db.Open(dataSource);
-    db.ExecuteSQL("INSERT INTO EDIPSTD (TBLID, TBLDSC, FLAGS, KEYLN, RECLN, TBLTYPE) "
-                  "VALUES ('CL1', 'Code list', X'00', 8, 80, 'V')");
-    db.ExecuteSQL("INSERT INTO EDIPSTV (TBLID, ENTRY, FIELD) "
-                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                  std::to_string(kEntries) + ") SELECT 'CL1', 'E' || i, 'Entry number ' || i FROM n");
-}
 
 // The whole table exported into a new file of the layout; the seconds it took, or -1 when it failed.
 double ExportTable(CEDILogicalDB& system, int layout, const std::string& path) {
@@ -56,16 +48,21 @@ double ExportTable(CEDILogicalDB& system, int layout, const std::string& path) {
     return exported ? seconds : -1;
 }
 
-// The record lines of the file: everything between its header and its trailer.
-std::vector<std::string> RecordLines(const std::string& path) {
+// The records of an export file, each with its CR LF: everything after the header record. Every record of
+// every layout ends with CR LF; only a fixed-layout value may hold a lone LF, so records are cut at CR LF.
+std::vector<std::string> Records(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line + "\n");
-    if (lines.size() < 2)
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> records;
+    std::size_t from = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", from)) {
+        records.push_back(text.substr(from, end + 2 - from));
+        from = end + 2;
+    }
+    if (records.empty())
         return {};
-    return std::vector<std::string>(lines.begin() + 1, lines.end() - 1);
+    records.erase(records.begin());
+    return records;
 }
 
 double WritePlain(const std::string& select, const std::vector<std::string>& lines, const std::string& path,
@@ -82,42 +79,69 @@ double WritePlain(const std::string& select, const std::vector<std::string>& lin
     return SecondsSince(start);
 }
 
-} // namespace
-
-int main() {
-    BenchSystem bench;
+int Run(const BenchOptions& options) {
+    BenchSystem bench(options.driver);
     if (!bench.IsReady())
         return 1;
-    FillEntries(BenchSystem::DataSource());
+    bench.FillCodeListEntries(options.rows);
 
     CEDILogicalDB system;
-    if (!OpenBenchSystem(system))
+    if (!bench.Open(system))
         return 1;
+    // The baseline runs the export's statement over the entries; the statements of each export are counted.
     std::string select;
+    long statements = 0;
     system.GetDatabaseFor(kCodeListEntries)->SetStatementObserver([&](const std::string& sql) {
-        if (sql.rfind("SELECT", 0) == 0)
+        ++statements;
+        if (sql.rfind("SELECT", 0) == 0 && sql.find("EDIPSTV") != std::string::npos)
             select = sql;
     });
-    const std::string folder = std::filesystem::temp_directory_path() / "vl_bench_export";
-    std::filesystem::create_directories(folder);
+    const std::string ours = bench.Folder() + "/export.eif";
+    const std::string plainPath = bench.Folder() + "/plain.txt";
     bool allWritten = true;
     for (const Layout& layout : kLayouts) {
-        const std::string ours = folder + "/ours.eif";
-        const std::string plainPath = folder + "/plain.txt";
-        // One round each first, so both read a warm file; our lines are what the baseline writes.
-        ExportTable(system, layout.code, ours);
-        const std::vector<std::string> lines = RecordLines(ours);
-        long plainRows = 0;
-        if (lines.empty() || WritePlain(select, lines, plainPath, plainRows) < 0)
+        // One round each first, so both read a warm file; our records are what the baseline writes.
+        if (ExportTable(system, layout.code, ours) < 0) {
+            std::fprintf(stderr, "layout %s: the export failed\n", layout.name);
             return 1;
-        const double plain = WritePlain(select, lines, plainPath, plainRows);
-        const double exported = ExportTable(system, layout.code, ours);
-        const long ourRows = long(RecordLines(ours).size());
-        std::printf("layout %s\n", layout.name);
-        PrintComparison("plain fetch, fwrite:", plainRows, plain, "ExportToFile kind 2:", ourRows, exported);
-        allWritten = allWritten && exported >= 0 && ourRows == kEntries && plainRows == kEntries;
+        }
+        const std::vector<std::string> records = Records(ours);
+        long plainRows = 0;
+        if (records.empty() || select.empty() || WritePlain(select, records, plainPath, plainRows) < 0)
+            return 1;
+        std::printf("%s, %ld entries, layout %s; statement: %s\n", bench.DriverName(), options.rows,
+                    layout.name, select.c_str());
+        BenchRounds rounds;
+        for (int round = 1; round <= options.rounds; ++round) {
+            double plain = -1;
+            double exported = -1;
+            long exportStatements = 0;
+            RunInTurn(
+                round, [&] { plain = WritePlain(select, records, plainPath, plainRows); },
+                [&] {
+                    statements = 0;
+                    exported = ExportTable(system, layout.code, ours);
+                    exportStatements = statements;
+                });
+            // The file holds the header record, one record per entry and the trailer record.
+            const long ourRows = long(Records(ours).size()) - 1;
+            allWritten = allWritten && exported >= 0 && ourRows == options.rows && plainRows == options.rows;
+            rounds.Add("plain fetch, fwrite s", plain);
+            rounds.Add("ExportToFile s", exported);
+            rounds.Add("ratio", exported / plain);
+            rounds.Add("statements of the export", double(exportStatements));
+            rounds.Add("records written", double(ourRows));
+            rounds.Add("plain rows", double(plainRows));
+            rounds.PrintRound(round);
+        }
+        rounds.PrintRanges();
     }
-    std::filesystem::remove_all(folder);
     system.Disconnect();
     return allWritten ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunBench(argc, argv, &Run);
 }

@@ -1,18 +1,21 @@
 // Opening a list window over 100,000 rows (query type 304) on the offscreen platform, as the application
 // opens a query result: the document, its frame with the tool bar, the tab view and its list page. Each
-// round prints the time until the first section is on the screen (the list is usable from then on while
-// the rest arrives) against the plain ODBC loop's time to its 25th row, the longest wait between two window
-// event runs after it, the time to the full list against the plain loop over the same statement, their
-// ratio and the heap each row holds.
+// round runs the window and its baseline in turn: the plain ODBC loop of the same statement filling a plain
+// table view of the list grid's size (PlainViews.h). It prints the time until the first section is painted
+// (the list is usable from then on while the rest arrives) against the plain loop's time to its 25th row and
+// their ratio, the longest wait between two window event runs after it, the time until the full list is
+// painted against the baseline's, their ratio, the statements the window ran and the heap each row holds.
 //   bench_list_window [pg] [rows=N] [rounds=N]
 #include "bench/support/BenchMainFrame.h"
 #include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
+#include "bench/support/PlainViews.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "objmgr/Query.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/DocTemplate.h"
+#include "platform/ui/PlainViews.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WinApp.h"
@@ -37,7 +40,16 @@ struct WindowFill {
     double longestWait = 0;
     double seconds = 0;
     double bytesPerRow = 0;
+    CRect size; // of the list grid, for the baseline's view
 };
+
+// The list grid of the window being filled, once its page exists.
+CListGrid* ActiveListGrid(CMDIFrameWnd& main) {
+    auto* frame = dynamic_cast<CEDIListFrame*>(main.MDIGetActive());
+    auto* view = frame != nullptr ? dynamic_cast<CEDIListTabView*>(frame->GetActiveView()) : nullptr;
+    CEDIListTabPage* page = view != nullptr ? view->GetListPage(0) : nullptr;
+    return page != nullptr ? &page->GetGrid() : nullptr;
+}
 
 WindowFill OpenListWindow(CEDILogicalDB& system, CMDIFrameWnd& main, CMultiDocTemplate* listTemplate,
                           long rows) {
@@ -48,28 +60,41 @@ WindowFill OpenListWindow(CEDILogicalDB& system, CMDIFrameWnd& main, CMultiDocTe
     std::vector<std::unique_ptr<CQuery>> queries;
     queries.push_back(std::move(query));
 
-    // The query engine runs window events once its first section is shown: the first run marks it.
+    // The query engine runs window events once its first section is shown. The section counts once it is
+    // painted, at the end of the event run that painted it; the longest gap between two runs after it is
+    // how long the window could not answer the user.
+    PaintWatch watch;
+    bool watching = false;
     const std::size_t heapBefore = HeapInUse();
     const auto start = BenchClock::now();
     BenchClock::time_point lastPump;
     SetMessagePump([&] {
-        if (fill.firstSection < 0) {
-            fill.firstSection = SecondsSince(start);
-            lastPump = BenchClock::now();
+        if (!watching) {
+            CListGrid* grid = ActiveListGrid(main);
+            watching = grid != nullptr && watch.Watch(*grid);
         }
-        fill.longestWait = std::max(fill.longestWait, SecondsSince(lastPump));
+        if (fill.firstSection >= 0)
+            fill.longestWait = std::max(fill.longestWait, SecondsSince(lastPump));
         ui::ProcessPendingEvents();
         lastPump = BenchClock::now();
+        if (fill.firstSection < 0 && watch.GetPaintedRows() >= CQuery::kFirstSection)
+            fill.firstSection = SecondsSince(start);
     });
     const BOOL opened = OpenQueryListWindow(&system, std::move(queries), 0, "Query Result", listTemplate);
+    SetMessagePump(&ui::ProcessPendingEvents);
+    // The list is done once the window shows it: its last block and paint run now.
+    CListGrid* grid = ActiveListGrid(main);
+    if (grid != nullptr)
+        grid->Redraw();
+    ui::ProcessPendingEvents();
     fill.seconds = SecondsSince(start);
     fill.bytesPerRow = (double(HeapInUse()) - double(heapBefore)) / double(rows);
-    SetMessagePump(&ui::ProcessPendingEvents);
 
+    const long shown = grid != nullptr ? long(grid->GetRowCount()) : 0;
+    fill.complete = opened && shown == rows && watch.GetPaintedRows() == rows;
+    if (grid != nullptr)
+        grid->GetClientRect(&fill.size);
     auto* frame = dynamic_cast<CEDIListFrame*>(main.MDIGetActive());
-    auto* view = frame != nullptr ? dynamic_cast<CEDIListTabView*>(frame->GetActiveView()) : nullptr;
-    const long shown = view != nullptr ? long(view->GetListPage(0)->GetGrid().GetRowCount()) : 0;
-    fill.complete = opened && shown == rows;
     if (frame != nullptr)
         frame->SendMessage(WM_CLOSE);
     ui::ProcessPendingEvents();
@@ -91,7 +116,11 @@ int Run(const BenchOptions& options) {
         return 1;
     BenchQueryServices services(&system);
     std::string select;
-    system.GetDatabaseFor(kCodeLists)->SetStatementObserver([&](const std::string& sql) { select = sql; });
+    long statements = 0;
+    system.GetDatabaseFor(kCodeLists)->SetStatementObserver([&](const std::string& sql) {
+        select = sql;
+        ++statements;
+    });
 
     CWinApp app;
     CMDIFrameWnd* main = CreateBenchMainFrame(app);
@@ -101,23 +130,39 @@ int Run(const BenchOptions& options) {
                                                RUNTIME_CLASS(CEDIListTabView));
     app.AddDocTemplate(listTemplate);
 
-    // One window first, so both read a warm database; the query's statement is the baseline's too.
-    if (!OpenListWindow(system, *main, listTemplate, options.rows).complete)
+    // One window first, so both read a warm database; the query's statement is the baseline's too, its
+    // view the list grid's size.
+    const WindowFill warm = OpenListWindow(system, *main, listTemplate, options.rows);
+    if (!warm.complete)
         return 1;
     std::printf("%s, %ld rows; statement: %s\n", bench.DriverName(), options.rows, select.c_str());
 
     BenchRounds rounds;
     bool complete = true;
     for (int round = 1; round <= options.rounds; ++round) {
-        const PlainFetch plain = FetchPlainTimed(BenchSystem::DataSource(), select, CQuery::kFirstSection);
-        const WindowFill fill = OpenListWindow(system, *main, listTemplate, options.rows);
-        complete = complete && fill.complete && plain.rows == options.rows;
-        rounds.Add("plain loop s", plain.seconds);
+        PlainViewFill plain;
+        WindowFill fill;
+        long fillStatements = 0;
+        RunInTurn(
+            round,
+            [&] {
+                plain = FillPlainGrid(BenchSystem::DataSource(), select, CQuery::kFirstSection,
+                                      warm.size.Width(), warm.size.Height());
+            },
+            [&] {
+                statements = 0;
+                fill = OpenListWindow(system, *main, listTemplate, options.rows);
+                fillStatements = statements;
+            });
+        complete = complete && fill.complete && plain.rows == options.rows && fill.firstSection > 0;
+        rounds.Add("plain grid s", plain.seconds);
         rounds.Add("list window s", fill.seconds);
         rounds.Add("ratio", fill.seconds / plain.seconds);
-        rounds.Add("first section s", fill.firstSection);
+        rounds.Add("statements of the window", double(fillStatements));
+        rounds.Add("first section painted s", fill.firstSection);
         rounds.Add("plain loop's 25th row s", plain.toSection);
-        rounds.Add("first section after the 25th row s", fill.firstSection - plain.toSection);
+        rounds.Add("plain grid's 25 rows painted s", plain.firstPaint);
+        rounds.Add("first paint / plain loop's 25th row", fill.firstSection / plain.toSection);
         rounds.Add("longest wait between event runs s", fill.longestWait);
         rounds.Add("heap bytes per fetched row", fill.bytesPerRow);
         rounds.PrintRound(round);

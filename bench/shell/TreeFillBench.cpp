@@ -7,6 +7,7 @@
 #include "bench/support/BenchMainFrame.h"
 #include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
+#include "bench/support/PlainViews.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "editor/Tree.h"
@@ -69,9 +70,11 @@ TreeFill FillNode(CEDILogicalDB& system, CMDIFrameWnd& main, long rows) {
         lastPump = BenchClock::now();
     });
     const BOOL filled = query.ExecuteIntoTree(&system, &tree, node, &frame);
+    SetMessagePump(&ui::ProcessPendingEvents);
+    // The fill is done once the window shows it: the layout and paint it left waiting run now.
+    ui::ProcessPendingEvents();
     fill.seconds = SecondsSince(start);
     fill.bytesPerRow = (double(HeapInUse()) - double(heapBefore)) / double(rows);
-    SetMessagePump(&ui::ProcessPendingEvents);
     fill.complete = filled && query.GetRowCount() == rows && long(tree.GetCount()) == rows + 1;
     tree.DestroyWindow();
     ui::ProcessPendingEvents();
@@ -93,7 +96,11 @@ int Run(const BenchOptions& options) {
         return 1;
     BenchQueryServices services(&system);
     std::string select;
-    system.GetDatabaseFor(kCodeLists)->SetStatementObserver([&](const std::string& sql) { select = sql; });
+    long statements = 0;
+    system.GetDatabaseFor(kCodeLists)->SetStatementObserver([&](const std::string& sql) {
+        select = sql;
+        ++statements;
+    });
 
     CWinApp app;
     CMDIFrameWnd* main = CreateBenchMainFrame(app);
@@ -108,12 +115,21 @@ int Run(const BenchOptions& options) {
     BenchRounds rounds;
     bool complete = true;
     for (int round = 1; round <= options.rounds; ++round) {
-        const PlainFetch plain = FetchPlainTimed(BenchSystem::DataSource(), select, 1);
-        const TreeFill fill = FillNode(system, *main, options.rows);
+        PlainViewFill plain;
+        TreeFill fill;
+        long fillStatements = 0;
+        RunInTurn(
+            round, [&] { plain = FillPlainTree(BenchSystem::DataSource(), select); },
+            [&] {
+                statements = 0;
+                fill = FillNode(system, *main, options.rows);
+                fillStatements = statements;
+            });
         complete = complete && fill.complete && plain.rows == options.rows;
-        rounds.Add("plain loop s", plain.seconds);
+        rounds.Add("plain tree s", plain.seconds);
         rounds.Add("tree node s", fill.seconds);
         rounds.Add("ratio", fill.seconds / plain.seconds);
+        rounds.Add("statements of the fill", double(fillStatements));
         rounds.Add("statement answered s", fill.statementAnswered);
         rounds.Add("plain loop's first row s", plain.toSection);
         rounds.Add("longest wait between event runs s", fill.longestWait);

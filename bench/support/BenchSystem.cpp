@@ -149,6 +149,29 @@ void BenchSystem::FillCodeLists(long rows) const {
                   count + ") SELECT 'C' || i, 'Code list number ' || i, X'00', 8, 80, 'V' FROM n");
 }
 
+void BenchSystem::FillCodeListEntries(long entries) const {
+    CDatabase db;
+    db.Open(DataSource());
+    const std::string count = std::to_string(entries);
+    const std::string prefix = m_qualifier.empty() ? "" : m_qualifier + ".";
+    const std::string noFlags = m_driver == BenchDriver::PostgreSQL ? "'\\x00'::bytea" : "X'00'";
+    db.ExecuteSQL("INSERT INTO " + prefix +
+                  "EDIPSTD (TBLID, TBLDSC, FLAGS, KEYLN, RECLN, TBLTYPE) VALUES "
+                  "('CL1', 'Code list', " +
+                  noFlags + ", 8, 80, 'V')");
+    const std::string numbers =
+        m_driver == BenchDriver::PostgreSQL
+            ? "generate_series(1, " + count + ") AS n(i)"
+            : "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + count +
+                  ") SELECT i FROM n)";
+    db.ExecuteSQL("INSERT INTO " + prefix +
+                  "EDIPSTV (TBLID, ENTRY, FIELD) SELECT 'CL1', 'E' || i, "
+                  "'Entry number ' || i FROM " +
+                  numbers);
+    if (m_driver == BenchDriver::PostgreSQL)
+        db.ExecuteSQL("ANALYZE " + prefix + "EDIPSTV");
+}
+
 bool OpenBenchSystem(CEDILogicalDB& system) {
     if (system.SetDefinition(BenchSystem::DataSource(), BenchSystem::DataSource()))
         return true;
@@ -156,13 +179,16 @@ bool OpenBenchSystem(CEDILogicalDB& system) {
     return false;
 }
 
-PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows,
-                           const std::function<void(long row)>& onRow) {
+namespace {
+// The plain fetch loop; with texts every column is read as text and the row's texts handed to onTexts.
+PlainFetch FetchLoop(const std::string& dataSource, const std::string& select, long sectionRows,
+                     const std::function<void(long row)>& onRow, const PlainRowTexts& onTexts,
+                     BenchClock::time_point& start) {
     PlainFetch fetch;
     CDatabase db;
     db.Open(dataSource);
     // The runs it is compared with use a connection already open: connecting is not part of a fetch.
-    const auto start = BenchClock::now();
+    start = BenchClock::now();
     HSTMT statement = SQL_NULL_HSTMT;
     SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &statement);
     SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(select.c_str())), SQL_NTS);
@@ -172,7 +198,7 @@ PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& sel
     for (SQLUSMALLINT index = 1; index <= SQLUSMALLINT(columnCount); ++index) {
         SQLLEN sqlType = 0;
         SQLColAttribute(statement, index, SQL_DESC_CONCISE_TYPE, nullptr, 0, nullptr, &sqlType);
-        switch (sqlType) {
+        switch (onTexts ? SQL_CHAR : sqlType) {
         case SQL_INTEGER:
         case SQL_SMALLINT:
         case SQL_TINYINT:
@@ -189,19 +215,49 @@ PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& sel
         }
     }
     std::vector<char> buffer(4096);
+    std::vector<std::string> texts(static_cast<std::size_t>(columnCount));
     SQLLEN indicator = 0;
     while (SQL_SUCCEEDED(SQLFetch(statement))) {
-        for (SQLUSMALLINT index = 1; index <= SQLUSMALLINT(columnCount); ++index)
+        for (SQLUSMALLINT index = 1; index <= SQLUSMALLINT(columnCount); ++index) {
             SQLGetData(statement, index, targetTypes[index - 1], buffer.data(), SQLLEN(buffer.size()),
                        &indicator);
-        if (onRow)
-            onRow(fetch.rows);
-        if (++fetch.rows == sectionRows)
+            if (onTexts)
+                texts[index - 1].assign(buffer.data(), indicator > 0 ? std::size_t(indicator) : 0);
+        }
+        // The row counts as read before the caller shows it.
+        const long row = fetch.rows++;
+        if (fetch.rows == sectionRows)
             fetch.toSection = SecondsSince(start);
+        if (onRow)
+            onRow(row);
+        if (onTexts)
+            onTexts(row, texts);
     }
     SQLFreeHandle(SQL_HANDLE_STMT, statement);
     fetch.seconds = SecondsSince(start);
     return fetch;
+}
+} // namespace
+
+PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows,
+                           const std::function<void(long row)>& onRow) {
+    BenchClock::time_point started;
+    return FetchLoop(dataSource, select, sectionRows, onRow, {}, started);
+}
+
+PlainFetch FetchPlainTexts(const std::string& dataSource, const std::string& select, long sectionRows,
+                           const PlainRowTexts& onRow, BenchClock::time_point& started) {
+    return FetchLoop(dataSource, select, sectionRows, {}, onRow, started);
+}
+
+void RunInTurn(int round, const std::function<void()>& baseline, const std::function<void()>& ours) {
+    if (round % 2 == 1) {
+        baseline();
+        ours();
+    } else {
+        ours();
+        baseline();
+    }
 }
 
 long FetchPlain(const std::string& dataSource, const std::string& select,
@@ -242,7 +298,7 @@ void BenchRounds::PrintRanges() const {
     for (const auto& [figure, values] : m_figures) {
         std::vector<double> sorted = values;
         std::sort(sorted.begin(), sorted.end());
-        std::printf("%-44s %8.4g .. %-8.4g (median %.4g, %zu rounds)\n", figure.c_str(), sorted.front(),
-                    sorted.back(), sorted[sorted.size() / 2], sorted.size());
+        std::printf("%-44s min %-9.4g median %-9.4g max %-9.4g (%zu rounds)\n", figure.c_str(),
+                    sorted.front(), sorted[sorted.size() / 2], sorted.back(), sorted.size());
     }
 }

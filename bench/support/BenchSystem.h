@@ -49,8 +49,13 @@ public:
     const char* DriverName() const { return m_driver == BenchDriver::SQLite ? "SQLite" : "PostgreSQL"; }
     // Binds the system to the benchmark data source (with its qualifier); says so on stderr when it cannot.
     bool Open(CEDILogicalDB& system) const;
+    // The benchmark's own folder (removed with it): files a run writes go there, so runs side by side
+    // never share one.
+    const std::string& Folder() const { return m_folder; }
     // Adds `rows` code lists "C1", "C2" ... to the system's EDIPSTD table in one statement.
     void FillCodeLists(long rows) const;
+    // Adds the code list "CL1" with `entries` entries "E1", "E2" ... (EDIPSTV), one statement each.
+    void FillCodeListEntries(long entries) const;
 
 private:
     bool StartPostgres();
@@ -79,6 +84,15 @@ struct PlainFetch {
 };
 PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows,
                            const std::function<void(long row)>& onRow = {});
+// The same loop reading every column as text, as a window shows it, and handing each row's texts on.
+// `started` is when the timing began (after connecting), for steps the caller times within the loop.
+using PlainRowTexts = std::function<void(long row, const std::vector<std::string>& texts)>;
+PlainFetch FetchPlainTexts(const std::string& dataSource, const std::string& select, long sectionRows,
+                           const PlainRowTexts& onRow, BenchClock::time_point& started);
+
+// Runs the two sides of a round, the baseline first in odd rounds and ours first in even ones, so that
+// neither always meets the caches the other warmed.
+void RunInTurn(int round, const std::function<void()>& baseline, const std::function<void()>& ours);
 
 // Bytes of heap in use now: taken before and after a fill, their difference over the rows is the memory a
 // fetched row holds.
@@ -96,7 +110,8 @@ public:
     void Add(const std::string& figure, double value);
     // Prints every figure of the latest round on one line.
     void PrintRound(int round) const;
-    // Prints each figure's lowest, median and highest value over the rounds.
+    // Prints each figure's lowest, median and highest value over the rounds (ratios too: a ratio is taken
+    // within its round, never between the medians of its sides).
     void PrintRanges() const;
 
 private:

@@ -7,6 +7,7 @@
 #include "platform/grid/GXBrowserWnd.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CDC;
@@ -38,9 +39,10 @@ public:
     BOOL HideRow(int i);
 
     // Printing the list (the view's print loop forwards to the grid): the columns shown, under their
-    // headings, one screen pixel one logical unit; every row, or the selected ones when the print dialog's
+    // headings and a title line (the title, the date, "Page n of m"), one screen pixel one logical unit;
+    // every value whole, wrapped within its column; every row, or the selected ones when the print dialog's
     // "Selection" was chosen. OnBeginPrinting declares the pages.
-    void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info, const std::string& title);
     void OnPrint(CDC* dc, CPrintInfo* info);
     void OnEndPrinting(CDC* dc, CPrintInfo* info);
 
@@ -56,8 +58,21 @@ protected:
 
 private:
     const std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
-    // The grid rows a print run prints, and how many go on a page.
+    // A printed column: the grid column, its place and width on the page.
+    struct PrintColumn {
+        int col;
+        int x;
+        int width;
+    };
+    int PrintRowHeight(CDC& dc, int gridRow);
+
+    // The grid rows a print run prints with their heights, the first of them on each page, the columns,
+    // and the title line's texts.
     std::vector<int> m_printRows;
+    std::vector<int> m_printRowHeights;
+    std::vector<std::size_t> m_printPageStarts;
+    std::vector<PrintColumn> m_printColumns;
+    std::string m_strPrintTitle;
+    std::string m_strPrintDate;
     int m_nPrintRowHeight = 0;
-    int m_nRowsPerPage = 1;
 };

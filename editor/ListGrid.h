@@ -40,8 +40,9 @@ public:
 
     // Printing the list (the view's print loop forwards to the grid): the columns shown, under their
     // headings and a title line (the title, the date, "Page n of m"), one screen pixel one logical unit;
-    // every value whole, wrapped within its column; every row, or the selected ones when the print dialog's
-    // "Selection" was chosen. OnBeginPrinting declares the pages.
+    // every value whole, wrapped within its column, and columns past the page's width on further pages;
+    // every row, or the selected ones when the print dialog's "Selection" was chosen. OnBeginPrinting
+    // declares the pages.
     void OnBeginPrinting(CDC* dc, CPrintInfo* info, const std::string& title);
     void OnPrint(CDC* dc, CPrintInfo* info);
     void OnEndPrinting(CDC* dc, CPrintInfo* info);
@@ -64,14 +65,20 @@ private:
         int x;
         int width;
     };
-    int PrintRowHeight(CDC& dc, int gridRow);
+    // A printed page: the band of columns it shows and the printed rows first..end.
+    struct PrintPage {
+        std::size_t band;
+        std::size_t firstRow;
+        std::size_t endRow;
+    };
+    int PrintRowHeight(CDC& dc, std::size_t band, int gridRow);
 
-    // The grid rows a print run prints with their heights, the first of them on each page, the columns,
-    // and the title line's texts.
+    // The grid rows a print run prints, the bands of columns that each fill a page's width, each printed
+    // row's height in each band, the pages, and the title line's texts.
     std::vector<int> m_printRows;
-    std::vector<int> m_printRowHeights;
-    std::vector<std::size_t> m_printPageStarts;
-    std::vector<PrintColumn> m_printColumns;
+    std::vector<std::vector<PrintColumn>> m_printBands;
+    std::vector<std::vector<int>> m_printRowHeights;
+    std::vector<PrintPage> m_printPages;
     std::string m_strPrintTitle;
     std::string m_strPrintDate;
     int m_nPrintRowHeight = 0;

@@ -44,9 +44,10 @@ void CListGrid::OnBeginPrinting(CDC* dc, CPrintInfo* info, const std::string& ti
     dc->SelectObject(&font);
     m_nPrintRowHeight = font.GetTextExtent("Xg").cy + kRowPadding;
 
-    // The columns shown on screen, each as wide as its widest value and heading, fitted to the page's
-    // width: longer values wrap rather than being cut or falling off the page.
-    m_printColumns.clear();
+    // The columns shown on screen, each as wide as its widest value and heading. They are fitted to the
+    // page's width, longer values wrapping rather than being cut; columns that do not fit even with their
+    // values wrapped go on to a further page width (a band), so a wide list prints over several widths.
+    std::vector<PrintColumn> columns;
     std::vector<double> wanted;
     std::vector<double> least;
     for (int col = 1; col <= GetColCount(); ++col) {
@@ -62,40 +63,61 @@ void CListGrid::OnBeginPrinting(CDC* dc, CPrintInfo* info, const std::string& ti
         measure(GetValueRowCol(0, col));
         for (int row : m_printRows)
             measure(GetValueRowCol(row, col));
-        m_printColumns.push_back({col, 0, 0});
+        columns.push_back({col, 0, 0});
         least.push_back(longestWord + 2 * kCellPadding);
         wanted.push_back(widest + 2 * kCellPadding);
     }
     const int pageWidth = LogicalPageSize(*dc, HORZRES, LOGPIXELSX);
-    const std::vector<double> widths = FitColumnWidths(wanted, least, pageWidth);
-    int x = 0;
-    for (std::size_t i = 0; i < m_printColumns.size(); ++i) {
-        m_printColumns[i].x = x;
-        m_printColumns[i].width = int(widths[i]);
-        x += m_printColumns[i].width;
-    }
-
-    // Pages: the title line and the column headings on each, then as many whole rows as fit.
-    const int room = LogicalPageSize(*dc, VERTRES, LOGPIXELSY) - m_nPrintRowHeight - PrintRowHeight(*dc, 0);
-    m_printPageStarts.assign(1, 0);
-    int used = 0;
-    m_printRowHeights.clear();
-    for (std::size_t i = 0; i < m_printRows.size(); ++i) {
-        const int height = PrintRowHeight(*dc, m_printRows[i]);
-        m_printRowHeights.push_back(height);
-        if (used > 0 && used + height > room) {
-            m_printPageStarts.push_back(i);
-            used = 0;
+    m_printBands.clear();
+    for (std::size_t first = 0; first < columns.size();) {
+        std::size_t end = first;
+        for (double used = 0; end < columns.size() && (end == first || used + least[end] <= pageWidth); ++end)
+            used += least[end];
+        const std::vector<double> widths =
+            FitColumnWidths({wanted.begin() + long(first), wanted.begin() + long(end)},
+                            {least.begin() + long(first), least.begin() + long(end)}, pageWidth);
+        std::vector<PrintColumn> band(columns.begin() + long(first), columns.begin() + long(end));
+        int x = 0;
+        for (std::size_t i = 0; i < band.size(); ++i) {
+            band[i].x = x;
+            band[i].width = int(widths[i]);
+            x += band[i].width;
         }
-        used += height;
+        m_printBands.push_back(std::move(band));
+        first = end;
     }
-    info->SetMaxPage(UINT(m_printPageStarts.size()));
+    if (m_printBands.empty())
+        m_printBands.emplace_back();
+
+    // Pages: band by band, the title line and the band's headings on each, then as many whole rows as fit.
+    const int pageHeight = LogicalPageSize(*dc, VERTRES, LOGPIXELSY);
+    m_printPages.clear();
+    m_printRowHeights.assign(m_printBands.size(), {});
+    for (std::size_t band = 0; band < m_printBands.size(); ++band) {
+        const int room = pageHeight - m_nPrintRowHeight - PrintRowHeight(*dc, band, 0);
+        PrintPage page{band, 0, 0};
+        int used = 0;
+        for (std::size_t i = 0; i < m_printRows.size(); ++i) {
+            const int height = PrintRowHeight(*dc, band, m_printRows[i]);
+            m_printRowHeights[band].push_back(height);
+            if (used > 0 && used + height > room) {
+                page.endRow = i;
+                m_printPages.push_back(page);
+                page.firstRow = i;
+                used = 0;
+            }
+            used += height;
+        }
+        page.endRow = m_printRows.size();
+        m_printPages.push_back(page);
+    }
+    info->SetMaxPage(UINT(m_printPages.size()));
 }
 
-// The height of a printed row: its tallest cell, wrapped to its column.
-int CListGrid::PrintRowHeight(CDC& dc, int gridRow) {
+// The height of a printed row in a band: its tallest cell, wrapped to its column.
+int CListGrid::PrintRowHeight(CDC& dc, std::size_t band, int gridRow) {
     int height = m_nPrintRowHeight;
-    for (const PrintColumn& column : m_printColumns) {
+    for (const PrintColumn& column : m_printBands[band]) {
         CRect cell{0, 0, std::max(1, column.width - 2 * kCellPadding), 0};
         height = std::max(height,
                           dc.DrawText(GetValueRowCol(gridRow, column.col), &cell, kCellFormat | DT_CALCRECT) +
@@ -105,11 +127,16 @@ int CListGrid::PrintRowHeight(CDC& dc, int gridRow) {
 }
 
 void CListGrid::OnPrint(CDC* dc, CPrintInfo* info) {
+    const std::size_t pageIndex = std::size_t(info->m_nCurPage - 1);
+    if (pageIndex >= m_printPages.size())
+        return;
+    const PrintPage& printed = m_printPages[pageIndex];
+    const std::vector<PrintColumn>& columns = m_printBands[printed.band];
     CFont font = GetFont();
     dc->SelectObject(&font);
     const CRect& page = info->m_rectDraw;
     auto drawRow = [&](int gridRow, int top, int height) {
-        for (const PrintColumn& column : m_printColumns) {
+        for (const PrintColumn& column : columns) {
             CRect cell{page.left + column.x + kCellPadding, top + kRowPadding / 2,
                        page.left + column.x + column.width - kCellPadding, top + height};
             dc->DrawText(GetValueRowCol(gridRow, column.col), &cell, kCellFormat);
@@ -124,28 +151,21 @@ void CListGrid::OnPrint(CDC* dc, CPrintInfo* info) {
                  kLineFormat | DT_RIGHT);
     top += m_nPrintRowHeight;
 
-    const int headingHeight = PrintRowHeight(*dc, 0);
+    const int headingHeight = PrintRowHeight(*dc, printed.band, 0);
     drawRow(0, top, headingHeight);
     top += headingHeight;
-    const int right = m_printColumns.empty()
-                          ? page.left
-                          : page.left + m_printColumns.back().x + m_printColumns.back().width;
+    const int right = columns.empty() ? page.left : page.left + columns.back().x + columns.back().width;
     dc->MoveTo(page.left, top - 1);
     dc->LineTo(std::min<LONG>(right, page.right), top - 1);
-    const std::size_t pageIndex = std::size_t(info->m_nCurPage - 1);
-    if (pageIndex >= m_printPageStarts.size())
-        return;
-    const std::size_t end =
-        pageIndex + 1 < m_printPageStarts.size() ? m_printPageStarts[pageIndex + 1] : m_printRows.size();
-    for (std::size_t i = m_printPageStarts[pageIndex]; i < end; ++i) {
-        drawRow(m_printRows[i], top, m_printRowHeights[i]);
-        top += m_printRowHeights[i];
+    for (std::size_t i = printed.firstRow; i < printed.endRow; ++i) {
+        drawRow(m_printRows[i], top, m_printRowHeights[printed.band][i]);
+        top += m_printRowHeights[printed.band][i];
     }
 }
 
 void CListGrid::OnEndPrinting(CDC*, CPrintInfo*) {
     m_printRows.clear();
     m_printRowHeights.clear();
-    m_printPageStarts.clear();
-    m_printColumns.clear();
+    m_printPages.clear();
+    m_printBands.clear();
 }

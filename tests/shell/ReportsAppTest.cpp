@@ -256,7 +256,7 @@ TEST_F(ReportsAppTest, PrintListPrintsWholeValuesUnderTheTitleTheDateAndThePageN
     SavePageOne(pdf, "vlclient_print_list_whole");
     ASSERT_FALSE(title.empty());
     for (const std::string& expected :
-         {std::string("Page 1 of 1"), CTime::GetCurrentTime().Format(TheUserDateFormat().m_strDateFormat)})
+         {std::string("Page 1 of "), CTime::GetCurrentTime().Format(TheUserDateFormat().m_strDateFormat)})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
     std::string shownTitle;
     for (const std::string& word : str::Split(title, ' '))

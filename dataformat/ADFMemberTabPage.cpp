@@ -51,6 +51,7 @@ CADFMemberTabPage::CADFMemberTabPage(const MemberPageLayout& layout)
     : m_layout(layout), m_table(CreateKindOf<CADFMemberDetTable>(layout.tableClass)) {
     MapCommand(kInsertButton, [this] { m_grid.InsertRow(); });
     MapCommand(kDeleteButton, [this] { m_grid.DeleteSelectedRows(); });
+    m_grid.SetRowButtons(kInsertButton, kDeleteButton);
     MapCommand(kEditButton, [this] { OnEdit(); });
     MapMessage(CTabView::kPageShownMessage, [this](WPARAM, LPARAM) { return OnPageActivated(); });
     MapMessage(kKeysChanged, [this](WPARAM, LPARAM) { return OnKeysChanged(); });

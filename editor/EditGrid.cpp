@@ -249,6 +249,29 @@ void CEDIEditGrid::OnDeleteRecords() {
     DeleteSelectedRows();
 }
 
+void CEDIEditGrid::SetRowButtons(int insertButton, int deleteButton) {
+    m_insertButton = insertButton;
+    m_deleteButton = deleteButton;
+}
+
+BOOL CEDIEditGrid::OnInsertRowKey() {
+    return PressPageButton(m_insertButton);
+}
+
+BOOL CEDIEditGrid::OnDeleteRowsKey() {
+    return PressPageButton(m_deleteButton);
+}
+
+// The key does what the button does, and nothing while the page has the button disabled.
+BOOL CEDIEditGrid::PressPageButton(int id) {
+    CWnd* page = GetParent();
+    CWnd* button = page != nullptr && id != 0 ? page->GetDlgItem(id) : nullptr;
+    if (button == nullptr || !button->IsWindowEnabled())
+        return FALSE;
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(id), BN_CLICKED), 0);
+    return TRUE;
+}
+
 BOOL CEDIEditGrid::InsertRow() {
     std::vector<int> selected;
     GetSelectedRows(selected, FALSE, FALSE);

@@ -94,6 +94,9 @@ public:
 
     // The page's WM_SIZE: the grid keeps its offset and follows the page as its anchors say.
     void FitToParent(UINT type, int cx, int cy);
+    // The page's Insert and Delete buttons (0 for none), which Ins and Ctrl+Del press while the keyboard
+    // is in the grid, as long as the page has them enabled.
+    void SetRowButtons(int insertButton, int deleteButton);
 
 protected:
     void OnInitialUpdate() override;
@@ -106,6 +109,8 @@ protected:
     BOOL OnTrackRowHeightEnd(int row, int height) override;
     void OnChangedSelection(const CGXRange* range, BOOL dragging, BOOL key) override;
     void OnDeleteRecords() override;
+    BOOL OnInsertRowKey() override;
+    BOOL OnDeleteRowsKey() override;
 
 private:
     static constexpr int kMaxColumnSetting = 100;
@@ -116,6 +121,7 @@ private:
     CJoinRow* JoinRow(int dataRow) const;
     LRESULT SendCellRef(UINT message, int first, int second, int row, int col);
     BOOL StoreCell(int row, int col);
+    BOOL PressPageButton(int id);
     // The page's choice list for a combo cell.
     void AskChoices(GridControl control, int dataRow, int item, CGXStyle& style);
 
@@ -125,6 +131,8 @@ private:
     std::vector<int> m_columnLengths;
     std::vector<int> m_rowMap{-1};
     int m_nAnchors = 0;
+    int m_insertButton = 0;
+    int m_deleteButton = 0;
     GridCellRef m_cellRef;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/grid/GXBrowserWnd.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CDC;
@@ -38,9 +39,11 @@ public:
     BOOL HideRow(int i);
 
     // Printing the list (the view's print loop forwards to the grid): the columns shown, under their
-    // headings, one screen pixel one logical unit; every row, or the selected ones when the print dialog's
-    // "Selection" was chosen. OnBeginPrinting declares the pages.
-    void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    // headings and a title line (the title, the date, "Page n of m"), one screen pixel one logical unit;
+    // every value whole, wrapped within its column, and columns past the page's width on further pages;
+    // every row, or the selected ones when the print dialog's "Selection" was chosen. OnBeginPrinting
+    // declares the pages.
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info, const std::string& title);
     void OnPrint(CDC* dc, CPrintInfo* info);
     void OnEndPrinting(CDC* dc, CPrintInfo* info);
 
@@ -56,8 +59,27 @@ protected:
 
 private:
     const std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
-    // The grid rows a print run prints, and how many go on a page.
+    // A printed column: the grid column, its place and width on the page.
+    struct PrintColumn {
+        int col;
+        int x;
+        int width;
+    };
+    // A printed page: the band of columns it shows and the printed rows first..end.
+    struct PrintPage {
+        std::size_t band;
+        std::size_t firstRow;
+        std::size_t endRow;
+    };
+    int PrintRowHeight(CDC& dc, std::size_t band, int gridRow);
+
+    // The grid rows a print run prints, the bands of columns that each fill a page's width, each printed
+    // row's height in each band, the pages, and the title line's texts.
     std::vector<int> m_printRows;
+    std::vector<std::vector<PrintColumn>> m_printBands;
+    std::vector<std::vector<int>> m_printRowHeights;
+    std::vector<PrintPage> m_printPages;
+    std::string m_strPrintTitle;
+    std::string m_strPrintDate;
     int m_nPrintRowHeight = 0;
-    int m_nRowsPerPage = 1;
 };

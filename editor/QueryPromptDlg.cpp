@@ -66,8 +66,11 @@ BOOL CQueryPromptDlg::OnInitDialog() {
         m_grid->SetColWidth(kValueColumn, width);
         for (int row = 1; row <= rows; ++row)
             m_grid->SetValueRange(row, 0, m_prompts[std::size_t(row - 1)]);
-        if (rows > 0)
+        // The keyboard starts in the first value cell: what the user types goes there.
+        if (rows > 0) {
             m_grid->SetCurrentCell(1, kValueColumn);
+            GotoDlgCtrl(m_grid.get());
+        }
         m_answers.assign(m_prompts.size(), std::string());
         CenterWindow();
     } catch (...) {

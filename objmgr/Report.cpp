@@ -6,6 +6,8 @@
 #include "core/TypedValue.h"
 #include "core/TypedValueRep.h"
 #include "core/WaitCursor.h"
+#include "objmgr/ObManagerHost.h"
+#include "objmgr/PrinterSettings.h"
 #include "objmgr/Query.h"
 #include "objmgr/QuerySelectDlg.h"
 #include "objmgr/ReportHost.h"
@@ -167,6 +169,13 @@ BOOL CReport::Run(CEDILogicalDB* system, BOOL toPrinter) {
     return result;
 }
 
+// A printed report goes where the print dialog says, as every print of the program does: a printer or a
+// PDF file, so that a machine without a printer still prints.
+BOOL CReport::ChoosePrinter(PrinterSettings& printer) {
+    IObManagerHost* host = GetObManagerHost();
+    return host != nullptr && host->RunPrinterSetup(printer) == IDOK;
+}
+
 BOOL CReport::RunWithQuery(CEDILogicalDB* system, BOOL toPrinter) {
     IReportHost* host = GetReportHost();
     CReportManager* manager = host ? host->GetReportManager() : nullptr;
@@ -182,9 +191,10 @@ BOOL CReport::RunWithQuery(CEDILogicalDB* system, BOOL toPrinter) {
     std::string selection;
     BOOL result = FALSE;
     try {
-        result = query.BuildWhere(selection, set) &&
+        PrinterSettings printer;
+        result = query.BuildWhere(selection, set) && (!toPrinter || ChoosePrinter(printer)) &&
                  manager->RunReport(m_strLayoutFile, selection, m_nReportType, system, m_strWindowTitle,
-                                    nullptr, toPrinter);
+                                    toPrinter ? &printer : nullptr, toPrinter);
     } catch (...) {
         result = FALSE;
     }

@@ -12,6 +12,7 @@
 class CComboBox;
 class CEDILogicalDB;
 class CListBox;
+struct PrinterSettings;
 
 // TReport's columns.
 enum TReportColumn {
@@ -67,6 +68,7 @@ public:
 
 private:
     BOOL RunWithQuery(CEDILogicalDB* system, BOOL toPrinter);
+    static BOOL ChoosePrinter(PrinterSettings& printer);
 
     std::string m_strName;
     int m_nReportType;

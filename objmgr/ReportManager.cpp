@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kModule = "Rptmgr";
 constexpr UINT kEngineNotLoaded = 13001;
 constexpr UINT kEngineDifficulty = 13002;
-constexpr const char* kEngineOff = "The report engine is not loaded.";
+constexpr const char* kEngineOff = "The report engine is not loaded";
 constexpr const char* kBadLayoutName = "The layout name \"%s\" does not name a file of the layout folder.";
 // The preview window: a visible MDI child with a caption, as the engine's window asks.
 constexpr DWORD kPreviewStyle = 0x50CF0000;
@@ -58,7 +58,10 @@ BOOL CReportManager::CloseEngine() {
 
 std::string CReportManager::GetEngineError(int job) {
     m_engine.GetErrorCode(job);
-    const std::string text = m_engine.GetErrorText(job);
+    std::string text = m_engine.GetErrorText(job);
+    // The message ends the engine's sentence with its own full stop.
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
     if (!text.empty())
         GetMessageLog().ReportMessage(kModule, __LINE__, kEngineDifficulty, text);
     return {};
@@ -199,7 +202,8 @@ BOOL CReportManager::ShowLayout(const std::string& layoutFile, const std::string
 }
 
 BOOL CReportManager::ShowLayout(const std::string& layoutFile, const std::string& dataFile,
-                                const std::string& windowTitle, const PrinterSettings* printer, BOOL toPrinter) {
+                                const std::string& windowTitle, const PrinterSettings* printer,
+                                BOOL toPrinter) {
     if (layoutFile.empty() || !CheckEngine(layoutFile))
         return FALSE;
     const int job = m_engine.OpenJob(m_strLayoutFolder + layoutFile);

@@ -25,6 +25,7 @@ constexpr int kLastDetailItem = 12;
 
 CTPContTabPage::CTPContTabPage() {
     MapCommand(kDeleteButton, [this] { m_grid.DeleteSelectedRows(); });
+    m_grid.SetRowButtons(0, kDeleteButton);
     MapMessage(WM_EDITGRID_STORED,
                [this](WPARAM, LPARAM cell) { return OnCellStored(*reinterpret_cast<GridCellRef*>(cell)); });
     MapMessage(WM_EDITGRID_NEWROW,

@@ -182,7 +182,8 @@ BOOL CEDIListTabView::OnPreparePrinting(CPrintInfo* info) {
 
 void CEDIListTabView::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
     if (CEDIListTabPage* page = GetListPage(GetActiveTab()))
-        page->GetGrid().OnBeginPrinting(dc, info);
+        page->GetGrid().OnBeginPrinting(dc, info,
+                                        GetDocument() ? GetDocument()->GetTitle() : GetWindowText());
 }
 
 void CEDIListTabView::OnPrint(CDC* dc, CPrintInfo* info) {

@@ -25,6 +25,7 @@ CStdMemberGridTabPage::CStdMemberGridTabPage(const GridKind& kind, CEDIJoinTable
     : m_kind(kind), m_table(table) {
     MapCommand(kInsertButton, [this] { m_grid.InsertRow(); });
     MapCommand(kDeleteButton, [this] { m_grid.DeleteSelectedRows(); });
+    m_grid.SetRowButtons(kInsertButton, kDeleteButton);
     MapCommand(kEditMemberButton, [this] { OnEditMembers(); });
     MapMessage(WM_EDITGRID_NEWROW,
                [this](WPARAM, LPARAM cell) { return OnNewRow(*reinterpret_cast<GridCellRef*>(cell)); });

@@ -62,6 +62,7 @@ CXLationTabPage::CXLationTabPage(int kind, std::unique_ptr<CXLationDetailTable> 
     : m_kind(XLationTableKindOf(kind)), m_table(std::move(table)) {
     MapCommand(kInsertButton, [this] { m_grid.InsertRow(); });
     MapCommand(kDeleteButton, [this] { m_grid.DeleteSelectedRows(); });
+    m_grid.SetRowButtons(kInsertButton, kDeleteButton);
     MapCommand(
         kFirstLengthCombo, [this] { OnLengthChosen(); }, CBN_SELCHANGE);
     MapCommand(

@@ -3,6 +3,7 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "editor/CtlText.h"
+#include "platform/ui/FixedPitchFont.h"
 #include "standards/DtdTextRows.h"
 #include "standards/PageFailure.h"
 #include "standards/XmlDtdKinds.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kSetUpFailed = 8;
 // The edit's line end.
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr int kFixedPointSize = 90;
 } // namespace
 
 CXMLDTDTabPageView::CXMLDTDTabPageView() {
@@ -29,6 +31,8 @@ CXMLDTDTabPageView::CXMLDTDTabPageView() {
 BOOL CXMLDTDTabPageView::OnInitDialog() {
     if (!m_textEdit.Attach(kTextEdit, this, 0))
         return FailPage(*this, kSetUpFailed);
+    // A DTD is laid out in columns (ATTLIST names, types and defaults): it reads in a fixed-width font.
+    m_textEdit.SetFont(FixedPitchFont(kFixedPointSize));
     return CEDIEditTabPage::OnInitDialog();
 }
 

@@ -16,11 +16,13 @@ const QWidget* FocusIn(const QWidget* dialog) {
     return focus && dialog->isAncestorOf(focus) ? focus : nullptr;
 }
 
-// Grids take every key (Enter ends and Escape undoes a cell's edit), also in their cell editors.
-bool InGrid(const QWidget* focus, const QWidget* dialog) {
+// A grid's cell editor takes every key (Enter stores and Escape undoes the cell's edit); a grid whose cells
+// are not being edited leaves Enter and Escape to the dialog's buttons, so that Enter after the last value
+// answers OK.
+bool InGridEditor(const QWidget* focus, const QWidget* dialog) {
     for (const QWidget* widget = focus; widget && widget != dialog; widget = widget->parentWidget())
-        if (qobject_cast<const QAbstractItemView*>(widget))
-            return true;
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(widget))
+            return focus != view && focus != view->viewport();
     return false;
 }
 
@@ -34,7 +36,7 @@ BOOL IsDialogMessage(CWnd& dialog, const MSG& msg) {
     if (msg.message != WM_KEYDOWN || !dialog.GetWidget())
         return FALSE;
     const QWidget* focus = FocusIn(dialog.GetWidget());
-    if (focus && InGrid(focus, dialog.GetWidget()))
+    if (focus && InGridEditor(focus, dialog.GetWidget()))
         return FALSE;
     int command = 0;
     if (msg.wParam == VK_ESCAPE)

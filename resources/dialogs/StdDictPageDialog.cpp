@@ -33,10 +33,11 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Edit, 1148, "", ES_MULTILINE | ES_WANTRETURN | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 80, 71,
      210, 48},
     {ControlKind::GroupBox, -1, "List Of", 0, 7, 125, 283, 32},
-    {ControlKind::Button, 1304, "&Transactions", kPush, 14, 137, 64, 14},
-    {ControlKind::Button, 1308, "Seg&ments", kPush, 83, 137, 64, 14},
-    {ControlKind::Button, 1312, "&Composite Elements", kPush, 152, 137, 64, 14},
-    {ControlKind::Button, 1315, "Simple E&lements", kPush, 221, 137, 64, 14},
+    // Each button as wide as its label needs in the dialog font, the four filling the group's width.
+    {ControlKind::Button, 1304, "&Transactions", kPush, 11, 137, 56, 14},
+    {ControlKind::Button, 1308, "Seg&ments", kPush, 72, 137, 52, 14},
+    {ControlKind::Button, 1312, "&Composite Elements", kPush, 129, 137, 84, 14},
+    {ControlKind::Button, 1315, "Simple E&lements", kPush, 218, 137, 68, 14},
 };
 } // namespace
 

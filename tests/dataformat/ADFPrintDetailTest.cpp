@@ -32,7 +32,8 @@ constexpr const char* kDict = DataFormatFixture::kSampleDictionary;
 // The program's report manager behind both seams, with the stored "Detail Format" layout chosen by the test.
 class TestReports : public IReportRunner, public IReportHost {
 public:
-    TestReports(CReportManager& manager, std::string layout) : m_manager(manager), m_layout(std::move(layout)) {
+    TestReports(CReportManager& manager, std::string layout)
+        : m_manager(manager), m_layout(std::move(layout)) {
         SetReportRunner(this);
         SetReportHost(this);
     }
@@ -115,8 +116,17 @@ TEST_P(ADFPrintDetail, TheFormatReportRunsOverItsDataFile) {
     EXPECT_EQ(reports.asked, std::vector<std::string>{"402 Detail Format"});
     EXPECT_TRUE(reports.runs.empty());
     const std::string text = PdfText(pdf);
-    for (const char* shown : {"Data Format Detail Report", "ORDERS", "ORDHDR", "CUSTNAME", "LINENOTE", "ORDTRL"})
+    for (const char* shown :
+         {"Data Format Detail Report", "ORDERS", "ORDHDR", "CUSTNAME", "LINENOTE", "ORDTRL"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    // Each line says in words what it stands for.
+    const auto lineOf = [&text](const std::string& name) {
+        const std::size_t at = text.find(name);
+        const std::size_t start = at == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+        return at == std::string::npos ? std::string() : text.substr(start, text.find('\n', at) - start);
+    };
+    EXPECT_NE(lineOf("ORDHDR").find("Record"), std::string::npos) << text;
+    EXPECT_NE(lineOf("CUSTNAME").find("Field"), std::string::npos) << text;
     if (std::string(GetParam()).empty()) {
         std::filesystem::create_directories(VL_SCREENS_DIR);
         EXPECT_EQ(std::system(("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + pdf + "' '" +

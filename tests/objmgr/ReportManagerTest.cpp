@@ -92,8 +92,9 @@ TEST_P(ReportManagerTest, ALayoutShownAsItStandsIsNeitherLoggedOnNorMoved) {
 
 TEST_P(ReportManagerTest, ALayoutShownOverAPreparedDataFileIsToldWhereTheFileIs) {
     ASSERT_TRUE(m_manager.ShowLayout("ADFHDRO.RPT", "/tmp/run/ADFTEMP.TXT", "Data Format", nullptr, TRUE));
-    EXPECT_EQ(m_engine.calls, (Calls{"OpenJob /APP/CRW/ADFHDRO.RPT", "SetDataFile 1 /tmp/run/ADFTEMP.TXT",
-                                     "SetTitle 1 Data Format", "OutputToPrinter 1", "StartJob 1", "CloseJob 1"}));
+    EXPECT_EQ(m_engine.calls,
+              (Calls{"OpenJob /APP/CRW/ADFHDRO.RPT", "SetDataFile 1 /tmp/run/ADFTEMP.TXT",
+                     "SetTitle 1 Data Format", "OutputToPrinter 1", "StartJob 1", "CloseJob 1"}));
     m_engine.calls.clear();
     m_engine.failing = "SetDataFile";
     EXPECT_FALSE(m_manager.ShowLayout("MAPO.RPT", "/tmp/run/ADFTEMP.TXT", "", nullptr, TRUE));
@@ -102,7 +103,8 @@ TEST_P(ReportManagerTest, ALayoutShownOverAPreparedDataFileIsToldWhereTheFileIs)
 
 TEST_P(ReportManagerTest, AFailedStepReportsTheEnginesReasonAndClosesTheJob) {
     m_engine.failing = "SetTableLocation";
-    m_engine.errorText = "Table EDIMAP not found";
+    // The engine's sentence may end in its own full stop; the message ends it once.
+    m_engine.errorText = "Table EDIMAP not found.";
     EXPECT_FALSE(Print(""));
     EXPECT_EQ(m_engine.calls,
               (Calls{"OpenJob /APP/CRW/MAPO.RPT", "LogOnConnection PDSODBC.DLL " + m_db->DataSource(),

@@ -9,10 +9,12 @@
 #include "objmgr/Query.h"
 #include "platform/grid/GXBrowserWnd.h"
 #include "platform/grid/GridTestDriver.h"
+#include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TabCtrl.h"
+#include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/QueryDialogFixture.h"
@@ -361,6 +363,41 @@ TEST_F(QueryEditorDialogs, ThePromptDialogRefusesAnAnswerOfTheWrongType) {
     EXPECT_NE(m_messages->TextOf(13501).find("\"abc\"  for parameter prompt  \"Trans Usage Date\""),
               std::string::npos);
     EXPECT_EQ(answers, (Texts{"'19990105'", "'O''B%'"}));
+}
+
+// "Specify Filter Values" from the keyboard alone: the focus starts in the first value cell, what is typed
+// goes in, Tab moves to the next value, Enter stores the cell being typed, and Enter then answers OK.
+TEST_F(QueryEditorDialogs, ThePromptDialogIsAnsweredFromTheKeyboard) {
+    CQuery query("Find", kQueryType);
+    ASSERT_TRUE(query.Load());
+    ScriptedDialogs scripts;
+    scripts.On(CQueryPromptDlg::kTemplateId, [&](CWnd& window) {
+        auto& dialog = dynamic_cast<CQueryPromptDlg&>(window);
+        CGXBrowserWnd& grid = dialog.GetGrid();
+        // The window system activates the dialog as it opens.
+        dialog.SetActiveWindow();
+        ui::ProcessPendingEvents();
+        int row = 0, col = 0;
+        ASSERT_TRUE(grid.GetCurrentCell(row, col));
+        EXPECT_EQ(std::pair(row, col), std::pair(1, 1));
+        ASSERT_NE(CWnd::GetFocus(), nullptr);
+        EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), CQueryPromptDlg::kGrid);
+        ASSERT_TRUE(ui::TypeWhereFocused("ACME"));
+        ASSERT_TRUE(ui::PressKeyWhereFocused(VK_TAB));
+        ASSERT_TRUE(ui::TypeWhereFocused("O'B%"));
+        EXPECT_FALSE(guitest::Screenshot(dialog, "query_prompt_268_typing").empty());
+        // Enter stores the cell being typed; Enter again answers OK.
+        ASSERT_TRUE(ui::PressKeyWhereFocused(VK_RETURN));
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(grid.GetValueRowCol(2, 1), "O'B%");
+        EXPECT_FALSE(dialog.IsDialogEnded());
+        ASSERT_TRUE(ui::PressKeyWhereFocused(VK_RETURN));
+        EXPECT_TRUE(dialog.IsDialogEnded());
+    });
+    Texts answers;
+    ASSERT_TRUE(CQueryPromptDlg::Ask(query, {"TP Nickname", "TP Nickname Like"}, {33, 33}, answers));
+    EXPECT_EQ(answers, (Texts{"'ACME'", "'O''B%'"}));
+    EXPECT_TRUE(m_messages->Ids().empty());
 }
 
 // A run of a query with prompts: an empty answer drops its condition; Cancel runs nothing and says nothing.

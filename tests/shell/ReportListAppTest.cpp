@@ -17,6 +17,8 @@
 #include "platform/report/ReportTestDriver.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrinterDeviceMode.h"
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
 #include "shell/MainFrame.h"
@@ -164,6 +166,33 @@ TEST_F(ReportListAppTest, APromptingReportPreviewsExactlyTheAnsweredRows) {
         for (int i = 20; i <= 29; ++i)
             ids.push_back(MailboxId(i));
         CheckPreview(app, "Prompting", ids);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(ReportListAppTest, PrintAsksThePrintDialogAndWritesThePdfChosenThere) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        ASSERT_NE(app.OpenSystem(kSystem), nullptr);
+        ScriptedDialogs scripts;
+        scripts.On(CReportListDlg::kTemplateId, [](CWnd& dialog) {
+            ChooseReport(dialog, "Prompting");
+            dialogmoves::Click(dialog, CReportListDlg::kPrintButton);
+        });
+        scripts.On(CQueryPromptDlg::kTemplateId, Answer("BOX00%"));
+        scripts.On(kPrintDialogScriptId, [this](CWnd& window) {
+            auto& dialog = dynamic_cast<CPrintDialog&>(window);
+            dialog.SetPrinter(PrinterDeviceMode::kPdfDevice, m_pdf.string());
+            dialog.EndDialog(IDOK);
+        });
+        app.GetMainFrame()->SendMessage(WM_COMMAND, kOpenReportList);
+        EXPECT_EQ(scripts.opened, (std::vector<UINT>{CReportListDlg::kTemplateId,
+                                                     CQueryPromptDlg::kTemplateId, kPrintDialogScriptId}));
+        Texts ids;
+        for (int i = 1; i <= 9; ++i)
+            ids.push_back(MailboxId(i));
+        EXPECT_EQ(MailboxIdsIn(PdfText(m_pdf)), ids);
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
     };
     EXPECT_EQ(RunProgram(), 0);

@@ -5,6 +5,8 @@
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
 #include "objmgr/ReportWnd.h"
+#include "platform/base/StrUtil.h"
+#include "platform/base/Time.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/HelpRequests.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/PrinterDeviceMode.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/UiApplication.h"
+#include "services/UserDateFormat.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
 #include "shell/EDIListTabPage.h"
@@ -219,6 +222,56 @@ TEST_F(ReportsAppTest, PrintListWithSelectionPrintsTheSelectedRowsOnly) {
     SavePageOne(pdf, "vlclient_print_list");
 }
 
+// Print List prints every value whole (wrapped in its column, never cut with "..." as on screen) and each
+// page under a title line: the list's title, the date and "Page n of m".
+TEST_F(ReportsAppTest, PrintListPrintsWholeValuesUnderTheTitleTheDateAndThePageNumber) {
+    const std::string description = "Mailbox for purchase orders from the north depot";
+    {
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kSystem);
+        db.ExecuteSQL("UPDATE EDIPSRQ SET DESCRIPT = '" + description + "' WHERE REQID = 'BOX004'");
+        db.Close();
+    }
+    const std::filesystem::path pdf = m_out / "whole.pdf";
+    std::string title;
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        CEDIListTabView* view = OpenMailboxList(app, {4});
+        ASSERT_NE(view, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        title = view->GetDocument()->GetTitle();
+        ScriptedDialogs scripts;
+        scripts.On(kPrintDialogScriptId, PrintToPdf(pdf, true));
+        view->SendMessage(WM_COMMAND, CTabView::kPrintListCommand);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    // The text with its runs of blanks and line ends as single blanks (wrapped cells end up on lines of
+    // their own).
+    std::string text;
+    for (const std::string& word : str::Split(PdfText(pdf), ' '))
+        for (const std::string& part : str::Split(word, '\n'))
+            if (!part.empty())
+                text += (text.empty() ? "" : " ") + part;
+    SavePageOne(pdf, "vlclient_print_list_whole");
+    ASSERT_FALSE(title.empty());
+    for (const std::string& expected :
+         {std::string("Page 1 of "), CTime::GetCurrentTime().Format(TheUserDateFormat().m_strDateFormat)})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+    std::string shownTitle;
+    for (const std::string& word : str::Split(title, ' '))
+        if (!word.empty())
+            shownTitle += (shownTitle.empty() ? "" : " ") + word;
+    EXPECT_NE(text.find(shownTitle), std::string::npos) << shownTitle << " in\n" << text;
+    // Every word of the long value, in its order, and nothing cut short.
+    std::size_t at = 0;
+    for (const std::string& word : str::Split(description, ' ')) {
+        at = text.find(word, at);
+        ASSERT_NE(at, std::string::npos) << word << " in\n" << text;
+    }
+    EXPECT_EQ(text.find("\xE2\x80\xA6"), std::string::npos) << text;
+}
+
 // A list longer than a page goes on over pages, each under the column headings, every row once.
 TEST_F(ReportsAppTest, PrintListOfAllRowsGoesOnOverPagesUnderTheHeadings) {
     const std::filesystem::path pdf = m_out / "pages.pdf";
@@ -243,8 +296,11 @@ TEST_F(ReportsAppTest, PrintListOfAllRowsGoesOnOverPagesUnderTheHeadings) {
             pages.push_back(text.substr(start, end - start));
     }
     ASSERT_GE(pages.size(), 2u) << text;
-    for (const std::string& page : pages)
-        EXPECT_NE(page.find("Mailbox ID"), std::string::npos) << page;
+    // On paper this narrow the headings wrap within their columns; each page numbers itself.
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        EXPECT_NE(pages[p].find("Mailbox"), std::string::npos) << pages[p];
+        EXPECT_NE(pages[p].find("Page " + std::to_string(p + 1) + " of "), std::string::npos) << pages[p];
+    }
     for (int i = 1; i <= kMailboxes; ++i) {
         const std::size_t first = text.find(MailboxId(i));
         EXPECT_NE(first, std::string::npos) << MailboxId(i);

@@ -15,6 +15,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
@@ -371,6 +372,9 @@ TEST_F(StandardsPagesAppTest, AnImportedDtdOpensFromTheListAndItsViewShowsTheFil
         for (char c : file + "\n")
             shown += c == '\n' ? std::string("\r\n") : std::string(1, c);
         EXPECT_EQ(view->GetDlgItemText(CXMLDTDTabPageView::kTextEdit), shown);
+        // In a fixed-width font, so that the columns of an ATTLIST line up.
+        const CFont font = view->GetDlgItem(CXMLDTDTabPageView::kTextEdit)->GetFont();
+        EXPECT_EQ(font.GetTextExtent("iiiiiiii").cx, font.GetTextExtent("MMMMMMMM").cx);
         guitest::Screenshot(*app.GetMainFrame(), "xmldtd_view_327");
 
         // The DTD in a definition pane, made as a map side makes it for a document of type "X": the

@@ -44,7 +44,7 @@ BOOL CDocumentList::AddRow(CEDIObRow* row) {
     if (m_pProgressWnd)
         m_pProgressWnd->SendMessage(WM_DOCDEF_LOADITEM, reinterpret_cast<WPARAM>(m_strCurrentName.c_str()),
                                     0);
-    const std::string name = m_strCurrentName;
+    std::string name = m_strCurrentName;
     if (!Accept(name, row))
         return FALSE;
     return RunWithRetry(kModule, __LINE__, [&] {
@@ -101,8 +101,10 @@ BOOL CDocumentList::Load() {
         m_pOwnerRow ? m_pOwnerRow->OpenChild(m_nRelation, kInheritedOperation, FALSE, nullptr, nullptr, TRUE)
                     : nullptr;
     if (child) {
-        CEDIObject* taken = m_pOwnerRow->TakeChildObject(m_nRelation);
-        m_pOwnedChild.reset(taken == child ? taken : nullptr);
+        if (!m_bChildStaysWithOwner) {
+            CEDIObject* taken = m_pOwnerRow->TakeChildObject(m_nRelation);
+            m_pOwnedChild.reset(taken == child ? taken : nullptr);
+        }
         m_pChildObject = child;
         CEDIObRow* row = nullptr;
         loaded = child->ReadFirstRow(row, FALSE, TRUE);
@@ -128,7 +130,7 @@ BOOL CDocumentList::CreateNewRow(CEDIObRow*& row, BOOL markOwner) {
     return m_pChildObject && m_pChildObject->CreateNewRow(row, markOwner);
 }
 
-BOOL CDocumentList::Accept(const std::string&, CEDIObRow*) {
+BOOL CDocumentList::Accept(std::string&, CEDIObRow*) {
     return TRUE;
 }
 

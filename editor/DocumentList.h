@@ -27,7 +27,7 @@ public:
     // child relation and the column of the name; a list that held rows is emptied first.
     virtual BOOL Init(CWnd* progress, CEDIObRow* ownerRow, int relation, int nameColumn);
     virtual BOOL Contains(const std::string& name, BOOL& found) const;
-    // Files the row under the text of its name column when Accept takes it; Accept's answer.
+    // Files the row under the key Accept makes of the text of its name column; Accept's answer.
     virtual BOOL AddRow(CEDIObRow* row);
     virtual BOOL Remove(const std::string& name);
     virtual BOOL Lookup(const std::string& name, CEDIObRow*& row, BOOL& found) const;
@@ -42,8 +42,9 @@ public:
     // read so far and counts as loaded.
     virtual BOOL Load();
     virtual BOOL CreateNewRow(CEDIObRow*& row, BOOL markOwner);
-    // Whether the row is to be filed under the name; the base takes every row.
-    virtual BOOL Accept(const std::string& name, CEDIObRow* row);
+    // Whether the row is to be filed, and under which key: a subclass may turn the name into a key of its
+    // own. The base takes every row under its name.
+    virtual BOOL Accept(std::string& name, CEDIObRow* row);
 
     // Stops a running Load before its next row; at other times it does nothing.
     void Cancel();
@@ -51,6 +52,11 @@ public:
     BOOL IsLoading() const { return m_bLoading; }
     int GetCount() const { return int(m_rows.size()); }
     const std::string& GetCurrentName() const { return m_strCurrentName; }
+
+protected:
+    // The child object stays the owner row's (which saves and frees it with itself) instead of the list's:
+    // for lists whose new rows are written when the owner saves its children.
+    void LeaveChildWithOwner() { m_bChildStaysWithOwner = TRUE; }
 
 private:
     std::map<std::string, CEDIObRow*> m_rows;
@@ -61,6 +67,7 @@ private:
     BOOL m_bInitialised = FALSE;
     BOOL m_bCancel = FALSE;
     BOOL m_bLoading = FALSE;
+    BOOL m_bChildStaysWithOwner = FALSE;
     std::map<std::string, CEDIObRow*>::const_iterator m_next;
     CWnd* m_pProgressWnd = nullptr;
     std::string m_strCurrentName;

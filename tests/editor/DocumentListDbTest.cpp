@@ -41,7 +41,7 @@ public:
 // Notes which entry each accepted row is, in the order they come.
 class EntryList : public CDocumentList {
 public:
-    BOOL Accept(const std::string& name, CEDIObRow* row) override {
+    BOOL Accept(std::string& name, CEDIObRow* row) override {
         accepted.push_back(name + "=" + *static_cast<const std::string*>(row->GetValue(fEntryValue)));
         return CDocumentList::Accept(name, row);
     }

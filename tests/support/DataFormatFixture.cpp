@@ -12,12 +12,6 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
-std::string Padded(int value, int width) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%0*d", width, value);
-    return text;
-}
-
 constexpr DataFormatFixture::MemberTable kMemberTables[] = {{5201, "EDIADFHDRMEM", "ADFNAME"},
                                                             {5202, "EDIADFLOOPMEM", "LOOPNAME"},
                                                             {5203, "EDIADFRECMEM", "RECORDNAME"},
@@ -33,18 +27,6 @@ std::string MemberColumns(int kind) {
     return "SEQNUM, MEMBERNAME, MEMBERTYPE, MAXUSE, OCCURSDEPNAME";
 }
 
-// One row of values: the literals in parentheses, separated by commas.
-std::string Tuple(std::initializer_list<std::string> literals) {
-    std::string row = "(";
-    for (const std::string& literal : literals) {
-        if (row.size() > 1)
-            row += ", ";
-        row += literal;
-    }
-    row += ")";
-    return row;
-}
-
 constexpr const char* kRecordColumns =
     "DICTIONARYNAME, RECORDNAME, RECIDINFONAME, DESCRIPT, RECORDID, LOGLOCK";
 constexpr const char* kFieldColumns =
@@ -53,14 +35,14 @@ constexpr const char* kFieldColumns =
 
 std::string RecordValues(const std::string& dictionary, const std::string& name,
                          const std::string& recordIdInfo, const std::string& recordId) {
-    return Tuple(
+    return SqlTuple(
         {SqlText(dictionary), SqlText(name), SqlText(recordIdInfo), "'Record'", SqlText(recordId), "''"});
 }
 
 std::string FieldValues(const std::string& dictionary, const std::string& name, const std::string& dataType,
                         int length) {
-    return Tuple({SqlText(dictionary), SqlText(name), "'Field'", SqlText(dataType), Number(length), "''", "0",
-                  "0", "''", "''"});
+    return SqlTuple({SqlText(dictionary), SqlText(name), "'Field'", SqlText(dataType), Number(length), "''",
+                     "0", "0", "''", "''"});
 }
 
 std::string MemberValues(int kind, const std::string& dictionary, const std::string& owner, int sequence,
@@ -68,10 +50,10 @@ std::string MemberValues(int kind, const std::string& dictionary, const std::str
     const std::string head = SqlText(dictionary) + ", " + SqlText(owner) + ", " + Number(sequence) + ", " +
                              SqlText(memberName) + ", " + SqlText(memberType) + ", " + Number(maxUse);
     if (kind == 5201)
-        return Tuple({head, "'Detail'", "0"});
+        return SqlTuple({head, "'Detail'", "0"});
     if (kind == 5202)
-        return Tuple({head, "0"});
-    return Tuple({head, "''"});
+        return SqlTuple({head, "0"});
+    return SqlTuple({head, "''"});
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/odbc/Database.h"
 
+#include <cstdio>
+
 namespace {
 constexpr std::size_t kRowsPerInsert = 200;
 } // namespace
@@ -14,6 +16,22 @@ std::string SqlText(const std::string& text) {
             quoted += c;
     }
     return quoted + "'";
+}
+
+std::string SqlTuple(std::initializer_list<std::string> literals) {
+    std::string row = "(";
+    for (const std::string& literal : literals) {
+        if (row.size() > 1)
+            row += ", ";
+        row += literal;
+    }
+    return row + ")";
+}
+
+std::string Padded(int value, int width) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*d", width, value);
+    return text;
 }
 
 void InsertRows(CDatabase& db, const std::string& table, const std::string& columns,

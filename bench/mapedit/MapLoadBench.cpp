@@ -1,0 +1,192 @@
+// Loading data transformation maps into the map-detail document: maps of N elements of a records format
+// (records of 9 fields), each element with its bound node and a command node of two rows whose text
+// names the element, so the map has 2N nodes and 2N command rows. The load is timed phase by phase
+// (references, nodes, commands, merge of the format's items, display form and checks of the commands) as
+// the load dialog and the page hear it, against a plain ODBC fetch loop of the same rows in the same run.
+// Prints times, statements, the ratio and the time per element; the time per element should not grow with
+// the map.
+#include "bench/support/BenchSystem.h"
+#include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "dataformat/ADFHeaderDetails.h"
+#include "editor/DocDefMessages.h"
+#include "mapedit/MapDetailDoc.h"
+#include "mapedit/MapMessages.h"
+#include "mapedit/MapTableFields.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/Wnd.h"
+#include "tests/support/MapFixture.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kMapKind = 500;
+constexpr int kFormatKind = 402;
+constexpr int kFieldsPerRecord = 9;
+constexpr int kSizes[] = {1000, 10000, 50000};
+
+// The page and the load dialog: hands over the format, answers references with their path, and notes when
+// each phase began.
+class TimingPage : public CWnd {
+public:
+    TimingPage() {
+        MapMessage(WM_MAP_LOADPHASE, [this](WPARAM wParam, LPARAM) {
+            Mark(reinterpret_cast<const char*>(wParam));
+            return LRESULT(0);
+        });
+        MapMessage(WM_MAP_GETBASEDOCUMENT, [this](WPARAM wParam, LPARAM) {
+            Mark("merge");
+            *reinterpret_cast<CDocumentDetail**>(wParam) = definition;
+            return LRESULT(TRUE);
+        });
+        MapMessage(WM_MAP_RESOLVEREFERENCE, [this](WPARAM, LPARAM lParam) {
+            if (!checking) {
+                checking = true;
+                Mark("commands shown and checked");
+            }
+            auto& request = *reinterpret_cast<CMapRefRequest*>(lParam);
+            request.result = request.name;
+            return LRESULT(TRUE);
+        });
+    }
+    void Mark(const std::string& phase) { marks.emplace_back(phase, BenchClock::now()); }
+    CDocumentDetail* definition = nullptr;
+    bool checking = false;
+    std::vector<std::pair<std::string, BenchClock::time_point>> marks;
+};
+
+struct Names {
+    std::string dictionary;
+    std::string format;
+    std::string map;
+};
+
+Names NamesOf(int elements) {
+    const std::string n = std::to_string(elements);
+    return {"MAPDICT" + n, "MAPFMT" + n, "MAP" + n};
+}
+
+void WriteMap(const BenchSystem& bench, int elements) {
+    CDatabase db;
+    db.Open(BenchSystem::DataSource());
+    const Names names = NamesOf(elements);
+    const DataFormatFixture::FormatSize size{elements / (kFieldsPerRecord + 1), kFieldsPerRecord};
+    db.BeginTrans();
+    DataFormatFixture(db, bench.Qualifier()).WriteRecordsFormat(names.dictionary, names.format, size);
+    MapFixture(db, bench.Qualifier()).WriteRecordsMap(names.map, names.dictionary, names.format, size);
+    db.CommitTrans();
+}
+
+std::unique_ptr<CEDIObManager> OpenFirst(CEDILogicalDB& system, int kind, const std::vector<std::string>& key,
+                                         CEDIObRow*& row) {
+    row = nullptr;
+    auto manager = std::make_unique<CEDIObManager>();
+    manager->m_bAutoDelete = FALSE;
+    std::vector<const void*> values;
+    for (const std::string& text : key)
+        values.push_back(&text);
+    std::vector<CEDIObRow*> rows;
+    if (!manager->Init(&system, kind, nullptr) || !manager->InitSelectionKeys(nullptr, nullptr, FALSE) ||
+        !manager->AddSelection(values) || !manager->LoadFirst(FALSE) ||
+        !manager->GetObject()->ReadAllRows(rows) || rows.empty())
+        return nullptr;
+    row = rows.front();
+    return manager;
+}
+
+int Run(const BenchOptions& options) {
+    BenchSystem bench(options.driver);
+    if (!bench.IsReady())
+        return 1;
+    for (int elements : kSizes)
+        WriteMap(bench, elements);
+    CEDILogicalDB system;
+    if (!bench.Open(system))
+        return 1;
+    long statements = 0;
+    system.GetDatabaseFor(kMapKind)->SetStatementObserver([&](const std::string&) { ++statements; });
+    const std::string table = [&] { return bench.Qualifier().empty() ? "" : bench.Qualifier() + "."; }();
+
+    std::printf("%s: maps of N elements (N bound nodes, N command nodes, 2N command rows)\n",
+                bench.DriverName());
+    std::map<int, double> perElement;
+    bool complete = true;
+    for (int elements : kSizes) {
+        const Names names = NamesOf(elements);
+        CEDIObRow* formatRow = nullptr;
+        auto format = OpenFirst(system, kFormatKind, {names.dictionary, names.format}, formatRow);
+        CADFHeaderDetails definition;
+        const auto definitionStart = BenchClock::now();
+        complete = complete && format && definition.InitLabels(nullptr, names.dictionary, names.format, 0) &&
+                   definition.Load(formatRow);
+        const double definitionSeconds = SecondsSince(definitionStart);
+
+        const std::string where = " WHERE MAPID = '" + names.map + "'";
+        const auto plainStart = BenchClock::now();
+        long plainRows = 0;
+        for (const char* plainTable : {"EDIMAPREF", "EDIMAPNODES", "EDIMAPCMDS"})
+            plainRows += FetchPlain(BenchSystem::DataSource(), "SELECT * FROM " + table + plainTable + where);
+        const double plain = SecondsSince(plainStart);
+
+        // The object layer alone: the same three relations of the map row read into rows, no model.
+        double objectRead = 0;
+        {
+            CEDIObRow* readRow = nullptr;
+            auto read = OpenFirst(system, kMapKind, {names.map}, readRow);
+            const auto readStart = BenchClock::now();
+            for (int relation : {kMapReferenceRelation, kMapNodeRelation, kMapCommandRelation}) {
+                std::vector<CEDIObRow*> rows;
+                CEDIObject* child =
+                    readRow ? readRow->OpenChild(relation, -1, FALSE, nullptr, nullptr, TRUE) : nullptr;
+                complete = complete && child && child->ReadAllRows(rows);
+                if (child)
+                    child->CloseSet();
+            }
+            objectRead = SecondsSince(readStart);
+        }
+
+        CEDIObRow* mapRow = nullptr;
+        auto map = OpenFirst(system, kMapKind, {names.map}, mapRow);
+        TimingPage page;
+        page.definition = &definition;
+        CMapDetailDoc document(&page);
+        statements = 0;
+        const auto start = BenchClock::now();
+        page.Mark("start");
+        complete = complete && map && document.Load(&page, mapRow);
+        const auto end = BenchClock::now();
+        const double ours = SecondsSince(start);
+        complete = complete && document.GetNodeCount() == 2 * elements + 1;
+
+        std::printf("N = %d: definition load %.3f s; map load %.3f s, %ld statements, %.2f us per element\n",
+                    elements, definitionSeconds, ours, statements, ours * 1e6 / elements);
+        for (std::size_t i = 0; i < page.marks.size(); ++i) {
+            const auto until = i + 1 < page.marks.size() ? page.marks[i + 1].second : end;
+            std::printf("    %-28s %.3f s\n", page.marks[i].first.c_str(),
+                        std::chrono::duration<double>(until - page.marks[i].second).count());
+        }
+        std::printf("    plain ODBC fetch of the same %ld rows: %.3f s; ratio map load / plain: %.2f\n",
+                    plainRows, plain, ours / plain);
+        std::printf("    rows read by the object layer alone: %.3f s (%.2f x plain); the model's share: %.2f "
+                    "x plain\n",
+                    objectRead, objectRead / plain, (ours - objectRead) / plain);
+        perElement[elements] = ours / elements;
+    }
+    std::printf("time per element at 50,000 / at 10,000: %.2f (goal at most 1.5)\n",
+                perElement[50000] / perElement[10000]);
+    system.Disconnect();
+    return complete ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunBench(argc, argv, &Run);
+}

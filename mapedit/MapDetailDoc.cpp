@@ -1,0 +1,445 @@
+#include "mapedit/MapDetailDoc.h"
+
+#include "compile/language/MapCmdProcessor.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "editor/DocDefMessages.h"
+#include "editor/DocumentDetail.h"
+#include "mapedit/MapMessages.h"
+#include "mapedit/MapNode.h"
+#include "mapedit/MapRowValues.h"
+#include "mapedit/MapTableFields.h"
+#include "mapedit/MapTexts.h"
+#include "platform/base/StrUtil.h"
+#include "platform/ui/Wnd.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
+
+#include <algorithm>
+#include <tuple>
+
+using namespace mapfield;
+
+namespace {
+constexpr const char* kModule = "MapDetailDoc";
+constexpr UINT kOrphanRowsMessage = 16940;
+constexpr int kDefaultCommandVersion = 1000;
+
+void SendPhase(CWnd* progress, const char* phase) {
+    if (progress)
+        progress->SendMessage(WM_MAP_LOADPHASE, reinterpret_cast<WPARAM>(phase), 0);
+}
+
+// A row made for the map and not wanted after all leaves its object.
+void DiscardNewRow(CEDIObRow* row) {
+    if (!row)
+        return;
+    if (CEDIObject* owner = row->GetObject())
+        owner->DetachRow(row);
+    delete row;
+}
+
+// A new row of the object that `fill` writes; one it cannot fill leaves the object again.
+template <class Fill> CEDIObRow* NewFilledRow(CEDIObject* object, BOOL markOwner, Fill fill) {
+    CEDIObRow* row = nullptr;
+    if (!object || !object->CreateNewRow(row, markOwner) || !row)
+        return nullptr;
+    if (fill(row))
+        return row;
+    DiscardNewRow(row);
+    return nullptr;
+}
+
+// Stored rows in SEQNO order, equal numbers by UNIQUEID, so every insert into a parent is an append and
+// the order of equal siblings does not depend on the order the database returned them in.
+template <class Item, class RowOf>
+void SortBySeqNoThenId(std::vector<Item>& items, int seqNoField, RowOf rowOf) {
+    std::vector<std::tuple<LONG, LONG, Item>> keyed;
+    keyed.reserve(items.size());
+    for (Item item : items) {
+        const CEDIObRow* row = rowOf(item);
+        keyed.emplace_back(RowInteger(row, seqNoField, 0), RowInteger(row, 1), item);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        items[i] = std::get<2>(keyed[i]);
+}
+} // namespace
+
+CMapDetailDoc::CMapDetailDoc(CWnd* ownerPage) : m_pOwnerPage(ownerPage) {
+    Reset();
+}
+
+CMapDetailDoc::~CMapDetailDoc() {
+    Reset();
+}
+
+void CMapDetailDoc::Reset() {
+    m_references.RemoveAll();
+    m_pRoot = nullptr;
+    m_boundByItemNumber.clear();
+    m_mergeCursors.clear();
+    m_nodes.clear();
+    m_pNodesObject = nullptr;
+    m_commands.clear();
+    m_pCommandsObject = nullptr;
+    m_bStopRequest = FALSE;
+    m_bLoading = FALSE;
+    m_bLoaded = FALSE;
+    m_bSourceBased = TRUE;
+    m_pMapRow = nullptr;
+    m_pBaseDocument = nullptr;
+    m_nHighestNodeId = -1;
+    m_nHighestCommandId = -1;
+    m_nBaseDocumentId = -1;
+    m_nOrphanNodes = 0;
+    m_nOrphanCommands = 0;
+}
+
+BOOL CMapDetailDoc::Load(CWnd* progress, CEDIObRow* mapRow) {
+    m_bLoading = TRUE;
+    m_pMapRow = mapRow;
+    m_nOrphanNodes = 0;
+    m_nOrphanCommands = 0;
+    BOOL loaded = mapRow != nullptr;
+    if (loaded) {
+        SendPhase(progress, maptext::kPhaseReferences);
+        loaded = m_references.Init(progress, mapRow) && m_references.Load();
+    }
+    loaded = loaded && ReadNodes(progress) && ReadCommands(progress) && LinkNodes() && MergeBaseDocument() &&
+             ValidateCommands();
+    if (loaded) {
+        PruneTree(m_pRoot);
+        m_bLoaded = TRUE;
+        LogOrphans();
+    } else {
+        Reset();
+    }
+    m_bLoading = FALSE;
+    m_bStopRequest = FALSE;
+    return loaded;
+}
+
+void CMapDetailDoc::StopLoading() {
+    m_bStopRequest = TRUE;
+    m_references.Cancel();
+}
+
+BOOL CMapDetailDoc::Renumber() {
+    return m_pRoot && m_pRoot->Renumber();
+}
+
+std::string CMapDetailDoc::GetMapId() const {
+    return RowText(m_pMapRow, headMapId);
+}
+
+CMapNode* CMapDetailDoc::LookupNode(int uniqueId) const {
+    const auto it = m_nodes.find(uniqueId);
+    return it == m_nodes.end() ? nullptr : it->second.get();
+}
+
+CEDIObRow* CMapDetailDoc::LookupCommand(int uniqueId) const {
+    const auto it = m_commands.find(uniqueId);
+    return it == m_commands.end() ? nullptr : it->second;
+}
+
+BOOL CMapDetailDoc::ReadNodes(CWnd* progress) {
+    SendPhase(progress, maptext::kPhaseNodes);
+    m_pNodesObject = m_pMapRow->OpenChild(kMapNodeRelation, -1, FALSE, nullptr, nullptr, TRUE);
+    if (!m_pNodesObject)
+        return FALSE;
+    CEDIObRow* row = nullptr;
+    BOOL read = m_pNodesObject->ReadFirstRow(row, FALSE, TRUE);
+    while (read && row && !m_bStopRequest && !m_pNodesObject->IsEOF()) {
+        CMapNode* node = nullptr;
+        read = AddNode(row, node, progress);
+        if (read)
+            read = m_pNodesObject->ReadNextRow(row, FALSE, TRUE);
+    }
+    m_pNodesObject->CloseSet();
+    return read && (m_pRoot || CreateRootNode());
+}
+
+BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
+    SendPhase(progress, maptext::kPhaseCommands);
+    m_pCommandsObject = m_pMapRow->OpenChild(kMapCommandRelation, -1, FALSE, nullptr, nullptr, TRUE);
+    if (!m_pCommandsObject)
+        return FALSE;
+    std::vector<CEDIObRow*> rows;
+    CEDIObRow* row = nullptr;
+    BOOL read = m_pCommandsObject->ReadFirstRow(row, FALSE, TRUE);
+    while (read && row && !m_bStopRequest && !m_pCommandsObject->IsEOF()) {
+        read = RunWithRetry(kModule, __LINE__, [&] {
+            rows.push_back(row);
+            return TRUE;
+        });
+        if (read)
+            read = m_pCommandsObject->ReadNextRow(row, FALSE, TRUE);
+    }
+    m_pCommandsObject->CloseSet();
+    if (!read)
+        return FALSE;
+    SortBySeqNoThenId(rows, cmdSeqNo, [](const CEDIObRow* commandRow) { return commandRow; });
+    for (CEDIObRow* commandRow : rows) {
+        if (!AddCommand(commandRow))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CMapDetailDoc::AddNode(CEDIObRow* row, CMapNode*& node, CWnd* progress) {
+    node = nullptr;
+    if (!row)
+        return FALSE;
+    const int id = int(RowInteger(row, nodeUniqueId));
+    m_nHighestNodeId = std::max(m_nHighestNodeId, id);
+    if (progress) {
+        const int refId = int(RowInteger(row, nodeRefId));
+        BOOL found = FALSE;
+        std::string path;
+        if (refId >= 0)
+            m_references.LookupPathById(refId, path, found);
+        m_strProgressText = id == 0 ? RowText(row, nodeMapId) : found ? path : maptext::kUndefined;
+        progress->SendMessage(WM_DOCDEF_LOADITEM, reinterpret_cast<WPARAM>(m_strProgressText.c_str()), 0);
+    }
+    return RunWithRetry(kModule, __LINE__, [&] {
+        auto made = std::make_unique<CMapNode>(row);
+        const auto [entry, inserted] = m_nodes.try_emplace(id, std::move(made));
+        // Two rows of one UNIQUEID cannot both stand in the tree.
+        if (!inserted)
+            return FALSE;
+        node = entry->second.get();
+        if (id == 0)
+            m_pRoot = node;
+        return TRUE;
+    });
+}
+
+BOOL CMapDetailDoc::AddCommand(CEDIObRow* row) {
+    const int id = int(RowInteger(row, cmdUniqueId));
+    m_nHighestCommandId = std::max(m_nHighestCommandId, id);
+    if (!RunWithRetry(kModule, __LINE__, [&] {
+            m_commands[id] = row;
+            return TRUE;
+        }))
+        return FALSE;
+    if (CMapNode* owner = LookupNode(int(RowInteger(row, cmdParentId))))
+        return owner->InsertCommandSorted(row);
+    if (row->IsEditable()) {
+        row->MarkDeleted(TRUE, FALSE);
+        ++m_nOrphanCommands;
+    }
+    return TRUE;
+}
+
+BOOL CMapDetailDoc::LinkNodes() {
+    // A node joins the tree only when its chain of parents reaches the root: a row whose parent is missing,
+    // or a circle of rows naming each other, stays out (and is marked for deletion on an editable map).
+    enum class Reach { unknown, visiting, root, none };
+    std::unordered_map<const CMapNode*, Reach> reach;
+    reach.reserve(m_nodes.size());
+    auto reaches = [&](CMapNode* start) {
+        std::vector<CMapNode*> chain;
+        CMapNode* node = start;
+        Reach found = Reach::none;
+        while (node) {
+            Reach& state = reach[node];
+            if (state == Reach::root || state == Reach::none) {
+                found = state;
+                break;
+            }
+            if (state == Reach::visiting)
+                break;
+            if (node == m_pRoot) {
+                found = Reach::root;
+                break;
+            }
+            state = Reach::visiting;
+            chain.push_back(node);
+            node = LookupNode(node->GetParentId());
+        }
+        for (CMapNode* visited : chain)
+            reach[visited] = found;
+        return found == Reach::root;
+    };
+    std::vector<CMapNode*> linked;
+    linked.reserve(m_nodes.size());
+    for (const auto& [id, node] : m_nodes) {
+        if (id == 0 || node->IsDeleted())
+            continue;
+        if (reaches(node.get())) {
+            linked.push_back(node.get());
+        } else if (node->IsEditable()) {
+            node->MarkDeleted(TRUE, FALSE);
+            ++m_nOrphanNodes;
+        }
+    }
+    SortBySeqNoThenId(linked, nodeSeqNo, [](const CMapNode* node) { return node->GetRow(); });
+    for (CMapNode* node : linked) {
+        if (!LookupNode(node->GetParentId())->InsertChildSorted(node))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CMapDetailDoc::CreateRootNode() {
+    CEDIObRow* row = nullptr;
+    if (!m_pNodesObject->CreateNewRow(row, FALSE) || !row)
+        return FALSE;
+    const BOOL written =
+        WriteRowText(row, nodeMapId, GetMapId(), FALSE) && WriteRowInteger(row, nodeParentId, -1, FALSE) &&
+        WriteRowInteger(row, nodeRefId, -1, FALSE) && WriteRowInteger(row, nodeAssocFwd, -1, FALSE) &&
+        WriteRowInteger(row, nodeAssocBck, -1, FALSE) && WriteRowInteger(row, nodeUniqueId, 0, FALSE) &&
+        WriteRowInteger(row, nodeSeqNo, 0, FALSE) && WriteRowText(row, nodeType, "R", FALSE) &&
+        WriteRowText(row, nodeEdit, "N", FALSE) && WriteRowText(row, nodeRepeats, "N", FALSE);
+    CMapNode* node = nullptr;
+    if (written && AddNode(row, node, nullptr))
+        return TRUE;
+    if (!node)
+        DiscardNewRow(row);
+    return FALSE;
+}
+
+void CMapDetailDoc::SetBaseDocumentError() {
+    const bool target = RowInteger(m_pMapRow, headMapBase, 0) == 1;
+    m_pRoot->SetError(
+        str::Format(maptext::kInvalidDocumentDefinition, target ? maptext::kTarget : maptext::kSource));
+}
+
+BOOL CMapDetailDoc::MergeBaseDocument() {
+    m_pBaseDocument = nullptr;
+    m_bSourceBased =
+        !m_pOwnerPage ||
+        m_pOwnerPage->SendMessage(WM_MAP_GETBASEDOCUMENT, reinterpret_cast<WPARAM>(&m_pBaseDocument), 0) != 0;
+    if (!m_pBaseDocument) {
+        SetBaseDocumentError();
+        return TRUE;
+    }
+    m_nBaseDocumentId = m_pBaseDocument->GetDocumentValue();
+    m_boundByItemNumber.clear();
+    m_mergeCursors.clear();
+    m_boundByItemNumber.reserve(m_nodes.size());
+    m_bMerging = TRUE;
+    int counter = 0;
+    const BOOL merged = m_pBaseDocument->BuildMapItems(this, nullptr, 0, counter);
+    m_bMerging = FALSE;
+    m_boundByItemNumber.clear();
+    m_mergeCursors.clear();
+    return merged;
+}
+
+BOOL CMapDetailDoc::ValidateCommands() {
+    CMapCmdProcessor processor(nullptr, 1);
+    std::vector<CMapNode*> commands;
+    for (const auto& [id, node] : m_nodes) {
+        if (node->IsCommand() && !node->IsGroup() && !node->IsDeleted())
+            commands.push_back(node.get());
+    }
+    // In UNIQUEID order, so a failure stops at the same command on every load.
+    std::sort(commands.begin(), commands.end(),
+              [](const CMapNode* a, const CMapNode* b) { return a->GetUniqueId() < b->GetUniqueId(); });
+    for (CMapNode* node : commands) {
+        if (!ConvertToDisplayForm(node))
+            return FALSE;
+        if (!processor.ValidateCommandText(node->GetText()))
+            node->SetError(processor.GetMessage());
+        if (node->GetParent())
+            node->GetParent()->IncrementCommandCount();
+    }
+    return TRUE;
+}
+
+void CMapDetailDoc::LogOrphans() const {
+    if (m_nOrphanNodes == 0 && m_nOrphanCommands == 0)
+        return;
+    GetMessageLog().ReportMessage(kModule, __LINE__, kOrphanRowsMessage, GetMapId(), m_nOrphanNodes,
+                                  m_nOrphanCommands);
+}
+
+BOOL CMapDetailDoc::AddNodeRow(CEDIObRow*& row, int parentId, const std::string& type,
+                               const std::string& subType, BOOL markModified) {
+    const BOOL mark = markModified && m_pNodesObject && m_pNodesObject->IsEditable();
+    row = NewFilledRow(m_pNodesObject, mark, [&](CEDIObRow* made) {
+        return WriteRowText(made, nodeMapId, GetMapId(), mark) &&
+               WriteRowInteger(made, nodeUniqueId, NextNodeId(), mark) &&
+               WriteRowInteger(made, nodeParentId, parentId, mark) &&
+               WriteRowText(made, nodeType, type, mark) && WriteRowText(made, nodeSubType, subType, mark) &&
+               WriteRowInteger(made, nodeAssocFwd, -1, mark) &&
+               WriteRowInteger(made, nodeAssocBck, -1, mark) && WriteRowInteger(made, nodePosNo, -1, mark) &&
+               WriteRowText(made, nodeEdit, "N", mark) && WriteRowText(made, nodeQualified, "N", mark) &&
+               WriteRowText(made, nodeRepeats, "N", mark) && WriteRowInteger(made, nodeRefId, -1, mark);
+    });
+    return row != nullptr;
+}
+
+BOOL CMapDetailDoc::AddCommandRow(CEDIObRow*& row, int parentId, int version, const std::string& command) {
+    const BOOL mark = m_pMapRow && m_pMapRow->IsEditable();
+    row = NewFilledRow(m_pCommandsObject, mark, [&](CEDIObRow* made) {
+        return WriteRowText(made, cmdMapId, GetMapId(), mark) &&
+               WriteRowInteger(made, cmdUniqueId, NextCommandId(), mark) &&
+               WriteRowInteger(made, cmdParentId, parentId, mark) &&
+               WriteRowInteger(made, cmdSeqNo, -1, mark) &&
+               WriteRowInteger(made, cmdVersion, version == -1 ? kDefaultCommandVersion : version, mark) &&
+               WriteRowText(made, cmdCommand, command, mark);
+    });
+    return row != nullptr;
+}
+
+BOOL CMapDetailDoc::FindOrAddReference(int& id, const std::string& type, int parentId,
+                                       const std::string& syntax, const std::string& dictionaryName,
+                                       const std::string& docName, const std::string& path,
+                                       BOOL markModified) {
+    id = -1;
+    CEDIObRow* row = nullptr;
+    BOOL found = FALSE;
+    const bool element = type == "P";
+    if (!element)
+        parentId = -1;
+    const BOOL looked = element ? m_references.Lookup(path, parentId, row, found)
+                                : m_references.Lookup(path, type, row, found);
+    if (!looked)
+        return FALSE;
+    if (found) {
+        id = int(RowInteger(row, refUniqueId));
+        return TRUE;
+    }
+    const BOOL mark = markModified && m_pMapRow && m_pMapRow->IsEditable();
+    if (!m_references.CreateNewRow(row, mark) || !row)
+        return FALSE;
+    const int newId = m_references.NextId();
+    const BOOL added =
+        WriteRowText(row, refMapId, GetMapId(), mark) && WriteRowInteger(row, refUniqueId, newId, mark) &&
+        WriteRowText(row, refType, type, mark) && WriteRowInteger(row, refParentId, parentId, mark) &&
+        WriteRowText(row, refSyntax, syntax, mark) &&
+        WriteRowText(row, refDictionaryName, dictionaryName, mark) &&
+        WriteRowText(row, refDocName, docName, mark) && WriteRowText(row, refPath, path, mark) &&
+        m_references.AddRow(row);
+    if (!added) {
+        DiscardNewRow(row);
+        return FALSE;
+    }
+    id = newId;
+    return TRUE;
+}
+
+BOOL CMapDetailDoc::LookupReference(int id, BOOL& found, std::string& type, int& parentId,
+                                    std::string& syntax, std::string& dictionaryName, std::string& docName,
+                                    std::string& path) {
+    CEDIObRow* row = nullptr;
+    m_references.LookupById(id, row, found);
+    if (!found)
+        return TRUE;
+    type = RowText(row, refType);
+    parentId = int(RowInteger(row, refParentId));
+    syntax = RowText(row, refSyntax);
+    dictionaryName = RowText(row, refDictionaryName);
+    docName = RowText(row, refDocName);
+    path = RowText(row, refPath);
+    return TRUE;
+}
+
+BOOL CMapDetailDoc::GetReferencePath(int id, std::string& path, BOOL& found) {
+    return m_references.LookupPathById(id, path, found);
+}

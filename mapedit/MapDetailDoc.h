@@ -1,0 +1,165 @@
+// CMapDetailDoc: one data transformation map in memory while its Details page is open: the command tree of
+// CMapNode objects over the map's EDIMAPNODES rows, its EDIMAPCMDS rows, its references (EDIMAPREF) and
+// the counters new rows take their UNIQUEID from. It never writes to the database: its rows belong to child
+// objects of the map row, which the map object writes when it saves.
+#pragma once
+
+#include "editor/MapItemNodes.h"
+#include "mapedit/MapNamedRefDocList.h"
+#include "platform/ui/Document.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CDocumentDetail;
+class CEDIObject;
+class CEDIObRow;
+class CMapItem;
+class CMapNode;
+struct CMapRefRequest;
+class CWnd;
+
+class CMapDetailDoc : public CDocument, public IMapItemNodes {
+public:
+    // The page receives WM_MAP_GETBASEDOCUMENT and WM_MAP_RESOLVEREFERENCE.
+    explicit CMapDetailDoc(CWnd* ownerPage);
+    ~CMapDetailDoc() override;
+    CMapDetailDoc(const CMapDetailDoc&) = delete;
+    CMapDetailDoc& operator=(const CMapDetailDoc&) = delete;
+
+    // Reads the map's references, nodes and commands, merges the base document definition into the tree,
+    // converts and checks every command. A failed load leaves the document reset.
+    BOOL Load(CWnd* progress, CEDIObRow* mapRow);
+    // Ends the reading of rows before the next one; Load then completes on the rows read so far.
+    void StopLoading();
+    void Reset();
+    // Gives the tree distinct SEQNO values before the map is saved.
+    BOOL Renumber();
+    std::string GetMapId() const;
+
+    BOOL AddNode(CEDIObRow* row, CMapNode*& node, CWnd* progress);
+    // A new node row (SEQNO left to Renumber); the caller makes the node with AddNode and links it.
+    BOOL AddNodeRow(CEDIObRow*& row, int parentId, const std::string& type, const std::string& subType,
+                    BOOL markModified);
+    // A new command row with SEQNO -1 and VERSION 1000 for version -1.
+    BOOL AddCommandRow(CEDIObRow*& row, int parentId, int version, const std::string& command);
+    // The id of the reference of the path (or variable), made when the map has none yet; -1 on failure.
+    BOOL FindOrAddReference(int& id, const std::string& type, int parentId, const std::string& syntax,
+                            const std::string& dictionaryName, const std::string& docName,
+                            const std::string& path, BOOL markModified);
+    BOOL LookupReference(int id, BOOL& found, std::string& type, int& parentId, std::string& syntax,
+                         std::string& dictionaryName, std::string& docName, std::string& path);
+    BOOL GetReferencePath(int id, std::string& path, BOOL& found);
+
+    // Display form of stored command text: each reference replaced by its variable name or element path.
+    BOOL ConvertToDisplayForm(CMapNode* node);
+    BOOL ParseReferenceId(int& id, std::string& display, std::string& stored, std::string& rawReference,
+                          std::string& error);
+    BOOL ResolveVariableReference(const std::string& type, const std::string& name, std::string& display,
+                                  std::string& error);
+    BOOL ResolvePathReference(CMapNode* node, int parentId, const std::string& path,
+                              const std::string& syntax, const std::string& dictionaryName,
+                              const std::string& docName, std::string& display, std::string& error);
+    BOOL ParseStoredPath(CMapNode* node, const std::string& path, const std::string& syntax,
+                         const std::string& dictionaryName, const std::string& docName,
+                         std::string& elementPath, std::string& anchorPath, std::string& prefix,
+                         std::string& error);
+    BOOL BuildNodePath(CMapNode* node, std::string& path);
+    static BOOL MakeElementPath(const std::string& displayText, std::string& path);
+
+    // The merge of the base document definition's items into the tree.
+    CMapNode* GetRootNode() override { return m_pRoot; }
+    BOOL InsertItemNode(CMapItem* item, CMapNode* startNode, BOOL& expand, BOOL checkRecursion,
+                        BOOL allowRecursion, BOOL& found) override;
+    BOOL InsertItemNodeAt(CMapItem* item, CMapNode* parent, int parentId, BOOL& expand, BOOL checkRecursion,
+                          BOOL allowRecursion);
+    BOOL CreateItemNode(CMapItem* item, CMapNode*& node, BOOL markModified);
+    BOOL GetItemReference(CMapItem* item, int& id, BOOL markModified);
+    BOOL FindRecursionSource(CMapNode* node, CMapNode*& ancestor);
+    BOOL FindFirstQualification(CMapNode* node, CMapNode** qualification);
+    // Marks deleted the children that their parent's family does not admit.
+    void PruneTree(CMapNode* node);
+
+    int NextNodeId() { return ++m_nHighestNodeId; }
+    int NextCommandId() { return ++m_nHighestCommandId; }
+
+    BOOL IsLoading() const { return m_bLoading; }
+    BOOL IsLoaded() const { return m_bLoaded; }
+    BOOL IsSourceBased() const { return m_bSourceBased; }
+    int GetBaseDocumentId() const { return m_nBaseDocumentId; }
+    CDocumentDetail* GetBaseDocument() const { return m_pBaseDocument; }
+    CEDIObRow* GetMapRow() const { return m_pMapRow; }
+    CEDIObject* GetNodesObject() const { return m_pNodesObject; }
+    CEDIObject* GetCommandsObject() const { return m_pCommandsObject; }
+    CMapNode* LookupNode(int uniqueId) const;
+    CEDIObRow* LookupCommand(int uniqueId) const;
+    int GetNodeCount() const { return int(m_nodes.size()); }
+    CMapNamedRefDocList& GetReferences() { return m_references; }
+    const std::string& GetProgressText() const { return m_strProgressText; }
+
+private:
+    // Where the last merge walk over a parent's children stopped. Items come in position order, so the next
+    // item of the same or a higher position goes on from there instead of from the first child; the
+    // qualifications passed so far are still visited, and for an item of the same position also the
+    // undefined elements of that position passed so far. A definition that gives every use one position
+    // (-1) so still merges in one pass. Another child count than the one left voids the cursor.
+    struct MergeCursor {
+        int childCount = -1;
+        int lastPosition = 0;
+        int resume = 0;
+        int lastBound = -1;
+        std::vector<CMapNode*> qualifications;
+        std::vector<CMapNode*> samePosition;
+    };
+
+    BOOL ReadNodes(CWnd* progress);
+    BOOL ReadCommands(CWnd* progress);
+    BOOL AddCommand(CEDIObRow* row);
+    BOOL LinkNodes();
+    BOOL CreateRootNode();
+    void SetBaseDocumentError();
+    BOOL MergeBaseDocument();
+    BOOL ValidateCommands();
+    // One line in the message log for the rows a load found without their parent node.
+    void LogOrphans() const;
+    BOOL ConvertReference(CMapNode* node, std::string& display, std::string& stored, std::string& error);
+    BOOL ResolveReference(CMapNode* node, int id, const std::string& rawReference, std::string& display,
+                          std::string& error);
+    BOOL SendReferenceRequest(CMapRefRequest& request);
+    // Remembers a node bound to an item, for the merge to find the parents of later items without a walk.
+    void NoteBoundNode(CMapNode* node);
+    // The nodes of the subtree of `start` bound to the item of the number, in tree order.
+    std::vector<CMapNode*> BoundNodesBelow(int itemNumber, const CMapNode* start) const;
+    BOOL PlaceNewItemNode(CMapItem* item, CMapNode* parent, int parentId, int index, CMapNode*& node);
+    void CheckRecursion(CMapNode* node, BOOL& expand, BOOL allowRecursion);
+
+    BOOL m_bStopRequest = FALSE;
+    BOOL m_bLoading = FALSE;
+    BOOL m_bLoaded = FALSE;
+    BOOL m_bSourceBased = TRUE;
+    // TRUE while the base document walks itself into the tree: the merge indexes below are kept only then.
+    BOOL m_bMerging = FALSE;
+    int m_nHighestNodeId = -1;
+    int m_nHighestCommandId = -1;
+    int m_nBaseDocumentId = -1;
+    // The map row's children of the node and command relations: they stay the row's, so the map's save
+    // writes them and the row frees them.
+    CEDIObject* m_pNodesObject = nullptr;
+    CEDIObject* m_pCommandsObject = nullptr;
+    CEDIObRow* m_pMapRow = nullptr;
+    CMapNode* m_pRoot = nullptr;
+    CWnd* m_pOwnerPage = nullptr;
+    CDocumentDetail* m_pBaseDocument = nullptr;
+    std::string m_strProgressText;
+    std::unordered_map<int, std::unique_ptr<CMapNode>> m_nodes;
+    std::unordered_map<int, CEDIObRow*> m_commands;
+    CMapNamedRefDocList m_references;
+    // Rows of the last load left without their parent node, for the load's log line.
+    int m_nOrphanNodes = 0;
+    int m_nOrphanCommands = 0;
+    // Merge indexes, alive while the base document is merged.
+    std::unordered_map<int, std::vector<CMapNode*>> m_boundByItemNumber;
+    std::unordered_map<const CMapNode*, MergeCursor> m_mergeCursors;
+};

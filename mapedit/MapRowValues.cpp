@@ -1,0 +1,28 @@
+#include "mapedit/MapRowValues.h"
+
+#include "core/EDIObRow.h"
+#include "core/TypedValue.h"
+
+LONG RowInteger(const CEDIObRow* row, int field, LONG fallback) {
+    const void* value = row ? row->GetValue(field) : nullptr;
+    LONG number = fallback;
+    if (!value || !ConvertTypedValue(tcInteger, &number, row->GetColumnType(field), value))
+        return fallback;
+    return number;
+}
+
+std::string RowText(const CEDIObRow* row, int field) {
+    const void* value = row ? row->GetValue(field) : nullptr;
+    std::string text;
+    if (value && !ConvertTypedValue(tcText, &text, row->GetColumnType(field), value))
+        text.clear();
+    return text;
+}
+
+BOOL WriteRowInteger(CEDIObRow* row, int field, LONG value, BOOL markOwner) {
+    return row && row->SetValue(field, tcInteger, &value, FALSE, markOwner);
+}
+
+BOOL WriteRowText(CEDIObRow* row, int field, const std::string& text, BOOL markOwner) {
+    return row && row->SetValue(field, tcText, &text, FALSE, markOwner);
+}

@@ -1,0 +1,19 @@
+# The map model in memory: nodes, references and the display form of commands (unit).
+vl_add_gtest(mapedit_tests LABEL unit SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/MapNodeTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapNamedRefDocListTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapDisplayFormTest.cpp
+    LIBS vlmapedit)
+
+# Maps loaded, merged and saved on SQLite (db) and on the PostgreSQL test server (pg).
+if(TARGET vlschema_lib)
+    set(VL_MAPEDIT_DB_SOURCES
+        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatDbFixture.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapDetailDocDbTest.cpp)
+    vl_add_gtest(mapedit_db_tests LABEL db CLIENT SOURCES ${VL_MAPEDIT_DB_SOURCES}
+        LIBS vlschema_lib vltest_map)
+    vl_add_gtest(mapedit_pg_tests LABEL pg CLIENT SOURCES ${VL_MAPEDIT_DB_SOURCES}
+        LIBS vlschema_lib vltest_map)
+endif()

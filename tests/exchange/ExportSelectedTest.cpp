@@ -41,6 +41,15 @@ protected:
         m_source->AddPartners();
     }
 
+    // The file chooser answers with the path.
+    static void ChooseFile(ScriptedDialogs& scripts, const std::string& path) {
+        scripts.On(kFileDialogScriptId, [path](CWnd& open) {
+            auto& dialog = dynamic_cast<CFileDialog&>(open);
+            dialog.SetPathName(path);
+            dialog.EndDialog(IDOK);
+        });
+    }
+
     // An export file that exists already, with the tagged header: the export writes on after it.
     static std::string ExistingFile() {
         const std::string path = testenv::MakeTempDir("exportselected") + "/objects.eif";
@@ -59,11 +68,7 @@ TEST_F(ExportSelected, ASecondObjectHeldByAnotherUserEndsTheExportAfterTheFirst)
     const std::string path = ExistingFile();
     const std::string header = FileText(path);
     ScriptedDialogs scripts;
-    scripts.On(kFileDialogScriptId, [path](CWnd& open) {
-        auto& dialog = dynamic_cast<CFileDialog&>(open);
-        dialog.SetPathName(path);
-        dialog.EndDialog(IDOK);
-    });
+    ChooseFile(scripts, path);
     scripts.On(CExportTPProfileDlg::kTemplateId, [](CWnd& open) { open.SendMessage(WM_COMMAND, IDOK); });
     CEDIObManager manager;
     manager.m_bAutoDelete = FALSE;
@@ -105,11 +110,7 @@ TEST_F(ExportSelected, AnObjectWithARefusedRecordLeavesNothingOfItselfAndFailsTh
         m_source->Insert("EDIPSTV", "TBLID, ENTRY, FIELD", row);
     const std::string path = testenv::MakeTempDir("exportselected") + "/lists.eif";
     ScriptedDialogs scripts;
-    scripts.On(kFileDialogScriptId, [path](CWnd& open) {
-        auto& dialog = dynamic_cast<CFileDialog&>(open);
-        dialog.SetPathName(path);
-        dialog.EndDialog(IDOK);
-    });
+    ChooseFile(scripts, path);
     scripts.On(CSelectFileFormatDlg::kTemplateId, [](CWnd& open) {
         open.GetDlgItem(CSelectFileFormatDlg::kFixed)->SendMessage(BM_CLICK);
         open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);

@@ -169,15 +169,27 @@ private:
     Flow ValueList() {
         if (!IsValueItem(Peek()))
             return SyntaxError(kMsgInvalidValue);
+        // Only the first value is kept (a range says so itself); a list of several loses the others with a
+        // warning rather than without a word.
+        int values = 0;
+        bool range = false;
         do {
             const int token = Peek();
             Shift();
+            if (token == kTokenThru) {
+                range = true;
+                AddCopybookWarning(kMsgValueRange, State().scan.tokenText, State().lineCounter);
+                continue;
+            }
+            if (++values > 1) {
+                if (values == 2 && !range)
+                    AddCopybookWarning(kMsgValueListCut, State().scan.tokenText, State().lineCounter);
+                continue;
+            }
             if (token == kTokenLiteral)
                 OnValueLiteral();
             else if (token == kTokenInteger || token == kTokenNumber)
                 OnValueOther();
-            else if (token == kTokenThru)
-                AddCopybookWarning(kMsgValueRange, State().scan.tokenText, State().lineCounter);
         } while (IsValueItem(Peek()));
         return Flow::Go;
     }

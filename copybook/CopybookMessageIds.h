@@ -32,4 +32,5 @@ enum CopybookMessageId : int {
     kMsgPicBinaryDigits = 16519,
     kMsgPicPackedSymbol = 16520,
     kMsgPicInvalidCharacter = 16521,
+    kMsgValueListCut = 16522,
 };

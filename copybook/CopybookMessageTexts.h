@@ -10,7 +10,7 @@ struct CopybookMessageText {
     std::string_view text;
 };
 
-inline constexpr std::array<CopybookMessageText, 30> kCopybookMessageTexts{{
+inline constexpr std::array<CopybookMessageText, 31> kCopybookMessageTexts{{
     {12150, "The file could not be located.  Cause code: %d.  System error code: %d."},
     {12151, "Too many files are open.  Try closing some files or applications and select 'Retry'."},
     {12152, "Access to a file has been denied.  System error code: %d."},
@@ -53,4 +53,5 @@ inline constexpr std::array<CopybookMessageText, 30> kCopybookMessageTexts{{
     {16519, "Line %d: Too many digits for a BINARY usage in PIC Clause (Token: %s)."},
     {16520, "Line %d: Symbol inappropriate to Packed Decimal data type found in PIC Clause (Token: %s)."},
     {16521, "Line %d: Unsupported or invalid character in PIC clause (Token: %s)."},
+    {16522, "Line %d: Only the first value of a VALUE clause is kept; the others are ignored (Token: %s)."},
 }};

@@ -23,6 +23,8 @@ constexpr UINT kFieldRequired = 16011;
 constexpr UINT kCAndDNotAdjusted = 16320;
 constexpr UINT kCodeListNameTooLong = 16322;
 constexpr UINT kCodeListEntryTooLong = 16323;
+constexpr UINT kCodeListValueLeftOut = 16324;
+constexpr UINT kValueDoesNotExist = 16051;
 
 // The dictionary row's relation of each child object kept by the builder.
 constexpr std::array<int, CADFCopybookObjects::kChildCount> kChildRelations{0, 2, 3, 4, 5, 7, 8, 9, 10};
@@ -205,13 +207,22 @@ BOOL CADFCopybookObjects::CreateCopybookObjects(const Options& options) {
 
 BOOL CADFCopybookObjects::ReadRecordIdInfo() {
     LONG type = -1;
+    bool found = false;
     const BOOL read = ReadStoredRows(
-        m_pDictionary->GetContext(), 401, {0}, {m_options.recordIdInfo}, {}, [&type](const CEDIObRow& row) {
+        m_pDictionary->GetContext(), 401, {0}, {m_options.recordIdInfo}, {}, [&](const CEDIObRow& row) {
+            found = true;
             if (type == -1 && row.GetValue(adf::kRecordIdTypeField) != nullptr)
                 ConvertTypedValue(tcInteger, &type, row.GetColumnType(adf::kRecordIdTypeField),
                                   row.GetValue(adf::kRecordIdTypeField));
         });
     m_candD = type == kCAndDRecords;
+    // Records naming an info that is not stored could not be read by any format: refused as the page
+    // refuses such a name typed into it.
+    if (read && !found) {
+        GetMessageLog().ReportMessage(kSourceName, __LINE__, kValueDoesNotExist, "RecordID Info Name",
+                                      m_options.recordIdInfo);
+        return FALSE;
+    }
     return read;
 }
 
@@ -331,8 +342,19 @@ BOOL CADFCopybookObjects::CreateCodeList(const CCopybookItem& item, CEDIObRow* r
         GetMessageLog().ReportMessage(kSourceName, __LINE__, kCodeListNameTooLong, item.name, name);
         return TRUE;
     }
+    // A figurative value (SPACE, ZERO) leaves its 88 without a text a code-list entry could hold: that value
+    // is left out and said so, the others make the list.
+    std::vector<const CCopybookItem*> values;
+    for (const CCopybookItem* value : item.children) {
+        if (value->idText.empty())
+            GetMessageLog().ReportMessage(kSourceName, __LINE__, kCodeListValueLeftOut, value->name, name);
+        else
+            values.push_back(value);
+    }
+    if (values.empty())
+        return TRUE;
     int longest = item.length;
-    for (const CCopybookItem* value : item.children)
+    for (const CCopybookItem* value : values)
         longest = std::max<int>(longest, int(value->idText.size()));
     if (longest > kCodeListRecordLength) {
         GetMessageLog().ReportMessage(kSourceName, __LINE__, kCodeListEntryTooLong, item.name, longest,
@@ -354,7 +376,7 @@ BOOL CADFCopybookObjects::CreateCodeList(const CCopybookItem& item, CEDIObRow* r
         !SetText(list, kFirstLengthField, ThreeDigits(longest)) ||
         !SetText(list, kSecondLengthField, ThreeDigits(kCodeListRecordLength - longest)))
         return FALSE;
-    for (const CCopybookItem* value : item.children) {
+    for (const CCopybookItem* value : values) {
         CEDIObRow* entry = NewRow(kCodeListEntries, TRUE);
         if (entry == nullptr || !SetText(entry, kEntryTableField, name) ||
             !SetText(entry, kEntryValueField, value->idText) || !SetText(entry, kEntryNameField, value->name))

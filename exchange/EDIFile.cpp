@@ -41,9 +41,9 @@ bool IsPlainFileName(const std::string& name) {
 }
 
 // Opens or throws the file exception of the failure. Files that may be written are never opened through a
-// symbolic link.
+// symbolic link. A file created here is the user's alone: export files carry the passwords the host needs.
 int OpenDescriptor(const std::string& path, int flags) {
-    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC, 0600);
     if (descriptor < 0)
         CFile::ThrowOsError(errno, path);
     return descriptor;

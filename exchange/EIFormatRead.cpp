@@ -3,12 +3,14 @@
 
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/TableRegistry.h"
 #include "core/TypedValue.h"
 #include "exchange/CharacterColumns.h"
 #include "exchange/EIFile.h"
 #include "exchange/ExportLayout.h"
 #include "exchange/ExportMessages.h"
 #include "exchange/RecordScan.h"
+#include "platform/base/Utf8Text.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 
@@ -36,6 +38,30 @@ int HexDigit(char character) {
 
 bool IsBlank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
+}
+
+constexpr UINT kValueLongerThanColumn = 14317;
+// A character column listed with no length holds this many characters.
+constexpr int kUnlistedTextLength = 255;
+
+// A file value longer than its column is the file's fault: it is named here, with the record's kind and the
+// column's width, rather than failing the save later with an internal error.
+BOOL FitsColumn(CEDIObject& object, int field, const std::string& text) {
+    const TableDesc* table = FindTableDesc(object.GetObjectType());
+    const int column = object.GetFieldColumn(field);
+    if (table == nullptr || column < 0 || std::size_t(column) >= table->columns.size() ||
+        !IsCharacterType(object.GetFieldType(field)))
+        return TRUE;
+    // A fixed-width text column takes what fits; only a text column refuses a longer value.
+    const ColumnDesc& desc = table->columns[std::size_t(column)];
+    if (!IsCharacterType(desc.type) || desc.type == tcFixedText)
+        return TRUE;
+    const int width = desc.length > 0 ? desc.length : kUnlistedTextLength;
+    if (utf8::CharCount(text) <= std::size_t(width))
+        return TRUE;
+    GetMessageLog().ReportMessage(kModule, __LINE__, kValueLongerThanColumn, object.GetFieldCaption(field),
+                                  object.GetTypeName(), width);
+    return FALSE;
 }
 } // namespace
 
@@ -197,7 +223,7 @@ BOOL CEIFormat::StoreValue(CEDIObRow& row, int field, const std::string& text) {
     if (desc.importExit) {
         if (IsCharacterType(type)) {
             std::string target;
-            return desc.importExit(field, type, &target, text) &&
+            return desc.importExit(field, type, &target, text) && FitsColumn(object, field, target) &&
                    row.SetValue(field, type, &target, FALSE, TRUE);
         }
         const int width = object.GetFieldLength(field, &row);
@@ -227,7 +253,7 @@ BOOL CEIFormat::StoreValue(CEDIObRow& row, int field, const std::string& text) {
         }
         return row.SetValue(field, tcBinary, &bytes, FALSE, TRUE);
     }
-    return row.SetValue(field, tcText, &text, FALSE, TRUE);
+    return FitsColumn(object, field, text) && row.SetValue(field, tcText, &text, FALSE, TRUE);
 }
 
 BOOL CEIFormat::HexDecode(std::vector<BYTE>& bytes, std::string_view digits) {

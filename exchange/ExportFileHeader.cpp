@@ -26,9 +26,11 @@ std::string FormatExportHeader(int layout, std::string_view userId, const CTime&
     return header;
 }
 
+// The code is read where every writer puts it: the user ID that follows may hold a code's characters too.
 int LayoutOfHeader(std::string_view line) {
+    const std::string_view code = line.substr(0, kLayoutCodes[0].size());
     for (int layout = 1; layout < int(std::size(kLayoutCodes)); ++layout)
-        if (line.find(kLayoutCodes[layout]) != std::string_view::npos)
+        if (code == kLayoutCodes[layout])
             return layout;
     return 0;
 }

@@ -41,6 +41,20 @@ BOOL CExportFileServices::WriteTrailer(CEIFile& file) {
     return file.WriteTrailer();
 }
 
+ULONGLONG CExportFileServices::GetLength(const CEIFile& file) {
+    return file.GetLength();
+}
+
+BOOL CExportFileServices::CutBackTo(CEIFile& file, ULONGLONG length) {
+    // The lines still held are written first, so that everything past the length is on disk to be cut.
+    if (!file.FlushLines())
+        return FALSE;
+    return RunWithRetry(kModule, __LINE__, [&] {
+        file.SetLength(length);
+        return TRUE;
+    });
+}
+
 std::string CExportFileServices::GetPath(const CEIFile& file) {
     return file.GetPath();
 }

@@ -12,6 +12,8 @@ public:
     BOOL OpenTemporary(CEIFile& file, CEDILogicalDB* system) override;
     BOOL HoldLines(CEIFile& file, BOOL hold) override;
     BOOL WriteTrailer(CEIFile& file) override;
+    ULONGLONG GetLength(const CEIFile& file) override;
+    BOOL CutBackTo(CEIFile& file, ULONGLONG length) override;
     std::string GetPath(const CEIFile& file) override;
     BOOL ImportFirstObject(const std::string& path, CEDILogicalDB* system) override;
 };

@@ -133,6 +133,9 @@ BOOL CEDIObManager::ExportLoadedObject(int kind, IExportFiles& files, CEIFile& f
                           object.GetKeyText(exportRow), object.GetTypeName(), GetSystemName());
         return FALSE;
     }
+    // An object is in the file whole or not at all: records without their trailer, or a trailer after an
+    // object cut short, would import as a different object without a word.
+    const ULONGLONG objectStart = files.GetLength(file);
     BOOL result = TRUE;
     try {
         const int relation = wholeTable ? -1 : object.GetExportRelation();
@@ -156,14 +159,14 @@ BOOL CEDIObManager::ExportLoadedObject(int kind, IExportFiles& files, CEIFile& f
                                          &file, wholeTable, FALSE);
             if (written && !wholeTable)
                 written = object.ExportAllUsages(exportRow, run.types, run.followed, &run.writtenKeys, &file);
-            // The trailer closes whatever the object wrote, so that the file stays readable up to it.
-            const BOOL closed = files.WriteTrailer(file);
-            result = written && closed;
+            result = written && files.WriteTrailer(file);
         }
     } catch (...) {
         ReportCurrentException(kSourceName, __LINE__);
         result = FALSE;
     }
+    if (!result)
+        files.CutBackTo(file, objectStart);
     if (exportRow->IsLockedByMe())
         object.UnlockRow(exportRow);
     run.EndObject();

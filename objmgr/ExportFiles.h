@@ -30,6 +30,11 @@ public:
     virtual BOOL HoldLines(CEIFile& file, BOOL hold) = 0;
     // The trailer record that ends an object's records.
     virtual BOOL WriteTrailer(CEIFile& file) = 0;
+    // The file's length, lines still held included: where the next object's records begin.
+    virtual ULONGLONG GetLength(const CEIFile& file) = 0;
+    // Takes back whatever was written after the length (an object that could not be written whole); FALSE
+    // after a report.
+    virtual BOOL CutBackTo(CEIFile& file, ULONGLONG length) = 0;
     // The path of the file the object opened last (empty when it opened none).
     virtual std::string GetPath(const CEIFile& file) = 0;
     // Imports the first object of the written file at the path into the system, in a transaction of the

@@ -21,10 +21,10 @@ void SetQueryEditor(IQueryEditor* editor) {
 BOOL CQuery::Edit() {
     if (!m_bLoaded && !Load())
         return FALSE;
-    // A read-only query opens for viewing once the user has taken note; a message service that offers
-    // more than OK can keep it closed.
+    // A read-only query opens for viewing once the user has taken note; any other answer keeps it closed,
+    // and nothing was edited.
     if (m_nFlags != kEditable && GetMessageLog().ReportMessage(kModule, __LINE__, kQueryReadOnly) != IDOK)
-        return TRUE;
+        return FALSE;
     IQueryEditor* editor = GetQueryEditor();
     return editor != nullptr && editor->EditQuery(*this) == IDOK;
 }

@@ -66,8 +66,9 @@ bool GenerateFiles(const ConversionSettings& settings, const cString& folder) {
 
 void ConvertDTD(const ConversionSettings& settings) {
     cString folder = OutputFolder(settings.dtdPath);
-    OpenTraceFile(folder.concat("xmltrc").str());
+    // The dialog's status lines first: a trace file refused is said there.
     SetMessageTarget(&settings);
+    OpenTraceFile(folder.concat("xmltrc").str());
     ConversionSignalScope signalScope;
 
     bool succeeded = false;

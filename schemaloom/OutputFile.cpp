@@ -1,5 +1,8 @@
 #include "schemaloom/OutputFile.h"
 
+#include "schemaloom/Trace.h"
+
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +13,14 @@ int OpenOutputFile(const std::string& path, int permissions) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
         ::unlink(path.c_str());
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, permissions);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, permissions);
+    // The line each output shows on a failure does not tell a refused link from other failures.
+    if (fd < 0 && errno == ELOOP) {
+        ShowMessage("%s is a symbolic link; files are not written through links.  Choose another file.",
+                    path.c_str());
+        errno = ELOOP;
+    }
+    return fd;
 }
 
 OutputFile::OutputFile() : std::ostream(nullptr) {}

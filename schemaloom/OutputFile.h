@@ -9,7 +9,7 @@
 #include <string>
 
 // The descriptor of a new file at the path (an earlier file there is replaced), or -1 (errno set) when it
-// cannot be created or the path is a symbolic link.
+// cannot be created or the path is a symbolic link (shown as a message of its own).
 int OpenOutputFile(const std::string& path, int permissions = 0666);
 
 class OutputFile : public std::ostream {

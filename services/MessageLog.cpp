@@ -9,6 +9,7 @@
 #include "services/PasswordMask.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 
 namespace {
@@ -24,6 +25,7 @@ constexpr UINT kMissingMessage = 12181;
 constexpr UINT kResourceError = 12183;
 constexpr UINT kNotSupported = 12184;
 constexpr UINT kUnsupportedException = 12185;
+constexpr UINT kSymbolicLinkRefused = 12164;
 
 constexpr WORD kRouteShow = 1;
 constexpr WORD kRouteLog = 2;
@@ -218,6 +220,10 @@ int CMessageLog::ReportDatabaseException(const CDBException& exception) {
 int CMessageLog::ReportFileException(const CFileException& exception) {
     if (exception.m_cause == CFileException::none)
         return 0;
+    // Files are opened for writing without following a link in their place; the refusal names the file, so
+    // the user knows what to change.
+    if (exception.m_lOsError == ELOOP)
+        return ReportMessage(kModule, __LINE__, kSymbolicLinkRefused, exception.m_strFileName);
     auto it = std::find_if(kFileExceptionMessages.begin(), kFileExceptionMessages.end(),
                            [&](const FileExceptionMessage& m) { return m.cause == exception.m_cause; });
     const FileExceptionMessage& message =

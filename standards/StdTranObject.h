@@ -1,6 +1,7 @@
 // CStdTranObject: the stored object of an EDI standard transaction (kind 301). Its segment usages and notes
 // live under its dictionary and id: they go with it when it is deleted or renamed, and an import that
-// rewrites it replaces them. A rename also carries the map rules, map rows and receive usages that name it.
+// rewrites it replaces them. A rename also carries the map rules and map rows that name it, and the maps of
+// its own dictionary made for it with their receive usages.
 #pragma once
 
 #include "standards/StdPartObject.h"

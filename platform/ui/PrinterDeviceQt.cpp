@@ -46,9 +46,10 @@ std::unique_ptr<QFile> OpenOutputFile(const std::string& path, std::string& erro
     }
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = errno == ELOOP
-                    ? "The file " + path + " is a symbolic link; reports are not written through links."
-                    : "The file " + path + " cannot be written: " + std::strerror(errno) + ".";
+        error =
+            errno == ELOOP
+                ? path + " is a symbolic link; reports are not written through links.  Choose another file."
+                : "The file " + path + " cannot be written: " + std::strerror(errno) + ".";
         return nullptr;
     }
     auto file = std::make_unique<QFile>();

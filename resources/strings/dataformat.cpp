@@ -13,6 +13,8 @@ constexpr std::array kDataformatStrings = {
                        "8 characters."},
     StringEntry{16323, "0,4,0,0,The field \"%s\" was given no code list: its values take %d characters, more than "
                        "the %d of a code-list entry."},
+    StringEntry{16324, "0,4,0,0,The value of \"%s\" was left out of code list \"%s\": a figurative value "
+                       "(SPACE, ZERO) cannot be a code-list entry."},
     // Names, members and circular references
     StringEntry{16300, "0,3,0,0,The name \"%s\" is already in use in the \"%s\", \"%s\"."},
     StringEntry{16301, "0,3,0,0,The name \"%s\" is already in use in the \"%s\"."},

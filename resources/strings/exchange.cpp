@@ -46,6 +46,9 @@ constexpr std::array kExchangeStrings = {
     StringEntry{14315, "0,3,2,0,A Right parenthesis was missing after the data.  Object type is \"%s\"."},
     StringEntry{14316, "0,3,2,0,The data of data member \"%s\" is not a valid hexadecimal value.  The object "
                        "type is \"%s\"."},
+    StringEntry{14317,
+                "0,3,2,0,The value of data member \"%s\" on the import record is longer than its column.  "
+                "The object type is \"%s\" and the width is %d.  The record was not imported."},
     // Import
     StringEntry{14331,
                 "1,2,2,0,Following object already exists. Do you want to replace it?  Object name: %s.  "

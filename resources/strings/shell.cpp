@@ -53,6 +53,8 @@ constexpr std::array kShellStrings = {
     StringEntry{12161, "5,3,2,0,There was an attempt to use an invalid file handle."},
     StringEntry{12162, "5,3,2,0,The current working directory cannot be removed."},
     StringEntry{12163, "5,3,2,0,The end of file was reached."},
+    StringEntry{12164, "0,1,2,0,%s is a symbolic link; files are not written through links.  Choose another "
+                       "file."},
     StringEntry{12170, "5,3,2,0,A database error occurred.  ODBC return code is: %d.  Description: %s.  "
                        "Internal Codes: %s."},
     StringEntry{12171, "0,3,0,0,A database error occurred while trying to update the message log."},

@@ -39,6 +39,9 @@ const MessageCase kMessageCases[] = {
     {"empty copybook", {}, {{16507, true, 1, ""}, {16507, true, 1, ""}}},
     {"only comments", {"* NOTHING HERE"}, {{16507, true, 2, ""}, {16507, true, 2, ""}}},
     {"value range", {"01 R.", "  05 F PIC 9.", "    88 LOW VALUE 1 THRU 4."}, {{16510, false, 3, "THRU"}}},
+    {"several values keep the first",
+     {"01 R.", "  05 F PIC X.", "    88 YES VALUE 'Y' 'J' 'O'."},
+     {{16522, false, 3, "J"}}},
     {"unsupported keyword skips the rest of the entry",
      {"01 R PIC X BLANK WHEN ZERO ACCEPT 99."},
      {{16512, false, 1, "BLANK"}}},
@@ -74,6 +77,7 @@ TEST(CopybookGrammar, StoresTheClausesOfAnEntry) {
         "    05 B PIC X.",
         "        88 OK VALUE 'A' 'B'.",
         "        88 NUM VALUES ARE -1.5 2.",
+        "        88 BLANKS VALUE SPACES 'X'.",
         "    05 C OCCURS 1 TO 50 TIMES DEPENDING ON N PIC X.",
         "    05 D OCCURS 7 TIMES DEPENDING ON N PIC X.",
         "    05 E PIC X OCCURS 4 TIMES INDEXED BY IX.",
@@ -82,7 +86,10 @@ TEST(CopybookGrammar, StoresTheClausesOfAnEntry) {
         "         SIGN IS LEADING SEPARATE.",
     });
     ASSERT_EQ(parsed.status(), kStatusOk);
-    EXPECT_TRUE(parsed.Messages().empty());
+    // Only the first value of a list is kept, and the list is said to be cut.
+    EXPECT_EQ(
+        parsed.Messages(),
+        (std::vector<MessageInfo>{{16522, false, 4, "B"}, {16522, false, 5, "2"}, {16522, false, 6, "X"}}));
     const CCopybookItem* a = parsed.Item("A");
     EXPECT_EQ(a->picture, "X(5)");
     EXPECT_EQ(a->flags, kFlagPicture | kFlagValueLiteral);
@@ -91,6 +98,7 @@ TEST(CopybookGrammar, StoresTheClausesOfAnEntry) {
     EXPECT_EQ(parsed.Item("OK")->flags, kFlagValueLiteral);
     EXPECT_EQ(parsed.Item("NUM")->idText, "-1.5");
     EXPECT_EQ(parsed.Item("NUM")->flags, kFlagValueNumber);
+    EXPECT_EQ(parsed.Item("BLANKS")->idText, "");
     EXPECT_EQ(parsed.Item("C")->occurs, 50);
     EXPECT_EQ(parsed.Item("D")->occurs, 7);
     EXPECT_EQ(parsed.Item("E")->occurs, 4);

@@ -228,6 +228,28 @@ TEST_P(ADFCopybookObjects, CodeListNamesAndLengths) {
     }
 }
 
+// A level-88 value of spaces has no text an entry could hold: that value is left out with a warning naming
+// the 88 and its list, and the rest of the copybook is saved.
+TEST_P(ADFCopybookObjects, AFigurativeValueIsLeftOutOfItsCodeListWithAWarning) {
+    m_options.startingNumber = "1";
+    Import(
+        "       01 R1.\n          05 F1 PIC X.\n             88 F1-BLANK VALUE SPACES.\n"
+        "             88 F1-YES VALUE 'Y'.\n          05 F2 PIC X.\n             88 F2-NONE VALUE SPACE.\n");
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    EXPECT_EQ(TakeWarnings(),
+              (std::vector<std::string>{
+                  "The value of \"F1-BLANK\" was left out of code list \"CUSTO1\": a figurative "
+                  "value (SPACE, ZERO) cannot be a code-list entry.",
+                  "The value of \"F2-NONE\" was left out of code list \"CUSTO2\": a figurative "
+                  "value (SPACE, ZERO) cannot be a code-list entry."}));
+    EXPECT_EQ(Rows("FIELDNAME, COALESCE(VALTBLNAME, '')", "EDIADFFIELD",
+                   " WHERE FIELDNAME IN ('F1', 'F2') ORDER BY FIELDNAME"),
+              (TextRows{{"F1", "CUSTO1"}, {"F2", ""}}));
+    EXPECT_EQ(Rows("TBLID, ENTRY, FIELD", "EDIPSTV", " WHERE TBLID LIKE 'CUSTO%' ORDER BY TBLID"),
+              (TextRows{{"CUSTO1", "Y", "F1-YES"}}));
+    EXPECT_EQ(RecordMembers("R1").size(), 2u);
+}
+
 TEST_P(ADFCopybookObjects, APrefixIsBoundAndClearsNoOtherList) {
     Execute("INSERT INTO " + Qualified("EDIPSTV") + " (TBLID, ENTRY, FIELD) VALUES ('OTHER', 'X', 'KEEP')");
     m_options.prefix = "'OR'1";
@@ -246,6 +268,14 @@ TEST_P(ADFCopybookObjects, RequiredNamesStopTheSave) {
     EXPECT_EQ(TakeMessages(), (std::vector<UINT>{16011, 16011}));
     EXPECT_EQ(m_messages->TextOf(16011),
               "16011 - The \"RecordID Info Name\" field is required and must be at least 1 character(s) long.");
+    // A name that no stored info has is refused as the page refuses it: no record would find its info.
+    m_options = CADFCopybookObjects::Options{kDict, "CUSTFMT", "NOSUCH", true, "CUSTO", "1"};
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(TakeMessages(), (std::vector<UINT>{16051}));
+    EXPECT_EQ(m_messages->TextOf(16051),
+              "16051 - The value specified for field \"RecordID Info Name\" does not exist.  The value is "
+              "\"NOSUCH\".");
+    EXPECT_EQ(Rows("COUNT(*)", "EDIADFRECORD", " WHERE RECORDNAME = 'CUST-REC'"), (TextRows{{"0"}}));
 }
 
 // The old member rows and code lists are cleared inside the save: a save that fails keeps them.

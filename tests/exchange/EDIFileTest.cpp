@@ -158,7 +158,23 @@ TEST(EDIFile, OpensByPathCreatingOnlyWhenAllowedAndNeverThroughALink) {
 
     std::filesystem::create_symlink(folder + "/new.table.eif", folder + "/link.eif");
     EXPECT_FALSE(file.OpenPath(folder + "/link.eif", TRUE));
-    EXPECT_EQ(messages.ids.size(), 2u);
+    ASSERT_EQ(messages.ids.size(), 2u);
+    EXPECT_EQ(messages.ids[1], 12164u);
+    EXPECT_NE(messages.texts[1].find(folder + "/link.eif is a symbolic link"), std::string::npos)
+        << messages.texts[1];
+}
+
+// Export files carry the passwords the host needs: a file made here is readable by its owner alone.
+TEST(EDIFile, ANewFileIsTheOwnersAlone) {
+    const std::string folder = testenv::MakeTempDir("edifile");
+    CEDIFile file;
+    ASSERT_TRUE(file.OpenPath(folder + "/secrets.eif", TRUE));
+    ASSERT_TRUE(file.OpenTemp());
+    for (const std::string& path : {folder + "/secrets.eif", file.GetPath()})
+        EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << path;
+    std::filesystem::remove(file.GetPath());
 }
 
 TEST(EDIFile, AFileNameInAFolderStaysInsideIt) {

@@ -76,8 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
     EIFile, ReadHeader,
     testing::Values(
         HeaderCase{"tagged", "0C1ADMIN   240131101500ENU010401000000\r\n", TRUE, kLayoutTagged, {}},
-        HeaderCase{
-            "0C2 anywhere is fixed", "0C1AD0C2   240131101500ENU010401000000\r\n", TRUE, kLayoutFixed, {}},
+        HeaderCase{"a user ID holding another code stays tagged",
+                   "0C1U0C2    240131101500ENU010401000000\r\n",
+                   TRUE,
+                   kLayoutTagged,
+                   {}},
+        HeaderCase{"a code after column 3 is no layout",
+                   " 0C2ADMIN  240131101500ENU010401000000\r\n",
+                   FALSE,
+                   0,
+                   {14351}},
         HeaderCase{"only 0C3 is comma-separated",
                    "0C3ADMIN   240131101500ENU010401000000\r\n",
                    TRUE,

@@ -412,6 +412,25 @@ TEST_F(ImportScenario, ARowRefusedInABatchFailsTheRootAndNamesTheBatch) {
     EXPECT_EQ(m_target->Snapshot(), before);
 }
 
+// A value longer than its column is the file's fault: the record is refused with a message naming the field,
+// the kind and the width, and the root's import is taken back.
+TEST_F(ImportScenario, AValueLongerThanItsColumnNamesTheFieldAndWidthAndChangesNothing) {
+    std::string bytes = FileBytes(Write({{kStandardDictionaryObject, "D1", kDictionaryOptions}}));
+    const std::size_t record = bytes.find("\n1Y2") + 1;
+    const std::size_t description = bytes.find("STDDESC(", record) + 8;
+    ASSERT_LT(description, bytes.find("\r\n", record)) << "the transaction record has a description";
+    bytes.replace(description, bytes.find(')', description) - description, std::string(81, 'D'));
+    const SystemSnapshot before = m_target->Snapshot();
+    EXPECT_FALSE(Import(WriteTestFile(bytes), kStandardDictionary, "D1"));
+    EXPECT_NE(
+        Why().find("14317 - The value of data member \"Description\" on the import record is longer than its "
+                   "column.  The object type is \"EDI Standard Transaction\" and the width is 80."),
+        std::string::npos)
+        << Why();
+    EXPECT_EQ(Why().find("11032"), std::string::npos) << Why();
+    EXPECT_EQ(m_target->Snapshot(), before);
+}
+
 TEST_F(ImportScenario, RefusingAMemberTakesBackTheDictionaryHeaderItBrought) {
     // A transaction stored without its dictionary header: the import makes the header, then asks.
     m_target->Insert("EDISTDTXH", "STDID, TRNID, DESCRIPT", "'D1', 'T1', 'Old'");

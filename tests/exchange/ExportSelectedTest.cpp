@@ -3,6 +3,7 @@
 // nothing and succeeds.
 #include "exchange/EIFile.h"
 #include "exchange/ExportLayout.h"
+#include "exchange/SelectFileFormatDlg.h"
 #include "exchange/exportoptions/ExportTPProfileDlg.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/ui/DialogScripts.h"
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int kPartner = 200;
+constexpr int kCodeList = 304;
 constexpr UINT kLockedByOther = 11574;
 
 std::string FileText(const std::string& path) {
@@ -37,6 +39,15 @@ protected:
         if (IsSkipped() || HasFailure())
             return;
         m_source->AddPartners();
+    }
+
+    // The file chooser answers with the path.
+    static void ChooseFile(ScriptedDialogs& scripts, const std::string& path) {
+        scripts.On(kFileDialogScriptId, [path](CWnd& open) {
+            auto& dialog = dynamic_cast<CFileDialog&>(open);
+            dialog.SetPathName(path);
+            dialog.EndDialog(IDOK);
+        });
     }
 
     // An export file that exists already, with the tagged header: the export writes on after it.
@@ -57,11 +68,7 @@ TEST_F(ExportSelected, ASecondObjectHeldByAnotherUserEndsTheExportAfterTheFirst)
     const std::string path = ExistingFile();
     const std::string header = FileText(path);
     ScriptedDialogs scripts;
-    scripts.On(kFileDialogScriptId, [path](CWnd& open) {
-        auto& dialog = dynamic_cast<CFileDialog&>(open);
-        dialog.SetPathName(path);
-        dialog.EndDialog(IDOK);
-    });
+    ChooseFile(scripts, path);
     scripts.On(CExportTPProfileDlg::kTemplateId, [](CWnd& open) { open.SendMessage(WM_COMMAND, IDOK); });
     CEDIObManager manager;
     manager.m_bAutoDelete = FALSE;
@@ -90,6 +97,42 @@ TEST_F(ExportSelected, ASecondObjectHeldByAnotherUserEndsTheExportAfterTheFirst)
     // The records this run locked are free again; the other user's lock stays.
     EXPECT_EQ(m_source->Value(kPartner, "P1", "LOGLOCK"), "");
     EXPECT_EQ(m_source->Value(kPartner, "P2", "LOGLOCK"), "OTHERUSR");
+}
+
+// A fixed-layout record refused for a value wider than its column: the code list it belongs to is not in
+// the file at all (no header, no trailer), so that no import takes a list cut short for the whole list.
+TEST_F(ExportSelected, AnObjectWithARefusedRecordLeavesNothingOfItselfAndFailsTheRun) {
+    for (const char* list : {"CL1", "CLX"})
+        m_source->Insert("EDIPSTD", "TBLID, TBLDSC, TBLTYPE, KEYLN, RECLN, NUMFLDS, FLD1LEN, FLD2LEN",
+                         std::string("'") + list + "', 'Colours', 'V', 3, 7, 2, '003', '004'");
+    for (const char* row : {"'CL1', 'RED', 'Red'", "'CLX', 'BLU', 'Blue as the sky in June'",
+                            "'CLX', 'RED', 'Red'", "'CLX', 'WHT', 'Snow'"})
+        m_source->Insert("EDIPSTV", "TBLID, ENTRY, FIELD", row);
+    const std::string path = testenv::MakeTempDir("exportselected") + "/lists.eif";
+    ScriptedDialogs scripts;
+    ChooseFile(scripts, path);
+    scripts.On(CSelectFileFormatDlg::kTemplateId, [](CWnd& open) {
+        open.GetDlgItem(CSelectFileFormatDlg::kFixed)->SendMessage(BM_CLICK);
+        open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    CEDIObManager manager;
+    manager.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(manager.Init(&m_source->Logical(), kCodeList, nullptr));
+    ASSERT_TRUE(manager.InitSelectionKeys(nullptr, nullptr, FALSE));
+    for (const std::string key : {"CL1", "CLX"})
+        ASSERT_TRUE(manager.AddSelection({&key}));
+
+    EXPECT_FALSE(manager.ExportToFile(CEDIObManager::exportChosenFile, nullptr));
+
+    const std::string file = FileText(path);
+    ASSERT_EQ(file.rfind("0C2", 0), 0u) << file;
+    EXPECT_NE(file.find("CL1"), std::string::npos) << file;
+    EXPECT_EQ(file.find("CLX"), std::string::npos) << file;
+    EXPECT_EQ(file.substr(file.size() - 5), "000\r\n") << file;
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{14305}) << m_messages->AllTexts();
+    ASSERT_NE(m_statusWindow, nullptr);
+    ASSERT_FALSE(m_statusWindow->lines.empty());
+    EXPECT_EQ(m_statusWindow->lines.back(), "Export Failed");
 }
 
 TEST_F(ExportSelected, AWholeTableExportOfAnEmptyTableWritesNothing) {

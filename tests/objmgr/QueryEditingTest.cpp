@@ -6,6 +6,7 @@
 #include "objmgr/QueryResultWindow.h"
 #include "platform/base/Seams.h"
 #include "platform/base/Time.h"
+#include "resources/strings/StringTables.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,14 @@ TEST(QueryEdit, AReadOnlyQueryIsShownAfterItsMessage) {
     EXPECT_TRUE(query.Edit());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("This query is read-only."), std::string::npos);
+    EXPECT_EQ(editor.opened.size(), 1u);
+
+    // A message service that could not show the message has not been answered OK: the editor stays closed
+    // and nothing was edited.
+    StringTable::Clear();
+    const BOOL edited = query.Edit();
+    InstallClientStrings();
+    EXPECT_FALSE(edited);
     EXPECT_EQ(editor.opened.size(), 1u);
 }
 

@@ -248,6 +248,10 @@ TEST(ConvertDTDHostileInputTest, SymlinkedOutputsAreRefusedAndTheirTargetsKept) 
             std::string shown = Replaced(c.shown, "%s", folder + c.output);
             EXPECT_TRUE(Shown(status.lines, shown)) << shown;
         }
+        const std::string refusal =
+            folder + c.output +
+            " is a symbolic link; files are not written through links.  Choose another file.";
+        EXPECT_TRUE(Shown(status.lines, refusal)) << refusal;
         EXPECT_EQ(c.outcome, status.lines.back());
     }
 }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <array>
 #include <ctime>
 
@@ -252,6 +254,18 @@ TEST_F(MessageLogTest, FileExceptionsByCause) {
             EXPECT_EQ(answer, IDRETRY);
         }
     }
+}
+
+// A file refused because its path is a symbolic link says so, whatever cause the refusal was given.
+TEST_F(MessageLogTest, ALinkRefusedForWritingIsNamed) {
+    boxes.Answer(IDRETRY);
+    EXPECT_EQ(
+        log.ReportException(
+            "caller", 9, CFileException(CFileException::OsErrorToCause(ELOOP), ELOOP, "/tmp/out/link.eif")),
+        IDOK);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "12164 - /tmp/out/link.eif is a symbolic link; files are not written "
+                                   "through links.  Choose another file.");
 }
 
 TEST_F(MessageLogTest, OtherExceptions) {

@@ -336,6 +336,10 @@ TEST_F(ReportsAppTest, AFailedPrintShowsTheEnginesReasonBeforeAskingToRetry) {
             EXPECT_EQ(boxes[0].rfind("13002 - The report engine encountered the following difficulty: ", 0),
                       0u)
                 << boxes[0];
+            if (pdf == link) {
+                EXPECT_NE(boxes[0].find(link.string() + " is a symbolic link;"), std::string::npos)
+                    << boxes[0];
+            }
             EXPECT_NE(boxes[1].find("An error occurred while trying to print the following object."),
                       std::string::npos)
                 << boxes[1];

@@ -8,6 +8,7 @@
 #include "core/TypedValue.h"
 #include "standards/StandardsKinds.h"
 #include "standards/StdDictObject.h"
+#include "standards/StdTranObject.h"
 #include "standards/XLationTableObjects.h"
 #include "tests/standards/StandardsDbFixture.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
 
 namespace {
 
@@ -25,10 +27,14 @@ constexpr const char* kMemberTables[] = {"EDISTDTXH", "EDISTDTXD", "EDISTDTXN", 
 // The new name the rename dialog answers with, as a user typing it would.
 std::string g_newName;
 
+// The field the rename dialog fills: a dictionary's name, or the id of a part inside its dictionary.
+template <class Owner>
+constexpr int kRenamedField = std::is_same_v<Owner, CStdTranObject> ? 1 : stdkind::kDictNameField;
+
 template <class Owner> class Named : public Owner {
 public:
     int AskRenameName(CEDIObRow* row) override {
-        return row->SetValue(stdkind::kDictNameField, tcText, &g_newName, TRUE, TRUE) ? IDOK : IDABORT;
+        return row->SetValue(kRenamedField<Owner>, tcText, &g_newName, TRUE, TRUE) ? IDOK : IDABORT;
     }
 };
 
@@ -54,14 +60,27 @@ protected:
         return counts;
     }
 
-    template <class Owner> BOOL Rename(int kind, const std::string& name, const std::string& newName) {
+    template <class Owner>
+    BOOL Rename(int kind, const std::vector<std::string>& key, const std::string& newName) {
         RegisterObjectClass(GetObjectClassName(kind),
                             [] { return static_cast<CEDIObject*>(new Named<Owner>); });
         g_newName = newName;
-        auto manager = Selected(kind, name);
+        auto manager = key.size() == 1 ? Selected(kind, key[0]) : SelectedPart(kind, key[0], key[1]);
         const BOOL renamed = manager && manager->GetObject()->Rename();
         RegisterObjectClass<Owner>();
         return renamed;
+    }
+
+    // A manager over one part of a dictionary, loaded as a list's action loads it.
+    std::unique_ptr<CEDIObManager> SelectedPart(int kind, const std::string& dictionary,
+                                                const std::string& id) {
+        auto manager = std::make_unique<CEDIObManager>();
+        manager->m_bAutoDelete = FALSE;
+        if (!manager->Init(m_system.get(), kind, nullptr) ||
+            !manager->InitSelectionKeys(nullptr, nullptr, FALSE) ||
+            !manager->AddSelection({&dictionary, &id}) || !manager->LoadFirst(FALSE))
+            return nullptr;
+        return manager;
     }
 
     BOOL Delete(int kind, const std::string& name) {
@@ -93,7 +112,7 @@ TEST_P(StandardsCascade, ADeletedDictionaryTakesEveryMemberAlongOneStatementPerT
 TEST_P(StandardsCascade, ARenamedDictionaryRekeysItsMembersAndTheMapsNamingIt) {
     const auto before = Counts();
     m_statements.clear();
-    ASSERT_EQ(Rename<CStdDictObject>(stdkind::kDictionary, "D1", "D9"), TRUE) << m_messages->AllTexts();
+    ASSERT_EQ(Rename<CStdDictObject>(stdkind::kDictionary, {"D1"}, "D9"), TRUE) << m_messages->AllTexts();
     EXPECT_EQ(Rows("STDID", "EDISTDSTH", " ORDER BY STDID"), (TextRows{{"D2X"}, {"D9"}}));
     for (const char* table : kMemberTables) {
         SCOPED_TRACE(table);
@@ -106,13 +125,34 @@ TEST_P(StandardsCascade, ARenamedDictionaryRekeysItsMembersAndTheMapsNamingIt) {
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
 }
 
+// A transaction id is unique only inside its dictionary: renaming T001 of D1 re-keys the maps of D1 made for
+// it and their receive usages, and leaves the same id of the neighbour dictionary and its maps alone.
+TEST_P(StandardsCascade, ARenamedTransactionRekeysOnlyTheMapsAndUsagesOfItsDictionary) {
+    for (const char* map : {"'MAPD1', 'D1'", "'MAPD2X', 'D2X'"})
+        Execute("INSERT INTO " + Qualified("EDIMAPHEAD") +
+                " (MAPID, STDID, DESCRIPT, TRNID, MAPTYPE) VALUES (" + map + ", 'Map', 'T001', 'R')");
+    for (const char* usage : {"'P1', 'MAPD1'", "'P1', 'MAPD2X'", "'P2', 'MAPD1'"})
+        Execute("INSERT INTO " + Qualified("EDITPRT") +
+                " (TPNICKNM, TPTID, TRNID, APSNDRCV, SNDRCVFL, APPLTPID) VALUES (" + usage +
+                ", 'T001', ' ', 'R', ' ')");
+    ASSERT_EQ(Rename<CStdTranObject>(stdkind::kTransaction, {"D1", "T001"}, "T009"), TRUE)
+        << m_messages->AllTexts();
+    EXPECT_EQ(Rows("STDID, TRNID", "EDISTDTXH", " WHERE TRNID IN ('T001', 'T009') ORDER BY STDID"),
+              (TextRows{{"D1", "T009"}, {"D2X", "T001"}}));
+    EXPECT_EQ(Rows("MAPID, STDID, TRNID", "EDIMAPHEAD", " ORDER BY MAPID"),
+              (TextRows{{"MAPD1", "D1", "T009"}, {"MAPD2X", "D2X", "T001"}}));
+    EXPECT_EQ(Rows("TPNICKNM, TPTID, TRNID", "EDITPRT", " ORDER BY TPNICKNM, TPTID"),
+              (TextRows{{"P1", "MAPD1", "T009"}, {"P1", "MAPD2X", "T001"}, {"P2", "MAPD1", "T009"}}));
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+}
+
 TEST_P(StandardsCascade, ASegmentHeldByAnotherClientStopsDeleteAndRenameAndChangesNothing) {
     Execute("UPDATE " + Qualified("EDISTDSGH") +
             " SET LOGLOCK = 'someone' WHERE STDID = 'D1' AND SEGID = 'S002'");
     const auto before = Counts();
     EXPECT_FALSE(Delete(stdkind::kDictionary, "D1"));
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{11661});
-    EXPECT_EQ(Rename<CStdDictObject>(stdkind::kDictionary, "D1", "D9"), FALSE);
+    EXPECT_EQ(Rename<CStdDictObject>(stdkind::kDictionary, {"D1"}, "D9"), FALSE);
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{11661});
     EXPECT_NE(m_messages->TextOf(11661).find("someone"), std::string::npos) << m_messages->AllTexts();
     EXPECT_EQ(Rows("STDID, LOGLOCK", "EDISTDSTH", " ORDER BY STDID"), (TextRows{{"D1", ""}, {"D2X", ""}}));
@@ -123,7 +163,7 @@ TEST_P(StandardsCascade, ASegmentHeldByAnotherClientStopsDeleteAndRenameAndChang
 TEST_P(StandardsCascade, ADeletedOrRenamedCodeListTakesItsValuesAlong) {
     const std::string list = StandardsFixture::CodeListName("D1", 1);
     const std::string other = StandardsFixture::CodeListName("D1", 2);
-    ASSERT_EQ(Rename<CCodelistObject>(stdkind::kCodeList, list, "NEWLIST"), TRUE) << m_messages->AllTexts();
+    ASSERT_EQ(Rename<CCodelistObject>(stdkind::kCodeList, {list}, "NEWLIST"), TRUE) << m_messages->AllTexts();
     EXPECT_EQ(Rows("TBLID, COUNT(*)", "EDIPSTV", " GROUP BY TBLID ORDER BY TBLID"),
               (TextRows{{other, "3"}, {"LD2X001", "3"}, {"LD2X002", "3"}, {"NEWLIST", "3"}}));
     ASSERT_TRUE(Delete(stdkind::kCodeList, "NEWLIST")) << m_messages->AllTexts();
@@ -136,8 +176,10 @@ TEST_P(StandardsCascade, ADeletedOrRenamedCodeListTakesItsValuesAlong) {
 TEST_P(StandardsCascade, ACodeListWithoutValuesIsRenamed) {
     const std::string list = StandardsFixture::CodeListName("D1", 2);
     Execute("DELETE FROM " + Qualified("EDIPSTV") + " WHERE TBLID = '" + list + "'");
-    ASSERT_EQ(Rename<CCodelistObject>(stdkind::kCodeList, list, "EMPTYLST"), TRUE) << m_messages->AllTexts();
-    EXPECT_EQ(Rows("TBLID", "EDIPSTD", " WHERE TBLID IN ('" + list + "', 'EMPTYLST')"), (TextRows{{"EMPTYLST"}}));
+    ASSERT_EQ(Rename<CCodelistObject>(stdkind::kCodeList, {list}, "EMPTYLST"), TRUE)
+        << m_messages->AllTexts();
+    EXPECT_EQ(Rows("TBLID", "EDIPSTD", " WHERE TBLID IN ('" + list + "', 'EMPTYLST')"),
+              (TextRows{{"EMPTYLST"}}));
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
 }
 

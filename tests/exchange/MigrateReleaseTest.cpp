@@ -273,6 +273,40 @@ INSTANTIATE_TEST_SUITE_P(Parts, ResumedExport,
 // A map stored without its compile flags and base (as rows written before the map editor set them) travels
 // with the values every reader takes an empty one for: not required, no full check, source based. Table
 // files keep the one format every release reads.
+// A system whose export fails stops the run: the systems after it are not exported and the run ends failed.
+TEST_F(MigrationScenario, AFailingSystemStopsTheExportBeforeTheNext) {
+    std::string whyNot;
+    const std::unique_ptr<ImportSystem> third = ImportSystem::Create("THIRD", whyNot);
+    ASSERT_NE(third, nullptr) << whyNot;
+    third->AddPartners();
+    m_systems.systems["THIRD"] = &third->Logical();
+    m_second->Execute("DROP TABLE " + m_second->Db().Qualified("EDIPSTP"));
+    m_log->BeginStatusOutput();
+    EXPECT_FALSE(Export({"SOURCE", "SECOND", "THIRD"}));
+    EXPECT_EQ(Key("LDB 1 Status"), "Y");
+    EXPECT_NE(Key("LDB 2 Status"), "Y");
+    EXPECT_EQ(Key("LDB 3 Name"), "<missing>");
+    EXPECT_FALSE(fs::exists(m_path + "/LDB3"));
+    EXPECT_EQ(m_statusWindow->lines.back(), "Release migration failed");
+}
+
+// A data source whose runtime data was exported in part: its import says so (10656) and still brings the
+// customization-time data.
+TEST_F(MigrationScenario, APartlyExportedRuntimeDataSetIsReportedAndTheRestImported) {
+    m_log->BeginStatusOutput();
+    ASSERT_TRUE(Export({"SOURCE"})) << Why();
+    ASSERT_TRUE(WritePrivateProfileString(kSection, "LDB 1 Status Runtime", "P", ControlFile()));
+    Import("SOURCE", "TARGET");
+    // The message goes to the status window the run writes to.
+    const std::string said = Why();
+    EXPECT_NE(said.find("10656 - The runtime data is has not been migrated to path \"" + m_path +
+                        "\".  Unable to import some data into system \"TARGET\"."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(m_target->Snapshot().at("EDIMAPHEAD"), m_source->Snapshot().at("EDIMAPHEAD"));
+    EXPECT_TRUE(m_target->Snapshot().at("EDIPSTP").empty());
+}
+
 TEST_F(MigrationScenario, EmptyMapFlagsTravelAsTheValuesTheyStandFor) {
     m_source->Execute("UPDATE " + m_source->Db().Qualified("EDIMAPHEAD") +
                       " SET COMPREQD = NULL, CMPCHK = NULL, MAPBASE = NULL");

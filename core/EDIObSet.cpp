@@ -453,10 +453,6 @@ BOOL CEDIObSet::IsKeyColumn(int column) const {
     return column != -2 && (m_columns[column].flags & COLUMN_KEY) != 0;
 }
 
-BOOL CEDIObSet::IsSecretColumn(int column) const {
-    return column != -2 && (m_columns[column].flags & COLUMN_SECRET) != 0;
-}
-
 std::string CEDIObSet::GetColumnLabel(int column) const {
     return column == -2 ? std::string() : std::string(m_columns[column].label);
 }

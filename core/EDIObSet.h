@@ -97,8 +97,6 @@ public:
     int GetUserColumn() const { return m_nUserColumn; }
     BOOL IsColumnSelected(int column) const;
     BOOL IsKeyColumn(int column) const;
-    // A password the host needs as stored: lists show that one is set, never what it is.
-    BOOL IsSecretColumn(int column) const;
     std::string GetColumnLabel(int column) const;
     int GetColumnType(int column) const;
     void RefreshDisplayText(int column, std::string* text = nullptr);

@@ -4,6 +4,7 @@
 #include "core/TypedValue.h"
 #include "services/RetryLoop.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -77,11 +78,14 @@ char CElement::GetDataTypeClass() const {
 }
 
 BOOL CElement::AddChild(CElementChild* child) {
-    std::unique_ptr<CElementChild> owned(child);
-    return RunWithRetry(kModule, __LINE__, [&] {
-        m_children.push_back(std::move(owned));
-        return TRUE;
-    });
+    // Room is made first (growing as appends do): once there is room, taking the use cannot fail.
+    if (m_children.size() == m_children.capacity() && !RunWithRetry(kModule, __LINE__, [&] {
+            m_children.reserve(std::max<std::size_t>(4, m_children.capacity() * 2));
+            return TRUE;
+        }))
+        return FALSE;
+    m_children.emplace_back(child);
+    return TRUE;
 }
 
 BOOL CElement::AddSharedChild(CElementChild* child) {

@@ -104,7 +104,8 @@ public:
     // 'C' character, 'R' numeric or 'X' binary: the class of the data type of a field or data element.
     char GetDataTypeClass() const;
 
-    // Appends a use (retry convention); the element owns it from then on, also when the append failed.
+    // Appends a use (retry convention); the element owns it once appended. When the append fails the
+    // caller still owns the use, untouched.
     BOOL AddChild(CElementChild* child);
     int GetChildCount() const { return int(m_children.size()); }
     // The use at the index, or nullptr when the index is not below the count.

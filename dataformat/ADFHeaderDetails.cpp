@@ -231,8 +231,9 @@ BOOL CADFHeaderDetails::ReadMembers(Kind kind, const std::string& owner, CElemen
             return FALSE;
         use->SetElement(member);
         FillUse(*use, kind, *set, type);
-        if (!element.AddChild(use.release()))
+        if (!element.AddChild(use.get()))
             return FALSE;
+        use.release();
     }
     return TRUE;
 }

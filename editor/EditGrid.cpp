@@ -134,8 +134,13 @@ BOOL CEDIEditGrid::OnLoadCellStyle(int row, int col, CGXStyle& style, const std:
     if (row != 0 && col != 0 && std::size_t(col - 1) < m_columnLengths.size() && m_columnLengths[col - 1] > 0)
         style.SetMaxLength(m_columnLengths[col - 1]);
     CJoinRow* joinRow = JoinRow(DataRowOf(row));
-    if (row == 0 || col == 0 || joinRow == nullptr)
+    if (row == 0 || col == 0)
         return TRUE;
+    // The append row offers the same choices as the rows above it: a new line is begun by picking one.
+    if (joinRow == nullptr) {
+        AskChoices(GetColBaseStyle(col).GetControl(), DataRowOf(row), col - 1, style);
+        return TRUE;
+    }
     if (joinRow->IsRemoved())
         return FALSE;
     const int item = col - 1;

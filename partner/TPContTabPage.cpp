@@ -9,14 +9,20 @@
 #include "partner/TpXRefCnDetRow.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WindowMessages.h"
+#include "services/MessageLog.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CTPContTabPage, CEDIEditTabPage)
 
 namespace {
+constexpr const char* kModule = "Tpcontpg";
+constexpr UINT kValueNotValid = 16091;
 constexpr int kLinksRelation = 3;
 constexpr int kAllContactsRelation = 4;
 constexpr int kNicknameField = 0;
 constexpr int kLinkPartnerField = 0;
+constexpr int kLinkContactField = 1;
 constexpr int kContactNameField = 0;
 // The contact's details: shown, never edited in the grid.
 constexpr int kFirstDetailItem = 1;
@@ -107,19 +113,48 @@ void CTPContTabPage::DoDataExchange(CDataExchange* exchange) {
         DDX_EDIEditGrid(exchange, kGrid, &m_table);
 }
 
-// Another contact name links another contact: its details replace the old ones.
+// Another contact name links another contact: its details replace the old ones. A name that names no
+// stored contact is refused and the line keeps its contact: a link to nobody is never saved, and a typing
+// slip costs no edits.
 LRESULT CTPContTabPage::OnCellStored(const GridCellRef& cell) {
     if (cell.GetCol() != CTpXRefCnDetRow::kContactNameItem)
         return 0;
     auto* line = dynamic_cast<CTpXRefCnDetRow*>(m_table.GetRowAt(cell.GetRow()));
-    if (line == nullptr || !line->ReadContact()) {
+    if (line == nullptr) {
+        CloseEditorOnFailure();
+        return 0;
+    }
+    const std::string* typed = line->GetCellText(CTpXRefCnDetRow::kContactNameItem);
+    if (typed != nullptr && !IsContactName(*typed)) {
+        RefuseName(*typed);
+        // The details still shown are those of the contact linked before.
+        const std::string linked = CtlFieldText(line->GetObject(kFirstDetailItem), kContactNameField);
+        line->SetCellText(CTpXRefCnDetRow::kContactNameItem, linked, FALSE, TRUE);
+    }
+    if (!line->ReadContact()) {
         CloseEditorOnFailure();
         return 0;
     }
     return 1;
 }
 
+BOOL CTPContTabPage::IsContactName(const std::string& name) const {
+    return std::find(m_contactNames.begin(), m_contactNames.end(), name) != m_contactNames.end();
+}
+
+void CTPContTabPage::RefuseName(const std::string& name) {
+    const std::string field =
+        m_pLinks != nullptr ? m_pLinks->GetFieldCaption(kLinkContactField) : std::string();
+    GetMessageLog().ReportMessage(kModule, __LINE__, kValueNotValid, name, field);
+}
+
 LRESULT CTPContTabPage::OnNewRow(GridCellRef& cell) {
+    // A new line is begun by naming a stored contact; another name makes no line.
+    const std::string typed = m_grid.GetCurrentCellText();
+    if (!IsContactName(typed)) {
+        RefuseName(typed);
+        return 0;
+    }
     CEDIObRow* link = nullptr;
     if (m_pLinks == nullptr || !m_pLinks->CreateNewRow(link, TRUE)) {
         CloseEditorOnFailure();

@@ -1,7 +1,7 @@
 // CTPContTabPage: the Contacts page (dialog 289) of a trading partner: a grid of the partner's links to
 // contacts, each line showing the linked contact's details. A name typed or picked in the first column
-// links another contact and shows its details; the append line makes a new link; Delete removes the
-// selected links after asking.
+// links another contact and shows its details (a name that names no stored contact is refused); the append
+// line makes a new link; Delete removes the selected links after asking.
 #pragma once
 
 #include "editor/CtlButton.h"
@@ -38,6 +38,9 @@ protected:
 private:
     LRESULT OnCellStored(const GridCellRef& cell);
     LRESULT OnNewRow(GridCellRef& cell);
+    BOOL IsContactName(const std::string& name) const;
+    // Tells the user the name names no stored contact.
+    void RefuseName(const std::string& name);
     void CloseEditorOnFailure();
 
     CEDIEditGrid m_grid;

@@ -47,8 +47,8 @@ constexpr int kRootImages[] = {5, 6, 9};
 // for by the DTD's name whatever the literal says; a quote in the name must not end the literal.
 std::string StubDocument(std::string dtdName) {
     std::erase(dtdName, '"');
-    return std::string("<?xml version=\"1.0\"?>\n<!DOCTYPE ") + kRootName + " SYSTEM \"" + dtdName + "\">\n<" +
-           kRootName + "/>\n";
+    return std::string("<?xml version=\"1.0\"?>\n<!DOCTYPE ") + kRootName + " SYSTEM \"" + dtdName +
+           "\">\n<" + kRootName + "/>\n";
 }
 
 std::string Numbered(const std::string& name, const char* infix, int counter) {
@@ -334,9 +334,9 @@ void CDTDElementDetail::BuildAttributeList(const DTDElementDecl& declaration, CD
     auto created = std::make_unique<CDTDAttributeList>();
     created->SetName(listName);
     CDTDAttributeList* list = Keep(m_attributeLists, listName, std::move(created), m_copies);
-    CElementChild* listUse = new CDTDOneElementChild;
+    auto listUse = std::make_unique<CDTDOneElementChild>();
     listUse->SetElement(list);
-    AppendUse(element, listUse);
+    AppendUse(element, std::move(listUse));
     // The parser numbers attributes in declaration order; its list holds them in no particular order.
     xercesc::XMLAttDefList& definitions = declaration.getAttDefList();
     std::map<unsigned int, const xercesc::XMLAttDef*> byId;
@@ -350,9 +350,9 @@ void CDTDElementDetail::BuildAttributeList(const DTDElementDecl& declaration, CD
         attribute->SetName(name);
         CDTDAttribute* kept =
             Keep(m_attributes, Numbered(name, ".ATTR", NextCount(name)), std::move(attribute), m_copies);
-        CElementChild* use = MakeAttributeUse(definition->getDefaultType());
+        std::unique_ptr<CElementChild> use(MakeAttributeUse(definition->getDefaultType()));
         use->SetElement(kept);
-        AppendUse(*list, use);
+        AppendUse(*list, std::move(use));
     }
 }
 
@@ -360,10 +360,12 @@ int CDTDElementDetail::NextCount(const std::string& name) {
     return m_counters.try_emplace(name, 1).first->second++;
 }
 
-void CDTDElementDetail::AppendUse(CDTDElement& parent, CElementChild* use) {
-    if (!parent.AddChild(use))
+void CDTDElementDetail::AppendUse(CDTDElement& parent, std::unique_ptr<CElementChild> use) {
+    // A use the parent did not take is freed with the build it belonged to.
+    if (!parent.AddChild(use.get()))
         throw GaveUp{};
-    m_latestUse[&parent][use->GetElement()->GetName()] = static_cast<CDTDElement*>(use->GetElement());
+    const CElementChild& appended = *use.release();
+    m_latestUse[&parent][appended.GetElement()->GetName()] = static_cast<CDTDElement*>(appended.GetElement());
 }
 
 CDTDElement* CDTDElementDetail::RepeatCopy(CDTDElement& parent, const CDTDElement& child) {
@@ -391,21 +393,22 @@ void CDTDElementDetail::AddChild(int kind, CDTDElement& parent, CDTDElement* chi
         child = copy;
     if (child->GetType() == etDtdSimple)
         kind = ContentSpecNode::Leaf;
-    CElementChild* use = MakeUse(kind);
+    std::unique_ptr<CElementChild> use(MakeUse(kind));
     use->SetElement(child);
-    AppendUse(parent, use);
+    AppendUse(parent, std::move(use));
 }
 
 void CDTDElementDetail::Dissolve(CDTDElement& group, CDTDElement& parent) {
     // Taken from the back (each take is then immediate) and moved in their order.
-    std::vector<CElementChild*> uses;
+    std::vector<std::unique_ptr<CElementChild>> uses;
+    uses.reserve(std::size_t(group.GetChildCount()));
     while (group.GetChildCount() > 0)
-        uses.push_back(group.TakeChild(group.GetChildCount() - 1));
+        uses.emplace_back(group.TakeChild(group.GetChildCount() - 1));
     for (auto taken = uses.rbegin(); taken != uses.rend(); ++taken) {
-        CElementChild* use = *taken;
-        if (CDTDElement* copy = RepeatCopy(parent, static_cast<const CDTDElement&>(*use->GetElement())))
-            use->SetElement(copy);
-        AppendUse(parent, use);
+        CElementChild& use = **taken;
+        if (CDTDElement* copy = RepeatCopy(parent, static_cast<const CDTDElement&>(*use.GetElement())))
+            use.SetElement(copy);
+        AppendUse(parent, std::move(*taken));
     }
     m_latestUse.erase(&group);
     m_groups.erase(group.GetName());

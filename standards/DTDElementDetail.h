@@ -52,7 +52,7 @@ private:
     // Links a use of the child (of the kind's class) to the parent, a numbered copy when the parent
     // already uses an element of that name.
     void AddChild(int kind, CDTDElement& parent, CDTDElement* child);
-    void AppendUse(CDTDElement& parent, CElementChild* use);
+    void AppendUse(CDTDElement& parent, std::unique_ptr<CElementChild> use);
     // A numbered copy of the latest use of an element of the child's name under the parent, if any.
     CDTDElement* RepeatCopy(CDTDElement& parent, const CDTDElement& child);
     // Moves the group's uses into the parent (numbered copies where names repeat) and deletes the group.

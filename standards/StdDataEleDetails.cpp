@@ -159,5 +159,8 @@ BOOL CStdDataEleDetails::AddMember(CElement& parent, std::unique_ptr<CElementChi
     use->SetImage(eiRepeating, 1);
     use->SetImage(eiExpandedRepeating, 3);
     use->SetImage(eiError, 4);
-    return parent.AddChild(use.release());
+    if (!parent.AddChild(use.get()))
+        return FALSE;
+    use.release();
+    return TRUE;
 }

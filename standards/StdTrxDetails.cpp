@@ -66,9 +66,12 @@ std::unique_ptr<CStdChildOfTrx> MemberUse(CElement* element, const std::vector<s
     return use;
 }
 
-// Appends the use to the parent, which owns it from then on.
+// Appends the use to the parent, which owns it from then on; a use not appended is freed here.
 BOOL Append(CElement& parent, std::unique_ptr<CStdChildOfTrx> use) {
-    return parent.AddChild(use.release());
+    if (!parent.AddChild(use.get()))
+        return FALSE;
+    use.release();
+    return TRUE;
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 namespace {
@@ -163,6 +164,30 @@ TEST(Element, DestroyingItDeletesItsUsesButNotTheirElements) {
         EXPECT_EQ(parent.GetChild(2), nullptr);
     }
     EXPECT_EQ(shared.GetName(), "N1");
+}
+
+int g_usesDestroyed = 0;
+class CountedUse : public CElementChild {
+public:
+    ~CountedUse() override { ++g_usesDestroyed; }
+};
+
+TEST(Element, AUseThatCouldNotBeAppendedStaysWithTheCaller) {
+    CElement parent;
+    // Full at 65536 uses: the next append needs a block of a mebibyte, which memory refuses.
+    while (parent.GetChildCount() < 65536)
+        ASSERT_TRUE(parent.AddChild(new CElementChild));
+    auto use = std::make_unique<CountedUse>();
+    g_usesDestroyed = 0;
+    g_failAllocationsFrom = 1 << 20;
+    const BOOL appended = parent.AddChild(use.get());
+    g_failAllocationsFrom = 0;
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(g_usesDestroyed, 0) << "the caller's use was freed";
+    EXPECT_EQ(parent.GetChildCount(), 65536);
+    // Room once more, the same use is appended and owned by the parent from then on.
+    ASSERT_TRUE(parent.AddChild(use.release()));
+    EXPECT_EQ(parent.GetChildCount(), 65537);
 }
 
 TEST(Element, AttributesConvertLengthsAndStopAtAFailedConversion) {

@@ -25,9 +25,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <span>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -199,9 +201,26 @@ TEST_F(MigrationScenario, TwoSystemsExportedAreImportedTableForTable) {
         EXPECT_EQ(target.at(controlStrings)[row].front(), source.at(controlStrings)[row].front());
 }
 
-fs::file_time_type WrittenAt(const std::string& path) {
-    std::error_code ec;
-    return fs::last_write_time(path, ec);
+// A table file the run must leave alone gets a time of writing no export writes (its header's, after the
+// layout code and the user ID): a rewrite would replace it, however fast the run (a file's time may not
+// tell).
+std::string MarkLeftAlone(const std::string& path) {
+    std::string text;
+    {
+        std::ifstream in(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    constexpr std::size_t kTimeAt = 11;
+    constexpr std::string_view kNoExportsTime = "990101000000";
+    if (text.size() >= kTimeAt + kNoExportsTime.size())
+        text.replace(kTimeAt, kNoExportsTime.size(), kNoExportsTime);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return text;
+}
+
+std::string Content(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A runtime table file deleted by hand after a complete export: the next export asks what to do with the
@@ -221,7 +240,7 @@ TEST_P(ResumedExport, WritesOnlyTheMissingTable) {
     ASSERT_TRUE(Export({"SOURCE"})) << Why();
     const std::string runtime = m_path + "/LDB1/Runtime/";
     fs::remove(runtime + "TPPROF.mig");
-    const fs::file_time_type untouched = WrittenAt(runtime + "REQPROF.mig");
+    const std::string untouched = MarkLeftAlone(runtime + "REQPROF.mig");
 
     ScriptedDialogs scripts;
     if (c.dialog)
@@ -240,7 +259,7 @@ TEST_P(ResumedExport, WritesOnlyTheMissingTable) {
               c.dialog ? 0 : 1)
         << Why();
     EXPECT_TRUE(fs::exists(runtime + "TPPROF.mig"));
-    EXPECT_EQ(WrittenAt(runtime + "REQPROF.mig"), untouched);
+    EXPECT_EQ(Content(runtime + "REQPROF.mig"), untouched);
     EXPECT_EQ(Key("LDB 1 Status Runtime"), "Y");
     EXPECT_EQ(Key("LDB 1 Status Runtime Tables"), Statuses(36));
     EXPECT_EQ(Key("LDB 1 Status"), "Y");
@@ -254,6 +273,40 @@ INSTANTIATE_TEST_SUITE_P(Parts, ResumedExport,
 // A map stored without its compile flags and base (as rows written before the map editor set them) travels
 // with the values every reader takes an empty one for: not required, no full check, source based. Table
 // files keep the one format every release reads.
+// A system whose export fails stops the run: the systems after it are not exported and the run ends failed.
+TEST_F(MigrationScenario, AFailingSystemStopsTheExportBeforeTheNext) {
+    std::string whyNot;
+    const std::unique_ptr<ImportSystem> third = ImportSystem::Create("THIRD", whyNot);
+    ASSERT_NE(third, nullptr) << whyNot;
+    third->AddPartners();
+    m_systems.systems["THIRD"] = &third->Logical();
+    m_second->Execute("DROP TABLE " + m_second->Db().Qualified("EDIPSTP"));
+    m_log->BeginStatusOutput();
+    EXPECT_FALSE(Export({"SOURCE", "SECOND", "THIRD"}));
+    EXPECT_EQ(Key("LDB 1 Status"), "Y");
+    EXPECT_NE(Key("LDB 2 Status"), "Y");
+    EXPECT_EQ(Key("LDB 3 Name"), "<missing>");
+    EXPECT_FALSE(fs::exists(m_path + "/LDB3"));
+    EXPECT_EQ(m_statusWindow->lines.back(), "Release migration failed");
+}
+
+// A data source whose runtime data was exported in part: its import says so (10656) and still brings the
+// customization-time data.
+TEST_F(MigrationScenario, APartlyExportedRuntimeDataSetIsReportedAndTheRestImported) {
+    m_log->BeginStatusOutput();
+    ASSERT_TRUE(Export({"SOURCE"})) << Why();
+    ASSERT_TRUE(WritePrivateProfileString(kSection, "LDB 1 Status Runtime", "P", ControlFile()));
+    Import("SOURCE", "TARGET");
+    // The message goes to the status window the run writes to.
+    const std::string said = Why();
+    EXPECT_NE(said.find("10656 - The runtime data is has not been migrated to path \"" + m_path +
+                        "\".  Unable to import some data into system \"TARGET\"."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(m_target->Snapshot().at("EDIMAPHEAD"), m_source->Snapshot().at("EDIMAPHEAD"));
+    EXPECT_TRUE(m_target->Snapshot().at("EDIPSTP").empty());
+}
+
 TEST_F(MigrationScenario, EmptyMapFlagsTravelAsTheValuesTheyStandFor) {
     m_source->Execute("UPDATE " + m_source->Db().Qualified("EDIMAPHEAD") +
                       " SET COMPREQD = NULL, CMPCHK = NULL, MAPBASE = NULL");
@@ -372,8 +425,8 @@ void FillEveryTable(ImportSystem& system, std::span<const MigrationDataSet> rows
         if (filled.insert(row.objectType).second) {
             const RegistryRow generated = MakeRegistryRow(row.objectType, postgres);
             ASSERT_FALSE(generated.table.empty()) << row.objectType;
-            system.Execute("INSERT INTO " + system.Db().Qualified(generated.table) + " (" + generated.columns +
-                           ") VALUES " + generated.values);
+            system.Execute("INSERT INTO " + system.Db().Qualified(generated.table) + " (" +
+                           generated.columns + ") VALUES " + generated.values);
         }
 }
 
@@ -414,9 +467,8 @@ TEST_F(MigrationScenario, EveryTableOfTheDataSetsArrivesColumnForColumn) {
         FillEveryTable(*system, kCusttimeDataSet);
     }
     m_systems.config = &config->Logical();
-    m_systems.systems = {{"FULL1", &first->Logical()},
-                         {"FULL2", &second->Logical()},
-                         {"RECEIVING", &receiving->Logical()}};
+    m_systems.systems = {
+        {"FULL1", &first->Logical()}, {"FULL2", &second->Logical()}, {"RECEIVING", &receiving->Logical()}};
     MigrationChoice choice;
     choice.what = MigrationChoice::kBoth;
     choice.path = m_path;
@@ -486,9 +538,9 @@ TEST_F(MigrationScenario, AnInterruptedConfigurationExportIsCompletedWithoutAQue
     EXPECT_EQ(Key("Status Config"), "P");
     EXPECT_EQ(Key("Status Config Tables"), Statuses(3));
     const std::vector<std::string> written = {"QUERY.mig", "REPORT.mig", "LOGDB.mig"};
-    std::vector<fs::file_time_type> times;
+    std::vector<std::string> marks;
     for (const std::string& file : written)
-        times.push_back(WrittenAt(folder + file));
+        marks.push_back(MarkLeftAlone(folder + file));
 
     fs::remove_all(folder + "APPSTATE.mig");
     const std::size_t boxes = m_messages->BoxTexts().size();
@@ -499,7 +551,7 @@ TEST_F(MigrationScenario, AnInterruptedConfigurationExportIsCompletedWithoutAQue
     EXPECT_EQ(FilesIn(folder), (std::set<std::string>{"QUERY.mig", "REPORT.mig", "LOGDB.mig", "APPSTATE.mig",
                                                       "EDISCRN.mig", "LISTDOC.mig"}));
     for (std::size_t i = 0; i < written.size(); ++i)
-        EXPECT_EQ(WrittenAt(folder + written[i]), times[i]) << written[i];
+        EXPECT_EQ(Content(folder + written[i]), marks[i]) << written[i];
 }
 
 // A recorded system folder that is not one name directly below the migration path is refused on export

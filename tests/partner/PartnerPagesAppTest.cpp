@@ -2,13 +2,16 @@
 // on its General page as an EDI partner without its network options and control numbers, follows the
 // control-number rule as the user types, and is stored with the typed nickname; the Usages command of a
 // stored partner opens its send usages, receive usages and map rules; an application partner's "Edit TP
-// Control Numbers" lists its control-number records, one of which is opened, changed and stored.
+// Control Numbers" lists its control-number records, one of which is opened, changed and stored; a network
+// profile made meanwhile is not chosen for a partner without a network; the Contacts grid offers the stored
+// contacts and refuses a name that is none.
 #include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
 #include "partner/ContTabPageComment.h"
 #include "partner/ContTabPageGeneral.h"
+#include "partner/ProfNPTabPageGeneral.h"
 #include "partner/ProfTPTabPageGeneral.h"
 #include "partner/TPContTabPage.h"
 #include "partner/TPControlNumbers.h"
@@ -16,6 +19,7 @@
 #include "platform/grid/GridTestDriver.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
@@ -45,6 +49,8 @@ constexpr const char* kSystem = "SYS1";
 constexpr int kPartnerKind = 200;
 constexpr int kPartnersTab = 0;
 constexpr int kContactsTab = 1;
+// The Setup list window's tab of network profiles.
+constexpr int kNetworkProfilesTab = 1;
 using TextRows = std::vector<std::vector<std::string>>;
 using Page = CProfTPTabPageGeneral;
 
@@ -63,6 +69,23 @@ CView* ActiveView(CEDIApp& app) {
 
 bool Enabled(CWnd& page, int id) {
     return page.GetDlgItem(id) != nullptr && page.GetDlgItem(id)->IsWindowEnabled();
+}
+
+// The editor of the partner P00001, opened from the Trading Partner list window as the user opens it.
+CEDIEditTabView* OpenFirstPartner(CEDIApp& app) {
+    if (!app.OpenListWindowForObject(kSystem, "Trading Partner"))
+        return nullptr;
+    ui::ProcessPendingEvents();
+    auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+    if (list == nullptr || !list->SelectPage(kPartnersTab))
+        return nullptr;
+    list->ResetCurrentList();
+    ui::ProcessPendingEvents();
+    // The list's first row is the partner P00001.
+    list->GetListPage(kPartnersTab)->GetGrid().SelectRows(2, 2, TRUE);
+    list->RunAction(CEDIObManager::actionOpen);
+    ui::ProcessPendingEvents();
+    return dynamic_cast<CEDIEditTabView*>(ActiveView(app));
 }
 
 bool Checked(CWnd& page, int id) {
@@ -250,6 +273,122 @@ TEST_F(PartnerPagesAppTest, APartnersContactsShowTheLinkedContactsDetails) {
         EXPECT_NE(boxes[before].find("requires a row to be selected"), std::string::npos) << boxes[before];
         EXPECT_NE(boxes[before + 1].find("delete the selected rows"), std::string::npos) << boxes[before + 1];
         editor->GetDocument()->SetModifiedFlag(FALSE);
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// A partner without a network stays without one when a network profile is made meanwhile: its list is read
+// again, nothing is chosen, and saving another change stores no network.
+TEST_F(PartnerPagesAppTest, ANetworkProfileMadeMeanwhileIsNotChosenForAPartnerWithoutOne) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = OpenFirstPartner(app);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<Page*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetDlgItemText(Page::kNetworkCombo), "");
+
+        ASSERT_TRUE(app.OpenListWindowForObject(kSystem, "Setup"));
+        ui::ProcessPendingEvents();
+        auto* setup = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(setup, nullptr);
+        ASSERT_TRUE(setup->SelectPage(kNetworkProfilesTab));
+        ui::ProcessPendingEvents();
+        setup->RunAction(CEDIObManager::actionNew);
+        ui::ProcessPendingEvents();
+        auto* networkEditor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(networkEditor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        ui::TypeText(*networkEditor->GetPage(0)->GetDlgItem(CProfNPTabPageGeneral::kNetworkIDEdit), "netnew");
+        ASSERT_TRUE(networkEditor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        networkEditor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+
+        auto* combo = dynamic_cast<CComboBox*>(page->GetDlgItem(Page::kNetworkCombo));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_NE(combo->FindStringExact(-1, "NETNEW"), CB_ERR) << "the list is read again";
+        EXPECT_EQ(combo->GetCurSel(), CB_ERR);
+        EXPECT_EQ(page->GetDlgItemText(Page::kNetworkCombo), "");
+        EXPECT_FALSE(editor->GetDocument()->IsModified());
+        editor->GetParentFrame()->ActivateFrame();
+        ui::ProcessPendingEvents();
+        guitest::Screenshot(*app.GetMainFrame(), "partner_general_152_network_list_read_again");
+
+        page->GetDlgItem(Page::kDescriptionEdit)->SetWindowText("Changed");
+        editor->GetDocument()->SetModifiedFlag(TRUE);
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT COALESCE(NETID, ''), DESCRIPT FROM EDIPSTP WHERE TPNICKN = 'P00001'"),
+                  (TextRows{{"", "Changed"}}));
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The Contacts grid's name column offers the stored contacts, in the new line too; a name that names no
+// stored contact is refused and leaves nothing behind, so the next name typed there stands alone.
+TEST_F(PartnerPagesAppTest, AContactIsPickedFromTheStoredOnesAndAnUnknownNameIsRefused) {
+    {
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kSystem);
+        db.ExecuteSQL("INSERT INTO EDITPCT (TPCONNM, TPCONTLE) VALUES ('CAROL', 'EDI Coordinator')");
+        db.Close();
+    }
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = OpenFirstPartner(app);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(editor->SelectPage(1));
+        ui::ProcessPendingEvents();
+        auto* page = dynamic_cast<CTPContTabPage*>(editor->GetPage(1));
+        ASSERT_NE(page, nullptr);
+        CEDIEditGrid& grid = page->GetGrid();
+        const auto names = [&] {
+            std::vector<std::string> shown;
+            for (int i = 0; i < page->GetTable().GetSize(); ++i) {
+                const std::string* text = page->GetTable().GetRowAt(i)->GetCellText(0);
+                shown.push_back(text != nullptr ? *text : "?");
+            }
+            return shown;
+        };
+        ASSERT_EQ(names(), std::vector<std::string>{"ANN"});
+
+        // The new line (grid row 2) offers every stored contact.
+        grid.SetCurrentCell(2, 1);
+        ASSERT_TRUE(grid.SetCurrentCellActive());
+        EXPECT_EQ(gridtest::OpenChoices(grid), "ANN\nBOB\nCAROL\n");
+        guitest::Screenshot(*app.GetMainFrame(), "partner_contacts_289_choices");
+        gridtest::PressKey(grid, gridtest::GridKey::Escape);
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 2, 1, "BOB"));
+        gridtest::Settle();
+        EXPECT_EQ(names(), (std::vector<std::string>{"ANN", "BOB"}));
+        EXPECT_EQ(*page->GetTable().GetRowAt(1)->GetCellText(1), "Clerk");
+
+        const std::size_t before = app.BoxTexts().size();
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, 1, "Jane Miller"));
+        gridtest::Settle();
+        const std::vector<std::string> boxes = app.BoxTexts();
+        ASSERT_EQ(boxes.size(), before + 1) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(boxes.back(),
+                  "16091 - The value \"Jane Miller\" is not valid for the \"Contact Name\" field.");
+        EXPECT_EQ(names(), (std::vector<std::string>{"ANN", "BOB"}));
+        EXPECT_EQ(gridtest::LookAt(grid, 3, 1).text, "");
+        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 3, 1, "CAROL"));
+        gridtest::Settle();
+        EXPECT_EQ(names(), (std::vector<std::string>{"ANN", "BOB", "CAROL"}));
+        guitest::Screenshot(*app.GetMainFrame(), "partner_contacts_289_picked");
+
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT TPNICKN, TPCONNM FROM EDITPCN ORDER BY TPCONNM"),
+                  (TextRows{{"P00001", "ANN"}, {"P00001", "BOB"}, {"P00001", "CAROL"}}));
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
     };

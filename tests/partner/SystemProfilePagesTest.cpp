@@ -1,7 +1,8 @@
 // The General pages of the system profiles in their editors on a stored system (offscreen): the defaults of
 // a new application defaults profile, the code-list lists, the network page's routine rules, lists read at
-// their drop-down and again after a row of their kind is written in the same system, a failed connection
-// check, a locked profile, the Comments page's help topic and the security page's built-in programs.
+// their drop-down and again after a row of their kind is written in the same system (keeping what the row
+// holds, on the partner page too), a failed connection check, a locked profile, the Comments page's help
+// topic, the security page's built-in programs, and the simple pages showing and storing their row.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
@@ -9,11 +10,18 @@
 #include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
 #include "editor/TabPageComments.h"
+#include "partner/ProfACTabPageGeneral.h"
+#include "partner/ProfADTabPageGeneral.h"
 #include "partner/ProfAPTabPageGeneral.h"
 #include "partner/ProfCRTabPageGeneral.h"
+#include "partner/ProfLPTabPageGeneral.h"
 #include "partner/ProfMBTabPageGeneral.h"
 #include "partner/ProfNPTabPageGeneral.h"
 #include "partner/ProfNSTabPageGeneral.h"
+#include "partner/ProfPETabPageGeneral.h"
+#include "partner/ProfRZTabPageGeneral.h"
+#include "partner/ProfTPTabPageGeneral.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/HelpRequests.h"
 #include "platform/ui/KeyState.h"
@@ -173,6 +181,116 @@ TEST_P(SystemProfilePages, AMailboxStoredInTheSameSystemIsListedAtTheNextDropDow
     DropDown(*page, P::kMailboxIDList);
     EXPECT_EQ(Entries(*page, P::kMailboxIDList), (Texts{"BOX1", "BOX2"}));
     Screenshot("profile_134");
+}
+
+// A network profile stored elsewhere makes the Network ID lists read again: the partner page at once, the
+// mailbox page at its next drop-down. What the row holds stays chosen (nothing for an empty one), the editor
+// is not marked, and the next save of another change stores no network no one picked.
+TEST_P(SystemProfilePages, AListReadAgainOnANoticeKeepsWhatTheRowHolds) {
+    Insert("EDIPSNP", "NETID, LOGLOCK", "'NET1', ''");
+    const struct {
+        int kind;
+        const char* table;
+        const char* keyColumn;
+        int list;
+        int description;
+    } pages[] = {
+        {200, "EDIPSTP", "TPNICKN", CProfTPTabPageGeneral::kNetworkCombo,
+         CProfTPTabPageGeneral::kDescriptionEdit},
+        {101, "EDIPSRQ", "REQID", CProfMBTabPageGeneral::kNetworkIDList,
+         CProfMBTabPageGeneral::kDescriptionEdit},
+    };
+    int written = 0;
+    for (const auto& p : pages) {
+        for (const std::string stored : {"", "NET1"}) {
+            SCOPED_TRACE(std::to_string(p.kind) + " holding '" + stored + "'");
+            const std::string key = "K" + std::to_string(++written);
+            const std::string extra = p.kind == 200 ? ", TPTYPE" : "";
+            Insert(p.table, std::string(p.keyColumn) + ", NETID, LOGLOCK" + extra,
+                   "'" + key + "', '" + stored + "', ''" + (p.kind == 200 ? ", 'E'" : ""));
+            CEDIEditTabPage* page = Open<CEDIEditTabPage>(p.kind, {key});
+            ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+            auto* list = dynamic_cast<CComboBox*>(page->GetDlgItem(p.list));
+            ASSERT_NE(list, nullptr);
+            DropDown(*page, p.list);
+            const std::string created = "NEW" + std::to_string(written);
+            Insert("EDIPSNP", "NETID, LOGLOCK", "'" + created + "', ''");
+            NotifyWritten(*page, 102, m_system.get());
+            DropDown(*page, p.list);
+            EXPECT_EQ(Count(Entries(*page, p.list), created), 1);
+            EXPECT_EQ(page->GetDlgItemText(p.list), stored);
+            EXPECT_EQ(list->GetCurSel() >= 0, !stored.empty());
+            EXPECT_FALSE(m_manager->IsModified());
+            // A mailbox needs its network: only one that has one is saved again.
+            if (p.kind == 101 && stored.empty())
+                continue;
+            page->GetDlgItem(p.description)->SetWindowText("changed");
+            m_manager->SetModifiedFlag(TRUE);
+            Save();
+            EXPECT_EQ(Select("SELECT COALESCE(NETID, ''), DESCRIPT FROM " + Qualified(p.table) + " WHERE " +
+                             p.keyColumn + " = '" + key + "'"),
+                      (Table{{stored, "changed"}}));
+        }
+    }
+    Screenshot("profile_network_list_read_again");
+}
+
+// The simple profile pages: a stored profile shows its key, description, another field and a flag; a
+// description typed over is stored, the key staying as it was.
+TEST_P(SystemProfilePages, ASimpleProfilePageShowsItsRowAndStoresAChange) {
+    const struct {
+        int kind;
+        const char* table;
+        const char* keyColumn;
+        int keyEdit;
+        int descriptionEdit;
+        const char* otherColumn;
+        int otherEdit;
+        const char* otherValue;
+        const char* flagColumn; // a Y/N check box's column, or nullptr
+        int flagCheck;
+    } pages[] = {
+        {109, "EDIPSAC", "APPLID", CProfACTabPageGeneral::kApplicationIDEdit,
+         CProfACTabPageGeneral::kDescriptionEdit, "PRGNAME", 0, "HANDLER", nullptr, 0},
+        {105, "EDIPSSY", "SYSID", CProfPETabPageGeneral::kSystemIDEdit,
+         CProfPETabPageGeneral::kDescriptionEdit, "PERSIZE", CProfPETabPageGeneral::kSizeEdit, "512",
+         "PERSACTV", CProfPETabPageGeneral::kActiveCheck},
+        {111, "EDIPSRZ", "QUEUEID", CProfRZTabPageGeneral::kQueueProfileIDEdit,
+         CProfRZTabPageGeneral::kDescriptionEdit, "REALNAME", CProfRZTabPageGeneral::kFullQueueNameEdit,
+         "EDI.IN.QUEUE", "READFLAG", CProfRZTabPageGeneral::kDestructiveReadsCheck},
+        {117, "EDIPSLP", "LANGID", CProfLPTabPageGeneral::kLanguageIDEdit,
+         CProfLPTabPageGeneral::kDescriptionEdit, "CPAGE", CProfLPTabPageGeneral::kCodePageIDEdit, "037",
+         nullptr, 0},
+        {108, "EDIPSAD", "LOGPGNM", CProfADTabPageGeneral::kExitNameEdit,
+         CProfADTabPageGeneral::kDescriptionEdit, "LOADMOD", CProfADTabPageGeneral::kLoadModuleEdit, "LOADX",
+         "ADUEFLD", CProfADTabPageGeneral::kFieldExitCheck},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.table);
+        const std::string flag = p.flagColumn != nullptr ? std::string(", ") + p.flagColumn : "";
+        Insert(p.table, std::string(p.keyColumn) + ", DESCRIPT, " + p.otherColumn + ", LOGLOCK" + flag,
+               std::string("'PROF1', 'Stored', '") + p.otherValue + "', ''" + (p.flagColumn ? ", 'Y'" : ""));
+        CEDIEditTabPage* page = Open<CEDIEditTabPage>(p.kind, {"PROF1"});
+        ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+        EXPECT_EQ(page->GetDlgItemText(p.keyEdit), "PROF1");
+        EXPECT_EQ(page->GetDlgItemText(p.descriptionEdit), "Stored");
+        if (p.otherEdit != 0) {
+            EXPECT_EQ(page->GetDlgItemText(p.otherEdit), p.otherValue);
+        }
+        if (p.flagColumn != nullptr) {
+            auto* check = dynamic_cast<CButton*>(page->GetDlgItem(p.flagCheck));
+            ASSERT_NE(check, nullptr);
+            EXPECT_EQ(check->GetCheck(), BST_CHECKED);
+        }
+        Screenshot(std::string("profile_simple_") + std::to_string(p.kind));
+        page->GetDlgItem(p.descriptionEdit)->SetWindowText("Changed");
+        m_manager->SetModifiedFlag(TRUE);
+        Save();
+        EXPECT_EQ(Select("SELECT " + std::string(p.keyColumn) + ", DESCRIPT, " + p.otherColumn + " FROM " +
+                         Qualified(p.table)),
+                  (Table{{"PROF1", "Changed", p.otherValue}}));
+        EXPECT_TRUE(m_messages->AllTexts().empty()) << m_messages->AllTexts();
+    }
 }
 
 TEST_P(SystemProfilePages, AFailedConnectionCheckLeavesTheListForTheNextDropDown) {

@@ -1,9 +1,11 @@
 // The system profile pages in the running program: a network profile created from the Setup list window
-// and saved there is offered by a mailbox editor's Network ID list that was already open.
+// and saved there is offered by a mailbox editor's Network ID list that was already open; a password typed
+// into a new mailbox shows masked in the Setup list's Mailboxes tab.
 #include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
+#include "objmgr/QueryRow.h"
 #include "partner/ProfMBTabPageGeneral.h"
 #include "partner/ProfNPTabPageGeneral.h"
 #include "platform/odbc/Database.h"
@@ -13,7 +15,9 @@
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowMessages.h"
 #include "shell/EDIApp.h"
+#include "shell/EDIListDoc.h"
 #include "shell/EDIListTabView.h"
+#include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
@@ -24,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +109,51 @@ TEST_F(SystemProfilesAppTest, ANetworkProfileCreatedInItsListIsOfferedToAnOpenMa
         ui::ProcessPendingEvents();
         EXPECT_EQ(Entries(*mailbox, Mailbox::kNetworkIDList), (std::vector<std::string>{"NETNEW", "NETOLD"}));
         EXPECT_EQ(mailbox->GetDlgItemText(Mailbox::kNetworkIDList), "");
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(SystemProfilesAppTest, APasswordTypedIntoANewMailboxShowsMaskedInTheList) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using Mailbox = CProfMBTabPageGeneral;
+        CEDIEditTabView* editor = NewFromSetupList(app, kMailboxesTab);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* mailbox = dynamic_cast<Mailbox*>(editor->GetPage(0));
+        ASSERT_NE(mailbox, nullptr);
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        ui::TypeText(*mailbox->GetDlgItem(Mailbox::kMailboxIDEdit), "box9");
+        ui::TypeText(*mailbox->GetDlgItem(Mailbox::kPasswordEdit), "PASSWORD9");
+        // A mailbox needs its network.
+        mailbox->SendMessage(WM_COMMAND, MAKEWPARAM(Mailbox::kNetworkIDList, CBN_DROPDOWN), 0);
+        ui::ProcessPendingEvents();
+        auto* networks = dynamic_cast<CComboBox*>(mailbox->GetDlgItem(Mailbox::kNetworkIDList));
+        ASSERT_NE(networks, nullptr);
+        ASSERT_GE(networks->SetCurSel(networks->FindStringExact(-1, "NETOLD")), 0);
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        ui::ProcessPendingEvents();
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+
+        // The Setup list window the mailbox was made from shows the new row: the password as set, masked.
+        auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(list->SelectPage(kMailboxesTab));
+        ui::ProcessPendingEvents();
+        CQuery* query = list->GetDocument()->GetSections()[kMailboxesTab]->GetQuery();
+        ASSERT_NE(query, nullptr);
+        std::vector<std::string> cells;
+        for (const auto& row : query->GetRows())
+            for (std::size_t i = 0; i < query->GetSelectedColumns().size(); ++i)
+                cells.emplace_back(row->GetCell(i));
+        EXPECT_EQ(std::count(cells.begin(), cells.end(), "BOX9"), 1) << ::testing::PrintToString(cells);
+        EXPECT_EQ(std::count(cells.begin(), cells.end(), "PASSWORD9"), 0) << ::testing::PrintToString(cells);
+        EXPECT_EQ(std::count(cells.begin(), cells.end(), "********"), 1) << ::testing::PrintToString(cells);
+        guitest::Screenshot(*app.GetMainFrame(), "setup_mailboxes_password_masked");
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -277,6 +277,30 @@ TEST_F(QueryEditorDialogs, TheSheetEditsAStoredQueryPageByPage) {
     EXPECT_TRUE(scripts.unscripted.empty());
 }
 
+// A query is sorted by something: the sort page with no sort column left is not left (13525), and is once a
+// column is sorted again.
+TEST_F(QueryEditorDialogs, TheSortPageIsNotLeftWithoutASortColumn) {
+    StoreQuery("Mine", 0, "0,1", "12", "\"10,,20\"", "\"?\"", "\" BETWEEN \"");
+    CQuery query("Mine", kQueryType);
+    ASSERT_TRUE(query.Load());
+    ScriptedDialogs scripts;
+    scripts.On(CQueryEditSheet::kScriptId, [&](CWnd& window) {
+        auto& sheet = dynamic_cast<CQueryEditSheet&>(window);
+        CPropertyPage& sorting = ShowPage(sheet, 1);
+        Choose(sorting, CQuerySortPage::kSortedList, "TP Nickname -  ASC");
+        Click(sorting, CQuerySortPage::kMoveLeft);
+        EXPECT_EQ(Entries(sorting, CQuerySortPage::kSortedList), Texts{});
+        EXPECT_EQ(&ShowPage(sheet, 2), &sorting);
+        EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{13525}) << m_messages->AllTexts();
+        Choose(sorting, CQuerySortPage::kAvailableList, "Direction");
+        Click(sorting, CQuerySortPage::kMoveRight);
+        EXPECT_NE(&ShowPage(sheet, 2), &sorting);
+        EXPECT_TRUE(sheet.PressButton(PSBTN_CANCEL));
+    });
+    query.Edit();
+    EXPECT_TRUE(scripts.unscripted.empty());
+}
+
 TEST_F(QueryEditorDialogs, AReadOnlyQueryOpensWithOkDisabled) {
     bool okEnabled = true;
     bool okPressed = true;

@@ -77,3 +77,10 @@ if(TARGET vlschema_lib)
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
     target_compile_definitions(standards_envelope_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
+
+# A page's field exchange with its row: what the row does not take is reported, not dropped (offscreen).
+vl_add_gtest(standards_exchange_tests LABEL gui CLIENT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/FieldExchangeTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+target_compile_definitions(standards_exchange_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

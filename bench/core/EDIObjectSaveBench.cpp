@@ -1,8 +1,13 @@
 // Saving speed of a stored object: a new code list with 5,000 new entries saved through the object manager
-// (one transaction: the header, then each entry's existence check and INSERT), against a plain ODBC loop
-// that inserts the same entries with one prepared INSERT in one transaction. Prints rows per second, the
-// statements the save sent, both times and their ratio.
+// (one transaction: the header, then the entries), against plain ODBC that inserts the same header and
+// entries in one transaction with one prepared INSERT per table, its rows sent as parameter arrays of as
+// many rows as the client's batches. Both run in turn for every round, each on a code list of its own; each
+// round prints both times, their ratio and the statements the save sent, by table; the end prints each
+// figure's range and median.
+//   bench_object_save [pg] [rounds=N]
 #include "bench/support/BenchSystem.h"
+#include "bench/support/PlainCopy.h"
+#include "bench/support/StatementTable.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
@@ -12,6 +17,7 @@
 #include "platform/odbc/Database.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -20,9 +26,15 @@ namespace {
 constexpr int kEntries = 5000;
 constexpr int kCodeList = 304;
 constexpr int kEntryRelation = 1;
+// The rows the client sends in one execution of a batched INSERT.
+constexpr int kBatchRows = 500;
 
 std::string EntryValue(int i) {
     return "E" + std::to_string(100000 + i);
+}
+
+std::string EntryText(int i) {
+    return "Description of entry " + std::to_string(i);
 }
 
 bool Set(CEDIObRow* row, int field, const std::string& text) {
@@ -30,11 +42,11 @@ bool Set(CEDIObRow* row, int field, const std::string& text) {
 }
 
 // A new code list with its entries in the manager's object, ready to save.
-bool BuildCodeList(CEDIObManager& manager) {
+bool BuildCodeList(CEDIObManager& manager, const std::string& name) {
     CEDIObject* list = manager.GetObject();
     list->SetOperation(CEDIObject::opNew);
     CEDIObRow* header = nullptr;
-    if (!list->Reset() || !list->CreateNewRow(header, TRUE) || !Set(header, 0, "BIG") ||
+    if (!list->Reset() || !list->CreateNewRow(header, TRUE) || !Set(header, 0, name) ||
         !Set(header, 1, "Five thousand entries") || !Set(header, 6, "V") || !Set(header, 8, "CH"))
         return false;
     CEDIObject* entries = header->GetChild(TRUE, kEntryRelation, -1, FALSE, nullptr, nullptr);
@@ -43,72 +55,93 @@ bool BuildCodeList(CEDIObManager& manager) {
     for (int i = 0; i < kEntries; ++i) {
         CEDIObRow* entry = nullptr;
         if (!entries->CreateNewRow(entry, TRUE) || !Set(entry, 1, EntryValue(i)) ||
-            !Set(entry, 2, "Description of entry " + std::to_string(i)))
+            !Set(entry, 2, EntryText(i)))
             return false;
     }
     return true;
 }
 
-long InsertPlain(const std::string& dataSource) {
-    CDatabase db;
-    db.Open(dataSource);
-    SQLSetConnectAttr(db.m_hdbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
-    HSTMT statement = SQL_NULL_HSTMT;
-    SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &statement);
-    std::string sql = "INSERT INTO EDIPSTV(TBLID,ENTRY,FIELD) VALUES (?,?,?)";
-    SQLPrepare(statement, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS);
-    char list[9] = "PLAIN";
-    char entry[36] = {};
-    char field[64] = {};
-    SQLLEN nts = SQL_NTS;
-    SQLBindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_CHAR, 8, 0, list, 9, &nts);
-    SQLBindParameter(statement, 2, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_CHAR, 35, 0, entry, 36, &nts);
-    SQLBindParameter(statement, 3, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_CHAR, 63, 0, field, 64, &nts);
-    long rows = 0;
-    for (int i = 0; i < kEntries; ++i) {
-        std::snprintf(entry, sizeof entry, "%s", EntryValue(i).c_str());
-        std::snprintf(field, sizeof field, "Description of entry %d", i);
-        if (SQL_SUCCEEDED(SQLExecute(statement)))
-            ++rows;
+ColumnValue Text(const std::string& text) {
+    ColumnValue value;
+    value.bytes.assign(text.begin(), text.end());
+    value.bytes.push_back('\0');
+    value.indicator = SQLLEN(text.size());
+    return value;
+}
+
+// The same header and entries as plain rows.
+std::vector<TableCopy> PlainCodeList(const std::string& name) {
+    TableCopy header{"EDIPSTD", {"TBLID", "TBLDSC", "TBLTYPE"}, {false, false, false}, {}};
+    header.rows.push_back({Text(name), Text("Five thousand entries"), Text("V")});
+    TableCopy entries{"EDIPSTV", {"TBLID", "ENTRY", "FIELD"}, {false, false, false}, {}};
+    for (int i = 0; i < kEntries; ++i)
+        entries.rows.push_back({Text(name), Text(EntryValue(i)), Text(EntryText(i))});
+    return {header, entries};
+}
+
+int Run(const BenchOptions& options) {
+    BenchSystem bench(options.driver);
+    if (!bench.IsReady())
+        return 1;
+    CEDILogicalDB system;
+    if (!bench.Open(system))
+        return 1;
+    std::map<std::string, long> statements;
+    system.GetDatabaseFor(kCodeList)->SetStatementObserver(
+        [&](const std::string& sql) { ++statements[StatementTable(sql)]; });
+    CDatabase plain;
+    plain.Open(BenchSystem::DataSource());
+    std::printf("%s: a code list and %d new entries, %d rounds\n", bench.DriverName(), kEntries,
+                options.rounds);
+
+    BenchRounds rounds;
+    bool complete = true;
+    for (int round = 1; round <= options.rounds; ++round) {
+        // The object goes before the system that lends it its recordsets.
+        auto manager = std::make_unique<CEDIObManager>();
+        const std::string name = "BIG" + std::to_string(round);
+        if (!manager->Init(&system, kCodeList, nullptr) || !BuildCodeList(*manager, name)) {
+            std::fprintf(stderr, "the code list cannot be built\n");
+            return 1;
+        }
+        statements.clear();
+        auto start = BenchClock::now();
+        const bool saved = manager->SaveObject(FALSE, FALSE);
+        const double save = SecondsSince(start);
+        manager.reset();
+        const std::string stored = "SELECT ENTRY FROM " +
+                                   (bench.Qualifier().empty() ? "" : bench.Qualifier() + ".") +
+                                   "EDIPSTV WHERE TBLID = '" + name + "'";
+        complete = complete && saved && FetchPlain(BenchSystem::DataSource(), stored) == kEntries;
+
+        const std::vector<TableCopy> rows = PlainCodeList("PLAIN" + std::to_string(round));
+        start = BenchClock::now();
+        const long plainRows = InsertPlainArrays(plain, bench.Qualifier(), rows, kBatchRows);
+        const double arrays = SecondsSince(start);
+        complete = complete && plainRows == kEntries + 1;
+
+        long total = 0;
+        for (const auto& [table, count] : statements)
+            total += count;
+        rounds.Add("object save s", save);
+        rounds.Add("plain parameter arrays s", arrays);
+        rounds.Add("ratio", save / arrays);
+        rounds.Add("save statements", double(total));
+        rounds.PrintRound(round);
+        if (round == 1) {
+            for (const auto& [table, count] : statements)
+                std::printf("    %-16s %ld statements\n", table.c_str(), count);
+            std::printf("    all              %ld statements for %d rows\n", total, kEntries + 1);
+        }
     }
-    SQLEndTran(SQL_HANDLE_DBC, db.m_hdbc, SQL_COMMIT);
-    SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    return rows;
+    rounds.PrintRanges();
+    plain.Close();
+    system.Disconnect();
+    return complete ? 0 : 1;
 }
 
 } // namespace
 
-int main() {
-    BenchSystem bench;
-    if (!bench.IsReady())
-        return 1;
-
-    CEDILogicalDB system;
-    if (!OpenBenchSystem(system))
-        return 1;
-    long statements = 0;
-    system.GetDatabaseFor(kCodeList)->SetStatementObserver([&](const std::string&) { ++statements; });
-
-    // The object goes before the system that lends it its recordsets.
-    auto manager = std::make_unique<CEDIObManager>();
-    if (!manager->Init(&system, kCodeList, nullptr) || !BuildCodeList(*manager)) {
-        std::fprintf(stderr, "the code list cannot be built\n");
-        return 1;
-    }
-    auto start = BenchClock::now();
-    const bool saved = manager->SaveObject(FALSE, FALSE);
-    const double save = SecondsSince(start);
-    manager.reset();
-
-    start = BenchClock::now();
-    const long plainRows = InsertPlain(BenchSystem::DataSource());
-    const double plain = SecondsSince(start);
-
-    std::printf("object save: %d new entries and the header in %.3f s, %.0f rows/s, %ld statements\n",
-                kEntries, save, (kEntries + 1) / save, statements);
-    std::printf("plain ODBC prepared INSERT loop: %ld rows in %.3f s, %.0f rows/s\n", plainRows, plain,
-                plainRows / plain);
-    std::printf("ratio object save / plain ODBC: %.2f\n", save / plain);
-    system.Disconnect();
-    return saved && plainRows == kEntries ? 0 : 1;
+int main(int argc, char** argv) {
+    return RunBench(argc, argv, &Run);
 }

@@ -44,6 +44,8 @@ public:
 
     bool IsReady() const { return m_ready; }
     static const char* DataSource() { return "BENCH"; }
+    // The schema of the system's tables on PostgreSQL; empty on SQLite.
+    const std::string& Qualifier() const { return m_qualifier; }
     const char* DriverName() const { return m_driver == BenchDriver::SQLite ? "SQLite" : "PostgreSQL"; }
     // Binds the system to the benchmark data source (with its qualifier); says so on stderr when it cannot.
     bool Open(CEDILogicalDB& system) const;

@@ -112,14 +112,14 @@ bool RunSavepointStatement(CEDIDatabase& link, const char* verb, BatchFailure& f
 
 // The batch runs under a savepoint of its own: a refused row leaves none of the batch's rows in the
 // transaction, whose earlier work stays, and a server that aborts a transaction at its first error has it
-// usable again. A driver that marks no row as refused has the rows sent again one at a time up to the
-// refused one; when none is, the rows are in.
+// usable again. Drivers differ in the rows they mark as refused, so the rows are sent again one at a time
+// up to the refused one; when none is refused so, the rows are in.
 bool TrySendBatch(CEDIDatabase& link, CInsertBatch& batch, BatchFailure& failure) {
     if (!RunSavepointStatement(link, "SAVEPOINT ", failure))
         return false;
     bool sent = ExecuteBatchRows(link, batch, 0, batch.GetRowCount(), failure);
     BatchFailure cleanup;
-    if (!sent && failure.row < 0 && RunSavepointStatement(link, "ROLLBACK TO SAVEPOINT ", cleanup)) {
+    if (!sent && RunSavepointStatement(link, "ROLLBACK TO SAVEPOINT ", cleanup)) {
         sent = true;
         for (int row = 0; sent && row < batch.GetRowCount(); ++row) {
             BatchFailure single;

@@ -30,6 +30,8 @@ constexpr UINT kAllocUnknown = 11236;
 constexpr UINT kInsertFailed = 11052;
 // Rows a batch holds before it is sent: one round trip each, few enough to keep the memory small.
 constexpr int kBatchRows = 500;
+// The savepoint each batch is sent under.
+constexpr const char* kBatchSavepoint = "VL_INSERT_BATCH";
 
 constexpr const char* kDefaultRelease = "020100";
 constexpr const char* kDefaultVersion = "2.1";
@@ -61,6 +63,76 @@ bool FirstDiagState(SQLSMALLINT handleType, SQLHANDLE handle, std::string& state
         return false;
     state = reinterpret_cast<const char*>(code);
     return true;
+}
+
+// Why a batch was not sent: the return code, the refused row (-1 when unknown) and the diagnostics.
+struct BatchFailure {
+    SQLRETURN rc = SQL_SUCCESS;
+    int row = -1;
+    std::string error;
+    std::string state;
+};
+
+BatchFailure DescribeFailure(CEDIDatabase& link, SQLRETURN rc, HSTMT statement, int row) {
+    const CDBException e = MakeDBException(rc, &link, statement);
+    return {rc, row, e.m_strError, e.m_strStateNativeOrigin};
+}
+
+// Executes `count` rows of the batch from `first` on, on a statement of its own.
+bool ExecuteBatchRows(CEDIDatabase& link, CInsertBatch& batch, int first, int count, BatchFailure& failure) {
+    HSTMT statement = SQL_NULL_HSTMT;
+    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, link.m_hdbc, &statement);
+    int failedRow = -1;
+    if (SQL_SUCCEEDED(rc))
+        rc = batch.Execute(statement, first, count, failedRow);
+    link.NoteStatement(batch.GetSQL());
+    const bool sent = SQL_SUCCEEDED(rc);
+    if (!sent)
+        failure = DescribeFailure(link, rc, statement, failedRow);
+    if (statement != SQL_NULL_HSTMT)
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return sent;
+}
+
+// SAVEPOINT, ROLLBACK TO SAVEPOINT or RELEASE SAVEPOINT (the verb) of the batches' savepoint.
+bool RunSavepointStatement(CEDIDatabase& link, const char* verb, BatchFailure& failure) {
+    std::string sql = std::string(verb) + kBatchSavepoint;
+    HSTMT statement = SQL_NULL_HSTMT;
+    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, link.m_hdbc, &statement);
+    if (SQL_SUCCEEDED(rc))
+        rc = SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS);
+    link.NoteStatement(sql);
+    const bool done = SQL_SUCCEEDED(rc);
+    if (!done)
+        failure = DescribeFailure(link, rc, statement, -1);
+    if (statement != SQL_NULL_HSTMT)
+        SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return done;
+}
+
+// The batch runs under a savepoint of its own: a refused row leaves none of the batch's rows in the
+// transaction, whose earlier work stays, and a server that aborts a transaction at its first error has it
+// usable again. Drivers differ in the rows they mark as refused, so the rows are sent again one at a time
+// up to the refused one; when none is refused so, the rows are in.
+bool TrySendBatch(CEDIDatabase& link, CInsertBatch& batch, BatchFailure& failure) {
+    if (!RunSavepointStatement(link, "SAVEPOINT ", failure))
+        return false;
+    bool sent = ExecuteBatchRows(link, batch, 0, batch.GetRowCount(), failure);
+    BatchFailure cleanup;
+    if (!sent && RunSavepointStatement(link, "ROLLBACK TO SAVEPOINT ", cleanup)) {
+        sent = true;
+        for (int row = 0; sent && row < batch.GetRowCount(); ++row) {
+            BatchFailure single;
+            sent = ExecuteBatchRows(link, batch, row, 1, single);
+            if (!sent) {
+                failure = single;
+                failure.row = row;
+            }
+        }
+    }
+    if (!sent)
+        RunSavepointStatement(link, "ROLLBACK TO SAVEPOINT ", cleanup);
+    return RunSavepointStatement(link, "RELEASE SAVEPOINT ", sent ? failure : cleanup) && sent;
 }
 
 // A version-table set that the link deletes however the reading ends.
@@ -355,30 +427,27 @@ BOOL CEDIDatabase::FlushInserts(const std::string& table) {
     return TRUE;
 }
 
-// A batch that failed is not sent again: the rows before the failed one may be in the transaction
-// already, which the caller rolls back.
+// A refused batch is reported with its refused row (by name, with the database's reason) and goes again on
+// Retry; otherwise its rows are given up, and the caller rolls the transaction back.
 BOOL CEDIDatabase::SendBatch(CInsertBatch& batch) {
-    HSTMT statement = SQL_NULL_HSTMT;
-    SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, m_hdbc, &statement);
-    int failedRow = 0;
-    if (SQL_SUCCEEDED(rc))
-        rc = batch.Execute(statement, failedRow);
-    NoteStatement(batch.GetSQL());
-    BOOL sent = SQL_SUCCEEDED(rc);
-    if (!sent) {
-        m_strFailedInsert = batch.GetRowName(failedRow);
-        const CDBException e = MakeDBException(rc, this, statement);
+    for (;;) {
+        BatchFailure failure;
+        if (TrySendBatch(*this, batch, failure)) {
+            batch.Clear();
+            MarkWritten();
+            return TRUE;
+        }
+        const std::string name = failure.row >= 0 ? batch.GetRowName(failure.row) : std::string();
         const std::string table =
             m_strQualifier.empty() ? batch.GetTable() : m_strQualifier + "." + batch.GetTable();
-        GetMessageLog().ReportMessage(kModule, __LINE__, kInsertFailed, table, int(rc), e.m_strError,
-                                      e.m_strStateNativeOrigin);
+        const std::string description = name.empty() ? failure.error : name + ": " + failure.error;
+        if (GetMessageLog().ReportMessage(kModule, __LINE__, kInsertFailed, table, int(failure.rc),
+                                          description, failure.state) == IDRETRY)
+            continue;
+        m_strFailedInsert = name;
+        batch.Clear();
+        return FALSE;
     }
-    if (statement != SQL_NULL_HSTMT)
-        SQLFreeHandle(SQL_HANDLE_STMT, statement);
-    batch.Clear();
-    if (sent)
-        MarkWritten();
-    return sent;
 }
 
 void CEDIDatabase::DiscardInserts() {

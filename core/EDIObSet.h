@@ -151,7 +151,6 @@ public:
     BOOL ExecuteDelete();
     // Within a transaction, the set's own INSERTs wait in the link's batch of that statement and go to the
     // database many rows at a time (sent before anything reads or changes the table, and at commit).
-    void SetBatchedInserts(BOOL batched) { m_bBatchInserts = batched; }
     // The name of the next row inserted, which a failed batch reports.
     void SetInsertRowName(const std::string& name) { m_strInsertRowName = name; }
 
@@ -211,8 +210,8 @@ private:
     BOOL FinishWrite();
     int ReportStatementFailure(SQLRETURN rc, UINT dbMessage, int line);
     BOOL PrepareOwnStatement(const std::string& sql);
-    // The INSERT's values of the current row into the link's batch.
-    BOOL BatchInsert();
+    // The INSERT's values of the current row into the link's batch, under the row's name.
+    BOOL BatchInsert(const std::string& rowName);
     // Sends what the link keeps for this set's table before a statement reads or changes it.
     BOOL FlushTableInserts();
     void ReportMemoryFailure(int line);
@@ -258,7 +257,6 @@ private:
     BOOL m_bRunReadOnly = FALSE;
     BOOL m_bPump = FALSE;
     BOOL m_bPumping = FALSE;
-    BOOL m_bBatchInserts = FALSE;
     std::string m_strInsertRowName;
     int m_nLockColumn = -1;
     int m_nTimeColumn = -1;

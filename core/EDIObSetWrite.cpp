@@ -13,6 +13,7 @@
 #include "services/RetryLoop.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr const char* kModule = "Ediobset";
@@ -292,10 +293,11 @@ int CEDIObSet::ReportStatementFailure(SQLRETURN rc, UINT dbMessage, int line) {
 }
 
 BOOL CEDIObSet::FlushTableInserts() {
-    return m_pLink == nullptr || m_pLink->FlushInserts(GetTableName(FALSE));
+    // A statement text of the caller's own may read any table.
+    return m_pLink == nullptr || m_pLink->FlushInserts(m_bVerbatim ? std::string() : GetTableName(FALSE));
 }
 
-BOOL CEDIObSet::BatchInsert() {
+BOOL CEDIObSet::BatchInsert(const std::string& rowName) {
     std::vector<CInsertBatch::Parameter> parameters;
     std::vector<const void*> data;
     std::vector<SQLLEN> indicators;
@@ -327,14 +329,15 @@ BOOL CEDIObSet::BatchInsert() {
         data.push_back(value);
         indicators.push_back(m_lengthIndicators[column]);
     }
-    return m_pLink->AddBatchedInsert(GetTableName(FALSE), m_strInsert, parameters, data, indicators,
-                                     m_strInsertRowName);
+    return m_pLink->AddBatchedInsert(GetTableName(FALSE), m_strInsert, parameters, data, indicators, rowName);
 }
 
 BOOL CEDIObSet::ExecuteInsert() {
     if (m_hOwnStatement == SQL_NULL_HSTMT && !AllocStatement(TRUE))
         return FALSE;
-    const BOOL batched = m_bBatchInserts && m_pLink->GetSystem() && m_pLink->GetSystem()->IsInTransaction();
+    const BOOL batched = m_pLink->GetSystem() && m_pLink->GetSystem()->IsInTransaction();
+    // A name given applies to this row only.
+    const std::string rowName = std::exchange(m_strInsertRowName, std::string());
     if (!batched && !FlushTableInserts())
         return FALSE;
     for (;;) {
@@ -344,7 +347,7 @@ BOOL CEDIObSet::ExecuteInsert() {
             if (!BuildSQLInsert())
                 return FALSE;
             if (batched) {
-                if (!BatchInsert())
+                if (!BatchInsert(rowName))
                     return FALSE;
                 break;
             }

@@ -1,10 +1,13 @@
 // CEDIObject: its rows and the save sequence. A save writes the object's own rows (deletes, then inserts,
 // then updates) and then the child objects row by row, all inside the transaction that the object manager
-// opens around it; nothing here undoes a row's marks, so a failed save can be repeated as it stands.
+// opens around it; nothing here undoes a row's marks, so a failed save can be repeated as it stands. New
+// rows are read for their key only where one SELECT per object finds it may be stored; their INSERTs go in
+// batches.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObSet.h"
 #include "core/EDIObject.h"
+#include "core/StoredKeyCheck.h"
 #include "core/TypedValue.h"
 #include "platform/base/StrUtil.h"
 #include "services/MessageLog.h"
@@ -263,25 +266,28 @@ BOOL CEDIObject::InsertNewRows(BOOL unlock, BOOL checkExisting) {
     const int remembered = m_pRoot->m_nExistingPolicy;
     if (remembered != policyRefuse)
         checkExisting = TRUE;
-    BOOL ok = TRUE;
-    for (std::size_t i = 0; ok && i < m_rows.size(); ++i) {
-        CEDIObRow* row = m_rows[i];
-        if (row->IsExcluded() || row->IsGone() || !TakesPart(row))
-            continue;
-        if (!row->IsNew() && m_nOperation != opCopy)
-            continue;
-        ok = InsertOneRow(row, unlock, checkExisting);
-    }
+    std::vector<CEDIObRow*> rows;
+    for (CEDIObRow* row : m_rows)
+        if (!row->IsExcluded() && !row->IsGone() && TakesPart(row) &&
+            (row->IsNew() || m_nOperation == opCopy))
+            rows.push_back(row);
+    std::vector<char> check(rows.size(), char(checkExisting));
+    BOOL ok = !checkExisting || MarkRowsToCheck(*this, rows, check);
+    for (std::size_t i = 0; ok && i < rows.size(); ++i)
+        ok = InsertOneRow(rows[i], unlock, check[i]);
     // A yes given during a failed save is not kept.
     if (!ok)
         m_pRoot->m_nExistingPolicy = remembered;
     return ok;
 }
 
+// A row whose key is new for certain is written without a read of its own.
 BOOL CEDIObject::InsertOneRow(CEDIObRow* row, BOOL unlock, BOOL checkExisting) {
-    if (!SeekRow(row, checkExisting))
+    if (!checkExisting)
+        return WriteRow(row, unlock);
+    if (!SeekRow(row, TRUE))
         return FALSE;
-    if (checkExisting && !(m_pSet->IsBOF() && m_pSet->IsEOF())) {
+    if (!(m_pSet->IsBOF() && m_pSet->IsEOF())) {
         BOOL exists = FALSE;
         if (!FindExistingRecord(exists))
             return FALSE;
@@ -393,6 +399,9 @@ BOOL CEDIObject::WriteRow(CEDIObRow* row, BOOL unlock) {
         }
     }
     m_pSet->SetWriting(TRUE);
+    // A batch that refuses the row names it by its key; the import names its rows by their records.
+    if (insert && m_nOperation != opImport)
+        m_pSet->SetInsertRowName(GetKeyText(row));
     const BOOL written = insert ? m_pSet->ExecuteInsert() : m_pSet->ExecuteUpdate();
     if (!written && unlock && lockSelected)
         m_pSet->SetFieldValue(lock, tcTrimmedText, &lockText, nullptr, nullptr);

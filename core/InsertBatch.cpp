@@ -49,9 +49,10 @@ void CInsertBatch::AddRow(const std::vector<const void*>& data, const std::vecto
     m_names.push_back(name);
 }
 
-SQLRETURN CInsertBatch::Execute(HSTMT statement, int& failedRow) {
-    failedRow = 0;
-    const SQLULEN rows = m_names.size();
+SQLRETURN CInsertBatch::Execute(HSTMT statement, int first, int count, int& failedRow) {
+    failedRow = -1;
+    const SQLULEN rows = SQLULEN(count);
+    char* start = m_rows.data() + std::size_t(first) * m_rowSize;
     std::vector<SQLUSMALLINT> status(rows, SQL_PARAM_UNUSED);
     SQLULEN processed = 0;
     SQLRETURN rc = SQLPrepare(statement, reinterpret_cast<SQLCHAR*>(m_strSQL.data()), SQL_NTS);
@@ -70,17 +71,17 @@ SQLRETURN CInsertBatch::Execute(HSTMT statement, int& failedRow) {
         rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAMS_PROCESSED_PTR, &processed, 0);
     for (std::size_t i = 0; SQL_SUCCEEDED(rc) && i < m_parameters.size(); ++i) {
         const Parameter& parameter = m_parameters[i];
-        rc = SQLBindParameter(statement, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, parameter.cType,
-                              parameter.sqlType, parameter.columnSize, 0, m_rows.data() + m_dataOffsets[i],
-                              parameter.elementSize,
-                              reinterpret_cast<SQLLEN*>(m_rows.data() + m_indicatorOffsets[i]));
+        rc =
+            SQLBindParameter(statement, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, parameter.cType,
+                             parameter.sqlType, parameter.columnSize, 0, start + m_dataOffsets[i],
+                             parameter.elementSize, reinterpret_cast<SQLLEN*>(start + m_indicatorOffsets[i]));
     }
     if (SQL_SUCCEEDED(rc))
         rc = SQLExecute(statement);
     if (!SQL_SUCCEEDED(rc)) {
         const auto failed = std::find(status.begin(), status.end(), SQLUSMALLINT(SQL_PARAM_ERROR));
         if (failed != status.end())
-            failedRow = int(failed - status.begin());
+            failedRow = first + int(failed - status.begin());
     }
     return rc;
 }

@@ -29,9 +29,9 @@ public:
     // Appends one row: each parameter's value as its single-row binding holds it (data and indicator).
     void AddRow(const std::vector<const void*>& data, const std::vector<SQLLEN>& indicators,
                 const std::string& name);
-    // Prepares the statement on the handle, binds the rows and executes them. On failure, failedRow is the
-    // row the driver marked as failed, or the first row when it marked none.
-    SQLRETURN Execute(HSTMT statement, int& failedRow);
+    // Prepares the statement on the handle, binds `count` rows from `first` on and executes them. On
+    // failure, failedRow is the row the driver marked as failed, or -1 when it marked none.
+    SQLRETURN Execute(HSTMT statement, int first, int count, int& failedRow);
     const std::string& GetRowName(int row) const { return m_names[std::size_t(row)]; }
     void Clear();
 

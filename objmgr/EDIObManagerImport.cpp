@@ -167,12 +167,9 @@ BOOL CEDIObManager::ImportRecord(const std::string& record, CEIFile* file, IImpo
         }
     } else {
         m_pImportRow->MarkNew();
-        // Rows that are always inserted go to the database many at a time; a failed batch names the
-        // record by this text.
-        if (!object.IsHeaderType() && !object.IsCommentType()) {
-            object.GetObSet()->SetBatchedInserts(TRUE);
+        // A failed batch names the record of a row that is always inserted by this text.
+        if (!object.IsHeaderType() && !object.IsCommentType())
             object.GetObSet()->SetInsertRowName(record);
-        }
     }
     if (result && !skipped) {
         BOOL writeNow = FALSE;

@@ -140,14 +140,17 @@ int Run(const BenchOptions& options) {
         }
         const StatementCount definitionStatements = statements;
 
-        start = BenchClock::now();
+        // Connecting is not part of the plain read: ours run on a connection already open.
         long plainRows = 0;
+        double read = 0;
         for (const char* table : {"EDIADFHEADER", "EDIADFHDRMEM", "EDIADFRECORD", "EDIADFRECMEM",
-                                  "EDIADFSTRUCT", "EDIADFSTRUCTMEM", "EDIADFFIELD"})
-            plainRows +=
-                FetchPlain(BenchSystem::DataSource(),
-                           "SELECT * FROM " + (qualifier.empty() ? "" : qualifier + ".") + table + where);
-        const double read = SecondsSince(start);
+                                  "EDIADFSTRUCT", "EDIADFSTRUCTMEM", "EDIADFFIELD"}) {
+            const PlainFetch fetch = FetchPlainTimed(
+                BenchSystem::DataSource(),
+                "SELECT * FROM " + (qualifier.empty() ? "" : qualifier + ".") + table + where, 0);
+            plainRows += fetch.rows;
+            read += fetch.seconds;
+        }
 
         loads.Add("node tree load s", nodeTree);
         loads.Add("document definition load s", definition);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -120,7 +121,8 @@ TEST_P(ObjectSave, NewCodeListIsStoredStampedAndLockedThenOneColumnIsUpdated) {
         Rows("TBLID, ENTRY, FIELD", "EDIPSTV", " ORDER BY ENTRY"),
         (std::vector<std::vector<std::string>>{{"CL1", "BLUE", "Entry BLUE"}, {"CL1", "RED", "Entry RED"}}));
 
-    // Header first, then the entries; every value travels as a parameter.
+    // Header first, then the entries, each table's rows in one execution; every value travels as a
+    // parameter.
     const auto inserts = [&] {
         std::vector<std::string> texts;
         for (const std::string& sql : m_statements)
@@ -128,7 +130,7 @@ TEST_P(ObjectSave, NewCodeListIsStoredStampedAndLockedThenOneColumnIsUpdated) {
                 texts.push_back(sql);
         return texts;
     }();
-    ASSERT_EQ(inserts.size(), 3u);
+    ASSERT_EQ(inserts.size(), 2u);
     EXPECT_EQ(inserts[0].rfind("INSERT INTO " + Qualified("EDIPSTD") + "(TBLID,TBLDSC,", 0), 0u)
         << inserts[0];
     EXPECT_EQ(inserts[1], "INSERT INTO " + Qualified("EDIPSTV") + "(TBLID,ENTRY,FIELD) VALUES (?,?,?)");
@@ -348,6 +350,109 @@ TEST_P(ObjectSave, RefusedValuesStayInTheRowAndTooLongTextsAreRefused) {
     EXPECT_FALSE(set->SetFieldValue(1, tcText, &umlauts, nullptr, nullptr));
     EXPECT_EQ(NewMessages(), std::vector<UINT>{11032});
     m_system->ReleaseSet(set);
+}
+
+// Entry values "E0000", "E0001" ... with `inserted` placed at `at`.
+std::vector<std::string> EntryValues(int count, int at = -1, const std::string& inserted = {}) {
+    std::vector<std::string> values;
+    for (int i = 0; i < count; ++i) {
+        char value[8];
+        std::snprintf(value, sizeof value, "E%04d", i);
+        values.push_back(i == at ? inserted : value);
+    }
+    return values;
+}
+
+long CountStarting(const std::vector<std::string>& statements, const std::string& verb) {
+    return std::count_if(statements.begin(), statements.end(),
+                         [&](const std::string& sql) { return sql.rfind(verb, 0) == 0; });
+}
+
+TEST_P(ObjectSave, ThousandNewEntriesAreReadOnceAndSentInBatches) {
+    auto manager = NewManager();
+    const std::vector<std::string> values = EntryValues(1000);
+    NewCodeList(*manager, "CL10", values);
+    m_statements.clear();
+    ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    // One SELECT of the list's stored entries, then the rows as parameter arrays of 500.
+    const std::vector<std::string> entries = StatementsOn("EDIPSTV");
+    EXPECT_EQ(CountStarting(entries, "SELECT"), 1) << entries.front();
+    EXPECT_EQ(CountStarting(entries, "INSERT"), 2);
+    EXPECT_LE(StatementsOn("EDIPSTD").size(), 4u);
+    const auto stored = Rows("TBLID, ENTRY, FIELD", "EDIPSTV", " ORDER BY ENTRY");
+    ASSERT_EQ(stored.size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        EXPECT_EQ(stored[i], (std::vector<std::string>{"CL10", values[i], "Entry " + values[i]})) << i;
+    EXPECT_EQ(Rows("TBLID", "EDIPSTD"), (std::vector<std::vector<std::string>>{{"CL10"}}));
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{});
+}
+
+TEST_P(ObjectSave, OneStoredKeyAmongManyNewRowsIsDecidedAsBefore) {
+    struct Case {
+        const char* name;
+        int operation;
+        int policy;
+        int answer;
+        bool saved;
+        std::vector<UINT> messages; // 0: the replace question
+    };
+    const Case cases[] = {
+        {"asked, replace", CEDIObject::opImport, CEDIObject::policyAskEach, IDOK, true, {0}},
+        {"asked, cancel", CEDIObject::opImport, CEDIObject::policyAskEach, IDCANCEL, false, {0, 11681}},
+        {"asked, no", CEDIObject::opImport, CEDIObject::policyAskEach, IDNO, false, {0}},
+        {"refused", CEDIObject::opNew, CEDIObject::policyRefuse, IDOK, false, {11656}},
+        {"replaced unasked", CEDIObject::opImport, CEDIObject::policyReplace, IDOK, true, {}},
+    };
+    int number = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string list = "CL" + std::to_string(number++);
+        // Another user's entry of a list not stored yet holds the key of one new entry in the middle.
+        Execute("INSERT INTO " + Qualified("EDIPSTV") + " (TBLID, ENTRY, FIELD) VALUES ('" + list +
+                "', 'RED', 'theirs')");
+        m_messages->Answer(c.answer);
+        auto manager = NewManager();
+        NewCodeList(*manager, list, EntryValues(300, 150, "RED"), c.operation);
+        manager->GetObject()->SetExistingPolicy(c.policy);
+        m_statements.clear();
+        NewMessages();
+        EXPECT_EQ(manager->SaveObject(FALSE, FALSE), c.saved) << m_messages->AllTexts();
+        EXPECT_EQ(NewMessages(), c.messages);
+        // The stored key alone is read on its own.
+        EXPECT_EQ(CountStarting(StatementsOn("EDIPSTV"), "SELECT"), 2);
+        const std::string where = " WHERE TBLID = '" + list + "'";
+        EXPECT_EQ(Rows("FIELD", "EDIPSTV", where + " AND ENTRY = 'RED'"),
+                  (std::vector<std::vector<std::string>>{{c.saved ? "Entry RED" : "theirs"}}));
+        EXPECT_EQ(Rows("ENTRY", "EDIPSTV", where).size(), c.saved ? 300u : 1u);
+        EXPECT_EQ(Rows("TBLID", "EDIPSTD", where).size(), c.saved ? 1u : 0u);
+        EXPECT_FALSE(Link().IsInTransaction());
+    }
+}
+
+TEST_P(ObjectSave, RowRefusedInABatchIsNamedAndNothingIsWritten) {
+    if (TestDriver() == ScratchDatabase::Driver::PostgreSQL)
+        Execute("ALTER TABLE " + Qualified("EDIPSTV") + " ADD CONSTRAINT NO_BAD CHECK (ENTRY <> 'BAD')");
+    else
+        Execute("CREATE TRIGGER " + Qualified("NO_BAD") +
+                " BEFORE INSERT ON EDIPSTV WHEN NEW.ENTRY = 'BAD' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto manager = NewManager();
+    // The second batch holds the refused row; the first is in the transaction already.
+    CEDIObRow* header = NewCodeList(*manager, "CL30", EntryValues(1000, 700, "BAD"));
+    EXPECT_FALSE(manager->SaveObject(FALSE, FALSE));
+    ASSERT_EQ(NewMessages(), std::vector<UINT>{11052});
+    EXPECT_NE(m_messages->TextOf(11052).find("CL30  BAD: "), std::string::npos) << m_messages->TextOf(11052);
+    EXPECT_FALSE(Link().IsInTransaction());
+    EXPECT_TRUE(Rows("TBLID", "EDIPSTD").empty());
+    EXPECT_TRUE(Rows("ENTRY", "EDIPSTV").empty());
+
+    // The same link saves the corrected list: its transaction was not left broken.
+    CEDIObject* entries = header->GetChild(FALSE, kEntryRelation, -1, FALSE, nullptr, nullptr);
+    ASSERT_NE(entries, nullptr);
+    Set(entries->GetRow(700), fEntryValue, "GOOD");
+    ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("ENTRY", "EDIPSTV").size(), 1000u);
+    EXPECT_EQ(Rows("FIELD", "EDIPSTV", " WHERE ENTRY = 'GOOD'"),
+              (std::vector<std::vector<std::string>>{{"Entry BAD"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualifier, ObjectSave, ::testing::Values("", "qual1"),

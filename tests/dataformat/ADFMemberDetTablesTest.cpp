@@ -223,9 +223,10 @@ TEST_P(ADFMemberDetTables, SequenceNumbersFollowTheGridAtTheSave) {
         for (std::vector<std::string>& row : saved)
             row[0] = record;
         EXPECT_EQ(MemberRows(kRecordMemberKind, record), saved);
-        // A changed number deletes the old key and inserts the new one; rows marked deleted go first.
+        // A changed number deletes the old key and inserts the new one; rows marked deleted go first. The new
+        // keys go to the database in one batch.
         EXPECT_EQ(Count(statements, "DELETE  FROM " + table), c.deleted);
-        EXPECT_EQ(Count(statements, "INSERT INTO " + table), c.inserted);
+        EXPECT_EQ(Count(statements, "INSERT INTO " + table), c.inserted > 0 ? 1 : 0);
         EXPECT_EQ(Count(statements, "UPDATE " + table), 0);
     }
 }

@@ -396,18 +396,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Rows of detail kinds go to the database in batches, sent when something reads their table or at the
 // commit; a row the database refuses there fails the root as any record does. The failed record is the
 // one the driver marks, else the batch's first: neither SQLite's nor PostgreSQL's driver marks one.
-TEST_F(ImportScenario, ARowRefusedInABatchFailsTheRootAndNamesTheBatch) {
+TEST_F(ImportScenario, ARowRefusedInABatchFailsTheRootAndNamesTheRefusedRecord) {
     std::string bytes = FileBytes(Write({{kStandardDictionaryObject, "D1", kDictionaryOptions}}));
     // The last segment detail again: the same key twice.
     const std::size_t start = bytes.rfind("\n1Y5") + 1;
     const std::string duplicate = bytes.substr(start, bytes.find("\r\n", start) + 2 - start);
     bytes.insert(start, duplicate);
-    const std::size_t first = bytes.find("\n1Y5") + 1;
-    const std::string batchStart = bytes.substr(first, bytes.find("\r\n", first) + 2 - first);
     const SystemSnapshot before = m_target->Snapshot();
     EXPECT_FALSE(Import(WriteTestFile(bytes), kStandardDictionary, "D1"));
     EXPECT_FALSE(m_importer->IsStopped());
-    EXPECT_EQ(m_importer->GetRecordText(), batchStart);
+    // The second of the two is refused, not the batch's first record.
+    EXPECT_EQ(m_importer->GetRecordText(), duplicate);
     EXPECT_NE(Why().find("11052 - "), std::string::npos) << Why();
     EXPECT_EQ(m_target->Snapshot(), before);
 }

@@ -91,11 +91,13 @@ BOOL CQuery::ExecuteIntoTree(CEDILogicalDB* system, IQueryTreeTarget* tree, CTre
     } catch (...) {
         succeeded = FALSE;
     }
-    // Rows wait only since the last turn, after which the query and the tree were still there.
+    // Rows wait only since the last turn, after which the query and the tree were still there. The tree is
+    // told of the end only while its frame is there too: a window closed during the last turn took it along.
     try {
         if (!taken.empty() && !addTaken())
             succeeded = FALSE;
-        tree->EndRowNodes(parent);
+        if (!alive.expired() && (frame == nullptr || !loading.expired()))
+            tree->EndRowNodes(parent);
     } catch (...) {
         succeeded = FALSE;
     }

@@ -101,6 +101,31 @@ TEST_P(QueryTreeDb, FrameClosedWhileRowsArriveStopsTheRun) {
     EXPECT_TRUE(Children().empty());
 }
 
+// The rows' tree as a tree closed together with its frame: nothing may reach it once it is gone.
+class ClosingTreeTarget : public IQueryTreeTarget {
+public:
+    BOOL AddRowNodes(CTreeNodeInfo*, int, int, const std::vector<QueryRowNode>&) override {
+        EXPECT_FALSE(gone) << "rows handed to a closed tree";
+        return TRUE;
+    }
+    void EndRowNodes(CTreeNodeInfo*) override { EXPECT_FALSE(gone) << "a closed tree told of the end"; }
+    bool gone = false;
+};
+
+TEST_P(QueryTreeDb, ATreeClosedWithItsFrameHearsNothingMore) {
+    auto frame = std::make_unique<CTreeFrame>();
+    ClosingTreeTarget closing;
+    int pumps = 0;
+    SetMessagePump([&] {
+        if (++pumps == 3) {
+            frame.reset();
+            closing.gone = true;
+        }
+    });
+    EXPECT_FALSE(m_query.ExecuteIntoTree(m_system.get(), &closing, m_root, frame.get()));
+    EXPECT_EQ(pumps, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualifier, QueryTreeDb, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 

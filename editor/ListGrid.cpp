@@ -2,6 +2,9 @@
 
 #include "objmgr/Query.h"
 
+#include <string_view>
+#include <vector>
+
 namespace {
 constexpr int kRowHeaderWidth = 32;
 constexpr int kSectionRowHeaderWidth = 40;
@@ -50,8 +53,12 @@ BOOL CListGrid::LoadRow(CQuery* section, int i) {
     const BOOL wasLocked = LockUpdate(TRUE);
     const std::vector<int>& order = section->GetDisplayOrder();
     const CQueryRow& row = *section->GetRows()[std::size_t(i)];
-    for (std::size_t j = 0; j < order.size(); ++j)
-        SetValueRange(i + 1, int(j) + 1, section->GetCellText(i, order[j]));
+    // The row's texts go to the grid in one step, read where the row keeps them.
+    std::vector<std::string_view> cells;
+    cells.reserve(order.size());
+    for (const int position : order)
+        cells.push_back(position >= 0 ? row.GetCell(std::size_t(position)) : std::string_view());
+    SetRowValues(i + 1, cells);
     if (row.m_nDeleted != 0)
         HideRows(i + 1, i + 1, TRUE);
     LockUpdate(wasLocked);

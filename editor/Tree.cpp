@@ -3,6 +3,7 @@
 #include "editor/TreeImageTable.h"
 #include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/TreeAppend.h"
 #include "services/MessageLog.h"
 
 #include <memory>
@@ -126,7 +127,8 @@ BOOL CTree::AddNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode) {
     return FALSE;
 }
 
-BOOL CTree::AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind, const std::vector<QueryRowNode>& rows) {
+BOOL CTree::AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind,
+                        const std::vector<QueryRowNode>& rows) {
     if (rows.empty())
         return TRUE;
     std::vector<std::unique_ptr<CTreeNodeInfo>> nodes;
@@ -146,7 +148,6 @@ BOOL CTree::AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind, const s
     ImageNumbers images{-1, -1, -1, -1};
     for (std::size_t position = 0; position < nodes.front()->m_images.size(); ++position)
         images[position] = int(nodes.front()->m_images[position]);
-    m_nodes.reserve(m_nodes.size() + nodes.size());
     const std::vector<HTREEITEM> added = parent != nullptr && parent->m_hItem != nullptr
                                              ? AppendItemsUnder(parent->m_hItem, images, items)
                                              : std::vector<HTREEITEM>();
@@ -159,6 +160,10 @@ BOOL CTree::AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind, const s
         m_nodes.emplace(added[i], nodes[i].release());
     }
     return TRUE;
+}
+
+void CTree::EndRowNodes(CTreeNodeInfo*) {
+    ShowAppendedItems(*this);
 }
 
 // Removing an item removes its branch: the records below it go with it (deepest first, each announced), so

@@ -25,7 +25,9 @@ public:
     // The tree owns the node once this succeeds; on failure the node stays the caller's.
     BOOL AddNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode);
     // A query's result rows as new last children of the parent, joined to the view in one go.
-    BOOL AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind, const std::vector<QueryRowNode>& rows) override;
+    BOOL AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind,
+                     const std::vector<QueryRowNode>& rows) override;
+    void EndRowNodes(CTreeNodeInfo* parent) override;
     // Deletes the node's item and the records of its branch, telling the parent of each.
     void RemoveNode(CTreeNodeInfo* node);
     void DeleteAllNodes(BOOL quiet);

@@ -2,8 +2,8 @@
 // Window messages are dispatched before the first row and then by time (see CFillPacer) so "Stop Loading"
 // is heard; the run ends when the frame's loading flag is cleared or the frame or the query went while
 // messages were dispatched. The rows taken between two dispatches join the tree together just before the
-// second, so the window always shows every row taken, and the tree lays out its open branch once per
-// dispatch rather than once per row.
+// second, and the tree is told when the last have joined, so it can lay its open branch out in a few steps
+// rather than at every dispatch.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "core/WaitCursor.h"
@@ -91,10 +91,13 @@ BOOL CQuery::ExecuteIntoTree(CEDILogicalDB* system, IQueryTreeTarget* tree, CTre
     } catch (...) {
         succeeded = FALSE;
     }
-    // Rows wait only since the last turn, after which the query and the tree were still there.
+    // Rows wait only since the last turn, after which the query and the tree were still there. The tree is
+    // told of the end only while its frame is there too: a window closed during the last turn took it along.
     try {
         if (!taken.empty() && !addTaken())
             succeeded = FALSE;
+        if (!alive.expired() && (frame == nullptr || !loading.expired()))
+            tree->EndRowNodes(parent);
     } catch (...) {
         succeeded = FALSE;
     }

@@ -22,4 +22,6 @@ public:
     // and the node kind; FALSE when the nodes could not be added (then none is).
     virtual BOOL AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind,
                              const std::vector<QueryRowNode>& rows) = 0;
+    // The run added its last rows under `parent` (it may add them in many steps): the tree shows them all.
+    virtual void EndRowNodes(CTreeNodeInfo* parent) = 0;
 };

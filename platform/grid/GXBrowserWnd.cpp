@@ -166,9 +166,18 @@ BOOL CGXBrowserWnd::SetValueRange(int row, int col, const std::string& value) {
     return TRUE;
 }
 
+BOOL CGXBrowserWnd::SetRowValues(int row, const std::vector<std::string_view>& values) {
+    if (row < 1 || row > m_store->GetRowCount())
+        return FALSE;
+    m_store->SetRowValues(row, values);
+    if (m_view != nullptr)
+        m_view->Model().Invalidate();
+    return TRUE;
+}
+
 std::string CGXBrowserWnd::GetValueRowCol(int row, int col) const {
-    const std::string* value = m_store->GetValue(row, col);
-    return value != nullptr ? *value : std::string();
+    const std::optional<std::string_view> value = m_store->GetValue(row, col);
+    return value ? std::string(*value) : std::string();
 }
 
 CGXStyle CGXBrowserWnd::GetColBaseStyle(int col) const {

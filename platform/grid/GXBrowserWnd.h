@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GridStore;
@@ -46,6 +47,9 @@ public:
     // Values as the program sets them; header cells are (0, c), row headers (r, 0) and the row-header
     // column's heading (0, 0). Read-only cells take them too.
     BOOL SetValueRange(int row, int col, const std::string& value);
+    // The values of data row `row`'s cells 1, 2 ... in one step (missing ones empty), as SetValueRange one
+    // by one: the grid keeps them in one block per row.
+    BOOL SetRowValues(int row, const std::vector<std::string_view>& values);
     std::string GetValueRowCol(int row, int col) const;
     // Row 0 of the column: its control kind, choices and length from the layout.
     CGXStyle GetColBaseStyle(int col) const;

@@ -2,7 +2,9 @@
 // column widths. Rows and columns count from 1 as in the grid; row 0 is the heading row.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GridStore {
@@ -14,9 +16,12 @@ public:
     int GetColCount() const { return m_colCount; }
     void SetColCount(int cols);
 
-    // nullptr for a cell never set. Column 0 of a data row is its row header's text.
-    const std::string* GetValue(int row, int col) const;
-    void SetValue(int row, int col, const std::string& value);
+    // Nothing for a cell never set. Column 0 of a data row is its row header's text. The text stays valid
+    // until the row is next changed.
+    std::optional<std::string_view> GetValue(int row, int col) const;
+    void SetValue(int row, int col, std::string_view value);
+    // The values of a data row's cells 1, 2 ... at once (missing ones empty, extra ones left out).
+    void SetRowValues(int row, const std::vector<std::string_view>& values);
     bool IsHidden(int row) const;
     void SetHidden(int row, bool hidden);
 
@@ -26,7 +31,9 @@ public:
 
 private:
     struct Row {
-        std::vector<std::string> values; // sized on the first value set
+        // The values of cells 1 .. n in one block: n, the end of each value, then the values end to end;
+        // empty until a value is set. A list of many rows then costs one block per row.
+        std::string cells;
         std::string header;
         bool hidden = false;
     };

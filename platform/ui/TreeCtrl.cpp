@@ -3,6 +3,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ChildControl.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/TreeAppend.h"
 #include "platform/ui/TreeCtrlQt.h"
 
 #include <QApplication>
@@ -429,12 +430,17 @@ std::vector<HTREEITEM> CTreeCtrl::AppendItems(HTREEITEM parent, const std::vecto
         return {};
     }
     if (parentItem)
-        parentItem->addChildren(made);
+        view->AppendWaiting(parentItem, [&] { parentItem->addChildren(made); });
     else
         view->addTopLevelItems(made);
     for (QTreeWidgetItem* item : made)
         handles.push_back(HandleOf(item));
     return handles;
+}
+
+void ShowAppendedItems(CTreeCtrl& tree) {
+    if (TreeViewWidget* view = View(&tree))
+        view->ShowWaitingRows();
 }
 
 BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {

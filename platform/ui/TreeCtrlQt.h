@@ -2,10 +2,8 @@
 // item data each item keeps.
 #pragma once
 
-#include "platform/ui/QuietWidget.h"
 #include "platform/ui/TreeCtrl.h"
-
-#include <QTreeWidget>
+#include "platform/ui/TreeViewWidget.h"
 
 namespace treectrl {
 inline constexpr int kDataRole = Qt::UserRole;
@@ -14,8 +12,6 @@ inline constexpr int kExpandedOnceRole = Qt::UserRole + 2;
 inline constexpr int kImageRole = Qt::UserRole + 3;
 inline constexpr int kSelectedImageRole = Qt::UserRole + 4;
 inline constexpr int kImageNumbersRole = Qt::UserRole + 5;
-
-using TreeViewWidget = QuietWidget<QTreeWidget>;
 
 inline TreeViewWidget* View(const CWnd* wnd) {
     return dynamic_cast<TreeViewWidget*>(wnd->GetWidget());

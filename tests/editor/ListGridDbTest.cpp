@@ -1,5 +1,5 @@
 // A list grid filled by a query run: the first section appears at once, later rows arrive while window
-// events run, and Stop Loading keeps what was fetched.
+// events run, and Stop Loading keeps what was fetched; a long fill at a real window's pace.
 #include "editor/ListGrid.h"
 
 #include "platform/base/Seams.h"
@@ -110,6 +110,69 @@ TEST_P(ListGridDb, AClickWhileRowsArriveIsHandledBeforeTheFillEnds) {
     EXPECT_EQ(grid.GetRowCount(), kRows);
     page.DestroyWindow();
 }
+
+// 100,000 rows at the pace of a real window.
+class LongListGridFill : public QueryDbTest {
+protected:
+    static constexpr int kLongRows = 100000;
+
+    void SetUp() override {
+        QueryDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        AddCodeLists(kLongRows);
+        host.Open();
+        SetMessagePump([this] {
+            ui::ProcessPendingEvents();
+            if (++eventRuns == stopAtEventRun)
+                m_services->loading = FALSE;
+        });
+        ASSERT_TRUE(query.Load());
+    }
+    void TearDown() override {
+        SetMessagePump(nullptr);
+        host.DestroyWindow();
+        QueryDbTest::TearDown();
+    }
+
+    // Every cell of every row holds the query's text of its shown column, and the view shows every row.
+    void ExpectCellsAreTheRows() {
+        const int rows = query.GetRowCount();
+        ASSERT_EQ(host.grid.GetRowCount(), rows);
+        const std::vector<int>& order = query.GetDisplayOrder();
+        ASSERT_EQ(host.grid.GetColCount(), int(order.size()));
+        for (int row = 0; row < rows; ++row)
+            for (std::size_t col = 0; col < order.size(); ++col)
+                ASSERT_EQ(host.grid.GetValueRowCol(row + 1, int(col) + 1), query.GetCellText(row, order[col]))
+                    << "row " << row << ", column " << col;
+        gridtest::Settle();
+        EXPECT_EQ(gridtest::ShownRowCount(host.grid), rows);
+        EXPECT_EQ(gridtest::LookAt(host.grid, rows, 1).text, query.GetCellText(rows - 1, order[0]));
+    }
+
+    ListGridHost host;
+    CQuery query{kCodeLists};
+    int eventRuns = 0;
+    int stopAtEventRun = -1;
+};
+
+TEST_P(LongListGridFill, HoldsEveryRowsCells) {
+    ASSERT_TRUE(query.Execute(m_system.get(), &host.grid, FALSE)) << m_messages->AllTexts();
+    ASSERT_EQ(query.GetRowCount(), kLongRows);
+    EXPECT_GT(eventRuns, 1) << "window events ran while rows arrived";
+    ExpectCellsAreTheRows();
+}
+
+TEST_P(LongListGridFill, StopLoadingKeepsTheRowsTaken) {
+    stopAtEventRun = 3;
+    EXPECT_FALSE(query.Execute(m_system.get(), &host.grid, FALSE));
+    EXPECT_GT(query.GetRowCount(), CQuery::kFirstSection);
+    EXPECT_LT(query.GetRowCount(), kLongRows);
+    ExpectCellsAreTheRows();
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualifier, LongListGridFill, ::testing::Values(""),
+                         [](const auto&) { return "none"; });
 
 INSTANTIATE_TEST_SUITE_P(Qualifier, ListGridDb, ::testing::Values(""),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });

@@ -78,3 +78,14 @@ void QueryDbTest::AddCodeList(const std::string& id, const std::string& descript
     Run("INSERT INTO " + Qualified("EDIPSTD") + " (TBLID, TBLDSC, FLAGS, TBLTYPE) VALUES ('" + id + "', '" +
         description + "', " + bytes + ", 'V')");
 }
+
+void QueryDbTest::AddCodeLists(int count) {
+    const bool server = TestDriver() == ScratchDatabase::Driver::PostgreSQL;
+    const std::string numbers =
+        server ? "generate_series(1, " + std::to_string(count) + ") AS n(i)"
+               : "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                     std::to_string(count) + ") SELECT i FROM n)";
+    Run("INSERT INTO " + Qualified("EDIPSTD") +
+        " (TBLID, TBLDSC, FLAGS, TBLTYPE) SELECT 'M' || i, 'Code list ' || i, " +
+        (server ? "decode('00', 'hex')" : "X'00'") + ", 'V' FROM " + numbers);
+}

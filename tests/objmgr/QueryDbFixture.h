@@ -62,6 +62,8 @@ protected:
     std::vector<std::vector<std::string>> Rows(const std::string& sql);
     // Inserts a code-list row (query type 304) with its FLAGS byte.
     void AddCodeList(const std::string& id, const std::string& description, int flags);
+    // Inserts `count` listed code lists "M1", "M2" ... in one statement.
+    void AddCodeLists(int count);
 
     std::unique_ptr<CEDILogicalDB> m_config;
     std::unique_ptr<ScriptedQueryServices> m_services;

@@ -1,8 +1,9 @@
 // A query run into a tree: one node per listed row under the parent node, and the frame's loading flag
-// that the run sets, watches and clears.
+// that the run sets, watches and clears; a long fill whose rows join the open node between event runs.
 #include "editor/Tree.h"
 #include "platform/base/Seams.h"
 #include "platform/base/StrUtil.h"
+#include "platform/ui/UiApplication.h"
 #include "platform/ui/WindowStyles.h"
 #include "resources/images/ClientImages.h"
 #include "shell/TreeFrame.h"
@@ -10,6 +11,9 @@
 #include "tests/support/FillTurnsPerRow.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 constexpr int kCodeLists = 304;
@@ -97,6 +101,126 @@ TEST_P(QueryTreeDb, FrameClosedWhileRowsArriveStopsTheRun) {
     EXPECT_TRUE(Children().empty());
 }
 
+// The rows' tree as a tree closed together with its frame: nothing may reach it once it is gone.
+class ClosingTreeTarget : public IQueryTreeTarget {
+public:
+    BOOL AddRowNodes(CTreeNodeInfo*, int, int, const std::vector<QueryRowNode>&) override {
+        EXPECT_FALSE(gone) << "rows handed to a closed tree";
+        return TRUE;
+    }
+    void EndRowNodes(CTreeNodeInfo*) override { EXPECT_FALSE(gone) << "a closed tree told of the end"; }
+    bool gone = false;
+};
+
+TEST_P(QueryTreeDb, ATreeClosedWithItsFrameHearsNothingMore) {
+    auto frame = std::make_unique<CTreeFrame>();
+    ClosingTreeTarget closing;
+    int pumps = 0;
+    SetMessagePump([&] {
+        if (++pumps == 3) {
+            frame.reset();
+            closing.gone = true;
+        }
+    });
+    EXPECT_FALSE(m_query.ExecuteIntoTree(m_system.get(), &closing, m_root, frame.get()));
+    EXPECT_EQ(pumps, 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualifier, QueryTreeDb, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
+
+// A tree that notes, in order, each handing over of rows ('R') and each run of window events ('E').
+class TurnTree : public CTree {
+public:
+    BOOL AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind,
+                     const std::vector<QueryRowNode>& rows) override {
+        turns.push_back('R');
+        return CTree::AddRowNodes(parent, objectType, kind, rows);
+    }
+    std::string turns;
+};
+
+// A long fill at the pace of a real window: the node is open while its 100,000 rows arrive.
+class LongTreeFill : public QueryDbTest {
+protected:
+    static constexpr int kRows = 100000;
+
+    void SetUp() override {
+        QueryDbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        AddCodeLists(kRows);
+        InstallClientImages();
+        ASSERT_TRUE(m_window.CreateEx(0, "tree", WS_POPUP, CRect{0, 0, 300, 400}, nullptr));
+        ASSERT_TRUE(m_tree.Create(&m_window, 1, CTree::kDefaultStyle, 9));
+        m_tree.MoveWindow(0, 0, 300, 400);
+        m_window.ShowWindow(SW_SHOW);
+        m_root = new CTreeNodeInfo;
+        m_root->m_strText = "Codes";
+        ASSERT_TRUE(m_tree.AddNode(m_root, nullptr, TREE_ADD_TOP));
+        m_tree.ExpandItem(m_root->m_hItem, TRUE);
+        ASSERT_TRUE(m_query.Load());
+        SetMessagePump([this] {
+            m_tree.turns.push_back('E');
+            ui::ProcessPendingEvents();
+            if (++m_eventRuns == stopAtEventRun)
+                m_frame.SetLoading(FALSE);
+        });
+    }
+    void TearDown() override {
+        SetMessagePump(nullptr);
+        QueryDbTest::TearDown();
+    }
+
+    // The items under the node, read as the view shows them from top to bottom, are the query's rows in
+    // order: each the row's key and a TAB, its data the row's index.
+    void ExpectItemsAreTheRows() {
+        const int rows = m_query.GetRowCount();
+        EXPECT_EQ(int(m_tree.GetCount()), rows + 1);
+        int row = 0;
+        for (HTREEITEM item = m_tree.GetNextVisibleItem(m_root->m_hItem); item != nullptr;
+             item = m_tree.GetNextVisibleItem(item), ++row) {
+            ASSERT_LT(row, rows);
+            const CTreeNodeInfo* node = m_tree.NodeFromHandle(item);
+            ASSERT_NE(node, nullptr);
+            ASSERT_EQ(node->m_dwData, DWORD_PTR(row));
+            ASSERT_EQ(m_tree.GetItemText(item), m_query.GetCellText(row, 0) + "\t");
+        }
+        EXPECT_EQ(row, rows) << "every row is laid out in the open node";
+    }
+
+    CWnd m_window;
+    TurnTree m_tree;
+    CTreeNodeInfo* m_root = nullptr;
+    CQuery m_query{kCodeLists};
+    CTreeFrame m_frame;
+    int m_eventRuns = 0;
+    int stopAtEventRun = -1;
+};
+
+TEST_P(LongTreeFill, RowsJoinInTurnsBetweenEventRuns) {
+    ASSERT_TRUE(m_query.ExecuteIntoTree(m_system.get(), &m_tree, m_root, &m_frame)) << m_messages->AllTexts();
+    ASSERT_EQ(m_query.GetRowCount(), kRows);
+    ExpectItemsAreTheRows();
+    // Events run before the first row and then between the turns; each handing over of rows but the last
+    // comes just before an event run, so the window shows every row taken when it answers.
+    const std::string& turns = m_tree.turns;
+    ASSERT_GE(turns.size(), 3u);
+    EXPECT_EQ(turns.front(), 'E');
+    EXPECT_GT(std::count(turns.begin(), turns.end(), 'R'), 1);
+    EXPECT_EQ(turns.find("RR"), std::string::npos) << turns;
+    for (std::size_t at = turns.find('R'); at != std::string::npos; at = turns.find('R', at + 1))
+        EXPECT_TRUE(at + 1 == turns.size() || turns[at + 1] == 'E') << turns;
+}
+
+TEST_P(LongTreeFill, StopLoadingKeepsTheRowsTaken) {
+    stopAtEventRun = 4;
+    EXPECT_FALSE(m_query.ExecuteIntoTree(m_system.get(), &m_tree, m_root, &m_frame));
+    EXPECT_FALSE(m_frame.IsLoading());
+    EXPECT_GT(m_query.GetRowCount(), 0);
+    EXPECT_LT(m_query.GetRowCount(), kRows);
+    ExpectItemsAreTheRows();
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualifier, LongTreeFill, ::testing::Values(""), [](const auto&) { return "none"; });
 } // namespace

@@ -1,0 +1,31 @@
+#include "platform/ui/TreeViewWidget.h"
+
+namespace treectrl {
+
+void TreeViewWidget::rowsInserted(const QModelIndex& parent, int start, int end) {
+    const bool appendedToOpen = m_appendingTo != nullptr && parent.isValid() &&
+                                itemFromIndex(parent) == m_appendingTo && isExpanded(parent) &&
+                                end == model()->rowCount(parent) - 1;
+    if (appendedToOpen) {
+        m_waiting += end - start + 1;
+        const int shownBefore = model()->rowCount(parent) - m_waiting;
+        if (m_waiting < shownBefore) {
+            // What the view does for new rows besides laying out (editors, lazy fetching).
+            QAbstractItemView::rowsInserted(parent, start, end);
+            return;
+        }
+    }
+    QuietWidget<QTreeWidget>::rowsInserted(parent, start, end);
+}
+
+void TreeViewWidget::doItemsLayout() {
+    QuietWidget<QTreeWidget>::doItemsLayout();
+    m_waiting = 0;
+}
+
+void TreeViewWidget::ShowWaitingRows() {
+    if (m_waiting > 0)
+        scheduleDelayedItemsLayout();
+}
+
+} // namespace treectrl

@@ -92,8 +92,9 @@ TEST_P(ReportManagerTest, ALayoutShownAsItStandsIsNeitherLoggedOnNorMoved) {
 
 TEST_P(ReportManagerTest, ALayoutShownOverAPreparedDataFileIsToldWhereTheFileIs) {
     ASSERT_TRUE(m_manager.ShowLayout("ADFHDRO.RPT", "/tmp/run/ADFTEMP.TXT", "Data Format", nullptr, TRUE));
-    EXPECT_EQ(m_engine.calls, (Calls{"OpenJob /APP/CRW/ADFHDRO.RPT", "SetDataFile 1 /tmp/run/ADFTEMP.TXT",
-                                     "SetTitle 1 Data Format", "OutputToPrinter 1", "StartJob 1", "CloseJob 1"}));
+    EXPECT_EQ(m_engine.calls,
+              (Calls{"OpenJob /APP/CRW/ADFHDRO.RPT", "SetDataFile 1 /tmp/run/ADFTEMP.TXT",
+                     "SetTitle 1 Data Format", "OutputToPrinter 1", "StartJob 1", "CloseJob 1"}));
     m_engine.calls.clear();
     m_engine.failing = "SetDataFile";
     EXPECT_FALSE(m_manager.ShowLayout("MAPO.RPT", "/tmp/run/ADFTEMP.TXT", "", nullptr, TRUE));
@@ -135,11 +136,10 @@ TEST_P(ReportManagerTest, ALogOnValueOf128CharactersFailsBeforeAnyTableAnd127Fit
     for (const std::size_t length : {std::size_t(127), std::size_t(128)}) {
         // A data source of its own for each password: the driver manager keeps what it read of the file.
         const std::string dataSource = m_db->DataSource() + "PWD" + std::to_string(length);
-        RegisterDataSource(UserOdbcIniPath(), dataSource,
-                           {{"Driver", GetOdbcIniString(m_db->DataSource(), "Driver")},
-                            {"Database", GetOdbcIniString(m_db->DataSource(), "Database")},
-                            {"UID", "tester"},
-                            {"PWD", std::string(length, 'p')}});
+        RegisterDataSource(dataSource, {{"Driver", GetOdbcIniString(m_db->DataSource(), "Driver")},
+                                        {"Database", GetOdbcIniString(m_db->DataSource(), "Database")},
+                                        {"UID", "tester"},
+                                        {"PWD", std::string(length, 'p')}});
         CEDILogicalDB system;
         ASSERT_TRUE(system.SetDefinition("SYSB", dataSource, str::Lower(m_db->Qualifier())));
         ASSERT_EQ(system.GetPassword(kMap).size(), length);

@@ -32,8 +32,7 @@ std::string StoredLabel(const std::string& config, const std::string& tag) {
 // A new embedded default whose configuration holds one displayed label, PARTNERNAME "Partner".
 void CreateConfigurationWithOneLabel() {
     std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
-    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {"SYS1", "", DatabaseSetup::LoginName()},
-                                UserOdbcIniPath());
+    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {"SYS1", "", DatabaseSetup::LoginName()});
 }
 
 // Stores the one label PARTNERNAME with the text, then opens the label list (the main frame's Customize
@@ -64,8 +63,7 @@ CCtlBoundEdit& LabelEditOf(CEDIEditTabView& editor) {
 
 TEST(EditorFromListAppTest, DisplayedLabelOpensFromItsListAndSavesWithCtrlS) {
     std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
-    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {"SYS1", "", DatabaseSetup::LoginName()},
-                                UserOdbcIniPath());
+    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {"SYS1", "", DatabaseSetup::LoginName()});
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         const std::string config = app.GetConfigAgent().GetConfigName();

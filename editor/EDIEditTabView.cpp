@@ -256,7 +256,9 @@ BOOL CEDIEditTabView::CloseEditor() {
 
 void CEDIEditTabView::SizeFrame() {
     CFrameWnd* frame = GetParentFrame();
-    if (!frame)
+    // A maximised frame keeps the whole area, as its siblings do: moved, it would stay maximised in name
+    // only, a part of the area without its frame.
+    if (!frame || frame->IsZoomed())
         return;
     CRect window;
     frame->GetWindowRect(&window);

@@ -42,6 +42,11 @@ public:
     // whole file is one transaction: a failure or Cancel leaves the receiving table as it was.
     BOOL ImportTableFile(int objectType, const std::string& path, CEDILogicalDB* system, BOOL checkExisting,
                          BOOL replaceWithoutAsking, BOOL updateInPlace);
+    // The objects of a release-migration table file that stand locked in the system, as "key" and holder:
+    // what ImportTableFile would stop at. One statement when nothing of the kind is locked; the file is
+    // read only when something is.
+    BOOL FindLockedTableObjects(int objectType, const std::string& path, CEDILogicalDB* system,
+                                std::vector<std::pair<std::string, std::string>>& locked);
     // The record read last, line end included.
     std::string& GetRecordText() { return m_strRecordText; }
     BOOL IsStopped() const { return m_bStop; }
@@ -110,6 +115,7 @@ private:
     using KindImport = std::function<BOOL(int kind, CEDIObManager& manager)>;
 
     BOOL DispatchRoot(const std::vector<int>& kinds, int sequence);
+    BOOL OpenTableFile(int objectType, const std::string& path, CEIFile& file);
     // The records of the table file's object type, from the current position to the end of the file.
     BOOL ImportTableRecords(int objectType, CEDIObManager& manager, BOOL updateInPlace);
     // The flags and answers of one root import back as they were before it.

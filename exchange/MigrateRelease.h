@@ -10,8 +10,10 @@
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
+#include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 class CEDILogicalDB;
 class IMigrationSystems;
@@ -72,9 +74,20 @@ private:
     BOOL ExportTable(const MigrationDataSet& row, CEDILogicalDB* database, const std::string& folder);
     // The data source's entry, read for the import; the path is checked to name a system folder.
     BOOL ReadSystemEntry(SystemEntry& entry);
-    BOOL ImportDataSet(const std::string& folder, std::span<const MigrationDataSet> rows,
-                       const std::string& tables, CEDILogicalDB* database);
-    BOOL ImportTable(const MigrationDataSet& row, const std::string& folder, CEDILogicalDB* database);
+    // One data set to import: its folder below the migration path, its rows, and their table letters.
+    struct DataSetImport {
+        std::string folder;
+        std::span<const MigrationDataSet> rows;
+        std::string tables;
+    };
+    using TableFileVisitor = std::function<BOOL(const MigrationDataSet& row, const std::string& path)>;
+    BOOL ImportDataSet(const DataSetImport& dataSet, CEDILogicalDB* database);
+    // The table files the import of the data set reads, in its order (rows exported, taking part for the
+    // database, not read already, with a file).
+    BOOL ForEachTableFile(const DataSetImport& dataSet, CEDILogicalDB* database,
+                          const TableFileVisitor& visit);
+    // FALSE, naming them, when objects the data sets would replace are locked.
+    BOOL CheckLocks(const std::vector<DataSetImport>& dataSets, CEDILogicalDB* database);
     CEDILogicalDB* AttachSystem(const std::string& systemName);
     void DetachSystem(CEDILogicalDB* system);
     BOOL AskReplaceExport(std::string& status, const std::string& name);

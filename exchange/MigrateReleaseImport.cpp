@@ -21,6 +21,7 @@ constexpr UINT kConfigNotExported = 10653;
 constexpr UINT kDataSourceNotFound = 10654;
 constexpr UINT kDataSourceNotMigrated = 10655;
 constexpr UINT kPartNotMigrated = 10656;
+constexpr UINT kLockedByOther = 11574;
 constexpr const char* kStatusLineIndent = "        ";
 } // namespace
 
@@ -39,7 +40,8 @@ BOOL CMigrateRelease::ImportConfiguration() {
     if (!config)
         return FALSE;
     ShowProgress("Configuration", FALSE);
-    return ImportDataSet("Config", kConfigDataSet, TableStatus(tables), config);
+    const DataSetImport dataSet{"Config", kConfigDataSet, TableStatus(tables)};
+    return CheckLocks({dataSet}, config) && ImportDataSet(dataSet, config);
 }
 
 BOOL CMigrateRelease::ImportSystem() {
@@ -67,16 +69,19 @@ BOOL CMigrateRelease::ImportSystem() {
         {MigrationChoice::kRuntime, entry.custtimeStatus, custtimeFolder, kCusttimeDataSet,
          entry.custtimeTables, "customization time data"},
     };
-    BOOL result = TRUE;
+    std::vector<DataSetImport> dataSets;
     for (const Part& part : parts) {
-        if (!result || m_choice.parts == part.excludedBy)
+        if (m_choice.parts == part.excludedBy)
             continue;
         if (part.status == "Y")
-            result = ImportDataSet(part.folder, part.rows, part.tables, system);
+            dataSets.push_back({part.folder, part.rows, part.tables});
         else
             GetMessageLog().ReportMessage(kSourceName, __LINE__, kPartNotMigrated, part.name, m_choice.path,
                                           receiving);
     }
+    BOOL result = CheckLocks(dataSets, system);
+    for (const DataSetImport& dataSet : dataSets)
+        result = result && ImportDataSet(dataSet, system);
     DetachSystem(system);
     return result;
 }
@@ -116,35 +121,82 @@ BOOL CMigrateRelease::ReadSystemEntry(SystemEntry& entry) {
     return FALSE;
 }
 
-BOOL CMigrateRelease::ImportDataSet(const std::string& folder, std::span<const MigrationDataSet> rows,
-                                    const std::string& tables, CEDILogicalDB* database) {
-    std::string dataSetFolder = (fs::path(m_choice.path) / folder).string();
+BOOL CMigrateRelease::ImportDataSet(const DataSetImport& dataSet, CEDILogicalDB* database) {
+    return ForEachTableFile(dataSet, database, [&](const MigrationDataSet& row, const std::string& path) {
+        GetMessageLog().AddStatusLine(kStatusLineIndent + GetObjectDisplayName(row.objectType));
+        CEIImport importer;
+        if (!importer.ImportTableFile(row.objectType, path, database, row.checkExisting, row.replaceExisting,
+                                      row.updateInPlace))
+            return FALSE;
+        m_importedTypes.push_back(row.objectType);
+        return TRUE;
+    });
+}
+
+BOOL CMigrateRelease::ForEachTableFile(const DataSetImport& dataSet, CEDILogicalDB* database,
+                                       const TableFileVisitor& visit) {
+    std::string dataSetFolder = (fs::path(m_choice.path) / dataSet.folder).string();
     BOOL existed = TRUE;
     if (!ValidatePathName(dataSetFolder, FALSE, FALSE, existed))
         return FALSE;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (tables[i] == 'Y' && !ImportTable(rows[i], dataSetFolder, database))
+    for (std::size_t i = 0; i < dataSet.rows.size(); ++i) {
+        const MigrationDataSet& row = dataSet.rows[i];
+        const ObjDesc* desc = FindObjDesc(row.objectType);
+        if (dataSet.tables[i] != 'Y' || !desc || !desc->shortName || !TakesPart(row, database))
+            continue;
+        // A table standing twice in a data set names one file, which is read once.
+        if (std::find(m_importedTypes.begin(), m_importedTypes.end(), row.objectType) !=
+            m_importedTypes.end())
+            continue;
+        const std::string path = (fs::path(dataSetFolder) / (std::string(desc->shortName) + ".mig")).string();
+        std::error_code ec;
+        if (fs::is_regular_file(path, ec) && !visit(row, path))
             return FALSE;
+    }
     return TRUE;
 }
 
-BOOL CMigrateRelease::ImportTable(const MigrationDataSet& row, const std::string& folder,
-                                  CEDILogicalDB* database) {
-    const ObjDesc* desc = FindObjDesc(row.objectType);
-    if (!desc || !desc->shortName || !TakesPart(row, database))
+// Each table file is a transaction of its own, so a lock met half-way would leave the tables before it
+// replaced: every object the import would replace is checked first, and any that is locked stops the
+// import before anything is written.
+BOOL CMigrateRelease::CheckLocks(const std::vector<DataSetImport>& dataSets, CEDILogicalDB* database) {
+    struct Locked {
+        int objectType;
+        std::string key;
+        std::string holder;
+    };
+    std::vector<Locked> locked;
+    for (const DataSetImport& dataSet : dataSets) {
+        const BOOL checked =
+            ForEachTableFile(dataSet, database, [&](const MigrationDataSet& row, const std::string& path) {
+                // Only the tables whose records meet the stored objects replace them.
+                if (!row.checkExisting)
+                    return TRUE;
+                std::vector<std::pair<std::string, std::string>> found;
+                CEIImport importer;
+                if (!importer.FindLockedTableObjects(row.objectType, path, database, found))
+                    return FALSE;
+                for (auto& [key, holder] : found) {
+                    const bool listed = std::any_of(locked.begin(), locked.end(), [&](const Locked& entry) {
+                        return entry.objectType == row.objectType && entry.key == key;
+                    });
+                    if (!listed)
+                        locked.push_back({row.objectType, std::move(key), std::move(holder)});
+                }
+                return TRUE;
+            });
+        if (!checked)
+            return FALSE;
+    }
+    if (locked.empty())
         return TRUE;
-    // A table standing twice in a data set names one file, which is read once.
-    if (std::find(m_importedTypes.begin(), m_importedTypes.end(), row.objectType) != m_importedTypes.end())
-        return TRUE;
-    const std::string path = (fs::path(folder) / (std::string(desc->shortName) + ".mig")).string();
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-        return TRUE;
-    GetMessageLog().AddStatusLine(kStatusLineIndent + GetObjectDisplayName(row.objectType));
-    CEIImport importer;
-    if (!importer.ImportTableFile(row.objectType, path, database, row.checkExisting, row.replaceExisting,
-                                  row.updateInPlace))
-        return FALSE;
-    m_importedTypes.push_back(row.objectType);
-    return TRUE;
+    CMessageLog& log = GetMessageLog();
+    log.AddStatusLine("Locked objects that the import would replace; nothing was imported:");
+    for (const Locked& entry : locked)
+        log.AddStatusLine(kStatusLineIndent + GetObjectDisplayName(entry.objectType) + " " + entry.key +
+                          ", locked by " + entry.holder);
+    const Locked& first = locked.front();
+    log.ReportMessage(kSourceName, __LINE__, kLockedByOther, first.holder, first.key,
+                      GetObjectDisplayName(first.objectType), database->GetSystemName());
+    return FALSE;
 }

@@ -43,9 +43,10 @@ void CSchemaLoomDlg::DoDataExchange(CDataExchange* exchange) {
 
 BOOL CSchemaLoomDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    // The status window has no parent: it stays where the user puts it, apart from the main dialog.
+    // The status window is owned by the main dialog: it stays where the user puts it, but above the dialog
+    // (which would otherwise hide the outcome of a conversion) and usable while the dialog is modal.
     m_status = std::make_unique<CStatusDlg>();
-    m_status->Create(CStatusDlg::IDD);
+    m_status->Create(CStatusDlg::IDD, this);
     m_status->HideAtStart();
     for (int id : kEdits) {
         if (auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id)))

@@ -2,6 +2,7 @@
 
 #include "core/EDILogicalDB.h"
 #include "core/ObjectRegistry.h"
+#include "core/TypedValue.h"
 #include "objmgr/Query.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Edit.h"
@@ -12,11 +13,69 @@
 #include "shell/EDIListFrame.h"
 #include "shell/EDIListTabPage.h"
 #include "shell/ListDocSection.h"
+#include "shell/QueryRerun.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CEDIListTabView, CTabView)
 
 namespace {
 constexpr int kNewAction = 1;
+
+// A row's keys as one text, by which the row is found again after the list is read again.
+std::string KeyText(const CQuery& query, const CQueryRow& row) {
+    std::string text;
+    const std::vector<int>& types = query.GetKeyTypes();
+    for (std::size_t k = 0; k < row.GetKeyCount() && k < types.size(); ++k)
+        text += FormatTypedValueDisplay(types[k], row.GetKey(k), FALSE) + '\x1f';
+    return text;
+}
+
+// The selected rows and the current row of a list, by their keys.
+struct ListSelection {
+    std::unordered_set<std::string> selected;
+    std::string current;
+    int currentColumn = 0;
+};
+
+ListSelection SelectionOf(CListGrid& grid, CQuery& query) {
+    ListSelection selection;
+    const auto& rows = query.GetRows();
+    std::vector<UINT> selected;
+    grid.GetSelectedRows(selected);
+    for (UINT row : selected)
+        if (row < rows.size())
+            selection.selected.insert(KeyText(query, *rows[row]));
+    int row = 0;
+    if (grid.GetCurrentCell(row, selection.currentColumn) && row >= 1 && std::size_t(row) <= rows.size())
+        selection.current = KeyText(query, *rows[std::size_t(row) - 1]);
+    return selection;
+}
+
+// Selects the rows of the keys again, wherever the new read put them (runs of rows at once).
+void Reselect(CListGrid& grid, CQuery& query, const ListSelection& selection) {
+    if (selection.selected.empty() && selection.current.empty())
+        return;
+    grid.SelectRows(1, grid.GetRowCount(), FALSE);
+    const auto& rows = query.GetRows();
+    int runStart = 0;
+    for (std::size_t i = 0; i <= rows.size(); ++i) {
+        const bool picked = i < rows.size() && rows[i]->m_nDeleted == 0 &&
+                            selection.selected.contains(KeyText(query, *rows[i]));
+        if (picked && runStart == 0)
+            runStart = int(i) + 1;
+        if (!picked && runStart != 0) {
+            grid.SelectRows(runStart, int(i), TRUE);
+            runStart = 0;
+        }
+        if (i < rows.size() && !selection.current.empty() && KeyText(query, *rows[i]) == selection.current) {
+            grid.SetCurrentCell(int(i) + 1, selection.currentColumn);
+            grid.ScrollCellInView(int(i) + 1, selection.currentColumn);
+        }
+    }
+}
 constexpr int kSystemsType = 0;
 constexpr DWORD kHelpBase = 0x10000;
 } // namespace
@@ -104,21 +163,38 @@ BOOL CEDIListTabView::LoadList(int index) {
 
 void CEDIListTabView::ResetCurrentList() {
     CEDIListDoc* document = GetDocument();
-    if (document == nullptr || !document->SelectSection(GetActiveTab()))
+    if (document == nullptr || !document->SelectSection(GetActiveTab()) ||
+        !CanRunAgain(*document->GetSection()->GetQuery()))
         return;
-    LoadList(GetActiveTab());
+    ReadListAgain(GetActiveTab());
+}
+
+BOOL CEDIListTabView::ReadListAgain(int index) {
+    CEDIListTabPage* page = GetListPage(index);
+    CQuery* query = GetDocument()->GetSection()->GetQuery();
+    const ListSelection selection = SelectionOf(page->GetGrid(), *query);
+    const BOOL loaded = LoadList(index);
+    Reselect(page->GetGrid(), *query, selection);
+    return loaded;
 }
 
 void CEDIListTabView::OnProperties() {
     CEDIListDoc* document = GetDocument();
     const int index = GetActiveTab();
-    if (document == nullptr || !document->ChooseColumns() || !document->SelectSection(index))
+    if (document == nullptr || document->GetSection() == nullptr)
+        return;
+    // The dialog may put another query in place of this one; the two are alive together, so the address
+    // tells them apart.
+    const CQuery* before = document->GetSection()->GetQuery();
+    if (!document->ChooseColumns() || !document->SelectSection(index))
         return;
     CQuery* query = document->GetSection()->GetQuery();
-    if (query->IsMissing())
-        GetListPage(index)->ShowList(query);
+    // OK reads the list again, so objects added since the last read show too.
+    const bool runs = query == before ? CanRunAgain(*query) : !query->IsMissing();
+    if (runs)
+        ReadListAgain(index);
     else
-        LoadList(index);
+        GetListPage(index)->ShowList(query);
 }
 
 BOOL CEDIListTabView::HasSelection() {

@@ -50,5 +50,8 @@ public:
 
 private:
     BOOL LoadList(int index);
+    // Fetches the list of the tab again; the rows the user had selected (and the current one) stay so,
+    // found by their keys, wherever the new read puts them.
+    BOOL ReadListAgain(int index);
     LRESULT OnCommandHelp();
 };

@@ -9,6 +9,7 @@
 #include "shell/ActionAvailability.h"
 #include "shell/EDIApp.h"
 #include "shell/ListDocSection.h"
+#include "shell/QueryRerun.h"
 #include "shell/TreeDoc.h"
 #include "shell/TreeFrame.h"
 #include "shell/TreeNodeActionTable.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <unordered_set>
 
 IMPLEMENT_DYNCREATE(CEDITreeView, CView)
 
@@ -45,6 +48,7 @@ template <class Handler> LRESULT Guarded(Handler&& handler) {
 } // namespace
 
 CEDITreeView::CEDITreeView() {
+    MapCommand(kRefreshCommand, [this] { RefreshRows(); });
     MapMessage(WM_SIZE, [this](WPARAM, LPARAM) -> LRESULT {
         Layout();
         return 0;
@@ -212,14 +216,14 @@ void CEDITreeView::LoadQueries(CTreeNodeInfo* group) {
     }
 }
 
-void CEDITreeView::LoadRows(CTreeNodeInfo* queryNode) {
+void CEDITreeView::LoadRows(CTreeNodeInfo* queryNode, BOOL again) {
     CTreeQuery* query = QueryOf(queryNode);
     if (query == nullptr || (!query->IsLoaded() && !query->Load()))
         return;
-    // Nothing runs for a query that stands as run. One deleted since its node was listed has said so while
-    // loading, and running it would list every row of its type unfiltered: as in the list window, its node
-    // stays empty.
-    if (query->IsMissing())
+    // Nothing runs for a query that stands as run, unless it is to run again. One deleted since its node
+    // was listed has said so while loading, and running it would list every row of its type unfiltered:
+    // as in the list window, its node stays empty.
+    if (again ? !CanRunAgain(*query) : query->IsMissing())
         return;
     query->SelectKeyColumns();
     CTreeDoc* document = GetDocument();
@@ -375,6 +379,30 @@ void CEDITreeView::DoAction(int action) {
 }
 
 // A new query of the node's object type, made in the query editor, gets its node after the node.
+void CEDITreeView::RefreshRows() {
+    CTreeNodeInfo* queryNode = m_pCurrentNode != nullptr ? m_pCurrentNode : m_tree.GetSelectedNodeInfo();
+    if (queryNode != nullptr && queryNode->m_nKind == kResultRow)
+        queryNode = m_tree.GetParentNode(queryNode);
+    if (queryNode == nullptr || queryNode->m_nKind != kStoredQueryNode)
+        return;
+    std::unordered_set<std::string> selected;
+    for (CTreeNodeInfo* node : SelectedNodes())
+        if (node->m_nKind == kResultRow && m_tree.GetParentNode(node) == queryNode)
+            selected.insert(node->m_strText);
+    m_pCurrentNode = queryNode;
+    while (CTreeNodeInfo* row = m_tree.GetFirstChildNode(queryNode))
+        m_tree.RemoveNode(row);
+    const std::weak_ptr<int> alive = m_life;
+    LoadRows(queryNode, TRUE);
+    if (alive.expired() || selected.empty())
+        return;
+    m_tree.DeselectAll();
+    for (CTreeNodeInfo* row = m_tree.GetFirstChildNode(queryNode); row != nullptr;
+         row = m_tree.GetNextSiblingNode(row))
+        if (selected.contains(row->m_strText))
+            m_tree.SetItemSelected(row->GetItem(), TRUE);
+}
+
 void CEDITreeView::NewQueryAfter(CTreeNodeInfo* queryNode) {
     auto query = std::make_unique<CTreeQuery>(QueryOf(queryNode)->GetObjectType());
     if (query->Edit())

@@ -30,6 +30,7 @@ public:
     static constexpr int kTreePointSize = 10;
     static constexpr int kMargin = 10;
     static constexpr DWORD kHelpContext = 0x20007;
+    static constexpr UINT kRefreshCommand = 32824;
 
     CEDITreeView();
     ~CEDITreeView() override;
@@ -50,6 +51,9 @@ public:
 
     // Runs the action on the selected nodes (nothing while none is selected).
     void DoAction(int action);
+    // Refresh: the rows of the current query (the current node, or the query of the current row) are read
+    // again, so objects added since show; the rows selected before stay selected, found by their text.
+    void RefreshRows();
     // Whether the current node offers the action.
     BOOL IsNodeActionAllowed(int action) const;
 
@@ -83,7 +87,8 @@ private:
 
     void LoadGroups(CTreeNodeInfo* root);
     void LoadQueries(CTreeNodeInfo* group);
-    void LoadRows(CTreeNodeInfo* queryNode);
+    // The query's rows under its node; `again` runs a query that ran before (Refresh).
+    void LoadRows(CTreeNodeInfo* queryNode, BOOL again = FALSE);
     // A query node for the stored query, placed by the insert mode; nullptr when it could not be added.
     CTreeNodeInfo* AddQueryNode(std::unique_ptr<CTreeQuery> query, CTreeNodeInfo* relative, int mode);
     void NewQueryAfter(CTreeNodeInfo* queryNode);

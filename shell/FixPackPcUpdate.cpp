@@ -5,12 +5,12 @@
 
 #include "platform/base/IniFile.h"
 #include "platform/base/StrUtil.h"
+#include "platform/odbc/DataSources.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 #include "shell/FixPackViews.h"
 #include "shell/PcDatabase.h"
 #include "shell/TransactionStoreKeys.h"
-#include "shell/UserOdbcIni.h"
 
 #include <algorithm>
 #include <vector>
@@ -75,7 +75,7 @@ bool IsDriverNotLoaded(const CDBException& e) {
 
 BOOL CDBUpdate::GetDatabasePath(const std::string& dataSource, std::string& path) {
     // Only the current user's data sources are looked up.
-    const std::string iniPath = UserOdbcIniPath();
+    const std::string iniPath = UserDataSourceFile();
     std::optional<IniFile> ini;
     if (!RunWithRetry(kModule, __LINE__, [&] {
             try {

@@ -10,8 +10,11 @@
 #include "services/MessageLog.h"
 #include "shell/ListDocSection.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CListQueryDlg, CDialog)
 
@@ -20,6 +23,17 @@ constexpr const char* kModule = "Ldoc";
 constexpr UINT kNoColumnSelected = 13601;
 // The stored queries offered for a tab: the user's own and the built-in ones.
 constexpr int kOfferedQueries = queryListEditable | queryListBuiltIn;
+
+// The first column of the label that is not chosen yet. Two columns may share a label (the dictionaries'
+// two "Envelope Type" columns, the name and the kind): the first label picks the first of them, the second
+// the other, as they stood in the list.
+int UnchosenColumnOf(const CQuery& query, const std::string& label, const std::vector<int>& chosen) {
+    for (int column = 0; column < query.GetColumnCount(); ++column)
+        if (query.GetColumnLabel(column) == label &&
+            std::find(chosen.begin(), chosen.end(), column) == chosen.end())
+            return column;
+    return -1;
+}
 } // namespace
 
 CListQueryDlg::CListQueryDlg(CListDocSection& section, CWnd* parent)
@@ -113,7 +127,7 @@ void CListQueryDlg::OnOK() {
     std::vector<int>& chosen = m_section.GetChosenColumns();
     chosen.clear();
     for (int i = 0; i < selected->GetCount(); ++i) {
-        const int column = query.FindColumnByLabel(selected->GetText(i));
+        const int column = UnchosenColumnOf(query, selected->GetText(i), chosen);
         if (column >= 0)
             chosen.push_back(column);
     }

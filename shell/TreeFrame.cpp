@@ -19,7 +19,7 @@ CTreeFrame::CTreeFrame() {
     }
     MapCommand(kStopLoading, [this] { SetLoading(FALSE); });
     MapUpdateCommandUI(kStopLoading, [this](CCmdUI* ui) { ui->Enable(IsLoading()); });
-    // Refresh reaches the view, which has nothing to read again: loaded nodes stay until the window closes.
+    // Refresh reaches the view, which reads the current query's rows again.
     MapUpdateCommandUI(kRefresh, [this](CCmdUI* ui) { ui->Enable(!IsLoading()); });
 }
 

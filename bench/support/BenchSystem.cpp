@@ -88,7 +88,7 @@ BenchSystem::BenchSystem(BenchDriver driver) : m_driver(driver) {
         m_ready = StartPostgres();
         return;
     }
-    DatabaseSetup::CreateSqlite(m_folder, {DataSource(), "", "bench"}, m_folder + "/odbc.ini");
+    DatabaseSetup::CreateSqlite(m_folder, {DataSource(), "", "bench"});
     m_ready = true;
 }
 
@@ -111,10 +111,9 @@ bool BenchSystem::StartPostgres() {
     chmod(passwords.c_str(), 0600);
     setenv("PGPASSFILE", passwords.c_str(), 1);
     m_qualifier = kServerQualifier;
-    const std::string ini = m_folder + "/odbc.ini";
-    DatabaseSetup::CreatePostgres(connect, kServerConfigQualifier, {DataSource(), m_qualifier, "bench"}, ini);
+    DatabaseSetup::CreatePostgres(connect, kServerConfigQualifier, {DataSource(), m_qualifier, "bench"});
     // psqlODBC logs in as the user of this key, which the password file's line names.
-    RegisterDataSource(ini, DataSource(), {{"Username", ConnectValue(connect, "UID")}});
+    RegisterDataSource(DataSource(), {{"Username", ConnectValue(connect, "UID")}});
     return true;
 }
 

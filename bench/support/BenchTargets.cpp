@@ -13,7 +13,7 @@
 #include <vector>
 
 BenchTarget SqliteTarget(const std::string& folder, const std::string& name) {
-    DatabaseSetup::CreateSqlite(folder, {name, "", "bench"}, folder + "/odbc.ini");
+    DatabaseSetup::CreateSqlite(folder, {name, "", "bench"});
     return {name, "", "DSN=" + name + ";"};
 }
 
@@ -35,7 +35,7 @@ BenchTarget PostgresTarget(const std::string& folder, const std::string& server,
         if (str::EqualsNoCase(key, "PWD"))
             keys.emplace_back("Password", value);
     }
-    RegisterDataSource(folder + "/odbc.ini", name, keys);
+    RegisterDataSource(name, keys);
     return {name, name, server};
 }
 

@@ -166,13 +166,17 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const {
     return keys;
 }
 
+bool IniFile::CanStore(std::string_view section, std::string_view key, std::string_view value) {
+    const std::string cleanKey = str::Trim(key, kBlanks);
+    const std::string cleanSection = str::Trim(section, kBlanks);
+    return !(cleanKey.empty() || cleanKey != key || cleanKey.front() == '[' || cleanKey.front() == ';' ||
+             key.find('=') != std::string_view::npos || HasLineBreak(key) || HasLineBreak(value) ||
+             cleanSection.empty() || cleanSection != section || section.find(']') != std::string_view::npos ||
+             HasLineBreak(section));
+}
+
 bool IniFile::Set(std::string_view section, std::string_view key, std::string_view value) {
-    std::string cleanKey = str::Trim(key, kBlanks);
-    std::string cleanSection = str::Trim(section, kBlanks);
-    if (cleanKey.empty() || cleanKey != key || cleanKey.front() == '[' || cleanKey.front() == ';' ||
-        key.find('=') != std::string_view::npos || HasLineBreak(key) || HasLineBreak(value) ||
-        cleanSection.empty() || cleanSection != section || section.find(']') != std::string_view::npos ||
-        HasLineBreak(section))
+    if (!CanStore(section, key, value))
         return false;
     Section* s = FindSection(section);
     if (!s) {

@@ -24,6 +24,8 @@ public:
     // Replaces the value or adds the entry (and the section). Returns false when the section, key or value
     // cannot be written to an INI line (line breaks, '=' in a key, ']' in a section, empty names).
     bool Set(std::string_view section, std::string_view key, std::string_view value);
+    // Whether the entry can be written to an INI line (what Set refuses, it refuses).
+    static bool CanStore(std::string_view section, std::string_view key, std::string_view value);
     // Removes the key or the whole section; false when there was nothing to remove.
     bool RemoveKey(std::string_view section, std::string_view key);
     bool RemoveSection(std::string_view section);

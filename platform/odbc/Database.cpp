@@ -3,6 +3,7 @@
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/ConnectValue.h"
 #include "platform/odbc/DBException.h"
+#include "platform/odbc/DataSources.h"
 #include "platform/odbc/Recordset.h"
 
 #include <algorithm>
@@ -20,6 +21,26 @@ bool NamesDataSourceOrDriver(const std::string& connect) {
             return true;
     }
     return false;
+}
+
+// The value of the connection string's DSN= attribute, or empty.
+std::string DataSourceOf(const std::string& connect) {
+    for (const std::string& attribute : str::Split(connect, ';')) {
+        const std::size_t equals = attribute.find('=');
+        if (equals != std::string::npos && str::Upper(str::Trim(attribute.substr(0, equals))) == "DSN")
+            return str::Trim(attribute.substr(equals + 1));
+    }
+    return {};
+}
+
+// The driver manager says only that some data source was not found; the user needs to know which one and
+// where it was looked for, since the file it reads need not be the one a setup wrote.
+void NameMissingDataSource(CDBException& e, const std::string& connect) {
+    const std::string dsn = DataSourceOf(connect);
+    if (e.SqlState() != "IM002" || dsn.empty())
+        return;
+    e.m_strError += "\nThe data source \"" + dsn + "\" is in neither " + UserDataSourceFile() +
+                    " (user data sources) nor " + SystemDataSourceFile() + " (system data sources).";
 }
 
 std::string WithoutOdbcPrefix(const std::string& connect) {
@@ -76,6 +97,7 @@ BOOL CDatabase::OpenEx(const std::string& connect, DWORD options) {
     }
     if (!SQL_SUCCEEDED(rc)) {
         CDBException e = MakeDBException(rc, this, SQL_NULL_HSTMT);
+        NameMissingDataSource(e, in);
         FreeConnection();
         throw e;
     }

@@ -19,6 +19,7 @@ inline constexpr WORD VK_ESCAPE = 0x1B;
 inline constexpr WORD VK_INSERT = 0x2D;
 inline constexpr WORD VK_DELETE = 0x2E;
 inline constexpr WORD VK_F4 = 0x73;
+inline constexpr WORD VK_F5 = 0x74;
 inline constexpr WORD VK_F6 = 0x75;
 
 struct ACCEL {

@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 
 #include <algorithm>
@@ -127,12 +128,34 @@ void CMDIChildWnd::MDIActivate() {
 }
 
 void CMDIChildWnd::ActivateFrame(int cmdShow) {
+    CMDIFrameWnd* mainFrame = GetMDIFrame();
+    CMDIChildWnd* active = mainFrame ? mainFrame->MDIGetActive() : nullptr;
+    if (cmdShow == -1 && !IsWindowVisible() && active && active != this && active->IsZoomed())
+        cmdShow = SW_SHOWMAXIMIZED;
     CFrameWnd::ActivateFrame(cmdShow);
     if (cmdShow == SW_HIDE || !IsWindow())
         return;
     MDIActivate();
     if (CMDIFrameWnd* mainFrame = GetMDIFrame())
         mainFrame->DrawMenuBar();
+}
+
+BOOL CMDIChildWnd::DestroyWindow() {
+    CMDIFrameWnd* mainFrame = GetMDIFrame();
+    QMdiArea* area = mainFrame ? mainFrame->MDIClient() : nullptr;
+    QMdiSubWindow* previous = nullptr;
+    if (area && mainFrame->MDIGetActive() == this) {
+        // The history lists the most recently active window last.
+        const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = history.rbegin(); it != history.rend() && !previous; ++it)
+            if (*it != GetWidget() && !(*it)->isHidden())
+                previous = *it;
+    }
+    const QPointer<QMdiSubWindow> next(previous);
+    const BOOL destroyed = CFrameWnd::DestroyWindow();
+    if (destroyed && next)
+        area->setActiveSubWindow(next);
+    return destroyed;
 }
 
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL) {

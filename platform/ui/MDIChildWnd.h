@@ -20,7 +20,11 @@ public:
                 CMDIFrameWnd* parent = nullptr);
     CMDIFrameWnd* GetMDIFrame() const;
     void MDIActivate();
+    // A window shown for the first time while the active one is maximised opens maximised, as its siblings
+    // are shown.
     void ActivateFrame(int cmdShow = -1) override;
+    // The window that was active before this one becomes active again when this one goes.
+    BOOL DestroyWindow() override;
     // The title is the document's.
     void OnUpdateFrameTitle(BOOL addToTitle) override;
 

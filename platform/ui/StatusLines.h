@@ -14,7 +14,8 @@ inline constexpr int kStatusPixelsPerUnit = 8;
 // The list keeps at most this index, so 10001 lines.
 inline constexpr int kStatusLastLineIndex = 10000;
 
-// Widens the extent to 8 pixels per unit of the text's length when it is narrower (it never shrinks),
+// Widens the extent to 8 pixels per unit of the text's length, or to the text's width in the list's font
+// when that is wider, when it is narrower (it never shrinks),
 // appends the line and selects it when the list takes it, and deletes the first line when the new one's
 // index passes 10000. The caller repaints.
 void AppendStatusLine(CListBox& list, const std::string& text, LineLength length);

@@ -73,7 +73,7 @@ inline constexpr auto kUsagesCompileItems = std::to_array<MenuTemplateItem>({
 });
 
 inline constexpr auto kRefreshStopItems = std::to_array<MenuTemplateItem>({
-    {1, 0, 32824, "&Refresh"},
+    {1, 0, 32824, "&Refresh\tF5"},
     {1, 0, 32810, "Stop &Loading"},
     {1, MF_SEPARATOR, 0, nullptr},
 });

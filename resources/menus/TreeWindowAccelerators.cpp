@@ -1,4 +1,5 @@
 // Accelerator table 7, the tree windows': the keys their menu items name.
+// F5 reads the window's list again (Refresh), as a desktop's view refresh does.
 #include "resources/menus/ClientMenus.h"
 
 #include "platform/ui/KeyState.h"
@@ -7,7 +8,7 @@ namespace {
 constexpr ACCEL kKeys[] = {
     {FVIRTKEY | FCONTROL, 'N', 32781}, {FVIRTKEY | FCONTROL, 'O', 32782}, {FVIRTKEY | FCONTROL, 'P', 32786},
     {FVIRTKEY, VK_DELETE, 32785},      {FVIRTKEY, VK_F1, 57670},          {FVIRTKEY, VK_F6, 57680},
-    {FVIRTKEY | FSHIFT, VK_F6, 57681},
+    {FVIRTKEY | FSHIFT, VK_F6, 57681}, {FVIRTKEY, VK_F5, 32824},
 };
 } // namespace
 

@@ -54,7 +54,7 @@ class ProgramWiring : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {kSystem, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
+                                    {kSystem, "", DatabaseSetup::LoginName()});
     }
 };
 

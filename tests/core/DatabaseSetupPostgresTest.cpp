@@ -45,9 +45,10 @@ TEST(PostgresSetup, CreatesBothSchemasOnceAndRegistersTheDataSources) {
     const std::string configSchema = "CFG" + suffix, systemSchema = "SYS" + suffix;
     SchemaDropper dropper(connect, {configSchema, systemSchema});
     const std::string ini = testenv::MakeTempDir("ini") + "/odbc.ini";
+    const testenv::ScopedEnv odbcIni("ODBCINI", ini);
     const SystemSetup system{"Shared", systemSchema, "tester"};
 
-    DatabaseSetup::CreatePostgres(connect, configSchema, system, ini);
+    DatabaseSetup::CreatePostgres(connect, configSchema, system);
 
     CDatabase db;
     db.OpenEx(connect);
@@ -70,7 +71,7 @@ TEST(PostgresSetup, CreatesBothSchemasOnceAndRegistersTheDataSources) {
     EXPECT_EQ(dataSources.find("PWD"), std::string::npos);
     EXPECT_NE(dataSources.find("[Shared]"), std::string::npos);
 
-    DatabaseSetup::CreatePostgres(connect, configSchema, system, ini);
+    DatabaseSetup::CreatePostgres(connect, configSchema, system);
     EXPECT_EQ(QueryRows(db, catalog), before);
     EXPECT_EQ(QueryRows(db, "SELECT COUNT(*) FROM " + configSchema + ".TLogicalDB"),
               (std::vector<std::vector<std::string>>{{"1"}}));

@@ -16,17 +16,16 @@ namespace {
 
 class SqliteSetup : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = testenv::MakeTempDir("veltrane");
-        ini = testenv::MakeTempDir("ini") + "/odbc.ini";
-    }
+    void SetUp() override { folder = testenv::MakeTempDir("veltrane"); }
     std::string folder;
-    std::string ini;
+    // Each test registers its data sources in a file of its own.
+    const std::string ini = testenv::MakeTempDir("ini") + "/odbc.ini";
+    const testenv::ScopedEnv odbcIni{"ODBCINI", ini};
     const SystemSetup system{"Local", "", "tester"};
 };
 
 TEST_F(SqliteSetup, CreatesBothDatabasesAndTheirDataSources) {
-    DatabaseSetup::CreateSqlite(folder, system, ini);
+    DatabaseSetup::CreateSqlite(folder, system);
 
     const SchemaDdl ddl(SqlDialect::SQLite, "");
     CDatabase config;
@@ -61,7 +60,7 @@ TEST_F(SqliteSetup, CreatesBothDatabasesAndTheirDataSources) {
 
 TEST_F(SqliteSetup, DataSourcesOpenByName) {
     // The test environment points ODBCINI at its own file: unixODBC finds the DSNs written there.
-    DatabaseSetup::CreateSqlite(folder, system, UserOdbcIniPath());
+    DatabaseSetup::CreateSqlite(folder, system);
     for (const char* dsn : {"Config41", "Local"}) {
         CDatabase db;
         EXPECT_TRUE(db.Open(dsn)) << dsn;
@@ -70,13 +69,13 @@ TEST_F(SqliteSetup, DataSourcesOpenByName) {
 }
 
 TEST_F(SqliteSetup, SecondRunChangesNothing) {
-    DatabaseSetup::CreateSqlite(folder, system, ini);
+    DatabaseSetup::CreateSqlite(folder, system);
     const std::string config = FileBytes(folder + "/Config41.db");
     const std::string definitions = FileBytes(folder + "/Local.db");
     const std::string dataSources = FileBytes(ini);
     const auto written = std::filesystem::last_write_time(ini);
 
-    DatabaseSetup::CreateSqlite(folder, system, ini);
+    DatabaseSetup::CreateSqlite(folder, system);
     EXPECT_EQ(FileBytes(folder + "/Config41.db"), config);
     EXPECT_EQ(FileBytes(folder + "/Local.db"), definitions);
     EXPECT_EQ(FileBytes(ini), dataSources);
@@ -84,8 +83,8 @@ TEST_F(SqliteSetup, SecondRunChangesNothing) {
 }
 
 TEST_F(SqliteSetup, SecondSystemJoinsTheConfiguration) {
-    DatabaseSetup::CreateSqlite(folder, system, ini);
-    DatabaseSetup::CreateSqlite(folder, {"Test-2", "", "tester"}, ini);
+    DatabaseSetup::CreateSqlite(folder, system);
+    DatabaseSetup::CreateSqlite(folder, {"Test-2", "", "tester"});
     CDatabase config;
     config.OpenEx("Driver=SQLite3;Database=" + folder + "/Config41.db;");
     EXPECT_EQ(QueryRows(config, "SELECT DBName FROM TLogicalDB ORDER BY DBName"),
@@ -99,21 +98,22 @@ TEST_F(SqliteSetup, RefusesNamesThatWouldEscapeTheirPlace) {
         {"Local", "Q", "tester"}, {"Local", "", "a;PWD=x"}, {"ABCDEFGHIJABCDEFGHIJABCDEFGHIJX", "", "t"},
     };
     for (const SystemSetup& bad : refused)
-        EXPECT_THROW(DatabaseSetup::CreateSqlite(folder, bad, ini), std::invalid_argument) << bad.name;
+        EXPECT_THROW(DatabaseSetup::CreateSqlite(folder, bad), std::invalid_argument) << bad.name;
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     EXPECT_FALSE(std::filesystem::exists(ini));
 }
 
 TEST(OdbcIniRegistry, KeepsOtherKeysAndWritesOnlyChanges) {
     const std::string ini = testenv::MakeTempDir("ini") + "/odbc.ini";
+    const testenv::ScopedEnv odbcIni("ODBCINI", ini);
     std::ofstream(ini) << "[Other]\nDriver=X\n[Config41]\nTrace=Yes\nDriver=Old\n";
-    EXPECT_TRUE(RegisterDataSource(ini, "Config41", {{"Driver", "SQLite3"}, {"UID", "u"}}));
+    EXPECT_TRUE(RegisterDataSource("Config41", {{"Driver", "SQLite3"}, {"UID", "u"}}));
     const std::string text = FileBytes(ini);
     EXPECT_NE(text.find("[Other]\nDriver=X"), std::string::npos);
     EXPECT_NE(text.find("Trace=Yes"), std::string::npos);
     EXPECT_NE(text.find("Driver=SQLite3"), std::string::npos);
-    EXPECT_FALSE(RegisterDataSource(ini, "Config41", {{"Driver", "SQLite3"}, {"UID", "u"}}));
-    EXPECT_THROW(RegisterDataSource(ini, "Bad", {{"UID", "a\nb"}}), std::invalid_argument);
+    EXPECT_FALSE(RegisterDataSource("Config41", {{"Driver", "SQLite3"}, {"UID", "u"}}));
+    EXPECT_THROW(RegisterDataSource("Bad", {{"UID", "a\nb"}}), std::invalid_argument);
 }
 
 } // namespace

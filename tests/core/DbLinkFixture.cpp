@@ -154,7 +154,7 @@ std::unique_ptr<TestSystemDatabase> TestSystemDatabase::Create(const std::string
     if (ConnectValue(connect, "UID").empty())
         keys.emplace_back("UID", "tester");
     db->m_dsn = "DBLINK" + std::to_string(serial);
-    RegisterDataSource(UserOdbcIniPath(), db->m_dsn, keys);
+    RegisterDataSource(db->m_dsn, keys);
     return db;
 }
 

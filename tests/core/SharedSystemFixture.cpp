@@ -2,8 +2,8 @@
 
 #include "core/TypedValue.h"
 #include "platform/base/StrUtil.h"
+#include "platform/odbc/DataSources.h"
 #include "platform/odbc/Database.h"
-#include "shell/UserOdbcIni.h"
 #include "tests/core/SchemaProbe.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
@@ -64,7 +64,7 @@ std::unique_ptr<SharedSystem> SharedSystem::Create(std::string& whyNot) {
     shared->m_db = TestSystemDatabase::Create("", whyNot);
     if (!shared->m_db)
         return nullptr;
-    shared->m_keys = SectionKeys(UserOdbcIniPath(), shared->m_db->DataSource());
+    shared->m_keys = SectionKeys(UserDataSourceFile(), shared->m_db->DataSource());
     return shared;
 }
 
@@ -94,7 +94,7 @@ std::unique_ptr<CEDILogicalDB> SharedSystem::Connect(const std::string& user) {
             keys.emplace_back(key, value);
     }
     const std::string dsn = m_db->DataSource() + "C" + std::to_string(client);
-    RegisterDataSource(UserOdbcIniPath(), dsn, keys);
+    RegisterDataSource(dsn, keys);
     auto system = std::make_unique<CEDILogicalDB>();
     if (!system->SetDefinition("SYS" + std::to_string(client), dsn, ""))
         return nullptr;

@@ -348,6 +348,24 @@ TEST_F(MigrationScenario, TablesOfALaterReleaseCountAsDoneWithoutFilesForAnOlder
         EXPECT_FALSE(files.contains(later)) << later;
 }
 
+// A locked object among those an import would replace stops the import before any table is touched, and
+// the status window names every locked object; an import table by table used to write the tables before
+// the first lock it met (partners and data formats come before the standards).
+TEST_F(MigrationScenario, LockedObjectsStopTheImportBeforeAnythingIsReplaced) {
+    ASSERT_TRUE(Export({"SOURCE"})) << Why();
+    // The receiving system holds the standard the import replaces, open in an editor.
+    m_target->AddStandard();
+    m_target->Execute("UPDATE " + m_target->Db().Qualified("EDISTDSTH") + " SET LOGLOCK = 'EDITOR'");
+    const SystemSnapshot before = m_target->Snapshot();
+
+    m_log->BeginStatusOutput();
+    EXPECT_FALSE(Import("SOURCE", "TARGET"));
+    EXPECT_EQ(m_target->Snapshot(), before);
+    const std::string why = Why();
+    EXPECT_NE(why.find("EDI Standard Dictionary D1, locked by EDITOR"), std::string::npos) << why;
+    EXPECT_NE(why.find("locked by \"EDITOR\""), std::string::npos) << why;
+}
+
 // TAppState is written but not compared: its object kind keeps every imported row out, so window states
 // of the old installation are never taken over.
 const std::vector<std::string> kConfigTables = {"TQuery", "TReport", "TLogicalDB", "EDISCRN", "TListDoc"};

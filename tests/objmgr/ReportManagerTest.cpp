@@ -137,11 +137,10 @@ TEST_P(ReportManagerTest, ALogOnValueOf128CharactersFailsBeforeAnyTableAnd127Fit
     for (const std::size_t length : {std::size_t(127), std::size_t(128)}) {
         // A data source of its own for each password: the driver manager keeps what it read of the file.
         const std::string dataSource = m_db->DataSource() + "PWD" + std::to_string(length);
-        RegisterDataSource(UserOdbcIniPath(), dataSource,
-                           {{"Driver", GetOdbcIniString(m_db->DataSource(), "Driver")},
-                            {"Database", GetOdbcIniString(m_db->DataSource(), "Database")},
-                            {"UID", "tester"},
-                            {"PWD", std::string(length, 'p')}});
+        RegisterDataSource(dataSource, {{"Driver", GetOdbcIniString(m_db->DataSource(), "Driver")},
+                                        {"Database", GetOdbcIniString(m_db->DataSource(), "Database")},
+                                        {"UID", "tester"},
+                                        {"PWD", std::string(length, 'p')}});
         CEDILogicalDB system;
         ASSERT_TRUE(system.SetDefinition("SYSB", dataSource, str::Lower(m_db->Qualifier())));
         ASSERT_EQ(system.GetPassword(kMap).size(), length);

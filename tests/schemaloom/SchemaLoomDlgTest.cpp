@@ -97,6 +97,9 @@ TEST(SchemaLoomDlgTest, ConversionsFillTheStatusWindowUntilItIsClosed) {
         Click(dialog, IDOK);
         CStatusDlg& status = *dialog.statusWindow();
         EXPECT_TRUE(status.IsWindowVisible());
+        // The main dialog owns it: it comes up over the dialog instead of behind it, and takes clicks
+        // while the dialog is modal.
+        EXPECT_EQ(status.GetParent(), &dialog);
         const Lines first = StatusLines(dialog);
         ASSERT_FALSE(first.empty());
         EXPECT_EQ("Parsing DTD file " + folder + "po.dtd", first.front());

@@ -44,7 +44,7 @@ class AppObManagerHostTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {"Local", "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
+                                    {"Local", "", DatabaseSetup::LoginName()});
         CDatabase config;
         config.OpenEx(std::string("DSN=") + kConfigDsn);
         config.ExecuteSQL("INSERT INTO EDISCRN (KEYNAME, DATA, SCREEN, LOGLOCK) "

@@ -54,7 +54,7 @@ void ConfigDbTest::SetUp() {
     m_keys = keys;
     // The driver manager caches odbc.ini within a process: every test gets a data source name of its own.
     const std::string serial = std::to_string(++g_profiles);
-    RegisterDataSource(UserOdbcIniPath(), "CFG" + serial, keys);
+    RegisterDataSource("CFG" + serial, keys);
 
     m_profile = std::make_unique<ProfileStore>("QRV" + serial, "VLClient");
     m_profile->SetRegistryKey("QRV" + serial, "Veltrane Client");
@@ -63,7 +63,7 @@ void ConfigDbTest::SetUp() {
 }
 
 void ConfigDbTest::UseDefaultDataSource() {
-    RegisterDataSource(UserOdbcIniPath(), kConfigDsn, m_keys);
+    RegisterDataSource(kConfigDsn, m_keys);
     m_profile->DeleteProfileSection("Config.4.1");
 }
 

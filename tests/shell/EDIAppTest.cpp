@@ -71,7 +71,7 @@ protected:
     static void SetUpTestSuite() {
         const std::string folder = DatabaseSetup::DefaultDataFolder();
         for (const char* name : {"Local", "Second", "Old", "New", "Pc"})
-            DatabaseSetup::CreateSqlite(folder, {name, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
+            DatabaseSetup::CreateSqlite(folder, {name, "", DatabaseSetup::LoginName()});
         SetVersionRecord("Old", "0300004.0   NN");
         SetVersionRecord("New", "0500004.5   NN");
         SetVersionRecord("Pc", "0401004.1   NP ");

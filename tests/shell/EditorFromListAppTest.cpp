@@ -4,6 +4,10 @@
 // row shows the stored label.
 #include "editor/CtlTabCtrl.h"
 #include "editor/CustomTabPageGeneral.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/StandardIds.h"
 #include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
 #include "shell/MainFrame.h"
@@ -32,8 +36,7 @@ std::string StoredLabel(const std::string& config, const std::string& tag) {
 // A new embedded default whose configuration holds one displayed label, PARTNERNAME "Partner".
 void CreateConfigurationWithOneLabel() {
     std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
-    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {"SYS1", "", DatabaseSetup::LoginName()},
-                                UserOdbcIniPath());
+    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {"SYS1", "", DatabaseSetup::LoginName()});
 }
 
 // Stores the one label PARTNERNAME with the text, then opens the label list (the main frame's Customize
@@ -64,8 +67,7 @@ CCtlBoundEdit& LabelEditOf(CEDIEditTabView& editor) {
 
 TEST(EditorFromListAppTest, DisplayedLabelOpensFromItsListAndSavesWithCtrlS) {
     std::filesystem::remove_all(DatabaseSetup::DefaultDataFolder());
-    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {"SYS1", "", DatabaseSetup::LoginName()},
-                                UserOdbcIniPath());
+    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {"SYS1", "", DatabaseSetup::LoginName()});
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         const std::string config = app.GetConfigAgent().GetConfigName();
@@ -174,4 +176,48 @@ TEST(EditorFromListAppTest, ExitWithAModifiedEditorAsksOnce) {
     ASSERT_EQ(app.BoxTexts().size(), 1u) << ::testing::PrintToString(app.BoxTexts());
     EXPECT_NE(app.BoxTexts()[0].find("save"), std::string::npos) << app.BoxTexts()[0];
     EXPECT_EQ(StoredLabel(kConfigDsn, "PARTNERNAME"), "Partner");
+}
+
+// An editor opened from a maximised list window opens maximised like it, filling the area; closed, it
+// hands the activation back to the list it came from, not to the oldest window.
+TEST(EditorFromListAppTest, AnEditorOpensMaximisedFromAMaximisedListAndClosesBackToIt) {
+    CreateConfigurationWithOneLabel();
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ASSERT_TRUE(app.OpenListWindowForObject("SYS1", "Setup"));
+        ui::ProcessPendingEvents();
+        CMDIChildWnd* oldest = app.GetMainFrame()->MDIGetActive();
+        ASSERT_NE(oldest, nullptr);
+        CDatabase db;
+        db.OpenEx("DSN=" + app.GetConfigAgent().GetConfigName());
+        db.ExecuteSQL("DELETE FROM EDISCRN");
+        db.ExecuteSQL("INSERT INTO EDISCRN (KEYNAME, DATA, SCREEN, LOGLOCK) VALUES "
+                      "('PARTNERNAME', 'Partner', 'Partner', '')");
+        db.Close();
+        app.GetMainFrame()->SendMessage(WM_COMMAND, kCustomizeCommand);
+        ui::ProcessPendingEvents();
+        CMDIChildWnd* listFrame = app.GetMainFrame()->MDIGetActive();
+        auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
+        ASSERT_TRUE(list != nullptr && listFrame != oldest);
+        listFrame->ActivateFrame(SW_SHOWMAXIMIZED);
+        ui::ProcessPendingEvents();
+        list->GetListPage(0)->GetGrid().SelectRows(1, 1, TRUE);
+        list->RunAction(CEDIObManager::actionOpen);
+        ui::ProcessPendingEvents();
+        CMDIChildWnd* editorFrame = app.GetMainFrame()->MDIGetActive();
+        ASSERT_NE(dynamic_cast<CEDIEditTabView*>(ActiveView(app)), nullptr);
+        EXPECT_TRUE(editorFrame->IsZoomed());
+        const CRect area = ui::MdiClientRect(*app.GetMainFrame());
+        const CRect placed = ui::MdiChildRect(*editorFrame);
+        EXPECT_LE(placed.left, 0);
+        EXPECT_LE(placed.top, 0);
+        EXPECT_GE(placed.right, area.Width());
+        EXPECT_GE(placed.bottom, area.Height());
+        guitest::Screenshot(*app.GetMainFrame(), "vlclient_editor_from_maximised_list");
+
+        editorFrame->SendMessage(WM_COMMAND, ID_FILE_CLOSE);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(app.GetMainFrame()->MDIGetActive(), listFrame);
+    };
+    EXPECT_EQ(RunProgram(), 0);
 }

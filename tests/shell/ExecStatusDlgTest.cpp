@@ -1,6 +1,7 @@
 #include "shell/ExecStatusDlg.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/UiTestDriver.h"
 #include "resources/dialogs/ClientDialogs.h"
@@ -49,13 +50,16 @@ TEST_F(ExecStatusDlgTest, ShowsStatusLinesWithCancelAndClose) {
     dialog.SetHorizontalExtent(400);
     for (const char* line :
          {"Exporting objects to /home/admin/export.eif", "Exported map ORDERS-850 (3 records)",
-          "Exported map INVOIC-810 (5 records)", "Exported partner ACME SUPPLY CO"})
+          "Exported map INVOIC-810 (5 records)", "Exported partner ACME SUPPLY CO",
+          "EXPORTED WAREHOUSE WEST MAIN DISTRIBUTION CENTER WWW"})
         dialog.AddLine(line);
     dialog.OnCancel();
     const std::string path = guitest::Screenshot(dialog, "exec_status_242");
     EXPECT_FALSE(path.empty());
-    EXPECT_EQ(Lines().GetCount(), 4);
-    EXPECT_EQ(Lines().GetCurSel(), 3);
+    EXPECT_EQ(Lines().GetCount(), 5);
+    EXPECT_EQ(Lines().GetCurSel(), 4);
+    // Capital letters are wider than the 8 pixels a character the extent counts: the line shows whole.
+    EXPECT_GE(Lines().GetHorizontalExtent(), Lines().GetFont().GetTextExtent(Lines().GetText(4)).cx);
 }
 
 TEST_F(ExecStatusDlgTest, BeforeAQuestionTheWindowWidensUntilItsLastLineShowsWhole) {
@@ -88,13 +92,15 @@ TEST_F(ExecStatusDlgTest, HorizontalExtentOnlyGrowsWithTheLongestLine) {
     EXPECT_EQ(Lines().GetHorizontalExtent(), 960);
     dialog.AddLine(std::string(60, 'x'));
     EXPECT_EQ(Lines().GetHorizontalExtent(), 960);
-    // Characters, not bytes: 60 two-byte letters widen to 480 only.
+    // Characters, not bytes: 60 two-byte letters widen to 480 (or their measured width), not to 960.
     dialog.SetHorizontalExtent(0);
     std::string umlauts;
     for (int i = 0; i < 60; ++i)
         umlauts += "\xC3\xA4";
     dialog.AddLine(umlauts);
-    EXPECT_EQ(Lines().GetHorizontalExtent(), 480);
+    EXPECT_GE(Lines().GetHorizontalExtent(), 480);
+    EXPECT_GE(Lines().GetHorizontalExtent(), Lines().GetFont().GetTextExtent(umlauts).cx);
+    EXPECT_LT(Lines().GetHorizontalExtent(), 960);
 }
 
 TEST_F(ExecStatusDlgTest, KeepsAtMost10001LinesDroppingTheOldest) {

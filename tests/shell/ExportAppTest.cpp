@@ -3,8 +3,6 @@
 // 201 by its nickname bound as a value; Export To Other System, and result rows of a database tree dropped
 // on the other system's window, copy a partner into the second system through a temporary file that never
 // stays behind.
-#include "shell/EDIListTabPage.h"
-#include "shell/EDIListTabView.h"
 #include "exchange/ExportUsagesDlg.h"
 #include "exchange/SelectFileFormatDlg.h"
 #include "exchange/exportoptions/ExportTPProfileDlg.h"
@@ -19,6 +17,8 @@
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
 #include "shell/EDITreeView.h"
 #include "shell/ExecStatusDlg.h"
 #include "shell/ListDocSection.h"
@@ -140,7 +140,7 @@ protected:
             if (m_oneSystem && std::string(system) == "SYS2")
                 continue;
             DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                        {system, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
+                                        {system, "", DatabaseSetup::LoginName()});
             CDatabase db;
             db.OpenEx(std::string("DSN=") + system);
             for (const char* table : {"EDIPSTP", "EDITPST", "EDITPRT", "EDIRULE"})

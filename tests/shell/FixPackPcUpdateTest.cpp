@@ -35,7 +35,7 @@ protected:
         m_db.Close();
     }
 
-    void Register(const OdbcIniKeys& keys) { RegisterDataSource(UserOdbcIniPath(), m_dsn, keys); }
+    void Register(const OdbcIniKeys& keys) { RegisterDataSource(m_dsn, keys); }
     void RegisterFile() { Register({{"Driver", "SQLite3"}, {"Database", m_path}}); }
 
     // The definitions database as the schema tool makes it, or as the base release had it: the three

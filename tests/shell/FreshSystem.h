@@ -12,8 +12,7 @@
 
 // Adds the system to the data folder as it stands (a test may make several).
 inline std::unique_ptr<CDatabase> CreateSqliteSystem(const std::string& system) {
-    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {system, "", DatabaseSetup::LoginName()},
-                                UserOdbcIniPath());
+    DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(), {system, "", DatabaseSetup::LoginName()});
     auto db = std::make_unique<CDatabase>();
     db->OpenEx("DSN=" + system);
     return db;

@@ -45,7 +45,7 @@ using Texts = std::vector<std::string>;
 std::string Prepare() {
     for (const char* system : {"SYS1", "SYS2"}) {
         DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {system, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
+                                    {system, "", DatabaseSetup::LoginName()});
         CDatabase db;
         db.OpenEx(std::string("DSN=") + system);
         db.ExecuteSQL("DELETE FROM EDIPSTP");

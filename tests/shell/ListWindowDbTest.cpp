@@ -6,74 +6,18 @@
 #include "core/TypedValue.h"
 #include "core/TypedValueRep.h"
 #include "objmgr/Query.h"
-#include "platform/base/Seams.h"
-#include "platform/ui/DocTemplate.h"
-#include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/UiApplication.h"
-#include "platform/ui/WinApp.h"
 #include "resources/dialogs/ClientDialogs.h"
 #include "resources/menus/ClientMenus.h"
 #include "resources/toolbars/ClientToolBars.h"
 #include "services/ObjectNotice.h"
-#include "shell/EDIListDoc.h"
-#include "shell/EDIListFrame.h"
 #include "shell/EDIListTabPage.h"
-#include "shell/EDIListTabView.h"
 #include "shell/ListDocSection.h"
-#include "shell/WindowOpener.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
-#include "tests/shell/ListDocDbFixture.h"
-#include "tests/shell/TestMainFrame.h"
+#include "tests/shell/ListWindowDbFixture.h"
 #include "tests/support/FillTurnsPerRow.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
-
-namespace {
-constexpr int kMailboxes = 60;
-constexpr int kMailboxType = 101;
-} // namespace
-
-class ListWindowDbTest : public ListDocDbTest {
-protected:
-    void SetUp() override {
-        ListDocDbTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        for (int i = 1; i <= kMailboxes; ++i) {
-            char id[16];
-            std::snprintf(id, sizeof id, "BOX%03d", i);
-            m_systemDb->Direct().ExecuteSQL(std::string("INSERT INTO EDIPSRQ (REQID, DESCRIPT) VALUES ('") +
-                                            id + "', 'Mailbox " + id + "')");
-        }
-        m_main = CreateTestMainFrame(m_app);
-        ASSERT_NE(m_main, nullptr);
-        m_template = new CMultiDocTemplate(4, RUNTIME_CLASS(CEDIListDoc), RUNTIME_CLASS(CEDIListFrame),
-                                           RUNTIME_CLASS(CEDIListTabView));
-        m_app.AddDocTemplate(m_template);
-    }
-    void TearDown() override {
-        SetMessagePump(&ui::ProcessPendingEvents);
-        if (m_main != nullptr) {
-            m_main->DestroyWindow();
-            ui::ProcessPendingEvents();
-        }
-        ListDocDbTest::TearDown();
-    }
-
-    CEDIListFrame* OpenSetup() {
-        EXPECT_TRUE(OpenStoredListWindow(m_system.get(), "Setup", m_template)) << m_messages->AllTexts();
-        ui::ProcessPendingEvents();
-        return dynamic_cast<CEDIListFrame*>(m_main->MDIGetActive());
-    }
-
-    CWinApp m_app;
-    CMDIFrameWnd* m_main = nullptr;
-    CMultiDocTemplate* m_template = nullptr;
-};
 
 TEST_F(ListWindowDbTest, ASystemsSetupListShowsItsTabsAndTheFirstTabsRows) {
     CEDIListFrame* frame = OpenSetup();

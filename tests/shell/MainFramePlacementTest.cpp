@@ -46,7 +46,7 @@ class MainFramePlacementTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {"Local", "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
+                                    {"Local", "", DatabaseSetup::LoginName()});
     }
 };
 

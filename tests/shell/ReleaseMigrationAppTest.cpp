@@ -61,7 +61,7 @@ protected:
     void SetUp() override {
         for (const char* system : {"SYS1", "SYS2"}) {
             DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                        {system, "", DatabaseSetup::LoginName()}, UserOdbcIniPath());
+                                        {system, "", DatabaseSetup::LoginName()});
         }
         m_base = testenv::MakeTempDir("migrationapp");
         m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {

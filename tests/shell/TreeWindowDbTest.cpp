@@ -6,6 +6,7 @@
 #include "objmgr/Query.h"
 #include "objmgr/QueryMessages.h"
 #include "platform/base/Seams.h"
+#include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/DocTemplate.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/TreeItemClicks.h"
 #include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WinApp.h"
 #include "resources/dialogs/ClientDialogs.h"
 #include "resources/images/ClientImages.h"
@@ -35,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -332,4 +335,36 @@ TEST_F(TreeWindowDbTest, F1GivesTheTrackedCommandsHelpElseTheTreeViews) {
     m_main->SetTrackedCommandId(0);
     EXPECT_EQ(m_frame->SendMessage(WM_COMMANDHELP), TRUE);
     EXPECT_EQ(help.contexts, (std::vector<DWORD>{0x10000 + kOpen, CEDITreeView::kHelpContext}));
+}
+
+// Refresh (the command, or F5) reads the rows of the current query again: a mailbox added elsewhere shows,
+// and the rows selected before stay selected.
+TEST_F(TreeWindowDbTest, RefreshReadsTheCurrentQuerysRowsAgainKeepingTheSelection) {
+    CTreeNodeInfo* all = OpenAllMailboxes();
+    ASSERT_EQ(Children(all).size(), std::size_t(kMailboxes));
+    struct Case {
+        const char* how;
+        std::function<void()> refresh;
+    };
+    const Case cases[] = {
+        {"Refresh", [&] { m_frame->SendMessage(WM_COMMAND, CTreeFrame::kRefresh); }},
+        {"F5", [&] { ui::PressKey(Tree(), VK_F5); }},
+    };
+    int added = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        CTreeNodeInfo* row = Children(all).at(9);
+        const std::string text = row->m_strText;
+        ASSERT_TRUE(ui::ClickTreeItem(Tree(), row->GetItem(), ui::TreeClick::Left));
+        m_systemDb->Direct().ExecuteSQL("INSERT INTO EDIPSRQ (REQID, DESCRIPT) VALUES ('AAA" +
+                                        std::to_string(++added) + "', 'Mailbox')");
+        c.refresh();
+        ui::ProcessPendingEvents();
+        const std::vector<CTreeNodeInfo*> rows = Children(all);
+        EXPECT_EQ(rows.size(), std::size_t(kMailboxes + added));
+        const std::vector<HTREEITEM> selected = Tree().GetSelectedItems();
+        ASSERT_EQ(selected.size(), 1u);
+        EXPECT_EQ(Tree().NodeFromHandle(selected.front())->m_strText, text);
+    }
+    EXPECT_FALSE(guitest::Screenshot(*m_main, "tree_window_refreshed").empty());
 }

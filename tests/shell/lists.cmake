@@ -26,11 +26,19 @@ if(TARGET vlschema_lib)
 
     # A list window over the database fixture, as the application opens it.
     vl_add_gtest(listwindow_db_tests LABEL gui CLIENT
-        SOURCES ${CMAKE_CURRENT_LIST_DIR}/ListWindowDbTest.cpp ${VL_LISTDOC_DB_SOURCES}
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/ListWindowDbTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ListWindowReadAgainTest.cpp
+                ${VL_LISTDOC_DB_SOURCES} ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
         LIBS vlschema_lib vltest_db
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     target_compile_definitions(listwindow_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+    # Reading a list again, with the system on the PostgreSQL test server.
+    vl_add_gtest(listwindow_pg_tests LABEL pg CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/ListWindowReadAgainTest.cpp ${VL_LISTDOC_DB_SOURCES}
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+        LIBS vlschema_lib
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    target_compile_definitions(listwindow_pg_tests PRIVATE VL_DBLINK_POSTGRES=1
+        VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 
     # The program on the embedded default that the schema tool makes.
     vl_add_gtest(listwindow_app_tests LABEL gui CLIENT

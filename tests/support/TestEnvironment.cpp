@@ -16,7 +16,9 @@ void RemoveRoot() {
 }
 } // namespace
 
-const std::string& testenv::Root() { return g_root; }
+const std::string& testenv::Root() {
+    return g_root;
+}
 
 void testenv::Isolate() {
     if (!g_root.empty())
@@ -38,4 +40,20 @@ std::string testenv::MakeTempDir(const std::string& prefix) {
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary folder under " + g_root);
     return pattern;
+}
+
+testenv::ScopedEnv::ScopedEnv(const char* name, const std::optional<std::string>& value) : m_name(name) {
+    if (const char* previous = std::getenv(name))
+        m_previous = previous;
+    if (value)
+        setenv(name, value->c_str(), 1);
+    else
+        unsetenv(name);
+}
+
+testenv::ScopedEnv::~ScopedEnv() {
+    if (m_previous)
+        setenv(m_name.c_str(), m_previous->c_str(), 1);
+    else
+        unsetenv(m_name.c_str());
 }

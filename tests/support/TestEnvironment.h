@@ -2,6 +2,7 @@
 // there, never to the real ~/.odbc.ini or ~/.config.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace testenv {
@@ -11,4 +12,17 @@ const std::string& Root();
 void Isolate();
 // A new empty folder under Root().
 std::string MakeTempDir(const std::string& prefix);
+
+// Sets (or, with nullopt, removes) an environment variable for its lifetime and then puts it back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::optional<std::string>& value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string m_name;
+    std::optional<std::string> m_previous;
+};
 } // namespace testenv

@@ -137,8 +137,7 @@ void DatabaseSetup::ListSystem(CDatabase& config, const SchemaDdl& ddl, const Sy
                      {system.name, system.name, system.qualifier, system.name});
 }
 
-void DatabaseSetup::CreateSqlite(const std::string& folder, const SystemSetup& system,
-                                 const std::string& iniPath) {
+void DatabaseSetup::CreateSqlite(const std::string& folder, const SystemSetup& system) {
     CheckSystem(system);
     if (!system.qualifier.empty())
         throw std::invalid_argument("An embedded SQLite system keeps its definitions in its own file; "
@@ -158,14 +157,14 @@ void DatabaseSetup::CreateSqlite(const std::string& folder, const SystemSetup& s
         definitions.OpenEx(SqliteConnect(systemFile), CDatabase::noOdbcDialog);
         Install(definitions, ddl, SchemaPart::Definitions);
     }
-    RegisterDataSource(iniPath, kConfigDsn,
+    RegisterDataSource(kConfigDsn,
                        {{"Driver", kSqliteDriver}, {"Database", configFile}, {"UID", system.user}});
-    RegisterDataSource(iniPath, system.name,
+    RegisterDataSource(system.name,
                        {{"Driver", kSqliteDriver}, {"Database", systemFile}, {"UID", system.user}});
 }
 
 void DatabaseSetup::CreatePostgres(const std::string& connect, const std::string& configQualifier,
-                                   const SystemSetup& system, const std::string& iniPath) {
+                                   const SystemSetup& system) {
     CheckSystem(system);
     const SchemaDdl configDdl(SqlDialect::PostgreSQL, configQualifier);
     const SchemaDdl systemDdl(SqlDialect::PostgreSQL, system.qualifier);
@@ -175,8 +174,8 @@ void DatabaseSetup::CreatePostgres(const std::string& connect, const std::string
     ListSystem(db, configDdl, system);
     Install(db, systemDdl, SchemaPart::Definitions);
     const OdbcIniKeys keys = ServerKeys(connect, system.user);
-    RegisterDataSource(iniPath, kConfigDsn, keys);
-    RegisterDataSource(iniPath, system.name, keys);
+    RegisterDataSource(kConfigDsn, keys);
+    RegisterDataSource(system.name, keys);
 }
 
 std::string DatabaseSetup::DefaultDataFolder() {

@@ -1,6 +1,6 @@
 // Creates the databases a client runs on: the configuration database with the system listed in it, and
 // that system's definitions database, both stamped with the current release, and registers their data
-// sources in the user's odbc.ini. Running it again on what it created changes nothing.
+// sources with the driver manager. Running it again on what it created changes nothing.
 #pragma once
 
 #include "tools/schema/SchemaDdl.h"
@@ -21,13 +21,12 @@ struct SystemSetup {
 class DatabaseSetup {
 public:
     // The embedded default: SQLite files "Config41.db" and "<system>.db" in the folder.
-    static void CreateSqlite(const std::string& folder, const SystemSetup& system,
-                             const std::string& iniPath);
+    static void CreateSqlite(const std::string& folder, const SystemSetup& system);
     // A shared server: the configuration tables under configQualifier and the system's definitions under
     // its own qualifier, on the database of the connection string. Passwords in it are used to connect
     // but never written to odbc.ini.
     static void CreatePostgres(const std::string& connect, const std::string& configQualifier,
-                               const SystemSetup& system, const std::string& iniPath);
+                               const SystemSetup& system);
 
     // Runs the part's statements in one transaction; the configuration part also adds the built-in stored
     // queries.

@@ -4,22 +4,10 @@
 
 #include <stdexcept>
 
-bool RegisterDataSource(const std::string& iniPath, const std::string& dsn, const OdbcIniKeys& keys) {
-    IniFile ini = IniFile::Load(iniPath);
-    bool changed = false;
-    for (const auto& [key, value] : keys) {
-        if (ini.Find(dsn, key) == value)
-            continue;
-        if (!ini.Set(dsn, key, value)) {
-            std::string message = "The data source \"" + dsn + "\" cannot hold ";
-            message += key;
-            message += "=";
-            message += value;
-            throw std::invalid_argument(message);
-        }
-        changed = true;
-    }
-    if (changed)
-        ini.Save(iniPath);
-    return changed;
+bool RegisterDataSource(const std::string& dsn, const OdbcIniKeys& keys) {
+    // Checked before anything is written, so a refused entry leaves no half-registered data source.
+    for (const auto& [key, value] : keys)
+        if (!IniFile::CanStore(dsn, key, value))
+            throw std::invalid_argument("The data source \"" + dsn + "\" cannot hold " + key + "=" + value);
+    return WriteUserDataSource(dsn, keys);
 }

@@ -1,15 +1,14 @@
-// Data sources in the user's odbc.ini: the file unixODBC reads for user DSNs.
+// Registering the client's data sources with the driver manager.
 #pragma once
 
-#include "shell/UserOdbcIni.h"
+#include "platform/odbc/DataSources.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
-using OdbcIniKeys = std::vector<std::pair<std::string, std::string>>;
+using OdbcIniKeys = DataSourceKeys;
 
-// Gives the section `dsn` these keys (other keys of the section are kept). The file is written only when
-// a value changes; returns whether it was. Throws CFileException when the file cannot be read or written,
-// std::invalid_argument when a name or value cannot stand in an INI line.
-bool RegisterDataSource(const std::string& iniPath, const std::string& dsn, const OdbcIniKeys& keys);
+// Gives the user data source `dsn` these keys (other keys of the section are kept), in the file the driver
+// manager reads (UserDataSourceFile()). The file is written only when a value changes; returns whether it
+// was. Throws std::invalid_argument when a name or value cannot stand in an INI line, std::runtime_error
+// when the file cannot be written.
+bool RegisterDataSource(const std::string& dsn, const OdbcIniKeys& keys);

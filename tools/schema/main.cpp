@@ -23,7 +23,8 @@ constexpr const char* kUsage =
     "  vlschema create-postgresql CONNECT QUALIFIER [SYSTEM [CONFIG_QUALIFIER]]\n"
     "      creates the configuration tables (under CONFIG_QUALIFIER, default none) and the system's\n"
     "      definitions under QUALIFIER on the server of the ODBC connection string CONNECT\n"
-    "Both create commands register the data sources \"Config41\" and SYSTEM in ODBCINI (else ~/.odbc.ini);\n"
+    "Both create commands register the data sources \"Config41\" and SYSTEM as the current user's, in the\n"
+    "file the driver manager reads (ODBCINI, else .odbc.ini in the account's home directory);\n"
     "running them again changes nothing.\n";
 
 int PrintDdl(const std::vector<std::string>& args) {
@@ -47,9 +48,9 @@ int CreateSqlite(const std::vector<std::string>& args) {
         return 2;
     const SystemSetup system{args.size() == 2 ? args[1] : kDefaultSystem, "", DatabaseSetup::LoginName()};
     const std::string folder = DatabaseSetup::DefaultDataFolder();
-    DatabaseSetup::CreateSqlite(folder, system, UserOdbcIniPath());
+    DatabaseSetup::CreateSqlite(folder, system);
     std::printf("Data sources \"%s\" and \"%s\" are ready in %s (databases in %s).\n", kConfigDsn,
-                system.name.c_str(), UserOdbcIniPath().c_str(), folder.c_str());
+                system.name.c_str(), UserDataSourceFile().c_str(), folder.c_str());
     return 0;
 }
 
@@ -58,9 +59,9 @@ int CreatePostgres(const std::vector<std::string>& args) {
         return 2;
     const SystemSetup system{args.size() >= 4 ? args[3] : kDefaultSystem, args[2],
                              DatabaseSetup::LoginName()};
-    DatabaseSetup::CreatePostgres(args[1], args.size() == 5 ? args[4] : "", system, UserOdbcIniPath());
+    DatabaseSetup::CreatePostgres(args[1], args.size() == 5 ? args[4] : "", system);
     std::printf("Data sources \"%s\" and \"%s\" are ready in %s.\n", kConfigDsn, system.name.c_str(),
-                UserOdbcIniPath().c_str());
+                UserDataSourceFile().c_str());
     return 0;
 }
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +43,48 @@ TEST_F(DataSourcesTest, DatabaseOpensByDataSourceName) {
     ASSERT_TRUE(db.Open("Config41"));
     EXPECT_NE(db.GetConnect().find("DSN=Config41"), std::string::npos) << db.GetConnect();
     db.ExecuteSQL("CREATE TABLE t (a INTEGER)");
+}
+
+// The driver manager reads the user's data sources from the account's home directory, not from $HOME:
+// a setup that wrote to $HOME registered data sources nobody read.
+TEST(UserDataSourceFile, IsTheFileTheDriverManagerReads) {
+    const std::string elsewhere = testenv::MakeTempDir("home");
+    const std::string own = testenv::MakeTempDir("own") + "/odbc.ini";
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    {
+        const testenv::ScopedEnv home("HOME", elsewhere);
+        const testenv::ScopedEnv noIni("ODBCINI", std::nullopt);
+        EXPECT_EQ(UserDataSourceFile(), std::string(account->pw_dir) + "/.odbc.ini");
+    }
+    const testenv::ScopedEnv home("HOME", elsewhere);
+    const testenv::ScopedEnv ini("ODBCINI", own);
+    EXPECT_EQ(UserDataSourceFile(), own);
+}
+
+TEST_F(DataSourcesTest, WrittenDataSourceIsFoundByTheDriverManager) {
+    const std::string database = testenv::MakeTempDir("written") + "/written.db";
+    EXPECT_TRUE(WriteUserDataSource("Written", {{"Driver", "SQLite3"}, {"Database", database}}));
+    EXPECT_FALSE(WriteUserDataSource("Written", {{"Driver", "SQLite3"}, {"Database", database}}));
+    EXPECT_EQ(GetUserDataSourceValue("Written", "Database"), database);
+    EXPECT_EQ(GetUserDataSourceValue("Written", "UID"), std::nullopt);
+    // The data sources already there keep their keys.
+    EXPECT_EQ(GetUserDataSourceValue("Config41", "UID"), "alice");
+    CDatabase db;
+    EXPECT_TRUE(db.Open("Written"));
+}
+
+TEST_F(DataSourcesTest, MissingDataSourceNamesItselfAndTheFilesRead) {
+    CDatabase db;
+    try {
+        db.Open("NoSuchSource");
+        FAIL() << "opened a data source that does not exist";
+    } catch (const CDBException& e) {
+        EXPECT_EQ(e.SqlState(), "IM002");
+        EXPECT_NE(e.m_strError.find("\"NoSuchSource\""), std::string::npos) << e.m_strError;
+        EXPECT_NE(e.m_strError.find(UserDataSourceFile()), std::string::npos) << e.m_strError;
+        EXPECT_NE(e.m_strError.find(SystemDataSourceFile()), std::string::npos) << e.m_strError;
+    }
 }
 
 } // namespace

@@ -559,6 +559,60 @@ TEST_F(MdiTest, AChildFrameKeepsItsNormalRectangleWhileMaximised) {
     EXPECT_EQ(placement.rcNormalPosition.top, normal.top);
 }
 
+// While the active window is maximised, a new one opens maximised too, filling the client area with its
+// frame's buttons in the menu bar: placed like a normal window it showed as a part of the area.
+TEST_F(MdiTest, AWindowOpenedWhileAnotherIsMaximisedOpensMaximised) {
+    FrameOf(second).ActivateFrame(SW_SHOWMAXIMIZED);
+    ui::ProcessPendingEvents();
+    MdiTestDoc* third = Open("Third");
+    ASSERT_NE(third, nullptr);
+    ui::ProcessPendingEvents();
+    EXPECT_EQ(main->MDIGetActive(), &FrameOf(third));
+    EXPECT_TRUE(FrameOf(third).IsZoomed());
+    const CRect area = ui::MdiClientRect(*main);
+    const CRect placed = ui::MdiChildRect(FrameOf(third));
+    EXPECT_LE(placed.left, 0);
+    EXPECT_LE(placed.top, 0);
+    EXPECT_GE(placed.right, area.Width());
+    EXPECT_GE(placed.bottom, area.Height());
+    EXPECT_FALSE(guitest::Screenshot(*main, "mdi_open_while_maximised").empty());
+
+    // Restored, it takes a normal window's place in the cascade.
+    WINDOWPLACEMENT placement;
+    ASSERT_TRUE(FrameOf(third).GetWindowPlacement(&placement));
+    EXPECT_EQ(placement.showCmd, UINT(SW_SHOWMAXIMIZED));
+    const CRect& normal = placement.rcNormalPosition;
+    EXPECT_GT(normal.Width(), 0);
+    EXPECT_LT(normal.Width(), area.Width());
+    EXPECT_LT(normal.Height(), area.Height());
+}
+
+// Closing a window activates the one that was active before it, not the oldest.
+TEST_F(MdiTest, ClosingTheActiveWindowActivatesThePreviouslyActiveOne) {
+    MdiTestDoc* third = Open("Third");
+    MdiTestDoc* fourth = Open("Fourth");
+    ASSERT_TRUE(third && fourth);
+    struct Case {
+        MdiTestDoc* activate; // made active before `close` opens or is activated
+        MdiTestDoc* close;
+        const char* activeAfter;
+    };
+    const Case cases[] = {
+        {third, fourth, "Third"}, // opened from the third window
+        {second, third, "Second"},
+        {first, second, "First"},
+    };
+    for (const Case& c : cases) {
+        FrameOf(c.activate).MDIActivate();
+        FrameOf(c.close).MDIActivate();
+        ui::ProcessPendingEvents();
+        FrameOf(c.close).SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+        ASSERT_NE(main->GetActiveDocument(), nullptr);
+        EXPECT_EQ(main->GetActiveDocument()->GetTitle(), c.activeAfter);
+    }
+}
+
 TEST_F(MdiTest, AFrameWhoseCreationFailsDeletesItself) {
     auto* broken = new MdiTestMain;
     broken->failBars = true;

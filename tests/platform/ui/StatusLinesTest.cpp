@@ -1,7 +1,9 @@
 #include "platform/ui/StatusLines.h"
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/platform/ui/TestTemplates.h"
 
@@ -53,6 +55,17 @@ TEST_F(StatusLinesTest, ExtentGrowsToTheLongestLineCountedInTheWindowsUnit) {
         EXPECT_EQ(Lines().GetText(Lines().GetCount() - 1), c.text);
         EXPECT_EQ(Lines().GetCurSel(), Lines().GetCount() - 1);
     }
+}
+
+// Letters wider than the 8 pixels a unit the rule counts: the scroll range still reaches the line's end.
+TEST_F(StatusLinesTest, ScrollRangeReachesTheEndOfLinesOfWideLetters) {
+    dialog.ShowWindow(SW_SHOW);
+    const std::string text = "EDI STANDARD DICTIONARY " + std::string(80, 'W') + " IMPORTED";
+    AppendStatusLine(Lines(), text, LineLength::Characters);
+    const int width = Lines().GetFont().GetTextExtent(text).cx;
+    EXPECT_GT(width, kStatusPixelsPerUnit * int(text.size()));
+    EXPECT_GE(Lines().GetHorizontalExtent(), width);
+    EXPECT_GE(ui::HorizontalScrollOf(Lines()).reach, width);
 }
 
 // A long run fills the list and then drops its oldest line for each new one. The window is hidden, as the

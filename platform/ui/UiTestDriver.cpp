@@ -204,6 +204,11 @@ void TypeText(CWnd& window, const std::string& text) {
     TypeInto([&window] { return window.GetWidget(); }, text);
 }
 
+BOOL TextFits(CWnd& control) {
+    QWidget* widget = control.GetWidget();
+    return widget && widget->sizeHint().width() <= widget->width();
+}
+
 BOOL TypeWhereFocused(const std::string& text) {
     if (!QApplication::focusWidget())
         return FALSE;

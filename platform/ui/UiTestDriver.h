@@ -34,6 +34,9 @@ void TypeText(CWnd& window, const std::string& text);
 BOOL PressKeyInActiveWindow(int virtualKey);
 // Types the text, or presses the key, where the keyboard focus is at each key (a cell's editing control once
 // the first character opened it); FALSE when no widget has the focus.
+// The control is as wide as its text needs (a button's label with its margins, a label's text): nothing
+// of the text is cut.
+BOOL TextFits(CWnd& control);
 BOOL TypeWhereFocused(const std::string& text);
 BOOL PressKeyWhereFocused(int virtualKey);
 // The title and the outer rectangle (screen coordinates) of the window the user would type into now (a

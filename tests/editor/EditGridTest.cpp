@@ -9,10 +9,10 @@
 #include "objmgr/EDIObManager.h"
 #include "platform/base/Seams.h"
 #include "platform/grid/GridTestDriver.h"
-#include "platform/ui/SysColor.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/SysColor.h"
 #include "platform/ui/WindowStyles.h"
 #include "resources/grids/ClientGrids.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
@@ -46,11 +46,15 @@ constexpr UINT kPageDialog = 9811;
 constexpr int kGridControl = 1621;
 constexpr int kPos = 1, kElement = 2, kReq = 3, kDesc = 5; // grid columns
 
+constexpr int kInsertButton = 1620, kDeleteButton = 1082;
+
 constexpr DialogControl kPageControls[] = {
     {ControlKind::Static, kGridControl, "STDSGDGRID", SS_LEFT, 4, 4, 330, 100},
+    {ControlKind::Button, kInsertButton, "&Insert", BS_PUSHBUTTON | WS_TABSTOP, 4, 108, 50, 14},
+    {ControlKind::Button, kDeleteButton, "&Delete", BS_PUSHBUTTON | WS_TABSTOP, 58, 108, 50, 14},
 };
 constexpr DialogTemplate kPageTemplate = {
-    kPageDialog, "Details", WS_POPUP | WS_CAPTION, 0, 0, 0, 338, 108, "MS Sans Serif", 8, kPageControls};
+    kPageDialog, "Details", WS_POPUP | WS_CAPTION, 0, 0, 0, 338, 126, "MS Sans Serif", 8, kPageControls};
 constexpr const DialogTemplate* kTemplates[] = {&kPageTemplate};
 
 // The segment Details page as far as the grid sees it.
@@ -81,6 +85,9 @@ public:
             headerClicks.push_back(int(w));
             return 0;
         });
+        MapCommand(kInsertButton, [this] { grid.InsertRow(); });
+        MapCommand(kDeleteButton, [this] { grid.DeleteSelectedRows(); });
+        grid.SetRowButtons(kInsertButton, kDeleteButton);
     }
     // Answers the choice request but puts no list where the grid looks for it.
     void MapChoicesWithoutList() {
@@ -287,6 +294,28 @@ TEST_F(EditGridTest, DeleteAsksThenHidesTheRowsAndMarksTheirJoinRowsRemoved) {
     EXPECT_EQ(page.table.GetSize(), 2);
     EXPECT_EQ(AllDataRows(), (std::vector<UINT>{1})) << "only the visible row, in grid row 1";
     EXPECT_EQ(grid.GetValueRowCol(1, kDesc), "Third element");
+}
+
+// Ins and Ctrl+Del press the page's Insert and Delete buttons while the keyboard is in the grid, and do
+// nothing while the page has the button disabled.
+TEST_F(EditGridTest, InsAndCtrlDelPressThePagesInsertAndDeleteButtons) {
+    grid.SetFocus();
+    grid.SelectRows(1, 1, TRUE);
+    boxes.Answer(IDOK);
+    gridtest::PressKey(grid, gridtest::GridKey::CtrlDelete);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Are you sure you want to delete the selected rows?");
+    EXPECT_EQ(page.deleting, std::vector<UINT>{0});
+
+    // The third element now stands in grid row 2.
+    grid.SelectRows(1, 1, FALSE);
+    grid.SelectRows(2, 2, TRUE);
+    page.GetDlgItem(kInsertButton)->EnableWindow(FALSE);
+    gridtest::PressKey(grid, gridtest::GridKey::Insert);
+    EXPECT_EQ(AllDataRows(), (std::vector<UINT>{0, 2}));
+    page.GetDlgItem(kInsertButton)->EnableWindow(TRUE);
+    gridtest::PressKey(grid, gridtest::GridKey::Insert);
+    EXPECT_EQ(AllDataRows(), (std::vector<UINT>{0, 3, 2})) << "the new row where the selected one was";
 }
 
 TEST_F(EditGridTest, SortOrdersByRightAlignedTenCharacterFields) {

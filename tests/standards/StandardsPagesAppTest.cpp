@@ -248,8 +248,10 @@ TEST_F(StandardsPagesAppTest, ListOfOpensOnlyTheStoredDictionarysMembers) {
         auto* page = dynamic_cast<P*>(editor->GetPage(0));
         ASSERT_NE(page, nullptr);
         for (int id : {int(P::kTransactionsButton), int(P::kSegmentsButton), int(P::kCompositesButton),
-                       int(P::kElementsButton)})
+                       int(P::kElementsButton)}) {
             EXPECT_FALSE(Enabled(*page, id)) << id;
+            EXPECT_TRUE(ui::TextFits(*page->GetDlgItem(id))) << page->GetDlgItem(id)->GetWindowText();
+        }
         EXPECT_TRUE(Visible(*page, P::kEnvelopeCombo));
         guitest::Screenshot(*app.GetMainFrame(), "standards_dictionary_124");
         // The user clicks the splash window away; a key typed while it is up only takes it away.

@@ -86,7 +86,7 @@ BOOL CMapNamedRefDocList::SplitKey(std::string& path, std::string& type, int& pa
         parentId = 0;
         return TRUE;
     }
-    type = "P";
+    type.assign(1, 'P');
     parentId = 0;
     std::from_chars(m_strPrefix.data(), m_strPrefix.data() + m_strPrefix.size(), parentId);
     return TRUE;

@@ -274,22 +274,27 @@ TEST_P(MapDetailDocDbTest, TheLoadDialogHearsThePhasesAndEachNodesLabel) {
 
 TEST_P(MapDetailDocDbTest, AMapWithoutRootGetsOneAtTheNextSave) {
     m_maps->Header("NOROOT", false);
-    m_maps->Nodes("NOROOT", {{1, 0, 10, "C", "A"}});
-    m_maps->Commands("NOROOT", {{1, 1, 10, "A = 1"}});
+    m_maps->Nodes("NOROOT",
+                  {{1, 0, 10, "C", "A"}, {2, 0, 20, "C", "G", -1, -1, "N", "Totals"}, {3, 2, 10, "C", "A"}});
+    m_maps->Commands("NOROOT", {{1, 1, 10, "A = 1"}, {2, 3, 10, "B = 1"}});
     ASSERT_TRUE(Load(true, "NOROOT")) << m_messages->AllTexts();
-    EXPECT_EQ(Tree(), "1 C/A {A = 1}\n");
+    EXPECT_EQ(Tree(), "1 C/A {A = 1}\n2 C/G {Totals}\n 3 C/A {B = 1}\n");
+    // A command group is no command of its own: the root counts the two commands.
+    EXPECT_EQ(m_doc->GetRootNode()->GetCommandCount(), 2);
+    EXPECT_EQ(m_doc->LookupNode(2)->GetCommandCount(), 1);
     // A new command row takes the next id, VERSION 1000 and SEQNO -1 until the renumbering.
     CEDIObRow* row = nullptr;
     ASSERT_TRUE(m_doc->AddCommandRow(row, 1, -1, "B = 2"));
     ASSERT_TRUE(m_doc->LookupNode(1)->InsertCommandRow(row, -1));
-    EXPECT_EQ(RowInteger(row, mapfield::cmdUniqueId), 2);
+    EXPECT_EQ(RowInteger(row, mapfield::cmdUniqueId), 3);
     EXPECT_EQ(RowInteger(row, mapfield::cmdSeqNo), -1);
     ASSERT_TRUE(m_doc->Renumber());
     ASSERT_TRUE(Save()) << m_messages->AllTexts();
     EXPECT_EQ(Stored("EDIMAPNODES", "UNIQUEID, PARENTID, TYPE", "NOROOT"),
-              (TextRows{{"0", "-1", "R"}, {"1", "0", "C"}}));
-    EXPECT_EQ(Stored("EDIMAPCMDS", "UNIQUEID, SEQNO, VERSION, COMMAND", "NOROOT"),
-              (TextRows{{"1", "10", "1000", "A = 1"}, {"2", "20", "1000", "B = 2"}}));
+              (TextRows{{"0", "-1", "R"}, {"1", "0", "C"}, {"2", "0", "C"}, {"3", "2", "C"}}));
+    EXPECT_EQ(
+        Stored("EDIMAPCMDS", "UNIQUEID, SEQNO, VERSION, COMMAND", "NOROOT"),
+        (TextRows{{"1", "10", "1000", "A = 1"}, {"2", "10", "1000", "B = 1"}, {"3", "20", "1000", "B = 2"}}));
 }
 
 TEST_P(MapDetailDocDbTest, AStopAfterTheFirstNodeRowEndsTheLoadWithSuccess) {

@@ -256,16 +256,25 @@ TEST(ConvertDTDHostileInputTest, RootsOfHugeGroupsEndCleanly) {
     }
 }
 
-// The peak of the memory the process holds while the work runs, in megabytes; since the program started
-// where the system does not let the peak be reset.
-double PeakMegabytes(const std::function<void()>& work) {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    work();
+// A figure of /proc/self/status in megabytes: VmRSS what the process holds now, VmHWM its peak.
+double StatusMegabytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024;
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stod(line.substr(field.size() + 1)) / 1024;
     return 0;
+}
+
+struct Peak {
+    double megabytes; // the process's peak while the work ran (since it started where it cannot be reset)
+    double growth;    // how far that peak lies above what the process held before
+};
+Peak PeakMemory(const std::function<void()>& work) {
+    std::ofstream("/proc/self/clear_refs") << "5"; // resets the peak to what is held now
+    const double before = StatusMegabytes("VmRSS");
+    work();
+    const double peak = StatusMegabytes("VmHWM");
+    return Peak{peak, peak - before};
 }
 
 TEST(ConvertDTDHostileInputTest, CostlyModelsStayWithinTheirBounds) {
@@ -294,14 +303,15 @@ TEST(ConvertDTDHostileInputTest, CostlyModelsStayWithinTheirBounds) {
         SCOPED_TRACE(c.what);
         TextConversion run;
         const auto start = std::chrono::steady_clock::now();
-        const double megabytes = PeakMegabytes([&] { ConvertText(run, c.dtd, "r"); });
+        const Peak peak = PeakMemory([&] { ConvertText(run, c.dtd, "r"); });
         const double seconds = SecondsSince(start);
-        std::cout << c.what << ": " << seconds << " s, peak memory " << megabytes << " MB\n";
+        std::cout << c.what << ": " << seconds << " s, peak memory " << peak.megabytes << " MB, "
+                  << peak.growth << " MB above the start\n";
         EXPECT_EQ(c.outcome, run.status.lines.back());
         EXPECT_TRUE(std::any_of(run.status.lines.begin(), run.status.lines.end(),
                                 [&](const std::string& line) { return line.rfind(c.shown, 0) == 0; }));
         EXPECT_LT(seconds, 5.0 * testenv::kTimeScale);
-        EXPECT_LT(megabytes, 512.0);
+        EXPECT_LT(peak.growth, 256.0);
     }
 }
 

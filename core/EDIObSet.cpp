@@ -10,7 +10,6 @@
 #include "services/RetryLoop.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 constexpr const char* kModule = "Ediobset";
@@ -570,18 +569,19 @@ BOOL CEDIObSet::GetDisplayTextColumns(std::vector<int>& out) const {
 }
 
 namespace {
-// Copies of the listed columns' values into (values, types), which are freed first; character values are
-// trimmed right when asked. What was copied is freed again when memory runs out.
-template <class Columns>
-BOOL CopyColumnValues(Columns&& columns, const std::vector<int>& columnTypes,
+// Copies of the values of the `count` columns that forEachColumn hands to its callback into (values, types),
+// which are freed first; character values are trimmed right when asked. What was copied is freed again when
+// memory runs out.
+template <class ForEachColumn>
+BOOL CopyColumnValues(std::size_t count, ForEachColumn&& forEachColumn, const std::vector<int>& columnTypes,
                       const std::vector<void*>& sources, BOOL trim, std::vector<void*>& values,
                       std::vector<int>& types) {
     FreeTypedValueArray(values, types);
     types.clear();
     try {
-        values.reserve(std::size_t(std::ranges::distance(columns)));
+        values.reserve(count);
         types.reserve(values.capacity());
-        for (int column : columns) {
+        forEachColumn([&](int column) {
             const int type = columnTypes[column];
             types.push_back(type);
             values.push_back(nullptr);
@@ -589,7 +589,7 @@ BOOL CopyColumnValues(Columns&& columns, const std::vector<int>& columnTypes,
             CopyTypedValue(type, values.back(), sources[column]);
             if (trim && GetStorageClass(type) == tcText)
                 tv::Text(values.back()).erase(tv::Text(values.back()).find_last_not_of(' ') + 1);
-        }
+        });
         return TRUE;
     } catch (...) {
         types.resize(values.size());
@@ -604,10 +604,14 @@ BOOL CopyColumnValues(Columns&& columns, const std::vector<int>& columnTypes,
 BOOL CEDIObSet::GetKeyValues(std::vector<void*>& values, std::vector<int>& types) {
     // Called for every fetched row of a query run: the key columns are picked as they are copied rather
     // than listed first.
-    auto keys = std::views::iota(0, GetColumnCount()) | std::views::filter([this](int column) {
-                    return (m_columns[column].flags & COLUMN_KEY) != 0;
-                });
-    return CopyColumnValues(std::move(keys), m_columnTypes, m_values, TRUE, values, types);
+    const auto isKey = [](const ColumnDesc& column) { return (column.flags & COLUMN_KEY) != 0; };
+    const auto keyCount = std::size_t(std::count_if(m_columns.begin(), m_columns.end(), isKey));
+    const auto forEachKey = [&](auto&& copy) {
+        for (int column = 0; column < GetColumnCount(); ++column)
+            if (isKey(m_columns[column]))
+                copy(column);
+    };
+    return CopyColumnValues(keyCount, forEachKey, m_columnTypes, m_values, TRUE, values, types);
 }
 
 void CEDIObSet::GetCurrentValues(const std::vector<int>& columns, std::vector<const void*>& values) {
@@ -624,8 +628,13 @@ void CEDIObSet::GetCurrentValues(const std::vector<int>& columns, std::vector<co
 
 BOOL CEDIObSet::GetSelectedKeyValues(std::vector<void*>& values, std::vector<int>& types) const {
     std::vector<int> keys;
-    return GetSelectedKeyColumns(keys) &&
-           CopyColumnValues(keys, m_columnTypes, m_values, FALSE, values, types);
+    if (!GetSelectedKeyColumns(keys))
+        return FALSE;
+    const auto forEachKey = [&](auto&& copy) {
+        for (int column : keys)
+            copy(column);
+    };
+    return CopyColumnValues(keys.size(), forEachKey, m_columnTypes, m_values, FALSE, values, types);
 }
 
 // ---- changed flags and the message pump ----

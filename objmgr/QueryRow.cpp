@@ -83,7 +83,8 @@ std::unique_ptr<char[]> MakeBlock(const std::vector<int>& keyTypes, const std::v
     const std::size_t firstEnd = kFirstKey + 2 * keyCount;
     std::size_t end = 0;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        std::memcpy(block.get() + keysEnd + end, texts[i].data(), texts[i].size());
+        if (!texts[i].empty()) // an empty view may hold no address, which memcpy may not be given
+            std::memcpy(block.get() + keysEnd + end, texts[i].data(), texts[i].size());
         end += texts[i].size();
         WriteNumber(block.get(), firstEnd + i, end);
     }

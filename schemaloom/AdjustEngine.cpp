@@ -1,5 +1,6 @@
 #include "schemaloom/AdjustEngine.h"
 
+#include "schemaloom/InputFile.h"
 #include "schemaloom/OutputFile.h"
 #include "schemaloom/Trace.h"
 
@@ -48,8 +49,7 @@ int CAdjustEngine::OpenStandard(Side side, const std::string& path) {
     std::ifstream& file = Of(side).file;
     file.close();
     file.clear();
-    file.open(path, std::ios::in | std::ios::binary);
-    if (!file.is_open()) {
+    if (!OpenInputFile(file, path)) {
         ShowMessage("Cannot open %s\n", path.c_str());
         return -1;
     }

@@ -12,6 +12,7 @@
 #include "platform/xml/XercesText.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <new>
 #include <vector>
 #include <xercesc/validators/DTD/DTDGrammar.hpp>
@@ -26,6 +27,9 @@ constexpr int32_t kMaximumTextLength = 32767;
 // Each nesting level of elements is a few frames of the walk; far below this the stack would run out.
 constexpr int kMaximumNesting = 2000;
 const cString kUnusedElement("UNUSED");
+
+// Ends the walk once the transaction would hold more segment usages than it can.
+struct TooManySegmentUsages {};
 
 cString Utf8(const XMLCh* text) {
     return cString(ToUtf8(text));
@@ -88,7 +92,17 @@ int CDTDStandardBuilder::GenerateEIF(XMLDictionary& dictionary) {
     if (writer_.WriteElement(kUnusedElement, "UNUSED Element", 1, 1) != 0)
         return Fail("Error adding element definition for %s to EI file", kUnusedElement);
 
-    GenerateSegment(settings_.rootElementName, Occurrence::Top, true);
+    bool tooManyUsages = false;
+    try {
+        GenerateSegment(settings_.rootElementName, Occurrence::Top, true);
+    } catch (const TooManySegmentUsages&) {
+        // An element reached along many paths is written again at each: a few levels of elements that
+        // each hold the next twice make more usages than any transaction holds.
+        ShowMessage("Error : The transaction of root element \"%s\" would hold more than %d segment usages",
+                    settings_.rootElementName.str().c_str(), kMaximumSegmentUsages);
+        status_ = kFailed;
+        tooManyUsages = true;
+    }
 
     if (writer_.opened()) {
         writer_.Close();
@@ -97,7 +111,17 @@ int CDTDStandardBuilder::GenerateEIF(XMLDictionary& dictionary) {
             status_ = kFailed;
         }
     }
+    // The part of a standard that cannot be used is not left behind.
+    if (tooManyUsages)
+        std::remove(path.str().c_str());
     return status_ == kFailed ? -1 : 0;
+}
+
+int CDTDStandardBuilder::WriteSegmentUsage(const cString& segmentId, bool required, bool repeating) {
+    if (segmentUsages_ == kMaximumSegmentUsages)
+        throw TooManySegmentUsages();
+    ++segmentUsages_;
+    return writer_.WriteSegmentUsage(segmentId, required, repeating);
 }
 
 int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurrence, bool isRoot) {
@@ -159,7 +183,7 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
         }
         // The element's own segment opens the loop once; how often the element occurs goes to the loop.
         writer_.PushLoop(flags.repeating);
-        if (writer_.WriteSegmentUsage(segmentId, true, false) != 0)
+        if (WriteSegmentUsage(segmentId, true, false) != 0)
             return Fail("Error adding segment usage for %s to EI file", segmentId);
         DicContSpec contentSpecs;
         contentSpecs.append(name, cString(""));
@@ -171,10 +195,10 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
         if (isNew && contentSpecs.hasLoop())
             element.setContentSpecList(std::move(contentSpecs));
         cString endSegmentId = segmentId.concat("$");
-        if (writer_.WriteSegmentUsage(endSegmentId, true, false) != 0)
+        if (WriteSegmentUsage(endSegmentId, true, false) != 0)
             return Fail("Error adding segment usage for %s to EI file", endSegmentId);
         writer_.PopLoop();
-    } else if (writer_.WriteSegmentUsage(segmentId, flags.required, flags.repeating) != 0) {
+    } else if (WriteSegmentUsage(segmentId, flags.required, flags.repeating) != 0) {
         return Fail("Error adding segment usage for %s to EI file", segmentId);
     }
 
@@ -311,14 +335,14 @@ void CDTDStandardBuilder::LoopGroup(const ContentSpecNode* node, LoopGroupKind k
     }
 
     writer_.PushLoop(flags.repeating);
-    if (writer_.WriteSegmentUsage(groupId, true, false) != 0) {
+    if (WriteSegmentUsage(groupId, true, false) != 0) {
         Fail("Error adding segment usage for %s to EI file", groupId);
         return;
     }
     contentSpecs.addChild(parentName, groupId, flags.required, flags.repeating);
     contentSpecs.append(groupId, parentName);
     WalkMembers(node, member, groupId, contentSpecs, reuseList);
-    if (writer_.WriteSegmentUsage(groupId.concat("$"), true, false) != 0) {
+    if (WriteSegmentUsage(groupId.concat("$"), true, false) != 0) {
         Fail("Error adding segment usage for %s to EI file", groupId.concat("$"));
         return;
     }

@@ -7,18 +7,39 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+// A pipe, socket or device at an output name is never written: a pipe would block the conversion until
+// someone reads it, a device would take what was meant for a file.
+int RefuseNonRegular() {
+    errno = EEXIST;
+    return -1;
+}
+} // namespace
+
 int OpenOutputFile(const std::string& path, int permissions) {
     // An earlier file of the name is replaced by a new one rather than emptied: a file emptied and written
     // again is flushed to disk when it is closed, which costs a conversion more than all its writing.
     struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode))
-        ::unlink(path.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, permissions);
+    if (::lstat(path.c_str(), &status) == 0) {
+        if (S_ISREG(status.st_mode))
+            ::unlink(path.c_str());
+        else if (!S_ISDIR(status.st_mode) && !S_ISLNK(status.st_mode)) // the open refuses those itself
+            return RefuseNonRegular();
+    }
+    // Without O_NONBLOCK a pipe planted at the name after the check would block the open until someone
+    // reads it; with it the open returns at once and the check of what was opened refuses the pipe.
+    int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, permissions);
     // The line each output shows on a failure does not tell a refused link from other failures.
     if (fd < 0 && errno == ELOOP) {
         ShowMessage("%s is a symbolic link; files are not written through links.  Choose another file.",
                     path.c_str());
         errno = ELOOP;
+        return fd;
+    }
+    if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(fd);
+        return RefuseNonRegular();
     }
     return fd;
 }

@@ -1,6 +1,7 @@
 // OutputFile: a file the converter writes (trace, export file, dictionary, adjusted standard, adjust log),
-// created anew, and never written through a symbolic link: a link at the path is refused, so that a
-// link planted beside a DTD cannot make a conversion overwrite the file it points at.
+// created anew, and never written through a symbolic link nor into anything but a regular file: a link
+// at the path is refused, so that a link planted beside a DTD cannot make a conversion overwrite the file
+// it points at, and so is a pipe or device, which could block the conversion or take its output.
 #pragma once
 
 #include <ext/stdio_filebuf.h>
@@ -9,7 +10,8 @@
 #include <string>
 
 // The descriptor of a new file at the path (an earlier file there is replaced), or -1 (errno set) when it
-// cannot be created or the path is a symbolic link (shown as a message of its own).
+// cannot be created, the path is a symbolic link (shown as a message of its own) or anything else but a
+// regular file (EEXIST).
 int OpenOutputFile(const std::string& path, int permissions = 0666);
 
 class OutputFile : public std::ostream {
@@ -20,7 +22,7 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     // Creates the file, replacing an earlier one; false (errno set) when it cannot be created or the path
-    // is a link.
+    // is a link or not a regular file.
     bool open(const std::string& path);
     bool is_open() const { return buffer_ && buffer_->is_open(); }
     // Writes what is buffered and closes the file; the stream fails when that does not succeed.

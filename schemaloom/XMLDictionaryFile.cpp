@@ -2,6 +2,7 @@
 // Read back as a stream of blank-separated words, so a value must hold no blank.
 #include "schemaloom/XMLDictionary.h"
 
+#include "schemaloom/InputFile.h"
 #include "schemaloom/OutputFile.h"
 #include "schemaloom/Trace.h"
 
@@ -242,8 +243,8 @@ int XMLDictionary::Write(const cString& path) const {
 int XMLDictionary::Read(const cString& path) {
     LogMessage("Reading the XML Dictionary file %s", path.str().c_str());
     errno = 0;
-    std::ifstream in(path.str(), std::ios::in | std::ios::binary);
-    if (!in.is_open()) {
+    std::ifstream in;
+    if (!OpenInputFile(in, path.str())) {
         LogMessage("Error in opening the input Dictionary file");
         LogSystemFailure(844, "open");
         return -1;

@@ -221,8 +221,12 @@ public:
     explicit TreeDragStart(TreeViewWidget* view) : QObject(view), m_view(view) {}
 
     bool eventFilter(QObject*, QEvent* event) override {
+        // Every event of the view passes here; only these are mouse events.
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+            return false;
         const auto* mouse = static_cast<const QMouseEvent*>(event);
-        switch (event->type()) {
+        switch (type) {
         case QEvent::MouseButtonPress:
             m_button = mouse->button();
             m_pressedAt = mouse->position().toPoint();

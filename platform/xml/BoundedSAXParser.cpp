@@ -1,10 +1,13 @@
 #include "platform/xml/BoundedSAXParser.h"
 
+#include "platform/xml/EmptyContentValidator.h"
 #include "platform/xml/ParseGuard.h"
 #include "platform/xml/XercesText.h"
 #include "platform/xml/XmlParseErrors.h"
 
 #include <algorithm>
+#include <xercesc/validators/DTD/DTDAttDef.hpp>
+#include <xercesc/validators/DTD/DTDElementDecl.hpp>
 #include <xercesc/validators/DTD/DTDEntityDecl.hpp>
 #include <xercesc/validators/DTD/DTDValidator.hpp>
 
@@ -24,16 +27,29 @@ void Analyse(const std::string& value, XMLSize_t& characters, std::vector<std::s
         }
     }
 }
+
+// The values of an enumeration as the parser keeps it: separated by blanks.
+uint64_t ValueCount(const XMLCh* enumeration) {
+    uint64_t values = 0;
+    bool inValue = false;
+    for (const XMLCh* at = enumeration; at && *at; ++at) {
+        const bool blank = *at == u' ';
+        values += !blank && !inValue;
+        inValue = !blank;
+    }
+    return values;
+}
 } // namespace
 
 BoundedSAXParser::BoundedSAXParser(ParseGuard& guard, const XmlParseLimits& limits)
-    : BoundedSAXParser(guard, limits, new xercesc::DTDValidator()) {}
+    : BoundedSAXParser(guard, limits, new EmptyContentValidator()) {}
 
 BoundedSAXParser::BoundedSAXParser(ParseGuard& guard, const XmlParseLimits& limits,
                                    xercesc::DTDValidator* validator)
     : SAXParser(validator, &guard), guard_(guard), validator_(validator),
       entityTextLimit_(static_cast<XMLSize_t>(limits.entityValueCharacters)),
-      generalEntityLimit_(static_cast<XMLSize_t>(limits.generalEntityCharacters)) {
+      generalEntityLimit_(static_cast<XMLSize_t>(limits.generalEntityCharacters)),
+      enumerationLimit_(limits.enumerationValues) {
     // A validator the parser adopts gets no error reporter of its own; without one its validation errors
     // would be counted but never reach the error handler.
     validator_->setErrorReporter(this);
@@ -97,4 +113,15 @@ void BoundedSAXParser::startAttList(const xercesc::DTDElementDecl& elemDecl) {
 void BoundedSAXParser::elementDecl(const xercesc::DTDElementDecl& decl, const bool isIgnored) {
     guard_.Checkpoint();
     SAXParser::elementDecl(decl, isIgnored);
+}
+
+void BoundedSAXParser::attDef(const xercesc::DTDElementDecl& elemDecl, const xercesc::DTDAttDef& attDef,
+                              const bool ignore) {
+    const auto type = attDef.getType();
+    if ((type == xercesc::XMLAttDef::Enumeration || type == xercesc::XMLAttDef::Notation) &&
+        ValueCount(attDef.getEnumeration()) > enumerationLimit_)
+        throw XmlParseRefused("The attribute " + ToUtf8(attDef.getFullName()) + " of element " +
+                              ToUtf8(elemDecl.getFullName()) + " lists more than " +
+                              std::to_string(enumerationLimit_) + " values");
+    SAXParser::attDef(elemDecl, attDef, ignore);
 }

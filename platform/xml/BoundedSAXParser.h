@@ -34,6 +34,9 @@ public:
                     const bool isIgnored) override;
     void startAttList(const xercesc::DTDElementDecl& elemDecl) override;
     void elementDecl(const xercesc::DTDElementDecl& decl, const bool isIgnored) override;
+    // Throws XmlParseRefused when an enumerated or notation attribute lists more values than its limit.
+    void attDef(const xercesc::DTDElementDecl& elemDecl, const xercesc::DTDAttDef& attDef,
+                const bool ignore) override;
 
 private:
     BoundedSAXParser(ParseGuard& guard, const XmlParseLimits& limits, xercesc::DTDValidator* validator);
@@ -52,6 +55,7 @@ private:
     xercesc::HandlerBase noDtdEvents_; // makes the parser report declarations to this class
     XMLSize_t entityTextLimit_;
     XMLSize_t generalEntityLimit_;
+    uint64_t enumerationLimit_;
     XMLSize_t entityText_ = 0;
     std::unordered_map<std::string, GeneralEntity> generalEntities_;
     bool generalEntitiesChanged_ = false;

@@ -13,11 +13,15 @@ uint64_t& Tag(const void* block) {
 }
 } // namespace
 
-ParseArena::ParseArena() : large_{&large_, &large_, 0, kLargeTag} {}
+ParseArena::ParseArena() : large_{&large_, &large_, 0, kLargeTag} {
+    spareLarge_.reserve(kSpareLargeBlocks);
+}
 
 ParseArena::~ParseArena() {
     for (char* chunk : chunks_)
         std::free(chunk);
+    for (LargeBlock* block : spareLarge_)
+        std::free(block);
     while (large_.next != &large_) {
         LargeBlock* block = large_.next;
         large_.next = block->next;
@@ -52,16 +56,29 @@ void* ParseArena::AllocateSmall(size_t sizeIndex) {
 }
 
 void* ParseArena::AllocateLarge(size_t size) {
+    for (LargeBlock*& spare : spareLarge_) {
+        if (spare->size == size) {
+            LargeBlock* block = spare;
+            spare = spareLarge_.back();
+            spareLarge_.pop_back();
+            Link(block);
+            return block + 1;
+        }
+    }
     auto* block = static_cast<LargeBlock*>(std::malloc(sizeof(LargeBlock) + size));
     if (!block)
         return nullptr;
     block->size = size;
     block->tag = kLargeTag;
+    Link(block);
+    return block + 1;
+}
+
+void ParseArena::Link(LargeBlock* block) {
     block->previous = &large_;
     block->next = large_.next;
     large_.next->previous = block;
     large_.next = block;
-    return block + 1;
 }
 
 void ParseArena::Release(void* block) {
@@ -76,7 +93,10 @@ void ParseArena::Release(void* block) {
     LargeBlock* large = static_cast<LargeBlock*>(block) - 1;
     large->previous->next = large->next;
     large->next->previous = large->previous;
-    std::free(large);
+    if (spareLarge_.size() < kSpareLargeBlocks)
+        spareLarge_.push_back(large);
+    else
+        std::free(large);
 }
 
 size_t ParseArena::Size(const void* block) const {

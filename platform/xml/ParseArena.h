@@ -1,6 +1,7 @@
 // ParseArena: the memory of one parse. The parser makes and frees small objects by the hundred thousand;
 // they come from free lists per size, carved out of large chunks, so that neither making nor freeing them
-// costs a trip through the system allocator. Large blocks (readers, big buffers) come from the system.
+// costs a trip through the system allocator. Large blocks (readers, big buffers) come from the system; the
+// last few released wait for a request of their size.
 // Whatever is still held when the arena goes is released with it.
 #pragma once
 
@@ -34,10 +35,15 @@ private:
     };
     void* AllocateSmall(size_t sizeIndex);
     void* AllocateLarge(size_t size);
+    void Link(LargeBlock* block);
 
     void* freeBlocks_[kSmallSizes] = {};
     std::vector<char*> chunks_;
     char* chunkNext_ = nullptr;
     char* chunkEnd_ = nullptr;
     LargeBlock large_; // the ring of large blocks
+    // Large blocks released lately, kept for the next request of their size: the parser makes the same
+    // large buffers for every entity it expands, up to a hundred thousand times in a parse.
+    static constexpr size_t kSpareLargeBlocks = 8;
+    std::vector<LargeBlock*> spareLarge_;
 };

@@ -17,7 +17,9 @@ struct XmlParseLimits {
     uint64_t generalEntityCharacters = 64 * 1024;
     // General entity references expanded in document content (counted by the parser itself).
     uint64_t contentEntityExpansions = 100000;
-    // Bytes the parser holds at a time. Validating the document compiles its root element's content model
-    // into an automaton, which an ambiguous model can make grow without end.
+    // Values an enumerated or notation attribute lists (the parser's check of such a list grows with the
+    // square of its length: 100,000 values take ten seconds).
+    uint64_t enumerationValues = 10000;
+    // Bytes the parser holds at a time.
     uint64_t parserMemory = uint64_t{1} << 30;
 };

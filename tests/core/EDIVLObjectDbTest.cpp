@@ -22,13 +22,14 @@ protected:
     std::string ReadData(const std::string& stored) {
         m_db->Direct().ExecuteSQL("UPDATE " + Qualified("EDIPSVL") + " SET SYSDATA = '" + stored +
                                   "' WHERE SYSKEY = 'V'");
-        std::unique_ptr<CEDIObject> object(CreateEDIObject(kSystemRecord));
-        EXPECT_NE(dynamic_cast<CEDIVLObject*>(object.get()), nullptr);
+        // What the object keeps pointers to is declared first, so that it outlives the object.
         EDIObjectContext context{nullptr, m_system.get()};
         const std::string key = "V";
         const std::vector<const void*> values{&key};
         const std::vector<int> fields{0};
         const std::vector<int> types{tcText};
+        std::unique_ptr<CEDIObject> object(CreateEDIObject(kSystemRecord));
+        EXPECT_NE(dynamic_cast<CEDIVLObject*>(object.get()), nullptr);
         CEDIObRow* row = nullptr;
         if (!object->Create(&context, kSystemRecord, nullptr, nullptr, FALSE) ||
             !object->Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, TRUE, TRUE, TRUE) ||

@@ -3,15 +3,20 @@
 #include "schemaloom/ConvertDTD.h"
 #include "tests/schemaloom/LoomTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TimeLimit.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -127,7 +132,7 @@ TEST(ConvertDTDHostileInputTest, ExpansionBombFailsFast) {
     auto start = std::chrono::steady_clock::now();
     ConvertText(run, ExpandWhenReferenced(9) + "<!ELEMENT a EMPTY>\n", "a");
     // Unbounded, the 10^9 expansions would take hours.
-    EXPECT_LT(SecondsSince(start), 10.0);
+    EXPECT_LT(SecondsSince(start), 10.0 * testenv::kTimeScale);
     EXPECT_EQ((Lines{"Parsing DTD file " + run.path, "A parser exception occurred while parsing the DTD",
                      "Message text: The DTD expands its entities more than 100000 times",
                      "The XML parser failed to parse the DTD file", "Processing Failed"}),
@@ -155,22 +160,158 @@ TEST(ConvertDTDHostileInputTest, InterruptEndsARunningParse) {
     loomtest::ExpectTraceClosed(folder + "xmltrc");
 }
 
-TEST(ConvertDTDHostileInputTest, GroupsOfAHundredThousandMembersConvert) {
-    const int members = 100000;
-    for (const char* separator : {", ", " | "}) {
-        SCOPED_TRACE(separator);
-        std::string group = "m";
-        for (int i = 1; i < members; ++i)
-            group += std::string(separator) + "m";
+// Elements e0 ... e(levels - 1), each holding the next one twice: the last one is reached 2^(levels - 1)
+// times.
+std::string Diamond(int levels) {
+    std::string dtd;
+    for (int level = 0; level + 1 < levels; ++level) {
+        const std::string next = "e" + std::to_string(level + 1);
+        dtd += "<!ELEMENT e" + std::to_string(level) + " (" + next + ", " + next + ")>\n";
+    }
+    return dtd + "<!ELEMENT e" + std::to_string(levels - 1) + " EMPTY>\n";
+}
+
+// A group of that many m.
+std::string Group(const char* separator, int members) {
+    std::string group = "(m";
+    for (int i = 1; i < members; ++i)
+        group += std::string(separator) + "m";
+    return group + ")";
+}
+
+// The element r holding a group of that many m.
+std::string RootGroup(const char* separator, int members) {
+    return "<!ELEMENT r " + Group(separator, members) + ">\n<!ELEMENT m EMPTY>\n";
+}
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
+std::string TooManyUsages(const std::string& root) {
+    return "Error : The transaction of root element \"" + root +
+           "\" would hold more than 32767 segment usages";
+}
+
+TEST(ConvertDTDHostileInputTest, TransactionsHoldAtMost32767SegmentUsages) {
+    struct Case {
+        const char* what;
+        std::string dtd;
+        const char* root;
+        const char* standardId;
+        size_t usages; // the segment usages written; 0 when the conversion fails
+    };
+    const Case cases[] = {
+        // 511 elements with content open and close their loop, 512 empty ones
+        {"diamond of 10 levels", Diamond(10), "e0", "E0", 1534},
+        {"group at the limit", RootGroup(", ", 32765), "r", "R", 32767},
+        {"choice one past it", RootGroup(" | ", 32766), "r", "R", 0},
+        // 2^30 usages: unbounded, the walk writes tens of gigabytes
+        {"diamond of 30 levels", Diamond(30), "e0", "E0", 0},
+        {"group of 100,000 below the root",
+         "<!ELEMENT r (g)>\n<!ELEMENT g " + Group(", ", 100000) + ">\n<!ELEMENT m EMPTY>\n", "r", "R", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TextConversion run;
-        ConvertText(run, "<!ELEMENT r (g)>\n<!ELEMENT g (" + group + ")>\n<!ELEMENT m EMPTY>\n", "r");
-        ASSERT_EQ("Processing Completed", run.status.lines.back());
-        std::string eif = ReadCrlfFile(run.folder + "R.EIF");
-        size_t usages = 0;
-        for (size_t at = eif.find("SEGID(M) SEGREQ"); at != std::string::npos;
-             at = eif.find("SEGID(M) SEGREQ", at + 1))
-            ++usages;
-        EXPECT_EQ(static_cast<size_t>(members), usages);
+        const auto start = std::chrono::steady_clock::now();
+        ConvertText(run, c.dtd, c.root);
+        const double seconds = SecondsSince(start);
+        std::cout << c.what << ": " << seconds << " s\n";
+        const std::string base = run.folder + c.standardId;
+        if (c.usages != 0) {
+            ASSERT_EQ("Processing Completed", run.status.lines.back());
+            EXPECT_EQ(c.usages, Occurrences(ReadCrlfFile(base + ".EIF"), "\n1Y3 "));
+            continue;
+        }
+        EXPECT_EQ((Lines{"Parsing DTD file " + run.path, "Creating EI file " + base + ".EIF",
+                         TooManyUsages(c.root), "Processing Failed"}),
+                  run.status.lines);
+        EXPECT_FALSE(loomtest::FileExists(base + ".EIF"));
+        EXPECT_FALSE(loomtest::FileExists(base + ".DIC"));
+        EXPECT_NE(std::string::npos,
+                  ReadCrlfFile(run.folder + "xmltrc").find("Logging message: " + TooManyUsages(c.root)));
+        loomtest::ExpectTraceClosed(run.folder + "xmltrc");
+        EXPECT_LT(seconds, 5.0 * testenv::kTimeScale);
+    }
+}
+
+TEST(ConvertDTDHostileInputTest, RootsOfHugeGroupsEndCleanly) {
+    // The empty root of the parsed stub is still checked against the root's model, without compiling the
+    // model (a group of 50,000 members ran the parser out of stack there).
+    for (int members : {50000, 200000}) {
+        for (const char* separator : {", ", " | "}) {
+            SCOPED_TRACE(std::to_string(members) + " members separated by '" + separator + "'");
+            TextConversion run;
+            ConvertText(run, RootGroup(separator, members), "r");
+            EXPECT_EQ((Lines{"Parsing DTD file " + run.path, "Creating EI file " + run.folder + "R.EIF",
+                             TooManyUsages("r"), "Processing Failed"}),
+                      run.status.lines);
+            EXPECT_NE(std::string::npos, ReadCrlfFile(run.folder + "xmltrc")
+                                             .find("Ignoring validation error in File: XMLBuffer, line 3"));
+        }
+    }
+}
+
+// A figure of /proc/self/status in megabytes: VmRSS what the process holds now, VmHWM its peak.
+double StatusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    return 0;
+}
+
+struct Peak {
+    double megabytes; // the process's peak while the work ran (since it started where it cannot be reset)
+    double growth;    // how far that peak lies above what the process held before
+};
+Peak PeakMemory(const std::function<void()>& work) {
+    std::ofstream("/proc/self/clear_refs") << "5"; // resets the peak to what is held now
+    const double before = StatusMegabytes("VmRSS");
+    work();
+    const double peak = StatusMegabytes("VmHWM");
+    return Peak{peak, peak - before};
+}
+
+TEST(ConvertDTDHostileInputTest, CostlyModelsStayWithinTheirBounds) {
+    std::string ambiguous = "<!ELEMENT r ((a|b)*, a";
+    for (int i = 0; i < 25; ++i)
+        ambiguous += ", (a|b)";
+    ambiguous += ")>\n<!ELEMENT a EMPTY>\n<!ELEMENT b EMPTY>\n";
+    std::string enumeration = "<!ELEMENT r EMPTY>\n<!ATTLIST r x (v0";
+    for (int i = 1; i < 100000; ++i)
+        enumeration += "|v" + std::to_string(i);
+    enumeration += ") #IMPLIED>\n";
+    struct Case {
+        const char* what;
+        std::string dtd;
+        const char* shown; // a line the conversion shows
+        const char* outcome;
+    };
+    const Case cases[] = {
+        // Its automaton has 2^26 states: building it took 31 s and 1.5 GB before the memory bound ended it.
+        {"ambiguous model", ambiguous, "Creating XML Dictionary file ", "Processing Completed"},
+        // The parser checks such a list in time growing with the square of its length: 10 s.
+        {"enumeration of 100,000 values", enumeration,
+         "Message text: The attribute x of element r lists more than 10000 values", "Processing Failed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextConversion run;
+        const auto start = std::chrono::steady_clock::now();
+        const Peak peak = PeakMemory([&] { ConvertText(run, c.dtd, "r"); });
+        const double seconds = SecondsSince(start);
+        std::cout << c.what << ": " << seconds << " s, peak memory " << peak.megabytes << " MB, "
+                  << peak.growth << " MB above the start\n";
+        EXPECT_EQ(c.outcome, run.status.lines.back());
+        EXPECT_TRUE(std::any_of(run.status.lines.begin(), run.status.lines.end(),
+                                [&](const std::string& line) { return line.rfind(c.shown, 0) == 0; }));
+        EXPECT_LT(seconds, 5.0 * testenv::kTimeScale);
+        EXPECT_LT(peak.growth, 256.0);
     }
 }
 
@@ -209,15 +350,15 @@ TEST(ConvertDTDHostileInputTest, OddNamesConvertTheRightFile) {
     }
 }
 
-TEST(ConvertDTDHostileInputTest, SymlinkedOutputsAreRefusedAndTheirTargetsKept) {
+TEST(ConvertDTDHostileInputTest, LinksAndPipesAtOutputNamesAreRefused) {
     struct Case {
         const char* output;
-        const char* shown; // the line that tells of the refusal (none for the trace)
+        const char* shown; // the line that tells of the refusal (none for the trace); %e the system's reason
         const char* outcome;
     };
     const Case cases[] = {
         {"xmltrc", nullptr, "Processing Completed"},
-        {"PO.EIF", "Error initializing EI file %s : Too many levels of symbolic links", "Processing Failed"},
+        {"PO.EIF", "Error initializing EI file %s : %e", "Processing Failed"},
         {"PO.DIC", "Error creating the XML Dictionary file", "Processing Failed"},
         {"stdadjust.log", "Cannot open the Log File\n", "Processing Completed"},
         {"PO_ADJ.EIF", "Cannot open file %s\n", "Processing Completed"},
@@ -230,29 +371,41 @@ TEST(ConvertDTDHostileInputTest, SymlinkedOutputsAreRefusedAndTheirTargetsKept) 
     ConvertDTD(first);
     ASSERT_EQ("Processing Completed", previousStatus.lines.back());
 
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.output);
-        std::string folder = testenv::MakeTempDir("links") + "/";
-        std::string victim = testenv::MakeTempDir("victim") + "/precious";
-        WriteFile(victim, "precious\n");
-        std::filesystem::create_symlink(victim, folder + c.output);
-        std::filesystem::copy_file(loomtest::DataPath("po.dtd"), folder + "po.dtd");
-        loomtest::StatusRecorder status;
-        ConversionSettings settings = loomtest::MakeSettings(&status, "po.dtd", folder + "po.dtd", "po");
-        settings.previousStandardPath = previous + "PO.EIF";
-        settings.previousDictionaryPath = previous + "PO.DIC";
-        ConvertDTD(settings);
-        EXPECT_EQ("precious\n", ReadFile(victim));
-        EXPECT_TRUE(std::filesystem::is_symlink(folder + c.output));
-        if (c.shown) {
-            std::string shown = Replaced(c.shown, "%s", folder + c.output);
-            EXPECT_TRUE(Shown(status.lines, shown)) << shown;
+    for (const bool pipe : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(pipe ? "pipe at " : "link at ") + c.output);
+            std::string folder = testenv::MakeTempDir("planted") + "/";
+            std::string victim = testenv::MakeTempDir("victim") + "/precious";
+            WriteFile(victim, "precious\n");
+            // A pipe that no one reads would block its writer for ever.
+            if (pipe)
+                ASSERT_EQ(0, ::mkfifo((folder + c.output).c_str(), 0600));
+            else
+                std::filesystem::create_symlink(victim, folder + c.output);
+            std::filesystem::copy_file(loomtest::DataPath("po.dtd"), folder + "po.dtd");
+            loomtest::StatusRecorder status;
+            ConversionSettings settings = loomtest::MakeSettings(&status, "po.dtd", folder + "po.dtd", "po");
+            settings.previousStandardPath = previous + "PO.EIF";
+            settings.previousDictionaryPath = previous + "PO.DIC";
+            const auto start = std::chrono::steady_clock::now();
+            ConvertDTD(settings);
+            EXPECT_LT(SecondsSince(start), 5.0 * testenv::kTimeScale);
+            EXPECT_EQ("precious\n", ReadFile(victim));
+            EXPECT_EQ(pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::symlink,
+                      std::filesystem::symlink_status(folder + c.output).type());
+            if (c.shown) {
+                std::string shown = Replaced(Replaced(c.shown, "%s", folder + c.output), "%e",
+                                             pipe ? "File exists" : "Too many levels of symbolic links");
+                EXPECT_TRUE(Shown(status.lines, shown)) << shown;
+            }
+            if (!pipe) {
+                const std::string refusal =
+                    folder + c.output +
+                    " is a symbolic link; files are not written through links.  Choose another file.";
+                EXPECT_TRUE(Shown(status.lines, refusal)) << refusal;
+            }
+            EXPECT_EQ(c.outcome, status.lines.back());
         }
-        const std::string refusal =
-            folder + c.output +
-            " is a symbolic link; files are not written through links.  Choose another file.";
-        EXPECT_TRUE(Shown(status.lines, refusal)) << refusal;
-        EXPECT_EQ(c.outcome, status.lines.back());
     }
 }
 

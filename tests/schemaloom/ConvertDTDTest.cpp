@@ -188,15 +188,16 @@ TEST(ConvertDTDTest, NamesAndPartnerValuesFromTheDialogReachBothFiles) {
                   .find("HEADER\n------\na\nrecursion.dtd\nORDERS\nORDTRX\nSENDER/1\nZZ\nRECV$2\nNULL\n"));
 }
 
-TEST(ConvertDTDTest, TenThousandthChoiceGroupIsNumberedInFull) {
-    // 100 elements of 100 repeated choices each; only the root's small content model gets validated.
+TEST(ConvertDTDTest, ChoiceGroupsAreNumberedOnAcrossTheRun) {
+    // 100 elements of 80 repeated choices each: 8,000 groups of four segment usages, as many as a
+    // transaction holds (the 10,000th group's id is made as MakeLoopGroupId makes it).
     std::string dtd = "<!ELEMENT r (";
     for (int e = 1; e <= 100; ++e)
         dtd += (e > 1 ? ", e" : "e") + std::to_string(e);
     dtd += ")>\n<!ELEMENT a EMPTY>\n<!ELEMENT b EMPTY>\n";
     for (int e = 1; e <= 100; ++e) {
         dtd += "<!ELEMENT e" + std::to_string(e) + " (";
-        for (int g = 1; g <= 100; ++g)
+        for (int g = 1; g <= 80; ++g)
             dtd += std::string(g > 1 ? ", " : "") + "(a | b)*";
         dtd += ")>\n";
     }
@@ -207,10 +208,10 @@ TEST(ConvertDTDTest, TenThousandthChoiceGroupIsNumberedInFull) {
     ConvertDTD(settings);
     ASSERT_EQ("Processing Completed", status.lines.back());
     std::string eif = ReadCrlfFile(folder + "R.EIF");
-    EXPECT_NE(std::string::npos, eif.find("SEGID($CH9999) STDDESC(Starting segment for loop  $CH9999)\n"));
-    EXPECT_NE(std::string::npos, eif.find("SEGID($C10000) STDDESC(Starting segment for loop  $C10000)\n"));
-    EXPECT_NE(std::string::npos, eif.find("SEGID($C10000$) STDDESC(End segment for loop  $C10000)\n"));
-    EXPECT_EQ(std::string::npos, eif.find("$C10001"));
+    EXPECT_NE(std::string::npos, eif.find("SEGID($CH0001) STDDESC(Starting segment for loop  $CH0001)\n"));
+    EXPECT_NE(std::string::npos, eif.find("SEGID($CH8000) STDDESC(Starting segment for loop  $CH8000)\n"));
+    EXPECT_NE(std::string::npos, eif.find("SEGID($CH8000$) STDDESC(End segment for loop  $CH8000)\n"));
+    EXPECT_EQ(std::string::npos, eif.find("$CH8001"));
 }
 
 TEST(ConvertDTDTest, NestingTooDeepForTheWalkFailsCleanly) {

@@ -2,9 +2,11 @@
 #include "tests/schemaloom/LoomTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -121,16 +123,39 @@ TEST_F(EIFWriterTest, OpenFailureKeepsTheSystemText) {
     EXPECT_EQ("No such file or directory", writer.errorText());
 }
 
+// While it lives, files of this process may grow to that many bytes: a write beyond fails as on a full
+// disk (the writer refuses devices such as /dev/full).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        const rlimit limit{bytes, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
 TEST_F(EIFWriterTest, AFailedStreamFailsEveryLaterWrite) {
     CEIFWriter writer;
-    ASSERT_EQ(0, writer.Open("/dev/full"));
-    // A record longer than the stream's buffer reaches the full device at once.
+    FileSizeLimit limit(4096);
+    ASSERT_EQ(0, writer.Open((testenv::MakeTempDir("full") + "/X.EIF").c_str()));
+    // A record longer than the stream's buffer reaches the file at once.
     EXPECT_EQ(-1, writer.WriteSegment("X", std::string(1 << 17, 'd')));
     EXPECT_TRUE(writer.failed());
-    EXPECT_EQ("No space left on device", writer.errorText());
+    EXPECT_EQ("File too large", writer.errorText());
     EXPECT_EQ(-1, writer.WriteSegmentUsage("X", true, false));
     EXPECT_EQ(-1, writer.Close());
-    EXPECT_EQ("No space left on device", writer.errorText());
+    EXPECT_EQ("File too large", writer.errorText());
 }
 
 } // namespace

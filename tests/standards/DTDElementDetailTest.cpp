@@ -17,6 +17,7 @@
 #include "tests/editor/ControlIdView.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/standards/StandardsDbFixture.h"
+#include "tests/support/TimeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -254,7 +255,7 @@ TEST_P(DTDElementDetailTest, HostileStoredTextsOpenNothingAndFailFast) {
         CDTDElementDetail detail;
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(Load(c.name, detail), c.loaded) << m_messages->AllTexts();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, testenv::TimeLimit(std::chrono::seconds(5)));
     }
     EXPECT_LT(::accept(listener, nullptr, nullptr), 0);
     ::close(listener);
@@ -275,7 +276,7 @@ TEST_P(DTDElementDetailTest, LongGroupsAndManyRepeatsLoad) {
     CDTDElementDetail detail;
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(Load("LONG", detail)) << m_messages->AllTexts();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, testenv::TimeLimit(std::chrono::seconds(10)));
     const CElement& root = *detail.GetRootElement()->GetChild(0)->GetElement();
     ASSERT_EQ(root.GetChildCount(), 2);
     EXPECT_EQ(root.GetChild(0)->GetElement()->GetChildCount(), 20000);
@@ -284,6 +285,30 @@ TEST_P(DTDElementDetailTest, LongGroupsAndManyRepeatsLoad) {
     std::string label, name;
     ASSERT_TRUE(r.GetChild(19999)->GetElementDisplayText(label, name));
     EXPECT_EQ(label, "20000 x");
+}
+
+TEST_P(DTDElementDetailTest, RootsOfHugeGroupsLoad) {
+    // The parser's check of a root's content compiled the whole model recursively: 50,000 members ran it
+    // out of stack.
+    int stored = 0;
+    for (const int members : {50000, 200000}) {
+        for (const char* separator : {", ", " | "}) {
+            SCOPED_TRACE(std::to_string(members) + " members separated by '" + separator + "'");
+            std::string group = "(m";
+            for (int i = 1; i < members; ++i)
+                group += std::string(separator) + "m";
+            const std::string name = "HUGE" + std::to_string(++stored);
+            Store(name, "r", "<!ELEMENT r " + group + ")>\n<!ELEMENT m EMPTY>\n");
+            CDTDElementDetail detail;
+            const auto start = std::chrono::steady_clock::now();
+            ASSERT_TRUE(Load(name, detail)) << m_messages->AllTexts();
+            EXPECT_LT(std::chrono::steady_clock::now() - start, testenv::TimeLimit(std::chrono::seconds(20)));
+            // A top sequence is dissolved into the element; a choice stays a group of its own.
+            const CElement& r = *detail.GetRootElement()->GetChild(0)->GetElement();
+            const bool choice = separator[1] == '|';
+            EXPECT_EQ((choice ? *r.GetChild(0)->GetElement() : r).GetChildCount(), members);
+        }
+    }
 }
 
 // Every item of a tree, depth first, as "text|image", indented by depth, every item opened but those whose

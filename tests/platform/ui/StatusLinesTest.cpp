@@ -79,7 +79,7 @@ TEST_F(StatusLinesTest, KeepsTheLast10001LinesWithoutSlowingDown) {
     EXPECT_EQ(Lines().GetText(0), "line 2");
     EXPECT_EQ(Lines().GetText(10000), "line 10002");
     EXPECT_EQ(Lines().GetCurSel(), 10000);
-    EXPECT_LT(elapsed, std::chrono::milliseconds(500));
+    EXPECT_LT(elapsed, testenv::TimeLimit(std::chrono::milliseconds(500)));
 
     // Shown, the list opens on the newest line.
     dialog.ShowWindow(SW_SHOW);

@@ -2,15 +2,16 @@
 #include "platform/xml/XmlParseErrors.h"
 #include "platform/xml/XmlPlatform.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TimeLimit.h"
 
 #include <chrono>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
-#include <vector>
-#include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/validators/DTD/DTDGrammar.hpp>
@@ -18,12 +19,14 @@
 
 namespace {
 
-// Counts the fatal errors the parser reports and notes its first warning.
+// Counts the errors and fatal errors the parser reports and notes its first warning.
 class Reports : public xercesc::HandlerBase {
 public:
     void warning(const xercesc::SAXParseException&) override { warned = true; }
+    void error(const xercesc::SAXParseException&) override { ++errors; }
     void fatalError(const xercesc::SAXParseException&) override { ++fatalErrors; }
     bool warned = false;
+    int errors = 0;
     int fatalErrors = 0;
 };
 
@@ -76,12 +79,13 @@ TEST_F(DtdParserTest, ExpansionsBeyondTheBoundsAreRefused) {
     littleText.expandedCharacters = 100000;
     XmlParseLimits littleMemory;
     littleMemory.parserMemory = 4 << 20;
-    // (x|y)*, x, then 18 times (x|y): an automaton of 2^18 states, which the parser builds to check the
-    // document's root element against the model.
-    std::string ambiguous = "<!ELEMENT a ((x|y)*, x";
-    for (int i = 0; i < 18; ++i)
-        ambiguous += ", (x|y)";
-    ambiguous += ")>\n<!ELEMENT x EMPTY>\n<!ELEMENT y EMPTY>\n";
+    // The parser keeps a node or two of some hundred bytes for each member of a group.
+    std::string longGroup = "<!ELEMENT a (x";
+    for (int i = 0; i < 50000; ++i)
+        longGroup += ", x";
+    longGroup += ")>\n<!ELEMENT x EMPTY>\n";
+    XmlParseLimits fewValues;
+    fewValues.enumerationValues = 3;
     const Case cases[] = {
         // 21 expansions of parameter entities that no handler hears of
         {"count", chain, fewExpansions, "The DTD expands its entities more than 10 times"},
@@ -90,7 +94,15 @@ TEST_F(DtdParserTest, ExpansionsBeyondTheBoundsAreRefused) {
          "<!ENTITY % big \"<!-- " + std::string(30000, 'x') +
              " -->\">\n%big;%big;%big;%big;\n<!ELEMENT a EMPTY>\n",
          littleText, "The entities the DTD expands bring in more than 100000 characters"},
-        {"memory", ambiguous, littleMemory, "The parse needs more than 4194304 bytes of memory"},
+        {"memory", longGroup, littleMemory, "The parse needs more than 4194304 bytes of memory"},
+        {"enumeration",
+         "<!ELEMENT a EMPTY>\n<!ATTLIST a ok (p|q|r) #IMPLIED\n            over ( p | q | r | s ) "
+         "#IMPLIED>\n",
+         fewValues, "The attribute over of element a lists more than 3 values"},
+        {"notations",
+         "<!NOTATION p SYSTEM \"p\">\n<!NOTATION q SYSTEM \"q\">\n<!ELEMENT a EMPTY>\n"
+         "<!ATTLIST a n NOTATION (p|q|p|q) #IMPLIED>\n",
+         fewValues, "The attribute n of element a lists more than 3 values"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,6 +114,46 @@ TEST_F(DtdParserTest, ExpansionsBeyondTheBoundsAreRefused) {
             EXPECT_EQ(c.message, std::string(refused.what()));
         }
         EXPECT_NO_THROW(ParseDtd(path));
+    }
+}
+
+TEST_F(DtdParserTest, AnEmptyRootIsCheckedAgainstItsModelWithoutCompilingIt) {
+    std::string ambiguous = "((x|y)*, x";
+    for (int i = 0; i < 25; ++i)
+        ambiguous += ", (x|y)";
+    ambiguous += ")";
+    std::string huge = "(x";
+    for (int i = 1; i < 200000; ++i)
+        huge += " | x";
+    huge += ")";
+    const struct {
+        std::string model;
+        bool acceptsEmpty;
+    } cases[] = {
+        {"(x)", false},
+        {"(x?)", true},
+        {"(x*, y?)", true},
+        {"(x, y?)", false},
+        {"(x | y?)", true},
+        {"(x | y)", false},
+        {"(x+)", false},
+        {"((x, y)+ | (y?, x*))", true},
+        {"((x, y)*)", true},
+        {"(#PCDATA | x)*", true},
+        {"EMPTY", true},
+        {"ANY", true},
+        // An automaton of 2^26 states: compiled, it would grow until the memory bound ends the parse.
+        {ambiguous, false},
+        // Compiled, a chain of 200,000 nodes is walked recursively: the stack runs out.
+        {huge, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.model.substr(0, 40));
+        reports_.errors = 0;
+        ParseDtd(
+            Write("model.dtd", "<!ELEMENT a " + c.model + ">\n<!ELEMENT x EMPTY>\n<!ELEMENT y EMPTY>\n"));
+        EXPECT_EQ(c.acceptsEmpty ? 0 : 1, reports_.errors);
+        EXPECT_EQ(0, reports_.fatalErrors);
     }
 }
 
@@ -121,8 +173,11 @@ TEST_F(DtdParserTest, StoredTextModeReadsEveryEntityFromTheCallersTexts) {
     std::map<std::string, std::string> texts = {
         {"ORDER", "<!ENTITY % part SYSTEM \"PART\">\n%part;\n"
                   "<!ENTITY % web SYSTEM \"http://127.0.0.1:9/x.dtd\">\n%web;\n"
-                  "<!ENTITY % disk SYSTEM \"file://" + sentinel + "\">\n%disk;\n"
-                  "<!ENTITY % bare SYSTEM \"" + sentinel + "\">\n%bare;\n<!ELEMENT a (b)>\n"},
+                  "<!ENTITY % disk SYSTEM \"file://" +
+                      sentinel +
+                      "\">\n%disk;\n"
+                      "<!ENTITY % bare SYSTEM \"" +
+                      sentinel + "\">\n%bare;\n<!ELEMENT a (b)>\n"},
         {"PART", "<!ELEMENT b EMPTY>\n"}};
     std::vector<std::string> asked;
     DtdParserConfig config;
@@ -159,7 +214,7 @@ TEST_F(DtdParserTest, OnlyRegularFilesAreRead) {
     auto start = std::chrono::steady_clock::now();
     ParseDtd(path);
     EXPECT_EQ(1, reports_.fatalErrors);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, testenv::TimeLimit(std::chrono::seconds(5)));
 }
 
 } // namespace

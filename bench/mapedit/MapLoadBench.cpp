@@ -18,6 +18,7 @@
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Wnd.h"
+#include "tests/support/LoadedObject.h"
 #include "tests/support/MapFixture.h"
 
 #include <cstdio>
@@ -87,15 +88,9 @@ void WriteMap(const BenchSystem& bench, int elements) {
 std::unique_ptr<CEDIObManager> OpenFirst(CEDILogicalDB& system, int kind, const std::vector<std::string>& key,
                                          CEDIObRow*& row) {
     row = nullptr;
-    auto manager = std::make_unique<CEDIObManager>();
-    manager->m_bAutoDelete = FALSE;
-    std::vector<const void*> values;
-    for (const std::string& text : key)
-        values.push_back(&text);
+    auto manager = LoadFirstObject(system, kind, key);
     std::vector<CEDIObRow*> rows;
-    if (!manager->Init(&system, kind, nullptr) || !manager->InitSelectionKeys(nullptr, nullptr, FALSE) ||
-        !manager->AddSelection(values) || !manager->LoadFirst(FALSE) ||
-        !manager->GetObject()->ReadAllRows(rows) || rows.empty())
+    if (!manager || !manager->GetObject()->ReadAllRows(rows) || rows.empty())
         return nullptr;
     row = rows.front();
     return manager;

@@ -5,6 +5,7 @@
 #include "core/TypedValue.h"
 #include "platform/base/StrUtil.h"
 #include "tests/core/SchemaProbe.h"
+#include "tests/support/LoadedObject.h"
 
 void DataFormatDbTest::SetUp() {
     DefinedSystemTest::SetUp();
@@ -30,15 +31,8 @@ TextRows DataFormatDbTest::MemberRows(int memberKind, const std::string& owner) 
 std::unique_ptr<CEDIObManager> DataFormatDbTest::OpenForEdit(int kind, const std::vector<std::string>& key,
                                                              CEDIObRow*& row) {
     row = nullptr;
-    auto manager = std::make_unique<CEDIObManager>();
-    manager->m_bAutoDelete = FALSE;
-    std::vector<const void*> values;
-    values.reserve(key.size());
-    for (const std::string& text : key)
-        values.push_back(&text);
-    if (!manager->Init(m_system.get(), kind, nullptr) ||
-        !manager->InitSelectionKeys(nullptr, nullptr, FALSE) || !manager->AddSelection(values) ||
-        !manager->LoadFirst(FALSE) || !manager->GetObject()->OpenForEdit())
+    auto manager = LoadFirstObject(*m_system, kind, key);
+    if (!manager || !manager->GetObject()->OpenForEdit())
         return nullptr;
     row = manager->GetObject()->GetCurrentRow();
     return manager;

@@ -4,21 +4,18 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "dataformat/ADFHeaderDetails.h"
-#include "editor/DocDefMessages.h"
 #include "editor/DocumentDetail.h"
 #include "editor/MapItem.h"
 #include "mapedit/MapDetailDoc.h"
-#include "mapedit/MapMessages.h"
 #include "mapedit/MapNode.h"
 #include "mapedit/MapRowValues.h"
 #include "mapedit/MapTableFields.h"
-#include "platform/ui/Wnd.h"
+#include "standards/DTDElementDetail.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
+#include "tests/mapedit/MapDocTestSupport.h"
 #include "tests/support/MapFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -77,61 +74,6 @@ private:
     bool m_allows;
 };
 
-// The Details page and the load dialog in one window: it hands over the base definition, resolves
-// references (variables by upper-case name, paths as asked) and notes the load dialog's messages.
-class MapPage : public CWnd {
-public:
-    MapPage() {
-        MapMessage(WM_MAP_GETBASEDOCUMENT, [this](WPARAM wParam, LPARAM) {
-            *reinterpret_cast<CDocumentDetail**>(wParam) = definition;
-            return LRESULT(TRUE);
-        });
-        MapMessage(WM_MAP_RESOLVEREFERENCE, [](WPARAM, LPARAM lParam) {
-            auto& request = *reinterpret_cast<CMapRefRequest*>(lParam);
-            if (request.type == "P")
-                request.result = request.anchorPath + request.name;
-            else if (request.name == "COUNT" || request.name == "OUTFILE")
-                request.result = request.name;
-            else
-                request.error = "Undefined local variable";
-            return LRESULT(TRUE);
-        });
-        for (UINT message : {WM_MAP_LOADPHASE, WM_DOCDEF_LOADITEM})
-            MapMessage(message, [this, message](WPARAM wParam, LPARAM) {
-                heard.push_back(std::to_string(message - WM_USER) + " " +
-                                reinterpret_cast<const char*>(wParam));
-                if (onHeard)
-                    onHeard(heard.back());
-                return LRESULT(0);
-            });
-    }
-    CDocumentDetail* definition = nullptr;
-    std::vector<std::string> heard;
-    std::function<void(const std::string&)> onHeard;
-};
-
-// The tree below a node, one line a node not gone: depth, id, TYPE/SUBTYPE, the bound element (or
-// "(undefined)"), the node's text, its error (of commands only when asked).
-void Dump(const CMapNode& node, int depth, bool commandErrors, std::string& out) {
-    for (int i = 0; i < node.GetChildCount(); ++i) {
-        const CMapNode& child = *node.GetChild(i);
-        if (child.IsDeleted())
-            continue;
-        out += std::string(std::size_t(depth), ' ') + std::to_string(child.GetUniqueId()) + " " +
-               child.GetType() + "/" + child.GetSubType();
-        if (child.IsBound())
-            out += " =" + child.GetItemDisplayText();
-        else if (child.IsDocumentNode())
-            out += " (undefined)";
-        if (!child.GetText().empty())
-            out += " {" + child.GetText() + "}";
-        if (child.HasError() && (commandErrors || !child.IsCommand()))
-            out += " !" + child.GetErrorText();
-        out += "\n";
-        Dump(child, depth + 1, commandErrors, out);
-    }
-}
-
 class MapDetailDocDbTest : public DataFormatDbTest {
 protected:
     void SetUp() override {
@@ -176,9 +118,7 @@ protected:
     }
 
     std::string Tree(bool commandErrors = true) const {
-        std::string out;
-        Dump(*m_doc->GetRootNode(), 0, commandErrors, out);
-        return out;
+        return MapTreeText(*m_doc->GetRootNode(), commandErrors);
     }
 
     // Stored rows of a map table, "UNIQUEID PARENTID ..." in key order.
@@ -200,7 +140,7 @@ protected:
     std::unique_ptr<MapFixture> m_maps;
     std::unique_ptr<CEDIObManager> m_manager;
     CEDIObRow* m_mapRow = nullptr;
-    MapPage m_page;
+    MapTestPage m_page;
     std::unique_ptr<CMapDetailDoc> m_doc;
 };
 
@@ -401,6 +341,25 @@ TEST_P(MapDetailDocDbTest, TheSampleMapOverTheSampleFormatTakesNewElementsAndSav
     EXPECT_EQ(Query("SELECT UNIQUEID, TYPE, PARENTID, PATH FROM " + Qualified("EDIMAPREF") +
                     " WHERE MAPID = 'ORDMAP' AND UNIQUEID IN (22, 33) ORDER BY UNIQUEID"),
               (TextRows{{"22", "P", "0", "\\F RECTYPE\\\\"}, {"33", "P", "0", "\\F QTY\\\\"}}));
+}
+
+TEST_P(MapDetailDocDbTest, TheDtdSampleMapLoadsOverItsDtdWithTheInnerElementLinkedToTheOuter) {
+    m_maps->WriteDtdSample();
+    CEDIObRow* dtdRow = nullptr;
+    auto dtdManager = OpenForEdit(460, {MapFixture::kXmlDictionary, MapFixture::kSampleDtd}, dtdRow);
+    ASSERT_NE(dtdRow, nullptr) << m_messages->AllTexts();
+    CDTDElementDetail definition;
+    ASSERT_TRUE(definition.InitLabels(nullptr, MapFixture::kXmlDictionary, MapFixture::kSampleDtd,
+                                      MapFixture::kSampleDocumentId));
+    ASSERT_TRUE(definition.Load(dtdRow)) << m_messages->AllTexts();
+    m_page.definition = &definition;
+    ASSERT_TRUE(Load(true, MapFixture::kDtdMap)) << m_messages->AllTexts();
+    EXPECT_EQ(Tree(), "1 M/X =1 part\n"
+                      " 3 M/X =1 name\n"
+                      "  4 S/P =1 name.PCDATA\n"
+                      " 5 M/X =1 part\n"
+                      " 2 C/A {\\1 part\\\\ = 'C:\\PARTS\\P.XML'}\n");
+    EXPECT_EQ(m_doc->LookupNode(5)->GetRecursionTarget(), m_doc->LookupNode(1));
 }
 
 // The merge cases: stored nodes below the root, the elements offered, the tree after the load.

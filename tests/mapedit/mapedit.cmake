@@ -17,3 +17,13 @@ if(TARGET vlschema_lib)
     vl_add_gtest(mapedit_pg_tests LABEL pg CLIENT SOURCES ${VL_MAPEDIT_DB_SOURCES}
         LIBS vlschema_lib vltest_map)
 endif()
+
+# Maps loaded, edited and saved in the running program through its object manager, on the embedded default.
+if(TARGET vlschema_lib)
+    vl_add_gtest(mapedit_app_tests LABEL db CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapDetailDocAppTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        LIBS vlschema_lib vltest_map
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+endif()

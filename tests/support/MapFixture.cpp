@@ -88,6 +88,35 @@ void MapFixture::GlobalVariable(const std::string& name, const std::string& data
            {SqlTuple({SqlText(name), SqlText(name), "''", SqlText(dataType), "'S'", "64", "''", "''"})});
 }
 
+void MapFixture::XmlDictionary(const std::string& dictionary) {
+    Insert("EDIXMLDICT", "DICT, DESCRIPT", {SqlTuple({SqlText(dictionary), "'XML dictionary'"})});
+}
+
+void MapFixture::Dtd(const std::string& dictionary, const std::string& name, const std::string& rootElement,
+                     const std::vector<std::string>& lines) {
+    Insert("EDIDTDHDR", "DICT, NAME, ROOTELEM",
+           {SqlTuple({SqlText(dictionary), SqlText(name), SqlText(rootElement)})});
+    std::vector<std::string> rows;
+    rows.reserve(lines.size());
+    for (const std::string& line : lines)
+        rows.push_back(SqlTuple(
+            {SqlText(name), SqlText(dictionary), Number(int(rows.size()) + 1), SqlText(line + "\n"), "''"}));
+    Insert("EDIDTD", "NAME, DICT, SEQNO, DATA, CONT", rows);
+}
+
+void MapFixture::WriteDtdSample() {
+    const std::string map = kDtdMap;
+    const std::string dictionary = kXmlDictionary;
+    const std::string dtd = kSampleDtd;
+    XmlDictionary(dictionary);
+    Dtd(dictionary, dtd, "part", {"<!ELEMENT part (name, part*)>", "<!ELEMENT name (#PCDATA)>"});
+    Header(map, false, dictionary, dtd);
+    Document(map, kSampleDocumentId, "S", 1, "X", dictionary, dtd);
+    References(map, {{1, "P", kSampleDocumentId, ElementPath("1 part"), "X", dictionary, dtd}});
+    Nodes(map, {{0, -1, 0, "R", ""}, {1, 0, 10, "M", "X", -1, 1}, {2, 1, 10, "C", "A"}});
+    Commands(map, {{1, 2, 10, "\\1\\\\ = 'C:\\PARTS\\P.XML'"}});
+}
+
 void MapFixture::WriteSample() {
     const std::string map = kSampleMap;
     const std::string dictionary = DataFormatFixture::kSampleDictionary;

@@ -1,8 +1,9 @@
 // Writes data transformation maps straight into a system's tables, past every check of the client, so tests
 // can also store what the client never writes (rows whose parent is gone, say): headers, the documents of a
-// map, references, nodes, commands, local and global variables. Two sizes are ready made: the sample map
-// over the sample data format of DataFormatFixture, and a map of N bound nodes over a records format of N
-// elements. Texts go into the statements as quoted literals: the writer is for fixtures only.
+// map, references, nodes, commands, local and global variables, and the XML DTDs maps are based on. Ready
+// made are the sample map over the sample data format of DataFormatFixture, a map over a DTD whose element
+// contains itself, and a map of N bound nodes over a records format of N elements. Texts go into the
+// statements as quoted literals: the writer is for fixtures only.
 #pragma once
 
 #include "tests/support/DataFormatFixture.h"
@@ -53,6 +54,16 @@ public:
     static constexpr const char* kSampleMap = "ORDMAP";
     static constexpr int kSampleDocumentId = 0;
 
+    // The sample DTD map: source based on the DTD PARTS of the XML dictionary XMLSAMPLE (document id 0),
+    //   <!ELEMENT part (name, part*)>
+    //   <!ELEMENT name (#PCDATA)>
+    // whose root element `part` contains itself; the map holds root 0 and the node 1 of the outer `part`
+    // (reference 1) with the command node 2 "\1\\ = 'C:\PARTS\P.XML'" below it, so a load merges the
+    // rest of the definition in and meets the recursion.
+    static constexpr const char* kDtdMap = "PARTMAP";
+    static constexpr const char* kXmlDictionary = "XMLSAMPLE";
+    static constexpr const char* kSampleDtd = "PARTS";
+
     // The qualifier goes in front of every table name ("QUAL.TABLE"); empty for none.
     MapFixture(CDatabase& db, std::string qualifier);
 
@@ -67,9 +78,16 @@ public:
     void Commands(const std::string& map, const std::vector<Command>& rows);
     void LocalVariable(const std::string& map, const std::string& name, const std::string& dataType = "N");
     void GlobalVariable(const std::string& name, const std::string& dataType = "A");
+    // An XML dictionary, empty until DTDs are stored in it.
+    void XmlDictionary(const std::string& dictionary);
+    // A DTD with its root element, stored one text row a line: each line is to be shorter than a row.
+    void Dtd(const std::string& dictionary, const std::string& name, const std::string& rootElement,
+             const std::vector<std::string>& lines);
 
     // The sample map over the sample format (which the data-format fixture writes).
     void WriteSample();
+    // The sample DTD map with its dictionary and DTD.
+    void WriteDtdSample();
     // A map of the records format's every element as a bound node (records under the root, fields under
     // their record), each with a command node below it of two command rows that assign a literal naming a
     // folder to the element: 2 x elements nodes (plus the root) and 2 x elements command rows.

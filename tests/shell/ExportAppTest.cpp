@@ -3,8 +3,6 @@
 // 201 by its nickname bound as a value; Export To Other System, and result rows of a database tree dropped
 // on the other system's window, copy a partner into the second system through a temporary file that never
 // stays behind.
-#include "shell/EDIListTabPage.h"
-#include "shell/EDIListTabView.h"
 #include "exchange/ExportUsagesDlg.h"
 #include "exchange/SelectFileFormatDlg.h"
 #include "exchange/exportoptions/ExportTPProfileDlg.h"
@@ -19,6 +17,8 @@
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
+#include "shell/EDIListTabPage.h"
+#include "shell/EDIListTabView.h"
 #include "shell/EDITreeView.h"
 #include "shell/ExecStatusDlg.h"
 #include "shell/ListDocSection.h"
@@ -327,6 +327,42 @@ TEST_F(ExportApp, WithoutAKeyIndexTheStoredConditionListsTheUsages) {
         EXPECT_TRUE(Names(rows[0], "MAP2")) << rows[0];
         EXPECT_EQ(title, "Export Send Usages");
         EXPECT_TRUE(dialog.GetSelectedRows().empty());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// A partner's data transformation rules are those it sends or receives by, its name bound, never written
+// into the statement.
+TEST_F(ExportApp, APartnersRulesAreThoseItSendsOrReceivesBy) {
+    const std::vector<UsageExportCase> cases{{"O'BRIEN", {"RULEMAP1", "RULEMAP2"}}, {"P2", {"RULEMAP3"}}};
+    m_app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        CEDILogicalDB* system = app.OpenSystem("SYS1");
+        ASSERT_NE(system, nullptr);
+        CDatabase db;
+        db.OpenEx("DSN=SYS1");
+        db.ExecuteSQL("INSERT INTO EDIRULE (DICTID, DOCID, MAPID, PROCESS, SENDTPID, RECVTPID) VALUES "
+                      "('D', 'ORDER', 'RULEMAP1', 'A', 'P1', 'O''BRIEN'), "
+                      "('D', 'ORDER', 'RULEMAP2', 'A', 'O''BRIEN', 'P1'), "
+                      "('D', 'ORDER', 'RULEMAP3', 'A', 'P1', 'P2')");
+        for (const UsageExportCase& c : cases) {
+            SCOPED_TRACE(c.partner);
+            CQuery query("TP EI Data Transformation Rules", 222);
+            CExportUsagesDlg dialog;
+            dialog.SetQuery(system, &query, c.partner, 2,
+                            "Export Trading Partner Data Transformation Map Rules");
+            ScriptedDialogs scripts;
+            Texts listed;
+            scripts.On(CExportUsagesDlg::kTemplateId, [&](CWnd& open) {
+                for (const std::string& row : GridRows(dynamic_cast<CExportUsagesDlg&>(open).GetGrid()))
+                    for (const char* map : {"RULEMAP1", "RULEMAP2", "RULEMAP3"})
+                        if (Names(row, map))
+                            listed.push_back(map);
+                open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            });
+            ASSERT_EQ(dialog.DoModal(), IDOK) << ::testing::PrintToString(app.BoxTexts());
+            std::sort(listed.begin(), listed.end());
+            EXPECT_EQ(listed, c.listed);
+        }
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -1,6 +1,6 @@
 // The multi-column list on the offscreen platform, worked as the user works it: sorting by a click on a
 // column title, the header menu (hide, show, What's This?), the minimum column width, the title tip over a
-// clipped cell, and the stored layout.
+// clipped cell, the stored layout, and what the control refuses.
 #include "editor/CtlMultiColList.h"
 
 #include "core/TypedValue.h"
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -285,6 +286,30 @@ TEST_F(CtlMultiColListTest, AColumnTitleOfAnyLengthShowsWholeInTheHeadersTip) {
     EXPECT_GE(shown.Width(), titled.GetHeader().GetFont().GetTextExtent(title).cx);
     ui::MoveMouse(titled, {5, 150});
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+TEST_F(CtlMultiColListTest, WhatTheControlRefusesIsReportedAndLeavesTheRowsAlone) {
+    ScriptedMessageBoxes boxes;
+    CCtlMultiColList unmade; // never given its window
+    AddColumns(unmade);
+    const struct {
+        const char* what;
+        std::function<bool()> refused;
+        const char* message;
+    } cases[] = {
+        {"a row added", [&] { return unmade.AddItem(7) == -1; }, "17001"},
+        {"the columns put up", [&] { return !unmade.Initialize(); }, "17005"},
+        {"a row deleted that is not there", [&] { return !list.DeleteItem(99); }, "17008"},
+    };
+    for (const auto& c : cases) {
+        boxes.shown.clear();
+        EXPECT_TRUE(c.refused()) << c.what;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+        EXPECT_NE(boxes.shown[0].text.find(c.message), std::string::npos)
+            << c.what << ": " << boxes.shown[0].text;
+    }
+    EXPECT_EQ(unmade.GetItemCount(), 0);
+    EXPECT_EQ(ColumnTexts(kName), (std::vector<std::string>{"ORDERS", "INVOIC", "DESADV", "REMADV"}));
 }
 
 TEST_F(CtlMultiColListTest, TheStoredLayoutBringsBackOrderWidthsAndHiddenColumnsButNotTheSort) {

@@ -300,4 +300,18 @@ TEST_F(DocDefTreeCtlTest, ATreeWhosePictureIsMissingIsNotMadeAndSaysWhich) {
     EXPECT_NE(boxes.shown[0].text.find("icon 4711"), std::string::npos) << boxes.shown[0].text;
     EXPECT_NE(boxes.shown[0].text.find("\"ORDERS\" in dictionary \"DICT\""), std::string::npos);
 }
+TEST_F(DocDefTreeCtlTest, ATreeTheScreenRefusesSaysWhichDefinitionItCouldNotShow) {
+    const std::string names = "\"ORDERS\" in dictionary \"DICT\"";
+    CDocDefPane unmade; // a pane that never got its window takes no tree
+    TestTree tree;
+    EXPECT_FALSE(tree.Create(&unmade, nullptr, "DICT", "ORDERS"));
+    // and a tree without its window takes no item
+    EXPECT_FALSE(tree.Load("Source: ", &definition));
+    ASSERT_EQ(boxes.shown.size(), 2u) << Boxes();
+    const char* const messages[] = {"16972", "16976"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_NE(boxes.shown[i].text.find(messages[i]), std::string::npos) << boxes.shown[i].text;
+        EXPECT_NE(boxes.shown[i].text.find(names), std::string::npos) << boxes.shown[i].text;
+    }
+}
 } // namespace

@@ -243,14 +243,20 @@ TEST_P(ResumedExport, WritesOnlyTheMissingTable) {
     const std::string untouched = MarkLeftAlone(runtime + "REQPROF.mig");
 
     ScriptedDialogs scripts;
+    std::string asked;
     if (c.dialog)
-        scripts.On(CMigRelDlgPartialExport::kTemplateId,
-                   [](CWnd& dialog) { dialog.SendMessage(WM_COMMAND, CMigRelDlgPartialExport::kFinish); });
+        scripts.On(CMigRelDlgPartialExport::kTemplateId, [&asked](CWnd& dialog) {
+            asked = dialog.GetDlgItem(CMigRelDlgPartialExport::kText)->GetWindowText();
+            dialog.SendMessage(WM_COMMAND, CMigRelDlgPartialExport::kFinish);
+        });
     else
         m_messages->Answer(IDNO);
     ASSERT_TRUE(Export({"SOURCE"}, c.parts)) << Why();
     EXPECT_EQ(scripts.opened,
               c.dialog ? std::vector<UINT>{CMigRelDlgPartialExport::kTemplateId} : std::vector<UINT>{});
+    // The question names the system that was exported in part.
+    EXPECT_EQ(asked.rfind("The database \"SOURCE\" was partially exported previously.", 0) == 0, c.dialog)
+        << asked;
     const std::vector<std::string> boxes = m_messages->BoxTexts();
     EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
                             [](const std::string& text) {

@@ -331,6 +331,42 @@ TEST_F(ExportApp, WithoutAKeyIndexTheStoredConditionListsTheUsages) {
     EXPECT_EQ(RunProgram(), 0);
 }
 
+// A partner's data transformation rules are those it sends or receives by, its name bound, never written
+// into the statement.
+TEST_F(ExportApp, APartnersRulesAreThoseItSendsOrReceivesBy) {
+    const std::vector<UsageExportCase> cases{{"O'BRIEN", {"RULEMAP1", "RULEMAP2"}}, {"P2", {"RULEMAP3"}}};
+    m_app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        CEDILogicalDB* system = app.OpenSystem("SYS1");
+        ASSERT_NE(system, nullptr);
+        CDatabase db;
+        db.OpenEx("DSN=SYS1");
+        db.ExecuteSQL("INSERT INTO EDIRULE (DICTID, DOCID, MAPID, PROCESS, SENDTPID, RECVTPID) VALUES "
+                      "('D', 'ORDER', 'RULEMAP1', 'A', 'P1', 'O''BRIEN'), "
+                      "('D', 'ORDER', 'RULEMAP2', 'A', 'O''BRIEN', 'P1'), "
+                      "('D', 'ORDER', 'RULEMAP3', 'A', 'P1', 'P2')");
+        for (const UsageExportCase& c : cases) {
+            SCOPED_TRACE(c.partner);
+            CQuery query("TP EI Data Transformation Rules", 222);
+            CExportUsagesDlg dialog;
+            dialog.SetQuery(system, &query, c.partner, 2,
+                            "Export Trading Partner Data Transformation Map Rules");
+            ScriptedDialogs scripts;
+            Texts listed;
+            scripts.On(CExportUsagesDlg::kTemplateId, [&](CWnd& open) {
+                for (const std::string& row : GridRows(dynamic_cast<CExportUsagesDlg&>(open).GetGrid()))
+                    for (const char* map : {"RULEMAP1", "RULEMAP2", "RULEMAP3"})
+                        if (Names(row, map))
+                            listed.push_back(map);
+                open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            });
+            ASSERT_EQ(dialog.DoModal(), IDOK) << ::testing::PrintToString(app.BoxTexts());
+            std::sort(listed.begin(), listed.end());
+            EXPECT_EQ(listed, c.listed);
+        }
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
 // Result rows of a database tree dropped on a window of the other system are copied into that system.
 TEST_F(ExportApp, ResultRowsDroppedOnTheOtherSystemsWindowAreCopiedThere) {
     {

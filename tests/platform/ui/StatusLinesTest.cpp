@@ -6,6 +6,7 @@
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/platform/ui/TestTemplates.h"
+#include "tests/support/TimeLimit.h"
 
 #include <gtest/gtest.h>
 

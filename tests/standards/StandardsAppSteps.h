@@ -73,7 +73,10 @@ inline CEDIEditTabView* RunListAction(RunningApp<CEDIApp>& app, CEDIListTabView&
         }
         if (found < 0)
             return nullptr;
-        list.GetListPage(tab)->GetGrid().SelectRows(found + 1, found + 1, TRUE);
+        // A list read again keeps the rows chosen before: choose this one alone.
+        auto& grid = list.GetListPage(tab)->GetGrid();
+        grid.SelectRows(1, grid.GetRowCount(), FALSE);
+        grid.SelectRows(found + 1, found + 1, TRUE);
     }
     list.RunAction(action);
     ui::ProcessPendingEvents();

@@ -176,12 +176,13 @@ BOOL CMigrateRelease::CheckLocks(const std::vector<DataSetImport>& dataSets, CED
                 CEIImport importer;
                 if (!importer.FindLockedTableObjects(row.objectType, path, database, found))
                     return FALSE;
-                for (auto& [key, holder] : found) {
+                for (auto& [lockedKey, holder] : found) {
+                    const std::string& key = lockedKey;
                     const bool listed = std::any_of(locked.begin(), locked.end(), [&](const Locked& entry) {
                         return entry.objectType == row.objectType && entry.key == key;
                     });
                     if (!listed)
-                        locked.push_back({row.objectType, std::move(key), std::move(holder)});
+                        locked.push_back({row.objectType, std::move(lockedKey), std::move(holder)});
                 }
                 return TRUE;
             });

@@ -5,6 +5,7 @@
 
 #include "core/TypedValue.h"
 #include "platform/base/Seams.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
@@ -261,10 +262,12 @@ TEST_F(CtlMultiColListTest, TheTitleTipShowsAClippedCellWholeAndGoesWhenTheMouse
     list.ClientToScreen(&cellTop);
     EXPECT_EQ(shown.top, cellTop.y - 1);
 
-    // A key hides it and goes on to the list.
-    ui::PressKey(list, 'A');
+    // A key hides it and goes on to the list: the arrow still moves the selection.
+    list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ui::PressMovingKey(list, VK_DOWN);
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
     EXPECT_FALSE(tip->IsWindowVisible());
+    EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 2);
 }
 
 TEST_F(CtlMultiColListTest, AColumnTitleOfAnyLengthShowsWholeInTheHeadersTip) {

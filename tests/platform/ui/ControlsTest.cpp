@@ -93,7 +93,7 @@ TEST_F(ControlsTest, SortedListsFindAndSelectWithoutRegardToCase) {
 // list read again while nothing was chosen must not show (and have saved) its first entry.
 TEST_F(ControlsTest, FillingAComboBoxChoosesNothing) {
     CComboBox dropDownList;
-    ASSERT_TRUE(dropDownList.Create(CBS_DROPDOWNLIST | WS_VSCROLL, CRect(0, 0, 90, 60), &dialog, 1199));
+    ASSERT_TRUE(dropDownList.Create(CBS_DROPDOWNLIST | WS_VSCROLL, CRect{0, 0, 90, 60}, &dialog, 1199));
     auto& withEdit = Get<CComboBox>(kCombo);
     withEdit.SetWindowText("typed");
     for (CComboBox* combo : {&dropDownList, &withEdit}) {

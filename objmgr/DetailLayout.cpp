@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <span>
 #include <vector>
 
 namespace {
@@ -15,6 +16,23 @@ constexpr const char* kSubreportAlias = "SUB";
 constexpr int kMinColumnWidth = 4;
 constexpr int kMaxColumnWidth = 30;
 constexpr int kUnsizedColumn = 255;
+
+// Child kinds whose rows are uses of definitions: a view repeating a definition's columns on every use
+// (the transaction's segment positions with their segment's description and purpose). Their section shows
+// the definitions, each once, by these fields and in the order of the first, not the uses again.
+struct DefinitionSection {
+    int childType;
+    std::span<const int> fields;
+};
+constexpr int kSegmentDefinitionFields[] = {4, 12, 13}; // SEGID, DESCRIPT, PURPOSE
+constexpr DefinitionSection kDefinitionSections[] = {{5351, kSegmentDefinitionFields}};
+
+const DefinitionSection* DefinitionSectionOf(int childType) {
+    for (const DefinitionSection& section : kDefinitionSections)
+        if (section.childType == childType)
+            return &section;
+    return nullptr;
+}
 
 std::string Quoted(const std::string& text) {
     return "\"" + str::ReplaceAll(text, "\"", "\"\"") + "\"";
@@ -77,9 +95,10 @@ struct Statement {
     std::vector<int> columns;
     std::vector<std::string> conditions;
     std::vector<std::string> order;
+    bool distinct = false;
 
     std::string Text() const {
-        std::string text = "STATEMENT\nSELECT ";
+        std::string text = std::string("STATEMENT\nSELECT ") + (distinct ? "DISTINCT " : "");
         for (std::size_t i = 0; i < columns.size(); ++i)
             text += (i ? ", " : "") + alias + "." + table->columns[std::size_t(columns[i])].name;
         text += "\nFROM @" + alias + "\n";
@@ -125,7 +144,14 @@ std::string Subreport(const RelationDesc& relation, const TableDesc& parentTable
         return {};
     const std::string alias =
         str::EqualsNoCase(table->tableName, parentTable.tableName) ? kSubreportAlias : table->tableName;
-    Statement statement{alias, table, ShownColumns(*table, *object, relation.selectFields), {}, {}};
+    const DefinitionSection* definitions = DefinitionSectionOf(relation.childType);
+    Statement statement{
+        alias,
+        table,
+        ShownColumns(*table, *object, definitions ? definitions->fields : relation.selectFields),
+        {},
+        {},
+        definitions != nullptr};
     std::string links;
     std::set<std::string> linkedColumns;
     for (const KeyLink& key : relation.keyMap) {
@@ -154,6 +180,8 @@ std::string Subreport(const RelationDesc& relation, const TableDesc& parentTable
         if (!column.empty())
             statement.order.push_back(alias + "." + column + (sort.direction == 1 ? "" : " DESC"));
     }
+    if (definitions != nullptr)
+        statement.order = {alias + "." + FieldColumnName(*table, *object, definitions->fields.front())};
     if (statement.order.empty())
         statement.order = KeyOrder(relation.childType, *table, *object, alias);
 

@@ -4,6 +4,7 @@
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportDocument.h"
 #include "platform/report/ReportLayoutStore.h"
+#include "platform/report/ReportOutline.h"
 #include "platform/report/ReportPagesQt.h"
 #include "platform/report/ReportPreviewQt.h"
 #include "platform/report/ReportStatement.h"
@@ -366,6 +367,9 @@ public:
             return false;
         }
         if (!CheckColumns(report, document.report))
+            return false;
+        if (m_layout.outline &&
+            !ApplyReportOutline(*m_layout.outline, report.columns.front().column, document.report, m_error))
             return false;
         document.subreports.resize(m_layout.subreports.size());
         for (std::size_t s = 0; s < m_layout.subreports.size(); ++s)

@@ -107,6 +107,8 @@ public:
         for (const ReportPart& part : m_layout.subreports)
             if (!CheckPart(part))
                 return false;
+        if (m_layout.outline && m_layout.report.columns.empty())
+            return Fail(0, "The report's OUTLINE indents its first COLUMN, and the report has none");
         return CheckPart(m_layout.report);
     }
 
@@ -182,6 +184,8 @@ private:
         }
         if (keyword == "COLUMN")
             return ReadColumn(words, line);
+        if (keyword == "OUTLINE")
+            return ReadOutline(words, line, inSubreport);
         if (keyword == "FIELD") {
             if (!Count(words, 2, 3, line))
                 return false;
@@ -233,6 +237,24 @@ private:
             return Fail(line,
                         "a column's width is a number of characters from 1 to " + std::to_string(kMaxWidth));
         m_part->columns.push_back({words[1], words[2], *width, words.size() > 4 ? words[4] : ""});
+        return true;
+    }
+
+    bool ReadOutline(const std::vector<std::string>& words, std::size_t line, bool inSubreport) {
+        if (inSubreport)
+            return Fail(line, "OUTLINE belongs to the report, not to a subreport");
+        if (m_layout.outline)
+            return Fail(line, "a report has one OUTLINE");
+        if (words.size() < 5)
+            return Fail(line, "OUTLINE takes the marker column, its opening and returning values and the "
+                              "columns that name a row");
+        ReportOutline outline{words[1], words[2], words[3], {words.begin() + 4, words.end()}};
+        if (!IsColumnName(outline.markColumn) || outline.openValue == outline.returnValue)
+            return Fail(line, "OUTLINE takes a marker column and two different values");
+        for (const std::string& column : outline.keyColumns)
+            if (!IsColumnName(column))
+                return Fail(line, "OUTLINE names columns of the rows");
+        m_layout.outline = std::move(outline);
         return true;
     }
 

@@ -26,6 +26,9 @@
 //   FIELD DESCRIPT "Description" [format] (a labelled line of the detail; a part uses columns or fields)
 //   DATAFILE ADFTEMP.TXT                  (instead of tables: the comma-separated file beside the layout;
 //                                          its columns are named 1, 2, ...)
+//   OUTLINE 11 "0" "1" 3 4                (the rows as an outline: column 11 holds "0" on a row that opens
+//                                          the members of the row it names, "1" on one that returns to
+//                                          them; columns 3 and 4 name a row; the first COLUMN is indented)
 //   SUBREPORT "Segments"
 //   TABLE SEG EDIMAPSEG
 //   STATEMENT ... END
@@ -36,6 +39,7 @@
 // A column's format names the value formatter's conversion of its stored value into the text shown.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,12 +73,22 @@ struct ReportPart {
     std::vector<ReportField> fields;
 };
 
+// Rows of a hierarchy told by marker rows among them (ReportOutline.h): the marker column and its opening
+// and returning values, and the columns that name a row.
+struct ReportOutline {
+    std::string markColumn;
+    std::string openValue;
+    std::string returnValue;
+    std::vector<std::string> keyColumns;
+};
+
 struct ReportLayout {
     std::string title;
     std::vector<std::string> pageHeader;
     std::vector<std::string> pageFooter;
     ReportPart report;
     std::vector<ReportPart> subreports;
+    std::optional<ReportOutline> outline; // of the report's rows
 };
 
 // Reads a layout; false with the reason (and its line) in error when the text is not a layout.

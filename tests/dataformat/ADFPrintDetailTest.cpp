@@ -1,7 +1,8 @@
 // The detail print of a data format with the program's report engine: its layout runs over the data file
 // written for the format in a folder of the run's own (printed to a PDF file, its first page saved to be
-// looked at), another stored layout prints as every object's does, a format that cannot be read prints
-// nothing, and two runs at once write two files in two private folders.
+// looked at; each owner printed once, its members indented under it), another stored layout prints as every
+// object's does, a format that cannot be read prints nothing, and two runs at once write two files in two
+// private folders.
 #include "core/EDIObject.h"
 #include "core/ReportRunner.h"
 #include "dataformat/DataFormatKinds.h"
@@ -10,6 +11,7 @@
 #include "objmgr/PrinterSettings.h"
 #include "objmgr/ReportHost.h"
 #include "objmgr/ReportManager.h"
+#include "platform/base/StrUtil.h"
 #include "platform/report/ReportJobEngine.h"
 #include "platform/ui/UiTestDriver.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
@@ -19,6 +21,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -134,6 +137,54 @@ TEST_P(ADFPrintDetail, TheFormatReportRunsOverItsDataFile) {
                                   .c_str()),
                   0);
     }
+}
+
+// The data file names an owner again after each deeper list and before each list of members; the report
+// prints every owner once, its members indented one step further than it.
+TEST_P(ADFPrintDetail, MembersStandIndentedUnderTheirOwnerPrintedOnce) {
+    TestReports reports(m_manager, "ADFHDRO.RPT");
+    const std::string pdf = m_out + "/outline.pdf";
+    ASSERT_TRUE(PrintFormat(DataFormatFixture::kSampleFormat, pdf)) << m_messages->AllTexts();
+    std::vector<std::string> lines;
+    {
+        std::istringstream text(str::ReplaceAll(PdfText(pdf), "\xC2\xA0", " "));
+        for (std::string line; std::getline(text, line);)
+            lines.push_back(line);
+    }
+    // Where each line's first word begins, by that word, in the order printed.
+    std::vector<std::pair<std::string, std::size_t>> names;
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find_first_not_of(' ');
+        if (at != std::string::npos)
+            names.emplace_back(line.substr(at, line.find(' ', at) - at), at);
+    }
+    const auto indentOf = [&names](const std::string& name, int occurrence = 1) {
+        for (const auto& [word, at] : names)
+            if (word == name && --occurrence == 0)
+                return int(at);
+        return -1;
+    };
+    const auto count = [&names](const std::string& name) {
+        return std::count_if(names.begin(), names.end(), [&](const auto& n) { return n.first == name; });
+    };
+    for (const char* owner :
+         {"ORDER", "ORDHDR", "PARTY", "ADDRESS", "LINES", "ORDLINE", "LINENOTE", "ORDTRL"})
+        EXPECT_EQ(count(owner), 1) << owner << "\n" << ::testing::PrintToString(lines);
+    // The format, its loop, the loop's record, a structure in it, a structure in that one, its field.
+    const int format = indentOf(DataFormatFixture::kSampleFormat);
+    const std::vector<int> path = {format,
+                                   indentOf("ORDER"),
+                                   indentOf("ORDHDR"),
+                                   indentOf("PARTY"),
+                                   indentOf("ADDRESS"),
+                                   indentOf("STREET")};
+    for (std::size_t i = 1; i < path.size(); ++i)
+        EXPECT_GT(path[i], path[i - 1]) << i << "\n" << ::testing::PrintToString(lines);
+    // After the deeper lists end, members go on at their owner's depth.
+    EXPECT_EQ(indentOf("LINES"), indentOf("ORDHDR"));
+    EXPECT_EQ(indentOf("LINENOTE"), indentOf("ORDLINE"));
+    EXPECT_EQ(indentOf("ORDTRL"), indentOf("ORDER"));
+    EXPECT_EQ(indentOf("QTY", 2), indentOf("ORDHDR")) << "a field of the trailer, as deep as the header";
 }
 
 TEST_P(ADFPrintDetail, AnotherStoredLayoutPrintsAsEveryObjectDoes) {

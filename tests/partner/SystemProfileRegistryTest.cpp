@@ -3,129 +3,19 @@
 // related kinds, relations (child, flags, links and filters, selected fields and sort, by column name) and
 // the kinds' own rows, the variants included. Character sets are compared by content, so a rule that points
 // at the wrong set shows.
-#include "core/FieldRuleCharSets.h"
 #include "core/ObjectFactory.h"
-#include "core/ObjectRegistry.h"
-#include "core/TableRegistry.h"
+#include "tests/partner/RegistryRowTexts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Texts = std::vector<std::string>;
-
-std::string ColumnOf(int kind, int field) {
-    const int column = FindObjDesc(kind)->fields[std::size_t(field)].column;
-    return column == FIELD_NO_COLUMN ? "-" : FindTableDesc(kind)->columns[std::size_t(column)].name;
-}
-
-std::string Sorted(std::string_view text) {
-    std::string sorted(text);
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
-}
-
-// The character sets by content: identifier (IS), identifier with blank (ISB), host name (ISH), queue name
-// (ISQ); any other set is written out.
-std::string CharSet(std::string_view text) {
-    const std::map<std::string, std::string> names = {{Sorted(kCharSet1), "IS"},
-                                                      {Sorted(kCharSet2), "ISB"},
-                                                      {Sorted(kCharSet4), "ISH"},
-                                                      {Sorted(kCharSet8), "ISQ"}};
-    const auto found = names.find(Sorted(text));
-    return found != names.end() ? found->second : "IS(" + std::string(text) + ")";
-}
-
-std::string Values(std::span<const std::string_view> values) {
-    std::string text = "(";
-    for (std::size_t i = 0; i < values.size(); ++i)
-        text += (i > 0 ? "," : "") + std::string(values[i]);
-    return text + ")";
-}
-
-std::string Rules(std::span<const RuleDesc> rules) {
-    static const std::map<int, std::string> names = {{0, "CAPS"},    {6, "L"},           {7, "LM"},
-                                                     {10, "NUMOPT"}, {11, "NUMSTAROPT"}, {22, "BLNK"}};
-    std::string text;
-    for (const RuleDesc& rule : rules) {
-        text += text.empty() ? "" : ",";
-        if (rule.rule == 4)
-            text += CharSet(rule.text);
-        else if (rule.rule == 16)
-            text += "P" + Values(rule.values);
-        else if (rule.rule == 1)
-            text += "LIST" + Values(rule.values);
-        else if (rule.rule == 15)
-            text += "RO(" + std::to_string(rule.numbers[0]) + "-" + std::to_string(rule.numbers[1]) + ")";
-        else
-            text += names.count(rule.rule) ? names.at(rule.rule) : "rule" + std::to_string(rule.rule);
-    }
-    return text.empty() ? "-" : text;
-}
-
-// "COLUMN coltype/length[k][d][n][s] fieldtype[id][v] KEYWORD/width[b] rules": k key, d display text, n no
-// display text, s secret column; id identifier, v validated on saving; b binary keyword.
-std::string Field(int kind, int index) {
-    const FieldMapEntry& entry = FindObjDesc(kind)->fields[std::size_t(index)];
-    const FieldDesc& f = entry.field;
-    const ColumnDesc& c = FindTableDesc(kind)->columns[std::size_t(entry.column)];
-    std::string column = std::string(c.name) + " " + std::to_string(c.type) + "/" + std::to_string(c.length);
-    column += std::string(c.flags & COLUMN_KEY ? "k" : "") + (c.flags & COLUMN_DISPLAY_TEXT ? "d" : "") +
-              (c.flags & COLUMN_NO_DISPLAY_TEXT ? "n" : "") + (c.flags & COLUMN_SECRET ? "s" : "");
-    const std::string type = std::to_string(f.type) + (f.flags & FIELD_IDENTIFIER ? "id" : "") +
-                             (f.flags & FIELD_ALWAYS_VALIDATED ? "v" : "");
-    return column + " " + type + " " + f.keyword.keyword + "/" + std::to_string(f.keyword.width) +
-           (f.keyword.kind == KEYWORD_KIND_BINARY ? "b" : "") + " " + Rules(f.rules);
-}
-
-Texts Fields(int kind) {
-    Texts fields;
-    for (std::size_t i = 0; i < FindObjDesc(kind)->fields.size(); ++i)
-        fields.push_back(Field(kind, int(i)));
-    return fields;
-}
-
-Texts ExportOrder(int kind) {
-    Texts order;
-    for (int field : FindObjDesc(kind)->exportOrder)
-        order.push_back(ColumnOf(kind, field));
-    return order;
-}
-
-std::string Relation(int kind, const RelationDesc& r) {
-    char flags[16];
-    std::snprintf(flags, sizeof flags, "0x%x", r.flags);
-    std::string text = std::to_string(r.childType) + " " + flags;
-    std::string keys;
-    for (const KeyLink& link : r.keyMap) {
-        keys += keys.empty() ? " " : ",";
-        if (link.constant != nullptr)
-            keys += (link.parentField >= 0 ? ColumnOf(kind, link.parentField) : "") + "=" + link.constant;
-        else
-            keys += ColumnOf(kind, link.parentField);
-        keys += ">" + ColumnOf(r.childType, link.childField);
-    }
-    text += keys;
-    for (std::size_t i = 0; i < r.selectFields.size(); ++i)
-        text += (i == 0 ? " sel:" : ",") + ColumnOf(r.childType, r.selectFields[i]);
-    for (std::size_t i = 0; i < r.sort.size(); ++i)
-        text += (i == 0 ? " sort:" : ",") + ColumnOf(r.childType, r.sort[i].field) +
-                (r.sort[i].direction == 1 ? "+" : "-");
-    return text;
-}
-
-Texts Relations(int kind) {
-    Texts relations;
-    for (const RelationDesc& relation : FindObjDesc(kind)->relations)
-        relations.push_back(Relation(kind, relation));
-    return relations;
-}
+using namespace registry_texts;
 
 const std::string kIs = "L,IS";
 const std::string kHost = "L,ISH";

@@ -1,7 +1,7 @@
-# Trading partners and usages: the control-number masks, the routing key and the validation byte (unit), the
-# objects' checks, switches and cascades on SQLite (db) and on the PostgreSQL test server (pg).
+# Trading partners and usages: their registry rows, the control-number masks, the routing key and the validation
+# byte (unit), the objects' checks, switches and cascades on SQLite (db) and on the PostgreSQL test server (pg).
 vl_add_gtest(partner_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/UsagePackingTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ControlNumberReceiverTest.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ControlNumberReceiverTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PartnerRegistryTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_PARTNER_DB_SOURCES

@@ -2,9 +2,12 @@
 // transaction takes its rows with a loop on the Details page, where two rows at one place (typed far apart)
 // stop the save after the sort; reopened, it shows its Details with each segment's description, and "Edit
 // Segment..." opens the segment; a note lists the transaction's tables, then the positions of the chosen one.
+// Its print preview defines each segment it uses once.
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
+#include "objmgr/ReportWnd.h"
 #include "platform/grid/GridTestDriver.h"
+#include "platform/report/ReportTestDriver.h"
 #include "platform/ui/UiTestDriver.h"
 #include "standards/StdSegmTabPageGeneral.h"
 #include "standards/StdTranDetailTabPage.h"
@@ -19,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +51,21 @@ protected:
         db.Close();
     }
 };
+
+// Transaction PO of D1: two tables, loops within loops.
+void StorePurchaseOrder() {
+    StoredRows("INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('D1', 'PO1', 'Item', ''), "
+               "('D1', 'SLN', 'Subline', '')");
+    StoredRows("INSERT INTO EDISTDTXH (STDID, TRNID, DESCRIPT) VALUES ('D1', 'PO', 'Purchase order')");
+    StoredRows("INSERT INTO EDISTDTXD (STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, "
+               "LOOPID, LOOPREP, UNLIMLOOPREP, LOOPLVL) VALUES "
+               "('D1', 'PO', 1, 10, 'BEG', 'M', 1, 0, '', 0, 0, 0), "
+               "('D1', 'PO', 1, 20, 'N1', 'M', 1, 0, 'N1', 200, 0, 1), "
+               "('D1', 'PO', 1, 30, 'N3', 'O', 2, 0, 'N1', 0, 0, 1), "
+               "('D1', 'PO', 1, 40, 'PO1', 'M', 1, 0, 'PO1', 0, 1, 1), "
+               "('D1', 'PO', 1, 50, 'SLN', 'O', 1, 0, 'SLN', 1, 0, 2), "
+               "('D1', 'PO', 2, 10, 'CTT', 'O', 1, 0, '', 0, 0, 0)");
+}
 
 // One grid row as the user types it: table, position, segment, loop id, loop repeat, loop level.
 struct TypedRow {
@@ -219,17 +240,7 @@ Strings ShownItems(const CDocDefTreeCtl& tree) {
 // segments with their labels and the pictures of what each is (a repeating segment, a repeating loop); the
 // user opens a loop and the loop inside it with the keyboard.
 TEST_F(StdTranPagesAppTest, AStoredTransactionShowsInADefinitionPaneAndItsLoopsOpenFromTheKeyboard) {
-    StoredRows("INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('D1', 'PO1', 'Item', ''), "
-               "('D1', 'SLN', 'Subline', '')");
-    StoredRows("INSERT INTO EDISTDTXH (STDID, TRNID, DESCRIPT) VALUES ('D1', 'PO', 'Purchase order')");
-    StoredRows("INSERT INTO EDISTDTXD (STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, "
-               "LOOPID, LOOPREP, UNLIMLOOPREP, LOOPLVL) VALUES "
-               "('D1', 'PO', 1, 10, 'BEG', 'M', 1, 0, '', 0, 0, 0), "
-               "('D1', 'PO', 1, 20, 'N1', 'M', 1, 0, 'N1', 200, 0, 1), "
-               "('D1', 'PO', 1, 30, 'N3', 'O', 2, 0, 'N1', 0, 0, 1), "
-               "('D1', 'PO', 1, 40, 'PO1', 'M', 1, 0, 'PO1', 0, 1, 1), "
-               "('D1', 'PO', 1, 50, 'SLN', 'O', 1, 0, 'SLN', 1, 0, 2), "
-               "('D1', 'PO', 2, 10, 'CTT', 'O', 1, 0, '', 0, 0, 0)");
+    StorePurchaseOrder();
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         CEDIListTabView* list = OpenList(app, "EDI Standards", kTransactionsTab);
@@ -279,6 +290,49 @@ TEST_F(StdTranPagesAppTest, AStoredTransactionShowsInADefinitionPaneAndItsLoopsO
         ui::ProcessPendingEvents();
         CloseEditor(*editor);
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The print preview of a transaction chosen in the list: its segment section defines each segment the
+// transaction uses once, with its description, and does not print the transaction's positions again.
+TEST_F(StdTranPagesAppTest, ATransactionsPreviewDefinesEachOfItsSegmentsOnce) {
+    StorePurchaseOrder();
+    StoredRows(
+        "INSERT INTO EDISTDTXD (STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, "
+        "LOOPID, LOOPREP, UNLIMLOOPREP, LOOPLVL) VALUES ('D1', 'PO', 2, 20, 'N1', 'O', 1, 0, '', 0, 0, 0)");
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIListTabView* list = OpenList(app, "EDI Standards", kTransactionsTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        RunListAction(app, *list, kTransactionsTab, CEDIObManager::actionPrintPreview, {"D1", "PO"});
+        auto* preview = dynamic_cast<CReportWnd*>(app.GetMainFrame()->MDIGetActive());
+        ASSERT_NE(preview, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_NE(preview->GetEngineWindow(), nullptr);
+        guitest::Screenshot(*app.GetMainFrame(), "standard_transaction_preview");
+
+        const std::string pdf = testenv::MakeTempDir("trxpreview") + "/po.pdf";
+        ASSERT_TRUE(reporttest::SavePreviewPages(*preview->GetEngineWindow(), pdf));
+        ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + pdf + ".txt'").c_str()), 0);
+        std::ifstream file(pdf + ".txt");
+        std::vector<std::string> section;
+        bool inSection = false;
+        for (std::string line; std::getline(file, line);) {
+            inSection = inSection || line.find("EDI Standard Segment") != std::string::npos;
+            if (inSection && line.find_first_not_of(" \f") != std::string::npos)
+                section.push_back(line.substr(line.find_first_not_of(" \f")));
+        }
+        ASSERT_GE(section.size(), 8u) << ::testing::PrintToString(section);
+        EXPECT_EQ(section[1].rfind("Segment", 0), 0u) << section[1];
+        const Strings defined = {"BEG Beginning", "CTT Totals", "N1 Name",
+                                 "N3 Address",    "PO1 Item",   "SLN Subline"};
+        for (std::size_t i = 0; i < defined.size(); ++i) {
+            std::string row = section[2 + i];
+            row.erase(
+                std::unique(row.begin(), row.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+                row.end());
+            EXPECT_EQ(row.rfind(defined[i], 0), 0u) << row;
+        }
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -25,6 +25,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/StdTrxDetailsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StdTreeTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StdTXDetailTableTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StdPrintDetailTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/QueryDbFixture.cpp)
     vl_add_gtest(standards_db_tests LABEL db CLIENT SOURCES ${VL_STANDARDS_DB_SOURCES}
         LIBS vlschema_lib vltest_standards PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

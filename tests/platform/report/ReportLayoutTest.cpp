@@ -55,6 +55,12 @@ TEST(ReportLayout, AFileThatIsNoSoundLayoutIsRefusedWithTheLineAtFault) {
         {"tables without a statement", kHead + "TABLE M EDIMAPHEAD\n", "The report has tables"},
         {"columns and fields", kHead + kTable + "COLUMN MAPID \"Map\" 8\nFIELD MAPID \"Map\"\n",
          "The report has both"},
+        {"outline without key columns", kHead + "OUTLINE 11 \"0\" \"1\"\n", "line 3:"},
+        {"outline with one value for both", kHead + "OUTLINE 11 \"0\" \"0\" 3\n", "line 3:"},
+        {"outline in a subreport", kHead + "SUBREPORT \"S\"\nOUTLINE 11 \"0\" \"1\" 3\n", "line 4:"},
+        {"outline twice", kHead + "OUTLINE 11 \"0\" \"1\" 3\nOUTLINE 11 \"0\" \"1\" 3\n", "line 4:"},
+        {"outline without a column to indent", kHead + "DATAFILE A.TXT\nOUTLINE 11 \"0\" \"1\" 3\n",
+         "The report's OUTLINE"},
     };
     for (const auto& c : cases) {
         ReportLayout layout;

@@ -61,6 +61,11 @@ BOOL CPartnerOptionDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_bReady = m_pScratch != nullptr && PrepareControls();
     UpdateData(FALSE);
+    // Showing the values marked the bound columns changed: only what the user types from here on is.
+    if (m_pScratch != nullptr)
+        m_pScratch->ClearModified();
+    if (m_pDocument != nullptr && !m_bWasModified)
+        m_pDocument->SetModifiedFlag(FALSE);
     return TRUE;
 }
 

@@ -78,6 +78,7 @@ constexpr ProfPageControl kUser[] = {
     Edit(1400, 43), Edit(1401, 44), Edit(1402, 45), Edit(1403, 46), Edit(1212, 47),
 };
 
+constexpr int kGeneralPage = 0;
 constexpr int kCustomizeKind = 7;
 constexpr int kLabelField = 1;
 constexpr int kScreenField = 2;
@@ -108,7 +109,11 @@ void CTPTabPageVLProc::OnEditControlNumbers() {
     CEditCntlNumDlg dialog;
     // A copy that cannot be made shows an empty dialog whose OK writes nothing.
     dialog.SetObject(m_pRow);
-    dialog.DoModal();
+    // The General page shows the same fields: it shows the new numbers, or its next save would store the
+    // old ones again.
+    if (dialog.DoModal() == IDOK)
+        if (CTabPage* general = GetPage(kGeneralPage))
+            general->UpdateData(FALSE);
 }
 
 CTPTabPageUser::CTPTabPageUser() : CProfTabPageGeneral(kForm) {}

@@ -1,7 +1,8 @@
-# Trading partners and usages: the control-number masks, the routing key and the validation byte (unit), the
-# objects' checks, switches and cascades on SQLite (db) and on the PostgreSQL test server (pg).
+# Trading partners and usages: the control-number masks, the routing key, the validation byte and the names of
+# the partner's separators (unit), the objects' checks, switches and cascades on SQLite (db) and on the
+# PostgreSQL test server (pg).
 vl_add_gtest(partner_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/UsagePackingTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ControlNumberReceiverTest.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ControlNumberReceiverTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PartnerSeparatorNamesTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_PARTNER_DB_SOURCES

@@ -10,10 +10,12 @@
 #include "objmgr/EDIObManager.h"
 #include "objmgr/QueryServices.h"
 #include "partner/PartnerOptionDlg.h"
+#include "partner/ProfTPTabPageGeneral.h"
 #include "platform/ui/DataExchange.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 VL_IMPLEMENT_FORM_PAGE(CTPTabPageCoInfo)
@@ -79,6 +81,12 @@ constexpr ProfPageControl kUser[] = {
 };
 
 constexpr int kGeneralPage = 0;
+// The General page's controls of the partner's control numbers, with their fields.
+constexpr std::pair<int, int> kGeneralControlNumbers[] = {
+    {CProfTPTabPageGeneral::kInterchangeMaskEdit, 61},
+    {CProfTPTabPageGeneral::kGroupMaskCombo, 62},
+    {CProfTPTabPageGeneral::kTransactionMaskCombo, 63},
+};
 constexpr int kCustomizeKind = 7;
 constexpr int kLabelField = 1;
 constexpr int kScreenField = 2;
@@ -110,10 +118,12 @@ void CTPTabPageVLProc::OnEditControlNumbers() {
     // A copy that cannot be made shows an empty dialog whose OK writes nothing.
     dialog.SetObject(m_pRow);
     // The General page shows the same fields: it shows the new numbers, or its next save would store the
-    // old ones again.
-    if (dialog.DoModal() == IDOK)
-        if (CTabPage* general = GetPage(kGeneralPage))
-            general->UpdateData(FALSE);
+    // old ones again. Its other controls keep what the user typed there.
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (CTabPage* general = GetPage(kGeneralPage))
+        for (const auto& [control, field] : kGeneralControlNumbers)
+            general->SetDlgItemText(control, CtlFieldText(m_pRow, field));
 }
 
 CTPTabPageUser::CTPTabPageUser() : CProfTabPageGeneral(kForm) {}

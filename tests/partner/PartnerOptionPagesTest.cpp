@@ -377,6 +377,9 @@ TEST_P(PartnerOptionDialogs, OkWithoutChangesWritesNothingAndALockedPartnerIsSho
             ASSERT_NE(row, nullptr);
             EXPECT_FALSE(m_manager->IsModified());
             EXPECT_EQ(CtlFieldText(row, field), "7");
+            // The control numbers are offered only while the partner may be changed.
+            if (c.templateId == 206)
+                EXPECT_EQ(Enabled(*m_view->GetPage(kVLProcPage), VL::kControlNumbersButton), !locked);
         }
     }
 }

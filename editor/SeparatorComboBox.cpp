@@ -2,7 +2,6 @@
 
 #include "core/EDIObRow.h"
 #include "core/TypedValue.h"
-#include "editor/SeparatorNames.h"
 #include "platform/ui/DataExchange.h"
 
 namespace {
@@ -12,10 +11,10 @@ const TypedBytes* StoredBytes(const CEDIObRow* row, int field) {
 }
 } // namespace
 
-void CSeparatorComboBox::FillOnce(const std::string& platform) {
+void CSeparatorComboBox::FillOnce(const SeparatorNameTable& names) {
     if (GetCount() > 0)
         return;
-    for (const char* name : SeparatorNamesFor(platform))
+    for (const char* name : names)
         if (AddString(name) < 0)
             return;
 }

@@ -5,17 +5,16 @@
 #pragma once
 
 #include "editor/CtlBoundComboBox.h"
-
-#include <string>
+#include "editor/SeparatorNames.h"
 
 class CDataExchange;
 class CEDIObRow;
 
 class CSeparatorComboBox : public CCtlBoundComboBox {
 public:
-    // Adds the 256 names of the platform's table unless the list holds entries already. An entry the list
-    // refuses ends the filling without a message; the list stays as far as it got.
-    void FillOnce(const std::string& platform);
+    // Adds the 256 names of the table unless the list holds entries already. An entry the list refuses ends
+    // the filling without a message; the list stays as far as it got.
+    void FillOnce(const SeparatorNameTable& names);
     // Loading selects the entry of the field's first byte, or none for an empty field. Saving writes the
     // selected entry's index (0 with nothing selected) as the field's one byte; a byte equal to the stored
     // value is not written again, so an untouched value stays exactly as stored.

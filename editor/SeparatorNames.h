@@ -15,3 +15,8 @@ extern const SeparatorNameTable SeparatorNamesEbcdic;
 // The table for a system's server platform (CEDILogicalDB::GetPlatform): the EBCDIC names for "HPX-KR/770",
 // "KTPS", "HPX" and an empty platform, the ASCII names for any other.
 const SeparatorNameTable& SeparatorNamesFor(const std::string& platform);
+// The table a trading partner's separators are named from: the EBCDIC names for "HPX-KR/770", "HPX" and
+// "KTPS", the ASCII names for any other platform, an empty one included.
+const SeparatorNameTable& PartnerSeparatorNamesFor(const std::string& platform);
+// Which of the two a page names its separators by.
+using SeparatorNameRule = const SeparatorNameTable& (*)(const std::string& platform);

@@ -17,6 +17,19 @@ VL_IMPLEMENT_FORM_PAGE(CISETabPage)
 VL_IMPLEMENT_FORM_PAGE(CTENDTabPage)
 VL_IMPLEMENT_FORM_PAGE(CTMHDTabPage)
 VL_IMPLEMENT_FORM_PAGE(CTMTRTabPage)
+VL_IMPLEMENT_FORM_PAGE(CTSTXTabPage)
+VL_IMPLEMENT_FORM_PAGE(CUBGTabPage)
+VL_IMPLEMENT_FORM_PAGE(CUEGTabPage)
+VL_IMPLEMENT_FORM_PAGE(CUGSTabPage)
+VL_IMPLEMENT_FORM_PAGE(CUGETabPage)
+VL_IMPLEMENT_FORM_PAGE(CUSTTabPage)
+VL_IMPLEMENT_FORM_PAGE(CUSETabPage)
+VL_IMPLEMENT_FORM_PAGE(CXISATabPage)
+VL_IMPLEMENT_FORM_PAGE(CXIEATabPage)
+VL_IMPLEMENT_FORM_PAGE(CXGSTabPage)
+VL_IMPLEMENT_FORM_PAGE(CXGETabPage)
+VL_IMPLEMENT_FORM_PAGE(CXSTTabPage)
+VL_IMPLEMENT_FORM_PAGE(CXSETabPage)
 
 namespace {
 // An element's edit: capitals, the text reaching the row through the data exchange on save.
@@ -58,6 +71,33 @@ constexpr ProfPageControl kEND[] = {E(1971, 13)};
 constexpr ProfPageControl kMHD[] = {E(1984, 14), E(1985, 15), E(1986, 16),
                                     E(1987, 17), E(1988, 18), E(1989, 19)};
 constexpr ProfPageControl kMTR[] = {E(1970, 20)};
+constexpr ProfPageControl kSTX[] = {E(1983, 1), E(1982, 2),  E(1981, 3),  E(1980, 4),
+                                    E(1979, 5), E(1978, 6),  E(1977, 7),  E(1976, 8),
+                                    E(1975, 9), E(1974, 10), E(1973, 11), E(1972, 12)};
+constexpr ProfPageControl kBG[] = {E(2040, 1), E(2041, 2), E(2042, 3), E(2043, 4),
+                                   E(2044, 5), E(2045, 6), E(2046, 7)};
+constexpr ProfPageControl kEG[] = {E(2036, 8), E(2037, 9), E(2038, 10), E(2039, 11)};
+constexpr ProfPageControl kUGS[] = {E(2028, 12), E(2029, 13), E(2030, 14), E(2031, 15),
+                                    E(2032, 16), E(2033, 17), E(2034, 18), E(2035, 19)};
+constexpr ProfPageControl kUGE[] = {E(2026, 20), E(2027, 21)};
+constexpr ProfPageControl kUST[] = {E(2024, 22), E(2025, 23)};
+constexpr ProfPageControl kUSE[] = {E(2022, 24), E(2023, 25)};
+// The security information is a password the partner chose: its case is kept as typed.
+constexpr ProfPageControl kISA[] = {
+    E(1990, 1),  E(1991, 2),
+    E(1992, 3),  {1993, ProfControlKind::Edit, 4, 0, false},
+    E(1994, 5),  E(1995, 6),
+    E(1996, 7),  E(1997, 8),
+    E(2000, 9),  E(2001, 10),
+    E(2002, 11), E(2003, 12),
+    E(2004, 13), E(2005, 14),
+    E(2006, 15), {2007, ProfControlKind::Separator, 16, kCtlUpperCase | kCtlDeleteClears, false}};
+constexpr ProfPageControl kIEA[] = {E(2016, 17), E(2017, 18)};
+constexpr ProfPageControl kXGS[] = {E(2008, 19), E(2009, 20), E(2010, 21), E(2011, 22),
+                                    E(2012, 23), E(2013, 24), E(2014, 25), E(2015, 26)};
+constexpr ProfPageControl kXGE[] = {E(2018, 27), E(2019, 28)};
+constexpr ProfPageControl kXST[] = {E(1194, 29), E(1195, 30)};
+constexpr ProfPageControl kXSE[] = {E(2020, 31), E(2021, 32)};
 } // namespace
 
 const ProfPageForm CEUNBTabPage::kForm = {243, 0, kUNB, {}};
@@ -75,3 +115,16 @@ const ProfPageForm CISETabPage::kForm = {294, 0, kSE, {}};
 const ProfPageForm CTENDTabPage::kForm = {301, 0, kEND, {}};
 const ProfPageForm CTMHDTabPage::kForm = {306, 0, kMHD, {}};
 const ProfPageForm CTMTRTabPage::kForm = {295, 0, kMTR, {}};
+const ProfPageForm CTSTXTabPage::kForm = {305, 0, kSTX, {}};
+const ProfPageForm CUBGTabPage::kForm = {319, 0, kBG, {}};
+const ProfPageForm CUEGTabPage::kForm = {316, 0, kEG, {}};
+const ProfPageForm CUGSTabPage::kForm = {315, 0, kUGS, {}};
+const ProfPageForm CUGETabPage::kForm = {314, 0, kUGE, {}};
+const ProfPageForm CUSTTabPage::kForm = {313, 0, kUST, {}};
+const ProfPageForm CUSETabPage::kForm = {312, 0, kUSE, {}};
+const ProfPageForm CXISATabPage::kForm = {307, 0, kISA, {}};
+const ProfPageForm CXIEATabPage::kForm = {309, 0, kIEA, {}};
+const ProfPageForm CXGSTabPage::kForm = {308, 0, kXGS, {}};
+const ProfPageForm CXGETabPage::kForm = {310, 0, kXGE, {}};
+const ProfPageForm CXSTTabPage::kForm = {318, 0, kXST, {}};
+const ProfPageForm CXSETabPage::kForm = {311, 0, kXSE, {}};

@@ -29,6 +29,7 @@
 #include "partner/SendUsageObject.h"
 #include "partner/TPContTabPage.h"
 #include "partner/TPControlNumbers.h"
+#include "partner/TPTabPages.h"
 
 void RegisterPartnerClasses() {
     RegisterObjectClass<CProfTPObject>();
@@ -54,7 +55,8 @@ void RegisterPartnerClasses() {
           RUNTIME_CLASS(CProfADTabPageGeneral), RUNTIME_CLASS(CProfAPTabPageGeneral),
           RUNTIME_CLASS(CProfCRTabPageGeneral), RUNTIME_CLASS(CProfNPTabPageGeneral),
           RUNTIME_CLASS(CProfNOTabPageGeneral), RUNTIME_CLASS(CProfNSTabPageGeneral),
-          RUNTIME_CLASS(CProfMBTabPageGeneral)})
+          RUNTIME_CLASS(CProfMBTabPageGeneral), RUNTIME_CLASS(CTPTabPageCoInfo),
+          RUNTIME_CLASS(CTPTabPageEDIOpt), RUNTIME_CLASS(CTPTabPageVLProc), RUNTIME_CLASS(CTPTabPageUser)})
         CRuntimeClass::Register(page);
     // The envelope profiles' General and segment pages, and the page of a control-numbers record.
     for (const CRuntimeClass* page :
@@ -68,6 +70,12 @@ void RegisterPartnerClasses() {
           RUNTIME_CLASS(CIGETabPage),           RUNTIME_CLASS(CISTTabPage),
           RUNTIME_CLASS(CISETabPage),           RUNTIME_CLASS(CTENDTabPage),
           RUNTIME_CLASS(CTMHDTabPage),          RUNTIME_CLASS(CTMTRTabPage),
-          RUNTIME_CLASS(CTPControlNumbers)})
+          RUNTIME_CLASS(CTSTXTabPage),          RUNTIME_CLASS(CUBGTabPage),
+          RUNTIME_CLASS(CUEGTabPage),           RUNTIME_CLASS(CUGSTabPage),
+          RUNTIME_CLASS(CUGETabPage),           RUNTIME_CLASS(CUSTTabPage),
+          RUNTIME_CLASS(CUSETabPage),           RUNTIME_CLASS(CXISATabPage),
+          RUNTIME_CLASS(CXIEATabPage),          RUNTIME_CLASS(CXGSTabPage),
+          RUNTIME_CLASS(CXGETabPage),           RUNTIME_CLASS(CXSTTabPage),
+          RUNTIME_CLASS(CXSETabPage),           RUNTIME_CLASS(CTPControlNumbers)})
         CRuntimeClass::Register(page);
 }

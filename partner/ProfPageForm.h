@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/FormPageMarker.h"
+#include "editor/SeparatorNames.h"
 #include "platform/base/Types.h"
 
 #include <span>
@@ -41,6 +42,7 @@ struct ProfDbList {
     bool reset;
     ProfListFill fill;
     std::span<const int> reloadKinds = {}; // a row of these kinds written in the same system clears the list
+    bool keepsEditorOnFailure = false;     // a failed read leaves the list unloaded and the editor open
 };
 
 struct ProfPageForm {
@@ -51,5 +53,6 @@ struct ProfPageForm {
     std::span<const ProfDbList> lists = {};
     bool enablesInsteadOfReadOnly = false; // the controls are disabled rather than made read-only
     bool closesOnFailedLoad = false;
-    UINT pageHelpId = 0; // the page's own help context; 0: its dialog id
+    UINT pageHelpId = 0;                                  // the page's own help context; 0: its dialog id
+    SeparatorNameRule separatorNames = SeparatorNamesFor; // names the separator lists by the platform
 };

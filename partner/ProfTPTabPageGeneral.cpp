@@ -13,21 +13,21 @@
 #include "objmgr/Query.h"
 #include "objmgr/QueryResultWindow.h"
 #include "partner/ControlNumberReceiver.h"
+#include "partner/PartnerOptionDlg.h"
 #include "partner/UsageFields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WindowMessages.h"
-#include "services/MessageLog.h"
 #include "services/ObjectNotice.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
 IMPLEMENT_DYNCREATE(CProfTPTabPageGeneral, CEDIEditTabPage)
 
 namespace {
-constexpr const char* kModule = "tppage";
 constexpr int kNicknameField = 0;
 constexpr int kNetworkField = 1;
 constexpr int kAccountField = 4;
@@ -44,8 +44,7 @@ constexpr int kNetworkProfileKind = 102;
 constexpr int kControlNumberKind = 204;
 constexpr int kCommentsPage = 6;
 constexpr UINT kCommentsHelpId = 387;
-constexpr UINT kNotAvailable = 12037;
-constexpr const char* kDialGatewayPrefix = "PXW";
+constexpr char kDialGatewayPrefix[] = "RUZ";
 
 // The drop-down values of the masks; "n", "m" and "o" stand for digits the user types in their place.
 constexpr const char* kGroupMasks[] = {"C", "V", "I", "In", "InC", "InV", nullptr};
@@ -238,14 +237,20 @@ void CProfTPTabPageGeneral::OnNetworkChosen() {
     ApplyControlNumberRule();
 }
 
-// The network option dialogs are not part of this version; the user is told so.
+// The partner's network settings in the dialog of its network: the dial gateway's or the addressing of any
+// other network (none chosen included). Whatever the dialog changed is saved with the partner.
 void CProfTPTabPageGeneral::OnOptions() {
-    std::string network;
-    if (m_networkCombo.GetCurSel() < 0 || m_networkCombo.GetLBText(m_networkCombo.GetCurSel(), network) < 0)
-        network = std::string(8, ' ');
-    const char* dialog =
-        network.compare(0, 3, kDialGatewayPrefix) == 0 ? "Dial Gateway Options" : "Network Address";
-    GetMessageLog().ReportMessage(kModule, __LINE__, kNotAvailable, std::string(dialog));
+    if (m_pRow == nullptr)
+        return;
+    const std::string network = m_networkCombo.GetWindowText();
+    std::unique_ptr<CPartnerOptionDlg> dialog;
+    if (network.compare(0, std::size(kDialGatewayPrefix) - 1, kDialGatewayPrefix) == 0)
+        dialog = std::make_unique<CDialGatewayDlg>();
+    else
+        dialog = std::make_unique<CNetAddressDlg>();
+    // A copy that cannot be made shows an empty dialog whose OK writes nothing.
+    dialog->SetObject(m_pRow);
+    dialog->DoModal();
 }
 
 void CProfTPTabPageGeneral::OnControlNumbers() {

@@ -10,9 +10,9 @@
 #include "editor/EDIEditTabView.h"
 #include "editor/SeparatorComboBox.h"
 #include "objmgr/EDIObManager.h"
+#include "partner/ProfListExchange.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WindowMessages.h"
-#include "services/MessageLog.h"
 #include "services/ObjectNotice.h"
 
 #include <algorithm>
@@ -20,8 +20,6 @@
 IMPLEMENT_DYNAMIC(CProfTabPageGeneral, CFormTabPage)
 
 namespace {
-constexpr const char* kModule = "profpage";
-constexpr UINT kComboLoadFailed = 15102;
 constexpr int kCommentsPage = 1;
 
 void DeleteRows(std::vector<CEDIObRow*>& rows) {
@@ -30,35 +28,13 @@ void DeleteRows(std::vector<CEDIObRow*>& rows) {
     rows.clear();
 }
 
-// A list shows its field's value by exact match, never by prefix: an empty value selects nothing (a prefix
-// match would pick the first entry and the next save would store it), and a value the list does not offer
-// stays as it is: typed into a list with an edit part, added to one without, so that saving keeps it.
-void ExchangeList(CDataExchange* exchange, CCtlBoundComboBox& list, std::string& text) {
-    if (exchange->m_bSaveAndValidate) {
-        text = list.GetWindowText();
-        return;
-    }
-    const int found = text.empty() ? CB_ERR : list.FindStringExact(-1, text);
-    if (found != CB_ERR) {
-        list.SetCurSel(found);
-        return;
-    }
-    list.SetCurSel(-1);
-    if (text.empty() || list.GetEmbeddedEdit() != nullptr) {
-        list.SetWindowText(text);
-        return;
-    }
-    const int added = list.AddString(text);
-    if (added < 0 || list.SetCurSel(added) < 0)
-        GetMessageLog().ReportMessage(kModule, __LINE__, kComboLoadFailed, list.GetControlId());
-}
-
 } // namespace
 
 CProfTabPageGeneral::CProfTabPageGeneral(const ProfPageForm& form)
     : CFormTabPage(form.dialogId, form.markers, form.enablesInsteadOfReadOnly), m_form(form) {
     for (const ProfPageControl& desc : form.controls) {
-        BoundControl control{desc.id, desc.field, desc.style, desc.key, 0, desc.entries, nullptr, nullptr, nullptr};
+        BoundControl control{desc.id,      desc.field, desc.style, desc.key, 0,
+                             desc.entries, nullptr,    nullptr,    nullptr};
         if (desc.kind == ProfControlKind::Edit)
             control.edit = std::make_unique<CCtlBoundEdit>();
         else if (desc.kind == ProfControlKind::Check)
@@ -116,7 +92,8 @@ BOOL CProfTabPageGeneral::LoadPage() {
             BoundControl& control = Controls()[i];
             BindControl(control, m_pRow);
             if (m_form.controls[i].kind == ProfControlKind::Separator)
-                static_cast<CSeparatorComboBox&>(*control.combo).FillOnce(SystemPlatform());
+                static_cast<CSeparatorComboBox&>(*control.combo)
+                    .FillOnce(m_form.separatorNames(SystemPlatform()));
         }
         BindPage();
         if (m_form.commentsHelpId != 0)
@@ -155,7 +132,7 @@ void CProfTabPageGeneral::DoDataExchange(CDataExchange* exchange) {
         if (desc.kind == ProfControlKind::Edit)
             DDX_Text(exchange, desc.id, text);
         else
-            ExchangeList(exchange, *control.combo, text);
+            ExchangeListText(exchange, *control.combo, text);
         if (exchange->m_bSaveAndValidate && text != stored)
             m_pRow->SetValue(desc.field, tcText, &text, FALSE, TRUE);
     }
@@ -174,7 +151,7 @@ BOOL CProfTabPageGeneral::FillList(const ListState& list) {
     std::vector<CEDIObRow*> rows;
     const BOOL filled = LoadChildCombo(desc.relation, child, rows, *combo, desc.column, desc.reset);
     DeleteRows(rows);
-    return filled || FailEditor();
+    return filled || (!desc.keepsEditorOnFailure && FailEditor());
 }
 
 BOOL CProfTabPageGeneral::OnListDropDown(int controlId) {

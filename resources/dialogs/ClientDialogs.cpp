@@ -113,6 +113,7 @@ const DialogTemplate* const kClientDialogs[] = {
 void InstallClientDialogs() {
     DialogTemplates::Install(kClientDialogs);
     DialogTemplates::Install(kEnvpSegmentPageDialogs);
+    DialogTemplates::Install(kTPPageDialogs);
     // The About box draws the application icon, and the start-up window its picture.
     InstallClientImages();
 }

@@ -107,9 +107,11 @@ extern const DialogTemplate kADFHeaderDetailsPageDialog;
 extern const DialogTemplate kADFLoopDetailsPageDialog;
 extern const DialogTemplate kADFRecordDetailsPageDialog;
 extern const DialogTemplate kADFStructDetailsPageDialog;
-// The General page of every envelope profile kind, and the segment pages of the E, I and T kinds.
+// The General page of every envelope profile kind, and the segment pages of the E, I, T, U and X kinds.
 extern const DialogTemplate kEnvpGeneralPageDialog;
 extern const std::span<const DialogTemplate* const> kEnvpSegmentPageDialogs;
+// The trading partner's pages beside General and Contacts, and its option dialogs.
+extern const std::span<const DialogTemplate* const> kTPPageDialogs;
 // The page of a control-numbers record.
 extern const DialogTemplate kTPControlNumbersPageDialog;
 // The General page of a data-format dictionary.

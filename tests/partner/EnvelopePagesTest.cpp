@@ -1,13 +1,15 @@
 // The envelope profiles' pages in their editors on a stored SQLite system (offscreen): the General page of
 // every kind (name in capitals with its marker only while new, the description field of each kind, help
-// topics), each segment page showing its elements by column name, a locked profile read-only, and the
-// separator drop-down of the I interchange header by platform, on Delete, for a new profile and after
-// Move Next.
+// topics), each segment page showing its elements by column name, capitals typed except in the X security
+// information, passwords echoed as dots, a locked profile read-only, and the separator drop-downs of the I
+// and X interchange headers by platform, on Delete, for a new profile and after Move Next.
+#include "editor/CtlTabCtrl.h"
 #include "editor/CtlText.h"
 #include "partner/EnvpSegmentTabPages.h"
 #include "partner/EnvpTabPageGeneral.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/WindowStyles.h"
 #include "tests/partner/ProfilePagesFixture.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +128,13 @@ TEST_P(EnvelopePages, EachSegmentEditShowsTheColumnItsLabelNames) {
         {113, "EDIPSIE", "ICSKEY", CIGSTabPage::kForm},   {113, "EDIPSIE", "ICSKEY", CIGETabPage::kForm},
         {113, "EDIPSIE", "ICSKEY", CISTTabPage::kForm},   {113, "EDIPSIE", "ICSKEY", CISETabPage::kForm},
         {114, "EDIPSTE", "TDIKEY", CTENDTabPage::kForm},  {114, "EDIPSTE", "TDIKEY", CTMHDTabPage::kForm},
-        {114, "EDIPSTE", "TDIKEY", CTMTRTabPage::kForm},
+        {114, "EDIPSTE", "TDIKEY", CTMTRTabPage::kForm},  {114, "EDIPSTE", "TDIKEY", CTSTXTabPage::kForm},
+        {115, "EDIPSUE", "UCSKEY", CUBGTabPage::kForm},   {115, "EDIPSUE", "UCSKEY", CUEGTabPage::kForm},
+        {115, "EDIPSUE", "UCSKEY", CUGSTabPage::kForm},   {115, "EDIPSUE", "UCSKEY", CUGETabPage::kForm},
+        {115, "EDIPSUE", "UCSKEY", CUSTTabPage::kForm},   {115, "EDIPSUE", "UCSKEY", CUSETabPage::kForm},
+        {116, "EDIPSXE", "X12KEY", CXISATabPage::kForm},  {116, "EDIPSXE", "X12KEY", CXIEATabPage::kForm},
+        {116, "EDIPSXE", "X12KEY", CXGSTabPage::kForm},   {116, "EDIPSXE", "X12KEY", CXGETabPage::kForm},
+        {116, "EDIPSXE", "X12KEY", CXSTTabPage::kForm},   {116, "EDIPSXE", "X12KEY", CXSETabPage::kForm},
     };
     for (const SegmentPage& p : pages) {
         SCOPED_TRACE(p.form.dialogId);
@@ -156,8 +164,9 @@ TEST_P(EnvelopePages, EachSegmentEditShowsTheColumnItsLabelNames) {
         EXPECT_EQ(page->GetHelpId(), p.form.dialogId);
         for (const auto& [id, text] : shown)
             EXPECT_EQ(page->GetDlgItemText(id), text) << id;
-        if (p.form.dialogId == 243 || p.form.dialogId == 306)
-            Screenshot("envelope_" + std::to_string(p.form.dialogId));
+        for (const UINT shot : {243u, 306u, 305u, 307u, 309u, 319u})
+            if (p.form.dialogId == shot)
+                Screenshot("envelope_" + std::to_string(p.form.dialogId));
     }
 }
 
@@ -298,6 +307,111 @@ TEST_P(EnvelopePages, AnOverLongStoredElementIsNamedOnSaveAndSavesOnceCorrected)
     EXPECT_EQ(header->GetDlgItemText(1945), "00401") << "the editor shows the stored text whole";
     ChangeAndSave(*header, 1945, "0040");
     EXPECT_EQ(Select(ics02), (Table{{"0040", "Changed"}}));
+}
+
+TEST_P(EnvelopePages, TheTProfileShowsItsInterchangeHeaderBeforeItsOtherSegments) {
+    Insert("EDIPSTE", "TDIKEY, LOGLOCK", "'P1', ''");
+    ASSERT_NE(Open<CEDIEditTabPage>(114, {"P1"}), nullptr) << m_messages->AllTexts();
+    std::vector<std::string> titles;
+    for (int i = 0; i < m_view->GetTabCtrl()->GetItemCount(); ++i)
+        titles.push_back(m_view->GetTabCtrl()->GetItemText(i));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"General", "Interchange Header (STX)", "Interchange Trailer (END)",
+                                        "Message Header (MHD)", "Message Trailer (MTR)", "Comments"}));
+}
+
+// Element values are typed in capitals, except the X interchange's security information, which is a
+// password kept as typed; the password elements echo dots.
+TEST_P(EnvelopePages, ElementsAreTypedInCapitalsExceptTheSecurityInformation) {
+    struct Case {
+        int kind;
+        const char* table;
+        const char* key;
+        const ProfPageForm& form;
+        int edit;
+        const char* column;
+        const char* stored;
+        bool dots;
+    };
+    const Case cases[] = {
+        {114, "EDIPSTE", "TDIKEY", CTSTXTabPage::kForm, 1983, "STX01", "ABC", false},
+        {114, "EDIPSTE", "TDIKEY", CTSTXTabPage::kForm, 1974, "STX10", "ABC", true},
+        {115, "EDIPSUE", "UCSKEY", CUBGTabPage::kForm, 2041, "BG02", "ABC", true},
+        {116, "EDIPSXE", "X12KEY", CXISATabPage::kForm, 1991, "ISA02", "ABC", true},
+        {116, "EDIPSXE", "X12KEY", CXISATabPage::kForm, 1993, "ISA04", "abc", true},
+        {116, "EDIPSXE", "X12KEY", CXISATabPage::kForm, 1995, "ISA06", "ABC", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        Execute("DELETE FROM " + Qualified(c.table));
+        Insert(c.table, std::string(c.key) + ", LOGLOCK", "'P1', ''");
+        ASSERT_NE(Open<CEDIEditTabPage>(c.kind, {"P1"}), nullptr) << m_messages->AllTexts();
+        CEDIEditTabPage* page = PageOfForm(c.form);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ((page->GetDlgItem(c.edit)->GetStyle() & ES_PASSWORD) != 0, c.dots);
+        ui::TypeText(*page->GetDlgItem(c.edit), "abc");
+        m_manager->SetModifiedFlag(TRUE);
+        Save();
+        EXPECT_EQ(Select(std::string("SELECT ") + c.column + " FROM " + Qualified(c.table)),
+                  (Table{{c.stored}}));
+    }
+}
+
+// The X interchange header names its separator by the host's character set, an empty platform included,
+// where the partner's own separator lists name the same byte in ASCII.
+TEST_P(EnvelopePages, TheIsaSeparatorNamesBytesByPlatformAndStoresTheChosenByte) {
+    struct Case {
+        const char* platform;
+        const char* stored;
+        const char* shown;
+    };
+    const auto storedIsa16 = [this] {
+        const Table rows = Select("SELECT hex(ISA16) FROM " + Qualified("EDIPSXE") + " WHERE X12KEY = 'P1'");
+        return rows.empty() || rows[0].empty() ? std::string("missing") : rows[0][0];
+    };
+    for (const Case& c : {Case{"", "1F", "1F - ITB/IUS"}, Case{"OVX", "7C", "7C - |"}}) {
+        SCOPED_TRACE(c.platform);
+        CloseEditor();
+        SetPlatform(c.platform);
+        Execute("DELETE FROM " + Qualified("EDIPSXE"));
+        Insert("EDIPSXE", "X12KEY, ISA16, LOGLOCK", std::string("'P1', X'") + c.stored + "', ''");
+        ASSERT_NE(Open<CEDIEditTabPage>(116, {"P1"}), nullptr) << m_messages->AllTexts();
+        CEDIEditTabPage* page = PageOfForm(CXISATabPage::kForm);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetDlgItemText(2007), c.shown);
+        page->GetDlgItem(2007)->SetFocus();
+        ui::PressMovingKey(*page->GetDlgItem(2007), VK_DELETE);
+        Save();
+        EXPECT_EQ(storedIsa16(), "00");
+    }
+}
+
+TEST_P(EnvelopePages, MoveNextKeepsTheIsaSeparatorEntriesAndEntryNStoresByteN) {
+    Insert("EDIPSXE", "X12KEY, ISA16, LOGLOCK", "'P1', X'7C', ''");
+    Insert("EDIPSXE", "X12KEY, ISA16, LOGLOCK", "'P2', X'3E', ''");
+    ASSERT_NE(Open<CEDIEditTabPage>(116, {"P1", "P2"}), nullptr) << m_messages->AllTexts();
+    CEDIEditTabPage* page = PageOfForm(CXISATabPage::kForm);
+    ASSERT_NE(page, nullptr);
+    auto* list = dynamic_cast<CComboBox*>(page->GetDlgItem(2007));
+    ASSERT_NE(list, nullptr);
+    m_view->OnMoveNext();
+    ui::ProcessPendingEvents();
+    ASSERT_EQ(list->GetCount(), 256);
+    EXPECT_EQ(list->GetCurSel(), 0x3E);
+    Choose(*page, 2007, Entries(*page, 2007)[0xA5]);
+    m_manager->SetModifiedFlag(TRUE);
+    Save();
+    EXPECT_EQ(Select("SELECT hex(ISA16) FROM " + Qualified("EDIPSXE") + " WHERE X12KEY = 'P2'"),
+              (Table{{"A5"}}));
+}
+
+TEST_P(EnvelopePages, ALockedXProfileShowsEveryElementAndTheSeparatorDisabled) {
+    Insert("EDIPSXE", "X12KEY, LOGLOCK", "'P1', 'SOMEONE ELSE'");
+    ASSERT_NE(Open<CEDIEditTabPage>(116, {"P1"}), nullptr) << m_messages->AllTexts();
+    CEDIEditTabPage* page = PageOfForm(CXISATabPage::kForm);
+    ASSERT_NE(page, nullptr);
+    for (const ProfPageControl& control : CXISATabPage::kForm.controls)
+        EXPECT_FALSE(Enabled(*page, control.id)) << control.id;
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualifier, EnvelopePages, ::testing::Values("", "qual1"), [](const auto& info) {

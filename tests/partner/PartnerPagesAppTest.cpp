@@ -4,22 +4,26 @@
 // stored partner opens its send usages, receive usages and map rules; an application partner's "Edit TP
 // Control Numbers" lists its control-number records, one of which is opened, changed and stored; a network
 // profile made meanwhile is not chosen for a partner without a network; the Contacts grid offers the stored
-// contacts and refuses a name that is none.
+// contacts and refuses a name that is none; a partner's option pages and dialogs are changed and stored, as
+// are the segment pages of an X and a U envelope profile.
 #include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
 #include "partner/ContTabPageComment.h"
 #include "partner/ContTabPageGeneral.h"
+#include "partner/PartnerOptionDlg.h"
 #include "partner/ProfNPTabPageGeneral.h"
 #include "partner/ProfTPTabPageGeneral.h"
 #include "partner/TPContTabPage.h"
 #include "partner/TPControlNumbers.h"
+#include "partner/TPTabPages.h"
 #include "partner/TpXRefCnDetRow.h"
 #include "platform/grid/GridTestDriver.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DialogScripts.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
@@ -49,6 +53,8 @@ constexpr const char* kSystem = "SYS1";
 constexpr int kPartnerKind = 200;
 constexpr int kPartnersTab = 0;
 constexpr int kContactsTab = 1;
+// The partner editor's Contacts page, after General and Company Info.
+constexpr int kPartnerContactsPage = 2;
 // The Setup list window's tab of network profiles.
 constexpr int kNetworkProfilesTab = 1;
 using TextRows = std::vector<std::vector<std::string>>;
@@ -227,9 +233,9 @@ TEST_F(PartnerPagesAppTest, APartnersContactsShowTheLinkedContactsDetails) {
         auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         ASSERT_EQ(CtlFieldText(editor->GetDocument()->GetObject()->GetCurrentRow(), 0), "P00001");
-        ASSERT_TRUE(editor->SelectPage(1));
+        ASSERT_TRUE(editor->SelectPage(kPartnerContactsPage));
         ui::ProcessPendingEvents();
-        auto* page = dynamic_cast<CTPContTabPage*>(editor->GetPage(1));
+        auto* page = dynamic_cast<CTPContTabPage*>(editor->GetPage(kPartnerContactsPage));
         ASSERT_NE(page, nullptr) << editor->GetPageCount() << ::testing::PrintToString(app.BoxTexts());
         ASSERT_EQ(page->GetTable().GetSize(), 1);
         const auto details = [&] {
@@ -345,9 +351,9 @@ TEST_F(PartnerPagesAppTest, AContactIsPickedFromTheStoredOnesAndAnUnknownNameIsR
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         CEDIEditTabView* editor = OpenFirstPartner(app);
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        ASSERT_TRUE(editor->SelectPage(1));
+        ASSERT_TRUE(editor->SelectPage(kPartnerContactsPage));
         ui::ProcessPendingEvents();
-        auto* page = dynamic_cast<CTPContTabPage*>(editor->GetPage(1));
+        auto* page = dynamic_cast<CTPContTabPage*>(editor->GetPage(kPartnerContactsPage));
         ASSERT_NE(page, nullptr);
         CEDIEditGrid& grid = page->GetGrid();
         const auto names = [&] {
@@ -485,6 +491,206 @@ TEST_F(PartnerPagesAppTest, APartnersControlNumbersAreListedOpenedChangedAndStor
         EXPECT_EQ(app.BoxTexts().size(), boxesBefore) << ::testing::PrintToString(app.BoxTexts());
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// Chooses the list's entry at the position, as the user picks it.
+void ChooseAt(CWnd& page, int id, int position) {
+    auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(id));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->SetCurSel(position), position);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), 0);
+}
+
+// Where the user types into a control: a combo box's edit part, or the edit itself.
+CWnd& Typing(CWnd& owner, int id) {
+    CWnd* control = owner.GetDlgItem(id);
+    CWnd* editPart = control->GetDlgItem(CComboBox::kEditPartId);
+    return editPart != nullptr ? *editPart : *control;
+}
+
+CEDIEditTabPage* ShownPage(CEDIEditTabView& editor, int index) {
+    if (!editor.SelectPage(index))
+        return nullptr;
+    ui::ProcessPendingEvents();
+    return dynamic_cast<CEDIEditTabPage*>(editor.GetPage(index));
+}
+
+void CloseEditorWindow(CEDIEditTabView& editor) {
+    editor.GetParentFrame()->SendMessage(WM_CLOSE);
+    ui::ProcessPendingEvents();
+}
+
+// The user clicks the splash window away; a key typed while it is up would only take it away.
+void DismissSplash() {
+    MSG click{};
+    click.message = WM_LBUTTONDOWN;
+    CSplashWnd::PreTranslateAppMessage(&click);
+    ui::ProcessPendingEvents();
+}
+
+// The stored profile's editor, opened in the running program as its list window opens it.
+CEDIEditTabView* OpenStoredObject(RunningApp<CEDIApp>& app, int kind, const std::string& key) {
+    CEDILogicalDB* system = app.OpenSystem(kSystem);
+    auto* manager = new CEDIObManager;
+    if (system == nullptr || !manager->Init(system, kind, nullptr) ||
+        !manager->InitSelectionKeys(nullptr, nullptr, FALSE) || !manager->AddSelection({&key}) ||
+        !manager->OnOpenDocument(nullptr)) {
+        delete manager;
+        return nullptr;
+    }
+    ui::ProcessPendingEvents();
+    return dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+}
+
+TEST_F(PartnerPagesAppTest, APartnersOptionPagesAndDialogsAreChangedAndStored) {
+    {
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kSystem);
+        db.ExecuteSQL("INSERT INTO EDIPSNP (NETID, LOGLOCK) VALUES ('NETA', '')");
+        db.Close();
+    }
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        {
+            CDatabase config;
+            config.OpenEx("DSN=" + app.GetConfigAgent().GetConfigName());
+            config.ExecuteSQL("DELETE FROM EDISCRN WHERE SCREEN = 'TPUF'");
+            config.ExecuteSQL("INSERT INTO EDISCRN (KEYNAME, DATA, SCREEN, LOGLOCK) VALUES "
+                              "('TPUSER1', 'Region', 'TPUF', '')");
+            config.Close();
+        }
+        DismissSplash();
+        CEDIEditTabView* editor = OpenFirstPartner(app);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ScriptedDialogs scripts;
+
+        // General: a network, and its addressing options.
+        CEDIEditTabPage* page = ShownPage(*editor, 0);
+        ASSERT_NE(page, nullptr);
+        ChooseAt(
+            *page, Page::kNetworkCombo,
+            dynamic_cast<CComboBox*>(page->GetDlgItem(Page::kNetworkCombo))->FindStringExact(-1, "NETA"));
+        ASSERT_TRUE(Enabled(*page, Page::kOptionsButton));
+        scripts.On(155, [](CWnd& dialog) {
+            ui::TypeText(Typing(dialog, 1052), "3");
+            guitest::Screenshot(dialog, "partner_app_155");
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        page->GetDlgItem(Page::kOptionsButton)->SendMessage(BM_CLICK);
+        ui::ProcessPendingEvents();
+
+        page = ShownPage(*editor, 1);
+        ASSERT_NE(page, nullptr);
+        ui::TypeText(*page->GetDlgItem(1411), "Acme Corp");
+        guitest::Screenshot(*app.GetMainFrame(), "partner_app_158");
+
+        page = ShownPage(*editor, 3);
+        ASSERT_NE(page, nullptr);
+        ui::TypeText(Typing(*page, 1883), "q");
+        page->GetDlgItem(1413)->SendMessage(BM_CLICK);
+        guitest::Screenshot(*app.GetMainFrame(), "partner_app_159");
+
+        page = ShownPage(*editor, 4);
+        ASSERT_NE(page, nullptr);
+        ChooseAt(*page, CTPTabPageVLProc::kSegmentDelimiterList, 0x27);
+        ui::TypeText(*page->GetDlgItem(CTPTabPageVLProc::kSendPasswordEdit), "Pw9x");
+        ASSERT_TRUE(Enabled(*page, CTPTabPageVLProc::kControlNumbersButton));
+        scripts.On(206, [](CWnd& dialog) {
+            ui::TypeText(*dialog.GetDlgItem(1673), "42");
+            guitest::Screenshot(dialog, "partner_app_206");
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        page->GetDlgItem(CTPTabPageVLProc::kControlNumbersButton)->SendMessage(BM_CLICK);
+        ui::ProcessPendingEvents();
+        guitest::Screenshot(*app.GetMainFrame(), "partner_app_160");
+
+        page = ShownPage(*editor, 5);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->GetDlgItemText(CTPTabPageUser::kLabelOrder[0]), "Region");
+        ui::TypeText(*page->GetDlgItem(1404), "north");
+        guitest::Screenshot(*app.GetMainFrame(), "partner_app_157");
+        EXPECT_EQ(scripts.opened, (std::vector<UINT>{155, 206}));
+
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        CloseEditorWindow(*editor);
+        const TextRows stored{{"NETA", "3", "Acme Corp", "Q", "Y", "27", "Pw9x", "42", "north"}};
+        const std::string select = "SELECT NETID, NETCHG, CONAME, PRIORITY, SEGMENTED, hex(SEGDLM), SNDPASS, "
+                                   "TPICTLNO, COMMENT1 FROM EDIPSTP WHERE TPNICKN = 'P00001'";
+        EXPECT_EQ(StoredRows(select), stored);
+
+        // Reopened, the pages show what was stored; saved again unchanged, the row stays as it is.
+        editor = OpenFirstPartner(app);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        page = ShownPage(*editor, 4);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(
+            dynamic_cast<CComboBox*>(page->GetDlgItem(CTPTabPageVLProc::kSegmentDelimiterList))->GetCurSel(),
+            0x27);
+        EXPECT_EQ(page->GetDlgItemText(CTPTabPageVLProc::kSendPasswordEdit), "Pw9x");
+        EXPECT_EQ(ShownPage(*editor, 1)->GetDlgItemText(1411), "Acme Corp");
+        editor->GetDocument()->SetModifiedFlag(TRUE);
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        CloseEditorWindow(*editor);
+        EXPECT_EQ(StoredRows(select), stored);
+        EXPECT_EQ(StoredRows("SELECT COUNT(*) FROM EDIPSTP WHERE TPNICKN = 'P00001'"), (TextRows{{"1"}}));
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(PartnerPagesAppTest, TheSegmentPagesOfAnXAndAUProfileAreChangedAndStored) {
+    {
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kSystem);
+        db.ExecuteSQL("INSERT INTO EDIPSXE (X12KEY, LOGLOCK) VALUES ('XP1', '')");
+        db.ExecuteSQL("INSERT INTO EDIPSUE (UCSKEY, LOGLOCK) VALUES ('UP1', '')");
+        db.Close();
+    }
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        DismissSplash();
+        CEDIEditTabView* editor = OpenStoredObject(app, 116, "XP1");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabPage* page = ShownPage(*editor, 1);
+        ASSERT_NE(page, nullptr);
+        ChooseAt(*page, 2007, 0x7C);
+        ui::TypeText(*page->GetDlgItem(1993), "MixEd");
+        ui::TypeText(*page->GetDlgItem(1995), "sender1");
+        guitest::Screenshot(*app.GetMainFrame(), "envelope_app_307");
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        CloseEditorWindow(*editor);
+
+        editor = OpenStoredObject(app, 115, "UP1");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        page = ShownPage(*editor, 1);
+        ASSERT_NE(page, nullptr);
+        ui::TypeText(*page->GetDlgItem(2040), "comm1");
+        ui::TypeText(*page->GetDlgItem(2041), "pw");
+        guitest::Screenshot(*app.GetMainFrame(), "envelope_app_319");
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        CloseEditorWindow(*editor);
+
+        const std::string x = "SELECT hex(ISA16), ISA04, ISA06 FROM EDIPSXE WHERE X12KEY = 'XP1'";
+        const std::string u = "SELECT BG01, BG02 FROM EDIPSUE WHERE UCSKEY = 'UP1'";
+        EXPECT_EQ(StoredRows(x), (TextRows{{"7C", "MixEd", "SENDER1"}}));
+        EXPECT_EQ(StoredRows(u), (TextRows{{"COMM1", "PW"}}));
+
+        editor = OpenStoredObject(app, 116, "XP1");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        page = ShownPage(*editor, 1);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(dynamic_cast<CComboBox*>(page->GetDlgItem(2007))->GetCurSel(), 0x7C);
+        EXPECT_EQ(page->GetDlgItemText(1993), "MixEd");
+        editor->GetDocument()->SetModifiedFlag(TRUE);
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        CloseEditorWindow(*editor);
+        EXPECT_EQ(StoredRows(x), (TextRows{{"7C", "MixEd", "SENDER1"}}));
     };
     EXPECT_EQ(RunProgram(), 0);
 }

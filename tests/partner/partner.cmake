@@ -1,7 +1,9 @@
-# Trading partners and usages: their registry rows, the control-number masks, the routing key and the validation
-# byte (unit), the objects' checks, switches and cascades on SQLite (db) and on the PostgreSQL test server (pg).
+# Trading partners and usages: their registry rows, the control-number masks, the routing key, the validation
+# byte and the names of the partner's separators (unit), the objects' checks, switches and cascades on SQLite
+# (db) and on the PostgreSQL test server (pg).
 vl_add_gtest(partner_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/UsagePackingTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ControlNumberReceiverTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PartnerRegistryTest.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/ControlNumberReceiverTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PartnerRegistryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PartnerSeparatorNamesTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_PARTNER_DB_SOURCES
@@ -42,4 +44,21 @@ if(TARGET vlschema_lib)
         LIBS vlschema_lib vltest_partner
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     target_compile_definitions(control_numbers_page_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()
+
+# The partner's option pages and dialogs in its editor, on SQLite (db) and the PostgreSQL test server (pg).
+if(TARGET vlschema_lib)
+    set(VL_PARTNER_OPTION_SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/PartnerOptionPagesTest.cpp
+        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)
+    vl_add_gtest(partner_option_pages_db_tests LABEL db CLIENT SOURCES ${VL_PARTNER_OPTION_SOURCES}
+        LIBS vlschema_lib PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    vl_add_gtest(partner_option_pages_pg_tests LABEL pg CLIENT SOURCES ${VL_PARTNER_OPTION_SOURCES}
+        LIBS vlschema_lib PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    target_compile_definitions(partner_option_pages_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+    foreach(target partner_option_pages_db_tests partner_option_pages_pg_tests)
+        target_compile_definitions(${target} PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+    endforeach()
 endif()

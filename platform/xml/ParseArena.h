@@ -43,7 +43,9 @@ private:
     char* chunkEnd_ = nullptr;
     LargeBlock large_; // the ring of large blocks
     // Large blocks released lately, kept for the next request of their size: the parser makes the same
-    // large buffers for every entity it expands, up to a hundred thousand times in a parse.
-    static constexpr size_t kSpareLargeBlocks = 8;
+    // large buffers for every entity it expands, up to a hundred thousand times in a parse. Entities nest
+    // dozens deep (one reader each, all open at once), so the spares must outnumber a deep nesting, or each
+    // descent goes back to the system allocator for every level (a few megabytes held at most).
+    static constexpr size_t kSpareLargeBlocks = 64;
     std::vector<LargeBlock*> spareLarge_;
 };

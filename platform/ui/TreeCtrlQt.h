@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/TreeCtrl.h"
+#include "platform/ui/TreePlacedItem.h"
 #include "platform/ui/TreeViewWidget.h"
 
 namespace treectrl {

@@ -34,4 +34,40 @@ QTreeWidgetItem* PlacedItem::SiblingAt(QTreeWidget& view, QTreeWidgetItem& item,
     return sibling;
 }
 
+QVariant* PlacedItem::OwnValue(int column, int role) {
+    if (column != 0)
+        return nullptr;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return &m_text;
+    case Qt::DecorationRole:
+        return &m_picture;
+    case kDataRole:
+        return &m_data;
+    case kImageNumbersRole:
+        return &m_imageNumbers;
+    default:
+        return nullptr;
+    }
+}
+
+QVariant PlacedItem::data(int column, int role) const {
+    if (const QVariant* own = const_cast<PlacedItem*>(this)->OwnValue(column, role))
+        return *own;
+    return QTreeWidgetItem::data(column, role);
+}
+
+void PlacedItem::setData(int column, int role, const QVariant& value) {
+    QVariant* own = OwnValue(column, role);
+    if (own == nullptr) {
+        QTreeWidgetItem::setData(column, role, value);
+        return;
+    }
+    if (*own == value)
+        return;
+    *own = value;
+    emitDataChanged();
+}
+
 } // namespace treectrl

@@ -9,11 +9,14 @@
 #include "shell/TreeFrame.h"
 #include "tests/objmgr/QueryDbFixture.h"
 #include "tests/support/FillTurnsPerRow.h"
+#include "tests/support/TimeLimit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 constexpr int kCodeLists = 304;
@@ -129,15 +132,20 @@ TEST_P(QueryTreeDb, ATreeClosedWithItsFrameHearsNothingMore) {
 INSTANTIATE_TEST_SUITE_P(Qualifier, QueryTreeDb, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 
-// A tree that notes, in order, each handing over of rows ('R') and each run of window events ('E').
+// A tree that notes, in order, each handing over of rows ('R', one per slice) and each run of window events
+// ('E'); from its slowFrom-th slice on it takes perRow for every row, as a tree whose heap must grow.
 class TurnTree : public CTree {
 public:
     BOOL AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind,
                      const std::vector<QueryRowNode>& rows) override {
         turns.push_back('R');
+        if (slowFrom > 0 && int(std::count(turns.begin(), turns.end(), 'R')) >= slowFrom)
+            std::this_thread::sleep_for(perRow * rows.size());
         return CTree::AddRowNodes(parent, objectType, kind, rows);
     }
     std::string turns;
+    int slowFrom = 0;
+    std::chrono::microseconds perRow{40};
 };
 
 // A long fill at the pace of a real window: the node is open while its 100,000 rows arrive.
@@ -161,10 +169,14 @@ protected:
         m_tree.ExpandItem(m_root->m_hItem, TRUE);
         ASSERT_TRUE(m_query.Load());
         SetMessagePump([this] {
+            const auto now = std::chrono::steady_clock::now();
+            if (m_eventRuns > 0)
+                m_longestWait = std::max(m_longestWait, now - m_lastEventRun);
             m_tree.turns.push_back('E');
             ui::ProcessPendingEvents();
             if (++m_eventRuns == stopAtEventRun)
                 m_frame.SetLoading(FALSE);
+            m_lastEventRun = std::chrono::steady_clock::now();
         });
     }
     void TearDown() override {
@@ -196,21 +208,37 @@ protected:
     CTreeFrame m_frame;
     int m_eventRuns = 0;
     int stopAtEventRun = -1;
+    std::chrono::steady_clock::time_point m_lastEventRun;
+    std::chrono::steady_clock::duration m_longestWait{};
 };
 
 TEST_P(LongTreeFill, RowsJoinInTurnsBetweenEventRuns) {
     ASSERT_TRUE(m_query.ExecuteIntoTree(m_system.get(), &m_tree, m_root, &m_frame)) << m_messages->AllTexts();
     ASSERT_EQ(m_query.GetRowCount(), kRows);
     ExpectItemsAreTheRows();
-    // Events run before the first row and then between the turns; each handing over of rows but the last
-    // comes just before an event run, so the window shows every row taken when it answers.
-    const std::string& turns = m_tree.turns;
+    // Events run before the first row and then between the turns; each handing over of rows (its slices
+    // one after the other) but the last comes just before an event run, so the window shows every row
+    // taken when it answers.
+    std::string turns;
+    for (const char turn : m_tree.turns)
+        if (turn != 'R' || turns.empty() || turns.back() != 'R')
+            turns.push_back(turn);
     ASSERT_GE(turns.size(), 3u);
     EXPECT_EQ(turns.front(), 'E');
     EXPECT_GT(std::count(turns.begin(), turns.end(), 'R'), 1);
-    EXPECT_EQ(turns.find("RR"), std::string::npos) << turns;
     for (std::size_t at = turns.find('R'); at != std::string::npos; at = turns.find('R', at + 1))
         EXPECT_TRUE(at + 1 == turns.size() || turns[at + 1] == 'E') << turns;
+}
+
+// A tree that turns slow part way (a turn took rows at the fast pace, their nodes now cost far more) gets
+// them in slices with event runs between: the window never waits for the whole handing over.
+TEST_P(LongTreeFill, ASlowHandingOverLetsTheWindowAnswerPartWay) {
+    m_tree.slowFrom = 3;
+    ASSERT_TRUE(m_query.ExecuteIntoTree(m_system.get(), &m_tree, m_root, &m_frame)) << m_messages->AllTexts();
+    ASSERT_EQ(m_query.GetRowCount(), kRows);
+    ExpectItemsAreTheRows();
+    EXPECT_LT(m_longestWait, testenv::TimeLimit(std::chrono::milliseconds(150)))
+        << "a slice takes some 40 ms here; the rows of a turn at the fast pace, several times that";
 }
 
 TEST_P(LongTreeFill, StopLoadingKeepsTheRowsTaken) {

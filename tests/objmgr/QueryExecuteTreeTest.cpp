@@ -9,7 +9,6 @@
 #include "shell/TreeFrame.h"
 #include "tests/objmgr/QueryDbFixture.h"
 #include "tests/support/FillTurnsPerRow.h"
-#include "tests/support/TimeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -133,19 +132,35 @@ INSTANTIATE_TEST_SUITE_P(Qualifier, QueryTreeDb, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 
 // A tree that notes, in order, each handing over of rows ('R', one per slice) and each run of window events
-// ('E'); from its slowFrom-th slice on it takes perRow for every row, as a tree whose heap must grow.
+// ('E'). After its slowFrom-th event run it takes perRow for every row, as a tree whose heap must grow: it
+// notes the most rows a turn handed over before that, and the longest it kept the window waiting after.
 class TurnTree : public CTree {
 public:
     BOOL AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind,
                      const std::vector<QueryRowNode>& rows) override {
         turns.push_back('R');
-        if (slowFrom > 0 && int(std::count(turns.begin(), turns.end(), 'R')) >= slowFrom)
+        rowsSinceEventRun += rows.size();
+        if (slowFrom > 0 && int(std::count(turns.begin(), turns.end(), 'E')) >= slowFrom) {
             std::this_thread::sleep_for(perRow * rows.size());
+            slowSinceEventRun += perRow * rows.size();
+            longestSlowWait = std::max(longestSlowWait, slowSinceEventRun);
+        } else {
+            mostRowsOfATurn = std::max(mostRowsOfATurn, rowsSinceEventRun);
+        }
         return CTree::AddRowNodes(parent, objectType, kind, rows);
+    }
+    void NoteEventRun() {
+        turns.push_back('E');
+        rowsSinceEventRun = 0;
+        slowSinceEventRun = {};
     }
     std::string turns;
     int slowFrom = 0;
     std::chrono::microseconds perRow{40};
+    std::size_t rowsSinceEventRun = 0;
+    std::size_t mostRowsOfATurn = 0;
+    std::chrono::microseconds slowSinceEventRun{};
+    std::chrono::microseconds longestSlowWait{};
 };
 
 // A long fill at the pace of a real window: the node is open while its 100,000 rows arrive.
@@ -169,14 +184,10 @@ protected:
         m_tree.ExpandItem(m_root->m_hItem, TRUE);
         ASSERT_TRUE(m_query.Load());
         SetMessagePump([this] {
-            const auto now = std::chrono::steady_clock::now();
-            if (m_eventRuns > 0)
-                m_longestWait = std::max(m_longestWait, now - m_lastEventRun);
-            m_tree.turns.push_back('E');
+            m_tree.NoteEventRun();
             ui::ProcessPendingEvents();
             if (++m_eventRuns == stopAtEventRun)
                 m_frame.SetLoading(FALSE);
-            m_lastEventRun = std::chrono::steady_clock::now();
         });
     }
     void TearDown() override {
@@ -208,8 +219,6 @@ protected:
     CTreeFrame m_frame;
     int m_eventRuns = 0;
     int stopAtEventRun = -1;
-    std::chrono::steady_clock::time_point m_lastEventRun;
-    std::chrono::steady_clock::duration m_longestWait{};
 };
 
 TEST_P(LongTreeFill, RowsJoinInTurnsBetweenEventRuns) {
@@ -231,14 +240,17 @@ TEST_P(LongTreeFill, RowsJoinInTurnsBetweenEventRuns) {
 }
 
 // A tree that turns slow part way (a turn took rows at the fast pace, their nodes now cost far more) gets
-// them in slices with event runs between: the window never waits for the whole handing over.
+// them in slices with event runs between: the window never waits for the whole handing over. The waits
+// are counted in the tree's own slowness, not read from the clock, so a loaded machine cannot blur them.
 TEST_P(LongTreeFill, ASlowHandingOverLetsTheWindowAnswerPartWay) {
-    m_tree.slowFrom = 3;
+    m_tree.slowFrom = 10;
     ASSERT_TRUE(m_query.ExecuteIntoTree(m_system.get(), &m_tree, m_root, &m_frame)) << m_messages->AllTexts();
     ASSERT_EQ(m_query.GetRowCount(), kRows);
     ExpectItemsAreTheRows();
-    EXPECT_LT(m_longestWait, testenv::TimeLimit(std::chrono::milliseconds(150)))
-        << "a slice takes some 40 ms here; the rows of a turn at the fast pace, several times that";
+    constexpr std::chrono::milliseconds kLongestWait(60);
+    if (m_tree.mostRowsOfATurn * m_tree.perRow <= kLongestWait)
+        GTEST_SKIP() << "turns of " << m_tree.mostRowsOfATurn << " rows: too few here to tell";
+    EXPECT_LT(m_tree.longestSlowWait, kLongestWait) << m_tree.mostRowsOfATurn << " rows in a fast turn";
 }
 
 TEST_P(LongTreeFill, StopLoadingKeepsTheRowsTaken) {

@@ -1,7 +1,9 @@
 #include "editor/ListGrid.h"
 
+#include "editor/ListRowOrder.h"
 #include "objmgr/Query.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +30,10 @@ void CListGrid::Initialize() {
 BOOL CListGrid::LoadSection(CQuery* section) {
     const BOOL wasLocked = LockUpdate(TRUE);
     SetRowCount(0);
+    m_listRowOfGrid.clear();
+    m_gridRowOfList.clear();
+    m_sortCol = 0;
+    SetSortIndicator(0, TRUE);
     const std::vector<int>& order = section->GetDisplayOrder();
     SetColCount(int(order.size()));
     const std::vector<int>& selected = section->GetSelectedColumns();
@@ -48,8 +54,9 @@ BOOL CListGrid::LoadSection(CQuery* section) {
 }
 
 BOOL CListGrid::LoadRow(CQuery* section, int i) {
-    if (GetRowCount() < i + 1)
-        SetRowCount(i + 1);
+    const int gridRow = GetGridRow(i);
+    if (GetRowCount() < gridRow)
+        SetRowCount(gridRow);
     const BOOL wasLocked = LockUpdate(TRUE);
     const std::vector<int>& order = section->GetDisplayOrder();
     const CQueryRow& row = *section->GetRows()[std::size_t(i)];
@@ -58,12 +65,12 @@ BOOL CListGrid::LoadRow(CQuery* section, int i) {
     cells.reserve(order.size());
     for (const int position : order)
         cells.push_back(position >= 0 ? row.GetCell(std::size_t(position)) : std::string_view());
-    SetRowValues(i + 1, cells);
+    SetRowValues(gridRow, cells);
     if (row.m_nDeleted != 0)
-        HideRows(i + 1, i + 1, TRUE);
+        HideRows(gridRow, gridRow, TRUE);
     LockUpdate(wasLocked);
     if (!wasLocked)
-        RedrawRowCol(i + 1);
+        RedrawRowCol(gridRow);
     return TRUE;
 }
 
@@ -73,18 +80,91 @@ void CListGrid::GetSelectedRows(std::vector<UINT>& rows) const {
     rows.clear();
     for (int gridRow : gridRows)
         if (gridRow >= 1)
-            rows.push_back(UINT(gridRow - 1));
+            rows.push_back(UINT(GetListRow(gridRow)));
 }
 
 BOOL CListGrid::HideRow(int i) {
-    SelectRows(i + 1, i + 1, FALSE);
-    HideRows(i + 1, i + 1, TRUE);
+    const int gridRow = GetGridRow(i);
+    SelectRows(gridRow, gridRow, FALSE);
+    HideRows(gridRow, gridRow, TRUE);
+    return TRUE;
+}
+
+int CListGrid::GetGridRow(int i) const {
+    if (i < 0)
+        return -1;
+    return std::size_t(i) < m_gridRowOfList.size() ? m_gridRowOfList[std::size_t(i)] : i + 1;
+}
+
+int CListGrid::GetListRow(int r) const {
+    if (r < 1)
+        return -1;
+    return std::size_t(r) <= m_listRowOfGrid.size() ? m_listRowOfGrid[std::size_t(r) - 1] : r - 1;
+}
+
+BOOL CListGrid::SortByColumn(int col, BOOL ascending) {
+    if (col < 1 || col > GetColCount())
+        return FALSE;
+    const int rows = GetRowCount();
+    std::vector<UINT> selected;
+    GetSelectedRows(selected);
+    int currentRow = 0;
+    int currentCol = 0;
+    const int currentListRow = GetCurrentCell(currentRow, currentCol) ? GetListRow(currentRow) : -1;
+
+    std::vector<std::string> texts;
+    texts.reserve(std::size_t(rows));
+    for (int r = 1; r <= rows; ++r)
+        texts.push_back(GetValueRowCol(r, col));
+    const std::vector<int> sorted = SortedRowOrder(texts, ascending == FALSE);
+    std::vector<int> order(sorted.size());
+    std::vector<int> listRowOfGrid(sorted.size());
+    std::vector<int> gridRowOfList(sorted.size());
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        order[k] = sorted[k] + 1;
+        listRowOfGrid[k] = GetListRow(order[k]);
+        gridRowOfList[std::size_t(listRowOfGrid[k])] = int(k) + 1;
+    }
+    const BOOL wasLocked = LockUpdate(TRUE);
+    if (!ReorderRows(order)) {
+        LockUpdate(wasLocked);
+        return FALSE;
+    }
+    m_listRowOfGrid = std::move(listRowOfGrid);
+    m_gridRowOfList = std::move(gridRowOfList);
+    m_sortCol = col;
+    m_sortAscending = ascending;
+    SetSortIndicator(col, ascending);
+    LockUpdate(wasLocked);
+    if (!wasLocked)
+        Redraw();
+
+    // The same rows selected again, in runs of neighbouring grid rows.
+    std::vector<int> gridRows;
+    gridRows.reserve(selected.size());
+    for (const UINT i : selected)
+        gridRows.push_back(GetGridRow(int(i)));
+    std::sort(gridRows.begin(), gridRows.end());
+    for (std::size_t k = 0; k < gridRows.size();) {
+        std::size_t end = k + 1;
+        while (end < gridRows.size() && gridRows[end] == gridRows[end - 1] + 1)
+            ++end;
+        SelectRows(gridRows[k], gridRows[end - 1], TRUE);
+        k = end;
+    }
+    if (currentListRow >= 0) {
+        SetCurrentCell(GetGridRow(currentListRow), currentCol);
+        ScrollCellInView(GetGridRow(currentListRow), currentCol);
+    }
     return TRUE;
 }
 
 BOOL CListGrid::OnLButtonClickedRowCol(int row, int col) {
     if (GetParent() != nullptr)
         GetParent()->SendMessage(WM_LISTGRID_CLICK, WPARAM(col), 0);
+    // A heading sorts by its column: ascending, and a second click the other way.
+    if (row == 0 && col >= 1)
+        SortByColumn(col, col == m_sortCol ? !m_sortAscending : TRUE);
     return TRUE;
 }
 

@@ -1,6 +1,8 @@
 // CListGrid: the read-only grid of a list tab page. It shows one list section (the rows a query fetched),
 // filled by the query engine while rows arrive, and reports clicks, double clicks and column resizes to
-// its page.
+// its page. A click on a column heading sorts the rows by that column (ascending, again descending); the
+// grid then keeps which list row each grid row shows, so that everything asked or told by list row (the
+// selection, a row changed or deleted elsewhere) still means the same row.
 #pragma once
 
 #include "objmgr/QueryRowSink.h"
@@ -29,14 +31,21 @@ public:
 
     // The initialise step of a list: read-only, no append row, whole rows selected.
     void Initialize();
-    // Loads the whole list section (the query's current rows and its column layout).
+    // Loads the whole list section (the query's current rows and its column layout), in the query's order.
     BOOL LoadSection(CQuery* section) override;
-    // Loads row i of the section into grid row i + 1.
+    // Loads row i of the section into its grid row: row i + 1 until the list is sorted; a row new to the
+    // grid goes last.
     BOOL LoadRow(CQuery* section, int i) override;
-    // The zero-based list rows of the selected grid rows.
+    // The zero-based list rows of the selected grid rows, top to bottom.
     void GetSelectedRows(std::vector<UINT>& rows) const;
     // Hides the grid row of list row i, whose object was deleted.
     BOOL HideRow(int i);
+    // The grid row showing list row i, and the list row grid row r shows (-1 for none).
+    int GetGridRow(int i) const;
+    int GetListRow(int r) const;
+    // Sorts the rows by the grid column's texts (see ListRowOrder.h); the selected rows and the current
+    // row stay selected and current. The heading shows the direction.
+    BOOL SortByColumn(int col, BOOL ascending);
 
     // Printing the list (the view's print loop forwards to the grid): the columns shown, under their
     // headings and a title line (the title, the date, "Page n of m"), one screen pixel one logical unit;
@@ -59,6 +68,12 @@ protected:
 
 private:
     const std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
+    // Grid row - 1 -> list row, and list row -> grid row, once the rows were sorted; empty while each list
+    // row i is grid row i + 1. Rows loaded after a sort go last, where the maps' identity goes on.
+    std::vector<int> m_listRowOfGrid;
+    std::vector<int> m_gridRowOfList;
+    int m_sortCol = 0;
+    BOOL m_sortAscending = TRUE;
     // A printed column: the grid column, its place and width on the page.
     struct PrintColumn {
         int col;

@@ -112,7 +112,7 @@ BOOL CTree::AddNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode) {
                 if (SetItemNumbers(item, count, node->m_pNumbers) != 0)
                     return false;
             }
-            m_nodes[item] = node;
+            m_nodes.Insert(item, node);
             return true;
         }();
         FreeItemDesc(desc);
@@ -157,7 +157,7 @@ BOOL CTree::AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind,
     }
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         nodes[i]->m_hItem = added[i];
-        m_nodes.emplace(added[i], nodes[i].release());
+        m_nodes.Insert(added[i], nodes[i].release());
     }
     return TRUE;
 }
@@ -174,7 +174,7 @@ void CTree::RemoveNode(CTreeNodeInfo* node) {
     DeleteNode(node->m_hItem);
     below.push_back(node);
     for (CTreeNodeInfo* record : below) {
-        m_nodes.erase(record->m_hItem);
+        m_nodes.Erase(record->m_hItem);
         SendToParent(WM_TREE_NODEDELETED, record);
         delete record;
     }
@@ -189,12 +189,12 @@ void CTree::CollectRecordsBelow(HTREEITEM item, std::vector<CTreeNodeInfo*>& rec
 }
 
 void CTree::DeleteAllNodes(BOOL quiet) {
-    for (auto& [item, node] : m_nodes) {
+    m_nodes.ForEach([&](CTreeNodeInfo* node) {
         if (!quiet)
             SendToParent(WM_TREE_NODEDELETED, node);
         delete node;
-    }
-    m_nodes.clear();
+    });
+    m_nodes.Clear();
     if (!quiet)
         DeleteAllItems();
 }
@@ -290,8 +290,7 @@ BOOL CTree::ExpandAll(CTreeNodeInfo* node) {
 }
 
 CTreeNodeInfo* CTree::NodeFromHandle(HTREEITEM item) const {
-    const auto found = item != nullptr ? m_nodes.find(item) : m_nodes.end();
-    return found != m_nodes.end() ? found->second : nullptr;
+    return item != nullptr ? m_nodes.Find(item) : nullptr;
 }
 
 CTreeNodeInfo* CTree::GetParentNode(CTreeNodeInfo* node) const {

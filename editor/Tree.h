@@ -5,12 +5,12 @@
 
 #include "editor/NodeCtrl.h"
 #include "editor/TreeMessages.h"
+#include "editor/TreeNodeIndex.h"
 #include "editor/TreeNodeInfo.h"
 #include "objmgr/QueryTreeTarget.h"
 #include "platform/ui/Bitmap.h"
 
 #include <array>
-#include <unordered_map>
 #include <vector>
 
 class CTree : public CNodeCtrl, public IQueryTreeTarget {
@@ -69,7 +69,7 @@ private:
     void OnDeleteKey();
     void OnSignKey(int ch);
 
-    std::unordered_map<HTREEITEM, CTreeNodeInfo*> m_nodes;
+    CTreeNodeIndex m_nodes;
     UINT m_nId = 0;
     int m_nPointSize = 0;
     int m_nEmphasisStyle = -1;

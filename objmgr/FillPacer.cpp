@@ -31,10 +31,15 @@ bool CFillPacer::IsDue() const {
     return taking * (1 + m_readyingShare) >= double(Interval().count());
 }
 
+bool CFillPacer::IsOverdue() const {
+    return !m_lastTurn || Clock::now() - *m_lastTurn >= Interval();
+}
+
 void CFillPacer::Yield(Clock::duration readying) {
     if (m_lastTurn) {
         const Clock::duration taking = Clock::now() - readying - *m_lastTurn;
-        m_readyingShare = taking > Clock::duration::zero() ? double(readying.count()) / double(taking.count()) : 0;
+        m_readyingShare =
+            taking > Clock::duration::zero() ? double(readying.count()) / double(taking.count()) : 0;
     }
     PumpMessages();
     // Measured from the end of the turn: the interval is the time the window waits, not the turn itself.

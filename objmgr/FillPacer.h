@@ -29,6 +29,9 @@ public:
     // and readying together, stays within the interval.
     bool IsDue() const;
     void Yield(Clock::duration readying = Clock::duration::zero());
+    // Whether the window has waited the whole interval since the last turn: a fill readying many rows
+    // gives the turn part way rather than let the window wait for the rest.
+    bool IsOverdue() const;
 
 private:
     std::optional<Clock::time_point> m_lastTurn;

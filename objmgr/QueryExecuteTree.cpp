@@ -3,7 +3,9 @@
 // is heard; the run ends when the frame's loading flag is cleared or the frame or the query went while
 // messages were dispatched. The rows taken between two dispatches join the tree together just before the
 // second, and the tree is told when the last have joined, so it can lay its open branch out in a few steps
-// rather than at every dispatch.
+// rather than at every dispatch. They join in slices: when making their nodes takes longer than the window
+// may wait (a heap that has to grow for a million rows can make it so), messages are dispatched between
+// two slices too.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "core/WaitCursor.h"
@@ -16,11 +18,15 @@
 #include "platform/base/Exceptions.h"
 #include "services/MessageLog.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
 constexpr const char* kModule = "query";
 constexpr int kQueryRowNodeKind = 11;
+// Rows made nodes at once: a few milliseconds' work.
+constexpr std::size_t kRowsPerSlice = 1024;
 
 // The node of a result row: its key texts, each followed by a TAB, and the row's index as its data.
 QueryRowNode MakeRowNode(const CQueryRow& row, std::size_t keyCount, std::size_t index) {
@@ -54,9 +60,25 @@ BOOL CQuery::ExecuteIntoTree(CEDILogicalDB* system, IQueryTreeTarget* tree, CTre
     BOOL succeeded = set != nullptr;
     CFillPacer pacer;
     std::vector<QueryRowNode> taken;
-    // Hands the rows taken since the last turn to the tree.
-    const auto addTaken = [&] {
-        const BOOL added = tree->AddRowNodes(parent, m_nObjectType, kQueryRowNodeKind, taken);
+    // The query and the tree are still there after a dispatch: the frame that holds the tree too.
+    const auto treeThere = [&] { return !alive.expired() && (frame == nullptr || !loading.expired()); };
+    // Hands the rows taken since the last turn to the tree, slice by slice; between two slices the window
+    // gets its turn when it has waited long enough (readying counts from `readyingFrom`, which such a turn
+    // moves on). FALSE when the tree refused rows or went meanwhile.
+    const auto addTaken = [&](CFillPacer::Clock::time_point& readyingFrom) {
+        BOOL added = TRUE;
+        std::vector<QueryRowNode> slice;
+        for (std::size_t from = 0; added && from < taken.size(); from += kRowsPerSlice) {
+            const std::size_t end = std::min(taken.size(), from + kRowsPerSlice);
+            slice.assign(std::make_move_iterator(taken.begin() + std::ptrdiff_t(from)),
+                         std::make_move_iterator(taken.begin() + std::ptrdiff_t(end)));
+            added = tree->AddRowNodes(parent, m_nObjectType, kQueryRowNodeKind, slice);
+            if (added && end < taken.size() && pacer.IsOverdue()) {
+                pacer.Yield(CFillPacer::Clock::now() - readyingFrom);
+                readyingFrom = CFillPacer::Clock::now();
+                added = treeThere();
+            }
+        }
         taken.clear();
         return added;
     };
@@ -64,8 +86,8 @@ BOOL CQuery::ExecuteIntoTree(CEDILogicalDB* system, IQueryTreeTarget* tree, CTre
         succeeded = succeeded && PrepareSet(set);
         while (succeeded && !set->IsEOF()) {
             if (pacer.IsDue()) {
-                const auto readying = CFillPacer::Clock::now();
-                if (!taken.empty() && !addTaken()) {
+                auto readying = CFillPacer::Clock::now();
+                if (!taken.empty() && !addTaken(readying)) {
                     succeeded = FALSE;
                     break;
                 }
@@ -94,9 +116,10 @@ BOOL CQuery::ExecuteIntoTree(CEDILogicalDB* system, IQueryTreeTarget* tree, CTre
     // Rows wait only since the last turn, after which the query and the tree were still there. The tree is
     // told of the end only while its frame is there too: a window closed during the last turn took it along.
     try {
-        if (!taken.empty() && !addTaken())
+        auto readying = CFillPacer::Clock::now();
+        if (!taken.empty() && !addTaken(readying))
             succeeded = FALSE;
-        if (!alive.expired() && (frame == nullptr || !loading.expired()))
+        if (treeThere())
             tree->EndRowNodes(parent);
     } catch (...) {
         succeeded = FALSE;

@@ -49,12 +49,16 @@ ListSelection SelectionOf(CListGrid& grid, CQuery& query) {
         if (row < rows.size())
             selection.selected.insert(KeyText(query, *rows[row]));
     int row = 0;
-    if (grid.GetCurrentCell(row, selection.currentColumn) && row >= 1 && std::size_t(row) <= rows.size())
-        selection.current = KeyText(query, *rows[std::size_t(row) - 1]);
+    if (grid.GetCurrentCell(row, selection.currentColumn)) {
+        const int listRow = grid.GetListRow(row);
+        if (listRow >= 0 && std::size_t(listRow) < rows.size())
+            selection.current = KeyText(query, *rows[std::size_t(listRow)]);
+    }
     return selection;
 }
 
-// Selects the rows of the keys again, wherever the new read put them (runs of rows at once).
+// Selects the rows of the keys again, wherever the new read put them (runs of rows at once). A read shows
+// the rows in the query's order, so list row i is grid row i + 1.
 void Reselect(CListGrid& grid, CQuery& query, const ListSelection& selection) {
     if (selection.selected.empty() && selection.current.empty())
         return;

@@ -336,6 +336,36 @@ void CGXBrowserWnd::SelectRows(int from, int to, BOOL select) {
                                      select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
+BOOL CGXBrowserWnd::ReorderRows(const std::vector<int>& order) {
+    const int rows = m_store->GetRowCount();
+    if (int(order.size()) != rows)
+        return FALSE;
+    std::vector<bool> named(std::size_t(rows) + 1, false);
+    for (const int row : order) {
+        if (row < 1 || row > rows || named[std::size_t(row)])
+            return FALSE;
+        named[std::size_t(row)] = true;
+    }
+    m_store->ReorderRows(order);
+    if (m_view != nullptr) {
+        // The view builds its rows again, showing the hidden ones hidden at their new places.
+        m_view->selectionModel()->clear();
+        m_view->Model().MarkReset();
+    }
+    return TRUE;
+}
+
+void CGXBrowserWnd::SetSortIndicator(int col, BOOL ascending) {
+    if (m_view == nullptr)
+        return;
+    QHeaderView* header = m_view->horizontalHeader();
+    header->setSortIndicatorShown(col >= 1);
+    // The view draws its ascending order as an arrow pointing down; the program's lists point up for
+    // ascending (as the list control's header does).
+    if (col >= 1)
+        header->setSortIndicator(col - 1, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
 BOOL CGXBrowserWnd::HideRows(int from, int to, BOOL hide) {
     if (from < 1 || to < from || to > m_store->GetRowCount())
         return FALSE;

@@ -73,6 +73,12 @@ public:
     // currentIfNone: the current cell's row stands in for an empty selection.
     void GetSelectedRows(std::vector<int>& rows, BOOL rangeRowsOnly, BOOL currentIfNone) const;
     void SelectRows(int from, int to, BOOL select);
+    // Shows the data rows in a new order: row k + 1 becomes the row that was row order[k], with its values
+    // and hidden mark. FALSE, and nothing changed, unless the order names every data row once. The
+    // selection and the current cell are cleared (they were places, not rows).
+    BOOL ReorderRows(const std::vector<int>& order);
+    // The arrow in a column heading telling the rows are sorted by that column (0: no arrow).
+    void SetSortIndicator(int col, BOOL ascending);
     BOOL HideRows(int from, int to, BOOL hide);
     BOOL IsRowHidden(int row) const;
 
@@ -107,6 +113,7 @@ protected:
     virtual BOOL OnValidateCell(int row, int col) { return TRUE; }
     // The user changed a cell's text.
     virtual void OnModifyCell(int row, int col) {}
+    // A click on a cell, a row header (column 0) or a column heading (row 0).
     virtual BOOL OnLButtonClickedRowCol(int row, int col) { return TRUE; }
     virtual BOOL OnLButtonDblClkRowCol(int row, int col) { return TRUE; }
     // A check box (or other button cell) was clicked.

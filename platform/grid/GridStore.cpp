@@ -56,6 +56,14 @@ void GridStore::InsertRows(int at, int count) {
     m_rows.insert(m_rows.begin() + (at - 1), std::size_t(count), Row{});
 }
 
+void GridStore::ReorderRows(const std::vector<int>& order) {
+    std::vector<Row> reordered;
+    reordered.reserve(m_rows.size());
+    for (const int row : order)
+        reordered.push_back(std::move(m_rows[std::size_t(row) - 1]));
+    m_rows = std::move(reordered);
+}
+
 void GridStore::SetColCount(int cols) {
     m_colCount = std::max(cols, 0);
     m_headings.resize(std::size_t(m_colCount) + 1);

@@ -13,6 +13,8 @@ public:
     void SetRowCount(int rows);
     // Empty rows before row `at` (1 .. count + 1).
     void InsertRows(int at, int count);
+    // Row k + 1 becomes the row that was row order[k] (each row once), values and hidden mark along.
+    void ReorderRows(const std::vector<int>& order);
     int GetColCount() const { return m_colCount; }
     void SetColCount(int cols);
 

@@ -50,8 +50,15 @@ void SendClick(QWidget* target, QPoint at, bool twice) {
     SendMouse(target, QEvent::MouseButtonRelease, at);
 }
 
-// The middle of a data cell in the view's viewport, or of a row header in the vertical header.
+// The middle of a data cell in the view's viewport, of a row header in the vertical header, or of a
+// column heading in the horizontal one.
 std::pair<QWidget*, QPoint> Spot(GridView& view, int row, int col) {
+    if (row == 0) {
+        QHeaderView* header = view.horizontalHeader();
+        return {header->viewport(),
+                QPoint(header->sectionViewportPosition(col - 1) + header->sectionSize(col - 1) / 2,
+                       header->height() / 2)};
+    }
     if (col == 0) {
         QHeaderView* header = view.verticalHeader();
         return {header->viewport(), QPoint(header->width() / 2, header->sectionViewportPosition(row - 1) +
@@ -221,6 +228,16 @@ int ShownRowCount(CGXBrowserWnd& grid) {
 
 bool IsRowShownHidden(CGXBrowserWnd& grid, int row) {
     return GridTestAccess::View(grid).isRowHidden(row - 1);
+}
+
+int ShownSortColumn(CGXBrowserWnd& grid, bool* pointsUp) {
+    QHeaderView* header = GridTestAccess::View(grid).horizontalHeader();
+    if (!header->isSortIndicatorShown())
+        return 0;
+    // The header draws Qt's descending order as the arrow pointing up.
+    if (pointsUp != nullptr)
+        *pointsUp = header->sortIndicatorOrder() == Qt::DescendingOrder;
+    return header->sortIndicatorSection() + 1;
 }
 
 std::string ShownRowHeader(CGXBrowserWnd& grid, int row) {

@@ -22,7 +22,7 @@ struct CellLook {
 };
 CellLook LookAt(CGXBrowserWnd& grid, int row, int col);
 
-// Clicks or double-clicks a data cell, or with col 0 the row's header.
+// Clicks or double-clicks a data cell, with col 0 the row's header, with row 0 the column's heading.
 void Click(CGXBrowserWnd& grid, int row, int col);
 void DoubleClick(CGXBrowserWnd& grid, int row, int col);
 // Queues the click as the window system does when the program is busy: it is handled when window events
@@ -53,6 +53,8 @@ void Settle();
 int ShownColumnWidth(CGXBrowserWnd& grid, int col);
 int ShownRowCount(CGXBrowserWnd& grid);
 bool IsRowShownHidden(CGXBrowserWnd& grid, int row);
+// The column whose heading shows the sort arrow (0: none), and whether the arrow points up.
+int ShownSortColumn(CGXBrowserWnd& grid, bool* pointsUp);
 // The text the row's header shows.
 std::string ShownRowHeader(CGXBrowserWnd& grid, int row);
 // The row's header text fits the header's width.

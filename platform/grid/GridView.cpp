@@ -40,6 +40,8 @@ GridView::GridView(CGXBrowserWnd& grid, QWidget* parent)
     });
     connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { FitRowHeader(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { FitRowHeader(); });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { RunGuarded([&] { m_grid.OnLButtonClickedRowCol(0, section + 1); }); });
     connect(verticalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { RunGuarded([&] { m_grid.OnLButtonClickedRowCol(section + 1, 0); }); });
     connect(verticalHeader(), &QHeaderView::sectionDoubleClicked, this,

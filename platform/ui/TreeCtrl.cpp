@@ -31,18 +31,6 @@ constexpr int kVirtualKeyDelete = 0x2E;
 constexpr int kVirtualKeyAdd = 0x6B;
 constexpr int kVirtualKeySubtract = 0x6D;
 
-// The item's siblings (the tree's top level for a top-level item) and its place among them.
-int IndexAmongSiblings(QTreeWidget* view, QTreeWidgetItem* item) {
-    return item->parent() ? item->parent()->indexOfChild(item) : view->indexOfTopLevelItem(item);
-}
-
-QTreeWidgetItem* SiblingAt(QTreeWidget* view, QTreeWidgetItem* item, int index) {
-    QTreeWidgetItem* parent = item->parent();
-    const int count = parent ? parent->childCount() : view->topLevelItemCount();
-    if (index < 0 || index >= count)
-        return nullptr;
-    return parent ? parent->child(index) : view->topLevelItem(index);
-}
 // The pictures a view has composed, one per sequence of images: a tree of many rows shows few
 // combinations, so each is painted once. A fill gives row after row the same images, so the last one
 // asked for is answered without building its key.
@@ -223,7 +211,8 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         // Every event of the view passes here; only these are mouse events.
         const QEvent::Type type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseMove)
             return false;
         const auto* mouse = static_cast<const QMouseEvent*>(event);
         switch (type) {
@@ -365,10 +354,10 @@ HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const 
     if (after == TVI_FIRST)
         at = 0;
     else if (after && !IsSpecial(after))
-        at = IndexAmongSiblings(view, ItemOf(after)) + 1;
+        at = PlacedItem::IndexOf(*view, *ItemOf(after)) + 1;
     std::unique_ptr<QTreeWidgetItem> item;
     try {
-        item = std::make_unique<QTreeWidgetItem>();
+        item = std::make_unique<PlacedItem>(at);
     } catch (const std::bad_alloc&) {
         RunGuarded([&] {
             NMHDR notice{nullptr, 0, NM_OUTOFMEMORY};
@@ -405,6 +394,7 @@ std::vector<HTREEITEM> CTreeCtrl::AppendItems(HTREEITEM parent, const std::vecto
     QTreeWidgetItem* parentItem = (parent == TVI_ROOT || !parent) ? nullptr : ItemOf(parent);
     QList<QTreeWidgetItem*> made;
     std::vector<HTREEITEM> handles;
+    const int placeOfFirst = parentItem ? parentItem->childCount() : view->topLevelItemCount();
     try {
         made.reserve(qsizetype(items.size()));
         handles.reserve(items.size());
@@ -412,7 +402,7 @@ std::vector<HTREEITEM> CTreeCtrl::AppendItems(HTREEITEM parent, const std::vecto
         // The items share one picture: it is composed for the first and handed on.
         QIcon icon;
         for (const TextAndData& entry : items) {
-            made.append(new QTreeWidgetItem);
+            made.append(new PlacedItem(placeOfFirst + int(made.size())));
             QTreeWidgetItem& item = *made.back();
             item.setText(0, QString::fromUtf8(entry.text.data(), qsizetype(entry.text.size())));
             item.setData(0, kDataRole, QVariant::fromValue(qulonglong(entry.data)));
@@ -517,14 +507,16 @@ HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
     TreeViewWidget* view = View(this);
     if (!view || !item || IsSpecial(item))
         return nullptr;
-    return HandleOf(SiblingAt(view, ItemOf(item), IndexAmongSiblings(view, ItemOf(item)) + 1));
+    return HandleOf(
+        PlacedItem::SiblingAt(*view, *ItemOf(item), PlacedItem::IndexOf(*view, *ItemOf(item)) + 1));
 }
 
 HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const {
     TreeViewWidget* view = View(this);
     if (!view || !item || IsSpecial(item))
         return nullptr;
-    return HandleOf(SiblingAt(view, ItemOf(item), IndexAmongSiblings(view, ItemOf(item)) - 1));
+    return HandleOf(
+        PlacedItem::SiblingAt(*view, *ItemOf(item), PlacedItem::IndexOf(*view, *ItemOf(item)) - 1));
 }
 
 BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {

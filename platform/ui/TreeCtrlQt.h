@@ -3,15 +3,14 @@
 #pragma once
 
 #include "platform/ui/TreeCtrl.h"
+#include "platform/ui/TreePlacedItem.h"
 #include "platform/ui/TreeViewWidget.h"
 
 namespace treectrl {
-inline constexpr int kDataRole = Qt::UserRole;
 inline constexpr int kDropHighlightRole = Qt::UserRole + 1;
 inline constexpr int kExpandedOnceRole = Qt::UserRole + 2;
 inline constexpr int kImageRole = Qt::UserRole + 3;
 inline constexpr int kSelectedImageRole = Qt::UserRole + 4;
-inline constexpr int kImageNumbersRole = Qt::UserRole + 5;
 
 inline TreeViewWidget* View(const CWnd* wnd) {
     return dynamic_cast<TreeViewWidget*>(wnd->GetWidget());

@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace {
 constexpr int kCodeLists = 304;
@@ -129,15 +131,36 @@ TEST_P(QueryTreeDb, ATreeClosedWithItsFrameHearsNothingMore) {
 INSTANTIATE_TEST_SUITE_P(Qualifier, QueryTreeDb, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 
-// A tree that notes, in order, each handing over of rows ('R') and each run of window events ('E').
+// A tree that notes, in order, each handing over of rows ('R', one per slice) and each run of window events
+// ('E'). After its slowFrom-th event run it takes perRow for every row, as a tree whose heap must grow: it
+// notes the most rows a turn handed over before that, and the longest it kept the window waiting after.
 class TurnTree : public CTree {
 public:
     BOOL AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind,
                      const std::vector<QueryRowNode>& rows) override {
         turns.push_back('R');
+        rowsSinceEventRun += rows.size();
+        if (slowFrom > 0 && int(std::count(turns.begin(), turns.end(), 'E')) >= slowFrom) {
+            std::this_thread::sleep_for(perRow * rows.size());
+            slowSinceEventRun += perRow * rows.size();
+            longestSlowWait = std::max(longestSlowWait, slowSinceEventRun);
+        } else {
+            mostRowsOfATurn = std::max(mostRowsOfATurn, rowsSinceEventRun);
+        }
         return CTree::AddRowNodes(parent, objectType, kind, rows);
     }
+    void NoteEventRun() {
+        turns.push_back('E');
+        rowsSinceEventRun = 0;
+        slowSinceEventRun = {};
+    }
     std::string turns;
+    int slowFrom = 0;
+    std::chrono::microseconds perRow{40};
+    std::size_t rowsSinceEventRun = 0;
+    std::size_t mostRowsOfATurn = 0;
+    std::chrono::microseconds slowSinceEventRun{};
+    std::chrono::microseconds longestSlowWait{};
 };
 
 // A long fill at the pace of a real window: the node is open while its 100,000 rows arrive.
@@ -161,7 +184,7 @@ protected:
         m_tree.ExpandItem(m_root->m_hItem, TRUE);
         ASSERT_TRUE(m_query.Load());
         SetMessagePump([this] {
-            m_tree.turns.push_back('E');
+            m_tree.NoteEventRun();
             ui::ProcessPendingEvents();
             if (++m_eventRuns == stopAtEventRun)
                 m_frame.SetLoading(FALSE);
@@ -202,15 +225,32 @@ TEST_P(LongTreeFill, RowsJoinInTurnsBetweenEventRuns) {
     ASSERT_TRUE(m_query.ExecuteIntoTree(m_system.get(), &m_tree, m_root, &m_frame)) << m_messages->AllTexts();
     ASSERT_EQ(m_query.GetRowCount(), kRows);
     ExpectItemsAreTheRows();
-    // Events run before the first row and then between the turns; each handing over of rows but the last
-    // comes just before an event run, so the window shows every row taken when it answers.
-    const std::string& turns = m_tree.turns;
+    // Events run before the first row and then between the turns; each handing over of rows (its slices
+    // one after the other) but the last comes just before an event run, so the window shows every row
+    // taken when it answers.
+    std::string turns;
+    for (const char turn : m_tree.turns)
+        if (turn != 'R' || turns.empty() || turns.back() != 'R')
+            turns.push_back(turn);
     ASSERT_GE(turns.size(), 3u);
     EXPECT_EQ(turns.front(), 'E');
     EXPECT_GT(std::count(turns.begin(), turns.end(), 'R'), 1);
-    EXPECT_EQ(turns.find("RR"), std::string::npos) << turns;
     for (std::size_t at = turns.find('R'); at != std::string::npos; at = turns.find('R', at + 1))
         EXPECT_TRUE(at + 1 == turns.size() || turns[at + 1] == 'E') << turns;
+}
+
+// A tree that turns slow part way (a turn took rows at the fast pace, their nodes now cost far more) gets
+// them in slices with event runs between: the window never waits for the whole handing over. The waits
+// are counted in the tree's own slowness, not read from the clock, so a loaded machine cannot blur them.
+TEST_P(LongTreeFill, ASlowHandingOverLetsTheWindowAnswerPartWay) {
+    m_tree.slowFrom = 10;
+    ASSERT_TRUE(m_query.ExecuteIntoTree(m_system.get(), &m_tree, m_root, &m_frame)) << m_messages->AllTexts();
+    ASSERT_EQ(m_query.GetRowCount(), kRows);
+    ExpectItemsAreTheRows();
+    constexpr std::chrono::milliseconds kLongestWait(60);
+    if (m_tree.mostRowsOfATurn * m_tree.perRow <= kLongestWait)
+        GTEST_SKIP() << "turns of " << m_tree.mostRowsOfATurn << " rows: too few here to tell";
+    EXPECT_LT(m_tree.longestSlowWait, kLongestWait) << m_tree.mostRowsOfATurn << " rows in a fast turn";
 }
 
 TEST_P(LongTreeFill, StopLoadingKeepsTheRowsTaken) {

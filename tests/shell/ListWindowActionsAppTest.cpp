@@ -1,6 +1,7 @@
 // Object actions run from list windows in the program on the embedded default: the usages of an object
-// open a list window of their own over the queries the object gives, and mailboxes selected in a list
-// window are deleted whether the list was fetched to its end or stopped part way.
+// open a list window of their own over the queries the object gives, mailboxes selected in a list
+// window are deleted whether the list was fetched to its end or stopped part way, and a list sorted by a
+// click on a column heading acts on the rows the user sees selected.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObject.h"
 #include "core/ObjectFactory.h"
@@ -8,6 +9,7 @@
 #include "objmgr/Query.h"
 #include "partner/ProfMailboxObject.h"
 #include "platform/base/Seams.h"
+#include "platform/grid/GridTestDriver.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/UiApplication.h"
@@ -18,6 +20,7 @@
 #include "shell/EDIListTabView.h"
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshSystem.h"
@@ -163,3 +166,43 @@ TEST_P(ListWindowDeleteAppTest, ASelectedMailboxIsDeletedAndHiddenFromTheList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FetchedToTheEndOrStopped, ListWindowDeleteAppTest, ::testing::Bool());
+
+TEST_F(ListWindowActionsAppTest, ASortedListDeletesTheMailboxSeenSelected) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIListTabView* view = OpenMailboxList(app);
+        ASSERT_NE(view, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CListGrid& grid = view->GetListPage(0)->GetGrid();
+        ASSERT_EQ(grid.GetRowCount(), kMailboxes);
+        int idColumn = 0;
+        for (int col = 1; col <= grid.GetColCount() && idColumn == 0; ++col)
+            if (grid.GetValueRowCol(1, col) == MailboxId(1))
+                idColumn = col;
+        ASSERT_NE(idColumn, 0);
+        // The user clicks the splash window away first.
+        MSG click{};
+        click.message = WM_LBUTTONDOWN;
+        CSplashWnd::PreTranslateAppMessage(&click);
+        ui::ProcessPendingEvents();
+        gridtest::Click(grid, 0, idColumn);
+        gridtest::Click(grid, 0, idColumn);
+        ASSERT_EQ(grid.GetValueRowCol(1, idColumn), MailboxId(kMailboxes)) << "sorted descending";
+        ASSERT_EQ(grid.GetValueRowCol(2, idColumn), MailboxId(kMailboxes - 1));
+        gridtest::Click(grid, 2, idColumn);
+        ui::ProcessPendingEvents();
+        guitest::Screenshot(*app.GetMainFrame(), "vlclient_sorted_list");
+
+        app.boxes->Answer(IDOK);
+        view->RunAction(CEDIObManager::actionDelete);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(app.BoxTexts().size(), 1u) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_TRUE(grid.IsRowHidden(2)) << "the deleted mailbox's row goes where it is shown";
+        EXPECT_FALSE(grid.IsRowHidden(kMailboxes - 1));
+        CQuery& query = *view->GetDocument()->GetSection()->GetQuery();
+        EXPECT_NE(query.GetRows()[kMailboxes - 2]->m_nDeleted, 0);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    const std::vector<std::string> stored = StoredMailboxes();
+    EXPECT_EQ(stored.size(), std::size_t(kMailboxes - 1));
+    EXPECT_EQ(std::find(stored.begin(), stored.end(), MailboxId(kMailboxes - 1)), stored.end());
+}

@@ -10,9 +10,11 @@
 #include "platform/ui/WindowStyles.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/platform/ui/TestTemplates.h"
+#include "tests/support/TimeLimit.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -221,6 +223,48 @@ TEST_F(ControlsTest, TreeItemInsertedWholeKeepsItsDataAndImageNumbers) {
     EXPECT_EQ(tree.GetNextSiblingItem(first), whole);
     EXPECT_EQ(tree.GetNextSiblingItem(whole), last);
     EXPECT_FALSE(tree.GetItemImageNumbers(first, kept)) << "an item given no numbers has none";
+}
+
+// Walks from sibling to sibling (every child of a big branch, as expanding or collecting the branch does)
+// cost a step each, also after items before them were inserted or deleted.
+TEST_F(ControlsTest, TreeWalksManyChildrenBySiblingsInLinearTime) {
+    auto& tree = Get<CTreeCtrl>(kTree);
+    HTREEITEM branch = tree.InsertItem("Records");
+    constexpr int kChildren = 100000;
+    std::vector<std::string> texts;
+    texts.reserve(kChildren);
+    std::vector<CTreeCtrl::TextAndData> rows;
+    rows.reserve(kChildren);
+    for (int i = 0; i < kChildren; ++i) {
+        texts.push_back("R" + std::to_string(i));
+        rows.push_back({texts.back(), DWORD_PTR(i)});
+    }
+    const std::vector<HTREEITEM> children = tree.AppendItems(branch, rows, {}, {});
+    ASSERT_EQ(children.size(), std::size_t(kChildren));
+    // Items before the walked ones move them: the first inserted at the front, the second child deleted.
+    HTREEITEM front = tree.InsertItem("front", branch, TVI_FIRST);
+    ASSERT_TRUE(tree.DeleteItem(children[1]));
+
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<DWORD_PTR> forward;
+    for (HTREEITEM child = tree.GetChildItem(branch); child != nullptr;
+         child = tree.GetNextSiblingItem(child))
+        forward.push_back(tree.GetItemData(child));
+    std::vector<HTREEITEM> backward;
+    for (HTREEITEM child = children.back(); child != nullptr; child = tree.GetPrevSiblingItem(child))
+        backward.push_back(child);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+
+    ASSERT_EQ(forward.size(), std::size_t(kChildren));
+    EXPECT_EQ(forward[0], 0u) << "the front item has no data";
+    EXPECT_EQ(forward[1], 0u);
+    EXPECT_EQ(forward[2], 2u);
+    EXPECT_EQ(forward.back(), DWORD_PTR(kChildren - 1));
+    ASSERT_EQ(backward.size(), std::size_t(kChildren));
+    EXPECT_EQ(backward.back(), front);
+    EXPECT_EQ(backward[backward.size() - 2], children[0]);
+    EXPECT_EQ(backward[backward.size() - 3], children[2]);
+    EXPECT_LT(elapsed, testenv::TimeLimit(std::chrono::milliseconds(500)));
 }
 
 TEST_F(ControlsTest, ProgressStaysInItsRangeAndStepsRoundToTheStart) {

@@ -1,18 +1,9 @@
 #include "dataformat/ADFOwnRows.h"
 
 #include "core/EDIObRow.h"
-#include "core/EDIObSet.h"
 #include "core/EDIObject.h"
-#include "core/ObjectFactory.h"
-#include "core/TypedValue.h"
+#include "core/RowsByName.h"
 #include "editor/CtlText.h"
-#include "services/RetryLoop.h"
-
-namespace {
-constexpr const char* kModule = "adfownrows";
-// The names bound in one statement: far below the parameter limits of the databases served.
-constexpr std::size_t kNamesPerStatement = 1000;
-} // namespace
 
 CADFOwnRows::CADFOwnRows() = default;
 CADFOwnRows::~CADFOwnRows() = default;
@@ -43,50 +34,15 @@ void CADFOwnRows::Add(const CEDIObRow& member, int relation) {
 
 BOOL CADFOwnRows::Read() {
     BOOL read = TRUE;
-    for (auto& [key, group] : m_groups)
-        for (std::size_t first = 0; first < group.names.size(); first += kNamesPerStatement)
-            if (!ReadNames(group, first, std::min(kNamesPerStatement, group.names.size() - first)))
-                read = FALSE;
-    return read;
-}
-
-BOOL CADFOwnRows::ReadNames(Group& group, std::size_t first, std::size_t count) {
-    std::unique_ptr<CEDIObject>& reader = m_readers.emplace_back(CreateEDIObject(group.kind));
-    if (!reader || !reader->Create(group.context, group.kind, nullptr, nullptr, FALSE))
-        return FALSE;
-    reader->SetOperation(CEDIObject::opBrowse);
-    CEDIObSet& set = *reader->GetObSet();
-    std::vector<std::string> columns;
-    if (!set.GetColumnNames(columns))
-        return FALSE;
-    // Only markers reach the text: the column name is the schema's, every value is bound.
-    std::string condition = columns[std::size_t(reader->GetFieldColumn(group.nameField))] + " IN (";
-    std::vector<const void*> values{&group.dictionary};
-    for (std::size_t i = first; i < first + count; ++i) {
-        condition += i == first ? "?" : ",?";
-        values.push_back(&group.names[i]);
-    }
-    condition += ")";
-    const std::vector<const void*> dictionaryOnly{&group.dictionary};
-    const std::vector<int> filterFields{group.dictionaryField};
-    const std::vector<int> textType{tcText};
-    if (!reader->Open(&dictionaryOnly, &filterFields, &textType, nullptr, nullptr, nullptr, TRUE, TRUE, TRUE,
-                      FALSE))
-        return FALSE;
-    const BOOL filtered = RunWithRetry(kModule, __LINE__, [&] {
-        return set.AddFilterText(condition, std::vector<int>(count, tcText), FALSE) &&
-               set.SetParameterValues(values);
-    });
-    std::vector<CEDIObRow*> rows;
-    const BOOL read =
-        filtered &&
-        reader->Open(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, TRUE, FALSE, FALSE, TRUE) &&
-        reader->ReadAllRows(rows);
-    reader->CloseSet();
-    for (CEDIObRow* row : rows) {
-        const auto found = group.rows.find(CtlFieldText(row, group.nameField));
-        if (found != group.rows.end() && found->second == nullptr)
-            found->second = row;
+    for (auto& [key, group] : m_groups) {
+        const BOOL groupRead =
+            ReadRowsByName(group.context, group.kind, {group.dictionaryField}, {group.dictionary},
+                           group.nameField, group.names, {}, m_readers, [&group](CEDIObRow& row) {
+                               const auto found = group.rows.find(CtlFieldText(&row, group.nameField));
+                               if (found != group.rows.end() && found->second == nullptr)
+                                   found->second = &row;
+                           });
+        read = read && groupRead;
     }
     return read;
 }

@@ -44,8 +44,6 @@ private:
     // What the member names through the relation: its element's kind, fields, dictionary and name.
     static Group Named(const CEDIObRow& member, int relation, std::string& name);
     static std::string GroupKey(const Group& group);
-    // One statement: the group's names from `first` on, `count` of them.
-    BOOL ReadNames(Group& group, std::size_t first, std::size_t count);
 
     std::unordered_map<std::string, Group> m_groups;
     std::vector<std::unique_ptr<CEDIObject>> m_readers; // own the rows read

@@ -1,5 +1,6 @@
 // The element rows that the members of a format's tree name (its loops, records, structures and fields),
-// read with one statement per element kind, the names bound in lists, instead of one recordset per member.
+// read with one statement per element kind (and per thousand names), the names bound in lists, instead of
+// one recordset per member.
 // The rows stay here, each a row of its kind's object, as long as this lives.
 #pragma once
 

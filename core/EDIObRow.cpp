@@ -11,6 +11,12 @@ constexpr const char* kModule = "Ediobrow";
 constexpr int kTextSource = tcFixedText; // a NUL-terminated text as conversion source
 // A relation whose child object is opened lockable.
 constexpr int kRelationLockableChild = 0x80;
+
+// The length a field's value is made and cleared with. A text grows as it is set: room for the field's
+// whole length up front (comments take 2,048) would cost every row kilobytes that most never use.
+int ValueLength(CEDIObject& owner, int field, int type) {
+    return GetStorageClass(type) == tcText ? 0 : owner.GetFieldLength(field, nullptr);
+}
 } // namespace
 
 IMPLEMENT_DYNAMIC(CEDIObRow, CObject)
@@ -55,7 +61,7 @@ BOOL CEDIObRow::Init(CEDIObject* owner) {
                 if (!owner->IsFieldBound(f))
                     continue;
                 const int type = owner->GetFieldType(f);
-                const int length = owner->GetFieldLength(f, nullptr);
+                const int length = ValueLength(*owner, f, type);
                 m_values[f] = AllocTypedValue(type, length);
                 if (owner->IsKeyField(f))
                     m_originals[f] = AllocTypedValue(type, length);
@@ -86,7 +92,7 @@ BOOL CEDIObRow::InitNew(BOOL markOwner, const std::vector<const void*>* keyValue
                 if (!ConvertTypedValue(type, value, kTextSource, text))
                     return FALSE;
             } else {
-                ClearTypedValue(type, value, owner.GetFieldLength(field, nullptr));
+                ClearTypedValue(type, value, ValueLength(owner, field, type));
             }
             if (m_originals[f])
                 CopyTypedValue(type, m_originals[f], value);
@@ -127,7 +133,7 @@ void CEDIObRow::Clear() {
             if (!m_values[f])
                 continue;
             const int type = m_pOwner->GetFieldType(int(f));
-            ClearTypedValue(type, m_values[f], m_pOwner->GetFieldLength(int(f), nullptr));
+            ClearTypedValue(type, m_values[f], ValueLength(*m_pOwner, int(f), type));
             if (m_originals[f])
                 CopyTypedValue(type, m_originals[f], m_values[f]);
         }

@@ -17,24 +17,14 @@ bool IsCharacterData(SQLSMALLINT cType) {
 } // namespace
 
 CInsertBatch::CInsertBatch(std::string table, std::string sql, std::vector<Parameter> parameters)
-    : m_strTable(std::move(table)), m_strSQL(std::move(sql)), m_parameters(std::move(parameters)) {
-    // Rows are bound row-wise: each parameter's value, then its indicator, one row after the other.
-    for (const Parameter& parameter : m_parameters) {
-        m_dataOffsets.push_back(m_rowSize);
-        m_rowSize += Aligned(std::size_t(parameter.elementSize));
-        m_indicatorOffsets.push_back(m_rowSize);
-        m_rowSize += Aligned(sizeof(SQLLEN));
-    }
-}
+    : m_strTable(std::move(table)), m_strSQL(std::move(sql)), m_parameters(std::move(parameters)),
+      m_longest(m_parameters.size(), 0) {}
 
 void CInsertBatch::AddRow(const std::vector<const void*>& data, const std::vector<SQLLEN>& indicators,
                           const std::string& name) {
-    const std::size_t start = m_rows.size();
-    m_rows.resize(start + m_rowSize, '\0');
-    char* row = m_rows.data() + start;
     for (std::size_t i = 0; i < m_parameters.size(); ++i) {
         const Parameter& parameter = m_parameters[i];
-        SQLLEN indicator = indicators[i];
+        const SQLLEN indicator = indicators[i];
         std::size_t bytes = std::size_t(parameter.elementSize);
         if (IsCharacterData(parameter.cType)) {
             const char* text = static_cast<const char*>(data[i]);
@@ -42,24 +32,53 @@ void CInsertBatch::AddRow(const std::vector<const void*>& data, const std::vecto
         } else if (indicator >= 0 && parameter.cType == SQL_C_BINARY) {
             bytes = std::min(std::size_t(indicator), bytes);
         }
-        if (indicator != SQL_NULL_DATA)
-            std::memcpy(row + m_dataOffsets[i], data[i], bytes);
-        std::memcpy(row + m_indicatorOffsets[i], &indicator, sizeof indicator);
+        if (indicator == SQL_NULL_DATA)
+            bytes = 0;
+        const std::size_t offset = m_bytes.size();
+        m_bytes.insert(m_bytes.end(), static_cast<const char*>(data[i]),
+                       static_cast<const char*>(data[i]) + bytes);
+        m_cells.push_back({offset, bytes, indicator});
+        m_longest[i] = std::max(m_longest[i], bytes);
     }
     m_names.push_back(name);
 }
 
 SQLRETURN CInsertBatch::Execute(HSTMT statement, int first, int count, int& failedRow) {
     failedRow = -1;
+    // Rows are bound row-wise: each parameter's value, then its indicator, one row after the other.
+    std::vector<SQLLEN> elementSizes;
+    std::vector<std::size_t> dataOffsets;
+    std::vector<std::size_t> indicatorOffsets;
+    std::size_t rowSize = 0;
+    for (std::size_t i = 0; i < m_parameters.size(); ++i) {
+        const Parameter& parameter = m_parameters[i];
+        SQLLEN element = parameter.elementSize;
+        if (IsCharacterData(parameter.cType) || parameter.cType == SQL_C_BINARY)
+            element = std::min(element, SQLLEN(m_longest[i] + 1));
+        elementSizes.push_back(element);
+        dataOffsets.push_back(rowSize);
+        rowSize += Aligned(std::size_t(element));
+        indicatorOffsets.push_back(rowSize);
+        rowSize += Aligned(sizeof(SQLLEN));
+    }
     const SQLULEN rows = SQLULEN(count);
-    char* start = m_rows.data() + std::size_t(first) * m_rowSize;
+    std::vector<char> bound(rowSize * rows, '\0');
+    for (std::size_t r = 0; r < rows; ++r) {
+        char* row = bound.data() + r * rowSize;
+        const Cell* cells = m_cells.data() + (std::size_t(first) + r) * m_parameters.size();
+        for (std::size_t i = 0; i < m_parameters.size(); ++i) {
+            if (cells[i].bytes > 0)
+                std::memcpy(row + dataOffsets[i], m_bytes.data() + cells[i].offset, cells[i].bytes);
+            std::memcpy(row + indicatorOffsets[i], &cells[i].indicator, sizeof(SQLLEN));
+        }
+    }
     std::vector<SQLUSMALLINT> status(rows, SQL_PARAM_UNUSED);
     SQLULEN processed = 0;
     SQLRETURN rc = SQLPrepare(statement, reinterpret_cast<SQLCHAR*>(m_strSQL.data()), SQL_NTS);
     // ODBC takes integer attributes in its pointer argument.
     if (SQL_SUCCEEDED(rc))
         rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAM_BIND_TYPE,
-                            reinterpret_cast<SQLPOINTER>(m_rowSize), // NOLINT(performance-no-int-to-ptr)
+                            reinterpret_cast<SQLPOINTER>(rowSize), // NOLINT(performance-no-int-to-ptr)
                             0);
     if (SQL_SUCCEEDED(rc))
         rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAMSET_SIZE,
@@ -71,10 +90,9 @@ SQLRETURN CInsertBatch::Execute(HSTMT statement, int first, int count, int& fail
         rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAMS_PROCESSED_PTR, &processed, 0);
     for (std::size_t i = 0; SQL_SUCCEEDED(rc) && i < m_parameters.size(); ++i) {
         const Parameter& parameter = m_parameters[i];
-        rc =
-            SQLBindParameter(statement, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, parameter.cType,
-                             parameter.sqlType, parameter.columnSize, 0, start + m_dataOffsets[i],
-                             parameter.elementSize, reinterpret_cast<SQLLEN*>(start + m_indicatorOffsets[i]));
+        rc = SQLBindParameter(statement, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, parameter.cType,
+                              parameter.sqlType, parameter.columnSize, 0, bound.data() + dataOffsets[i],
+                              elementSizes[i], reinterpret_cast<SQLLEN*>(bound.data() + indicatorOffsets[i]));
     }
     if (SQL_SUCCEEDED(rc))
         rc = SQLExecute(statement);
@@ -87,6 +105,8 @@ SQLRETURN CInsertBatch::Execute(HSTMT statement, int first, int count, int& fail
 }
 
 void CInsertBatch::Clear() {
-    m_rows.clear();
+    m_bytes.clear();
+    m_cells.clear();
+    std::fill(m_longest.begin(), m_longest.end(), 0);
     m_names.clear();
 }

@@ -29,20 +29,29 @@ public:
     // Appends one row: each parameter's value as its single-row binding holds it (data and indicator).
     void AddRow(const std::vector<const void*>& data, const std::vector<SQLLEN>& indicators,
                 const std::string& name);
-    // Prepares the statement on the handle, binds `count` rows from `first` on and executes them. On
-    // failure, failedRow is the row the driver marked as failed, or -1 when it marked none.
+    // Prepares the statement on the handle, binds `count` rows from `first` on and executes them; the
+    // bound elements of texts and byte strings are as long as the longest of the batch needs. On failure,
+    // failedRow is the row the driver marked as failed, or -1 when it marked none.
     SQLRETURN Execute(HSTMT statement, int first, int count, int& failedRow);
     const std::string& GetRowName(int row) const { return m_names[std::size_t(row)]; }
     void Clear();
 
 private:
+    // One value of one row: where its bytes lie in m_bytes, how many, and its indicator.
+    struct Cell {
+        std::size_t offset;
+        std::size_t bytes;
+        SQLLEN indicator;
+    };
+
     std::string m_strTable;
     std::string m_strSQL;
     std::vector<Parameter> m_parameters;
-    // Where each parameter's value and indicator lie in a row.
-    std::vector<std::size_t> m_dataOffsets;
-    std::vector<std::size_t> m_indicatorOffsets;
-    std::size_t m_rowSize = 0;
-    std::vector<char> m_rows;
+    // The rows as they came, packed: a text takes its own length, not the room of its column, which for
+    // a comment column would be kilobytes per row.
+    std::vector<char> m_bytes;
+    std::vector<Cell> m_cells; // a row's cells one after the other
+    // Per parameter, the most bytes a row of the batch holds.
+    std::vector<std::size_t> m_longest;
     std::vector<std::string> m_names;
 };

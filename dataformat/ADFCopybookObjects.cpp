@@ -3,6 +3,7 @@
 #include "copybook/CopybookParser.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/RowsByName.h"
 #include "core/TypedValue.h"
 #include "dataformat/ADFCopybookDeletes.h"
 #include "dataformat/ADFDictionaryObject.h"
@@ -103,8 +104,8 @@ BOOL CADFCopybookObjects::Open(CADFDictionaryObject& dictionary, CEDIObRow* dict
     if (dictionaryRow == nullptr)
         return FALSE;
     for (int child = 0; child < kChildCount; ++child) {
-        m_children[child] =
-            dictionaryRow->GetChild(TRUE, kChildRelations[child], CEDIObject::opImport, FALSE, nullptr, nullptr);
+        m_children[child] = dictionaryRow->GetChild(TRUE, kChildRelations[child], CEDIObject::opImport, FALSE,
+                                                    nullptr, nullptr);
         if (m_children[child] == nullptr)
             return FALSE;
     }
@@ -147,12 +148,13 @@ void CADFCopybookObjects::ForgetRunRows() {
     m_runRows.clear();
 }
 
-void CADFCopybookObjects::Clear(int statement, std::vector<std::string> values) {
-    m_clearing.emplace_back(statement, std::move(values));
+void CADFCopybookObjects::Clear(int statement, std::vector<std::string> leading, const std::string& name) {
+    m_clearing[std::size_t(statement)][std::move(leading)].push_back(name);
 }
 
 BOOL CADFCopybookObjects::CreateCopybookObjects(const Options& options) {
-    m_clearing.clear();
+    for (auto& names : m_clearing)
+        names.clear();
     if (!IsImported())
         return TRUE;
     m_options = options;
@@ -229,8 +231,9 @@ BOOL CADFCopybookObjects::ReadRecordIdInfo() {
 BOOL CADFCopybookObjects::CreateMissingFormat() {
     bool stored = false;
     if (!ReadStoredRows(m_pDictionary->GetContext(), adf::kFormatKind,
-                        {adf::kDictionaryField, adf::kFormatNameField}, {m_options.dictionary, m_options.format},
-                        {adf::kFormatNameField}, [&stored](const CEDIObRow&) { stored = true; }))
+                        {adf::kDictionaryField, adf::kFormatNameField},
+                        {m_options.dictionary, m_options.format}, {adf::kFormatNameField},
+                        [&stored](const CEDIObRow&) { stored = true; }))
         return FALSE;
     if (stored)
         return TRUE;
@@ -243,7 +246,7 @@ BOOL CADFCopybookObjects::CreateMissingFormat() {
 BOOL CADFCopybookObjects::CreateHeaderMembers(const CCopybookItem& root) {
     if (!CreateMissingFormat())
         return FALSE;
-    Clear(adf::kDeleteFormatMembers, {m_options.dictionary, m_options.format});
+    Clear(adf::kDeleteFormatMembers, {m_options.dictionary}, m_options.format);
     int sequence = 1;
     for (const CCopybookItem* child : root.children) {
         if (child->kind != kKindRecord)
@@ -281,7 +284,7 @@ BOOL CADFCopybookObjects::CreateRecordFromItem(const CCopybookItem& item, CEDIOb
         !SetText(row, kRecordDescriptionField, item.description) ||
         !SetText(row, adf::kRecordIdField, item.idText))
         return FALSE;
-    Clear(adf::kDeleteRecordMembers, {m_options.dictionary, item.name});
+    Clear(adf::kDeleteRecordMembers, {m_options.dictionary}, item.name);
     int runningTotal = 0;
     int sequence = 1;
     bool adjusted = false;
@@ -311,7 +314,7 @@ BOOL CADFCopybookObjects::CreateStructureFromItem(const CCopybookItem& item, CED
         !SetText(row, adf::kStructureNameField, item.name) ||
         !SetText(row, kNamedDescriptionField, item.description))
         return FALSE;
-    Clear(adf::kDeleteStructureMembers, {m_options.dictionary, item.name});
+    Clear(adf::kDeleteStructureMembers, {m_options.dictionary}, item.name);
     // A level-88 value keeps its place in the numbering, so sequence numbers may have gaps.
     for (std::size_t i = 0; i < item.children.size(); ++i) {
         const CCopybookItem& child = *item.children[i];
@@ -327,8 +330,9 @@ BOOL CADFCopybookObjects::CreateFieldFromItem(const CCopybookItem& item, CEDIObR
     if (!SetText(row, adf::kDictionaryField, m_options.dictionary) ||
         !SetText(row, adf::kFieldNameField, item.name) ||
         !SetText(row, kNamedDescriptionField, item.description) ||
-        !SetText(row, adf::kDataTypeField, item.dataType) || !SetNumber(row, kFieldLengthField, item.length) ||
-        !SetNumber(row, adf::kSendMapField, 0) || !SetNumber(row, adf::kReceiveMapField, 0))
+        !SetText(row, adf::kDataTypeField, item.dataType) ||
+        !SetNumber(row, kFieldLengthField, item.length) || !SetNumber(row, adf::kSendMapField, 0) ||
+        !SetNumber(row, adf::kReceiveMapField, 0))
         return FALSE;
     if (!m_options.convert88s || item.children.empty())
         return TRUE;
@@ -363,16 +367,18 @@ BOOL CADFCopybookObjects::CreateCodeList(const CCopybookItem& item, CEDIObRow* r
     }
     if (!SetText(row, kValueTableField, name))
         return FALSE;
-    Clear(adf::kDeleteCodeListEntries, {name});
-    Clear(adf::kDeleteCodeList, {name});
+    Clear(adf::kDeleteCodeListEntries, {}, name);
+    Clear(adf::kDeleteCodeList, {}, name);
 
     CEDIObRow* list = NewRow(kCodeLists, TRUE);
     const TypedBytes flags{0};
     const char* fieldType = CodeListFieldType(item.dataType);
     if (list == nullptr || !SetText(list, kTableIdField, name) ||
-        !list->SetValue(kTableFlagsField, tcBinary, &flags, FALSE, TRUE) || !SetNumber(list, kFieldCountField, 1) ||
-        !SetNumber(list, kRecordLengthField, kCodeListRecordLength) || !SetText(list, kFirstTypeField, fieldType) ||
-        !SetText(list, kSecondTypeField, fieldType) || !SetNumber(list, kKeyLengthField, longest) ||
+        !list->SetValue(kTableFlagsField, tcBinary, &flags, FALSE, TRUE) ||
+        !SetNumber(list, kFieldCountField, 1) ||
+        !SetNumber(list, kRecordLengthField, kCodeListRecordLength) ||
+        !SetText(list, kFirstTypeField, fieldType) || !SetText(list, kSecondTypeField, fieldType) ||
+        !SetNumber(list, kKeyLengthField, longest) ||
         !SetText(list, kFirstLengthField, ThreeDigits(longest)) ||
         !SetText(list, kSecondLengthField, ThreeDigits(kCodeListRecordLength - longest)))
         return FALSE;
@@ -386,19 +392,21 @@ BOOL CADFCopybookObjects::CreateCodeList(const CCopybookItem& item, CEDIObRow* r
 }
 
 BOOL CADFCopybookObjects::DeleteReplacedRows() {
-    if (m_clearing.empty() || m_pDictionary == nullptr)
+    if (m_pDictionary == nullptr)
         return TRUE;
-    std::array<std::unique_ptr<CActionQuery>, adf::kCopybookDeleteCount> statements;
-    for (const auto& [statement, values] : m_clearing) {
-        std::unique_ptr<CActionQuery>& query = statements[statement];
-        if (!query) {
-            const adf::CopybookDeleteStatement& text = adf::kCopybookDeleteStatements[statement];
-            query = std::make_unique<CActionQuery>(text.kind);
-            if (!query->Open(m_pDictionary->GetLogicalDB()) || !query->SetSQL(std::string(text.sql)))
-                return FALSE;
+    for (std::size_t statement = 0; statement < m_clearing.size(); ++statement) {
+        const adf::CopybookDeleteStatement& text = adf::kCopybookDeleteStatements[statement];
+        for (const auto& [leading, names] : m_clearing[statement]) {
+            for (std::size_t first = 0; first < names.size(); first += kNamesPerStatement) {
+                const std::size_t count = std::min(kNamesPerStatement, names.size() - first);
+                std::vector<std::string> values = leading;
+                values.insert(values.end(), names.begin() + long(first), names.begin() + long(first + count));
+                CActionQuery query(text.kind);
+                if (!query.Open(m_pDictionary->GetLogicalDB()) ||
+                    !query.SetSQL(text.sql + NameMarkers(count)) || !query.Execute(values))
+                    return FALSE;
+            }
         }
-        if (!query->Execute(values))
-            return FALSE;
     }
     return TRUE;
 }

@@ -5,9 +5,11 @@
 // are cleared by the dictionary's own save, inside its transaction, so a failed save keeps them.
 #pragma once
 
+#include "dataformat/ADFCopybookDeletes.h"
 #include "platform/base/Types.h"
 
 #include <array>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,13 +78,16 @@ private:
     // The member rows of one owner, children in order; `sequenceOf` numbers them.
     BOOL AddMember(Child child, const std::string& owner, int sequence, const CCopybookItem& member);
     void ForgetRunRows();
-    void Clear(int statement, std::vector<std::string> values);
+    // Has the statement clear the rows of the name under the leading values (the dictionary, or none).
+    void Clear(int statement, std::vector<std::string> leading, const std::string& name);
 
     CADFDictionaryObject* m_pDictionary = nullptr;
     std::array<CEDIObject*, kChildCount> m_children{};
     std::vector<std::pair<const CCopybookItem*, CEDIObRow*>> m_items; // each item and the row made for it
     std::vector<CEDIObRow*> m_runRows;                                // member and code-list rows of a run
-    std::vector<std::pair<int, std::vector<std::string>>> m_clearing; // statement and its bound values
+    // Per statement, the names to clear under each set of leading values.
+    std::array<std::map<std::vector<std::string>, std::vector<std::string>>, adf::kCopybookDeleteCount>
+        m_clearing;
     Options m_options;
     BOOL m_candD = FALSE;
     BOOL m_allAdjusted = TRUE;

@@ -3,6 +3,7 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "dataformat/ADFOverviewRows.h"
+#include "dataformat/ADFOwnRows.h"
 #include "dataformat/DataFormatKinds.h"
 #include "editor/CtlText.h"
 #include "editor/Tree.h"
@@ -38,13 +39,18 @@ std::string CADFTree::FlaggedText(CADFOverviewRow& row) {
     return text;
 }
 
-BOOL CADFTree::ReadOwnRow(ADFTreeNodeInfo& node, CEDIObRow* member, int relation) {
-    CEDIObject* element = member->GetChild(TRUE, relation, -1, FALSE, nullptr, nullptr);
-    CEDIObRow* row = nullptr;
-    if (element == nullptr || !element->ReadFirstRow(row, FALSE, TRUE) || row == nullptr)
-        return FALSE;
-    node.ownRow = row;
-    return TRUE;
+CADFTree::CADFTree() = default;
+CADFTree::~CADFTree() = default;
+
+CADFTree::MemberShape CADFTree::ShapeOf(const CEDIObRow* member) {
+    const int kind = member ? member->GetObjectType() : 0;
+    const std::string type = member ? CtlFieldText(member, adf::kMemberTypeField) : std::string();
+    if (kind == adf::kFormatMemberKind || kind == adf::kLoopMemberKind)
+        return type == adf::kLoopMember ? MemberShape{imageLoop, kLoopOrStructureRelation}
+                                        : MemberShape{imageRecord, kRecordRelation};
+    if (type == adf::kStructureMember)
+        return {imageStructure, kLoopOrStructureRelation};
+    return {imageField, kFieldRelation};
 }
 
 BOOL CADFTree::Build(CADFOverviewRow* overview, int mode) {
@@ -55,13 +61,19 @@ BOOL CADFTree::Build(CADFOverviewRow* overview, int mode) {
     m_pRoot->overview = overview;
     m_pRoot->text = FlaggedText(*overview);
     m_pRoot->flags = kHasChildren;
+    if (mode == modeOwnRows)
+        m_pOwnRows = std::make_unique<CADFOwnRows>();
     AddMembers(*m_pRoot, *overview);
+    if (m_pOwnRows) {
+        // A member whose own row cannot be read keeps its node without one; the build goes on.
+        m_pOwnRows->Read();
+        AttachOwnRows(*m_pRoot);
+    }
     return TRUE;
 }
 
-BOOL CADFTree::AddMembers(ADFTreeNodeInfo& parent, CADFOverviewRow& overview) {
+void CADFTree::AddMembers(ADFTreeNodeInfo& parent, CADFOverviewRow& overview) {
     const CADFOverviewTable* table = overview.GetMemberTable();
-    BOOL allRead = TRUE;
     for (int i = 0; table != nullptr && i < table->GetSize(); ++i) {
         auto& childRow = *static_cast<CADFOverviewRow*>(table->GetRowAt(i));
         auto node = std::make_unique<ADFTreeNodeInfo>();
@@ -70,40 +82,30 @@ BOOL CADFTree::AddMembers(ADFTreeNodeInfo& parent, CADFOverviewRow& overview) {
         const CADFOverviewTable* below = childRow.GetMemberTable();
         if (below != nullptr && below->GetSize() > 0)
             node->flags = kHasChildren;
-        CEDIObRow* member = childRow.GetObject(0);
-        const int kind = member ? member->GetObjectType() : 0;
-        const std::string type = member ? CtlFieldText(member, adf::kMemberTypeField) : std::string();
-        const BOOL ownRows = m_nMode == modeOwnRows;
-        long occurs = 0;
-        if (kind == adf::kFormatMemberKind || kind == adf::kLoopMemberKind) {
-            const BOOL loop = type == adf::kLoopMember;
-            node->image = loop ? imageLoop : imageRecord;
-            if (ownRows && !ReadOwnRow(*node, member, loop ? kLoopOrStructureRelation : kRecordRelation))
-                allRead = FALSE;
-        } else if (type == adf::kStructureMember) {
-            node->image = imageStructure;
-            if (ownRows && !ReadOwnRow(*node, member, kLoopOrStructureRelation))
-                allRead = FALSE;
-            occurs = LeadingNumber(CtlFieldText(member, kMemberMaxUseField));
-        } else {
-            node->image = imageField;
-            if (ownRows) {
-                if (ReadOwnRow(*node, member, kFieldRelation))
-                    parent.length += LeadingNumber(CtlFieldText(node->ownRow, kFieldLengthField));
-                else
-                    allRead = FALSE;
-            }
-        }
+        const CEDIObRow* member = childRow.GetObject(0);
+        const MemberShape shape = ShapeOf(member);
+        node->image = shape.image;
+        if (m_pOwnRows && member != nullptr)
+            m_pOwnRows->Add(*member, shape.relation);
         node->text = FlaggedText(childRow);
         node->path = parent.path.empty() ? node->text : parent.path + "\\" + node->text;
         m_paths[node->path] = node.get();
         ADFTreeNodeInfo& added = *parent.children.emplace_back(std::move(node));
-        if (!AddMembers(added, childRow))
-            allRead = FALSE;
-        if (ownRows && added.image == imageStructure)
-            parent.length += occurs * added.length;
+        AddMembers(added, childRow);
     }
-    return allRead;
+}
+
+void CADFTree::AttachOwnRows(ADFTreeNodeInfo& parent) {
+    for (const auto& node : parent.children) {
+        const CEDIObRow* member = node->overview->GetObject(0);
+        if (member != nullptr)
+            node->ownRow = m_pOwnRows->Find(*member, ShapeOf(member).relation);
+        AttachOwnRows(*node);
+        if (node->image == imageField && node->ownRow != nullptr)
+            parent.length += LeadingNumber(CtlFieldText(node->ownRow, kFieldLengthField));
+        else if (node->image == imageStructure)
+            parent.length += LeadingNumber(CtlFieldText(member, kMemberMaxUseField)) * node->length;
+    }
 }
 
 void CADFTree::RemoveAllNodes() {
@@ -111,6 +113,7 @@ void CADFTree::RemoveAllNodes() {
         return;
     m_paths.clear();
     m_pRoot.reset();
+    m_pOwnRows.reset();
 }
 
 const ADFTreeNodeInfo* CADFTree::FindPath(const std::string& path) const {

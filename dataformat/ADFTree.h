@@ -13,6 +13,7 @@
 #include <vector>
 
 class CADFOverviewRow;
+class CADFOwnRows;
 class CEDIObRow;
 class CTree;
 class CTreeNodeInfo;
@@ -21,7 +22,7 @@ struct ADFTreeNodeInfo {
     std::string text;
     std::string path;                    // empty for the root
     CADFOverviewRow* overview = nullptr; // the node's overview row (not owned)
-    CEDIObRow* ownRow = nullptr;         // mode 4: the loop, record, structure or field row (its object's)
+    CEDIObRow* ownRow = nullptr;         // mode 4: the loop, record, structure or field row (the tree's)
     long length = 0;                     // mode 4: the summed length of a record or structure
     UINT flags = 0;                      // 1 when the node has children (the root always)
     int image = 0;                       // 7 format, 2 loop, 8 record, 9 structure, 10 field
@@ -35,12 +36,15 @@ public:
     enum Image { imageLoop = 2, imageFormat = 7, imageRecord = 8, imageStructure = 9, imageField = 10 };
     static constexpr UINT kHasChildren = 1;
 
+    CADFTree();
+    ~CADFTree();
+    CADFTree(const CADFTree&) = delete;
+    CADFTree& operator=(const CADFTree&) = delete;
+
     // Builds the whole tree under a new root from the format's overview row; TRUE (a member whose own row
-    // cannot be read leaves its node without one, and the build goes on).
+    // cannot be read leaves its node without one, and the build goes on). Mode 4 reads the own rows of all
+    // members with one statement per element kind.
     BOOL Build(CADFOverviewRow* overview, int mode);
-    // Adds the members of the overview row below the node, recursively. FALSE when in mode 4 an own row
-    // could not be read; the walk goes on.
-    BOOL AddMembers(ADFTreeNodeInfo& parent, CADFOverviewRow& overview);
     // Empties the tree and its path map; nothing before the first build.
     void RemoveAllNodes();
     // Shows the built nodes in the tree window: the root at the top, each member as the last child of its
@@ -54,14 +58,24 @@ public:
     const ADFTreeNodeInfo* FindPath(const std::string& path) const;
 
 private:
+    // A member's node image and the relation of the member row to its own row.
+    struct MemberShape {
+        int image;
+        int relation;
+    };
+    static MemberShape ShapeOf(const CEDIObRow* member);
     // The joined texts of the row's flagged items.
     static std::string FlaggedText(CADFOverviewRow& row);
-    // Mode 4: the member row's own row through the relation; FALSE when it cannot be read.
-    static BOOL ReadOwnRow(ADFTreeNodeInfo& node, CEDIObRow* member, int relation);
+    // Adds the members of the overview row below the node, recursively; in mode 4 each member's own row is
+    // noted for the read.
+    void AddMembers(ADFTreeNodeInfo& parent, CADFOverviewRow& overview);
+    // Mode 4, after the read: each node's own row, and the summed lengths of records and structures.
+    void AttachOwnRows(ADFTreeNodeInfo& parent);
     static BOOL ShowNode(CTree& window, const ADFTreeNodeInfo& node, CTreeNodeInfo* parent);
 
     int m_nMode = modeUnbuilt;
     std::unique_ptr<ADFTreeNodeInfo> m_pRoot;
+    std::unique_ptr<CADFOwnRows> m_pOwnRows; // mode 4: owns the nodes' own rows
     std::unordered_map<std::string, ADFTreeNodeInfo*> m_paths;
 };
 

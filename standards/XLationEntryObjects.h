@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 class CXLationEntryObject : public CEDIObject {
     DECLARE_DYNAMIC(CXLationEntryObject)
@@ -16,6 +17,9 @@ public:
     // once per table (-1 when the table cannot be read); otherwise, and for a table that is not stored or
     // holds no length, the column length.
     int GetFieldLength(int field, CEDIObRow* row) override;
+    // Importing or exporting the entries of many tables, the tables' stored lengths are read with one
+    // statement for all of them before the entries are validated.
+    BOOL ValidateModifiedFields() override;
 
 private:
     // The lengths of the table looked up last, by its whole name.
@@ -27,6 +31,8 @@ private:
     BOOL ReadTableLengths(CEDIObRow* row, const std::string& table);
 
     std::optional<TableLengths> m_lengths;
+    // During ValidateModifiedFields: the lengths read for every table of the rows.
+    std::unordered_map<std::string, TableLengths> m_readLengths;
 };
 
 class CCodelistEntryObject : public CXLationEntryObject {

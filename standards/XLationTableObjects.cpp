@@ -3,14 +3,17 @@
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/ObjectRegistry.h"
+#include "core/RowsByName.h"
 #include "core/TypedValue.h"
 #include "editor/CtlText.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 #include "standards/StandardsKinds.h"
+#include "standards/ValidationReadAhead.h"
 
 #include <cstdlib>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CXLationTableObject, CMemberOwnerObject)
@@ -43,14 +46,18 @@ BOOL CXLationTableObject::ValidateRow(CEDIObRow* row) {
     if (!row->IsNew() || name.empty())
         return CMemberOwnerObject::ValidateRow(row);
     CEDILogicalDB* system = GetLogicalDB();
+    const auto lookedUp = m_takenNames.find(name);
     try {
-        for (int other : GetTableKind().otherKinds) {
+        const std::array<int, 2>& others = GetTableKind().otherKinds;
+        for (std::size_t k = 0; k < others.size(); ++k) {
             BOOL taken = FALSE;
-            if (!IsNameTaken(GetContext(), other, name, taken))
+            if (lookedUp != m_takenNames.end())
+                taken = lookedUp->second[k];
+            else if (!IsNameTaken(GetContext(), others[k], name, taken))
                 return FALSE;
             if (taken) {
                 GetMessageLog().ReportMessage(kModule, __LINE__, kNameTaken, name,
-                                              GetObjectDisplayName(other),
+                                              GetObjectDisplayName(others[k]),
                                               system ? system->GetSystemName() : std::string());
                 return FALSE;
             }
@@ -60,6 +67,47 @@ BOOL CXLationTableObject::ValidateRow(CEDIObRow* row) {
         return FALSE;
     }
     return CMemberOwnerObject::ValidateRow(row);
+}
+
+std::vector<std::string> CXLationTableObject::NewRowNames() const {
+    std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
+    for (int i = 0; i < GetRowCount(); ++i) {
+        const CEDIObRow* row = GetRow(i);
+        if (!row->HasData() || row->IsGone() || !row->IsNew())
+            continue;
+        std::string name = CtlFieldText(row, stdkind::kTableNameField);
+        if (!name.empty() && seen.insert(name).second)
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
+BOOL CXLationTableObject::ValidateAll() {
+    const std::vector<std::string> names = NewRowNames();
+    return ValidateWithReadAhead(
+        kModule, __LINE__,
+        [&] {
+            // A single row is looked up by itself.
+            if (names.size() < 2)
+                return TRUE;
+            for (const std::string& name : names)
+                m_takenNames[name] = {false, false};
+            const std::array<int, 2>& others = GetTableKind().otherKinds;
+            BOOL read = TRUE;
+            for (std::size_t k = 0; read && k < others.size(); ++k) {
+                std::vector<std::unique_ptr<CEDIObject>> readers;
+                read = ReadRowsByName(GetContext(), others[k], {}, {}, stdkind::kTableNameField, names,
+                                      {stdkind::kTableNameField}, readers, [&](CEDIObRow& row) {
+                                          const auto found =
+                                              m_takenNames.find(CtlFieldText(&row, stdkind::kTableNameField));
+                                          if (found != m_takenNames.end())
+                                              found->second[k] = true;
+                                      });
+            }
+            return read;
+        },
+        [this] { return CMemberOwnerObject::ValidateAll(); }, [this] { m_takenNames.clear(); });
 }
 
 BOOL CXLationTableObject::FetchRowValues(CEDIObRow* row) {

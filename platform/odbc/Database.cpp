@@ -120,8 +120,8 @@ BOOL CDatabase::OpenEx(const std::string& connect, DWORD options) {
 void CDatabase::Close() {
     // Their statements must go before the connection does.
     while (!m_recordsets.empty()) {
-        CRecordset* set = m_recordsets.back();
-        m_recordsets.pop_back();
+        CRecordset* set = *m_recordsets.begin();
+        m_recordsets.erase(m_recordsets.begin());
         set->Close();
     }
     if (!IsOpen())
@@ -226,10 +226,9 @@ void CDatabase::ThrowDBException(RETCODE nRetCode, HSTMT hstmt) {
 }
 
 void CDatabase::RegisterRecordset(CRecordset* set) {
-    if (std::find(m_recordsets.begin(), m_recordsets.end(), set) == m_recordsets.end())
-        m_recordsets.push_back(set);
+    m_recordsets.insert(set);
 }
 
 void CDatabase::UnregisterRecordset(CRecordset* set) {
-    m_recordsets.erase(std::remove(m_recordsets.begin(), m_recordsets.end(), set), m_recordsets.end());
+    m_recordsets.erase(set);
 }

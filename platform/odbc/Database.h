@@ -6,6 +6,7 @@
 #include "platform/odbc/Odbc.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CRecordset;
@@ -79,5 +80,6 @@ private:
     std::string m_strConnect;
     BOOL m_bUpdatable = FALSE;
     BOOL m_bInTransaction = FALSE;
-    std::vector<CRecordset*> m_recordsets;
+    // The open recordsets: a set, so that opening and closing thousands of them costs each the same.
+    std::unordered_set<CRecordset*> m_recordsets;
 };

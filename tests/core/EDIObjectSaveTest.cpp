@@ -455,6 +455,34 @@ TEST_P(ObjectSave, RowRefusedInABatchIsNamedAndNothingIsWritten) {
               (std::vector<std::vector<std::string>>{{"Entry BAD"}}));
 }
 
+TEST_P(ObjectSave, TextsOfEveryLengthInOneBatchAreStoredExactly) {
+    // A batch binds its texts as long as its longest: short ones next to the column's whole 63 characters,
+    // with the longest in the second batch, and texts of two-byte characters.
+    auto manager = NewManager();
+    CEDIObRow* header = NewCodeList(*manager, "CL40", {});
+    CEDIObject* entries = header->GetChild(FALSE, kEntryRelation, -1, FALSE, nullptr, nullptr);
+    ASSERT_NE(entries, nullptr);
+    std::vector<std::vector<std::string>> expected;
+    for (int i = 0; i < 700; ++i) {
+        char value[16];
+        std::snprintf(value, sizeof value, "V%03d", i);
+        std::string text =
+            i % 7 == 3 ? std::string() : std::string(std::size_t(i % 63 + 1), char('a' + i % 26));
+        if (i == 650)
+            text.assign(63, 'Z');
+        if (i % 7 == 3)
+            for (int c = 0; c < 20; ++c)
+                text += "\xc3\xa9";
+        CEDIObRow* entry = nullptr;
+        ASSERT_TRUE(entries->CreateNewRow(entry, TRUE));
+        Set(entry, fEntryValue, value);
+        Set(entry, fEntryText, text);
+        expected.push_back({value, text});
+    }
+    ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    EXPECT_EQ(Rows("ENTRY, FIELD", "EDIPSTV", " ORDER BY ENTRY"), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualifier, ObjectSave, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 

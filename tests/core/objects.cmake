@@ -7,6 +7,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/DbLinkFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SchemaProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EDIObjectSaveTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/RowsByNameTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EDIVLObjectDbTest.cpp)
     vl_add_gtest(objects_db_tests LABEL db CLIENT SOURCES ${VL_OBJECTS_DB_SOURCES} LIBS vlschema_lib)
     vl_add_gtest(objects_pg_tests LABEL pg CLIENT SOURCES ${VL_OBJECTS_DB_SOURCES} LIBS vlschema_lib)

@@ -2,8 +2,8 @@
 // with their exact values, the C&D identifier area, code-list names and lengths (and the lists that would
 // not fit their tables), a typed format that is not stored yet, and the old rows cleared inside the save so
 // that a failed save keeps them.
-#include "copybook/CopybookParser.h"
 #include "dataformat/ADFCopybookObjects.h"
+#include "copybook/CopybookParser.h"
 #include "dataformat/ADFDictionaryObject.h"
 #include "dataformat/DataFormatKinds.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
@@ -12,6 +12,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -65,9 +69,7 @@ protected:
     }
 
     // Creates the rows and saves the dictionary, as the page's save does.
-    BOOL Save() {
-        return m_builder.CreateCopybookObjects(m_options) && m_manager->SaveObject(FALSE, FALSE);
-    }
+    BOOL Save() { return m_builder.CreateCopybookObjects(m_options) && m_manager->SaveObject(FALSE, FALSE); }
 
     TextRows Rows(const std::string& columns, const std::string& table, const std::string& rest = "") {
         return Query("SELECT " + columns + " FROM " + Qualified(table) + rest);
@@ -104,7 +106,8 @@ TEST_P(ADFCopybookObjects, TheCustomerRecordBecomesItsRowsAFormatAndACodeList) {
     ASSERT_TRUE(Save()) << m_messages->AllTexts();
     EXPECT_EQ(Rows("RECORDNAME, RECIDINFONAME, RECORDID", "EDIADFRECORD", " WHERE RECORDNAME = 'CUST-REC'"),
               (TextRows{{"CUST-REC", DataFormatFixture::kRawIds, "A"}}));
-    EXPECT_EQ(Rows("FIELDNAME, DATATYPE, FIELDLEN, SENDMAP, RECEIVEMAP, COALESCE(VALTBLNAME, '')", "EDIADFFIELD",
+    EXPECT_EQ(Rows("FIELDNAME, DATATYPE, FIELDLEN, SENDMAP, RECEIVEMAP, COALESCE(VALTBLNAME, '')",
+                   "EDIADFFIELD",
                    " WHERE FIELDNAME LIKE 'CUST-%' OR FIELDNAME LIKE 'FILLER%' ORDER BY FIELDNAME"),
               (TextRows{{"CUST-BAL", "P2", "5", "0", "0", ""},
                         {"CUST-ID", "CH", "6", "0", "0", ""},
@@ -136,6 +139,44 @@ TEST_P(ADFCopybookObjects, ASecondSaveReplacesTheRowsOfTheFirst) {
     EXPECT_EQ(Rows("COUNT(*)", "EDIPSTV", " WHERE TBLID = 'CUSTO1'"), (TextRows{{"1"}}));
 }
 
+// Many records, structures and code lists: the second save clears the rows of all of them with one
+// statement per table and leaves the rows of other names alone.
+TEST_P(ADFCopybookObjects, ASecondSaveOfManyRecordsClearsTheirRowsWithOneStatementPerTable) {
+    Writer().Record(kDict, "KEEP", DataFormatFixture::kRawIds, "");
+    Writer().Member(5203, kDict, "KEEP", 1, "KF", "FIELD");
+    Execute("INSERT INTO " + Qualified("EDIPSTV") + " (TBLID, ENTRY, FIELD) VALUES ('OTHER', 'X', 'KEEP')");
+    std::string copybook;
+    for (int r = 1; r <= 30; ++r) {
+        const std::string record = "R" + std::to_string(r);
+        copybook += "       01 " + record + ".\n          05 " + record + "-G.\n             10 " + record +
+                    "-F PIC X.\n                88 " + record + "-Y VALUE 'Y'.\n";
+    }
+    Import(copybook);
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    // The stored columns but the stamps of the save.
+    const std::pair<const char*, const char*> tables[] = {
+        {"EDIADFHDRMEM", "*"},
+        {"EDIADFRECMEM", "*"},
+        {"EDIADFSTRUCTMEM", "*"},
+        {"EDIPSTD", "TBLID, TBLDSC, KEYLN, RECLN, NUMFLDS, TBLTYPE, FLD1LEN, FLD1TYP, FLD2LEN, FLD2TYP"},
+        {"EDIPSTV", "*"}};
+    std::vector<TextRows> first;
+    for (const auto& [table, columns] : tables)
+        first.push_back(Rows(columns, table, " ORDER BY 1, 2, 3"));
+    m_messages->Answer(IDYES);
+    TakeStatements();
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    std::vector<std::string> deletes;
+    for (const std::string& sql : TakeStatements())
+        if (sql.rfind("DELETE", 0) == 0)
+            deletes.push_back(sql);
+    EXPECT_EQ(deletes.size(), std::size(tables));
+    for (std::size_t t = 0; t < std::size(tables); ++t)
+        EXPECT_EQ(Rows(tables[t].second, tables[t].first, " ORDER BY 1, 2, 3"), first[t]) << tables[t].first;
+    EXPECT_EQ(RecordMembers("KEEP"), (TextRows{{"1", "KF", "FIELD", "1"}}));
+    EXPECT_EQ(Rows("FIELD", "EDIPSTV", " WHERE TBLID = 'OTHER'"), (TextRows{{"KEEP"}}));
+}
+
 // The first 17 bytes of a C&D record are its identifier area: members inside it are dropped, and a record
 // whose members do not end exactly there is reported as not adjusted.
 TEST_P(ADFCopybookObjects, CAndDRecordsLoseTheirIdentifierArea) {
@@ -145,12 +186,16 @@ TEST_P(ADFCopybookObjects, CAndDRecordsLoseTheirIdentifierArea) {
         TextRows members;
         std::vector<std::string> messages;
     } cases[] = {
-        {"10 + 7 bytes", "       01 R1.\n          05 K1 PIC X(10).\n          05 K2 PIC X(7).\n"
-                         "          05 D1 PIC X(3).\n",
-         {{"1", "D1", "FIELD", "1"}}, {}},
-        {"10 + 10 bytes", "       01 R1.\n          05 K1 PIC X(10).\n          05 K3 PIC X(10).\n"
-                          "          05 D1 PIC X(3).\n",
-         {{"1", "K3", "FIELD", "1"}, {"2", "D1", "FIELD", "1"}}, {kNotAdjusted}},
+        {"10 + 7 bytes",
+         "       01 R1.\n          05 K1 PIC X(10).\n          05 K2 PIC X(7).\n"
+         "          05 D1 PIC X(3).\n",
+         {{"1", "D1", "FIELD", "1"}},
+         {}},
+        {"10 + 10 bytes",
+         "       01 R1.\n          05 K1 PIC X(10).\n          05 K3 PIC X(10).\n"
+         "          05 D1 PIC X(3).\n",
+         {{"1", "K3", "FIELD", "1"}, {"2", "D1", "FIELD", "1"}},
+         {kNotAdjusted}},
     };
     m_options.recordIdInfo = DataFormatFixture::kCandDIds;
     m_options.format.clear();
@@ -182,7 +227,8 @@ TEST_P(ADFCopybookObjects, MembersSkipLevel88ValuesAndStructuresKeepTheirPositio
               (TextRows{{"1", "A", "FIELD", "1"},
                         {"2", "B", "FIELD", "1"},
                         {"3", "VL-MULTI-OCCUR-FLD-PARENT", "STRUCT", "3"}}));
-    EXPECT_EQ(Rows("FIELDNAME, COALESCE(VALTBLNAME, '')", "EDIADFFIELD", " WHERE FIELDNAME = 'B'"), (TextRows{{"B", ""}}));
+    EXPECT_EQ(Rows("FIELDNAME, COALESCE(VALTBLNAME, '')", "EDIADFFIELD", " WHERE FIELDNAME = 'B'"),
+              (TextRows{{"B", ""}}));
 }
 
 // A code list is named by the prefix and the field's number (three characters, hexadecimal from 1000);
@@ -198,12 +244,25 @@ TEST_P(ADFCopybookObjects, CodeListNamesAndLengths) {
     } cases[] = {
         {"sequence 0", "1", "PIC X", "CUSTO1", {{"1", "68", "2", "002", "066", "CH", "CH", "V"}}, {}},
         {"sequence 999", "1000", "PIC X", "CUSTOa00", {{"1", "68", "2", "002", "066", "CH", "CH", "V"}}, {}},
-        {"length 4 with Y and NO", "7", "PIC X(4)", "CUSTO7", {{"1", "68", "4", "004", "064", "CH", "CH", "V"}}, {}},
+        {"length 4 with Y and NO",
+         "7",
+         "PIC X(4)",
+         "CUSTO7",
+         {{"1", "68", "4", "004", "064", "CH", "CH", "V"}},
+         {}},
         {"a numeric field", "8", "PIC 9(2)", "CUSTO8", {{"1", "68", "2", "002", "066", "R", "R", "V"}}, {}},
-        {"a name past 8 characters", "2536", "PIC X", "", {},
+        {"a name past 8 characters",
+         "2536",
+         "PIC X",
+         "",
+         {},
          {"The field \"F5\" was given no code list: the code list name \"CUSTO1000\" is longer than 8 "
           "characters."}},
-        {"a field past 68 bytes", "9", "PIC X(69)", "", {},
+        {"a field past 68 bytes",
+         "9",
+         "PIC X(69)",
+         "",
+         {},
          {"The field \"F6\" was given no code list: its values take 69 characters, more than the 68 of a "
           "code-list entry."}},
     };
@@ -256,7 +315,8 @@ TEST_P(ADFCopybookObjects, APrefixIsBoundAndClearsNoOtherList) {
     m_options.startingNumber = "1";
     Import("       01 R1.\n          05 F1 PIC X.\n             88 F1-YES VALUE 'Y'.\n");
     ASSERT_TRUE(Save()) << m_messages->AllTexts();
-    EXPECT_EQ(Rows("TBLID, ENTRY", "EDIPSTV", " ORDER BY TBLID"), (TextRows{{"'OR'11", "Y"}, {"OTHER", "X"}}));
+    EXPECT_EQ(Rows("TBLID, ENTRY", "EDIPSTV", " ORDER BY TBLID"),
+              (TextRows{{"'OR'11", "Y"}, {"OTHER", "X"}}));
 }
 
 TEST_P(ADFCopybookObjects, RequiredNamesStopTheSave) {
@@ -266,8 +326,9 @@ TEST_P(ADFCopybookObjects, RequiredNamesStopTheSave) {
     m_options.dictionary.clear();
     EXPECT_FALSE(m_builder.CreateCopybookObjects(m_options));
     EXPECT_EQ(TakeMessages(), (std::vector<UINT>{16011, 16011}));
-    EXPECT_EQ(m_messages->TextOf(16011),
-              "16011 - The \"RecordID Info Name\" field is required and must be at least 1 character(s) long.");
+    EXPECT_EQ(
+        m_messages->TextOf(16011),
+        "16011 - The \"RecordID Info Name\" field is required and must be at least 1 character(s) long.");
     // A name that no stored info has is refused as the page refuses it: no record would find its info.
     m_options = CADFCopybookObjects::Options{kDict, "CUSTFMT", "NOSUCH", true, "CUSTO", "1"};
     EXPECT_FALSE(Save());
@@ -283,7 +344,8 @@ TEST_P(ADFCopybookObjects, AFailedSaveKeepsTheOldMembersAndCodeLists) {
     Import(kCustRec);
     ASSERT_TRUE(Save()) << m_messages->AllTexts();
     if (TestDriver() == ScratchDatabase::Driver::PostgreSQL)
-        Execute("ALTER TABLE " + Qualified("EDIADFFIELD") + " ADD CONSTRAINT NO_BAD CHECK (FIELDNAME <> 'BAD')");
+        Execute("ALTER TABLE " + Qualified("EDIADFFIELD") +
+                " ADD CONSTRAINT NO_BAD CHECK (FIELDNAME <> 'BAD')");
     else
         Execute("CREATE TRIGGER " + Qualified("NO_BAD") +
                 " BEFORE INSERT ON EDIADFFIELD WHEN NEW.FIELDNAME = 'BAD' BEGIN SELECT RAISE(ABORT, "

@@ -1,14 +1,16 @@
 // The data format tree built from the overview rows: nodes in member order with their images and paths, and
 // in the build with own rows each member's definition row and the summed record and structure lengths,
 // which the other builds never read.
+#include "dataformat/ADFTree.h"
 #include "core/EDIObRow.h"
 #include "dataformat/ADFOverviewRows.h"
-#include "dataformat/ADFTree.h"
 #include "dataformat/DataFormatKinds.h"
 #include "editor/CtlText.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,8 +69,8 @@ protected:
 
     static void Dump(const ADFTreeNodeInfo& node, int depth, std::string& out) {
         out += std::string(std::size_t(depth), ' ') + std::to_string(node.image) + " " + node.text + " [" +
-               node.path + "] flags " + std::to_string(node.flags) + " length " + std::to_string(node.length) +
-               (node.ownRow ? " own" : "") + "\n";
+               node.path + "] flags " + std::to_string(node.flags) + " length " +
+               std::to_string(node.length) + (node.ownRow ? " own" : "") + "\n";
         for (const auto& child : node.children)
             Dump(*child, depth + 1, out);
     }
@@ -94,7 +96,14 @@ TEST_P(ADFTreeTest, OwnRowsGiveRecordAndStructureLengths) {
                     "  8 RO [LP\\RO] flags 1 length 8 own\n"
                     "   10 F8 [LP\\RO\\F8] flags 0 length 0 own\n"
                     "   10 GONE [LP\\RO\\GONE] flags 0 length 0\n");
-    EXPECT_FALSE(TakeStatements().empty());
+    // One read per element table (loops, records, structures, fields), not one per member.
+    const std::vector<std::string> reads = TakeStatements();
+    EXPECT_EQ(reads.size(), 4U);
+    for (const char* table : {"EDIADFLOOP ", "EDIADFRECORD ", "EDIADFSTRUCT ", "EDIADFFIELD "})
+        EXPECT_EQ(std::count_if(reads.begin(), reads.end(),
+                                [&](const std::string& sql) { return sql.find(table) != std::string::npos; }),
+                  1)
+            << table;
     const ADFTreeNodeInfo* field = tree.FindPath("RL\\SX\\FC");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(CtlFieldText(field->ownRow, 3), "AN");
@@ -121,8 +130,8 @@ TEST_P(ADFTreeTest, AFormatWithoutMembersIsTheRootAlone) {
 }
 
 TEST(LeadingNumber, ReadsTheLeadingDigits) {
-    const std::pair<const char*, long> cases[] = {{"", 0}, {"abc", 0}, {"12", 12}, {"7x9", 7}, {"-3", 0},
-                                                  {"0032767", 32767}};
+    const std::pair<const char*, long> cases[] = {{"", 0},    {"abc", 0}, {"12", 12},
+                                                  {"7x9", 7}, {"-3", 0},  {"0032767", 32767}};
     for (const auto& [text, value] : cases)
         EXPECT_EQ(LeadingNumber(text), value) << text;
 }

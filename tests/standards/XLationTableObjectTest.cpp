@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class XLationTableDb : public StandardsDbTest {
@@ -58,6 +63,40 @@ TEST_P(XLationTableDb, ANameTakenByAnotherTableKindIsRefusedNamingThatKind) {
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
 }
 
+TEST_P(XLationTableDb, ManyNewNamesAreLookedUpOnceAndTheFirstTakenIsRefused) {
+    Writer().WriteTable("FWD1", "T", 34, 34, 1);
+    Writer().WriteTable("REV1", "R", 34, 34, 1);
+    const struct {
+        std::vector<const char*> names;
+        const char* refused; // nullptr: all accepted
+        const char* kindFound;
+    } cases[] = {{{"FREE1", "FREE2", "FREE3"}, nullptr, ""},
+                 {{"FREE1", "REV1", "FWD1"}, "REV1", "Reverse Translation"},
+                 {{"FWD1", "FREE2"}, "FWD1", "Forward Translation"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names.front());
+        CEDIObRow* row = nullptr;
+        auto manager = NewObject(stdkind::kCodeList, row);
+        ASSERT_NE(manager, nullptr) << m_messages->AllTexts();
+        CEDIObject& lists = *manager->GetObject();
+        Set(row, stdkind::kTableNameField, c.names.front());
+        for (std::size_t i = 1; i < c.names.size(); ++i) {
+            ASSERT_TRUE(lists.CreateNewRow(row, TRUE));
+            Set(row, stdkind::kTableNameField, c.names[i]);
+        }
+        m_statements.clear();
+        EXPECT_EQ(lists.ValidateAll(), c.refused ? FALSE : TRUE);
+        // One look-up per other kind for all the names, not one per name.
+        EXPECT_EQ(m_statements.size(), 2U);
+        EXPECT_EQ(TakeMessages(), c.refused ? std::vector<UINT>{11652} : std::vector<UINT>{});
+        if (c.refused) {
+            const std::string text = m_messages->BoxTexts().back();
+            EXPECT_NE(text.find(std::string("Object name: ") + c.refused + "."), std::string::npos) << text;
+            EXPECT_NE(text.find(std::string("Object type: ") + c.kindFound + "."), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_P(XLationTableDb, ExportFieldsAreComputedFromTheRow) {
     Writer().WriteTable("FWD1", "T", 12, 40, 0);
     auto manager = Selected(stdkind::kForwardTable, "FWD1");
@@ -102,6 +141,33 @@ TEST_P(XLationTableDb, EntryLengthsFollowEachEntrysOwnTableWhileExporting) {
         EXPECT_EQ(entries.GetFieldLength(stdkind::kEntryTextField, row), c.text);
         EXPECT_EQ(entries.GetFieldLength(stdkind::kEntryTableField, row), 8);
     }
+}
+
+TEST_P(XLationTableDb, ImportedEntriesOfManyTablesReadTheirLengthsOnce) {
+    Writer().WriteTable("AB", "V", 10, 20, 1);
+    Writer().WriteTable("ABC", "V", 5, 7, 1);
+    CEDIObRow* row = nullptr;
+    auto manager = NewObject(stdkind::kCodeListEntry, row);
+    ASSERT_NE(manager, nullptr) << m_messages->AllTexts();
+    CEDIObject& entries = *manager->GetObject();
+    entries.SetOperation(CEDIObject::opImport);
+    // Each value as long as its own table allows: 10 for AB, 5 for ABC, the column's 35 for a table not
+    // stored; then one character more for ABC.
+    const std::pair<const char*, std::string> values[] = {
+        {"AB", std::string(10, 'A')}, {"ABC", std::string(5, 'B')}, {"NOTABLE", std::string(35, 'C')}};
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        if (i > 0)
+            ASSERT_TRUE(entries.CreateNewRow(row, TRUE));
+        Set(row, stdkind::kEntryTableField, values[i].first);
+        Set(row, stdkind::kEntryValueField, values[i].second);
+        Set(row, stdkind::kEntryTextField, "T");
+    }
+    m_statements.clear();
+    EXPECT_TRUE(entries.ValidateModifiedFields()) << m_messages->AllTexts();
+    EXPECT_EQ(m_statements.size(), 1U);
+    Set(entries.GetRow(1), stdkind::kEntryValueField, std::string(6, 'B'));
+    EXPECT_FALSE(entries.ValidateModifiedFields());
+    EXPECT_FALSE(TakeMessages().empty());
 }
 
 STANDARDS_DB_TEST_SUITE(XLationTableDb);

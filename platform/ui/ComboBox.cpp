@@ -105,7 +105,9 @@ int CComboBox::AddString(const std::string& text) {
 // Each new entry goes after every listed entry that does not sort after it, as AddString puts it; the runs
 // of new entries that fall between two listed ones are inserted together.
 static void MergeSorted(QComboBox* combo, QStringList added) {
-    std::stable_sort(added.begin(), added.end(), SortsBefore);
+    // Lists read in their key order come sorted already: checking is cheaper than sorting.
+    if (!std::is_sorted(added.begin(), added.end(), SortsBefore))
+        std::stable_sort(added.begin(), added.end(), SortsBefore);
     int listed = 0;
     qsizetype next = 0;
     while (next < added.size()) {

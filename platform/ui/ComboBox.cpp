@@ -8,10 +8,10 @@
 #include "platform/ui/WndQt.h"
 
 #include <QComboBox>
-#include <QStringList>
-
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringList>
+
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)

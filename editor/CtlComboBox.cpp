@@ -37,18 +37,28 @@ BOOL CCtlComboBox::Attach(UINT controlId, CWnd* owner, DWORD styleFlags) {
 }
 
 BOOL CCtlComboBox::AddTexts(const std::vector<std::string>& texts, const std::string& skip, BOOL unique) {
-    for (const std::string& text : texts) {
-        if (!skip.empty() && text == skip)
-            continue;
-        if (unique && FindStringExact(-1, text) >= 0)
-            continue;
-        const int added = AddString(text);
-        if (added == CB_ERR || added == CB_ERRSPACE) {
-            CtlReport(__LINE__, kCtlFillFailed, m_nControlId);
-            return FALSE;
+    std::vector<std::string> listed;
+    listed.reserve(texts.size());
+    for (const std::string& text : texts)
+        if (skip.empty() || text != skip)
+            listed.push_back(text);
+    BOOL added = TRUE;
+    if (!unique) {
+        added = AddStrings(listed) >= 0;
+    } else {
+        // A text is looked for among the entries added just before it too.
+        for (const std::string& text : listed) {
+            if (FindStringExact(-1, text) >= 0)
+                continue;
+            if (AddString(text) < 0) {
+                added = FALSE;
+                break;
+            }
         }
     }
-    return TRUE;
+    if (!added)
+        CtlReport(__LINE__, kCtlFillFailed, m_nControlId);
+    return added;
 }
 
 void CCtlComboBox::RestoreText(const std::string& remembered) {

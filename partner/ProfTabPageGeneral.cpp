@@ -22,9 +22,15 @@ IMPLEMENT_DYNAMIC(CProfTabPageGeneral, CFormTabPage)
 namespace {
 constexpr int kCommentsPage = 1;
 
-void DeleteRows(std::vector<CEDIObRow*>& rows) {
-    for (CEDIObRow* row : rows)
-        delete row;
+// Rows read from a child that holds no others go in one pass over the child; deleted one at a time, each
+// would look itself up in the child's list of rows.
+void DeleteReadRows(CEDIObject* child, std::vector<CEDIObRow*>& rows) {
+    if (child != nullptr && std::size_t(child->GetRowCount()) == rows.size()) {
+        child->FreeRows();
+    } else {
+        for (CEDIObRow* row : rows)
+            delete row;
+    }
     rows.clear();
 }
 
@@ -150,7 +156,7 @@ BOOL CProfTabPageGeneral::FillList(const ListState& list) {
     CEDIObject* child = nullptr;
     std::vector<CEDIObRow*> rows;
     const BOOL filled = LoadChildCombo(desc.relation, child, rows, *combo, desc.column, desc.reset);
-    DeleteRows(rows);
+    DeleteReadRows(child, rows);
     return filled || (!desc.keepsEditorOnFailure && FailEditor());
 }
 

@@ -5,7 +5,7 @@
 // - Move Next through 1,000 partners with "Company Info", "EDI Options", "VL Proc Options" and "User Fields"
 //   open: the statements of each step (the partner's row and one read of the user field labels, the same
 //   for every step) and whether a separator list was filled again.
-// Prints the times, statements and ratio.
+// Prints the times (fastest and median of the rounds), statements and ratio.
 //   bench_partner_pages
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
@@ -98,6 +98,15 @@ void WriteRows(CDatabase& db, const BenchTarget& target, bool postgres, std::vec
                       "', 'User field " + std::to_string(n) + "', 'TPUF', '')");
 }
 
+double Fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 CEDIEditTabPage* Select(CEDIEditTabView& view, int index) {
     if (!view.SelectPage(index))
         return nullptr;
@@ -126,7 +135,8 @@ void Run(const char* driver, const BenchTarget& target) {
         link->SetStatementObserver([&](const std::string&) { ++statements; });
 
     // The security list: each round a fresh editor, whose list has not been read yet.
-    double dropDown = 1e9, rowsOnly = 1e9;
+    std::vector<double> dropDowns;
+    double rowsOnly = 1e9;
     long dropStatements = 0, listed = 0;
     for (int round = 0; round < kRounds; ++round) {
         auto manager = std::make_unique<CEDIObManager>();
@@ -156,25 +166,28 @@ void Run(const char* driver, const BenchTarget& target) {
         statements = 0;
         const auto start = BenchClock::now();
         page->SendMessage(WM_COMMAND, MAKEWPARAM(kSecurityList, CBN_DROPDOWN), 0);
-        dropDown = std::min(dropDown, SecondsSince(start));
+        dropDowns.push_back(SecondsSince(start));
         dropStatements = statements;
         listed = dynamic_cast<CComboBox*>(page->GetDlgItem(kSecurityList))->GetCount();
         view->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
     }
-    double plain = 1e9;
+    std::vector<double> plains;
     long plainRows = 0;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = BenchClock::now();
         plainRows = long(OdbcStatement::Rows(db, "SELECT SECID FROM " + Qualified(target, "EDIPSSP")).size());
-        plain = std::min(plain, SecondsSince(start));
+        plains.push_back(SecondsSince(start));
     }
     std::printf("%s, first drop-down of the security profile list\n", driver);
-    std::printf("  as the page reads it: %ld entries in %.4f s, %ld statements\n", listed, dropDown,
-                dropStatements);
+    const double dropDown = Fastest(dropDowns), plain = Fastest(plains);
+    std::printf("  as the page reads it: %ld entries in %.4f s (median %.4f s), %ld statements\n", listed,
+                dropDown, Median(dropDowns), dropStatements);
     std::printf("  of which the relation read into row objects: %.4f s\n", rowsOnly);
-    std::printf("  plain SELECT of SECID: %ld rows in %.4f s, 1 statement\n", plainRows, plain);
-    std::printf("  ratio: %.2f (goal <= 2)\n", dropDown / plain);
+    std::printf("  plain SELECT of SECID: %ld rows in %.4f s (median %.4f s), 1 statement\n", plainRows,
+                plain, Median(plains));
+    std::printf("  ratio: %.2f, of the medians %.2f (goal <= 2)\n", dropDown / plain,
+                Median(dropDowns) / Median(plains));
 
     // Move Next through every partner with the four pages open.
     auto manager = std::make_unique<CEDIObManager>();

@@ -10,6 +10,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringList>
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
@@ -71,15 +74,20 @@ static QComboBox* Combo(const CWnd* wnd) {
 
 // Adding entries chooses nothing: an empty box would otherwise take its first entry as chosen, and a list
 // read again while nothing was chosen would show (and save) a value no one picked.
-static void InsertKeepingChoice(QComboBox* combo, int index, const std::string& text) {
+template <class Insert> static void InsertKeepingChoice(QComboBox* combo, Insert insert) {
     const bool noChoice = combo->currentIndex() < 0;
     const QString typed = combo->isEditable() ? combo->currentText() : QString();
-    combo->insertItem(index, QString::fromStdString(text));
+    insert();
     if (!noChoice || combo->currentIndex() < 0)
         return;
     combo->setCurrentIndex(-1);
     if (combo->isEditable())
         combo->setEditText(typed);
+}
+
+// The order of a sorted box, the one its searches use.
+static bool SortsBefore(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
 int CComboBox::AddString(const std::string& text) {
@@ -90,8 +98,62 @@ int CComboBox::AddString(const std::string& text) {
     if (GetStyle() & CBS_SORT)
         index = SortedInsertPosition(
             combo->count(), [combo](int i) { return combo->itemText(i).toStdString(); }, text);
-    InsertKeepingChoice(combo, index, text);
+    InsertKeepingChoice(combo, [&] { combo->insertItem(index, QString::fromStdString(text)); });
     return index;
+}
+
+// Each new entry goes after every listed entry that does not sort after it, as AddString puts it; the runs
+// of new entries that fall between two listed ones are inserted together.
+static void MergeSorted(QComboBox* combo, QStringList added) {
+    // Lists read in their key order come sorted already: checking is cheaper than sorting.
+    if (!std::is_sorted(added.begin(), added.end(), SortsBefore))
+        std::stable_sort(added.begin(), added.end(), SortsBefore);
+    int listed = 0;
+    qsizetype next = 0;
+    while (next < added.size()) {
+        while (listed < combo->count() && !SortsBefore(added[next], combo->itemText(listed)))
+            ++listed;
+        qsizetype end = next + 1;
+        if (listed < combo->count())
+            while (end < added.size() && SortsBefore(added[end], combo->itemText(listed)))
+                ++end;
+        else
+            end = added.size();
+        combo->insertItems(listed, added.mid(next, end - next));
+        listed += int(end - next);
+        next = end;
+    }
+}
+
+static bool IsSorted(const QComboBox* combo) {
+    for (int i = 1; i < combo->count(); ++i)
+        if (SortsBefore(combo->itemText(i), combo->itemText(i - 1)))
+            return false;
+    return true;
+}
+
+int CComboBox::AddStrings(const std::vector<std::string>& texts) {
+    QComboBox* combo = Combo(this);
+    if (!combo)
+        return CB_ERR;
+    if ((GetStyle() & CBS_SORT) && !IsSorted(combo)) {
+        // Entries inserted at chosen places left the list out of order: only the single adds place
+        // anything the way they would.
+        for (const std::string& text : texts)
+            AddString(text);
+        return combo->count();
+    }
+    QStringList added;
+    added.reserve(qsizetype(texts.size()));
+    for (const std::string& text : texts)
+        added.append(QString::fromStdString(text));
+    InsertKeepingChoice(combo, [&] {
+        if (GetStyle() & CBS_SORT)
+            MergeSorted(combo, std::move(added));
+        else
+            combo->insertItems(combo->count(), added);
+    });
+    return combo->count();
 }
 
 int CComboBox::InsertString(int index, const std::string& text) {
@@ -99,7 +161,7 @@ int CComboBox::InsertString(int index, const std::string& text) {
     if (!combo || index > combo->count())
         return CB_ERR;
     const int at = index < 0 ? combo->count() : index;
-    InsertKeepingChoice(combo, at, text);
+    InsertKeepingChoice(combo, [&] { combo->insertItem(at, QString::fromStdString(text)); });
     return at;
 }
 

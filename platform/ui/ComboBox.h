@@ -6,6 +6,9 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <string>
+#include <vector>
+
 struct DialogControl;
 
 class CComboBox : public CWnd {
@@ -20,6 +23,9 @@ public:
 
     // Index of the new entry, or CB_ERR.
     int AddString(const std::string& text);
+    // The same entries as AddString one text after the other (a sorted box merges them in, equal texts keep
+    // their order after the entries already listed), in few list operations; the new count, or CB_ERR.
+    int AddStrings(const std::vector<std::string>& texts);
     int InsertString(int index, const std::string& text);
     // Remaining count, or CB_ERR.
     int DeleteString(UINT index);

@@ -119,6 +119,71 @@ TEST_F(ControlsTest, FillingAComboBoxChoosesNothing) {
     }
 }
 
+// Adding many texts at once lists, orders and chooses exactly as adding them one after the other.
+TEST_F(ControlsTest, AddingManyEntriesEqualsAddingThemOneByOne) {
+    struct Case {
+        const char* name;
+        DWORD style;
+        std::vector<std::string> listed; // added one by one beforehand
+        int chosen;                      // -1: nothing chosen
+        const char* typed;               // text in the edit part, or nullptr
+        std::vector<std::string> added;
+    };
+    constexpr DWORD kList = CBS_DROPDOWNLIST | WS_VSCROLL;
+    constexpr DWORD kEditable = CBS_DROPDOWN | WS_VSCROLL;
+    const std::vector<std::string> mixed = {"net", "B", "a", "NET", "c", "Net", "a", ""};
+    const Case cases[] = {
+        {"unsorted, empty", kList, {}, -1, nullptr, mixed},
+        {"sorted, empty, equal texts keep their order", kList | CBS_SORT, {}, -1, nullptr, mixed},
+        {"sorted, merged between listed entries", kList | CBS_SORT, {"b", "NET", "zz"}, -1, nullptr, mixed},
+        {"sorted, a listed entry chosen", kList | CBS_SORT, {"b", "NET", "zz"}, 1, nullptr, mixed},
+        {"unsorted, a listed entry chosen", kList, {"b", "NET"}, 0, nullptr, mixed},
+        {"editable, typed text kept", kEditable | CBS_SORT, {}, -1, "typed", mixed},
+        {"editable with entries, typed text kept", kEditable, {"x"}, -1, "ne", mixed},
+        {"nothing added", kList | CBS_SORT, {"b"}, -1, nullptr, {}},
+    };
+    int id = 1200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CComboBox single;
+        CComboBox bulk;
+        ASSERT_TRUE(single.Create(c.style, CRect{0, 0, 90, 60}, &dialog, UINT(id++)));
+        ASSERT_TRUE(bulk.Create(c.style, CRect{0, 0, 90, 60}, &dialog, UINT(id++)));
+        for (CComboBox* combo : {&single, &bulk}) {
+            for (const std::string& text : c.listed)
+                combo->AddString(text);
+            combo->SetCurSel(c.chosen);
+            if (c.typed)
+                combo->SetWindowText(c.typed);
+        }
+        for (const std::string& text : c.added)
+            single.AddString(text);
+        EXPECT_EQ(bulk.AddStrings(c.added), int(c.listed.size() + c.added.size()));
+        EXPECT_EQ(Entries(bulk), Entries(single));
+        EXPECT_EQ(bulk.GetCurSel(), single.GetCurSel());
+        EXPECT_EQ(bulk.GetWindowText(), single.GetWindowText());
+    }
+}
+
+// A sorted box whose entries were put at chosen places is out of order: new entries still go where single
+// adds would put them.
+TEST_F(ControlsTest, AddingManyEntriesToAnUnorderedSortedBox) {
+    CComboBox single;
+    CComboBox bulk;
+    ASSERT_TRUE(single.Create(CBS_DROPDOWNLIST | CBS_SORT, CRect{0, 0, 90, 60}, &dialog, 1290));
+    ASSERT_TRUE(bulk.Create(CBS_DROPDOWNLIST | CBS_SORT, CRect{0, 0, 90, 60}, &dialog, 1291));
+    const std::vector<std::string> added = {"m", "a", "z", "k"};
+    for (CComboBox* combo : {&single, &bulk}) {
+        combo->InsertString(-1, "y");
+        combo->InsertString(-1, "b");
+        combo->InsertString(-1, "x");
+    }
+    for (const std::string& text : added)
+        single.AddString(text);
+    bulk.AddStrings(added);
+    EXPECT_EQ(Entries(bulk), Entries(single));
+}
+
 TEST_F(ControlsTest, ListBoxKeepsItemDataAndNotifiesOnlyForTheUser) {
     auto& list = Get<CListBox>(kList);
     EXPECT_EQ(list.GetCurSel(), LB_ERR);

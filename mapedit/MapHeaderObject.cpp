@@ -34,6 +34,11 @@ int UsageRelationOf(LONG mapType) {
     return CMapHeaderObject::kRuleRelation;
 }
 
+// MAPBASE takes a number only as a small integer; other values go through its code texts.
+BOOL WriteMapBase(CEDIObRow* row, LONG base) {
+    return row->SetValue(mapfield::headMapBase, tcSmallInt, &base, FALSE, TRUE);
+}
+
 CEDIObject* OpenChildFor(CEDIObRow* row, int relation, int action) {
     return row ? row->OpenChild(relation, action, FALSE, nullptr, nullptr, TRUE) : nullptr;
 }
@@ -58,7 +63,7 @@ BOOL CMapHeaderObject::ValidateRow(CEDIObRow* row) {
         return TRUE;
     const LONG mapType = RowInteger(row, mapfield::headMapType);
     if (mapType == mapfield::mapSend || mapType == mapfield::mapReceive) {
-        if (!WriteRowInteger(row, mapfield::headMapBase, mapType == mapfield::mapSend ? 1 : 0, TRUE))
+        if (!WriteMapBase(row, mapType == mapfield::mapSend ? 1 : 0))
             return FALSE;
         for (int field : kRequiredFields) {
             const std::string text = RowText(row, field);
@@ -73,7 +78,7 @@ BOOL CMapHeaderObject::ValidateRow(CEDIObRow* row) {
     // A data transformation map keeps the base it was stored with: flipping it would hang an imported map's
     // tree on the other document. A new one starts source based.
     if (RowInteger(row, mapfield::headMapBase) < 0)
-        return WriteRowInteger(row, mapfield::headMapBase, 0, TRUE);
+        return WriteMapBase(row, 0);
     return TRUE;
 }
 

@@ -17,11 +17,11 @@ public:
     static constexpr int kTargetSyntaxRelation = 20;
     static constexpr int kSegmentRelation = 23;
     static constexpr int kCommandRelation = 32;
-    static constexpr int kReceiveUsageRelation = 36;
-    static constexpr int kReceiveUsageUpdateRelation = 37;
-    static constexpr int kSendUsageRelation = 38;
-    static constexpr int kSendUsageUpdateRelation = 39;
-    static constexpr int kRuleRelation = 40;
+    // The usages and rules of the map with every column, the lock among them: a record another user holds
+    // is seen before it is changed.
+    static constexpr int kReceiveUsageRelation = 37;
+    static constexpr int kSendUsageRelation = 39;
+    static constexpr int kRuleRelation = 41;
     static constexpr int kSystemRecordRelation = 44;
     // Where the "G" record's SYSDATA keeps its two stamps.
     static constexpr std::size_t kCompileStampPosition = 0;

@@ -33,7 +33,8 @@ template <class Change> BOOL ChangeEveryRecord(CEDIObject& child, Change&& chang
     CEDIObRow* row = nullptr;
     BOOL ok = child.ReadFirstRow(row, TRUE, TRUE);
     while (ok && row != nullptr) {
-        if (child.IsLockable() && !row->IsEditable()) {
+        // A record this client could not lock, or one read without a lock that another user holds.
+        if (!row->IsLockedByMe() && child.IsLockedByOther()) {
             const CEDILogicalDB* system = child.GetLogicalDB();
             GetMessageLog().ReportMessage(kModule, __LINE__, kHeldByOther, child.GetObSet()->GetLockOwner(),
                                           child.GetKeyText(row), child.GetTypeName(),
@@ -83,10 +84,10 @@ BOOL CMapHeaderObject::UpdateUsages() {
     int relation = -1;
     int changedField = -1;
     if (mapType == mapfield::mapSend) {
-        relation = kSendUsageUpdateRelation;
+        relation = kSendUsageRelation;
         changedField = mapfield::headAdfId;
     } else if (mapType == mapfield::mapReceive) {
-        relation = kReceiveUsageUpdateRelation;
+        relation = kReceiveUsageRelation;
         changedField = mapfield::headTrnId;
     } else {
         return GetAction() != opOpen || UpdateRuleUsages();

@@ -11,11 +11,13 @@ if(TARGET vlschema_lib)
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatDbFixture.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/MapDetailDocDbTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/MapDetailDocDbTest.cpp
+        ${CMAKE_SOURCE_DIR}/tests/objmgr/QueryDbFixture.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapObjectsDbTest.cpp)
     vl_add_gtest(mapedit_db_tests LABEL db CLIENT SOURCES ${VL_MAPEDIT_DB_SOURCES}
-        LIBS vlschema_lib vltest_map)
+        LIBS vlschema_lib vltest_map vltest_partner)
     vl_add_gtest(mapedit_pg_tests LABEL pg CLIENT SOURCES ${VL_MAPEDIT_DB_SOURCES}
-        LIBS vlschema_lib vltest_map)
+        LIBS vlschema_lib vltest_map vltest_partner)
 endif()
 
 # Maps loaded, edited and saved in the running program through its object manager, on the embedded default.

@@ -13,7 +13,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapDetailDocDbTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/QueryDbFixture.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/MapObjectsDbTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/MapObjectsDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapDetailChecksDbTest.cpp)
     vl_add_gtest(mapedit_db_tests LABEL db CLIENT SOURCES ${VL_MAPEDIT_DB_SOURCES}
         LIBS vlschema_lib vltest_map vltest_partner)
     vl_add_gtest(mapedit_pg_tests LABEL pg CLIENT SOURCES ${VL_MAPEDIT_DB_SOURCES}

@@ -1,8 +1,10 @@
-# The map model in memory: nodes, references and the display form of commands (unit).
+# The map model in memory: nodes, references, the display form of commands, and the map kinds' registry
+# rows (unit).
 vl_add_gtest(mapedit_tests LABEL unit SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MapNodeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapNamedRefDocListTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapDisplayFormTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapRegistryTest.cpp
     LIBS vlmapedit)
 
 # Maps loaded, merged and saved on SQLite (db) and on the PostgreSQL test server (pg).

@@ -16,11 +16,14 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/MapDetailDocDbTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/QueryDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapObjectsDbTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/MapDetailChecksDbTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/MapDetailChecksDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapPrintDetailDbTest.cpp)
     vl_add_gtest(mapedit_db_tests LABEL db CLIENT SOURCES ${VL_MAPEDIT_DB_SOURCES}
         LIBS vlschema_lib vltest_map vltest_partner)
     vl_add_gtest(mapedit_pg_tests LABEL pg CLIENT SOURCES ${VL_MAPEDIT_DB_SOURCES}
         LIBS vlschema_lib vltest_map vltest_partner)
+    target_compile_definitions(mapedit_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+    target_compile_definitions(mapedit_pg_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
 # Maps loaded, edited and saved in the running program through its object manager, on the embedded default.

@@ -94,7 +94,10 @@ BOOL CMapHeaderObject::UpdateUsages() {
     }
     if (!row->IsColumnModified(changedField))
         return TRUE;
-    CEDIObject* usages = row->OpenChild(relation, GetAction(), FALSE, nullptr, nullptr, TRUE);
+    // The usages are read from the database even during an import: a row read under the import action
+    // takes its current key for the stored one, and the new ATFID or TRNID would then miss the stored row.
+    const int action = GetAction() == opImport ? opOpen : GetAction();
+    CEDIObject* usages = row->OpenChild(relation, action, FALSE, nullptr, nullptr, TRUE);
     if (usages == nullptr)
         return FALSE;
     const std::string value = RowText(row, changedField);

@@ -48,6 +48,15 @@ public:
     }
 };
 
+// The copy dialog answered with the name COPY1.
+class Copied : public CMapHeaderObject {
+public:
+    int AskCopyName(CEDIObRow* row) override {
+        const std::string name = "COPY1";
+        return row->SetValue(0, tcText, &name, FALSE, TRUE) ? IDOK : IDABORT;
+    }
+};
+
 // A compile driver that notes what it was asked and answers whether it wrote a control string.
 class RecordingCompiler : public CCtrlString {
 public:
@@ -488,6 +497,95 @@ TEST_P(MapObjectsDbTest, ARenamedGlobalVariableCarriesItsReferencesInEveryMap) {
                         {"DT2", "G", "OTHER"}}));
     EXPECT_EQ(Query("SELECT VARNAME FROM " + Qualified("EDIMAPGBLVAR") + " ORDER BY VARNAME"),
               (TextRows{{"NEWFILE"}, {"OTHER"}}));
+}
+
+// New, copied and imported maps are saved to be compiled and stamp nothing; an import carries a send map's
+// data format into its usages but leaves a data transformation map's rules and stored base alone.
+TEST_P(MapObjectsDbTest, NewCopiedAndImportedMapsAreMarkedToBeCompiledWithoutAStamp) {
+    WriteHeader("M1", "S");
+    WriteUsages("M1", "R1");
+    m_maps->Header("DT1", true);
+    m_maps->Document("DT1", 1, "S", 1, "F", "SAMPLE", "ORDERS");
+    m_maps->Document("DT1", 2, "T", 1, "E", "X12V4010", "850");
+    WriteRules("DT1", 1);
+    m_partners->WriteStampRow("HEAD");
+
+    CEDIObRow* row = nullptr;
+    auto created = NewObject(kMapKind, row);
+    ASSERT_NE(created, nullptr) << m_messages->AllTexts();
+    for (const auto& [field, value] : std::vector<std::pair<int, std::string>>{
+             {0, "NEW1"}, {1, "X12V4010"}, {2, "850"}, {3, "SAMPLE"}, {4, "ORDERS"}, {5, "S"}, {8, "New"}})
+        Set(row, field, value);
+    ASSERT_TRUE(created->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    EXPECT_EQ(Header("COMPREQD", "NEW1"), "Y");
+    EXPECT_EQ(Header("MAPBASE", "NEW1"), "T");
+
+    Execute("UPDATE " + Qualified("EDIMAPHEAD") + " SET COMPREQD = 'N'");
+    RegisterObjectClass(GetObjectClassName(kMapKind), [] { return static_cast<CEDIObject*>(new Copied); });
+    auto listed = Listed(kMapKind, "M1");
+    const BOOL copied = listed && listed->GetObject()->Copy() == TRUE;
+    RegisterObjectClass<CMapHeaderObject>();
+    ASSERT_TRUE(copied) << m_messages->AllTexts();
+    EXPECT_EQ(Header("COMPREQD", "COPY1"), "Y");
+
+    CEDIObRow* imported = nullptr;
+    auto import = OpenForEdit(kMapKind, {"M1"}, imported);
+    ASSERT_NE(import, nullptr) << m_messages->AllTexts();
+    import->GetObject()->SetOperation(CEDIObject::opImport);
+    Set(imported, 4, "IMPFMT");
+    ASSERT_TRUE(import->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    EXPECT_EQ(Column("ATFID", "EDITPST", "TPTID = 'M1'"), (TextRows{{"IMPFMT"}, {"IMPFMT"}}));
+    EXPECT_EQ(Header("COMPREQD", "M1"), "Y");
+
+    CEDIObRow* transformation = nullptr;
+    auto importDt = OpenForEdit(kMapKind, {"DT1"}, transformation);
+    ASSERT_NE(importDt, nullptr) << m_messages->AllTexts();
+    importDt->GetObject()->SetOperation(CEDIObject::opImport);
+    CEDIObject* targets = transformation->OpenChild(CMapHeaderObject::kTargetSyntaxRelation,
+                                                    CEDIObject::opImport, FALSE, nullptr, nullptr, TRUE);
+    ASSERT_NE(targets, nullptr);
+    std::vector<CEDIObRow*> rows;
+    ASSERT_TRUE(targets->ReadAllRows(rows));
+    ASSERT_EQ(rows.size(), 1u);
+    Set(rows[0], 6, "855");
+    Set(transformation, 8, "Imported");
+    ASSERT_TRUE(importDt->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    EXPECT_EQ(Column("DICTID, DOCID", "EDIRULE", "MAPID = 'DT1'"), (TextRows{{"OLDDICT", "OLDDOC"}}));
+    EXPECT_EQ(Header("MAPBASE", "DT1"), "T");
+    EXPECT_EQ(Header("COMPREQD", "DT1"), "Y");
+    EXPECT_EQ(Stamp(), "HEAD");
+}
+
+// The "G" record is written last: when its write fails, the header and the usages written before it are
+// undone with the transaction and the usages read for the update are free again.
+TEST_P(MapObjectsDbTest, AFailureAtTheLastWriteLeavesTheMapAndItsUsagesAsTheyWere) {
+    WriteHeader("M1", "S");
+    WriteUsages("M1", "R1");
+    m_partners->WriteStampRow("HEAD");
+    const std::string table = Qualified("EDIPSVL");
+    const std::string schema = m_db->Qualifier().empty() ? "" : m_db->Qualifier() + ".";
+    if (TestDriver() == ScratchDatabase::Driver::PostgreSQL) {
+        Execute(
+            "CREATE FUNCTION " + schema +
+            "refuse_stamp() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ LANGUAGE plpgsql");
+        Execute("CREATE TRIGGER refuse_stamp BEFORE UPDATE ON " + table + " FOR EACH ROW EXECUTE FUNCTION " +
+                schema + "refuse_stamp()");
+    } else {
+        Execute("CREATE TRIGGER " + schema +
+                "refuse_stamp BEFORE UPDATE ON EDIPSVL BEGIN SELECT RAISE(ABORT, "
+                "'refused'); END");
+    }
+    CEDIObRow* row = nullptr;
+    auto manager = OpenForEdit(kMapKind, {"M1"}, row);
+    ASSERT_NE(manager, nullptr) << m_messages->AllTexts();
+    Set(row, 4, "NEWFMT");
+    Set(row, 8, "Changed");
+    EXPECT_FALSE(manager->SaveObject(FALSE, FALSE));
+    EXPECT_EQ(Header("ADFID", "M1"), "ORDERS");
+    EXPECT_EQ(Header("DESCRIPT", "M1"), "Map");
+    EXPECT_EQ(Column("ATFID, LOGLOCK", "EDITPST", "TPTID = 'M1'"),
+              (TextRows{{"ORDERS", ""}, {"ORDERS", ""}}));
+    EXPECT_EQ(Stamp(), "HEAD");
 }
 
 DATAFORMAT_DB_TEST_SUITE(MapObjectsDbTest);

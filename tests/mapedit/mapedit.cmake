@@ -26,12 +26,16 @@ if(TARGET vlschema_lib)
     target_compile_definitions(mapedit_pg_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
-# Maps loaded, edited and saved in the running program through its object manager, on the embedded default.
+# Maps loaded, edited and saved in the running program through its object manager, on the embedded default;
+# maps and global variables renamed, deleted, listed, previewed and compiled from their list windows.
 if(TARGET vlschema_lib)
     vl_add_gtest(mapedit_app_tests LABEL db CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapDetailDocAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/MapListAppTest.cpp
                 ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        LIBS vlschema_lib vltest_map
+        LIBS vlschema_lib vltest_map vltest_partner
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    target_compile_definitions(mapedit_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

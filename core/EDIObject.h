@@ -286,6 +286,9 @@ public:
     BOOL HasSetExit(int field) const { return m_fields[field].field.setExit != nullptr; }
     BOOL CallSetExit(int field, int fieldType, void* value, int sourceType, const void* source);
     CValidate* GetValidator(int field) const { return m_validators[field]; }
+    // Makes the validator (owned from now on; nullptr for none) the field's, in place of the one its rules
+    // built; a kind installs a rule of its own this way.
+    void SetValidator(int field, CValidate* validator);
 
     // ---- filter ----
     int GetFilterCount() const { return static_cast<int>(m_filterValues.size()); }

@@ -355,8 +355,10 @@ BOOL CEDIObject::Compile() {
     if (ok) {
         CCtrlString* driver = nullptr;
         ok = GetCompiler(driver) && driver;
-        ok = ok && driver->Compile(GetLogicalDB(), m_pCurrentRow) && AfterCompile() && m_pManager &&
-             m_pManager->SaveObject(made != nullptr, FALSE);
+        ok = ok && driver->Compile(GetLogicalDB(), m_pCurrentRow);
+        // A compile that wrote no control string leaves the object as it was: nothing to mark compiled.
+        if (ok && driver->WroteControlString())
+            ok = AfterCompile() && m_pManager && m_pManager->SaveObject(made != nullptr, FALSE);
         delete driver;
     }
     if (!ok && lockTaken)

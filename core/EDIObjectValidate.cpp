@@ -54,3 +54,8 @@ BOOL CEDIObject::ValidateField(CEDIObRow* row, int field, int sourceType, const 
         validator->ReportFailure(row, field);
     return result;
 }
+
+void CEDIObject::SetValidator(int field, CValidate* validator) {
+    delete m_validators[field];
+    m_validators[field] = validator;
+}

@@ -1,18 +1,160 @@
 #include "mapedit/MapHeaderObject.h"
 
 #include "core/EDIObRow.h"
+#include "core/MapCompilerMaker.h"
 #include "core/TypedValue.h"
 #include "exchange/EIFile.h"
 #include "exchange/MapUsageSelection.h"
 #include "exchange/exportoptions/ExportMapDlg.h"
+#include "mapedit/MapMessageIds.h"
+#include "mapedit/MapRowValues.h"
+#include "mapedit/MapTableFields.h"
+#include "services/MessageLog.h"
+#include "services/RetryLoop.h"
+
+#include <array>
 
 IMPLEMENT_DYNCREATE(CMapHeaderObject, CEDIObject)
 
 namespace {
-constexpr int kMapNameField = 0;
-// DIR: 0 send, 1 receive, 2 data transformation.
-constexpr int kMapTypeField = 5;
+constexpr const char* kModule = "MapHeaderObject.cpp";
+constexpr int kTransformationPagesKind = 5551;
+constexpr UINT kNotAvailable = 11599;
+
+// The document definitions a send or receive map needs, in the order they are asked for.
+constexpr std::array kRequiredFields = {mapfield::headStdId, mapfield::headTrnId,
+                                        mapfield::headDictionaryName, mapfield::headAdfId};
+
+// The usages (or rules) that a delete or rename of the map takes along, by map type.
+int UsageRelationOf(LONG mapType) {
+    if (mapType == mapfield::mapSend)
+        return CMapHeaderObject::kSendUsageRelation;
+    if (mapType == mapfield::mapReceive)
+        return CMapHeaderObject::kReceiveUsageRelation;
+    return CMapHeaderObject::kRuleRelation;
+}
+
+// MAPBASE takes a number only as a small integer; other values go through its code texts.
+BOOL WriteMapBase(CEDIObRow* row, LONG base) {
+    return row->SetValue(mapfield::headMapBase, tcSmallInt, &base, FALSE, TRUE);
+}
+
+CEDIObject* OpenChildFor(CEDIObRow* row, int relation, int action) {
+    return row ? row->OpenChild(relation, action, FALSE, nullptr, nullptr, TRUE) : nullptr;
+}
 } // namespace
+
+int CMapHeaderObject::GetListObjectType() {
+    return RowInteger(GetCurrentRow(), mapfield::headMapType) == mapfield::mapTransformation
+               ? kTransformationPagesKind
+               : GetObjectType();
+}
+
+BOOL CMapHeaderObject::CanCompile() {
+    return IsEditable();
+}
+
+BOOL CMapHeaderObject::CanShowUsages() {
+    return TRUE;
+}
+
+BOOL CMapHeaderObject::ValidateRow(CEDIObRow* row) {
+    if (row == nullptr || !row->IsModified())
+        return TRUE;
+    const LONG mapType = RowInteger(row, mapfield::headMapType);
+    if (mapType == mapfield::mapSend || mapType == mapfield::mapReceive) {
+        if (!WriteMapBase(row, mapType == mapfield::mapSend ? 1 : 0))
+            return FALSE;
+        for (int field : kRequiredFields) {
+            const std::string text = RowText(row, field);
+            if (text.find_first_not_of(' ') == std::string::npos) {
+                GetMessageLog().ReportMessage(kModule, __LINE__, mapmsg::kRequiredField,
+                                              row->GetFieldCaption(field));
+                return FALSE;
+            }
+        }
+        return TRUE;
+    }
+    // A data transformation map keeps the base it was stored with: flipping it would hang an imported map's
+    // tree on the other document. A new one starts source based.
+    if (RowInteger(row, mapfield::headMapBase) < 0)
+        return WriteMapBase(row, 0);
+    return TRUE;
+}
+
+BOOL CMapHeaderObject::GetCompiler(CCtrlString*& driver) {
+    driver = nullptr;
+    CEDIObRow* row = GetCurrentRow();
+    const LONG mapType = RowInteger(row, mapfield::headMapType);
+    const BOOL transformation = mapType == mapfield::mapTransformation;
+    CEDIObject* mappings =
+        OpenChildFor(row, transformation ? kCommandRelation : kSegmentRelation, GetAction());
+    if (mappings == nullptr)
+        return FALSE;
+    CEDIObRow* first = nullptr;
+    const BOOL read = mappings->ReadFirstRow(first, FALSE, TRUE);
+    const BOOL hasMappings = first != nullptr;
+    delete first;
+    mappings->CloseSet();
+    if (!read)
+        return FALSE;
+    if (!hasMappings) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, mapmsg::kNoMappingCommands);
+        return FALSE;
+    }
+    std::unique_ptr<CCtrlString> compiler;
+    if (!RunWithRetry(kModule, __LINE__, [&] {
+            compiler = transformation ? MakeTransformationMapCompiler() : MakeSendReceiveMapCompiler();
+            return TRUE;
+        }))
+        return FALSE;
+    if (!compiler) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kNotAvailable);
+        return FALSE;
+    }
+    driver = compiler.release();
+    if (transformation)
+        m_pTransformationDriver = driver;
+    return TRUE;
+}
+
+BOOL CMapHeaderObject::Compile() {
+    const BOOL compiled = CEDIObject::Compile();
+    // The compile operation has deleted the driver.
+    m_pTransformationDriver = nullptr;
+    return compiled;
+}
+
+BOOL CMapHeaderObject::AfterCompile() {
+    return WriteRowText(GetCurrentRow(), mapfield::headCompileRequired, "0", TRUE);
+}
+
+BOOL CMapHeaderObject::DeleteRecord() {
+    if (!CEDIObject::DeleteRecord())
+        return FALSE;
+    // A map replaced by an import keeps what refers to it.
+    if (GetAction() == opImport)
+        return TRUE;
+    CEDIObRow* row = GetCurrentRow();
+    for (int relation : {UsageRelationOf(RowInteger(row, mapfield::headMapType)), kControlStringRelation}) {
+        CEDIObject* child = OpenChildFor(row, relation, opDelete);
+        if (child == nullptr || !child->DeleteAllRows())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CMapHeaderObject::RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) {
+    if (!CEDIObject::RenameRecord(oldRow, newRow))
+        return FALSE;
+    CEDIObRow* row = GetCurrentRow();
+    for (int relation : {UsageRelationOf(RowInteger(row, mapfield::headMapType)), kControlStringRelation}) {
+        CEDIObject* child = OpenChildFor(row, relation, opRename);
+        if (child == nullptr || !child->RenameAllRows(oldRow, newRow))
+            return FALSE;
+    }
+    return TRUE;
+}
 
 BOOL CMapHeaderObject::GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow*) {
     CExportMapDlg dialog;
@@ -24,10 +166,10 @@ BOOL CMapHeaderObject::GetExportOptions(ExportOptions& options, CEIFile* file, C
 BOOL CMapHeaderObject::GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,
                                           std::string& keyText, std::string& title, int& keyIndex) {
     enabled = FALSE;
-    LONG mapType = -1;
-    if ((m_selectFlags & kSelectUsages) == 0 || row == nullptr || row->GetValue(kMapTypeField) == nullptr ||
-        !ConvertTypedValue(tcInteger, &mapType, GetFieldType(kMapTypeField), row->GetValue(kMapTypeField)))
+    const LONG mapType = RowInteger(row, mapfield::headMapType);
+    if ((m_selectFlags & kSelectUsages) == 0 || mapType < 0)
         return TRUE;
-    DescribeMapUsages(int(mapType), kind, row, kMapNameField, enabled, queryName, keyText, title, keyIndex);
+    DescribeMapUsages(int(mapType), kind, row, mapfield::headMapId, enabled, queryName, keyText, title,
+                      keyIndex);
     return TRUE;
 }

@@ -1,6 +1,8 @@
-// CMapHeaderObject: the stored object of a map header (kind 500). So far only its export: which related
-// kinds travel with a map (dialog 111), and, when the user chose Select for the usages, the usages of the
-// map's own direction offered one by one in the usage export that follows.
+// CMapHeaderObject: the stored object of a map header (kind 500): send, receive and data transformation
+// maps. Beside the generic behaviour it sets MAPBASE and checks the document definitions of a header row,
+// carries a changed data format or transaction into the map's usages and a changed base document into its
+// rules when saved, stamps the "G" system record, takes the usages, rules and control string along on
+// delete and rename, lists the usages, prints the map's detail report and hands out the compile driver.
 #pragma once
 
 #include "core/EDIObject.h"
@@ -9,14 +11,58 @@ class CMapHeaderObject : public CEDIObject {
     DECLARE_DYNCREATE(CMapHeaderObject)
 
 public:
+    // Relations of the map header row.
+    static constexpr int kControlStringRelation = 0;
+    static constexpr int kSourceSyntaxRelation = 19;
+    static constexpr int kTargetSyntaxRelation = 20;
+    static constexpr int kSegmentRelation = 23;
+    static constexpr int kCommandRelation = 32;
+    // The usages and rules of the map with every column, the lock among them: a record another user holds
+    // is seen before it is changed.
+    static constexpr int kReceiveUsageRelation = 37;
+    static constexpr int kSendUsageRelation = 39;
+    static constexpr int kRuleRelation = 41;
+    static constexpr int kSystemRecordRelation = 44;
+    // Where the "G" record's SYSDATA keeps its two stamps.
+    static constexpr std::size_t kCompileStampPosition = 0;
+    static constexpr std::size_t kSaveStampPosition = 42;
+
+    BOOL PrintDetail(const std::string* title, const PrinterSettings* printer,
+                     const std::vector<int>& keyColumns, const std::vector<int>& keyTypes,
+                     const std::vector<const void*>& keyValues) override;
+    BOOL Compile() override;
+    // 5551 (the data transformation map's pages) for MAPTYPE 2, else 500.
+    int GetListObjectType() override;
+    BOOL CanCompile() override;
+    BOOL CanShowUsages() override;
+    BOOL GetUsages(std::vector<std::unique_ptr<CQuery>>& queries) override;
     // The Control String choice is offered for a tagged export file only. Cancel fails the export.
     BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row) override;
+    BOOL ValidateRow(CEDIObRow* row) override;
+    BOOL Save(BOOL unlock) override;
+    BOOL GetCompiler(CCtrlString*& driver) override;
+    BOOL AfterCompile() override;
+    BOOL DeleteRecord() override;
+    BOOL RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) override;
     // A send map offers its send usages, a receive map its receive usages, a data transformation map its
     // map rules, each keyed by the map's name; never another kind.
     BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,
                             std::string& keyText, std::string& title, int& keyIndex) override;
 
+    // The EDIMAPSYNTAX row of the map's base document definition (the target rows when MAPBASE is set,
+    // else the source rows), from the given map row only: read from the database, or the first row of the
+    // child already attached to the map row. syntaxRow stays nullptr when there is none.
+    static BOOL GetBaseSyntaxRow(CEDIObRow* mapRow, CEDIObRow*& syntaxRow, BOOL fromDatabase);
+    // Carries the base document of an edited data transformation map into DICTID and DOCID of its rules.
+    BOOL UpdateRuleUsages();
+
 private:
+    BOOL UpdateUsages();
+    BOOL StampSystemRecord();
+
     // The ExportSelectFlag bits of the last export-options question.
     unsigned m_selectFlags = 0;
+    // The data transformation compile driver, held only while the compile that asked for it runs (its
+    // save prepares the control-string objects); the compile operation owns and deletes it.
+    CCtrlString* m_pTransformationDriver = nullptr;
 };

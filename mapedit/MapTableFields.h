@@ -1,5 +1,6 @@
-// The field positions of the map tables as the map model reads and writes them: the node rows (EDIMAPNODES),
-// the command rows (EDIMAPCMDS), the reference rows (EDIMAPREF) and the two header fields the model needs.
+// The field positions of the map tables as the map model and the map objects read and write them: the node
+// rows (EDIMAPNODES), the command rows (EDIMAPCMDS), the reference rows (EDIMAPREF), the header and the
+// document definitions of a map.
 #pragma once
 
 namespace mapfield {
@@ -37,8 +38,27 @@ enum Reference : int {
     refDocName = 6,
     refPath = 7
 };
-// The map header (EDIMAPHEAD): its name, and MAPBASE, 1 for a target-based map.
-enum Header : int { headMapId = 0, headMapBase = 6 };
+// The map header (EDIMAPHEAD). MAPTYPE: 0 send, 1 receive, 2 data transformation; MAPBASE 1 for a
+// target-based map.
+enum Header : int {
+    headMapId = 0,
+    headStdId = 1,
+    headTrnId = 2,
+    headDictionaryName = 3,
+    headAdfId = 4,
+    headMapType = 5,
+    headMapBase = 6,
+    headCompileRequired = 7
+};
+enum MapType : int { mapSend = 0, mapReceive = 1, mapTransformation = 2 };
+// The document definitions of a map (EDIMAPSYNTAX).
+enum Syntax : int {
+    syntaxMapId = 0,
+    syntaxType = 2,
+    syntaxSyntax = 4,
+    syntaxDictionaryName = 5,
+    syntaxDocName = 6
+};
 } // namespace mapfield
 
 // The child relations of the map header row that hold the map's references, nodes and commands.

@@ -2,15 +2,25 @@
 
 #include "core/ObjectFactory.h"
 #include "editor/MapItem.h"
+#include "mapedit/MapDERuleDateEdit.h"
+#include "mapedit/MapElementObject.h"
+#include "mapedit/MapGlobalVariableObject.h"
 #include "mapedit/MapHeaderObject.h"
 #include "mapedit/MapNamedRefDocList.h"
 #include "mapedit/MapNode.h"
+#include "mapedit/MapSegmentObject.h"
+#include "mapedit/MapSyntaxObject.h"
 
 void RegisterMapeditClasses() {
     // By object type.
     RegisterObjectClass<CMapHeaderObject>();
-    // By name: the map model's classes with dynamic creation.
+    RegisterObjectClass<CMapSegmentObject>();
+    RegisterObjectClass<CMapElementObject>();
+    RegisterObjectClass<CMapSyntaxObject>();
+    RegisterObjectClass<CMapGlobalVariableObject>();
+    // By name: the map model's classes and the date-edit rule, with dynamic creation.
     for (const CRuntimeClass* byName :
-         {RUNTIME_CLASS(CMapItem), RUNTIME_CLASS(CMapNode), RUNTIME_CLASS(CMapNamedRefDocList)})
+         {RUNTIME_CLASS(CMapItem), RUNTIME_CLASS(CMapNode), RUNTIME_CLASS(CMapNamedRefDocList),
+          RUNTIME_CLASS(CMapDERuleDateEdit)})
         CRuntimeClass::Register(byName);
 }

@@ -2,5 +2,5 @@
 // name.
 #pragma once
 
-// Registers the map header (kind 500) and the map model's classes.
+// Registers the map objects (kinds 500, 5502, 5503, 5504 and 5532, 131) and the map model's classes.
 void RegisterMapeditClasses();

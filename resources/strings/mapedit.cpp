@@ -7,6 +7,47 @@ constexpr std::array kMapeditStrings = {
     // Loading a map: rows whose parent node is gone, marked for deletion (logged only)
     StringEntry{16940, "0,4,1,0,Map \"%s\": %d node rows and %d command rows without their parent node were "
                        "marked for deletion."},
+    // Element mappings
+    StringEntry{15501, "0,3,2,0,Accumulator field \"%s\" and its corresponding action code field \"%s\" must "
+                       "both be filled in or both be blank."},
+    StringEntry{15502, "0,3,2,0,'Map' actions are not allowed in this data element mapping."},
+    StringEntry{15503, "0,3,2,0,Only one 'map' action is allowed."},
+    StringEntry{15504, "0,3,2,0,'Add' actions are not allowed in this data element mapping."},
+    StringEntry{15505, "0,3,2,0,Only one of the fields \"%s\", \"%s\", \"%s\", or \"%s\" can be specified."},
+    StringEntry{15506,
+                "0,3,2,0,The \"%s\" and \"%s\" fields are not allowed when a data format field is not "
+                "mapped in this data element mapping, when a date edit has been specified, or the data "
+                "format field and EDI standards element both have a data type of 'DT' (date)."},
+    StringEntry{15507, "0,3,2,0,The \"%s\" and \"%s\" fields must both be zero or both be non-zero."},
+    StringEntry{15508, "0,3,2,0,The values specified for the \"%s\" and \"%s\" fields minus 1 can not exceed "
+                       "the maximum length of the data element."},
+    StringEntry{15509,
+                "0,3,2,0,Either the data format field, a literal, or an accumulator must be specified."},
+    // Date edit code of an element mapping (worded here: the column's caption is the one argument)
+    StringEntry{15561, "0,3,2,0,The \"%s\" field does not hold a date edit code of this map's direction."},
+    // HL mappings of a segment
+    StringEntry{15581,
+                "0,3,2,0,The data in the \"%s\" field can be zero (0) only on receive maps or on generic "
+                "HL mappings (\"%s\" = '0')."},
+    StringEntry{15582,
+                "0,3,2,0,The data in the \"%s\" field must be in the range %d - %ld or can be zero (0) "
+                "in some situations."},
+    StringEntry{15583, "0,3,2,0,The data in the \"%s\" field must be in the range %d - %ld."},
+    StringEntry{15584, "0,3,2,0,The \"%s\" field can not be blank."},
+    StringEntry{15585, "0,3,2,0,The \"%s\" field can only be blank on base HL nodes."},
+    StringEntry{15586, "0,3,2,0,The \"%s\" field must be blank when the \"%s\" field is blank."},
+    StringEntry{15587, "0,3,2,0,The \"%s\" field must be blank on receive maps."},
+    StringEntry{15588, "0,3,2,0,The \"%s\" field must be blank when the \"%s\" field is blank."},
+    StringEntry{15589, "0,3,2,0,A value can be specified in the \"%s\" field only on base HL nodes."},
+    // Map headers
+    StringEntry{15803, "0,1,2,0,There are no mapping commands present.  It can not be compiled."},
+    StringEntry{15804,
+                "0,3,0,0,The \"%s\" field is missing.  This field is required for send and receive map "
+                "types."},
+    StringEntry{15805,
+                "0,1,2,0,Unable to display rules for map \"%s\" because the map does not have a base "
+                "document defined.  Edit the map to indicate the base map, then save the updated map.  "
+                "Rules for the map will be able to be displayed after the save completes.\n"},
 };
 } // namespace
 

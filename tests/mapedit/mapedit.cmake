@@ -1,8 +1,10 @@
-# The map model in memory: nodes, references and the display form of commands (unit).
+# The map model in memory: nodes, references, the display form of commands, and the map kinds' registry
+# rows (unit).
 vl_add_gtest(mapedit_tests LABEL unit SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MapNodeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapNamedRefDocListTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapDisplayFormTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapRegistryTest.cpp
     LIBS vlmapedit)
 
 # Maps loaded, merged and saved on SQLite (db) and on the PostgreSQL test server (pg).
@@ -11,19 +13,29 @@ if(TARGET vlschema_lib)
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatDbFixture.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/MapDetailDocDbTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/MapDetailDocDbTest.cpp
+        ${CMAKE_SOURCE_DIR}/tests/objmgr/QueryDbFixture.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapObjectsDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapDetailChecksDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapPrintDetailDbTest.cpp)
     vl_add_gtest(mapedit_db_tests LABEL db CLIENT SOURCES ${VL_MAPEDIT_DB_SOURCES}
-        LIBS vlschema_lib vltest_map)
+        LIBS vlschema_lib vltest_map vltest_partner)
     vl_add_gtest(mapedit_pg_tests LABEL pg CLIENT SOURCES ${VL_MAPEDIT_DB_SOURCES}
-        LIBS vlschema_lib vltest_map)
+        LIBS vlschema_lib vltest_map vltest_partner)
+    target_compile_definitions(mapedit_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+    target_compile_definitions(mapedit_pg_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
-# Maps loaded, edited and saved in the running program through its object manager, on the embedded default.
+# Maps loaded, edited and saved in the running program through its object manager, on the embedded default;
+# maps and global variables renamed, deleted, listed, previewed and compiled from their list windows.
 if(TARGET vlschema_lib)
     vl_add_gtest(mapedit_app_tests LABEL db CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapDetailDocAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/MapListAppTest.cpp
                 ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        LIBS vlschema_lib vltest_map
+        LIBS vlschema_lib vltest_map vltest_partner
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    target_compile_definitions(mapedit_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

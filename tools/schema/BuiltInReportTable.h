@@ -20,4 +20,6 @@ inline constexpr BuiltInReport kBuiltInReports[] = {
     // A data format prints over the data file the client writes for it, not through the generic layout.
     {402, "Detail Format", "Detail Format", "ADFHDRO.RPT"},
     {500, "Map Implementation Guide", "Map Implementation Guide", "MAPGUIDE.RPT"},
+    // A map prints its own mappings; a data transformation map switches to MAPDTHDR.RPT when printed.
+    {500, "Detail Format", "Detail Format", "MAPO.RPT"},
 };

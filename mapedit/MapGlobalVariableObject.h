@@ -1,0 +1,15 @@
+// CMapGlobalVariableObject: a global variable of the data transformation maps (EDIMAPGBLVAR, kind 131). A
+// rename carries the new name into the references to it ("G" rows of EDIMAPREF) of every map.
+#pragma once
+
+#include "core/EDIObject.h"
+
+class CMapGlobalVariableObject : public CEDIObject {
+    DECLARE_DYNCREATE(CMapGlobalVariableObject)
+
+public:
+    // The "G" references of every map whose PATH is the variable's VARNAME.
+    static constexpr int kReferenceRelation = 1;
+
+    BOOL RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) override;
+};

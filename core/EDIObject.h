@@ -259,6 +259,10 @@ public:
     void SetKeepLock(BOOL keep) { m_bKeepLock = keep; }
     BOOL GetReportExisting() const { return m_bReportExisting; }
     void SetReportExisting(BOOL report) { m_bReportExisting = report; }
+    // A release migration imports whole tables: each row arrives as it was stored, and the rows that other
+    // rows would otherwise be updated from arrive in their own tables.
+    BOOL GetImportsWholeTable() const { return m_bImportsWholeTable; }
+    void SetImportsWholeTable(BOOL whole) { m_bImportsWholeTable = whole; }
     BOOL IsInsertRefused() const { return m_bInsertRefused; }
     int GetExistingPolicy() const { return m_nExistingPolicy; }
     void SetExistingPolicy(int policy) { m_nExistingPolicy = policy; }
@@ -390,6 +394,7 @@ private:
     BOOL m_bKeepLock = TRUE;
     BOOL m_bInsertRefused = FALSE;
     BOOL m_bReportExisting = TRUE;
+    BOOL m_bImportsWholeTable = FALSE;
     BOOL m_bImportPrepared = FALSE;
     BOOL m_bModified = FALSE;
     int m_nOperation = opNone;

@@ -59,7 +59,7 @@ BOOL CMapHeaderObject::CanShowUsages() {
 }
 
 BOOL CMapHeaderObject::ValidateRow(CEDIObRow* row) {
-    if (row == nullptr || !row->IsModified())
+    if (row == nullptr || !row->IsModified() || GetImportsWholeTable())
         return TRUE;
     const LONG mapType = RowInteger(row, mapfield::headMapType);
     if (mapType == mapfield::mapSend || mapType == mapfield::mapReceive) {

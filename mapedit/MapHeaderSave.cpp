@@ -59,6 +59,8 @@ std::string LocalTimeStamp() {
 } // namespace
 
 BOOL CMapHeaderObject::Save(BOOL unlock) {
+    if (GetImportsWholeTable())
+        return CEDIObject::Save(unlock);
     const int action = GetAction();
     CEDIObRow* row = GetCurrentRow();
     if (IsEditAction(action) && !WriteRowText(row, mapfield::headCompileRequired, "1", FALSE))

@@ -132,6 +132,7 @@ BOOL CEDIObManager::ImportRecord(const std::string& record, CEIFile* file, IImpo
     if (!object.CanImport() && !importer->ImportsWholeTable())
         return TRUE;
     BeginImportAction();
+    object.SetImportsWholeTable(importer->ImportsWholeTable());
     m_bOwnTransaction = FALSE;
     if (!HasRecordReader() || !PrepareImportRows() || !InitImportRow(*file) ||
         !m_pFormatter->ParseRecord(record, *file, m_pImportRow))

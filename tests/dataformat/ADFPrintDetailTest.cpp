@@ -75,12 +75,6 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-std::string PdfText(const std::string& pdf) {
-    if (std::system(("pdftotext -layout '" + pdf + "' '" + pdf + ".txt' 2>/dev/null").c_str()) != 0)
-        return {};
-    return FileText(pdf + ".txt");
-}
-
 class ADFPrintDetail : public DataFormatDbTest {
 protected:
     void SetUp() override {
@@ -118,7 +112,7 @@ TEST_P(ADFPrintDetail, TheFormatReportRunsOverItsDataFile) {
     ASSERT_TRUE(PrintFormat(DataFormatFixture::kSampleFormat, pdf)) << m_messages->AllTexts();
     EXPECT_EQ(reports.asked, std::vector<std::string>{"402 Detail Format"});
     EXPECT_TRUE(reports.runs.empty());
-    const std::string text = PdfText(pdf);
+    const std::string text = testenv::PdfText(pdf);
     for (const char* shown :
          {"Data Format Detail Report", "ORDERS", "ORDHDR", "CUSTNAME", "LINENOTE", "ORDTRL"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
@@ -147,7 +141,7 @@ TEST_P(ADFPrintDetail, MembersStandIndentedUnderTheirOwnerPrintedOnce) {
     ASSERT_TRUE(PrintFormat(DataFormatFixture::kSampleFormat, pdf)) << m_messages->AllTexts();
     std::vector<std::string> lines;
     {
-        std::istringstream text(str::ReplaceAll(PdfText(pdf), "\xC2\xA0", " "));
+        std::istringstream text(str::ReplaceAll(testenv::PdfText(pdf), "\xC2\xA0", " "));
         for (std::string line; std::getline(text, line);)
             lines.push_back(line);
     }

@@ -18,8 +18,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -61,15 +59,6 @@ private:
     CReportManager& m_manager;
     std::string m_layout;
 };
-
-std::string PdfText(const std::string& pdf) {
-    if (std::system(("pdftotext -layout '" + pdf + "' '" + pdf + ".txt' 2>/dev/null").c_str()) != 0)
-        return {};
-    std::ifstream file(pdf + ".txt", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class MapPrintDetail : public DataFormatDbTest {
 protected:
@@ -126,7 +115,7 @@ TEST_P(MapPrintDetail, ASendMapPrintsItsMappingsAndOnlyItsOwn) {
     EXPECT_EQ(reports.asked, std::vector<std::string>{"500 Detail Format"});
     // The name goes into the selection as a quoted value.
     EXPECT_EQ(reports.runs, std::vector<std::string>{"MAPO.RPT EDIMAPHEAD.MAPID='SEND''1'"});
-    const std::string text = PdfText(pdf);
+    const std::string text = testenv::PdfText(pdf);
     for (const char* shown : {"Map Detail Report", "SEND'1", "Orders of SEND'1", "X12V4010",
                               "Segment Mappings", "BEG", "Element Mappings", "BEG03", "PONUMBER"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
@@ -148,7 +137,7 @@ TEST_P(MapPrintDetail, ADataTransformationMapPrintsItsDocumentsVariablesAndComma
     ASSERT_TRUE(Print(MapFixture::kSampleMap, pdf)) << m_messages->AllTexts();
     ASSERT_EQ(reports.runs.size(), 1u);
     EXPECT_EQ(reports.runs[0].rfind("MAPDTHDR.RPT ", 0), 0u) << reports.runs[0];
-    const std::string text = PdfText(pdf);
+    const std::string text = testenv::PdfText(pdf);
     for (const char* shown : {"Data Transformation Map Detail Report", "ORDMAP", "Source/Target", "ORDERS",
                               "Variables", "COUNT", "Commands", "EndIf"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;

@@ -39,20 +39,6 @@ private:
     CReportManager& m_manager;
 };
 
-std::string PdfText(const std::string& pdf) {
-    const std::string text = pdf + ".txt";
-    if (std::system(("pdftotext '" + pdf + "' '" + text + "' 2>/dev/null").c_str()) != 0)
-        return {};
-    std::string content;
-    if (std::FILE* file = std::fopen(text.c_str(), "rb")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
-            content.append(buffer, n);
-        std::fclose(file);
-    }
-    return content;
-}
-
 class DetailPrint : public ObManagerTest {
 protected:
     void SetUp() override {
@@ -77,7 +63,7 @@ TEST_P(DetailPrint, TheObjectsRecordIsPrintedThroughTheSystemsLinkUnderItsQualif
                                                     codeLists->GetKeyTypes(), {&key}))
         << m_messages->AllTexts();
     EXPECT_EQ(runner.layoutNames, std::vector<std::string>{"Detail Format"});
-    const std::string text = PdfText(pdf);
+    const std::string text = testenv::PdfText(pdf, false);
     EXPECT_NE(text.find("CLB"), std::string::npos) << text;
     EXPECT_NE(text.find("List CLB"), std::string::npos) << text;
     EXPECT_EQ(text.find("CLA"), std::string::npos) << text;

@@ -14,7 +14,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -38,15 +37,6 @@ public:
 private:
     CReportManager& m_manager;
 };
-
-std::string PdfText(const std::string& pdf) {
-    if (std::system(("pdftotext -layout '" + pdf + "' '" + pdf + ".txt' 2>/dev/null").c_str()) != 0)
-        return {};
-    std::ifstream file(pdf + ".txt", std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class StdPrintDetail : public StandardsDbTest {
 protected:
@@ -83,7 +73,7 @@ protected:
                          std::string(VL_SCREENS_DIR) + "/standard_transaction_report'")
                             .c_str());
         }
-        return PdfText(pdf);
+        return testenv::PdfText(pdf);
     }
 
     CReportEngine m_engine;

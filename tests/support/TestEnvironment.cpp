@@ -1,5 +1,6 @@
 #include "tests/support/TestEnvironment.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -40,6 +41,19 @@ std::string testenv::MakeTempDir(const std::string& prefix) {
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary folder under " + g_root);
     return pattern;
+}
+
+std::string testenv::PdfText(const std::string& pdf, bool keepLayout) {
+    const std::string command =
+        std::string("pdftotext ") + (keepLayout ? "-layout " : "") + "'" + pdf + "' - 2>/dev/null";
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return text;
 }
 
 testenv::ScopedEnv::ScopedEnv(const char* name, const std::optional<std::string>& value) : m_name(name) {

@@ -12,6 +12,9 @@ const std::string& Root();
 void Isolate();
 // A new empty folder under Root().
 std::string MakeTempDir(const std::string& prefix);
+// The text of a PDF file as pdftotext reads it, in its columns (keepLayout) or in reading order; empty when
+// the file cannot be read.
+std::string PdfText(const std::string& pdf, bool keepLayout = true);
 
 // Sets (or, with nullopt, removes) an environment variable for its lifetime and then puts it back.
 class ScopedEnv {

@@ -7,6 +7,7 @@
 //   for every step) and whether a separator list was filled again.
 // Prints the times (fastest and median of the rounds), statements and ratio.
 //   bench_partner_pages
+#include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
 #include "bench/support/CancelEveryBox.h"
@@ -17,7 +18,6 @@
 #include "editor/EDIEditTabPage.h"
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
-#include "objmgr/QueryServices.h"
 #include "partner/TPTabPages.h"
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
@@ -50,24 +50,6 @@ constexpr int kVLProcPage = 4;
 constexpr int kUserFieldsPage = 5;
 constexpr int kSecurityList = 1418;
 constexpr int kSecurityProfilesRelation = 2;
-
-// The labels are read from the configuration system; here the benchmark's own system holds them.
-class OwnConfiguration : public IQueryServices {
-public:
-    explicit OwnConfiguration(CEDILogicalDB* config) : m_config(config) { SetQueryServices(this); }
-    ~OwnConfiguration() override { SetQueryServices(nullptr); }
-    CEDIObSet* OpenQuerySet(int, const std::string&) override { return nullptr; }
-    void CloseRecordset(CEDIObSet*) override {}
-    CEDILogicalDB* GetConfigDB() override { return m_config; }
-    BOOL AskPromptValues(const CQuery&, const std::vector<std::string>&, const std::vector<int>&,
-                         std::vector<std::string>&) override {
-        return FALSE;
-    }
-    BOOL IsFrameLoading(const CQuery&) override { return FALSE; }
-
-private:
-    CEDILogicalDB* m_config;
-};
 
 std::string Qualified(const BenchTarget& target, const std::string& table) {
     return target.qualifier.empty() ? table : target.qualifier + "." + table;
@@ -125,7 +107,8 @@ void Run(const char* driver, const BenchTarget& target) {
         std::fprintf(stderr, "%s: the system cannot be opened\n", driver);
         return;
     }
-    OwnConfiguration configuration(&system);
+    // The labels are read from the configuration system; here the benchmark's own system holds them.
+    BenchQueryServices configuration(&system);
     EditorHost host;
     long statements = 0;
     std::vector<CEDIDatabase*> links{system.GetDatabaseFor(kPartnerKind)};

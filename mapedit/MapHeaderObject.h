@@ -7,6 +7,8 @@
 
 #include "core/EDIObject.h"
 
+#include <memory>
+
 class CMapHeaderObject : public CEDIObject {
     DECLARE_DYNCREATE(CMapHeaderObject)
 
@@ -58,7 +60,7 @@ public:
 
 private:
     BOOL UpdateUsages();
-    BOOL StampSystemRecord();
+    BOOL StampSystemRecord(std::unique_ptr<CEDIObject>& systemRecord);
 
     // The ExportSelectFlag bits of the last export-options question.
     unsigned m_selectFlags = 0;

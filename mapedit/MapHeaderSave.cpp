@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 namespace {
 constexpr const char* kModule = "MapHeaderSave.cpp";
@@ -67,8 +68,9 @@ BOOL CMapHeaderObject::Save(BOOL unlock) {
         return FALSE;
     if ((action == opOpen || action == opImport) && !UpdateUsages())
         return FALSE;
+    std::unique_ptr<CEDIObject> systemRecord;
     if ((action == opRename || action == opOpen || action == opDelete || action == opCompile) &&
-        !StampSystemRecord())
+        !StampSystemRecord(systemRecord))
         return FALSE;
     if (action == opCompile && m_pTransformationDriver != nullptr &&
         !m_pTransformationDriver->PrepareSaveObjects(unlock))
@@ -77,7 +79,9 @@ BOOL CMapHeaderObject::Save(BOOL unlock) {
     SetReportExisting(action != opNew);
     const BOOL saved = CEDIObject::Save(unlock);
     SetReportExisting(FALSE);
-    return saved;
+    // Every map save of every user writes the one "G" record: written last, it is held for the shortest
+    // time, and a write that meets another user's hold can be retried without undoing the map's own rows.
+    return saved && (systemRecord == nullptr || systemRecord->Save(unlock));
 }
 
 BOOL CMapHeaderObject::UpdateUsages() {
@@ -148,16 +152,22 @@ BOOL CMapHeaderObject::GetBaseSyntaxRow(CEDIObRow* mapRow, CEDIObRow*& syntaxRow
 }
 
 // Rename, open and delete stamp the time of the last map change at 42-55; compile, rename and delete the
-// time of the last compile at 0-13. The base save writes the record after the map's other rows.
-BOOL CMapHeaderObject::StampSystemRecord() {
+// time of the last compile at 0-13. The record is taken from the map's row, so that the save writes it
+// after all of the map's own rows; none when the database has no "G" record.
+BOOL CMapHeaderObject::StampSystemRecord(std::unique_ptr<CEDIObject>& systemRecord) {
     const int action = GetAction();
     CEDIObject* system = nullptr;
     CEDIObRow* record = nullptr;
-    if (!GetCurrentRow()->OpenChildFirstRow(kSystemRecordRelation, system, record, FALSE, opOpen, FALSE,
-                                            nullptr, nullptr))
+    const BOOL opened = GetCurrentRow()->OpenChildFirstRow(kSystemRecordRelation, system, record, FALSE,
+                                                           opOpen, FALSE, nullptr, nullptr);
+    if (system != nullptr)
+        systemRecord.reset(GetCurrentRow()->TakeChildObject(kSystemRecordRelation));
+    if (!opened)
         return FALSE;
-    if (record == nullptr)
+    if (record == nullptr) {
+        systemRecord.reset();
         return TRUE;
+    }
     std::string text = RowText(record, kSystemDataField);
     // The record's other writers own the rest of the text; a short one is padded so both stamps have their
     // place.

@@ -135,6 +135,28 @@ protected:
         const TextRows rows = Query("SELECT SYSDATA FROM " + Qualified("EDIPSVL") + " WHERE SYSKEY = 'G'");
         return rows.empty() ? std::string() : rows[0][0];
     }
+    // Every UPDATE of the "G" record fails, as one meeting another writer's hold would, until
+    // AllowStampWrites runs (on the map's own connection, inside its transaction, as a retry would find it).
+    void RefuseStampWrites() {
+        const std::string schema = StampSchema();
+        if (TestDriver() == ScratchDatabase::Driver::PostgreSQL) {
+            Execute("CREATE FUNCTION " + schema +
+                    "refuse_stamp() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ LANGUAGE "
+                    "plpgsql");
+            Execute("CREATE TRIGGER refuse_stamp BEFORE UPDATE ON " + Qualified("EDIPSVL") +
+                    " FOR EACH ROW EXECUTE FUNCTION " + schema + "refuse_stamp()");
+        } else {
+            Execute("CREATE TRIGGER " + schema +
+                    "refuse_stamp BEFORE UPDATE ON EDIPSVL BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        }
+    }
+    void AllowStampWrites() {
+        if (TestDriver() == ScratchDatabase::Driver::PostgreSQL)
+            Link().ExecuteSQL("DROP TRIGGER refuse_stamp ON " + Qualified("EDIPSVL"));
+        else
+            Link().ExecuteSQL("DROP TRIGGER " + StampSchema() + "refuse_stamp");
+    }
+    std::string StampSchema() const { return m_db->Qualifier().empty() ? "" : m_db->Qualifier() + "."; }
     TextRows Column(const std::string& columns, const std::string& table, const std::string& where) {
         return Query("SELECT " + columns + " FROM " + Qualified(table) + " WHERE " + where + " ORDER BY 1");
     }
@@ -562,19 +584,7 @@ TEST_P(MapObjectsDbTest, AFailureAtTheLastWriteLeavesTheMapAndItsUsagesAsTheyWer
     WriteHeader("M1", "S");
     WriteUsages("M1", "R1");
     m_partners->WriteStampRow("HEAD");
-    const std::string table = Qualified("EDIPSVL");
-    const std::string schema = m_db->Qualifier().empty() ? "" : m_db->Qualifier() + ".";
-    if (TestDriver() == ScratchDatabase::Driver::PostgreSQL) {
-        Execute(
-            "CREATE FUNCTION " + schema +
-            "refuse_stamp() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'refused'; END $$ LANGUAGE plpgsql");
-        Execute("CREATE TRIGGER refuse_stamp BEFORE UPDATE ON " + table + " FOR EACH ROW EXECUTE FUNCTION " +
-                schema + "refuse_stamp()");
-    } else {
-        Execute("CREATE TRIGGER " + schema +
-                "refuse_stamp BEFORE UPDATE ON EDIPSVL BEGIN SELECT RAISE(ABORT, "
-                "'refused'); END");
-    }
+    RefuseStampWrites();
     CEDIObRow* row = nullptr;
     auto manager = OpenForEdit(kMapKind, {"M1"}, row);
     ASSERT_NE(manager, nullptr) << m_messages->AllTexts();
@@ -586,6 +596,33 @@ TEST_P(MapObjectsDbTest, AFailureAtTheLastWriteLeavesTheMapAndItsUsagesAsTheyWer
     EXPECT_EQ(Column("ATFID, LOGLOCK", "EDITPST", "TPTID = 'M1'"),
               (TextRows{{"ORDERS", ""}, {"ORDERS", ""}}));
     EXPECT_EQ(Stamp(), "HEAD");
+}
+
+// A refused write of the "G" record offers Retry; answered so once the record is free, the same save goes
+// on within its transaction (a server that aborts a transaction at an error included) and keeps the map's
+// rows written before it. The record is the save's last write.
+TEST_P(MapObjectsDbTest, ARetryOfTheRefusedStampWriteCompletesTheSave) {
+    WriteHeader("M1", "S");
+    WriteUsages("M1", "R1");
+    m_partners->WriteStampRow(std::string(60, '-'));
+    RefuseStampWrites();
+    m_messages->Answer(IDRETRY, [this] { AllowStampWrites(); });
+    CEDIObRow* row = nullptr;
+    auto manager = OpenForEdit(kMapKind, {"M1"}, row);
+    ASSERT_NE(manager, nullptr) << m_messages->AllTexts();
+    Set(row, 4, "NEWFMT");
+    m_statements.clear();
+    ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
+    EXPECT_EQ(TakeMessages().size(), 1u) << m_messages->AllTexts();
+    EXPECT_EQ(Header("ADFID", "M1"), "NEWFMT");
+    EXPECT_EQ(Column("ATFID", "EDITPST", "TPTID = 'M1'"), (TextRows{{"NEWFMT"}, {"NEWFMT"}}));
+    EXPECT_TRUE(IsStamp(Stamp().substr(42, 14))) << Stamp();
+    std::vector<std::string> writes;
+    for (const std::string& sql : m_statements)
+        if (sql.rfind("UPDATE", 0) == 0 || sql.rfind("INSERT", 0) == 0 || sql.rfind("DELETE", 0) == 0)
+            writes.push_back(sql);
+    ASSERT_FALSE(writes.empty());
+    EXPECT_NE(writes.back().find("EDIPSVL"), std::string::npos) << writes.back();
 }
 
 DATAFORMAT_DB_TEST_SUITE(MapObjectsDbTest);

@@ -13,6 +13,9 @@
 #include "services/RetryLoop.h"
 
 #include <array>
+#include <functional>
+#include <iterator>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CMapHeaderObject, CEDIObject)
 
@@ -136,21 +139,28 @@ BOOL CMapHeaderObject::DeleteRecord() {
     if (GetAction() == opImport)
         return TRUE;
     CEDIObRow* row = GetCurrentRow();
-    for (int relation : {UsageRelationOf(RowInteger(row, mapfield::headMapType)), kControlStringRelation}) {
-        CEDIObject* child = OpenChildFor(row, relation, opDelete);
-        if (child == nullptr || !child->DeleteAllRows())
-            return FALSE;
-    }
-    return TRUE;
+    return ForMapDependents(row, opDelete, [](CEDIObject& child) { return child.DeleteAllRows(); });
 }
 
 BOOL CMapHeaderObject::RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) {
     if (!CEDIObject::RenameRecord(oldRow, newRow))
         return FALSE;
     CEDIObRow* row = GetCurrentRow();
-    for (int relation : {UsageRelationOf(RowInteger(row, mapfield::headMapType)), kControlStringRelation}) {
-        CEDIObject* child = OpenChildFor(row, relation, opRename);
-        if (child == nullptr || !child->RenameAllRows(oldRow, newRow))
+    return ForMapDependents(row, opRename,
+                            [&](CEDIObject& child) { return child.RenameAllRows(oldRow, newRow); });
+}
+
+// The usages or rules and the control string of the map, then its own detail rows: a list window's delete
+// or rename reads none of them, and left behind they would stay under the old name, where a later map of
+// that name would find them.
+BOOL CMapHeaderObject::ForMapDependents(CEDIObRow* row, int operation,
+                                        const std::function<BOOL(CEDIObject&)>& action) {
+    std::vector<int> relations{UsageRelationOf(RowInteger(row, mapfield::headMapType)),
+                               kControlStringRelation};
+    relations.insert(relations.end(), std::begin(kDetailRelations), std::end(kDetailRelations));
+    for (int relation : relations) {
+        CEDIObject* child = OpenChildFor(row, relation, operation);
+        if (child == nullptr || !action(*child))
             return FALSE;
     }
     return TRUE;

@@ -7,6 +7,7 @@
 
 #include "core/EDIObject.h"
 
+#include <functional>
 #include <memory>
 
 class CMapHeaderObject : public CEDIObject {
@@ -25,6 +26,10 @@ public:
     static constexpr int kSendUsageRelation = 39;
     static constexpr int kRuleRelation = 41;
     static constexpr int kSystemRecordRelation = 44;
+    // The map's own detail rows, one relation per table, all of them keyed by the map name: application
+    // control, segment and element mappings, document definitions, local variables, references, nodes and
+    // commands.
+    static constexpr int kDetailRelations[] = {21, 22, 24, 15, 25, 27, 29, 31};
     // Where the "G" record's SYSDATA keeps its two stamps.
     static constexpr std::size_t kCompileStampPosition = 0;
     static constexpr std::size_t kSaveStampPosition = 42;
@@ -60,6 +65,7 @@ public:
 
 private:
     BOOL UpdateUsages();
+    BOOL ForMapDependents(CEDIObRow* row, int operation, const std::function<BOOL(CEDIObject&)>& action);
     BOOL StampSystemRecord(std::unique_ptr<CEDIObject>& systemRecord);
 
     // The ExportSelectFlag bits of the last export-options question.

@@ -1,6 +1,7 @@
 // Maps and global variables from their list windows in the running program: a send map renamed (its send
 // usages follow), a data transformation map deleted (its rules and control string go), the rules of a data
-// transformation map listed as its usages and its detail report previewed, and a global variable renamed (the
+// transformation map listed as its usages and its detail report previewed, a compile refused while no map
+// compiler is installed, and a global variable renamed (the
 // references of both maps that use it follow).
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
@@ -99,6 +100,10 @@ TEST_F(MapListAppTest, MapsAndGlobalVariablesCarryTheirActionsIntoWhatUsesThem) 
                   (TextRows{{"DT1"}, {"DT3"}}));
         EXPECT_EQ(StoredRows("SELECT MAPID FROM EDIMAPCSTDET ORDER BY MAPID"), (TextRows{{"DT1"}, {"DT3"}}));
         EXPECT_EQ(StoredRows("SELECT COUNT(*) FROM EDIMAPHEAD WHERE MAPID = 'DT2'"), TextRows{{"0"}});
+        EXPECT_EQ(StoredRows("SELECT DISTINCT MAPID FROM EDIMAPSYNTAX ORDER BY MAPID"),
+                  (TextRows{{"DT1"}, {"DT3"}, {"ORDMAP"}}));
+        EXPECT_EQ(StoredRows("SELECT DISTINCT MAPID FROM EDIMAPREF ORDER BY MAPID"),
+                  (TextRows{{"DT1"}, {"DT3"}, {"ORDMAP"}}));
 
         maps->ResetCurrentList();
         ui::ProcessPendingEvents();
@@ -123,6 +128,25 @@ TEST_F(MapListAppTest, MapsAndGlobalVariablesCarryTheirActionsIntoWhatUsesThem) 
         ASSERT_NE(preview, nullptr) << ::testing::PrintToString(app.BoxTexts());
         EXPECT_NE(preview->GetEngineWindow(), nullptr);
         guitest::Screenshot(*app.GetMainFrame(), "map_dt_detail_preview");
+
+        // This version installs no map compiler: the compile of a map with mapping commands fails as not
+        // available (a line of the status window), the run stops at the question that follows and the map
+        // stays as it was.
+        app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
+        ui::ProcessPendingEvents();
+        ASSERT_TRUE(SelectRows(*maps, tab, {MapFixture::kSampleMap}));
+        const std::size_t shownBefore = app.BoxTexts().size();
+        const TextRows marked = StoredRows("SELECT COMPREQD FROM EDIMAPHEAD WHERE MAPID = 'ORDMAP'");
+        app.boxes->Answer(IDCANCEL);
+        maps->RunAction(CEDIObManager::actionCompile);
+        ui::ProcessPendingEvents();
+        const std::vector<std::string> shown = app.BoxTexts();
+        ASSERT_EQ(shown.size(), shownBefore + 1) << ::testing::PrintToString(shown);
+        EXPECT_NE(shown.back().find("compile a control string for the following object"), std::string::npos)
+            << shown.back();
+        EXPECT_NE(shown.back().find("ORDMAP"), std::string::npos) << shown.back();
+        EXPECT_EQ(StoredRows("SELECT COUNT(*) FROM EDIMAPCSTDET WHERE MAPID = 'ORDMAP'"), TextRows{{"0"}});
+        EXPECT_EQ(StoredRows("SELECT COMPREQD FROM EDIMAPHEAD WHERE MAPID = 'ORDMAP'"), marked);
 
         CEDIListTabView* globals = OpenListOnTab(app, "Mapping", kGlobalVariableKind, tab);
         ASSERT_NE(globals, nullptr) << ::testing::PrintToString(app.BoxTexts());

@@ -386,6 +386,35 @@ TEST_P(MapObjectsDbTest, DeleteAndRenameTakeUsagesRulesAndControlStringsAlong) {
 }
 
 // An import that replaces a map keeps its usages, rules and control string.
+// A map renamed or deleted from its list has none of its detail rows read: they move with the new name and
+// go with the map, in every detail table, and another map's rows stay.
+TEST_P(MapObjectsDbTest, AMapsDetailRowsFollowItsRenameAndGoWithItsDelete) {
+    m_maps->WriteSample();
+    m_maps->Header("OTHER", false);
+    m_maps->Document("OTHER", 1, "S", 1, "F", "SAMPLE", "ORDERS");
+    const std::string sample = MapFixture::kSampleMap;
+    const std::vector<std::string> tables{"EDIMAPSYNTAX", "EDIMAPREF", "EDIMAPNODES", "EDIMAPCMDS",
+                                          "EDIMAPLCLVAR"};
+    const auto countsOf = [&](const std::string& map) {
+        TextRows counts;
+        for (const std::string& table : tables)
+            counts.push_back(Column("COUNT(*)", table, "MAPID = " + SqlText(map))[0]);
+        return counts;
+    };
+    const TextRows stored = countsOf(sample);
+    for (const auto& count : stored)
+        ASSERT_NE(count[0], "0") << ::testing::PrintToString(stored);
+    const TextRows other = countsOf("OTHER");
+
+    ASSERT_TRUE(Rename<CMapHeaderObject>(kMapKind, sample, "NEWNAME")) << m_messages->AllTexts();
+    EXPECT_EQ(countsOf("NEWNAME"), stored);
+    EXPECT_EQ(countsOf(sample), TextRows(tables.size(), {"0"}));
+
+    ASSERT_TRUE(Delete("NEWNAME")) << m_messages->AllTexts();
+    EXPECT_EQ(countsOf("NEWNAME"), TextRows(tables.size(), {"0"}));
+    EXPECT_EQ(countsOf("OTHER"), other);
+}
+
 TEST_P(MapObjectsDbTest, AMapDeletedForAnImportKeepsWhatRefersToIt) {
     m_maps->Header("DT1", false);
     WriteRules("DT1", 1);

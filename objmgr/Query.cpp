@@ -20,6 +20,19 @@
 
 namespace {
 constexpr const char* kModule = "query";
+// A fresh list's column is as wide as its label or its values, whichever is wider, so that short labels
+// over longer names ("Name" over "EDIFACT1") do not cut every value; long texts stop at this many
+// characters, where the user widens the column as needed.
+constexpr int kFreshValueWidthLimit = 20;
+
+int FreshColumnWidth(const std::string& label, const TableDesc& table, int column) {
+    const int labelWidth = int(label.size());
+    if (column < 0 || std::size_t(column) >= table.columns.size())
+        return labelWidth;
+    const int length = table.columns[std::size_t(column)].length;
+    const int valueWidth = length <= 0 ? kFreshValueWidthLimit : std::min(length, kFreshValueWidthLimit);
+    return std::max(labelWidth, valueWidth);
+}
 } // namespace
 
 CQuery::CQuery(const std::string& name, int queryType) : m_strName(name), m_nObjectType(queryType) {}
@@ -52,7 +65,8 @@ void CQuery::Reset() {
 BOOL CQuery::LoadColumns() {
     Reset();
     try {
-        if (FindTableDesc(m_nObjectType) == nullptr)
+        const TableDesc* table = FindTableDesc(m_nObjectType);
+        if (table == nullptr)
             return FALSE;
         const CEDIObSet catalogue(m_nObjectType);
         if (!catalogue.GetColumnNames(m_columnNames) || !catalogue.GetColumnTypes(m_columnTypes) ||
@@ -64,7 +78,7 @@ BOOL CQuery::LoadColumns() {
         if (m_strTypeName.empty())
             m_strTypeName = m_strName;
         for (int column = 0; column < GetColumnCount(); ++column) {
-            m_columnWidths.push_back(int(m_columnLabels[column].size()));
+            m_columnWidths.push_back(FreshColumnWidth(m_columnLabels[column], *table, column));
             if (IsCharacterType(m_columnTypes[column])) {
                 m_displayOrder.push_back(int(m_selectedColumns.size()));
                 m_selectedColumns.push_back(column);

@@ -149,6 +149,19 @@ TEST(QueryDefinition, ShownColumnsRestartTheDisplayOrderAndSortListsStayParallel
     EXPECT_EQ(query.GetSortDirections(), (std::vector<int>{0, 1}));
 }
 
+// A fresh list's column is as wide as its label or its values, whichever is wider, long values stopping
+// at 20 characters: "Name" over eight-character envelope names is not cut to "EDIF...".
+TEST(QueryDefinition, AFreshColumnIsAsWideAsItsLabelOrItsValues) {
+    CQuery query(112); // E envelope profiles
+    ASSERT_TRUE(query.LoadColumns());
+    const std::vector<int>& widths = query.GetColumnWidths();
+    ASSERT_GE(widths.size(), 4u);
+    EXPECT_EQ(query.GetColumnLabel(0), "Name");
+    EXPECT_EQ(widths[0], 8);                                   // value length 8 over a label of 4
+    EXPECT_EQ(widths[1], int(query.GetColumnLabel(1).size())); // label longer than its 4 characters
+    EXPECT_EQ(widths[3], 20);                                  // 35 characters stop at 20
+}
+
 TEST(QueryDefinition, ParametersComeFromParallelListsOfOneLength) {
     CQuery query(kQueryType);
     const LONG number = 7;

@@ -9,16 +9,17 @@
 
 #pragma pack(push, 1)
 
-// The input areas, blank-filled before a check.
+// The input areas (the check record), blank-filled before a check.
 struct LiteralCheckInput {
     static constexpr int kAttributeCount = 8;
     static constexpr int kAttributeWidth = 2;
     char owner[16];
     char name[16];
     char dataType[2];
-    char attributes[kAttributeCount][kAttributeWidth]; // four accumulators: name, then action
+    char attributes[kAttributeCount][kAttributeWidth]; // four accumulator names, then their four actions
     char literal[80];
     char kind;           // the map direction: "S" send, "R" receive
+    char loopId[6];      // the loop of the element's segment, blank outside loops
     char noValueAllowed; // "Y": the element may have no value at all
     char yesNoIndicator;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -29,8 +30,8 @@ LiteralRecord MakeLiteralRecord(std::string_view owner, std::string_view name, s
     return record;
 }
 
-void SetLiteralCheck(ILiteralCheck* check) {
-    g_check = check;
+ILiteralCheck* SetLiteralCheck(ILiteralCheck* check) {
+    return std::exchange(g_check, check);
 }
 
 BOOL CheckLiteral(const LiteralRecord& record) {

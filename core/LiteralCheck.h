@@ -38,6 +38,6 @@ public:
     virtual BOOL CheckLiteral(const LiteralRecord& record) = 0;
 };
 
-// Installs the check (nullptr: none; then every literal is accepted).
-void SetLiteralCheck(ILiteralCheck* check);
+// Installs the check (nullptr: none; then every literal is accepted) and returns the one it replaces.
+ILiteralCheck* SetLiteralCheck(ILiteralCheck* check);
 BOOL CheckLiteral(const LiteralRecord& record);

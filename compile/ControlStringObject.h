@@ -19,11 +19,15 @@ public:
     BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,
                             std::string& keyText, std::string& title, int& keyIndex) override;
 
-    // Marks the detail rows deleted and the map's COMPREQD "1"; a map held by another user fails (11661)
-    // before anything is written.
+    // Deletes the header and detail rows and sets the map's COMPREQD to "1" in one save; a map held by
+    // another user fails (11661) before anything is written.
+    BOOL Delete(BOOL notify, CEDIObRow* row) override;
+    // Marks the detail rows deleted.
     BOOL DeleteRecord() override;
 
 private:
+    // Reads the map of the row, locked, and sets its COMPREQD to "1".
+    BOOL MarkMapToCompile(CEDIObRow* row);
     // The map header's type, or -1 when it could not be read.
     int ReadMapType(CEDIObject& header);
 

@@ -12,3 +12,15 @@ if(TARGET vlschema_lib)
         LIBS vlschema_lib vltest_dataformat)
     target_compile_definitions(controlstring_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
 endif()
+
+# A map's control string deleted from its list window in the running program (gui).
+if(TARGET vlschema_lib)
+    vl_add_gtest(controlstring_app_tests LABEL gui CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/ControlStringListAppTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        LIBS vlschema_lib vltest_dataformat
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    target_compile_definitions(controlstring_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()

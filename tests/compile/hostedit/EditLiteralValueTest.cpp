@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -181,6 +183,27 @@ TEST(EditLiteralValueTest, TheInstalledLiteralCheckReportsTheHostMessage) {
         for (const Report& report : sink.reports)
             messages.push_back(report.messageId);
         EXPECT_EQ(messages, c.messages) << c.literal;
+    }
+}
+
+// Literals typed at random from the characters the checks care about: every one gets an answer, a host
+// message id or none, and nothing is written past the record or the work areas.
+TEST(EditLiteralValueTest, AnyLiteralGetsAnAnswer) {
+    constexpr std::string_view kAlphabet = "&&&(()) ,,'\"-+*/|!=<>_:;IFSETUSEDATEERR0123456789AZaz";
+    std::uint32_t seed = 76;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        std::string literal = "&";
+        const std::size_t length = next() % 80;
+        while (literal.size() < length)
+            literal += kAlphabet[next() % kAlphabet.size()];
+        LiteralCheckInput record = MakeRecord({i % 2 ? 'S' : 'R', i % 3 ? "" : "FIELD", literal});
+        const Outcome outcome = Check(record);
+        EXPECT_TRUE(outcome.messageId == kNone || outcome.messageId.starts_with("TP")) << literal;
+        EXPECT_LE(outcome.value.size(), 18u) << literal;
     }
 }
 

@@ -1,6 +1,6 @@
 // The host edit unit that checks one literal of a data-format field or map element with the host's literal
-// rules: its input areas, its output area and the entry that runs it. The compile subsystem provides the
-// unit and installs it; a build without it has no host rules, and every literal passes.
+// rules: its input areas, its output area and the entry that runs it. The composition root installs the
+// host value checks (HostLiteralEditUnit.h) as the unit; without a unit every literal passes.
 #pragma once
 
 #include "compile/generator/ServiceEnvironment.h"

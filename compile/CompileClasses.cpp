@@ -1,8 +1,10 @@
 #include "compile/CompileClasses.h"
 
 #include "compile/ControlStringObject.h"
+#include "compile/EnvelopeCtlStrObj.h"
 #include "core/ObjectFactory.h"
 
 void RegisterCompileClasses() {
     RegisterObjectClass<CControlStringObject>();
+    RegisterObjectClass<CEnvelopeCtlStrObj>();
 }

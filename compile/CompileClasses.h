@@ -1,5 +1,5 @@
 // The control-string classes that the object factory creates by object kind.
 #pragma once
 
-// Registers the map control string (kind 701).
+// Registers the map control string (kind 701) and the envelope control string (kind 704).
 void RegisterCompileClasses();

@@ -1,7 +1,7 @@
 #include "dataformat/ADFFieldObject.h"
 
-#include "compile/literal/ValidateLiteral.h"
 #include "core/EDIObRow.h"
+#include "core/LiteralCheck.h"
 #include "core/TypedValue.h"
 #include "dataformat/ADFCascade.h"
 #include "dataformat/ADFNameInUse.h"
@@ -41,8 +41,7 @@ BOOL CADFFieldObject::CheckMappingLiteral(CEDIObRow* row) {
     for (const MappedDirection& direction : kDirections) {
         if (!IsFlagSet(row, direction.flagField))
             continue;
-        CValidateLiteral validator;
-        if (!validator.Validate(MakeLiteralRecord("", name, dataType, {}, literal, direction.kind)))
+        if (!CheckLiteral(MakeLiteralRecord("", name, dataType, {}, literal, direction.kind)))
             return FALSE;
     }
     return TRUE;

@@ -115,8 +115,7 @@ LiteralRecord CMapElementObject::MakeElementLiteralRecord(const CEDIObRow* row, 
 }
 
 BOOL CMapElementObject::ValidateWithHost(CEDIObRow* row, const std::string& ediType) {
-    CValidateLiteral validator;
-    return validator.Validate(MakeElementLiteralRecord(row, ManagedMapHeaderRow(*this), ediType));
+    return CheckLiteral(MakeElementLiteralRecord(row, ManagedMapHeaderRow(*this), ediType));
 }
 
 BOOL CMapElementObject::ValidateAccumulatorPairs(CEDIObRow* row) {

@@ -4,8 +4,8 @@
 // and its special handling.
 #pragma once
 
-#include "compile/literal/ValidateLiteral.h"
 #include "core/EDIObject.h"
+#include "core/LiteralCheck.h"
 
 #include <optional>
 #include <string>

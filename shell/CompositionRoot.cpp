@@ -1,8 +1,11 @@
 #include "shell/CompositionRoot.h"
 
 #include "compile/CompileClasses.h"
+#include "compile/literal/HostLiteralEditUnit.h"
+#include "compile/literal/ValidateLiteral.h"
 #include "core/ColumnExits.h"
 #include "core/CoreClasses.h"
+#include "core/LiteralCheck.h"
 #include "core/ReportRunner.h"
 #include "core/SystemSeams.h"
 #include "core/UsageExportDialog.h"
@@ -96,6 +99,11 @@ CObjectActionDialogs& ObjectActionDialogs() {
     return dialogs;
 }
 
+CValidateLiteral& LiteralValidator() {
+    static CValidateLiteral validator;
+    return validator;
+}
+
 CShellTabWindowState& TabWindowState() {
     static CShellTabWindowState state;
     return state;
@@ -144,6 +152,10 @@ void ComposeClientParts() {
     SetTabWindowState(&TabWindowState());
     // The stored objects' questions and their Copy and Rename dialogs.
     SetObjectActionDialogs(&ObjectActionDialogs());
+    // Literals of data-format fields and map elements are checked with the host's literal rules: the
+    // literal validator runs the host value checks.
+    SetLiteralEditUnit(&RunHostLiteralEdits);
+    SetLiteralCheck(&LiteralValidator());
 }
 
 void ComposeProgram(CEDIApp& app) {

@@ -21,6 +21,7 @@ constexpr int kNotRecognisedRow = 90; // SD0001
 constexpr int kNotLoadedRow = 91;     // SD0002
 
 constexpr std::string_view kEnvServ = kServiceNameTable[kEntryEnvServ].name;
+constexpr std::string_view kEdits = kServiceNameTable[kEntryEdits].name;
 constexpr std::string_view kErrors = kServiceNameTable[kEntryErrors].name;
 constexpr std::string_view kDatabase = kServiceNameTable[kEntryDatabase].name;
 
@@ -146,6 +147,13 @@ ServiceEnvironment& fxxzc(const ServiceEntry& entry, ServiceEnvironment& environ
     const std::string_view name(entry.name, sizeof entry.name);
     if (name == kEnvServ) {
         AnswerEnvServ(environment, function.function, arguments);
+    } else if (name == kEdits) {
+        const auto* request = std::get_if<EditsRequest>(&arguments);
+        if (request) {
+            AnswerEdits(environment, function.function, *request);
+        } else {
+            environment.returnCode = kRcNotRecognised;
+        }
     } else if (name == kErrors) {
         AnswerErrors(environment, function.function, arguments);
     } else if (name == kDatabase) {

@@ -1,7 +1,8 @@
 // The service director of the generator modules: one entry point that answers a request by its service
-// name and function code. Served are ENVSERV (memory, local time), ERRORS (host messages) and DATABASE
-// (record requests to the loaders and the control-string store); any other name or function answers -2,
-// a request whose handler is absent -3, and both are reported through the message service.
+// name and function code. Served are ENVSERV (memory, local time), EDITS (character edits of a value),
+// ERRORS (host messages) and DATABASE (record requests to the loaders and the control-string store); any
+// other name or function answers -2, a request whose handler is absent -3, and both are reported through
+// the message service.
 #pragma once
 
 #include "compile/generator/ServiceEnvironment.h"

@@ -3,6 +3,7 @@
 // requests. InitCbs prepares it; fxxzc (ServiceDispatcher.h) answers the requests.
 #pragma once
 
+#include "compile/generator/EditsService.h"
 #include "compile/generator/ServiceBlocks.h"
 
 #include <cstdint>
@@ -45,6 +46,7 @@ inline constexpr std::int16_t kGroupControlString = 64;
 
 // Positions of the served entries in the service table.
 inline constexpr int kEntryEnvServ = 0;
+inline constexpr int kEntryEdits = 1;
 inline constexpr int kEntryErrors = 3;
 inline constexpr int kEntryDatabase = 7;
 
@@ -63,7 +65,8 @@ struct DatabaseRequest { // DATABASE
     RSCB* control;
     RSDB* data;
 };
-using ServiceArguments = std::variant<MemoryRequest, TimeRequest, ErrorRequest, DatabaseRequest>;
+using ServiceArguments =
+    std::variant<MemoryRequest, TimeRequest, ErrorRequest, DatabaseRequest, EditsRequest>;
 
 struct ServiceEnvironment;
 using ServiceDispatch = ServiceEnvironment& (*)(const ServiceEntry&, ServiceEnvironment&,

@@ -1,6 +1,6 @@
 // The host edit unit that checks one literal of a data-format field or map element with the host's literal
-// rules: its input areas, its output area and the entry that runs it. The compile subsystem provides the
-// unit and installs it; a build without it has no host rules, and every literal passes.
+// rules: its input areas, its output area and the entry that runs it. The composition root installs the
+// host value checks (HostLiteralEditUnit.h) as the unit; without a unit every literal passes.
 #pragma once
 
 #include "compile/generator/ServiceEnvironment.h"
@@ -9,16 +9,17 @@
 
 #pragma pack(push, 1)
 
-// The input areas, blank-filled before a check.
+// The input areas (the check record), blank-filled before a check.
 struct LiteralCheckInput {
     static constexpr int kAttributeCount = 8;
     static constexpr int kAttributeWidth = 2;
     char owner[16];
     char name[16];
     char dataType[2];
-    char attributes[kAttributeCount][kAttributeWidth]; // four accumulators: name, then action
+    char attributes[kAttributeCount][kAttributeWidth]; // four accumulator names, then their four actions
     char literal[80];
     char kind;           // the map direction: "S" send, "R" receive
+    char loopId[6];      // the loop of the element's segment, blank outside loops
     char noValueAllowed; // "Y": the element may have no value at all
     char yesNoIndicator;
 };

@@ -13,30 +13,11 @@ IMPLEMENT_DYNCREATE(CValidateLiteral, CObject)
 
 namespace {
 
-template <std::size_t N> void PutField(char (&area)[N], std::string_view text) {
-    std::memset(area, ' ', N);
-    std::memcpy(area, text.data(), std::min(N, text.size()));
-}
-
 bool IsBlankArea(const char* area, std::size_t width) {
     return std::all_of(area, area + width, [](char c) { return c == ' ' || c == '\0'; });
 }
 
 } // namespace
-
-LiteralRecord MakeLiteralRecord(std::string_view owner, std::string_view name, std::string_view dataType,
-                                std::span<const std::string_view> attributes, std::string_view literal,
-                                char kind) {
-    LiteralRecord record;
-    PutField(record.owner, owner);
-    PutField(record.name, name);
-    PutField(record.dataType, dataType);
-    for (int i = 0; i < LiteralRecord::kAttributeCount; ++i)
-        PutField(record.attributes[i], static_cast<std::size_t>(i) < attributes.size() ? attributes[i] : "");
-    PutField(record.literal, literal);
-    record.kind = kind;
-    return record;
-}
 
 BOOL CValidateLiteral::Validate(const LiteralRecord& record) {
     csgen::CHostMsgLog sink;
@@ -55,6 +36,8 @@ BOOL CValidateLiteral::Validate(const LiteralRecord& record) {
     std::memcpy(input.attributes, record.attributes, sizeof input.attributes);
     std::memcpy(input.literal, record.literal, sizeof input.literal);
     input.kind = record.kind;
+    // No loop is known here: binary zero, which is not blank, so the loop checks never refuse.
+    std::memset(input.loopId, 0, sizeof input.loopId);
     input.noValueAllowed = 'Y';
     input.yesNoIndicator = 'N';
 

@@ -3,7 +3,46 @@
 #include <array>
 
 namespace {
-constexpr std::array<StringEntry, 20> kCompileStrings{{
+constexpr std::array<StringEntry, 54> kCompileStrings{{
+    // Host messages of the literal and mapping-value checks.
+    {16101, "0,3,0,0,Only the characters A-Z, a-z, 0-9, '-' and '.' are allowed."},
+    {16102, "0,3,0,0,A value must be entered in the field."},
+    {16103, "0,3,0,0,You must enter either 'Y' or 'N'."},
+    {16105, "0,3,0,0,Imbedded blanks are not allowed."},
+    {16106, "0,3,0,0,Either an application field name, literal, or accumulator must be specified."},
+    {16118, "0,3,0,0,Only one accumulator can have a 'map' action."},
+    {16119, "0,3,0,0,Enter a valid accumulator name."},
+    {16121, "0,3,0,0,You may not map an accumulator while a data format field is mapped or a literal is "
+            "specified."},
+    {16122, "0,3,0,0,An invalid literal keyword was specified."},
+    {16123, "0,3,0,0,An application field should not be specified for this literal."},
+    {16124, "0,3,0,0,Invalid syntax starting with \"%s\" in expression."},
+    {16125, "0,3,0,0,\"%s\" is an invalid special literal."},
+    {16126, "0,3,0,0,The '&IF' and '&ASSERTn' special literals must come before any other special literal."},
+    {16127, "0,3,0,0,A variable name is too long.  The maximum length of a variable name is 16 characters."},
+    {16128, "0,3,0,0,A variable name must follow the '&SAVE', '&LSAVE', '&SET', '&LSET' and '&USE' special "
+            "literals."},
+    {16129,
+     "0,3,0,0,Only digits or '*' may follow a variable name, in at most two parts separated by commas."},
+    {16130, "0,3,0,0,The '&DEFERRED' special literal is not valid in a receive map."},
+    {16131, "0,3,0,0,The '&DEFERRED' special literal must come before '&USE'."},
+    {16132, "0,3,0,0,The '&DEFERRED' special literal must be followed by '&USE' and by no other variable."},
+    {16133, "0,3,0,0,Only one variable can be named in a literal."},
+    {16134, "0,3,0,0,The '&IFNOVAR' special literal requires a variable to be named in the literal."},
+    {16135, "0,3,0,0,A variable name cannot begin with the letter 'P'."},
+    {16136, "0,3,0,0,A variable name cannot begin with the letters 'VL'."},
+    {16137, "0,3,0,0,A variable name used with '&LSAVE' or '&LSET' cannot begin with the letter 'G'."},
+    {16138, "0,3,0,0,Nothing may follow the closing parenthesis of '&ERR(...)'."},
+    {16139, "0,3,0,0,The error level in '&ERR(X,...)' must be a 0, 1, 2 or 3."},
+    {16140, "0,3,0,0,The error code in '&ERR(n,X,...)' must be numeric."},
+    {16141, "0,3,0,0,The FA code in '&ERR(n,n,X,...)' must be numeric."},
+    {16142, "0,3,0,0,The error text in '&ERR(n,n,n,X)' can not exceed 64 characters and must be followed by "
+            "a closing parenthesis."},
+    {16143, "0,3,0,0,A variable name cannot begin with a digit."},
+    {16144, "0,3,0,0,A variable name cannot begin with the character '&'."},
+    {16145, "0,3,0,0,A variable name cannot begin with the character '('."},
+    {16146, "0,3,0,0,The '&IFDATA' and '&IFNODATA' special literals cannot be used with '&USE'."},
+    {16147, "0,3,0,0,The '&LOOPBREAK' and '&LOOPCHECK' special literals are not valid outside of a loop."},
     // Host messages of the generators, reported through the host message log.
     {16108, "0,3,2,0,An internal error occurred.  Error 10108.  Contact Support."},
     {16110, "0,3,2,0,A database services error occurred.  Error 10110.  Contact Support."},

@@ -180,8 +180,7 @@ protected:
 TEST_F(ADFGeneralPagesAppTest, AFormatsDelimiterFileTypeAndKeysOverFiveFormats) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
-        CEDIEditTabView* editor =
-            OpenEditor(app, 402, {"ORDERS", "FMTCR", "FMTNL", "FMTODD", "FMTNONE"});
+        CEDIEditTabView* editor = OpenEditor(app, 402, {"ORDERS", "FMTCR", "FMTNL", "FMTODD", "FMTNONE"});
         auto* page = General<CADFHeaderTabPageGeneral>(editor);
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
         struct Expected {
@@ -189,12 +188,11 @@ TEST_F(ADFGeneralPagesAppTest, AFormatsDelimiterFileTypeAndKeysOverFiveFormats) 
             bool commaEnabled;
             bool commaChecked;
         };
-        // An unknown code shows "No Delimiter"; without a delimiter shown there are no comma-delimited fields.
+        // An unknown code shows "No Delimiter"; without a delimiter shown there are no comma-delimited
+        // fields.
         const std::map<std::string, Expected> expected = {
-            {"ORDERS", {"No Delimiter", false, false}},
-            {"FMTCR", {"Carriage Return/Line Feed", true, true}},
-            {"FMTNL", {"New Line", true, false}},
-            {"FMTODD", {"No Delimiter", false, false}},
+            {"ORDERS", {"No Delimiter", false, false}},  {"FMTCR", {"Carriage Return/Line Feed", true, true}},
+            {"FMTNL", {"New Line", true, false}},        {"FMTODD", {"No Delimiter", false, false}},
             {"FMTNONE", {"No Delimiter", false, false}},
         };
         std::vector<std::string> seen;
@@ -205,7 +203,8 @@ TEST_F(ADFGeneralPagesAppTest, AFormatsDelimiterFileTypeAndKeysOverFiveFormats) 
             const Expected& e = expected.at(name);
             EXPECT_EQ(Shown(*page, CADFHeaderTabPageGeneral::kRecordDelimiterCombo), e.delimiter) << name;
             EXPECT_EQ(Enabled(*page, CADFHeaderTabPageGeneral::kCommaDelimitedCheck), e.commaEnabled) << name;
-            EXPECT_EQ(ButtonOf(*page, CADFHeaderTabPageGeneral::kCommaDelimitedCheck).GetCheck() == BST_CHECKED,
+            EXPECT_EQ(ButtonOf(*page, CADFHeaderTabPageGeneral::kCommaDelimitedCheck).GetCheck() ==
+                          BST_CHECKED,
                       e.commaChecked)
                 << name;
             EXPECT_EQ(Shown(*page, kDictionaryCombo), "SAMPLE");
@@ -257,7 +256,8 @@ TEST_F(ADFGeneralPagesAppTest, AFormatsChoicesAreStoredAndAChangedRecordIdInfoEm
         EXPECT_TRUE(Enabled(*page, CADFHeaderTabPageGeneral::kCommaDelimitedCheck));
         Choose(*page, CADFHeaderTabPageGeneral::kRecordDelimiterCombo, "No Delimiter");
         guitest::Screenshot(*app.GetMainFrame(), "dataformat_general_264");
-        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
         EXPECT_EQ(StoredRows("SELECT COALESCE(RECDELIM, ''), CMDELIM, FILETYPE FROM EDIADFHEADER "
                              "WHERE ADFNAME = 'FMTCR'"),
                   (TextRows{{"", "N", "TD"}}));
@@ -314,7 +314,8 @@ TEST_F(ADFGeneralPagesAppTest, ARecordIdInfoSwitchedBetweenRawDataAndCDRecords) 
         EXPECT_TRUE(typedIn(*page));
         // Saved as C&D records.
         ClickRadio(*page, Page::kCDRecordsRadio, Page::kRawDataRadio);
-        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
         EXPECT_EQ(StoredRows("SELECT ADFTYPE, RECIDPOS, RECIDLEN, RECIDTYPE FROM EDIADFRECIDINFO "
                              "WHERE RECIDINFONAME = 'RAWIDS'"),
                   (TextRows{{"1", "2", "16", "CH"}}));
@@ -450,3 +451,34 @@ TEST_F(ADFGeneralPagesAppTest, AFieldsDefaultsWhereUsedAndPickLists) {
 }
 
 } // namespace
+
+// A field mapped in send maps is saved only with a literal the host's rules accept, as the program's
+// composition root installs them: "&FOO" is refused with the host's message and nothing is written,
+// "&DATE" is saved.
+TEST_F(ADFGeneralPagesAppTest, AFieldsMappingLiteralIsCheckedWithTheHostRules) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        const std::string stored = "SELECT SENDMAP, MAPCMDS FROM EDIADFFIELD WHERE FIELDNAME = 'O'";
+        const TextRows before = StoredRows(stored);
+        CEDIEditTabView* editor = OpenEditor(app, 406, {"O"});
+        auto* page = General<CADFFieldTabPageGeneral>(editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ButtonOf(*page, 1702).SetCheck(BST_CHECKED);
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(1702, BN_CLICKED), LPARAM(&ButtonOf(*page, 1702)));
+        page->SetDlgItemText(2206, "&FOO");
+        ui::ProcessPendingEvents();
+        EXPECT_FALSE(editor->GetDocument()->SaveObject(FALSE, FALSE));
+        ASSERT_FALSE(app.BoxTexts().empty());
+        EXPECT_EQ(app.BoxTexts().back(), "16122 - An invalid literal keyword was specified.");
+        EXPECT_EQ(StoredRows(stored), before);
+        guitest::Screenshot(*app.GetMainFrame(), "dataformat_field_literal_refused");
+
+        page->SetDlgItemText(2206, "&DATE");
+        ui::ProcessPendingEvents();
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows(stored), (TextRows{{"1", "&DATE"}}));
+        guitest::Screenshot(*app.GetMainFrame(), "dataformat_field_literal_saved");
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}

@@ -296,6 +296,7 @@ void RecordingEditUnit(csgen::ServiceEnvironment&, const LiteralCheckInput& inpu
 }
 
 TEST_P(ADFRowChecks, AFieldsLiteralIsCheckedForEachDirectionItIsMappedIn) {
+    const LiteralEditUnit installed = GetLiteralEditUnit();
     SetLiteralEditUnit(RecordingEditUnit);
     struct Case {
         const char* title;
@@ -335,7 +336,7 @@ TEST_P(ADFRowChecks, AFieldsLiteralIsCheckedForEachDirectionItIsMappedIn) {
         Set(field.GetCurrentRow(), kSendMapField, "1");
     }));
     EXPECT_EQ(g_checks, std::vector<std::string>{});
-    SetLiteralEditUnit(nullptr);
+    SetLiteralEditUnit(installed);
 }
 
 DATAFORMAT_DB_TEST_SUITE(ADFRowChecks);

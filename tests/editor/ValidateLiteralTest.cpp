@@ -81,12 +81,16 @@ void FakeEditUnit(csgen::ServiceEnvironment& environment, const LiteralCheckInpu
 
 class ValidateLiteralTest : public testing::Test {
 protected:
-    void SetUp() override { SetLiteralEditUnit(FakeEditUnit); }
+    void SetUp() override {
+        m_installed = GetLiteralEditUnit();
+        SetLiteralEditUnit(FakeEditUnit);
+    }
     void TearDown() override {
-        SetLiteralEditUnit(nullptr);
+        SetLiteralEditUnit(m_installed);
         g_answerId.clear();
         g_answerValue.clear();
     }
+    LiteralEditUnit m_installed = nullptr;
     RecordingSink sink;
     CValidateLiteral validator;
 };
@@ -102,6 +106,7 @@ TEST_F(ValidateLiteralTest, TheEditUnitGetsTheRecordWithTheOptionCharacters) {
     EXPECT_EQ(std::string(&g_input.attributes[0][0], 16), Padded("G1MA", 16));
     EXPECT_EQ(std::string(g_input.literal, 80), Padded("&E", 80));
     EXPECT_EQ(g_input.kind, 'S');
+    EXPECT_EQ(std::string(g_input.loopId, 6), std::string(6, '\0'));
     EXPECT_EQ(g_input.noValueAllowed, 'Y');
     EXPECT_EQ(g_input.yesNoIndicator, 'N');
     EXPECT_TRUE(sink.reports.empty());
@@ -134,10 +139,13 @@ TEST_F(ValidateLiteralTest, ARefusalReportsTheHostMessage) {
 }
 
 TEST(ValidateLiteralWithoutEditUnitTest, EveryLiteralPasses) {
+    const LiteralEditUnit installed = GetLiteralEditUnit();
+    SetLiteralEditUnit(nullptr);
     RecordingSink sink;
     CValidateLiteral validator;
     EXPECT_TRUE(validator.Validate(MakeLiteralRecord("", "FIELD", "AN", {}, "&NOTHING", 'R')));
     EXPECT_TRUE(sink.reports.empty());
+    SetLiteralEditUnit(installed);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // under a send map, a receive map and on its own, and the export key of an EDI syntax row.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/LiteralCheck.h"
 #include "core/TypedValue.h"
 #include "mapedit/MapElementObject.h"
 #include "mapedit/MapHeaderObject.h"
@@ -21,6 +22,17 @@ namespace {
 constexpr int kMapKind = 500;
 constexpr int kSegmentRelation = 22;
 constexpr int kElementRelation = 24;
+
+// Sets the host's literal rules aside while it lives, for the checks of the map editor's own.
+class AcceptingLiteralCheck : public ILiteralCheck {
+public:
+    AcceptingLiteralCheck() : m_installed(SetLiteralCheck(this)) {}
+    ~AcceptingLiteralCheck() override { SetLiteralCheck(m_installed); }
+    BOOL CheckLiteral(const LiteralRecord&) override { return TRUE; }
+
+private:
+    ILiteralCheck* m_installed;
+};
 
 class MapDetailChecks : public DataFormatDbTest {
 protected:
@@ -129,6 +141,7 @@ TEST_P(MapDetailChecks, AnHLSegmentRowReportsItsFirstBrokenRule) {
 }
 
 TEST_P(MapDetailChecks, AnElementMappingNeedsASourceMatchingAccumulatorsAndAllowedActions) {
+    const AcceptingLiteralCheck hostRulesAside;
     struct Mapping {
         int mapType;
         const char* ediType;
@@ -177,6 +190,25 @@ TEST_P(MapDetailChecks, AnElementMappingNeedsASourceMatchingAccumulatorsAndAllow
                   "Accumulator field \"Accumulator 2\" and its corresponding action code "
                   "field \"Accumulator Action 2\" must both be filled in or both be blank."),
               std::string::npos)
+        << m_messages->AllTexts();
+}
+
+// The literal of an element under the host's rules as the program installs them: an unknown special
+// literal is refused with 16122, a known one passes.
+TEST_P(MapDetailChecks, AnElementLiteralIsCheckedWithTheHostRules) {
+    for (const auto& [snippet, accepted] : {std::pair{"&FOO", false}, std::pair{"&DATE", true}}) {
+        SCOPED_TRACE(snippet);
+        CEDIObRow* row = NewDetailRow("SEND", 5503, kElementRelation);
+        ASSERT_NE(row, nullptr) << m_messages->AllTexts();
+        Set(row, 30, snippet);
+        auto* elements = static_cast<CMapElementObject*>(row->GetObject());
+        TakeMessages();
+        EXPECT_EQ(elements->ValidateMapping(row, 0, "AN", std::string("AN")), accepted ? TRUE : FALSE);
+        EXPECT_EQ(TakeMessages(), accepted ? std::vector<UINT>{} : std::vector<UINT>{16122})
+            << m_messages->AllTexts();
+        m_managers.clear();
+    }
+    EXPECT_NE(m_messages->AllTexts().find("An invalid literal keyword was specified."), std::string::npos)
         << m_messages->AllTexts();
 }
 

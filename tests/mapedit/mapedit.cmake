@@ -23,7 +23,8 @@ if(TARGET vlschema_lib)
     vl_add_gtest(mapedit_pg_tests LABEL pg CLIENT SOURCES ${VL_MAPEDIT_DB_SOURCES}
         LIBS vlschema_lib vltest_map vltest_partner)
     target_compile_definitions(mapedit_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
-    target_compile_definitions(mapedit_pg_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+    target_compile_definitions(mapedit_pg_tests PRIVATE VL_DBLINK_POSTGRES=1
+        VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
 # Maps loaded, edited and saved in the running program through its object manager, on the embedded default;

@@ -1,0 +1,26 @@
+# The control-string object kinds on SQLite (db) and on the PostgreSQL test server (pg): delete with its
+# map's compile mark, and the kinds' answers.
+if(TARGET vlschema_lib)
+    set(VL_CONTROL_STRING_DB_SOURCES
+        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatDbFixture.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ControlStringDbTest.cpp)
+    vl_add_gtest(controlstring_db_tests LABEL db CLIENT SOURCES ${VL_CONTROL_STRING_DB_SOURCES}
+        LIBS vlschema_lib vltest_dataformat)
+    vl_add_gtest(controlstring_pg_tests LABEL pg CLIENT SOURCES ${VL_CONTROL_STRING_DB_SOURCES}
+        LIBS vlschema_lib vltest_dataformat)
+    target_compile_definitions(controlstring_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+endif()
+
+# A map's control string deleted from its list window in the running program (gui).
+if(TARGET vlschema_lib)
+    vl_add_gtest(controlstring_app_tests LABEL gui CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/ControlStringListAppTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        LIBS vlschema_lib vltest_dataformat
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    target_compile_definitions(controlstring_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()

@@ -6,6 +6,7 @@
 #include "exchange/EIFile.h"
 #include "exchange/MapUsageSelection.h"
 #include "exchange/exportoptions/ExportMapDlg.h"
+#include "mapedit/MapCopyDlg.h"
 #include "mapedit/MapMessageIds.h"
 #include "mapedit/MapRowValues.h"
 #include "mapedit/MapTableFields.h"
@@ -25,15 +26,6 @@ constexpr UINT kNotAvailable = 11599;
 constexpr std::array kRequiredFields = {mapfield::headStdId, mapfield::headTrnId,
                                         mapfield::headDictionaryName, mapfield::headAdfId};
 
-// The usages (or rules) that a delete or rename of the map takes along, by map type.
-int UsageRelationOf(LONG mapType) {
-    if (mapType == mapfield::mapSend)
-        return CMapHeaderObject::kSendUsageRelation;
-    if (mapType == mapfield::mapReceive)
-        return CMapHeaderObject::kReceiveUsageRelation;
-    return CMapHeaderObject::kRuleRelation;
-}
-
 // MAPBASE takes a number only as a small integer; other values go through its code texts.
 BOOL WriteMapBase(CEDIObRow* row, LONG base) {
     return row->SetValue(mapfield::headMapBase, tcSmallInt, &base, FALSE, TRUE);
@@ -43,6 +35,18 @@ CEDIObject* OpenChildFor(CEDIObRow* row, int relation, int action) {
     return row ? row->OpenChild(relation, action, FALSE, nullptr, nullptr, TRUE) : nullptr;
 }
 } // namespace
+
+int CMapHeaderObject::UsageRelationOf(LONG mapType) {
+    if (mapType == mapfield::mapSend)
+        return kSendUsageRelation;
+    if (mapType == mapfield::mapReceive)
+        return kReceiveUsageRelation;
+    return kRuleRelation;
+}
+
+int CMapHeaderObject::AskCopyName(CEDIObRow* newRow) {
+    return newRow != nullptr ? CMapCopyDlg::Ask(*this, *newRow) : IDCANCEL;
+}
 
 int CMapHeaderObject::GetListObjectType() {
     return RowInteger(GetCurrentRow(), mapfield::headMapType) == mapfield::mapTransformation

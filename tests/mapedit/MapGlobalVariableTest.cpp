@@ -135,6 +135,7 @@ TEST_P(MapGlobalVariable, RenameAndCopyTakeOrRefuseTheNewName) {
          "11901 - You must specify a new name when renaming an object.", false},
         {CMapGlbDlgRenCpy::modeRename, "other", "already exists in the system.", true},
         {CMapGlbDlgRenCpy::modeRename, "MyVar", nullptr, false},
+        {CMapGlbDlgRenCpy::modeCopy, "newVar", nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -142,8 +143,9 @@ TEST_P(MapGlobalVariable, RenameAndCopyTakeOrRefuseTheNewName) {
         scripts.On(CMapGlbDlgRenCpy::kTemplateId, [&](CWnd& dialog) {
             EXPECT_EQ(dialog.GetWindowText(),
                       c.mode == CMapGlbDlgRenCpy::modeCopy ? "Copy Object" : "Rename Object");
-            EXPECT_EQ(dialog.GetDlgItemText(CMapGlbDlgRenCpy::kNameEdit), "myVar");
-            if (c.refused == nullptr)
+            EXPECT_EQ(dialog.GetDlgItemText(CMapGlbDlgRenCpy::kNameEdit),
+                      c.mode == CMapGlbDlgRenCpy::modeCopy && c.refused == nullptr ? "MyVar" : "myVar");
+            if (c.refused == nullptr && c.mode == CMapGlbDlgRenCpy::modeRename)
                 guitest::Screenshot(dialog, "map_global_variable_rename_397");
             dialog.GetDlgItem(CMapGlbDlgRenCpy::kNameEdit)->SetWindowText(c.typed);
             const int before = c.refused ? CountMessages(c.refused) : 0;
@@ -169,7 +171,7 @@ TEST_P(MapGlobalVariable, RenameAndCopyTakeOrRefuseTheNewName) {
         EXPECT_TRUE(scripts.unscripted.empty());
     }
     EXPECT_EQ(Select("SELECT VARNAME, DISPNAME FROM " + Qualified("EDIMAPGBLVAR") + " ORDER BY 1"),
-              (Table{{"MYVAR", "MyVar"}, {"OTHER", "Other"}}));
+              (Table{{"MYVAR", "MyVar"}, {"NEWVAR", "newVar"}, {"OTHER", "Other"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualifier, MapGlobalVariable, ::testing::Values("", "qual1"), [](const auto& info) {

@@ -57,6 +57,40 @@ TEST_P(MapGlobalVariable, ANewVariableIsACharacterOneOf32AndKeepsItsNameBesideTh
     EXPECT_FALSE(Enabled(*page, P::kNameEdit));
 }
 
+// A stored variable shows its values with its key fixed (an unknown scope as Session); a type chosen makes it
+// modified; held by another user, nothing can be changed.
+TEST_P(MapGlobalVariable, AStoredVariableShowsItsValuesAndFollowsItsLock) {
+    Insert("EDIMAPGBLVAR", "VARNAME, DISPNAME, DESCRIPT, DATATYPE, SCOPE, MAXLEN, INITVAL, LOGLOCK",
+           "'MYVAR', 'myVar', 'Flags', 'X', 'D', 4, '', ''");
+    Insert("EDIMAPGBLVAR", "VARNAME, DISPNAME, DESCRIPT, DATATYPE, SCOPE, MAXLEN, INITVAL, LOGLOCK",
+           "'HELD', 'Held', '', 'B', 'I', 1, '0', 'SOMEONE ELSE'");
+    P* page = Open<P>(kGlobalVariableKind, {"MYVAR"});
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    const std::pair<int, const char*> shown[] = {{P::kNameEdit, "myVar"},
+                                                 {P::kDescriptionEdit, "Flags"},
+                                                 {P::kDataTypeList, "Binary"},
+                                                 {P::kMaxLengthEdit, "4"},
+                                                 {P::kInitialValueEdit, ""}};
+    for (const auto& [id, text] : shown)
+        EXPECT_EQ(page->GetDlgItemText(id), text) << id;
+    EXPECT_EQ(static_cast<CButton*>(page->GetDlgItem(P::kSessionRadio))->GetCheck(), BST_CHECKED);
+    EXPECT_FALSE(page->GetDlgItem(P::kKeyMarker)->IsWindowVisible());
+    EXPECT_FALSE(Enabled(*page, P::kNameEdit));
+    EXPECT_TRUE(Enabled(*page, P::kMaxLengthEdit));
+    EXPECT_FALSE(m_manager->IsModified());
+    // Nothing the page shows changes with the type, yet the variable is to be saved.
+    Choose(*page, P::kDataTypeList, "Character");
+    EXPECT_TRUE(m_manager->IsModified());
+    m_manager->SetModifiedFlag(FALSE);
+
+    page = Open<P>(kGlobalVariableKind, {"HELD"});
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    EXPECT_EQ(static_cast<CButton*>(page->GetDlgItem(P::kFalseRadio))->GetCheck(), BST_CHECKED);
+    for (int id : {P::kNameEdit, P::kDescriptionEdit, P::kGroupRadio, P::kInterchangeRadio, P::kSessionRadio,
+                   P::kDataTypeList, P::kMaxLengthEdit, P::kTrueRadio, P::kFalseRadio})
+        EXPECT_FALSE(Enabled(*page, id)) << id;
+}
+
 // Each data type's initial value: what is refused with which message, and what is stored.
 TEST_P(MapGlobalVariable, EachDataTypeChecksAndStoresItsInitialValue) {
     struct Case {

@@ -72,8 +72,11 @@ void CMapCopyDlg::DoDataExchange(CDataExchange* exchange) {
     std::string name = CtlFieldText(m_pNewRow, mapfield::headMapId);
     const std::string stored = name;
     DDX_Text(exchange, kNameEdit, name);
-    if (exchange->m_bSaveAndValidate && name != stored &&
-        !m_pNewRow->SetValue(mapfield::headMapId, tcText, &name, TRUE, TRUE))
+    if (!exchange->m_bSaveAndValidate)
+        return;
+    // The edit writes each change as typed; the name's rules (a name is required) are asked here.
+    if (!m_pMap->ValidateField(m_pNewRow, mapfield::headMapId, tcText, &name) ||
+        (name != stored && !m_pNewRow->SetValue(mapfield::headMapId, tcText, &name, TRUE, TRUE)))
         exchange->Fail();
 }
 

@@ -125,6 +125,7 @@ void CMapGlobalVariableGeneral::SetEditable(BOOL editable) {
     CEDIEditTabPage::SetEditable(editable);
     // The key may be typed only until the variable is first stored.
     LockKeyFields(m_pDocument == nullptr || !m_pDocument->IsNewObject());
+    // The data type closes what it has no use for when the page loads.
     SwitchAll(editable, m_descriptionEdit, m_groupRadio, m_interchangeRadio, m_sessionRadio, m_dataTypeList,
               m_maxLengthEdit, m_initialValueEdit, m_trueRadio, m_falseRadio);
 }

@@ -109,6 +109,10 @@ TEST_P(MapCopy, TheOldNameAndAnotherMapsNameAreRefusedAndANewOneCopiesNoUsages) 
             CountMessages("already exists in the system.  Please select an alternate name and try again.  "
                           "Object name: M2."),
             1);
+        // No name at all is no new name either.
+        TypeName(dialog, "");
+        EXPECT_FALSE(PressOk(dialog));
+        EXPECT_EQ(CountMessages("16011 - The \"Map Name\" field is required"), 1);
         TypeName(dialog, "copy1");
         EXPECT_TRUE(PressOk(dialog));
     });

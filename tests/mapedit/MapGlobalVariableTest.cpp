@@ -168,6 +168,7 @@ TEST_P(MapGlobalVariable, RenameAndCopyTakeOrRefuseTheNewName) {
         {CMapGlbDlgRenCpy::modeRename, "myVar",
          "11901 - You must specify a new name when renaming an object.", false},
         {CMapGlbDlgRenCpy::modeRename, "other", "already exists in the system.", true},
+        {CMapGlbDlgRenCpy::modeRename, "", "\"Global Variable Name\" field is required", false},
         {CMapGlbDlgRenCpy::modeRename, "MyVar", nullptr, false},
         {CMapGlbDlgRenCpy::modeCopy, "newVar", nullptr, true},
     };

@@ -116,7 +116,7 @@ BOOL CMapCopyDlg::TakeUsagesInactive() {
     if (source == nullptr)
         return FALSE;
     const LONG mapType = RowInteger(source, mapfield::headMapType);
-    const int relation = CMapHeaderObject::UsageRelationOf(mapType);
+    const int relation = CMapHeaderObject::GetUsageRelation(mapType);
     CEDIObject* usages = source->OpenChild(relation, CEDIObject::opCopy, FALSE, nullptr, nullptr, TRUE);
     if (usages == nullptr)
         return FALSE;

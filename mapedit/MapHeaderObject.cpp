@@ -26,6 +26,15 @@ constexpr UINT kNotAvailable = 11599;
 constexpr std::array kRequiredFields = {mapfield::headStdId, mapfield::headTrnId,
                                         mapfield::headDictionaryName, mapfield::headAdfId};
 
+// The usages (or rules) that a delete or rename of the map takes along, by map type.
+int UsageRelationOf(LONG mapType) {
+    if (mapType == mapfield::mapSend)
+        return CMapHeaderObject::kSendUsageRelation;
+    if (mapType == mapfield::mapReceive)
+        return CMapHeaderObject::kReceiveUsageRelation;
+    return CMapHeaderObject::kRuleRelation;
+}
+
 // MAPBASE takes a number only as a small integer; other values go through its code texts.
 BOOL WriteMapBase(CEDIObRow* row, LONG base) {
     return row->SetValue(mapfield::headMapBase, tcSmallInt, &base, FALSE, TRUE);
@@ -36,12 +45,8 @@ CEDIObject* OpenChildFor(CEDIObRow* row, int relation, int action) {
 }
 } // namespace
 
-int CMapHeaderObject::UsageRelationOf(LONG mapType) {
-    if (mapType == mapfield::mapSend)
-        return kSendUsageRelation;
-    if (mapType == mapfield::mapReceive)
-        return kReceiveUsageRelation;
-    return kRuleRelation;
+int CMapHeaderObject::GetUsageRelation(LONG mapType) {
+    return UsageRelationOf(mapType);
 }
 
 int CMapHeaderObject::AskCopyName(CEDIObRow* newRow) {

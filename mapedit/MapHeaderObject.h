@@ -53,7 +53,7 @@ public:
 
     // The usages (or rules) of a map of this type, with every column: a delete or rename takes them along
     // and a copy may carry them over.
-    static int UsageRelationOf(LONG mapType);
+    static int GetUsageRelation(LONG mapType);
 
     // The EDIMAPSYNTAX row of the map's base document definition (the target rows when MAPBASE is set,
     // else the source rows), from the given map row only: read from the database, or the first row of the

@@ -235,7 +235,9 @@ void CMapGlobalVariableGeneral::LoadExchange(CDataExchange* exchange) {
     if (code.empty()) {
         // A new variable is a Character one; that alone is no change to save.
         code = kCharacter;
-        *static_cast<std::string*>(m_pRow->GetValue(kDataTypeField)) = code;
+        // The row's own text of the field: written into, it changes without a change mark.
+        if (auto* stored = static_cast<std::string*>(m_pRow->GetValue(kDataTypeField)))
+            *stored = code;
     }
     std::string initialValue = CtlFieldText(m_pRow, kInitialValueField);
     if (code == kCharacter || code == kBinary) {

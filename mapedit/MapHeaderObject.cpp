@@ -6,6 +6,7 @@
 #include "exchange/EIFile.h"
 #include "exchange/MapUsageSelection.h"
 #include "exchange/exportoptions/ExportMapDlg.h"
+#include "mapedit/MapCopyDlg.h"
 #include "mapedit/MapMessageIds.h"
 #include "mapedit/MapRowValues.h"
 #include "mapedit/MapTableFields.h"
@@ -46,6 +47,14 @@ CEDIObject* OpenChildFor(CEDIObRow* row, int relation, int action) {
     return row ? row->OpenChild(relation, action, FALSE, nullptr, nullptr, TRUE) : nullptr;
 }
 } // namespace
+
+int CMapHeaderObject::GetUsageRelation(LONG mapType) {
+    return UsageRelationOf(mapType);
+}
+
+int CMapHeaderObject::AskCopyName(CEDIObRow* newRow) {
+    return newRow != nullptr ? CMapCopyDlg::Ask(*this, *newRow) : IDCANCEL;
+}
 
 int CMapHeaderObject::GetListObjectType() {
     return RowInteger(GetCurrentRow(), mapfield::headMapType) == mapfield::mapTransformation

@@ -51,10 +51,16 @@ public:
     BOOL AfterCompile() override;
     BOOL DeleteRecord() override;
     BOOL RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) override;
+    // The new name comes from the Copy Map dialog, which may also take the map's usages (or rules) along.
+    int AskCopyName(CEDIObRow* newRow) override;
     // A send map offers its send usages, a receive map its receive usages, a data transformation map its
     // map rules, each keyed by the map's name; never another kind.
     BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,
                             std::string& keyText, std::string& title, int& keyIndex) override;
+
+    // The usages (or rules) of a map of this type, with every column: a delete or rename takes them along
+    // and a copy may carry them over.
+    static int GetUsageRelation(LONG mapType);
 
     // The EDIMAPSYNTAX row of the map's base document definition (the target rows when MAPBASE is set,
     // else the source rows), from the given map row only: read from the database, or the first row of the

@@ -4,6 +4,7 @@
 #include "editor/MapItem.h"
 #include "mapedit/MapDERuleDateEdit.h"
 #include "mapedit/MapElementObject.h"
+#include "mapedit/MapGlobalVariableGeneral.h"
 #include "mapedit/MapGlobalVariableObject.h"
 #include "mapedit/MapHeaderObject.h"
 #include "mapedit/MapNamedRefDocList.h"
@@ -18,9 +19,9 @@ void RegisterMapeditClasses() {
     RegisterObjectClass<CMapElementObject>();
     RegisterObjectClass<CMapSyntaxObject>();
     RegisterObjectClass<CMapGlobalVariableObject>();
-    // By name: the map model's classes and the date-edit rule, with dynamic creation.
+    // By name: the map model's classes, the date-edit rule and the editor pages, with dynamic creation.
     for (const CRuntimeClass* byName :
          {RUNTIME_CLASS(CMapItem), RUNTIME_CLASS(CMapNode), RUNTIME_CLASS(CMapNamedRefDocList),
-          RUNTIME_CLASS(CMapDERuleDateEdit)})
+          RUNTIME_CLASS(CMapDERuleDateEdit), RUNTIME_CLASS(CMapGlobalVariableGeneral)})
         CRuntimeClass::Register(byName);
 }

@@ -14,6 +14,10 @@ extern const DialogTemplate kSelectSystemDialog;
 extern const DialogTemplate kCopyObjectDialog;
 extern const DialogTemplate kRenameObjectDialog;
 extern const DialogTemplate kCopyCntlNumDialog;
+// Copy Map, and a global variable's page and its rename and copy dialog.
+extern const DialogTemplate kMapCopyDialog;
+extern const DialogTemplate kMapGlobalVariablePageDialog;
+extern const DialogTemplate kMapGlbRenCpyDialog;
 extern const DialogTemplate kEditTabViewDialog;
 extern const DialogTemplate kCommentsPageDialog;
 extern const DialogTemplate kCustomLabelPageDialog;

@@ -39,6 +39,13 @@ constexpr std::array kMapeditStrings = {
     StringEntry{15587, "0,3,2,0,The \"%s\" field must be blank on receive maps."},
     StringEntry{15588, "0,3,2,0,The \"%s\" field must be blank when the \"%s\" field is blank."},
     StringEntry{15589, "0,3,2,0,A value can be specified in the \"%s\" field only on base HL nodes."},
+    // Copy Map
+    StringEntry{15650,
+                "0,3,0,0,You must specify a new name when copying an object.  Please select an alternate "
+                "name and try again.  Object name: %s.  Object type: %s.  System: %s."},
+    // Global variables: an initial value longer than the maximum length allows
+    StringEntry{15917, "0,1,0,0,The length of the %s field can not exceed %d.  Please change either the %s "
+                       "value or the length of the %s field."},
     // Map headers
     StringEntry{15803, "0,1,2,0,There are no mapping commands present.  It can not be compiled."},
     StringEntry{15804,

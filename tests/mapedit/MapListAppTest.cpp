@@ -3,6 +3,7 @@
 // transformation map listed as its usages and its detail report previewed, a compile refused while no map
 // compiler is installed, and a global variable renamed (the
 // references of both maps that use it follow).
+#include "mapedit/MapGlbDlgRenCpy.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
 #include "objmgr/ReportWnd.h"
@@ -63,7 +64,7 @@ protected:
     }
 };
 
-// Renames the one selected object through the Rename Object dialog.
+// Renames the one selected map through the Rename Object dialog.
 void RenameSelected(CEDIListTabView& view, const std::string& newName, const char* screenshot) {
     ScriptedDialogs scripts;
     scripts.On(kRenameDialog, [&](CWnd& dialog) {
@@ -151,7 +152,14 @@ TEST_F(MapListAppTest, MapsAndGlobalVariablesCarryTheirActionsIntoWhatUsesThem) 
         CEDIListTabView* globals = OpenListOnTab(app, "Mapping", kGlobalVariableKind, tab);
         ASSERT_NE(globals, nullptr) << ::testing::PrintToString(app.BoxTexts());
         ASSERT_TRUE(SelectRows(*globals, tab, {"SHARED"}));
-        RenameSelected(*globals, "RENAMED", "global_variable_rename");
+        ScriptedDialogs scripts;
+        scripts.On(CMapGlbDlgRenCpy::kTemplateId, [](CWnd& dialog) {
+            dialog.GetDlgItem(CMapGlbDlgRenCpy::kNameEdit)->SetWindowText("RENAMED");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+        globals->RunAction(CEDIObManager::actionRename);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(scripts.unscripted.empty());
         EXPECT_EQ(StoredRows("SELECT MAPID, TYPE, PATH FROM EDIMAPREF WHERE MAPID IN ('DT1', 'DT3') "
                              "ORDER BY MAPID, UNIQUEID"),
                   (TextRows{{"DT1", "G", "RENAMED"},

@@ -93,9 +93,10 @@ void GridView::EndTracking(Qt::Orientation orientation, Tracking& tracking) {
 }
 
 void GridView::ApplyRowsAndColumns(int from, int to, bool widths) {
+    // Both ways: the view keeps a row hidden through a reset of its model, while a row filled anew in
+    // that place is shown.
     for (int row = from; row <= std::min(to, m_grid.m_store->GetRowCount()); ++row)
-        if (m_grid.m_store->IsHidden(row))
-            setRowHidden(row - 1, true);
+        setRowHidden(row - 1, m_grid.m_store->IsHidden(row));
     if (!widths)
         return;
     m_restoring = true;

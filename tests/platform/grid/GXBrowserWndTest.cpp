@@ -5,6 +5,7 @@
 #include "platform/grid/GridTestDriver.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/UiApplication.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 
@@ -245,6 +246,28 @@ TEST_F(GridWndTest, DeleteKeyReachesTheGridOnlyWithWholeRowsSelected) {
     grid.GetSelectedRows(rows, TRUE, FALSE);
     EXPECT_EQ(rows, std::vector<int>{3}) << "a hidden row is not among the selected";
     EXPECT_TRUE(gridtest::IsRowShownHidden(grid, 2));
+}
+
+// A list read again after a row was hidden (its object deleted) fills the grid anew: the row that now
+// stands in the hidden one's place is shown, also when the grid was locked while it filled.
+TEST_F(GridWndTest, RowsFilledAfterAHiddenRowAreShown) {
+    for (const BOOL locked : {FALSE, TRUE}) {
+        SCOPED_TRACE(locked ? "locked fill" : "unlocked fill");
+        grid.SetRowCount(3);
+        grid.HideRows(1, 1, TRUE);
+        ASSERT_TRUE(gridtest::IsRowShownHidden(grid, 1));
+        const BOOL wasLocked = grid.LockUpdate(locked);
+        grid.SetRowCount(0);
+        grid.SetRowCount(2);
+        grid.SetValueRange(1, kName, "BETA");
+        grid.SetValueRange(2, kName, "BAD");
+        grid.LockUpdate(wasLocked);
+        grid.Redraw();
+        ui::ProcessPendingEvents();
+        EXPECT_FALSE(grid.IsRowHidden(1));
+        EXPECT_FALSE(gridtest::IsRowShownHidden(grid, 1));
+        EXPECT_FALSE(gridtest::IsRowShownHidden(grid, 2));
+    }
 }
 
 TEST_F(GridWndTest, HandlersThatThrowLeaveTheProgramAndTheGridRunning) {

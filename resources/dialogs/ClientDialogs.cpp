@@ -107,6 +107,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kADFStructGeneralPageDialog,
     &kADFFieldGeneralPageDialog,
     &kADFHeaderRawPageDialog,
+    &kMapGeneralPageDialog,
 };
 } // namespace
 

@@ -39,3 +39,19 @@ if(TARGET vlschema_lib)
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
     target_compile_definitions(mapedit_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
+
+# The General pages of the map editors on a stored system, offscreen: SQLite (db) and PostgreSQL (pg).
+if(TARGET vlschema_lib)
+    set(VL_MAP_PAGES_SOURCES
+        ${CMAKE_CURRENT_LIST_DIR}/MapGeneralPagesTest.cpp
+        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
+        ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)
+    vl_add_gtest(map_pages_db_tests LABEL db CLIENT SOURCES ${VL_MAP_PAGES_SOURCES}
+        LIBS vlschema_lib vltest_map PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    vl_add_gtest(map_pages_pg_tests LABEL pg CLIENT SOURCES ${VL_MAP_PAGES_SOURCES}
+        LIBS vlschema_lib vltest_map PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    target_compile_definitions(map_pages_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+    target_compile_definitions(map_pages_pg_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens"
+                               VL_DBLINK_POSTGRES=1)
+endif()

@@ -379,6 +379,7 @@ TEST_P(MapGeneralPages, AFailedListReadKeepsTheEditorAndItsEdits) {
     DropDown(*page, P::kSourceDictionaryCombo);
     EXPECT_FALSE(m_messages->BoxTexts().empty()) << "the failure is reported";
     EXPECT_EQ(Shown(*page, P::kSourceDictionaryCombo), "SAMPLE");
+    EXPECT_FALSE(page->GetSide(P::kSource).dictionariesLoaded);
     EXPECT_EQ(m_manager->GetEditorPages(), m_view) << "the editor stays open";
     EXPECT_TRUE(m_manager->IsModified());
     Execute("ALTER TABLE " + Qualified("EDIADFDICTX") + " RENAME TO EDIADFDICT");
@@ -404,6 +405,7 @@ TEST_P(MapGeneralPages, ADialogDuringADropDownGivesTheFocusBackToTheList) {
     Execute("ALTER TABLE " + Qualified("EDIPSVLX") + " RENAME TO EDIPSVL");
     EXPECT_EQ(CWnd::GetFocus(), combo);
     EXPECT_EQ(Entries(*page, P::kTargetDictionaryCombo), Texts{"STD1"});
+    EXPECT_FALSE(page->GetSide(P::kTarget).dictionariesLoaded);
     if (TestDriver() != ScratchDatabase::Driver::PostgreSQL)
         return; // an embedded SQLite database cannot lose its connection
     const std::string pid = QueryRows(Link(), "SELECT pg_backend_pid()").at(0).at(0);
@@ -427,6 +429,7 @@ TEST_P(MapGeneralPages, ATransformationMapShowsEachSideByItsSyntax) {
     auto* page = OpenOnGeneral<CMapTabPageGeneralAnyToAny>("DT1");
     ASSERT_NE(page, nullptr) << m_messages->AllTexts();
     EXPECT_EQ(m_view->GetPageKind(), kTransformationKind);
+    EXPECT_EQ(page->GetSide(P::kSource).syntax, 'X');
     EXPECT_EQ(Shown(*page, P::kSourceSyntaxText), "XML");
     EXPECT_EQ(Shown(*page, P::kSourceDocumentLabel), "DTD Name");
     EXPECT_EQ(Shown(*page, P::kTargetSyntaxText), "Data Format");

@@ -27,11 +27,13 @@ if(TARGET vlschema_lib)
 endif()
 
 # Maps loaded, edited and saved in the running program through its object manager, on the embedded default;
-# maps and global variables renamed, deleted, listed, previewed and compiled from their list windows.
+# maps and global variables renamed, deleted, listed, previewed and compiled from their list windows; maps
+# changed on their General page and saved.
 if(TARGET vlschema_lib)
     vl_add_gtest(mapedit_app_tests LABEL db CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapDetailDocAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/MapListAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/MapGeneralPagesAppTest.cpp
                 ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp

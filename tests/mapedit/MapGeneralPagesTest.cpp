@@ -299,6 +299,16 @@ TEST_P(MapGeneralPages, ADeletedStandardDictionaryIsChosenAgainBeforeTheDetailsO
     }
 }
 
+// A new map has no definitions yet: nothing is reported missing, and the Details tab waits for all four.
+TEST_P(MapGeneralPages, ANewMapWaitsForItsFourChoicesWithoutReports) {
+    auto* page = OpenNew<CMapTabPageGeneral>(kMapKind);
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    for (UINT id : m_messages->Ids())
+        EXPECT_TRUE(id < 15401 || id > 15404) << m_messages->AllTexts();
+    EXPECT_EQ(page->GetPendingChoices(), 4);
+    EXPECT_FALSE(DetailsEnabled());
+}
+
 // Another dictionary keeps the document it also holds and tells the Details page; one without it blanks
 // the document and disables the Details tab. Choosing the stored entry again changes nothing.
 TEST_P(MapGeneralPages, AnotherDictionaryKeepsTheDocumentOnlyWhenItHoldsIt) {

@@ -533,19 +533,33 @@ BOOL CEDIObRow::ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDI
 BOOL CEDIObRow::GetChildColumnValues(int relation, std::vector<std::string>& texts, int field, int operation,
                                      BOOL freeRows, const std::vector<const void*>* values,
                                      const std::vector<int>* kinds) {
-    CEDIObject* child = nullptr;
-    std::vector<CEDIObRow*> rows;
-    BOOL result = ReadChildRows(relation, child, rows, operation, freeRows, values, kinds);
-    if (result) {
-        result = RunWithRetry(kModule, __LINE__, [&] {
-            for (CEDIObRow* row : rows)
-                texts.push_back(FormatTypedValue(child->GetFieldType(field), row->GetValue(field), FALSE));
-            return TRUE;
-        });
-    }
-    for (CEDIObRow* row : rows)
+    CEDIObject* child = OpenChild(relation, operation, freeRows, values, kinds, TRUE);
+    if (!child)
+        return FALSE;
+    // Every record is read into the same row: of each, only the column's text is kept.
+    const std::size_t before = texts.size();
+    const int type = child->GetFieldType(field);
+    CEDIObRow* row = nullptr;
+    const BOOL read = RunWithRetry(kModule, __LINE__, [&] {
+        texts.resize(before);
         delete row;
-    return result;
+        row = nullptr;
+        if (!child->ReadFirstRow(row, TRUE, TRUE))
+            return FALSE;
+        while (row != nullptr) {
+            texts.push_back(FormatTypedValue(type, row->GetValue(field), FALSE));
+            if (!child->ReadNextRow(row, TRUE, FALSE))
+                return FALSE;
+            if (child->IsEOF())
+                break;
+        }
+        return TRUE;
+    });
+    delete row;
+    child->CloseSet();
+    if (!read)
+        texts.resize(before);
+    return read;
 }
 
 BOOL CEDIObRow::OpenChildFirstRow(int relation, CEDIObject*& child, CEDIObRow*& row, BOOL createWhenEmpty,

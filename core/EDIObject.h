@@ -167,6 +167,9 @@ public:
     // ---- rows and the save ----
     CEDIObRow* NewRow();
     void FreeRows();
+    // Deletes the rows read from this object that the caller owns and empties the array: in one pass when
+    // they are all of its rows (one at a time, each would look itself up in the list of rows).
+    void DeleteReadRows(std::vector<CEDIObRow*>& rows);
     BOOL SaveChildObjects(BOOL unlock, BOOL skipGone);
     BOOL SeekRow(CEDIObRow* row, BOOL requery);
     BOOL WriteRow(CEDIObRow* row, BOOL unlock);

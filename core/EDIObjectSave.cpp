@@ -78,6 +78,16 @@ void CEDIObject::FreeRows() {
     m_bFreeingRows = FALSE;
 }
 
+void CEDIObject::DeleteReadRows(std::vector<CEDIObRow*>& rows) {
+    if (m_rows.size() == rows.size()) {
+        FreeRows();
+    } else {
+        for (CEDIObRow* row : rows)
+            delete row;
+    }
+    rows.clear();
+}
+
 void CEDIObject::DetachRow(CEDIObRow* row) {
     if (m_pCurrentRow == row)
         m_pCurrentRow = nullptr;

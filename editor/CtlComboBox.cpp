@@ -5,7 +5,10 @@
 #include "core/WaitCursor.h"
 #include "editor/CtlMessages.h"
 #include "editor/CtlText.h"
+#include "platform/ui/ListSearch.h"
 #include "platform/ui/WindowStyles.h"
+
+#include <unordered_set>
 
 namespace {
 constexpr UINT kNoEditPart = 15109;
@@ -46,15 +49,21 @@ BOOL CCtlComboBox::AddTexts(const std::vector<std::string>& texts, const std::st
     if (!unique) {
         added = AddStrings(listed) >= 0;
     } else {
-        // A text is looked for among the entries added just before it too.
-        for (const std::string& text : listed) {
-            if (FindStringExact(-1, text) >= 0)
-                continue;
-            if (AddString(text) < 0) {
-                added = FALSE;
-                break;
-            }
-        }
+        // A text is skipped when the list holds it or it came earlier in this fill. The names seen are kept
+        // in a set, so that a long list is filled in one pass and added at once.
+        std::unordered_set<std::string> seen;
+        const int count = GetCount();
+        seen.reserve(std::size_t(count) + listed.size());
+        std::string entry;
+        for (int i = 0; i < count; ++i)
+            if (GetLBText(i, entry) >= 0)
+                seen.insert(ListEntryKey(entry));
+        std::vector<std::string> fresh;
+        fresh.reserve(listed.size());
+        for (std::string& text : listed)
+            if (seen.insert(ListEntryKey(text)).second)
+                fresh.push_back(std::move(text));
+        added = fresh.empty() || AddStrings(fresh) >= 0;
     }
     if (!added)
         CtlReport(__LINE__, kCtlFillFailed, m_nControlId);

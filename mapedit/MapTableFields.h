@@ -48,7 +48,9 @@ enum Header : int {
     headAdfId = 4,
     headMapType = 5,
     headMapBase = 6,
-    headCompileRequired = 7
+    headCompileRequired = 7,
+    headDescription = 8,
+    headComplianceCheck = 9
 };
 enum MapType : int { mapSend = 0, mapReceive = 1, mapTransformation = 2 };
 // The document definitions of a map (EDIMAPSYNTAX).

@@ -11,6 +11,8 @@
 #include "mapedit/MapNode.h"
 #include "mapedit/MapSegmentObject.h"
 #include "mapedit/MapSyntaxObject.h"
+#include "mapedit/MapTabPageGeneral.h"
+#include "mapedit/MapTabPageGeneralAnyToAny.h"
 
 void RegisterMapeditClasses() {
     // By object type.
@@ -24,4 +26,8 @@ void RegisterMapeditClasses() {
          {RUNTIME_CLASS(CMapItem), RUNTIME_CLASS(CMapNode), RUNTIME_CLASS(CMapNamedRefDocList),
           RUNTIME_CLASS(CMapDERuleDateEdit), RUNTIME_CLASS(CMapGlobalVariableGeneral)})
         CRuntimeClass::Register(byName);
+    // The editor pages the page registry creates by name.
+    for (const CRuntimeClass* page :
+         {RUNTIME_CLASS(CMapTabPageGeneral), RUNTIME_CLASS(CMapTabPageGeneralAnyToAny)})
+        CRuntimeClass::Register(page);
 }

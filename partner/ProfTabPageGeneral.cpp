@@ -21,19 +21,6 @@ IMPLEMENT_DYNAMIC(CProfTabPageGeneral, CFormTabPage)
 
 namespace {
 constexpr int kCommentsPage = 1;
-
-// Rows read from a child that holds no others go in one pass over the child; deleted one at a time, each
-// would look itself up in the child's list of rows.
-void DeleteReadRows(CEDIObject* child, std::vector<CEDIObRow*>& rows) {
-    if (child != nullptr && std::size_t(child->GetRowCount()) == rows.size()) {
-        child->FreeRows();
-    } else {
-        for (CEDIObRow* row : rows)
-            delete row;
-    }
-    rows.clear();
-}
-
 } // namespace
 
 CProfTabPageGeneral::CProfTabPageGeneral(const ProfPageForm& form)
@@ -156,7 +143,10 @@ BOOL CProfTabPageGeneral::FillList(const ListState& list) {
     CEDIObject* child = nullptr;
     std::vector<CEDIObRow*> rows;
     const BOOL filled = LoadChildCombo(desc.relation, child, rows, *combo, desc.column, desc.reset);
-    DeleteReadRows(child, rows);
+    if (child != nullptr)
+        child->DeleteReadRows(rows);
+    for (CEDIObRow* row : rows)
+        delete row;
     return filled || (!desc.keepsEditorOnFailure && FailEditor());
 }
 

@@ -27,6 +27,10 @@ int FindListEntry(int count, const std::function<std::string(int)>& textAt, int 
     return -1;
 }
 
+std::string ListEntryKey(const std::string& text) {
+    return QString::fromStdString(text).toCaseFolded().toStdString();
+}
+
 int SortedInsertPosition(int count, const std::function<std::string(int)>& textAt, const std::string& text) {
     int low = 0;
     int high = count;

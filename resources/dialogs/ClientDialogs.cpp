@@ -110,6 +110,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kADFStructGeneralPageDialog,
     &kADFFieldGeneralPageDialog,
     &kADFHeaderRawPageDialog,
+    &kMapGeneralPageDialog,
 };
 } // namespace
 

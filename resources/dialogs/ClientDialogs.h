@@ -127,6 +127,8 @@ extern const DialogTemplate kADFRecordGeneralPageDialog;
 extern const DialogTemplate kADFStructGeneralPageDialog;
 extern const DialogTemplate kADFFieldGeneralPageDialog;
 extern const DialogTemplate kADFHeaderRawPageDialog;
+// The General page of every map kind.
+extern const DialogTemplate kMapGeneralPageDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

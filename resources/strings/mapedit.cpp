@@ -7,6 +7,31 @@ constexpr std::array kMapeditStrings = {
     // Loading a map: rows whose parent node is gone, marked for deletion (logged only)
     StringEntry{16940, "0,4,1,0,Map \"%s\": %d node rows and %d command rows without their parent node were "
                        "marked for deletion."},
+    // General pages of maps: document definitions that no longer exist
+    StringEntry{15401,
+                "0,3,2,0,The dictionary containing the target document definition for this map no longer "
+                "exists.  It was \"%s\".  Please specify an alternate dictionary.  You will also need to "
+                "specify an alternate target document definition.  The previous target document definition "
+                "was \"%s\"."},
+    StringEntry{15402,
+                "0,3,2,0,The target document definition for this map no longer exists.  It was \"%s\".  "
+                "Please specify an alternate target document definition name."},
+    StringEntry{15403,
+                "0,3,2,0,The dictionary containing the source document definition for this map no longer "
+                "exists.  It was \"%s\".  Please specify an alternate dictionary.  You will also need to "
+                "specify an alternate source document definition.  The previous source document definition "
+                "was \"%s\"."},
+    StringEntry{15404,
+                "0,3,2,0,The source document definition for this map no longer exists.  It was \"%s\".  "
+                "Please specify an alternate source document definition name."},
+    StringEntry{15406,
+                "0,1,2,0,There is no source document definition defined.  The map is invalid.  If this "
+                "map was imported, the import file may be invalid.  You will not be able to edit this "
+                "map."},
+    StringEntry{15407,
+                "0,1,2,0,There is no target document definition defined.  The map is invalid.  If this "
+                "map was imported, the import file may be invalid.  You will not be able to edit this "
+                "map."},
     // Element mappings
     StringEntry{15501, "0,3,2,0,Accumulator field \"%s\" and its corresponding action code field \"%s\" must "
                        "both be filled in or both be blank."},

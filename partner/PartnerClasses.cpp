@@ -26,6 +26,7 @@
 #include "partner/ProfTPObject.h"
 #include "partner/ProfTPTabPageGeneral.h"
 #include "partner/RecUsageObject.h"
+#include "partner/RuleUsageObject.h"
 #include "partner/SendUsageObject.h"
 #include "partner/TPContTabPage.h"
 #include "partner/TPControlNumbers.h"
@@ -40,6 +41,7 @@ void RegisterPartnerClasses() {
     RegisterObjectClass<CProfNetSecObject>();
     RegisterObjectClass<CRecUsageObject>();
     RegisterObjectClass<CSendUsageObject>();
+    RegisterObjectClass<CRuleUsageObject>();
     RegisterObjectClass<CEEnvpDefaultsObject>();
     RegisterObjectClass<CIEnvpDefaultsObject>();
     RegisterObjectClass<CTEnvpDefaultsObject>();

@@ -11,6 +11,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PartnerDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UsageObjectsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/RuleUsageObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ProfTPObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EnvelopeObjectsTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp

@@ -28,9 +28,10 @@ endif()
 if(TARGET vlschema_lib)
     vl_add_gtest(partner_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/PartnerPagesAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/RuleUsagesAppTest.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        LIBS vlschema_lib vltest_partner
+        LIBS vlschema_lib vltest_partner vltest_map
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
     target_compile_definitions(partner_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

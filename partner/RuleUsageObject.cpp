@@ -22,6 +22,9 @@ constexpr ActiveUsageLayout kRuleSwitch{kActive,         kOneRelation,   kActive
 } // namespace
 
 BOOL CRuleUsageObject::ValidateRow(CEDIObRow* row) {
+    // A release migration brings every rule as it was stored.
+    if (GetImportsWholeTable())
+        return TRUE;
     const bool process = !CtlFieldText(row, kProcess).empty();
     const bool receiver = !CtlFieldText(row, kReceiverNickname).empty();
     const bool sender = !CtlFieldText(row, kSenderNickname).empty();
@@ -36,7 +39,8 @@ BOOL CRuleUsageObject::DeactivateOtherActiveRule(CEDIObRow* row) {
 }
 
 BOOL CRuleUsageObject::Save(BOOL unlock) {
-    if (GetParentObject() == nullptr && !DeactivateOtherActiveRule(GetCurrentRow()))
+    if (GetParentObject() == nullptr && !GetImportsWholeTable() &&
+        !DeactivateOtherActiveRule(GetCurrentRow()))
         return FALSE;
     return CEDIObject::Save(unlock);
 }

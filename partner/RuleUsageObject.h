@@ -9,7 +9,8 @@ class CRuleUsageObject : public CEDIObject {
     DECLARE_DYNCREATE(CRuleUsageObject)
 
 public:
-    // A process and no partners, or both partners and no process (16821); no other field is looked at.
+    // A process and no partners, or both partners and no process (16821); no other field is looked at. Rules
+    // a release migration imports arrive as stored, unchecked and without the switch.
     BOOL ValidateRow(CEDIObRow* row) override;
     BOOL Save(BOOL unlock) override;
     // The rule's own copy dialog (433).

@@ -175,7 +175,7 @@ void CTPRuleUsgTabPageGen::ShowPageMarkers(BOOL editable) {
     for (int id : kRadios)
         if (CWnd* radio = GetDlgItem(id))
             radio->EnableWindow(editable);
-    if (!editable) {
+    if (!editable || m_pRow == nullptr) {
         for (int id : {kMapMarker, kProcessMarker, kReceivingMarker, kSendingMarker})
             ShowMarker(id, FALSE);
         return;

@@ -34,7 +34,8 @@ BOOL SwitchActiveUsage(CEDIObject& usage, CEDIObRow* row, const ActiveUsageLayou
     if (row == nullptr || !IsUsageEditAction(usage.GetAction()) ||
         UsageFieldNumber(row, layout.activeField) == 0)
         return TRUE;
-    const int relation = UsageFieldNumber(row, layout.indicatorField) == kTestIndicator
+    const int relation = layout.indicatorField == kOneRelation ||
+                                 UsageFieldNumber(row, layout.indicatorField) == kTestIndicator
                              ? layout.testRelation
                              : layout.productionRelation;
     CEDIObject* others = row->OpenChild(relation, CEDIObject::opOpen, TRUE, nullptr, nullptr, TRUE);

@@ -1,5 +1,6 @@
-// The active-usage switch that send and receive usages share: saving an active usage deactivates every
-// other active usage of the same keys and usage class, or refuses the save when one of them is locked.
+// The active-usage switch that send and receive usages and map rules share: saving an active usage
+// deactivates every other active usage of the same keys and usage class, or refuses the save when one of
+// them is locked.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -9,9 +10,12 @@
 class CEDIObject;
 class CEDIObRow;
 
+// A kind whose one relation selects the other active usages of every class (its filter holds the class).
+constexpr int kOneRelation = -1;
+
 struct ActiveUsageLayout {
     int activeField;
-    int indicatorField;
+    int indicatorField;     // kOneRelation: the test relation serves every usage class
     int testRelation;       // the other active Test usages with the same keys
     int productionRelation; // the same for the other usage classes
     std::span<const int> keyFields;

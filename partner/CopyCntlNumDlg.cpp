@@ -6,14 +6,11 @@
 #include "core/TypedValue.h"
 #include "editor/CtlMessages.h"
 #include "objmgr/EDIObManager.h"
-#include "services/MessageLog.h"
+#include "partner/ConfirmCopyKey.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
-constexpr const char* kModule = "copycntlnum";
-constexpr UINT kCopyUnchanged = 11902;
 constexpr int kNicknameEdit = 1790;
 constexpr int kReceiverIdEdit = 1788;
 constexpr int kQualifierEdit = 1781;
@@ -21,8 +18,6 @@ constexpr int kNicknameField = 0;
 constexpr int kQualifierField = 1;
 constexpr int kReceiverIdField = 2;
 constexpr std::array<int, 3> kKeyFields = {kNicknameField, kReceiverIdField, kQualifierField};
-// The lookup's answer when no record holds the key.
-constexpr int kKeyFree = 2;
 } // namespace
 
 CCopyCntlNumDlg::CCopyCntlNumDlg() : CDialog(kTemplateId, nullptr) {}
@@ -76,26 +71,12 @@ BOOL CCopyCntlNumDlg::AttachControls() {
     return TRUE;
 }
 
-BOOL CCopyCntlNumDlg::IsKeyUnchanged() const {
-    return std::all_of(kKeyFields.begin(), kKeyFields.end(), [this](int field) {
-        return CompareTypedValues(m_pRow->GetColumnType(field), m_pRow->GetValue(field),
-                                  m_pRow->GetOriginalValue(field), FALSE) == 0;
-    });
-}
-
 void CCopyCntlNumDlg::OnOK() {
-    if (IsKeyUnchanged()) {
-        const CEDILogicalDB* system = m_pObject->GetLogicalDB();
-        GetMessageLog().ReportMessage(kModule, __LINE__, kCopyUnchanged, m_pObject->GetKeyText(m_pRow),
-                                      m_pObject->GetTypeName(),
-                                      system ? system->GetSystemName() : std::string());
-        return;
-    }
-    // A record already under the key is reported by the lookup (11652); the dialog stays open.
-    if (m_pObject->OpenByKeyForEdit(m_pRow) != kKeyFree)
-        return;
-    for (int field : kKeyFields)
-        m_pRow->SetColumnModified(field, TRUE);
-    if (m_pObject->ValidateRow(m_pRow))
+    const BOOL confirmed = ConfirmCopyKey(*m_pObject, *m_pRow, [this] {
+        for (int field : kKeyFields)
+            m_pRow->SetColumnModified(field, TRUE);
+        return TRUE;
+    });
+    if (confirmed)
         EndDialog(IDOK);
 }

@@ -24,7 +24,6 @@ public:
 
 private:
     BOOL AttachControls();
-    BOOL IsKeyUnchanged() const;
 
     CEDIObManager* m_pDocument = nullptr; // not owned
     CEDIObject* m_pObject = nullptr;      // not owned

@@ -26,10 +26,13 @@
 #include "partner/ProfTPObject.h"
 #include "partner/ProfTPTabPageGeneral.h"
 #include "partner/RecUsageObject.h"
+#include "partner/RuleUsageObject.h"
 #include "partner/SendUsageObject.h"
 #include "partner/TPContTabPage.h"
 #include "partner/TPControlNumbers.h"
+#include "partner/TPRuleUsgTabPageGen.h"
 #include "partner/TPTabPages.h"
+#include "partner/UsageExitPages.h"
 
 void RegisterPartnerClasses() {
     RegisterObjectClass<CProfTPObject>();
@@ -40,23 +43,27 @@ void RegisterPartnerClasses() {
     RegisterObjectClass<CProfNetSecObject>();
     RegisterObjectClass<CRecUsageObject>();
     RegisterObjectClass<CSendUsageObject>();
+    RegisterObjectClass<CRuleUsageObject>();
     RegisterObjectClass<CEEnvpDefaultsObject>();
     RegisterObjectClass<CIEnvpDefaultsObject>();
     RegisterObjectClass<CTEnvpDefaultsObject>();
     RegisterObjectClass<CUEnvpDefaultsObject>();
     RegisterObjectClass<CXEnvpDefaultsObject>();
     RegisterObjectClass<CCntlNumObject>();
-    // By name: the editor pages the page registry names (trading partners, contacts, system profiles).
+    // By name: the editor pages the page registry names (trading partners, contacts, system profiles, usages
+    // and map rules).
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CProfTPTabPageGeneral), RUNTIME_CLASS(CContTabPageGeneral),
-          RUNTIME_CLASS(CContTabPageComment), RUNTIME_CLASS(CTPContTabPage),
+          RUNTIME_CLASS(CContTabPageComment),   RUNTIME_CLASS(CTPContTabPage),
           RUNTIME_CLASS(CProfACTabPageGeneral), RUNTIME_CLASS(CProfPETabPageGeneral),
           RUNTIME_CLASS(CProfRZTabPageGeneral), RUNTIME_CLASS(CProfLPTabPageGeneral),
           RUNTIME_CLASS(CProfADTabPageGeneral), RUNTIME_CLASS(CProfAPTabPageGeneral),
           RUNTIME_CLASS(CProfCRTabPageGeneral), RUNTIME_CLASS(CProfNPTabPageGeneral),
           RUNTIME_CLASS(CProfNOTabPageGeneral), RUNTIME_CLASS(CProfNSTabPageGeneral),
           RUNTIME_CLASS(CProfMBTabPageGeneral), RUNTIME_CLASS(CTPTabPageCoInfo),
-          RUNTIME_CLASS(CTPTabPageEDIOpt), RUNTIME_CLASS(CTPTabPageVLProc), RUNTIME_CLASS(CTPTabPageUser)})
+          RUNTIME_CLASS(CTPTabPageEDIOpt),      RUNTIME_CLASS(CTPTabPageVLProc),
+          RUNTIME_CLASS(CTPTabPageUser),        RUNTIME_CLASS(CTPSendUsgTabPageExits),
+          RUNTIME_CLASS(CTPRuleUsgTabPageGen),  RUNTIME_CLASS(CTPRuleUsgTabPageExits)})
         CRuntimeClass::Register(page);
     // The envelope profiles' General and segment pages, and the page of a control-numbers record.
     for (const CRuntimeClass* page :

@@ -6,6 +6,7 @@
 #include "exchange/exportoptions/ExportTPProfileDlg.h"
 #include "objmgr/Query.h"
 #include "partner/ControlNumberMask.h"
+#include "partner/CopyTPDlg.h"
 #include "partner/PartnerUsageSelection.h"
 #include "partner/UsageFields.h"
 #include "services/MessageLog.h"
@@ -155,6 +156,10 @@ BOOL CProfTPObject::ValidateRow(CEDIObRow* row) {
         return TRUE;
     });
     return checked && CMemberOwnerObject::ValidateRow(row);
+}
+
+int CProfTPObject::AskCopyName(CEDIObRow* newRow) {
+    return CCopyTPDlg::Ask(*this, *newRow);
 }
 
 // A row naming the partner on both sides is reached through both relations, one column each, so one

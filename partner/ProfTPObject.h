@@ -17,6 +17,8 @@ public:
     // Cancel fails the export and appends nothing.
     BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row) override;
     BOOL ValidateRow(CEDIObRow* row) override;
+    // The partner's own copy dialog (116), which may take its usages and rules along.
+    int AskCopyName(CEDIObRow* newRow) override;
     // For a kind whose group stands on Select: the "TP EI" query keyed by the nickname, with the partner's
     // type as key index, so that the usages naming the partner on either side are listed.
     BOOL GetUsageExportInfo(int kind, BOOL& enabled, CEDIObRow* row, std::string& queryName,

@@ -139,7 +139,8 @@ BOOL CProfTabPageGeneral::FillList(const ListState& list) {
     if (desc.fill == ProfListFill::PageOwnRule)
         return FillOwnList(desc.controlId);
     if (desc.fill == ProfListFill::ChildSet)
-        return combo->FillFromChildSet(m_pRow, desc.relation, desc.column, desc.reset) || FailEditor();
+        return combo->FillFromChildSet(m_pRow, desc.relation, desc.column, desc.reset) ||
+               (!desc.keepsEditorOnFailure && FailEditor());
     CEDIObject* child = nullptr;
     std::vector<CEDIObRow*> rows;
     const BOOL filled = LoadChildCombo(desc.relation, child, rows, *combo, desc.column, desc.reset);

@@ -4,6 +4,7 @@
 #include "core/TypedValue.h"
 #include "editor/CtlText.h"
 #include "partner/ActiveUsageSwitch.h"
+#include "partner/CopyRecUsageDlg.h"
 #include "partner/UsageKinds.h"
 #include "partner/UsageRoutingKey.h"
 #include "partner/UsageSave.h"
@@ -153,4 +154,9 @@ BOOL CRecUsageObject::Save(BOOL unlock) {
     if (GetRoot() == this && !CheckActiveUsage(GetCurrentRow()))
         return FALSE;
     return StampUsageChange(*this, kStampRelation, kStampPosition) && CEDIObject::Save(unlock);
+}
+
+int CRecUsageObject::AskCopyName(CEDIObRow* newRow) {
+    CCopyRecUsageDlg dialog;
+    return dialog.Ask(*this, *newRow);
 }

@@ -15,6 +15,8 @@ public:
     // Saved under another kind's object, the usage still takes the active place of its keys.
     BOOL CheckChildSave(CEDIObRow* row) override;
     BOOL Save(BOOL unlock) override;
+    // The receive usage's own copy dialog (123).
+    int AskCopyName(CEDIObRow* newRow) override;
     BOOL FetchRowValues(CEDIObRow* row) override;
     BOOL StoreRowValues(CEDIObRow* row, BOOL all) override;
     // Writes the key, its flag and the validation byte from their parts; during an import the identifier

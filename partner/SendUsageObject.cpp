@@ -4,6 +4,7 @@
 #include "core/TypedValue.h"
 #include "editor/CtlText.h"
 #include "partner/ActiveUsageSwitch.h"
+#include "partner/CopySendUsageDlg.h"
 #include "partner/UsageKinds.h"
 #include "partner/UsageSave.h"
 #include "partner/UsageValidationByte.h"
@@ -106,4 +107,9 @@ BOOL CSendUsageObject::Save(BOOL unlock) {
     if (GetRoot() == this && !CheckActiveUsage(GetCurrentRow()))
         return FALSE;
     return StampUsageChange(*this, kStampRelation, kStampPosition) && CEDIObject::Save(unlock);
+}
+
+int CSendUsageObject::AskCopyName(CEDIObRow* newRow) {
+    CCopySendUsageDlg dialog;
+    return dialog.Ask(*this, *newRow);
 }

@@ -13,6 +13,8 @@ public:
     // Saved under another kind's object, the usage still takes the active place of its keys.
     BOOL CheckChildSave(CEDIObRow* row) override;
     BOOL Save(BOOL unlock) override;
+    // The send usage's own copy dialog (122).
+    int AskCopyName(CEDIObRow* newRow) override;
     BOOL FetchRowValues(CEDIObRow* row) override;
     BOOL StoreRowValues(CEDIObRow* row, BOOL all) override;
     // An active usage deactivates the other active usages of its keys and class (15308 when one is locked).

@@ -1,4 +1,5 @@
-// Field and relation numbers of the send usage (kind 202) and the receive usage (kind 203).
+// Field and relation numbers of the send usage (kind 202), the receive usage (kind 203) and the map rule
+// (kind 222).
 #pragma once
 
 #include <cstddef>
@@ -6,6 +7,7 @@
 namespace usage {
 inline constexpr int kSendUsageKind = 202;
 inline constexpr int kReceiveUsageKind = 203;
+inline constexpr int kRuleKind = 222;
 
 namespace rcv {
 inline constexpr int kSenderNickname = 0;
@@ -53,4 +55,21 @@ inline constexpr int kActiveProductionRelation = 17;
 inline constexpr int kStampRelation = 18;
 inline constexpr std::size_t kStampPosition = 14;
 } // namespace snd
+
+namespace rule {
+inline constexpr int kMap = 0;
+inline constexpr int kDocument = 1;
+inline constexpr int kDictionary = 2;
+inline constexpr int kProcess = 4;
+inline constexpr int kSenderNickname = 5;
+inline constexpr int kReceiverNickname = 6;
+inline constexpr int kIndicator = 7;
+inline constexpr int kSyntax = 13;
+inline constexpr int kActive = 16;
+inline constexpr int kMapRelation = 0;
+inline constexpr int kPartnerRelation = 1;
+inline constexpr int kPreExitRelation = 2;
+inline constexpr int kPostExitRelation = 3;
+inline constexpr int kActiveRelation = 18;
+} // namespace rule
 } // namespace usage

@@ -3,6 +3,12 @@
 #include <array>
 
 namespace {
+// A rule's map is chosen on the rule's page and in its copy dialog; both report a map without base alike.
+constexpr const char* kMapWithoutBase =
+    "0,1,2,0,Unable to select map \"%s\" because the map does not have a base document defined.  Edit the "
+    "map to indicate the base map, then save the updated map.  A map rule for that map can be added after "
+    "the save ";
+
 constexpr std::array kPartnerStrings = {
     // System profile pages
     StringEntry{14501, "0,3,2,0,Unable to load combo box.  Control Id is \"%d\"."},
@@ -43,6 +49,20 @@ constexpr std::array kPartnerStrings = {
                 "0,3,0,0,If entered, the combination of Interchange Qualifier and Interchange ID must be "
                 "unique for each Trading Partner.  The \"%s\" trading partner uses this combination of "
                 "Qualifier/ID."},
+    // Map rules
+    StringEntry{16801, kMapWithoutBase},
+    StringEntry{16811, kMapWithoutBase},
+    StringEntry{16821,
+                "0,1,0,0,Either the process field or the receiving and sending trading partner fields are "
+                "required.  The process field can not be specified if the receiving and sending trading "
+                "partner fields are specified.  If either the receiving or sending trading partner field is "
+                "specified, the other must be specified also."},
+    StringEntry{16822,
+                "0,3,0,0,Unable to save this map rule.  You have indicated that this map rule is to be the "
+                "active rule for this combination of syntax type, dictionary, document Id, process, sending "
+                "trading partner Id, receiving trading partner Id and usage indicator.  There currently is "
+                "another active map rule meeting this criteria that cannot be deactivated because it is "
+                "locked. "},
     StringEntry{16901,
                 "0,3,0,0,An invalid Group Control Number mask value was entered. Please enter a valid mask "
                 "value."},

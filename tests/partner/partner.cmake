@@ -11,6 +11,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PartnerDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UsageObjectsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/RuleUsageObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ProfTPObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EnvelopeObjectsTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
@@ -27,9 +28,10 @@ endif()
 if(TARGET vlschema_lib)
     vl_add_gtest(partner_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/PartnerPagesAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/RuleUsagesAppTest.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        LIBS vlschema_lib vltest_partner
+        LIBS vlschema_lib vltest_partner vltest_map
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
     target_compile_definitions(partner_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
@@ -46,17 +48,20 @@ if(TARGET vlschema_lib)
     target_compile_definitions(control_numbers_page_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
-# The partner's option pages and dialogs in its editor, on SQLite (db) and the PostgreSQL test server (pg).
+# The partner's option pages and dialogs in its editor, and the copy dialogs of partners, usages and map rules,
+# on SQLite (db) and the PostgreSQL test server (pg).
 if(TARGET vlschema_lib)
     set(VL_PARTNER_OPTION_SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/PartnerOptionPagesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/CopyDialogsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/RuleUsagePagesTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)
     vl_add_gtest(partner_option_pages_db_tests LABEL db CLIENT SOURCES ${VL_PARTNER_OPTION_SOURCES}
-        LIBS vlschema_lib PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+        LIBS vlschema_lib vltest_partner vltest_map PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     vl_add_gtest(partner_option_pages_pg_tests LABEL pg CLIENT SOURCES ${VL_PARTNER_OPTION_SOURCES}
-        LIBS vlschema_lib PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+        LIBS vlschema_lib vltest_partner vltest_map PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     target_compile_definitions(partner_option_pages_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
     foreach(target partner_option_pages_db_tests partner_option_pages_pg_tests)
         target_compile_definitions(${target} PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

@@ -35,8 +35,9 @@ void MapFixture::Insert(const char* table, const char* columns, const std::vecto
 
 void MapFixture::Header(const std::string& map, bool targetBased, const std::string& dictionary,
                         const std::string& format) {
+    // MAPTYPE as the client stores a data transformation map: its letter "A".
     Insert("EDIMAPHEAD", "MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, ADFID, MAPTYPE, MAPBASE",
-           {SqlTuple({SqlText(map), "''", "'Map'", "''", "''", SqlText(dictionary), SqlText(format), "'2'",
+           {SqlTuple({SqlText(map), "''", "'Map'", "''", "''", SqlText(dictionary), SqlText(format), "'A'",
                       targetBased ? "'T'" : "'S'"})});
 }
 

@@ -12,6 +12,9 @@ constexpr const char* kSendColumns = "INTPID, TPTID, ATFID, TPNICKNM, APPLTPID, 
 constexpr const char* kReceiveColumns =
     "TPNICKNM, TPTID, TRNID, APSNDRCV, SNDRCVFL, APPLTPID, ACTIVE, TESTIND, VAL";
 
+constexpr const char* kRuleColumns =
+    "MAPID, PROCESS, SENDTPID, RECVTPID, ACTIVE, USGIND, DICTID, DOCID, SYNTAX";
+
 std::string Flag(char c) {
     return SqlText(std::string(1, c));
 }
@@ -57,6 +60,25 @@ void PartnerFixture::WriteReceiveUsages(const std::vector<ReceiveUsage>& usages)
                        SqlText(u.receiver) + ", " + Flag(u.active) + ", " + Flag(u.indicator) + ", " +
                        Bytes(u.validationHex) + ")");
     InsertRows(m_db, Table("EDITPRT"), kReceiveColumns, rows);
+}
+
+void PartnerFixture::WriteRules(const std::vector<Rule>& rules) {
+    std::vector<std::string> rows;
+    rows.reserve(rules.size());
+    for (const Rule& r : rules)
+        rows.push_back("(" + SqlText(r.map) + ", " + SqlText(r.process) + ", " + SqlText(r.sender) + ", " +
+                       SqlText(r.receiver) + ", " + Flag(r.active) + ", " + Flag(r.indicator) + ", " +
+                       SqlText(r.dictionary) + ", " + SqlText(r.document) + ", " + SqlText(r.syntax) + ")");
+    InsertRows(m_db, Table("EDIRULE"), kRuleColumns, rows);
+}
+
+void PartnerFixture::WriteTypedPartners(const std::vector<TypedPartner>& partners) {
+    std::vector<std::string> rows;
+    rows.reserve(partners.size());
+    for (const TypedPartner& p : partners)
+        rows.push_back("(" + SqlText(p.nickname) + ", " + (p.type ? SqlText(*p.type) : std::string("NULL")) +
+                       ")");
+    InsertRows(m_db, Table("EDIPSTP"), "TPNICKN, TPTYPE", rows);
 }
 
 void PartnerFixture::WriteStampRow(const std::string& text) {

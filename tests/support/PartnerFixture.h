@@ -1,7 +1,8 @@
-// Writes trading partners, their send and receive usages and the change-stamp row straight into a system's
-// tables, past every check of the client.
+// Writes trading partners, their send and receive usages, map rules and the change-stamp row straight into a
+// system's tables, past every check of the client.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,22 @@ public:
         char indicator = 'T';
         std::string validationHex = "00";
     };
+    struct Rule {
+        std::string map;
+        std::string process;
+        std::string sender;   // SENDTPID
+        std::string receiver; // RECVTPID
+        char active = 'N';
+        char indicator = 'T';
+        std::string dictionary = "D1";
+        std::string document = "850";
+        std::string syntax = "edi";
+    };
+    // A partner whose TPTYPE is stored as given, or NULL.
+    struct TypedPartner {
+        std::string nickname;
+        std::optional<std::string> type;
+    };
     // A system of partners "P00001" ... whose usages and map rules name them as sending partner, all received
     // by the application partner "APP"; the first partner is named by `namingFirst` of them (two fifths send
     // usages, two fifths receive usages, a fifth map rules), the others share the rest in turn.
@@ -57,6 +74,8 @@ public:
     void WritePartners(const std::vector<Partner>& partners);
     void WriteSendUsages(const std::vector<SendUsage>& usages);
     void WriteReceiveUsages(const std::vector<ReceiveUsage>& usages);
+    void WriteRules(const std::vector<Rule>& rules);
+    void WriteTypedPartners(const std::vector<TypedPartner>& partners);
     // The partners, usages and rules of the size.
     void WriteSized(const Size& size);
     // The system table's "G" row with the text.

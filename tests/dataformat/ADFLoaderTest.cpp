@@ -61,18 +61,14 @@ protected:
         w.Member(5201, kDict, kFormat, 1, "HEADER-RECORD-LONGNAME", "REC");
         w.Member(5201, kDict, kFormat, 2, "LOOPA", "LOOP", 5);
         w.Member(5201, kDict, kFormat, 3, "LOOPB", "LOOP", 7);
-        Execute("UPDATE " + Table("EDIADFRECMEM") +
+        Execute("UPDATE " + Qualified("EDIADFRECMEM") +
                 " SET OCCURSDEPNAME = 'F1' WHERE RECORDNAME = 'CUSTOMER-ADDRESS-REC' AND MEMBERNAME = 'S1'");
-        Execute("UPDATE " + Table("EDIADFHEADER") +
+        Execute("UPDATE " + Qualified("EDIADFHEADER") +
                 " SET TRADPARTIDFLD = 'TRADING-PARTNER-FIELD-30-CHARS', BEGRECID = 'HEADER-RECORD-LONGNAME', "
                 "ENDRECID = 'DET', GENRTCDE = 'ROUTE', INTSNDQ = 'ZZ', EDITPID = 'PARTNER', CMDELIM = 'Y', "
                 "RECDELIM = '~', UNICODE = '37', TXTDELIM = '\"', TXTQUAL = 'QUOTES' WHERE ADFNAME = '" +
                 std::string(kFormat) + "'");
         TakeMessages();
-    }
-
-    std::string Table(const char* name) const {
-        return GetParam().empty() ? std::string(name) : std::string(GetParam()) + "." + name;
     }
 
     // Every entry of the list from "000" to the end, one line each, from the entry name on.

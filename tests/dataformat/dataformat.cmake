@@ -49,6 +49,7 @@ if(TARGET vlschema_lib)
                 ${CMAKE_CURRENT_LIST_DIR}/ADFGeneralPagesAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFNewFormatAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFRawDataPageAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ADFLoaderAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/DataFormatAppSupport.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp

@@ -7,7 +7,8 @@
 #include "platform/base/Utf8Text.h"
 #include "services/MessageLog.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -15,7 +16,6 @@ namespace {
 constexpr const char* kSourceName = "Oldmap";
 constexpr UINT kIncompleteStructure = 16749;
 constexpr UINT kDefinitionError = 16754;
-constexpr UINT kMemoryError = 12082;
 constexpr std::size_t kAreaOwnBytes = 16;
 constexpr std::size_t kRequestNameOffset = 16;
 constexpr std::size_t kRequestListOffset = 32;
@@ -113,6 +113,7 @@ BOOL COldADF::AddNode(const std::string& name, const CADFTreeNode& node) {
     EntryList* list = StartList(name, node);
     if (list == nullptr)
         return FALSE;
+    // Lists never grow once made, so the entries stay put while members add lists of their own.
     auto* entries = reinterpret_cast<ADFEntryShort*>(list->data());
     if (!FitsCount(HeaderEntryCount(node, FALSE), node))
         return FALSE;
@@ -131,8 +132,6 @@ BOOL COldADF::AddNode(const std::string& name, const CADFTreeNode& node) {
             m_pathMap[member.GetPath()] = shortName;
         else if (!AddNode(shortName, member))
             return FALSE;
-        // The recursion may have added lists; the vector of this one has not moved.
-        entries = reinterpret_cast<ADFEntryShort*>(list->data());
     }
     return TRUE;
 }

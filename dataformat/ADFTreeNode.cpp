@@ -70,26 +70,24 @@ std::string CADFTreeNode::GetPath() const {
     return m_strPath;
 }
 
-CEDIObSet* CADFTreeNode::ReadOwnRow(int table, UINT notFound) {
-    CEDIObSet* set = m_pOwner->Query(static_cast<COldADFTree::Table>(table));
-    if (set == nullptr)
-        return nullptr;
-    if (set->IsEOF()) {
+const CADFTableRows::Row* CADFTreeNode::ReadOwnRow(int table, UINT notFound) {
+    const auto* rows = m_pOwner->Rows(static_cast<COldADFTree::Table>(table));
+    if (rows == nullptr) {
         GetMessageLog().ReportMessage(kSourceName, __LINE__, notFound, std::string(GetName()), m_strPath);
         return nullptr;
     }
-    return set;
+    return &rows->front();
 }
 
-BOOL CADFTreeNode::ReadMembers(int table,
-                               const std::function<std::unique_ptr<CADFTreeNode>(CEDIObSet&)>& make) {
-    CEDIObSet* set = m_pOwner->Query(static_cast<COldADFTree::Table>(table));
-    if (set == nullptr)
-        return FALSE;
-    for (; !set->IsEOF(); set->MoveNext()) {
+BOOL CADFTreeNode::ReadMembers(
+    int table, const std::function<std::unique_ptr<CADFTreeNode>(const CADFTableRows::Row&)>& make) {
+    const auto* rows = m_pOwner->Rows(static_cast<COldADFTree::Table>(table));
+    if (rows == nullptr)
+        return TRUE;
+    for (const CADFTableRows::Row& row : *rows) {
         if (!m_pOwner->HasRoomForNode())
             return FALSE;
-        m_children.push_back(make(*set));
+        m_children.push_back(make(row));
     }
     return TRUE;
 }

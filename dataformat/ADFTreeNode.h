@@ -3,6 +3,7 @@
 // kinds (ADFTreeNodes.h) add the fixed-size values the compiler copies into its host records.
 #pragma once
 
+#include "dataformat/ADFTableRows.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
@@ -31,16 +32,17 @@ public:
     virtual BOOL Load(const std::string& parentPath) = 0;
 
 protected:
-    // The own row read through the owner's set of `table`: FALSE when it could not run, and after
-    // `notFound` (with the name and the path) when there is no row.
-    CEDIObSet* ReadOwnRow(int table, UINT notFound);
-    // Reads every row of the owner's member set of `table` in order and appends the child `make` builds
-    // from each. FALSE when the set could not run, or after the message when the tree has no room.
-    BOOL ReadMembers(int table, const std::function<std::unique_ptr<CADFTreeNode>(CEDIObSet&)>& make);
+    // The own row among the owner's rows of `table`; nullptr after `notFound` (with the name and the path)
+    // when there is none.
+    const CADFTableRows::Row* ReadOwnRow(int table, UINT notFound);
+    // Appends the child `make` builds from each of the owner's member rows of `table`, in order. FALSE
+    // after the message when the tree has no room.
+    BOOL ReadMembers(int table,
+                     const std::function<std::unique_ptr<CADFTreeNode>(const CADFTableRows::Row&)>& make);
     // The steps every kind shares: sets the path, refuses (16304) a node whose kind and name are being
-    // loaded above it, runs `readRows` (the own row, then every member row, so that the children's
-    // requeries of the shared sets cannot disturb it), then loads each child in order with this node's
-    // path; the first failure ends it.
+    // loaded above it, runs `readRows` (the own row, then every member row, before the children change the
+    // owner's current names), then loads each child in order with this node's path; the first failure
+    // ends it.
     BOOL RunLoad(const std::string& parentPath, const std::function<BOOL()>& readRows);
 
     COldADFTree* m_pOwner;

@@ -1,6 +1,5 @@
 #include "dataformat/ADFTreeNodes.h"
 
-#include "core/EDIObSet.h"
 #include "dataformat/DataFormatKinds.h"
 #include "dataformat/OldADFTree.h"
 
@@ -14,12 +13,13 @@ constexpr UINT kStructureNotFound = 12085;
 constexpr UINT kFieldNotFound = 12086;
 
 // The children of a format or a loop: loops for "LOOP" members, records for any other.
-std::unique_ptr<CADFTreeNode> LoopOrRecordMember(COldADFTree* owner, CEDIObSet& set, BOOL withArea) {
-    const std::string name = ColumnText(set, "MEMBERNAME");
-    const std::string area = withArea ? ColumnText(set, "AREA") : std::string();
-    const LONG maxUse = ColumnNumber(set, "MAXUSE");
-    const LONG infinite = ColumnNumber(set, "INFLOOP");
-    if (ColumnText(set, "MEMBERTYPE") == adf::kLoopMember) {
+std::unique_ptr<CADFTreeNode> LoopOrRecordMember(COldADFTree* owner, const CADFTableRows::Row& row,
+                                                 BOOL withArea) {
+    const std::string name = row.Text("MEMBERNAME");
+    const std::string area = withArea ? row.Text("AREA") : std::string();
+    const LONG maxUse = row.Number("MAXUSE");
+    const LONG infinite = row.Number("INFLOOP");
+    if (row.Text("MEMBERTYPE") == adf::kLoopMember) {
         owner->m_strLoopName = name;
         return std::make_unique<CADFTreeLoopNode>(owner, name, area, maxUse, infinite);
     }
@@ -28,13 +28,13 @@ std::unique_ptr<CADFTreeNode> LoopOrRecordMember(COldADFTree* owner, CEDIObSet& 
 }
 
 // The children of a record or a structure: structures for "STRUCT" members, fields for any other.
-std::unique_ptr<CADFTreeNode> StructureOrFieldMember(COldADFTree* owner, CEDIObSet& set) {
-    const std::string name = ColumnText(set, "MEMBERNAME");
-    if (ColumnText(set, "MEMBERTYPE") == adf::kStructureMember) {
+std::unique_ptr<CADFTreeNode> StructureOrFieldMember(COldADFTree* owner, const CADFTableRows::Row& row) {
+    const std::string name = row.Text("MEMBERNAME");
+    if (row.Text("MEMBERTYPE") == adf::kStructureMember) {
         owner->m_strStructName = name;
-        owner->m_strOccursDepName = ColumnText(set, "OCCURSDEPNAME");
+        owner->m_strOccursDepName = row.Text("OCCURSDEPNAME");
         return std::make_unique<CADFTreeStructNode>(owner, name, owner->m_strOccursDepName,
-                                                    ColumnNumber(set, "MAXUSE"));
+                                                    row.Number("MAXUSE"));
     }
     owner->m_strFieldName = name;
     return std::make_unique<CADFTreeFieldNode>(owner, name);
@@ -50,31 +50,32 @@ CADFTreeADFNode::CADFTreeADFNode(COldADFTree* owner, const std::string& formatNa
 
 BOOL CADFTreeADFNode::Load(const std::string& parentPath) {
     return RunLoad(parentPath, [this] {
-        CEDIObSet* set = ReadOwnRow(COldADFTree::header, kFormatNotFound);
-        if (set == nullptr)
+        const CADFTableRows::Row* own = ReadOwnRow(COldADFTree::header, kFormatNotFound);
+        if (own == nullptr)
             return FALSE;
-        CopyToBuffer(m_szDescript, ColumnText(*set, "DESCRIPT"));
-        CopyToBuffer(m_szDDName, ColumnText(*set, "DDNAME"));
-        CopyToBuffer(m_szFileType, ColumnText(*set, "FILETYPE"));
-        CopyToBuffer(m_szTradPartIdFld, ColumnText(*set, "TRADPARTIDFLD"));
-        CopyToBuffer(m_szBegRecId, ColumnText(*set, "BEGRECID"));
-        CopyToBuffer(m_szEndRecId, ColumnText(*set, "ENDRECID"));
-        CopyToBuffer(m_szGenRtCde, ColumnText(*set, "GENRTCDE"));
-        CopyToBuffer(m_szLastUid, ColumnText(*set, "LASTUID"));
-        CopyToBuffer(m_szIntSndQ, ColumnText(*set, "INTSNDQ"));
-        CopyToBuffer(m_szIntSndId, ColumnText(*set, "INTSNDID"));
-        CopyToBuffer(m_szIntRcvQ, ColumnText(*set, "INTRCVQ"));
-        CopyToBuffer(m_szIntRcvId, ColumnText(*set, "INTRCVID"));
-        CopyToBuffer(m_szEdiTpId, ColumnText(*set, "EDITPID"));
-        CopyToBuffer(m_szApplTpId, ColumnText(*set, "APPLTPID"));
-        m_lLastUdt = ColumnNumber(*set, "LASTUDT");
-        CopyToBuffer(m_szCmDelim, ColumnText(*set, "CMDELIM"));
-        CopyToBuffer(m_szRecDelim, ColumnText(*set, "RECDELIM"));
-        CopyToBuffer(m_szCodePage, ColumnText(*set, "UNICODE"));
-        CopyToBuffer(m_szTxtDelim, ColumnText(*set, "TXTDELIM"));
-        CopyToBuffer(m_szTxtQual, ColumnText(*set, "TXTQUAL"));
-        return ReadMembers(COldADFTree::formatMembers,
-                           [this](CEDIObSet& members) { return LoopOrRecordMember(m_pOwner, members, TRUE); });
+        CopyToBuffer(m_szDescript, own->Text("DESCRIPT"));
+        CopyToBuffer(m_szDDName, own->Text("DDNAME"));
+        CopyToBuffer(m_szFileType, own->Text("FILETYPE"));
+        CopyToBuffer(m_szTradPartIdFld, own->Text("TRADPARTIDFLD"));
+        CopyToBuffer(m_szBegRecId, own->Text("BEGRECID"));
+        CopyToBuffer(m_szEndRecId, own->Text("ENDRECID"));
+        CopyToBuffer(m_szGenRtCde, own->Text("GENRTCDE"));
+        CopyToBuffer(m_szLastUid, own->Text("LASTUID"));
+        CopyToBuffer(m_szIntSndQ, own->Text("INTSNDQ"));
+        CopyToBuffer(m_szIntSndId, own->Text("INTSNDID"));
+        CopyToBuffer(m_szIntRcvQ, own->Text("INTRCVQ"));
+        CopyToBuffer(m_szIntRcvId, own->Text("INTRCVID"));
+        CopyToBuffer(m_szEdiTpId, own->Text("EDITPID"));
+        CopyToBuffer(m_szApplTpId, own->Text("APPLTPID"));
+        m_lLastUdt = own->Number("LASTUDT");
+        CopyToBuffer(m_szCmDelim, own->Text("CMDELIM"));
+        CopyToBuffer(m_szRecDelim, own->Text("RECDELIM"));
+        CopyToBuffer(m_szCodePage, own->Text("UNICODE"));
+        CopyToBuffer(m_szTxtDelim, own->Text("TXTDELIM"));
+        CopyToBuffer(m_szTxtQual, own->Text("TXTQUAL"));
+        return ReadMembers(COldADFTree::formatMembers, [this](const CADFTableRows::Row& members) {
+            return LoopOrRecordMember(m_pOwner, members, TRUE);
+        });
     });
 }
 
@@ -90,12 +91,13 @@ CADFTreeLoopNode::CADFTreeLoopNode(COldADFTree* owner, const std::string& name, 
 BOOL CADFTreeLoopNode::Load(const std::string& parentPath) {
     return RunLoad(parentPath, [this] {
         m_pOwner->m_strLoopName = m_strName;
-        CEDIObSet* set = ReadOwnRow(COldADFTree::loop, kLoopNotFound);
-        if (set == nullptr)
+        const CADFTableRows::Row* own = ReadOwnRow(COldADFTree::loop, kLoopNotFound);
+        if (own == nullptr)
             return FALSE;
-        CopyToBuffer(m_szDescript, ColumnText(*set, "DESCRIPT"));
-        return ReadMembers(COldADFTree::loopMembers,
-                           [this](CEDIObSet& members) { return LoopOrRecordMember(m_pOwner, members, FALSE); });
+        CopyToBuffer(m_szDescript, own->Text("DESCRIPT"));
+        return ReadMembers(COldADFTree::loopMembers, [this](const CADFTableRows::Row& members) {
+            return LoopOrRecordMember(m_pOwner, members, FALSE);
+        });
     });
 }
 
@@ -117,7 +119,8 @@ CADFTreeNode* CADFTreeLoopNode::GetChild(int index) const {
     if (m_children.empty() || index < 0)
         return nullptr;
     const int opening = m_children.front()->GetChildCount();
-    return index < opening ? m_children.front()->GetChild(index) : CADFTreeNode::GetChild(index - opening + 1);
+    return index < opening ? m_children.front()->GetChild(index)
+                           : CADFTreeNode::GetChild(index - opening + 1);
 }
 
 const char* CADFTreeLoopNode::GetKeyName() const {
@@ -132,6 +135,12 @@ std::string CADFTreeLoopNode::GetPath() const {
     return m_children.empty() ? std::string() : m_children.front()->GetPath();
 }
 
+const CADFTreeRecordNode* CADFTreeLoopNode::GetStandInRecord() const {
+    if (!Transparent() || m_children.empty() || m_children.front()->GetKind() != adf::kRecordKind)
+        return nullptr;
+    return static_cast<const CADFTreeRecordNode*>(m_children.front().get());
+}
+
 // ---- record ----
 
 CADFTreeRecordNode::CADFTreeRecordNode(COldADFTree* owner, const std::string& name, const std::string& area,
@@ -144,13 +153,14 @@ CADFTreeRecordNode::CADFTreeRecordNode(COldADFTree* owner, const std::string& na
 BOOL CADFTreeRecordNode::Load(const std::string& parentPath) {
     return RunLoad(parentPath, [this] {
         m_pOwner->m_strRecordName = m_strName;
-        CEDIObSet* set = ReadOwnRow(COldADFTree::record, kRecordNotFound);
-        if (set == nullptr)
+        const CADFTableRows::Row* own = ReadOwnRow(COldADFTree::record, kRecordNotFound);
+        if (own == nullptr)
             return FALSE;
-        CopyToBuffer(m_szDescript, ColumnText(*set, "DESCRIPT"));
-        CopyToBuffer(m_szRecordId, ColumnText(*set, "RECORDID"));
-        return ReadMembers(COldADFTree::recordMembers,
-                           [this](CEDIObSet& members) { return StructureOrFieldMember(m_pOwner, members); });
+        CopyToBuffer(m_szDescript, own->Text("DESCRIPT"));
+        CopyToBuffer(m_szRecordId, own->Text("RECORDID"));
+        return ReadMembers(COldADFTree::recordMembers, [this](const CADFTableRows::Row& members) {
+            return StructureOrFieldMember(m_pOwner, members);
+        });
     });
 }
 
@@ -166,12 +176,13 @@ CADFTreeStructNode::CADFTreeStructNode(COldADFTree* owner, const std::string& na
 BOOL CADFTreeStructNode::Load(const std::string& parentPath) {
     return RunLoad(parentPath, [this] {
         m_pOwner->m_strStructName = m_strName;
-        CEDIObSet* set = ReadOwnRow(COldADFTree::structure, kStructureNotFound);
-        if (set == nullptr)
+        const CADFTableRows::Row* own = ReadOwnRow(COldADFTree::structure, kStructureNotFound);
+        if (own == nullptr)
             return FALSE;
-        CopyToBuffer(m_szDescript, ColumnText(*set, "DESCRIPT"));
-        return ReadMembers(COldADFTree::structureMembers,
-                           [this](CEDIObSet& members) { return StructureOrFieldMember(m_pOwner, members); });
+        CopyToBuffer(m_szDescript, own->Text("DESCRIPT"));
+        return ReadMembers(COldADFTree::structureMembers, [this](const CADFTableRows::Row& members) {
+            return StructureOrFieldMember(m_pOwner, members);
+        });
     });
 }
 
@@ -185,14 +196,14 @@ CADFTreeFieldNode::CADFTreeFieldNode(COldADFTree* owner, const std::string& name
 BOOL CADFTreeFieldNode::Load(const std::string& parentPath) {
     return RunLoad(parentPath, [this] {
         m_pOwner->m_strFieldName = m_strName;
-        CEDIObSet* set = ReadOwnRow(COldADFTree::field, kFieldNotFound);
-        if (set == nullptr)
+        const CADFTableRows::Row* own = ReadOwnRow(COldADFTree::field, kFieldNotFound);
+        if (own == nullptr)
             return FALSE;
-        CopyToBuffer(m_szDescript, ColumnText(*set, "DESCRIPT"));
-        CopyToBuffer(m_szDataType, ColumnText(*set, "DATATYPE"));
-        m_lFieldLen = ColumnNumber(*set, "FIELDLEN");
-        CopyToBuffer(m_szMapCmds, ColumnText(*set, "MAPCMDS"));
-        CopyToBuffer(m_szValTblName, ColumnText(*set, "VALTBLNAME"));
+        CopyToBuffer(m_szDescript, own->Text("DESCRIPT"));
+        CopyToBuffer(m_szDataType, own->Text("DATATYPE"));
+        m_lFieldLen = own->Number("FIELDLEN");
+        CopyToBuffer(m_szMapCmds, own->Text("MAPCMDS"));
+        CopyToBuffer(m_szValTblName, own->Text("VALTBLNAME"));
         return TRUE;
     });
 }

@@ -45,6 +45,8 @@ public:
     const char* GetKeyName() const override;
     std::string GetPath() const override;
     BOOL Load(const std::string& parentPath) override;
+    // The opening record the loop stands for when loop nodes are not kept; nullptr otherwise.
+    const class CADFTreeRecordNode* GetStandInRecord() const;
 
     char m_szName[31] = {};
     char m_szDescript[51] = {};

@@ -5,6 +5,7 @@
 namespace adf {
 
 inline constexpr int kDictionaryKind = 400;
+inline constexpr int kRecordIdInfoKind = 401;
 inline constexpr int kFormatKind = 402;
 inline constexpr int kLoopKind = 403;
 inline constexpr int kRecordKind = 404;
@@ -33,7 +34,8 @@ inline constexpr int kBeginningRecordField = 12;
 inline constexpr int kEndingRecordField = 13;
 inline constexpr int kRoutingCodeField = 14;
 
-// A record-ID info (401): 0 raw data, 1 C&D records.
+// A record-ID info (401): its name, and its type: 0 raw data, 1 C&D records.
+inline constexpr int kRecordIdInfoNameField = 0;
 inline constexpr int kRecordIdTypeField = 2;
 inline constexpr long kRawData = 0;
 // A record (404): its record identifier.

@@ -17,6 +17,7 @@ constexpr const char* kSourceName = "OldADFTree.cpp";
 constexpr UINT kPartOfCircle = 16304;
 constexpr UINT kTooManyNodes = 16308;
 constexpr UINT kMemoryError = 12082;
+constexpr UINT kFormatGone = 14382;
 
 static_assert(kOldADFTreeTables.size() == COldADFTree::tableCount);
 } // namespace
@@ -30,18 +31,14 @@ COldADFTree::~COldADFTree() {
 
 BOOL COldADFTree::LoadTree() {
     UnloadTree();
-    for (std::size_t t = 0; t < m_tables.size(); ++t) {
-        auto object = std::make_unique<CEDIObject>();
-        if (!object->Create(m_pContext, kOldADFTreeTables[t].kind, nullptr, nullptr, FALSE))
+    for (std::size_t t = header; t < tableCount; ++t)
+        if (!ReadTable(static_cast<Table>(t), m_strDictionary)) {
+            UnloadTree();
             return FALSE;
-        CEDIObSet& set = *object->GetObSet();
-        const std::vector<int> columns{object->GetFieldColumn(adf::kDictionaryField),
-                                       object->GetFieldColumn(kOldADFTreeTables[t].nameField)};
-        if (!RunWithRetry(kSourceName, __LINE__, [&] {
-                return set.SetFilter(columns, {tcText, tcText}, TRUE) && set.SetSortOrder({}, {}, TRUE);
-            }))
-            return FALSE;
-        m_tables[t] = std::move(object);
+        }
+    if (!ReadRecordIdInfo()) {
+        UnloadTree();
+        return FALSE;
     }
     m_nNodes = 0;
     m_nLoops = 0;
@@ -57,14 +54,54 @@ BOOL COldADFTree::LoadTree() {
     return FALSE;
 }
 
+BOOL COldADFTree::ReadTable(Table table, const std::string& value) {
+    const OldADFTreeTable& desc = kOldADFTreeTables[table];
+    CEDIObject object;
+    if (!object.Create(m_pContext, desc.kind, nullptr, nullptr, FALSE))
+        return FALSE;
+    CEDIObSet& set = *object.GetObSet();
+    const std::vector<int> columns{object.GetFieldColumn(desc.filterField)};
+    const BOOL ran = RunWithRetry(kSourceName, __LINE__,
+                                  [&] {
+                                      return set.SetFilter(columns, {tcText}, TRUE) &&
+                                             set.SetSortOrder({}, {}, TRUE) &&
+                                             set.SetParameterValues({&value});
+                                  }) &&
+                     set.Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    if (!ran)
+        return FALSE;
+    m_rows[table] = std::make_unique<CADFTableRows>();
+    m_rows[table]->Read(set, object.GetFieldColumn(desc.nameField));
+    return TRUE;
+}
+
+BOOL COldADFTree::ReadRecordIdInfo() {
+    const auto* headerRows = m_rows[header]->Find(m_strFormat);
+    m_strRecIdInfoName = headerRows ? headerRows->front().Text("RECIDINFONAME") : std::string();
+    if (!m_strRecIdInfoName.empty()) {
+        if (!ReadTable(recordIdInfo, m_strRecIdInfoName))
+            return FALSE;
+        if (const auto* info = m_rows[recordIdInfo]->Find(m_strRecIdInfoName)) {
+            m_lRecIdPos = info->front().Number("RECIDPOS");
+            m_lRecIdLen = info->front().Number("RECIDLEN");
+            m_strRecIdType = info->front().Text("RECIDTYPE");
+            return TRUE;
+        }
+    }
+    GetMessageLog().ReportMessage(kSourceName, __LINE__, kFormatGone, m_strFormat);
+    return FALSE;
+}
+
 void COldADFTree::UnloadTree() {
     m_pRoot.reset();
-    for (std::unique_ptr<CEDIObject>& table : m_tables)
-        table.reset();
+    for (std::unique_ptr<CADFTableRows>& rows : m_rows)
+        rows.reset();
 }
 
 const std::string& COldADFTree::FilterName(Table table) const {
     switch (table) {
+    case recordIdInfo:
+        return m_strRecIdInfoName;
     case header:
     case formatMembers:
         return m_strFormat;
@@ -82,12 +119,8 @@ const std::string& COldADFTree::FilterName(Table table) const {
     }
 }
 
-CEDIObSet* COldADFTree::Query(Table table) {
-    CEDIObSet& set = *m_tables[table]->GetObSet();
-    const BOOL ran = RunWithRetry(kSourceName, __LINE__,
-                                  [&] { return set.SetParameterValues({&m_strDictionary, &FilterName(table)}); }) &&
-                     set.OpenOrRequery(CRecordset::forwardOnly, CRecordset::readOnly);
-    return ran ? &set : nullptr;
+const std::vector<CADFTableRows::Row>* COldADFTree::Rows(Table table) const {
+    return m_rows[table] ? m_rows[table]->Find(FilterName(table)) : nullptr;
 }
 
 void COldADFTree::CountNode(BOOL loop) {
@@ -99,7 +132,8 @@ void COldADFTree::CountNode(BOOL loop) {
 BOOL COldADFTree::HasRoomForNode() const {
     if (m_nNodes < kMaxNodes)
         return TRUE;
-    GetMessageLog().ReportMessage(kSourceName, __LINE__, kTooManyNodes, m_strFormat, std::to_string(kMaxNodes));
+    GetMessageLog().ReportMessage(kSourceName, __LINE__, kTooManyNodes, m_strFormat,
+                                  std::to_string(kMaxNodes));
     return FALSE;
 }
 

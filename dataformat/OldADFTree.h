@@ -1,10 +1,12 @@
-// COldADFTree: a data format as the compiler loads it, a tree of fixed-size nodes (CADFTreeNode) with one node
-// per path: a record used in three places is loaded three times. The tree owns one recordset per data-format
-// table, each filtered by dictionary and name; the nodes set the current name of their kind, then requery
-// the set of their table, so the whole load runs one statement per table and node. Loops can be made
-// transparent: when loop nodes are not kept, a loop answers for the record that opens it.
+// COldADFTree: a data format as the compiler loads it, a tree of fixed-size nodes (CADFTreeNode) with one
+// node per path: a record used in three places is loaded three times. The load reads each data-format table
+// of the dictionary once (the record-ID information: its one row) and keeps the rows in memory by name; the
+// nodes set the current name of their kind and take their rows from there, so a format of any size costs ten
+// statements. Loops can be made transparent: when loop nodes are not kept, a loop answers for the record
+// that opens it.
 #pragma once
 
+#include "dataformat/ADFTableRows.h"
 #include "platform/base/Types.h"
 
 #include <array>
@@ -14,15 +16,24 @@
 #include <vector>
 
 class CADFTreeADFNode;
-class CEDIObject;
-class CEDIObSet;
 struct EDIObjectContext;
 
 class COldADFTree {
 public:
     // The tables the nodes read, each through a set of its own.
-    enum Table { header, formatMembers, loop, loopMembers, record, recordMembers, structure, structureMembers,
-                 field, tableCount };
+    enum Table {
+        recordIdInfo,
+        header,
+        formatMembers,
+        loop,
+        loopMembers,
+        record,
+        recordMembers,
+        structure,
+        structureMembers,
+        field,
+        tableCount
+    };
     // The most nodes (and loops) the compiler's 16-bit counters hold.
     static constexpr unsigned kMaxNodes = 0xFFFF;
 
@@ -34,12 +45,16 @@ public:
     void SetKeepsLoopNodes(BOOL keep) { m_bKeepLoopNodes = keep ? 1 : 0; }
     BOOL KeepsLoopNodes() const { return m_bKeepLoopNodes != 0; }
 
-    // Creates the recordsets and loads the whole tree from the root. FALSE after the message of the first
-    // failure; the tree is then discarded.
+    // Reads the tables and loads the whole tree from the root. FALSE after the message of the first failure
+    // (14382 when the format or its record-ID information is missing); the tree is then discarded.
     BOOL LoadTree();
-    // Deletes the tree and gives the recordsets back.
+    // Deletes the tree and the rows read; a second call finds nothing to do.
     void UnloadTree();
     CADFTreeADFNode* GetRoot() const { return m_pRoot.get(); }
+    // The record-ID information the format's header names.
+    LONG GetRecordIdPos() const { return m_lRecIdPos; }
+    LONG GetRecordIdLen() const { return m_lRecIdLen; }
+    const std::string& GetRecordIdType() const { return m_strRecIdType; }
 
     const std::string& GetDictionaryName() const { return m_strDictionary; }
     const std::string& GetFormatName() const { return m_strFormat; }
@@ -54,9 +69,8 @@ public:
     std::string m_strOccursDepName;
     std::string m_strFieldName;
 
-    // Binds the table's set to the dictionary and the current name of its kind and runs it (forward-only,
-    // read-only). nullptr when it could not run; the recordset layer has reported why.
-    CEDIObSet* Query(Table table);
+    // The rows of the table for the current name of its kind, in order; nullptr when there are none.
+    const std::vector<CADFTableRows::Row>* Rows(Table table) const;
     // Called by every node's constructor.
     void CountNode(BOOL loop);
     // FALSE, after the message, when one node more would pass the 16-bit counters.
@@ -68,11 +82,20 @@ public:
 
 private:
     const std::string& FilterName(Table table) const;
+    // One statement: every row of the table whose filter field holds `value`, into m_rows[table]. FALSE
+    // when it could not run; the recordset layer has reported why.
+    BOOL ReadTable(Table table, const std::string& value);
+    // The header row and its record-ID information; FALSE after 14382 when either is missing.
+    BOOL ReadRecordIdInfo();
 
     EDIObjectContext* m_pContext;
     std::string m_strDictionary;
     std::string m_strFormat;
-    std::array<std::unique_ptr<CEDIObject>, tableCount> m_tables;
+    std::string m_strRecIdInfoName;
+    LONG m_lRecIdPos = 0;
+    LONG m_lRecIdLen = 0;
+    std::string m_strRecIdType;
+    std::array<std::unique_ptr<CADFTableRows>, tableCount> m_rows;
     std::unique_ptr<CADFTreeADFNode> m_pRoot;
     WORD m_nNodes = 0;
     WORD m_nLoops = 0;

@@ -1,6 +1,6 @@
 // Walking a whole data format: a raw-data format of 200 records, each with 24 field members of its own and
 // one member structure out of 40 shared ones (5 fields each). Loaded into the compiler's node tree (one node
-// per path, each node requerying the set of its table) and into the map editors' document definition (one
+// per path, each table read once) and into the map editors' document definition (one
 // element per name, each table's prepared query re-run per element) against a plain ODBC read of the same
 // rows (one SELECT per table); and made into a fixed standard (create standard and its save) against plain
 // ODBC that inserts the very rows the save stored, one prepared INSERT per table sending parameter arrays of

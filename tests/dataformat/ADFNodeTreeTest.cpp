@@ -179,9 +179,14 @@ TEST_P(ADFNodeTreeTest, ALoadFailsWithTheMessageOfWhatIsMissingOrCircular) {
     w.Member(5203, kDict, "RC", 1, "SA", "STRUCT");
     w.Format(kDict, "CYCSTRUCT", raw);
     w.Member(5201, kDict, "CYCSTRUCT", 1, "RC", "REC");
+    // A header whose record-ID information row is missing, or that names none, is as good as no format.
+    w.Format(kDict, "NOIDINFO", "NOSUCHINFO");
+    w.Format(kDict, "EMPTYIDINFO", "");
 
     const BrokenFormat cases[] = {
-        {"NOFORMAT", 12081, "Data format \"NOFORMAT\" was not found.  Please correct the problem before continuing."},
+        {"NOFORMAT", 14382, "The data format no longer exists.  It was \"NOFORMAT\"."},
+        {"NOIDINFO", 14382, "The data format no longer exists.  It was \"NOIDINFO\"."},
+        {"EMPTYIDINFO", 14382, "The data format no longer exists.  It was \"EMPTYIDINFO\"."},
         {"BADL", 12083, "Loop \"NOLOOP\" was not found.  Full path is \"\\BADL\\NOLOOP\"."},
         {"BADS", 12085, "Structure \"NOSTRUCT\" was not found.  Full path is \"\\BADS\\RS\\NOSTRUCT\"."},
         {"BADF", 12086, "Field \"NOFIELD\" was not found.  Full path is \"\\BADF\\RF\\NOFIELD\"."},
@@ -193,8 +198,8 @@ TEST_P(ADFNodeTreeTest, ALoadFailsWithTheMessageOfWhatIsMissingOrCircular) {
         auto tree = Load(broken.name, TRUE, FALSE);
         EXPECT_EQ(tree->GetRoot(), nullptr) << broken.name;
         EXPECT_EQ(TakeMessages(), std::vector<UINT>{broken.message}) << broken.name;
-        EXPECT_NE(m_messages->AllTexts().find(broken.text), std::string::npos)
-            << broken.name << "\n" << m_messages->AllTexts();
+        EXPECT_NE(m_messages->AllTexts().find(broken.text), std::string::npos) << broken.name << "\n"
+                                                                               << m_messages->AllTexts();
     }
 }
 

@@ -17,6 +17,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/ADFCascadeTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/DataFormatViewsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFNodeTreeTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFLoaderTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/HostRecordPrint.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFTreeTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFCreateStandardTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFHeaderDetailsTest.cpp
@@ -47,6 +49,7 @@ if(TARGET vlschema_lib)
                 ${CMAKE_CURRENT_LIST_DIR}/ADFGeneralPagesAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFNewFormatAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFRawDataPageAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/ADFLoaderAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/DataFormatAppSupport.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp

@@ -1,0 +1,133 @@
+// Loading a data format into the host records: formats of 1,000, 5,000 and 10,000 fields (records of 50
+// fields, each record also placing a shared structure that nests another) loaded by the long-form loader
+// (loops kept) and the short-form loader, against a plain ODBC read of the same ten tables, one SELECT
+// each, in the same round. Prints the times, the ratios and the statements by table of the first round.
+//   bench_dataformat_loader [pg] [rounds=N]
+#include "bench/support/BenchSystem.h"
+#include "bench/support/StatementTable.h"
+#include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
+#include "core/EDIObject.h"
+#include "dataformat/DTADF.h"
+#include "dataformat/DataFormatKinds.h"
+#include "dataformat/OldADF.h"
+#include "platform/odbc/Database.h"
+#include "tests/support/DataFormatFixture.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kFieldsPerRecord = 50;
+constexpr int kSizes[] = {1000, 5000, 10000};
+
+std::string Dictionary(int fields) {
+    return "LOADDICT" + std::to_string(fields);
+}
+
+std::string Format(int fields) {
+    return "LOADFMT" + std::to_string(fields);
+}
+
+void WriteFormat(CDatabase& db, const std::string& qualifier, int fields) {
+    DataFormatFixture writer(db, qualifier);
+    const std::string dictionary = Dictionary(fields);
+    const int records = fields / kFieldsPerRecord;
+    db.BeginTrans();
+    writer.WriteRecordsFormat(dictionary, Format(fields), {records, kFieldsPerRecord});
+    writer.Field(dictionary, "NESTF");
+    writer.Structure(dictionary, "INNER");
+    writer.Member(5204, dictionary, "INNER", 1, "NESTF", "FIELD");
+    writer.Structure(dictionary, "OUTER");
+    writer.Member(5204, dictionary, "OUTER", 1, "INNER", "STRUCT", 2);
+    for (int r = 1; r <= records; ++r) {
+        char record[8];
+        std::snprintf(record, sizeof record, "R%04d", r);
+        writer.Member(5203, dictionary, record, kFieldsPerRecord + 1, "OUTER", "STRUCT");
+    }
+    db.CommitTrans();
+}
+
+struct StatementCount {
+    std::map<std::string, long> byTable;
+    long total = 0;
+};
+
+int Run(const BenchOptions& options) {
+    BenchSystem bench(options.driver);
+    if (!bench.IsReady())
+        return 1;
+    const std::string& qualifier = bench.Qualifier();
+    CDatabase plain;
+    plain.Open(BenchSystem::DataSource());
+    for (const int fields : kSizes)
+        WriteFormat(plain, qualifier, fields);
+
+    CEDILogicalDB system;
+    if (!bench.Open(system))
+        return 1;
+    StatementCount statements;
+    system.GetDatabaseFor(adf::kFormatKind)->SetStatementObserver([&](const std::string& sql) {
+        ++statements.byTable[StatementTable(sql)];
+        ++statements.total;
+    });
+    EDIObjectContext context{nullptr, &system};
+    bool complete = true;
+    std::printf("%s: formats of records of %d fields, each with a nested structure, %d rounds\n",
+                bench.DriverName(), kFieldsPerRecord, options.rounds);
+    for (const int fields : kSizes) {
+        const std::string dictionary = Dictionary(fields);
+        std::printf("%d fields\n", fields);
+        BenchRounds rounds;
+        for (int round = 1; round <= options.rounds; ++round) {
+            statements = {};
+            CDTADF longLoader;
+            auto start = BenchClock::now();
+            complete = complete && longLoader.LoadADF(&context, dictionary, Format(fields), 1);
+            const double longForm = SecondsSince(start);
+            const StatementCount longStatements = statements;
+
+            statements = {};
+            COldADF shortLoader;
+            start = BenchClock::now();
+            complete = complete && shortLoader.LoadADF(&context, dictionary, Format(fields), 0);
+            const double shortForm = SecondsSince(start);
+
+            double read = 0;
+            for (const char* table :
+                 {"EDIADFHEADER", "EDIADFHDRMEM", "EDIADFLOOP", "EDIADFLOOPMEM", "EDIADFRECORD",
+                  "EDIADFRECMEM", "EDIADFSTRUCT", "EDIADFSTRUCTMEM", "EDIADFFIELD"})
+                read += FetchPlainTimed(BenchSystem::DataSource(),
+                                        "SELECT * FROM " + (qualifier.empty() ? "" : qualifier + ".") +
+                                            table + " WHERE DICTIONARYNAME = '" + dictionary + "'",
+                                        0)
+                            .seconds;
+            read += FetchPlainTimed(BenchSystem::DataSource(),
+                                    "SELECT * FROM " + (qualifier.empty() ? "" : qualifier + ".") +
+                                        "EDIADFRECIDINFO WHERE RECIDINFONAME = 'RAW" + Format(fields) + "'",
+                                    0)
+                        .seconds;
+            rounds.Add("long form s", longForm);
+            rounds.Add("short form s", shortForm);
+            rounds.Add("plain read s", read);
+            rounds.Add("ratio long / plain", longForm / read);
+            rounds.Add("ratio short / plain", shortForm / read);
+            rounds.Add("statements per load", double(longStatements.total));
+            rounds.PrintRound(round);
+            if (round == 1)
+                for (const auto& [table, count] : longStatements.byTable)
+                    std::printf("    %-16s %ld\n", table.c_str(), count);
+        }
+        rounds.PrintRanges();
+    }
+    return complete ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunBench(argc, argv, Run);
+}

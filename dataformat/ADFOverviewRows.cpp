@@ -112,13 +112,17 @@ bool OnPath(const std::vector<PathEntry>& path, int entry, const std::string& na
 } // namespace
 
 CADFOverviewRow::~CADFOverviewRow() {
+    Unload();
+}
+
+void CADFOverviewRow::Unload() {
     // The rows below point at the readers' rows: they go first.
     DeleteUserData();
+    m_readers.clear();
 }
 
 BOOL CADFOverviewRow::Load(CEDIObRow* row) {
-    DeleteUserData();
-    m_readers.clear();
+    Unload();
     try {
         Attach(row);
         std::vector<PathEntry> path;
@@ -163,7 +167,7 @@ BOOL CADFOverviewRow::Load(CEDIObRow* row) {
                     },
                     read.sort);
                 if (!readAll) {
-                    DeleteUserData();
+                    Unload();
                     return FALSE;
                 }
             }
@@ -175,7 +179,7 @@ BOOL CADFOverviewRow::Load(CEDIObRow* row) {
                 std::unique_ptr<CADFOverviewTable> table =
                     CreateKindOf<CADFOverviewTable>(element.branch->tableClass);
                 if (!table || !table->CreateRows(int(members.size()), element.branch->rowClass)) {
-                    DeleteUserData();
+                    Unload();
                     return FALSE;
                 }
                 table->SetMemberObject(members.front()->GetObject());
@@ -191,7 +195,7 @@ BOOL CADFOverviewRow::Load(CEDIObRow* row) {
     } catch (const CMemoryException&) {
     } catch (const std::bad_alloc&) {
     }
-    DeleteUserData();
+    Unload();
     return FALSE;
 }
 

@@ -67,6 +67,8 @@ public:
     // a table below it. An element met again on its own path (which only rows stored without the circular
     // check can make) stays a leaf.
     BOOL Load(CEDIObRow* row);
+    // Frees everything below the row and the member rows read for it.
+    void Unload();
     // Attaches the row and binds the two data items.
     void Attach(CEDIObRow* row);
     // Opens the editor of the element the member row names, in an editor window of its own; TRUE without

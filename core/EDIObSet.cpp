@@ -297,7 +297,9 @@ void CEDIObSet::ThrowDBException(RETCODE nRetCode, HSTMT hstmt) {
 // ---- field exchange ----
 
 void CEDIObSet::DoFieldExchange(CFieldExchange* pFX) {
-    if (m_nParams != 0) {
+    // Only binding takes the parameters: passing them with every fetched row would cost a statement with a
+    // thousand names in a list a thousand exchanges per row.
+    if (m_nParams != 0 && pFX->m_nOperation == CFieldExchange::BindParam) {
         pFX->SetFieldType(CFieldExchange::param);
         for (const Parameter& parameter : m_parameters)
             ExchangeParameter(pFX, parameter.storageType, parameter.value,

@@ -15,7 +15,8 @@ constexpr const char* kModule = "rowsbyname";
 BOOL ReadNames(CEDIObject& reader, const std::vector<int>& equalFields,
                const std::vector<std::string>& equalValues, int nameField,
                const std::vector<std::string>& names, std::size_t first, std::size_t count,
-               const std::vector<int>& selectFields, const std::function<void(CEDIObRow&)>& onRow) {
+               const std::vector<int>& selectFields, std::span<const SortKey> sort,
+               const std::function<void(CEDIObRow&)>& onRow) {
     CEDIObSet& set = *reader.GetObSet();
     std::vector<std::string> columns;
     if (!set.GetColumnNames(columns))
@@ -31,9 +32,16 @@ BOOL ReadNames(CEDIObject& reader, const std::vector<int>& equalFields,
         values.push_back(&names[i]);
     const std::vector<int> equalTypes(equalFields.size(), tcText);
     const BOOL filterEqual = !equalFields.empty();
+    std::vector<int> sortFields;
+    std::vector<int> sortDirections;
+    for (const SortKey& key : sort) {
+        sortFields.push_back(key.field);
+        sortDirections.push_back(key.direction);
+    }
+    const BOOL sorted = !sort.empty();
     if (!reader.Open(filterEqual ? &equal : nullptr, filterEqual ? &equalFields : nullptr,
-                     filterEqual ? &equalTypes : nullptr, nullptr, nullptr, &selectFields, TRUE, TRUE, TRUE,
-                     FALSE))
+                     filterEqual ? &equalTypes : nullptr, sorted ? &sortFields : nullptr,
+                     sorted ? &sortDirections : nullptr, &selectFields, TRUE, TRUE, TRUE, FALSE))
         return FALSE;
     const BOOL filtered = RunWithRetry(kModule, __LINE__, [&] {
         return set.AddFilterText(condition, std::vector<int>(count, tcText), FALSE) &&
@@ -63,7 +71,7 @@ BOOL ReadRowsByName(EDIObjectContext* context, int kind, const std::vector<int>&
                     const std::vector<std::string>& equalValues, int nameField,
                     const std::vector<std::string>& names, const std::vector<int>& selectFields,
                     std::vector<std::unique_ptr<CEDIObject>>& readers,
-                    const std::function<void(CEDIObRow&)>& onRow) {
+                    const std::function<void(CEDIObRow&)>& onRow, std::span<const SortKey> sort) {
     BOOL read = TRUE;
     for (std::size_t first = 0; first < names.size(); first += kNamesPerStatement) {
         std::unique_ptr<CEDIObject>& reader = readers.emplace_back(CreateEDIObject(kind));
@@ -73,7 +81,7 @@ BOOL ReadRowsByName(EDIObjectContext* context, int kind, const std::vector<int>&
         }
         reader->SetOperation(CEDIObject::opBrowse);
         if (!ReadNames(*reader, equalFields, equalValues, nameField, names, first,
-                       std::min(kNamesPerStatement, names.size() - first), selectFields, onRow))
+                       std::min(kNamesPerStatement, names.size() - first), selectFields, sort, onRow))
             read = FALSE;
     }
     return read;

@@ -2,11 +2,13 @@
 // one per name, each name bound to a marker of its own ("IN (?,?,...)"), never written into the text.
 #pragma once
 
+#include "core/ObjectRegistry.h"
 #include "platform/base/Types.h"
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,11 +23,12 @@ inline constexpr std::size_t kNamesPerStatement = 1000;
 std::string NameMarkers(std::size_t count);
 
 // The records of the kind whose `nameField` holds one of the names and whose `equalFields` hold the
-// `equalValues`, with the selected fields (all for none), read for browsing. Each statement's reader is
-// appended to `readers`, which keep the rows; onRow sees each row read. FALSE when a statement failed (its
-// recordset has reported why); the other statements still run.
+// `equalValues`, with the selected fields (all for none), read for browsing in the order of the sort keys
+// (the database's own for none). Each statement's reader is appended to `readers`, which keep the rows;
+// onRow sees each row read. FALSE when a statement failed (its recordset has reported why); the other
+// statements still run.
 BOOL ReadRowsByName(EDIObjectContext* context, int kind, const std::vector<int>& equalFields,
                     const std::vector<std::string>& equalValues, int nameField,
                     const std::vector<std::string>& names, const std::vector<int>& selectFields,
                     std::vector<std::unique_ptr<CEDIObject>>& readers,
-                    const std::function<void(CEDIObRow&)>& onRow);
+                    const std::function<void(CEDIObRow&)>& onRow, std::span<const SortKey> sort = {});

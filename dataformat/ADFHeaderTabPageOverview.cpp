@@ -16,8 +16,7 @@
 
 IMPLEMENT_DYNCREATE(CADFHeaderTabPageOverview, CEDIEditTabPage)
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 CADFHeaderTabPageOverview::CADFHeaderTabPageOverview() : m_pOverview(std::make_unique<CADFHeaderOvrRow>()) {
     MapCommand(kEditButton, [this] { OnEdit(); });
@@ -61,6 +60,13 @@ BOOL CADFHeaderTabPageOverview::LoadPage() {
     if (!loaded)
         CloseEditor();
     return loaded;
+}
+
+BOOL CADFHeaderTabPageOverview::ReleasePage() {
+    m_treeWindow.DeleteAllNodes(FALSE);
+    m_tree.RemoveAllNodes();
+    m_pOverview->Unload();
+    return CEDIEditTabPage::ReleasePage();
 }
 
 void CADFHeaderTabPageOverview::CloseEditor() {

@@ -36,6 +36,8 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL LoadPage() override;
+    // The tree and the member rows below the format go before the document that read them.
+    BOOL ReleasePage() override;
     void OnSaved(BOOL saved) override;
     void SetEditable(BOOL editable) override;
 

@@ -2,6 +2,7 @@
 
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/RowsByName.h"
 #include "dataformat/ADFOverviewLevels.h"
 #include "editor/CreateKindOf.h"
 #include "editor/CtlText.h"
@@ -10,9 +11,10 @@
 #include "objmgr/EDIObManager.h"
 #include "platform/base/Exceptions.h"
 
-#include <algorithm>
 #include <memory>
 #include <new>
+#include <span>
+#include <unordered_map>
 
 IMPLEMENT_DYNAMIC(CADFOverviewTable, CEDIJoinTable)
 IMPLEMENT_DYNCREATE(CADFHeaderMemberOvrDetTable, CADFOverviewTable)
@@ -62,48 +64,139 @@ const CADFOverviewRow::Branch* CADFOverviewRow::BranchFor(const CEDIObRow* row) 
     return nullptr;
 }
 
-BOOL CADFOverviewRow::Load(CEDIObRow* row) {
-    std::vector<std::string> path;
-    return LoadOnPath(row, path);
+namespace {
+
+// The member rows of one kind wanted from one dictionary for a level: the owners' names, each once, and
+// the rows read for each owner in member order.
+struct MemberRead {
+    EDIObjectContext* context = nullptr;
+    int kind = 0;
+    int dictionaryField = 0;
+    int ownerField = 0;
+    std::span<const SortKey> sort;
+    std::string dictionary;
+    std::vector<std::string> owners;
+    std::unordered_map<std::string, std::vector<CEDIObRow*>> rows;
+};
+
+// The names of the elements whose members were read, each linked to the entry of the element above it
+// (-1 for the format): an element's path is the chain from its entry up.
+struct PathEntry {
+    std::string name;
+    int above;
+};
+
+// A row of the level being loaded and the path entry of the element above it.
+struct LevelRow {
+    CADFOverviewRow* row;
+    CEDIObRow* member;
+    int above;
+};
+
+// A row of the level whose members are read, and its own path entry.
+struct Expanding {
+    CADFOverviewRow* row;
+    const CADFOverviewRow::Branch* branch;
+    MemberRead* read;
+    std::string owner;
+    int entry;
+};
+
+bool OnPath(const std::vector<PathEntry>& path, int entry, const std::string& name) {
+    for (; entry >= 0; entry = path[std::size_t(entry)].above)
+        if (path[std::size_t(entry)].name == name)
+            return true;
+    return false;
 }
 
-BOOL CADFOverviewRow::LoadOnPath(CEDIObRow* row, std::vector<std::string>& path) {
+} // namespace
+
+CADFOverviewRow::~CADFOverviewRow() {
+    Unload();
+}
+
+void CADFOverviewRow::Unload() {
+    // The rows below point at the readers' rows: they go first.
     DeleteUserData();
+    m_readers.clear();
+}
+
+BOOL CADFOverviewRow::Load(CEDIObRow* row) {
+    Unload();
     try {
         Attach(row);
-        const Branch* branch = BranchFor(row);
-        if (!branch || branch->membersRelation < 0)
-            return TRUE;
-        const std::string name = CtlFieldText(row, m_level.nameField);
-        if (std::find(path.begin(), path.end(), name) != path.end())
-            return TRUE;
-        CEDIObject* members = nullptr;
-        std::vector<CEDIObRow*> rows;
-        if (!row->ReadChildRows(branch->membersRelation, members, rows, CEDIObject::opBrowse, TRUE, nullptr,
-                                nullptr))
-            return FALSE;
-        if (rows.empty())
-            return TRUE;
-        std::unique_ptr<CADFOverviewTable> table = CreateKindOf<CADFOverviewTable>(branch->tableClass);
-        if (!table || !table->CreateRows(int(rows.size()), branch->rowClass))
-            return FALSE;
-        table->SetMemberObject(members);
-        path.push_back(name);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            auto* below = static_cast<CADFOverviewRow*>(table->GetRowAt(int(i)));
-            if (!below->LoadOnPath(rows[i], path)) {
-                path.pop_back();
-                return FALSE;
+        std::vector<PathEntry> path;
+        std::vector<LevelRow> level{{this, row, -1}};
+        while (!level.empty()) {
+            // The level's elements with members, grouped by the table and dictionary their members are in.
+            std::unordered_map<std::string, MemberRead> reads;
+            std::vector<Expanding> expanding;
+            for (const auto& [overview, member, above] : level) {
+                const Branch* branch = overview->BranchFor(member);
+                if (!branch || branch->membersRelation < 0)
+                    continue;
+                const std::string name = CtlFieldText(member, overview->m_level.nameField);
+                if (OnPath(path, above, name))
+                    continue;
+                const RelationDesc& link = member->GetObject()->GetRelation(branch->membersRelation);
+                const std::string dictionary = CtlFieldText(member, link.keyMap[0].parentField);
+                const std::string key = std::to_string(link.childType) + '\x1f' + dictionary;
+                MemberRead& read = reads[key];
+                if (read.owners.empty()) {
+                    read.context = member->GetObject()->GetContext();
+                    read.kind = link.childType;
+                    read.dictionaryField = link.keyMap[0].childField;
+                    read.ownerField = link.keyMap[1].childField;
+                    read.sort = link.sort;
+                    read.dictionary = dictionary;
+                }
+                std::string owner = CtlFieldText(member, link.keyMap[1].parentField);
+                if (read.rows.try_emplace(owner).second)
+                    read.owners.push_back(owner);
+                path.push_back({name, above});
+                expanding.push_back({overview, branch, &read, std::move(owner), int(path.size()) - 1});
+            }
+            for (auto& [key, read] : reads) {
+                const BOOL readAll = ReadRowsByName(
+                    read.context, read.kind, {read.dictionaryField}, {read.dictionary}, read.ownerField,
+                    read.owners, {}, m_readers,
+                    [&read](CEDIObRow& member) {
+                        const auto owner = read.rows.find(CtlFieldText(&member, read.ownerField));
+                        if (owner != read.rows.end())
+                            owner->second.push_back(&member);
+                    },
+                    read.sort);
+                if (!readAll) {
+                    Unload();
+                    return FALSE;
+                }
+            }
+            level.clear();
+            for (const Expanding& element : expanding) {
+                const std::vector<CEDIObRow*>& members = element.read->rows[element.owner];
+                if (members.empty())
+                    continue;
+                std::unique_ptr<CADFOverviewTable> table =
+                    CreateKindOf<CADFOverviewTable>(element.branch->tableClass);
+                if (!table || !table->CreateRows(int(members.size()), element.branch->rowClass)) {
+                    Unload();
+                    return FALSE;
+                }
+                table->SetMemberObject(members.front()->GetObject());
+                for (std::size_t i = 0; i < members.size(); ++i) {
+                    auto* below = static_cast<CADFOverviewRow*>(table->GetRowAt(int(i)));
+                    below->Attach(members[i]);
+                    level.push_back({below, members[i], element.entry});
+                }
+                element.row->SetUserData(table.release());
             }
         }
-        path.pop_back();
-        SetUserData(table.release());
         return TRUE;
     } catch (const CMemoryException&) {
-        return FALSE;
     } catch (const std::bad_alloc&) {
-        return FALSE;
     }
+    Unload();
+    return FALSE;
 }
 
 BOOL CADFOverviewRow::OpenEditor(CEDIObRow* row) {

@@ -1,14 +1,15 @@
 // The overview rows of a data format: its whole structure read into memory as one hierarchy of join rows
 // and join tables. A CADFHeaderOvrRow over the format's row holds a table of the format's member rows;
 // below each loop, record and structure member hangs a table of that element's own member rows, and so on
-// down to the fields. Each row has one section (the member row, owned by the member object it was read
-// into) and two data items, the second naming the element (item flag 1). Deleting the root frees the
-// whole hierarchy; the member rows stay with their objects.
+// down to the fields. Each row has one section (the member row, owned by the reader the root read it
+// with) and two data items, the second naming the element (item flag 1). Deleting or unloading the root
+// frees the whole hierarchy and the readers; an element met more than once shares its member rows.
 #pragma once
 
 #include "editor/EDIJoinRow.h"
 #include "editor/JoinTable.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,16 @@ public:
         Branch branches[2];
     };
 
-    // Attaches the row (not owned) and reads everything below it; FALSE when a read fails or memory runs
-    // out, and the row is then left without a table below it. An element met again on its own path (which
-    // only rows stored without the circular check can make) stays a leaf.
+    ~CADFOverviewRow() override;
+
+    // Attaches the row (not owned) and reads everything below it, a level at a time: the members of all
+    // the level's elements of one kind and dictionary come in one statement (per thousand names), whatever
+    // the number of records and structures. FALSE when a read fails or memory runs out, and the row is then
+    // left without a table below it. An element met again on its own path (which only rows stored without the
+    // circular check can make) stays a leaf.
     BOOL Load(CEDIObRow* row);
+    // Frees everything below the row and the member rows read for it.
+    void Unload();
     // Attaches the row and binds the two data items.
     void Attach(CEDIObRow* row);
     // Opens the editor of the element the member row names, in an editor window of its own; TRUE without
@@ -75,10 +82,10 @@ protected:
     explicit CADFOverviewRow(const Level& level);
 
 private:
-    BOOL LoadOnPath(CEDIObRow* row, std::vector<std::string>& path);
     const Branch* BranchFor(const CEDIObRow* row) const;
 
     const Level& m_level;
+    std::vector<std::unique_ptr<CEDIObject>> m_readers; // own the member rows read below a loaded row
 };
 
 class CADFHeaderOvrRow : public CADFOverviewRow {

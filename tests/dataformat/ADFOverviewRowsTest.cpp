@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 using namespace adf;
@@ -117,6 +119,66 @@ TEST_P(ADFOverviewRows, AFailedReadLeavesTheRowWithoutATable) {
             (TestDriver() == ScratchDatabase::Driver::PostgreSQL ? " CASCADE" : ""));
     LoadFormat("ORDERS", FALSE);
     EXPECT_EQ(m_overview->GetMemberTable(), nullptr);
+}
+
+TEST_P(ADFOverviewRows, MemberTablesAreReadAsOftenForAHundredRecordsAsForTen) {
+    // Each record has two fields of its own and one of three shared structures of two fields.
+    const auto writeFormat = [this](const std::string& dictionary, int records) {
+        Writer().WriteRecordsFormat(dictionary, dictionary, {records, 2});
+        for (int s = 1; s <= 3; ++s) {
+            const std::string structure = "S" + std::to_string(s);
+            Writer().Structure(dictionary, structure);
+            for (int f = 1; f <= 2; ++f) {
+                Writer().Field(dictionary, structure + "F" + std::to_string(f));
+                Writer().Member(kStructureMemberKind, dictionary, structure, f,
+                                structure + "F" + std::to_string(f), "FIELD");
+            }
+        }
+        for (int r = 1; r <= records; ++r) {
+            char record[8];
+            std::snprintf(record, sizeof record, "R%04d", r);
+            Writer().Member(kRecordMemberKind, dictionary, record, 3, "S" + std::to_string(r % 3 + 1),
+                            "STRUCT");
+        }
+    };
+    // The member-table statements of a load, after checking that every record got its own members.
+    const auto memberReads = [this](const std::string& dictionary, int records) {
+        CEDIObRow* row = nullptr;
+        auto manager = OpenForEdit(kFormatKind, {dictionary, dictionary}, row);
+        EXPECT_NE(manager, nullptr) << m_messages->AllTexts();
+        if (!manager)
+            return -1;
+        TakeStatements();
+        CADFHeaderOvrRow overview;
+        EXPECT_TRUE(overview.Load(row));
+        int reads = 0;
+        for (const std::string& sql : TakeStatements())
+            if (sql.find("EDIADFRECMEM") != std::string::npos ||
+                sql.find("EDIADFSTRUCTMEM") != std::string::npos)
+                ++reads;
+        const CADFOverviewTable* formatMembers = overview.GetMemberTable();
+        EXPECT_EQ(formatMembers ? formatMembers->GetSize() : 0, records);
+        for (int r = 0; formatMembers && r < formatMembers->GetSize(); ++r) {
+            auto* record = static_cast<CADFOverviewRow*>(formatMembers->GetRowAt(r));
+            const CADFOverviewTable* recordMembers = record->GetMemberTable();
+            EXPECT_EQ(recordMembers ? recordMembers->GetSize() : 0, 3) << *record->GetCellText(1);
+            if (!recordMembers || recordMembers->GetSize() != 3)
+                continue;
+            auto* structure = static_cast<CADFOverviewRow*>(recordMembers->GetRowAt(2));
+            EXPECT_EQ(*structure->GetCellText(1), "S" + std::to_string((r + 1) % 3 + 1));
+            const CADFOverviewTable* structureMembers = structure->GetMemberTable();
+            EXPECT_EQ(structureMembers ? structureMembers->GetSize() : 0, 2);
+            if (structureMembers && structureMembers->GetSize() == 2)
+                EXPECT_EQ(*static_cast<CADFOverviewRow*>(structureMembers->GetRowAt(1))->GetCellText(1),
+                          *structure->GetCellText(1) + "F2");
+        }
+        return reads;
+    };
+    writeFormat("TEN", 10);
+    writeFormat("HUNDRED", 100);
+    const int tenReads = memberReads("TEN", 10);
+    EXPECT_GT(tenReads, 0);
+    EXPECT_EQ(memberReads("HUNDRED", 100), tenReads);
 }
 
 DATAFORMAT_DB_TEST_SUITE(ADFOverviewRows);

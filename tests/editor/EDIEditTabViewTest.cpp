@@ -63,12 +63,13 @@ TEST(PageRegistry, EveryKindHasOneRowAndStartPagesInsideItsList) {
 
 TEST(EDIEditTabViewInfo, KeepsThePagesTheProgramHoldsAndCountsTheOthers) {
     CEDIEditTabViewInfo info;
-    // A map: General and Details come with the map editor, Comments is here.
+    // A map: its Details page is not in the program yet; General and Comments are.
     ASSERT_TRUE(info.Load(500));
-    ASSERT_EQ(info.m_pages.size(), 1u);
-    EXPECT_EQ(info.m_pages[0]->m_strTitle, "Comments");
-    EXPECT_EQ(info.m_pages[0]->m_nDialogId, 257u);
-    EXPECT_EQ(info.m_nMissingPages, 2);
+    ASSERT_EQ(info.m_pages.size(), 2u);
+    EXPECT_EQ(info.m_pages[0]->m_strTitle, "General");
+    EXPECT_EQ(info.m_pages[1]->m_strTitle, "Comments");
+    EXPECT_EQ(info.m_pages[1]->m_nDialogId, 257u);
+    EXPECT_EQ(info.m_nMissingPages, 1);
     EXPECT_EQ(info.m_nStartPageExisting, 0);
 
     ASSERT_TRUE(info.Load(7));

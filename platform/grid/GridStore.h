@@ -22,8 +22,6 @@ public:
     // until the row is next changed.
     std::optional<std::string_view> GetValue(int row, int col) const;
     void SetValue(int row, int col, std::string_view value);
-    // The values of a data row's cells 1, 2 ... at once (missing ones empty, extra ones left out).
-    void SetRowValues(int row, const std::vector<std::string_view>& values);
     bool IsHidden(int row) const;
     void SetHidden(int row, bool hidden);
 

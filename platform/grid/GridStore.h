@@ -32,7 +32,7 @@ public:
 private:
     struct Row {
         // The values of cells 1 .. n in one block: n, the end of each value, then the values end to end;
-        // empty until a value is set. A list of many rows then costs one block per row.
+        // empty until a value is set. A grid of many rows then costs one block per row.
         std::string cells;
         std::string header;
         bool hidden = false;

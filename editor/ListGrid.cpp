@@ -27,6 +27,20 @@ void CListGrid::Initialize() {
     SetSelectWholeRows(TRUE);
 }
 
+CListGrid::CListGrid() {
+    SetCellSource(this);
+}
+
+CListGrid::~CListGrid() {
+    // The grid window outlives this part of it.
+    SetCellSource(nullptr);
+}
+
+void CListGrid::TakeRows(CQuery& section) {
+    m_rows = section.GetRows().Share();
+    m_cellOfColumn = section.GetDisplayOrder();
+}
+
 BOOL CListGrid::LoadSection(CQuery* section) {
     const BOOL wasLocked = LockUpdate(TRUE);
     SetRowCount(0);
@@ -34,7 +48,8 @@ BOOL CListGrid::LoadSection(CQuery* section) {
     m_gridRowOfList.clear();
     m_sortCol = 0;
     SetSortIndicator(0, TRUE);
-    const std::vector<int>& order = section->GetDisplayOrder();
+    TakeRows(*section);
+    const std::vector<int>& order = m_cellOfColumn; // each grid column's cell in a row
     SetColCount(int(order.size()));
     const std::vector<int>& selected = section->GetSelectedColumns();
     const std::vector<int>& widths = section->GetColumnWidths();
@@ -46,32 +61,34 @@ BOOL CListGrid::LoadSection(CQuery* section) {
         SetColWidth(int(j) + 1, chars * kCharWidth + kWidthMargin);
     }
     SetColWidth(0, kSectionRowHeaderWidth);
-    SetRowCount(section->GetRowCount());
-    for (int i = 0; i < section->GetRowCount(); ++i)
-        LoadRow(section, i);
+    SetRowCount(int(m_rows->size()));
+    for (std::size_t i = 0; i < m_rows->size(); ++i)
+        if ((*m_rows)[i]->m_nDeleted != 0)
+            HideRows(int(i) + 1, int(i) + 1, TRUE);
     LockUpdate(wasLocked);
     return wasLocked ? TRUE : Redraw();
 }
 
 BOOL CListGrid::LoadRow(CQuery* section, int i) {
+    if (section->GetRows().Share() != m_rows)
+        TakeRows(*section);
     const int gridRow = GetGridRow(i);
     if (GetRowCount() < gridRow)
         SetRowCount(gridRow);
-    const BOOL wasLocked = LockUpdate(TRUE);
-    const std::vector<int>& order = section->GetDisplayOrder();
-    const CQueryRow& row = *section->GetRows()[std::size_t(i)];
-    // The row's texts go to the grid in one step, read where the row keeps them.
-    std::vector<std::string_view> cells;
-    cells.reserve(order.size());
-    for (const int position : order)
-        cells.push_back(position >= 0 ? row.GetCell(std::size_t(position)) : std::string_view());
-    SetRowValues(gridRow, cells);
-    if (row.m_nDeleted != 0)
+    if ((*m_rows)[std::size_t(i)]->m_nDeleted != 0)
         HideRows(gridRow, gridRow, TRUE);
-    LockUpdate(wasLocked);
-    if (!wasLocked)
-        RedrawRowCol(gridRow);
+    // The row's texts are read where the query keeps them when the row is drawn.
+    RedrawRowCol(gridRow);
     return TRUE;
+}
+
+std::string_view CListGrid::GetCellText(int row, int col) const {
+    const int listRow = GetListRow(row);
+    if (m_rows == nullptr || listRow < 0 || std::size_t(listRow) >= m_rows->size() || col < 1 ||
+        std::size_t(col) > m_cellOfColumn.size())
+        return {};
+    const int cell = m_cellOfColumn[std::size_t(col) - 1];
+    return cell >= 0 ? (*m_rows)[std::size_t(listRow)]->GetCell(std::size_t(cell)) : std::string_view();
 }
 
 void CListGrid::GetSelectedRows(std::vector<UINT>& rows) const {

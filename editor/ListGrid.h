@@ -2,11 +2,15 @@
 // filled by the query engine while rows arrive, and reports clicks, double clicks and column resizes to
 // its page. A click on a column heading sorts the rows by that column (ascending, again descending); the
 // grid then keeps which list row each grid row shows, so that everything asked or told by list row (the
-// selection, a row changed or deleted elsewhere) still means the same row.
+// selection, a row changed or deleted elsewhere) still means the same row. The grid keeps no texts of its
+// own: it draws the rows of the section it was last loaded with, which it shares with the query, so a new
+// run or the query going away meanwhile leaves it showing the rows it had.
 #pragma once
 
 #include "objmgr/QueryRowSink.h"
+#include "objmgr/QueryRows.h"
 #include "platform/grid/GXBrowserWnd.h"
+#include "platform/grid/GridCellSource.h"
 
 #include <memory>
 #include <string>
@@ -23,9 +27,10 @@ inline constexpr UINT WM_LISTGRID_DBLCLICK = WM_USER + 302; // wParam: grid colu
 inline constexpr UINT WM_LISTGRID_COLWIDTH = WM_USER + 303;
 inline constexpr LRESULT WM_LISTGRID_REFUSE = WM_USER + 304;
 
-class CListGrid : public CGXBrowserWnd, public IQueryRowSink {
+class CListGrid : public CGXBrowserWnd, public IQueryRowSink, private IGridCellSource {
 public:
-    CListGrid() = default;
+    CListGrid();
+    ~CListGrid() override;
     CListGrid(const CListGrid&) = delete;
     CListGrid& operator=(const CListGrid&) = delete;
 
@@ -33,8 +38,8 @@ public:
     void Initialize();
     // Loads the whole list section (the query's current rows and its column layout), in the query's order.
     BOOL LoadSection(CQuery* section) override;
-    // Loads row i of the section into its grid row: row i + 1 until the list is sorted; a row new to the
-    // grid goes last.
+    // Shows row i of the section (again) in its grid row: row i + 1 until the list is sorted; a row new to
+    // the grid goes last. A section whose rows the grid does not show yet is taken as a whole.
     BOOL LoadRow(CQuery* section, int i) override;
     // The zero-based list rows of the selected grid rows, top to bottom.
     void GetSelectedRows(std::vector<UINT>& rows) const;
@@ -67,7 +72,13 @@ protected:
     BOOL OnTrackColWidthEnd(int col, int width) override;
 
 private:
+    std::string_view GetCellText(int row, int col) const override;
+    // The section's rows and the position of each grid column's text in a row, from the last load.
+    void TakeRows(CQuery& section);
+
     const std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
+    std::shared_ptr<const QueryRows::Set> m_rows;
+    std::vector<int> m_cellOfColumn;
     // Grid row - 1 -> list row, and list row -> grid row, once the rows were sorted; empty while each list
     // row i is grid row i + 1. Rows loaded after a sort go last, where the maps' identity goes on.
     std::vector<int> m_listRowOfGrid;

@@ -3,7 +3,7 @@
 // they arrive. Object pages also build throw-away queries in code to look up usages and names.
 #pragma once
 
-#include "objmgr/QueryRow.h"
+#include "objmgr/QueryRows.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
@@ -135,7 +135,7 @@ public:
     const std::vector<int>& GetKeyTypes() const { return m_keyTypes; }
     std::vector<int>& GetDisplayOrder() { return m_displayOrder; }
     std::vector<int>& GetColumnWidths() { return m_columnWidths; }
-    std::vector<std::unique_ptr<CQueryRow>>& GetRows() { return m_rows; }
+    QueryRows& GetRows() { return m_rows; }
     int GetRowCount() const { return int(m_rows.size()); }
 
 protected:
@@ -158,7 +158,7 @@ protected:
     std::vector<std::string> m_filterValues;
     std::vector<std::string> m_filterPrompts;
     std::vector<std::string> m_filterOperators;
-    std::vector<std::unique_ptr<CQueryRow>> m_rows;
+    QueryRows m_rows;
     std::vector<int> m_keyColumns;
     std::vector<int> m_keyTypes;
     std::vector<int> m_displayOrder;

@@ -1,6 +1,7 @@
 #include "platform/grid/GXBrowserWnd.h"
 
 #include "platform/base/Seams.h"
+#include "platform/grid/GridCellSource.h"
 #include "platform/grid/GridCornerHeading.h"
 #include "platform/grid/GridLayout.h"
 #include "platform/grid/GridStore.h"
@@ -160,24 +161,28 @@ int CGXBrowserWnd::GetColWidth(int col) const {
 BOOL CGXBrowserWnd::SetValueRange(int row, int col, const std::string& value) {
     if (row < 0 || row > m_store->GetRowCount() || col < 0 || col > m_colCount)
         return FALSE;
+    if (m_source != nullptr && row >= 1 && col >= 1)
+        return FALSE;
     m_store->SetValue(row, col, value);
     if (m_view != nullptr)
         m_view->Model().Invalidate();
     return TRUE;
 }
 
-BOOL CGXBrowserWnd::SetRowValues(int row, const std::vector<std::string_view>& values) {
-    if (row < 1 || row > m_store->GetRowCount())
-        return FALSE;
-    m_store->SetRowValues(row, values);
-    if (m_view != nullptr)
-        m_view->Model().Invalidate();
-    return TRUE;
-}
-
 std::string CGXBrowserWnd::GetValueRowCol(int row, int col) const {
+    if (m_source != nullptr && row >= 1 && col >= 1) {
+        if (row > m_store->GetRowCount() || col > m_colCount)
+            return std::string();
+        return std::string(m_source->GetCellText(row, col));
+    }
     const std::optional<std::string_view> value = m_store->GetValue(row, col);
     return value ? std::string(*value) : std::string();
+}
+
+void CGXBrowserWnd::SetCellSource(const IGridCellSource* source) {
+    m_source = source;
+    if (m_view != nullptr)
+        m_view->Model().Invalidate();
 }
 
 CGXStyle CGXBrowserWnd::GetColBaseStyle(int col) const {
@@ -400,9 +405,12 @@ BOOL CGXBrowserWnd::Redraw() {
 }
 
 void CGXBrowserWnd::RedrawRowCol(int row, int col) {
-    if (m_view == nullptr || m_locked || row < 1 || row > m_view->Model().rowCount())
+    if (m_view == nullptr)
         return;
+    // The cell styles kept for the paint are forgotten even while locked: a cell source may have changed.
     m_view->Model().Invalidate();
+    if (m_locked || row < 1 || row > m_view->Model().rowCount())
+        return;
     const int top = m_view->rowViewportPosition(row - 1);
     if (top >= 0 && top < m_view->viewport()->height())
         m_view->viewport()->update(0, top, m_view->viewport()->width(), m_view->rowHeight(row - 1));

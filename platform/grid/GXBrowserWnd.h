@@ -11,10 +11,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class GridStore;
+class IGridCellSource;
 class GridView;
 struct GridLayout;
 
@@ -45,12 +45,12 @@ public:
     int GetColWidth(int col) const;
 
     // Values as the program sets them; header cells are (0, c), row headers (r, 0) and the row-header
-    // column's heading (0, 0). Read-only cells take them too.
+    // column's heading (0, 0). Read-only cells take them too; with a cell source, data cells take none.
     BOOL SetValueRange(int row, int col, const std::string& value);
-    // The values of data row `row`'s cells 1, 2 ... in one step (missing ones empty), as SetValueRange one
-    // by one: the grid keeps them in one block per row.
-    BOOL SetRowValues(int row, const std::vector<std::string_view>& values);
     std::string GetValueRowCol(int row, int col) const;
+    // From here the data cells' texts are the source's (nullptr: the grid's own again). The source must
+    // outlive the grid or be taken back first.
+    void SetCellSource(const IGridCellSource* source);
     // Row 0 of the column: its control kind, choices and length from the layout.
     CGXStyle GetColBaseStyle(int col) const;
     // The style the cell is drawn with now (OnLoadCellStyle included); FALSE when the cell shows empty.
@@ -139,6 +139,7 @@ private:
     bool CheckRange(int col, const std::string& text) const;
 
     std::unique_ptr<GridStore> m_store;
+    const IGridCellSource* m_source = nullptr;
     std::optional<std::string> m_committingText; // the text being stored, while its handlers run
     GridView* m_view = nullptr;                  // owned by the window
     const GridLayout* m_layout = nullptr;

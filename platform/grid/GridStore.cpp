@@ -111,14 +111,6 @@ void GridStore::SetValue(int row, int col, std::string_view value) {
     });
 }
 
-void GridStore::SetRowValues(int row, const std::vector<std::string_view>& values) {
-    if (row < 1 || row > GetRowCount())
-        return;
-    m_rows[std::size_t(row - 1)].cells = MakeBlock(std::size_t(m_colCount), [&](std::size_t i) {
-        return i < values.size() ? values[i] : std::string_view();
-    });
-}
-
 bool GridStore::IsHidden(int row) const {
     return row >= 1 && row <= GetRowCount() && m_rows[std::size_t(row - 1)].hidden;
 }

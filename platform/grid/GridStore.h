@@ -22,8 +22,6 @@ public:
     // until the row is next changed.
     std::optional<std::string_view> GetValue(int row, int col) const;
     void SetValue(int row, int col, std::string_view value);
-    // The values of a data row's cells 1, 2 ... at once (missing ones empty, extra ones left out).
-    void SetRowValues(int row, const std::vector<std::string_view>& values);
     bool IsHidden(int row) const;
     void SetHidden(int row, bool hidden);
 
@@ -34,7 +32,7 @@ public:
 private:
     struct Row {
         // The values of cells 1 .. n in one block: n, the end of each value, then the values end to end;
-        // empty until a value is set. A list of many rows then costs one block per row.
+        // empty until a value is set. A grid of many rows then costs one block per row.
         std::string cells;
         std::string header;
         bool hidden = false;

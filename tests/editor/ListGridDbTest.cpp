@@ -2,6 +2,7 @@
 // events run, and Stop Loading keeps what was fetched; a long fill at a real window's pace.
 #include "editor/ListGrid.h"
 
+#include "editor/ListRowOrder.h"
 #include "platform/base/Seams.h"
 #include "platform/base/StrUtil.h"
 #include "platform/grid/GridTestDriver.h"
@@ -169,6 +170,38 @@ TEST_P(LongListGridFill, StopLoadingKeepsTheRowsTaken) {
     EXPECT_GT(query.GetRowCount(), CQuery::kFirstSection);
     EXPECT_LT(query.GetRowCount(), kLongRows);
     ExpectCellsAreTheRows();
+}
+
+// The grid keeps no texts of its own: after a sort, a deleted object and a changed row, every grid row
+// still shows the texts of the list row it stands for, in the order the sort gave.
+TEST_P(LongListGridFill, ASortADeleteAndARowChangeKeepEveryRowsCells) {
+    ASSERT_TRUE(query.Execute(m_system.get(), &host.grid, FALSE)) << m_messages->AllTexts();
+    CListGrid& grid = host.grid;
+    const std::vector<int>& order = query.GetDisplayOrder();
+    ASSERT_GE(order.size(), 2u);
+    std::vector<std::string> sortTexts;
+    for (int row = 0; row < kLongRows; ++row)
+        sortTexts.push_back(query.GetCellText(row, order[1]));
+    ASSERT_TRUE(grid.SortByColumn(2, FALSE));
+
+    constexpr int kDeleted = 7;
+    constexpr int kChanged = 11;
+    ASSERT_TRUE(grid.HideRow(kDeleted));
+    query.GetRows()[kDeleted]->m_nDeleted = 1;
+    query.GetRows()[kChanged]->SetCell(std::size_t(order[0]), "changed elsewhere");
+    ASSERT_TRUE(grid.LoadRow(&query, kChanged));
+
+    const std::vector<int> sorted = SortedRowOrder(sortTexts, true);
+    for (int r = 1; r <= kLongRows; ++r) {
+        const int listRow = grid.GetListRow(r);
+        ASSERT_EQ(listRow, sorted[std::size_t(r) - 1]) << "grid row " << r;
+        for (std::size_t col = 0; col < order.size(); ++col)
+            ASSERT_EQ(grid.GetValueRowCol(r, int(col) + 1), query.GetCellText(listRow, order[col]))
+                << "grid row " << r << ", column " << col;
+    }
+    EXPECT_TRUE(grid.IsRowHidden(grid.GetGridRow(kDeleted)));
+    gridtest::Settle();
+    EXPECT_EQ(gridtest::LookAt(grid, grid.GetGridRow(kChanged), 1).text, "changed elsewhere");
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualifier, LongListGridFill, ::testing::Values(""),

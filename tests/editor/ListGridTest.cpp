@@ -154,6 +154,29 @@ TEST_F(ListGridTest, AHeadingClickSortsAndListRowsKeepTheirMeaning) {
     EXPECT_EQ(gridtest::ShownSortColumn(grid, nullptr), 0);
 }
 
+// The grid shows the rows it was loaded with, shared with the query rather than copied: a new run or a
+// reset of the query, or the query going, leaves them shown as they were until the grid is loaded again.
+TEST_F(ListGridTest, TheRowsShownOutliveTheQuerysNextRunAndTheQuery) {
+    auto query = std::make_unique<SectionQuery>();
+    query->AddRow("A0", "First");
+    query->AddRow("A1", "Second");
+    grid.LoadSection(query.get());
+    query->GetRows().clear();
+    EXPECT_EQ(query->GetRowCount(), 0);
+    EXPECT_EQ(grid.GetValueRowCol(2, 1), "Second") << "a new run";
+    query->Reset();
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), "A0") << "a reset";
+    query.reset();
+    gridtest::Settle();
+    EXPECT_EQ(gridtest::LookAt(grid, 1, 1).text, "First") << "the query gone";
+    EXPECT_EQ(gridtest::LookAt(grid, 2, 2).text, "A1");
+
+    // A row of other rows than those shown brings the grid to those rows.
+    ASSERT_TRUE(grid.LoadRow(&section, 1));
+    EXPECT_EQ(grid.GetValueRowCol(2, 1), "List number 1");
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), "L0");
+}
+
 TEST(ListRowOrderTest, EmptyThenNumbersByValueThenTextsWithoutCaseEqualRowsInOrder) {
     const std::vector<std::string> texts{"a", "b", "", "10", "A", " 9 ", "a", "-1.5", "9b"};
     EXPECT_EQ(SortedRowOrder(texts, false), (std::vector<int>{2, 7, 5, 3, 8, 4, 0, 6, 1}));

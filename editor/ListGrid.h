@@ -7,8 +7,8 @@
 // run or the query going away meanwhile leaves it showing the rows it had.
 #pragma once
 
+#include "objmgr/QueryRowSet.h"
 #include "objmgr/QueryRowSink.h"
-#include "objmgr/QueryRows.h"
 #include "platform/grid/GXBrowserWnd.h"
 #include "platform/grid/GridCellSource.h"
 
@@ -77,7 +77,7 @@ private:
     void TakeRows(CQuery& section);
 
     const std::shared_ptr<const int> m_life = std::make_shared<const int>(0);
-    std::shared_ptr<const QueryRows::Set> m_rows;
+    std::shared_ptr<const QueryRowSet::Set> m_rows;
     std::vector<int> m_cellOfColumn;
     // Grid row - 1 -> list row, and list row -> grid row, once the rows were sorted; empty while each list
     // row i is grid row i + 1. Rows loaded after a sort go last, where the maps' identity goes on.

@@ -3,7 +3,7 @@
 // they arrive. Object pages also build throw-away queries in code to look up usages and names.
 #pragma once
 
-#include "objmgr/QueryRows.h"
+#include "objmgr/QueryRowSet.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
@@ -135,7 +135,7 @@ public:
     const std::vector<int>& GetKeyTypes() const { return m_keyTypes; }
     std::vector<int>& GetDisplayOrder() { return m_displayOrder; }
     std::vector<int>& GetColumnWidths() { return m_columnWidths; }
-    QueryRows& GetRows() { return m_rows; }
+    QueryRowSet& GetRows() { return m_rows; }
     int GetRowCount() const { return int(m_rows.size()); }
 
 protected:
@@ -158,7 +158,7 @@ protected:
     std::vector<std::string> m_filterValues;
     std::vector<std::string> m_filterPrompts;
     std::vector<std::string> m_filterOperators;
-    QueryRows m_rows;
+    QueryRowSet m_rows;
     std::vector<int> m_keyColumns;
     std::vector<int> m_keyTypes;
     std::vector<int> m_displayOrder;

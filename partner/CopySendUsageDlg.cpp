@@ -41,6 +41,6 @@ BOOL CCopySendUsageDlg::PrepareCopy() {
     query.SetBoundWhere("MAPID = ?", {map});
     if (!query.Execute(Object()->GetLogicalDB(), nullptr, FALSE) || query.GetRowCount() != 1)
         return FALSE;
-    const std::string format(query.GetRows().front()->GetCell(1));
+    const std::string format(query.GetRows()[0]->GetCell(1));
     return Row()->SetValue(kDataFormat, tcText, &format, TRUE, TRUE);
 }

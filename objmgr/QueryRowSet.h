@@ -1,4 +1,4 @@
-// QueryRows: the result rows of a query. A list grid shows them where they are rather than keeping copies
+// QueryRowSet: the result rows of a query. A list grid shows them where they are rather than keeping copies
 // of their texts, so the rows are shared: emptying them (a new run, a reset of the query) starts a new set,
 // and a grid still showing the old set keeps it, as it was, until it is given the new one.
 #pragma once
@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-class QueryRows {
+class QueryRowSet {
 public:
     using Row = std::unique_ptr<CQueryRow>;
     using Set = std::vector<Row>;
 
-    QueryRows() = default;
-    QueryRows(const QueryRows&) = delete;
-    QueryRows& operator=(const QueryRows&) = delete;
+    QueryRowSet() = default;
+    QueryRowSet(const QueryRowSet&) = delete;
+    QueryRowSet& operator=(const QueryRowSet&) = delete;
 
     std::size_t size() const { return m_set->size(); }
     Row& operator[](std::size_t i) { return (*m_set)[i]; }

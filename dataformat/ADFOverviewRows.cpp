@@ -156,7 +156,8 @@ BOOL CADFOverviewRow::Load(CEDIObRow* row) {
                 path.push_back({name, above});
                 expanding.push_back({overview, branch, &read, std::move(owner), int(path.size()) - 1});
             }
-            for (auto& [key, read] : reads) {
+            for (auto& entry : reads) {
+                MemberRead& read = entry.second; // a reference the read's callback can capture
                 const BOOL readAll = ReadRowsByName(
                     read.context, read.kind, {read.dictionaryField}, {read.dictionary}, read.ownerField,
                     read.owners, {}, m_readers,

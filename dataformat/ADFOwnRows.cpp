@@ -34,7 +34,8 @@ void CADFOwnRows::Add(const CEDIObRow& member, int relation) {
 
 BOOL CADFOwnRows::Read() {
     BOOL read = TRUE;
-    for (auto& [key, group] : m_groups) {
+    for (auto& entry : m_groups) {
+        Group& group = entry.second; // a reference the read's callback can capture
         const BOOL groupRead =
             ReadRowsByName(group.context, group.kind, {group.dictionaryField}, {group.dictionary},
                            group.nameField, group.names, {}, m_readers, [&group](CEDIObRow& row) {

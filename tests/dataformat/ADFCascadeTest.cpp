@@ -48,8 +48,7 @@ protected:
             "'APP', ''), ('TP1', 'MAP1', 'INVOICES', 'NICK', 'APP', '')");
         Execute("INSERT INTO " + Qualified("EDIRULE") +
                 " (DICTID, DOCID, MAPID, PROCESS, SENDTPID, RECVTPID) VALUES ('SAMPLE', 'ORDERS', 'MAP1', "
-                "'P', 'S', "
-                "'R'), ('OTHER', 'X', 'MAP1', 'Q', 'S', 'R')");
+                "'P', '', ''), ('OTHER', 'X', 'MAP1', 'Q', '', '')");
         Execute("INSERT INTO " + Qualified("EDIMAPSYNTAX") +
                 " (MAPID, UNIQUEID, DICTIONARYNAME, DOCNAME) VALUES ('MAP1', 1, 'SAMPLE', 'ORDERS')");
         Execute("INSERT INTO " + Qualified("EDIMAPREF") +

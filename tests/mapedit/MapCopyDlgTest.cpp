@@ -53,7 +53,7 @@ protected:
         if (type == "2") {
             for (const char* row : {"'PROC1', 'Y'", "'PROC2', 'N'"})
                 Insert("EDIRULE", "DICTID, DOCID, MAPID, SENDTPID, RECVTPID, PROCESS, ACTIVE",
-                       "'SAMPLE', 'ORDERS', " + SqlText(map) + ", 'P1', 'APP', " + row);
+                       "'SAMPLE', 'ORDERS', " + SqlText(map) + ", '', '', " + row);
             return;
         }
         PartnerFixture partners(m_db->Direct(), m_db->Qualifier(),

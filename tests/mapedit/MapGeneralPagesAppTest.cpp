@@ -108,7 +108,7 @@ TEST_F(MapGeneralPagesAppTest, StoredMapsTakeANewDescriptionAndDataFormatFromThe
             EXPECT_EQ(page->GetDlgItemText(c.formatCombo), "INVOICES");
             CloseEditor(*editor);
         }
-        EXPECT_EQ(StoredRows("SELECT MAPID, ADFID FROM EDIMAPHEAD WHERE MAPTYPE <> '2' ORDER BY MAPID"),
+        EXPECT_EQ(StoredRows("SELECT MAPID, ADFID FROM EDIMAPHEAD WHERE MAPID <> 'DT1' ORDER BY MAPID"),
                   (TextRows{{"RM1", "INVOICES"}, {"SM1", "INVOICES"}}));
         EXPECT_EQ(StoredRows("SELECT DOCNAME FROM EDIMAPSYNTAX WHERE MAPID = 'DT1' AND TYPE = 'T'"),
                   TextRows{{"INVOICES"}});

@@ -183,8 +183,8 @@ TEST_P(XmlDtdObject, ARenamedDtdIsRenamedInTheMapsThatNameIt) {
                 " (MAPID, UNIQUEID, DICTIONARYNAME, DOCNAME) VALUES ('MAP1', 1, 'XD', 'ORDER'), "
                 "('MAP1', 2, 'XD', 'OTHER'), ('MAP1', 3, 'XN', 'ORDER')");
     Execute("INSERT INTO " + Qualified("EDIRULE") +
-            " (DICTID, DOCID, MAPID, PROCESS, SENDTPID, RECVTPID) VALUES ('XD', 'ORDER', 'MAP1', 'A', 'P1', "
-            "'P2'), ('XD', 'OTHER', 'MAP2', 'A', 'P1', 'P2'), ('XN', 'ORDER', 'MAP3', 'A', 'P1', 'P2')");
+            " (DICTID, DOCID, MAPID, PROCESS, SENDTPID, RECVTPID) VALUES ('XD', 'ORDER', 'MAP1', 'A', '', "
+            "''), ('XD', 'OTHER', 'MAP2', 'A', '', ''), ('XN', 'ORDER', 'MAP3', 'A', '', '')");
     TakeMessages();
     RegisterObjectClass(GetObjectClassName(dtdkind::kDtd),
                         [] { return static_cast<CEDIObject*>(new RenamedDtd); });
@@ -213,8 +213,8 @@ TEST_P(XmlDtdObject, RenamingTheDictionaryReachesItsDtdsTheirTextAndTheMapRows) 
     Execute("INSERT INTO " + Qualified("EDIMAPREF") +
             " (MAPID, UNIQUEID, DICTIONARYNAME, DOCNAME) VALUES ('MAP1', 7, 'XD', 'ORDER')");
     Execute("INSERT INTO " + Qualified("EDIRULE") +
-            " (DICTID, DOCID, MAPID, PROCESS, SENDTPID, RECVTPID) VALUES ('XD', 'ORDER', 'MAP1', 'A', 'P1', "
-            "'P2')");
+            " (DICTID, DOCID, MAPID, PROCESS, SENDTPID, RECVTPID) VALUES ('XD', 'ORDER', 'MAP1', 'A', '', "
+            "'')");
     TakeMessages();
     Execute("UPDATE " + Qualified("EDIDTDHDR") + " SET LOGLOCK = 'someone'");
     EXPECT_FALSE(Rename("XD", "XR"));

@@ -66,6 +66,11 @@ protected:
         m_host = std::make_unique<EditorHost>();
     }
     void TearDown() override {
+        // An editor closed by the user releases its pages before its document goes.
+        if (m_manager)
+            for (CView* view : m_manager->GetViews())
+                if (auto* editor = dynamic_cast<CEDIEditTabView*>(view))
+                    editor->ReleasePages();
         m_manager.reset();
         m_host.reset();
         ObManagerTest::TearDown();

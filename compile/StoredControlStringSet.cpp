@@ -1,0 +1,75 @@
+#include "compile/StoredControlStringSet.h"
+
+#include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
+#include "core/TypedValue.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+constexpr std::array<int, 5> kControlStringDetailKinds{702, 703, 705, 706, 707};
+
+enum Field { kMapId, kGenDate, kGenTime, kCsBytes, kCsLinum, kCsCont, kCsType, kStrings };
+} // namespace
+
+CStoredControlStringSet::CStoredControlStringSet() = default;
+CStoredControlStringSet::~CStoredControlStringSet() = default;
+
+BOOL CStoredControlStringSet::Open(CEDILogicalDB& system, int kind, const std::string& mapId,
+                                   const std::string& csType) {
+    if (std::find(kControlStringDetailKinds.begin(), kControlStringDetailKinds.end(), kind) ==
+        kControlStringDetailKinds.end())
+        return FALSE;
+    m_context = EDIObjectContext{nullptr, &system};
+    m_object = std::make_unique<CEDIObject>();
+    const std::vector<const void*> values{&mapId, &csType};
+    const std::vector<int> fields{kMapId, kCsType};
+    const std::vector<int> types{tcText, tcText};
+    if (!m_object->Create(&m_context, kind, nullptr, nullptr, FALSE) ||
+        !m_object->Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, TRUE, TRUE, FALSE)) {
+        m_object.reset();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool CStoredControlStringSet::AddRow(const csgen::ControlStringRow& row) {
+    CEDIObRow* added = nullptr;
+    if (!m_object || !m_object->CreateNewRow(added, TRUE))
+        return false;
+    const LONG bytes = row.csBytes;
+    const LONG line = row.csLinum;
+    const TypedBytes strings(reinterpret_cast<const BYTE*>(row.strings.data()),
+                             reinterpret_cast<const BYTE*>(row.strings.data() + row.strings.size()));
+    return added->SetValue(kMapId, tcText, &row.mapId, FALSE, TRUE) &&
+           added->SetValue(kGenDate, tcText, &row.genDate, FALSE, TRUE) &&
+           added->SetValue(kGenTime, tcText, &row.genTime, FALSE, TRUE) &&
+           added->SetValue(kCsBytes, tcInteger, &bytes, FALSE, TRUE) &&
+           added->SetValue(kCsLinum, tcSmallInt, &line, FALSE, TRUE) &&
+           added->SetValue(kCsCont, tcText, &row.csCont, FALSE, TRUE) &&
+           added->SetValue(kCsType, tcText, &row.csType, FALSE, TRUE) &&
+           added->SetValue(kStrings, tcLongBinary, &strings, FALSE, TRUE);
+}
+
+bool CStoredControlStringSet::MarkAllRowsDeleted() {
+    std::vector<CEDIObRow*> rows;
+    if (!m_object || !m_object->ReadAllRows(rows))
+        return false;
+    for (CEDIObRow* row : rows)
+        row->MarkDeleted(TRUE, TRUE);
+    return true;
+}
+
+BOOL CStoredControlStringSet::SaveAll(CEDILogicalDB& system, std::span<CStoredControlStringSet* const> sets) {
+    if (!system.BeginTrans())
+        return FALSE;
+    for (CStoredControlStringSet* set : sets) {
+        if (set->m_object && !set->m_object->Save(FALSE)) {
+            system.Rollback();
+            return FALSE;
+        }
+    }
+    return system.CommitTrans();
+}

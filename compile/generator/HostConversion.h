@@ -1,0 +1,31 @@
+// The byte conversions of the generators: texts into the host's character set, integers into its byte
+// order. A generator picks its three conversions once per run by the target platform's name.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace csgen {
+
+// (destination, source, count); destination and source may be the same area.
+using HostConversionRoutine = void (*)(void* destination, const void* source, std::size_t count);
+
+// Each byte through the ASCII-to-EBCDIC table.
+void TranslateToEbcdic(void* destination, const void* source, std::size_t count);
+// The bytes in reverse order: a 32-bit value in the other byte order.
+void ReverseBytes(void* destination, const void* source, std::size_t count);
+// The two bytes of every 16-bit unit swapped.
+void SwapBytePairs(void* destination, const void* source, std::size_t count);
+void CopyBytes(void* destination, const void* source, std::size_t count);
+
+struct HostConversions {
+    HostConversionRoutine text;
+    HostConversionRoutine int32;
+    HostConversionRoutine int16;
+};
+
+// By the platform name's prefix: "HPX" or "KTPS" EBCDIC and the other byte order, "OVX" the other byte
+// order only, anything else unchanged.
+HostConversions SelectHostConversions(std::string_view platform);
+
+} // namespace csgen

@@ -62,7 +62,8 @@ void SetMessageValue(AdfGenContext& context, std::string_view value) {
     CSGCB& control = *context.control;
     if (control.textArea) {
         std::memset(control.textArea, ' ', CSGCB::kTextAreaLength);
-        std::memcpy(control.textArea, value.data(), std::min<std::size_t>(value.size(), CSGCB::kTextAreaLength));
+        std::memcpy(control.textArea, value.data(),
+                    std::min<std::size_t>(value.size(), CSGCB::kTextAreaLength));
     }
     control.textValueCount = value.empty() ? 0 : 1;
 }
@@ -101,7 +102,8 @@ bool LoadFormat(AdfGenContext& context) {
         SetMessageValue(context, Trimmed(context.adfName, sizeof context.adfName));
     }
     const std::int64_t tableBytes = (std::int64_t(count) + 1) * std::int64_t(sizeof(StructureRecordLong));
-    const std::int64_t indexBytes = (std::int64_t(structures) + 1) * std::int64_t(sizeof(StructureIndexEntry));
+    const std::int64_t indexBytes =
+        (std::int64_t(structures) + 1) * std::int64_t(sizeof(StructureIndexEntry));
     if (loaded && (tableBytes + indexBytes + kHeaderAndBlock > std::numeric_limits<std::int32_t>::max()))
         loaded = Fail(context, kAdfTooLarge);
     if (loaded) {
@@ -193,10 +195,11 @@ bool ResolveSpecialFields(AdfGenContext& context) {
             continue;
         const StructureRecordLong* begin = context.table;
         const StructureRecordLong* end = context.table + context.recordCount;
-        const StructureRecordLong* field = std::find_if(begin, end, [name](const StructureRecordLong& record) {
-            return std::memcmp(record.type, "ST", 2) != 0 &&
-                   std::memcmp(record.name, name, adfheader::kNameWidth) == 0;
-        });
+        const StructureRecordLong* field =
+            std::find_if(begin, end, [name](const StructureRecordLong& record) {
+                return std::memcmp(record.type, "ST", 2) != 0 &&
+                       std::memcmp(record.name, name, adfheader::kNameWidth) == 0;
+            });
         if (field == end) {
             SetMessageValue(context, Trimmed(name, adfheader::kNameWidth));
             return Fail(context, kAdfSpecialFieldUnknown);
@@ -256,9 +259,9 @@ void PrepareTable(AdfGenContext& context) {
         ToHostText(convert, record.name);
         ToHostText(convert, record.secondName);
         ToHostText(convert, record.shortName);
-        for (std::int32_t* value : {&record.parent, &record.position, &record.length, &record.occurrences,
-                                    &record.nextStructure, &record.nextMember, &record.reserved[0],
-                                    &record.reserved[1], &record.reserved[2]})
+        for (std::int32_t* value :
+             {&record.parent, &record.position, &record.length, &record.occurrences, &record.nextStructure,
+              &record.nextMember, &record.reserved[0], &record.reserved[1], &record.reserved[2]})
             ToHostInt(convert, *value);
         if (structure) {
             convert.text(&record.type[1], &record.type[1], 1);
@@ -358,8 +361,8 @@ bool WriteControlString(AdfGenContext& context) {
     const ADFControlStringHeader header = BuildHeader(context, indexBytes);
     const ADFSpecialFieldBlock block = BuildSpecialFieldBlock(context);
     ControlStringRecord record;
-    if (StartControlStringRecord(environment, record, "DF  ", Trimmed(context.adfName, sizeof context.adfName)) !=
-        kRcOk)
+    if (StartControlStringRecord(environment, record, "DF  ",
+                                 Trimmed(context.adfName, sizeof context.adfName)) != kRcOk)
         return Fail(context, environment.returnCode);
     std::memcpy(record.data, &header, sizeof header);
     std::int32_t used = kControlStringHeaderLength + std::int32_t(sizeof header);
@@ -368,10 +371,11 @@ bool WriteControlString(AdfGenContext& context) {
     };
     AppendControlStringData(environment, key, record, used, bytes(&block, sizeof block), 0);
     if (environment.returnCode == kRcOk)
-        AppendControlStringData(environment, key, record, used, bytes(context.index, std::size_t(indexBytes)), 0);
+        AppendControlStringData(environment, key, record, used, bytes(context.index, std::size_t(indexBytes)),
+                                0);
     if (environment.returnCode == kRcOk)
-        AppendControlStringData(environment, key, record, used, bytes(context.table, std::size_t(context.tableBytes)),
-                                1);
+        AppendControlStringData(environment, key, record, used,
+                                bytes(context.table, std::size_t(context.tableBytes)), 1);
     if (environment.returnCode == kRcOk)
         return true;
     const std::int32_t failed = environment.returnCode;

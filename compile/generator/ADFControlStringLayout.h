@@ -75,17 +75,18 @@ static_assert(sizeof(ADFSpecialFieldBlock) == 76 && offsetof(ADFSpecialFieldBloc
               offsetof(ADFSpecialFieldBlock, others) == 20);
 static_assert(sizeof(StructureIndexEntry) == 72 && offsetof(StructureIndexEntry, shortName) == 30 &&
               offsetof(StructureIndexEntry, length) == 48 && offsetof(StructureIndexEntry, position) == 52 &&
-              offsetof(StructureIndexEntry, occurrences) == 56 && offsetof(StructureIndexEntry, level) == 60 &&
-              offsetof(StructureIndexEntry, flags) == 62);
+              offsetof(StructureIndexEntry, occurrences) == 56 &&
+              offsetof(StructureIndexEntry, level) == 60 && offsetof(StructureIndexEntry, flags) == 62);
 
 // Offsets in the header record of the long data-format loader that the control string reads.
 namespace adfheader {
-inline constexpr std::size_t kRecordIdPosition = 120; // int16
+inline constexpr std::size_t kRecordIdPosition = 120;  // int16
 inline constexpr std::size_t kSpecialFieldCount = 122; // int16, the record ID's length
 inline constexpr std::size_t kRecordIdType = 124;
 inline constexpr std::size_t kBeginStructure = 156;
 inline constexpr std::size_t kEndStructure = 186;
-inline constexpr std::size_t kSpecialFieldNames[kSpecialFieldCount] = {126, 217, 272, 302, 332, 362, 392, 422};
+inline constexpr std::size_t kSpecialFieldNames[kSpecialFieldCount] = {126, 217, 272, 302,
+                                                                       332, 362, 392, 422};
 inline constexpr std::size_t kColumnDelimiter = 454;
 inline constexpr std::size_t kNameWidth = 30;
 } // namespace adfheader

@@ -48,7 +48,8 @@ std::int32_t ClassifyDataType(std::string_view code, int dateFlag, int defaultDe
         decimals = dateFlag;
     } else if (code.size() == 2 && IsDigit(code[1])) {
         decimals = code[1] - '0';
-    } else if (defaultDecimals != 0 && PairIndex(kCodesKeepingDefaultDecimals, code) != std::string_view::npos) {
+    } else if (defaultDecimals != 0 &&
+               PairIndex(kCodesKeepingDefaultDecimals, code) != std::string_view::npos) {
         decimals = defaultDecimals;
     }
     return std::int32_t(typeClass) << 8 | decimals;

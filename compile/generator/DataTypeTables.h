@@ -8,8 +8,8 @@
 namespace csgen {
 
 struct DataTypeAliasGroup {
-    std::string_view group;     // the group's own code
-    char seriesLetter;          // not zero: the letter's codes with a blank or a digit belong to the group
+    std::string_view group;      // the group's own code
+    char seriesLetter;           // not zero: the letter's codes with a blank or a digit belong to the group
     std::string_view extraCodes; // further two-character codes of the group
 };
 

@@ -5,7 +5,8 @@
 
 namespace csgen {
 
-std::int32_t ReportHostError(ServiceEnvironment& environment, std::string_view messageId, std::string_view value) {
+std::int32_t ReportHostError(ServiceEnvironment& environment, std::string_view messageId,
+                             std::string_view value) {
     ERRORICB block;
     std::memset(&block, ' ', sizeof block);
     block.length = sizeof block;
@@ -19,7 +20,8 @@ std::int32_t ReportHostError(ServiceEnvironment& environment, std::string_view m
     // The failure being reported keeps its codes; only a failed report changes them.
     const std::int32_t returnCode = environment.returnCode;
     const std::int32_t reasonCode = environment.reasonCode;
-    environment.table->dispatcher(entry, environment, MakeFunctionBlock(kReportHostMessage), ErrorRequest{&block});
+    environment.table->dispatcher(entry, environment, MakeFunctionBlock(kReportHostMessage),
+                                  ErrorRequest{&block});
     const std::int32_t reported = environment.returnCode;
     if (reported == kRcOk) {
         environment.returnCode = returnCode;

@@ -10,7 +10,8 @@
 namespace csgen {
 
 // Sends the host message with one value (cut to the value width). Returns the ERRORS request's return code.
-std::int32_t ReportHostError(ServiceEnvironment& environment, std::string_view messageId, std::string_view value);
+std::int32_t ReportHostError(ServiceEnvironment& environment, std::string_view messageId,
+                             std::string_view value);
 std::int32_t ReportDeleteFailed(ServiceEnvironment& environment, std::string_view name);
 std::int32_t ReportStoreFailed(ServiceEnvironment& environment, std::string_view name);
 

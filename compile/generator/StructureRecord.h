@@ -53,14 +53,18 @@ static_assert(sizeof(StructureRecordLong) == 152);
 static_assert(offsetof(StructureRecordLong, parent) == 76 && offsetof(StructureRecordLong, position) == 80 &&
               offsetof(StructureRecordLong, length) == 84 && offsetof(StructureRecordLong, type) == 88 &&
               offsetof(StructureRecordLong, repeating) == 90 &&
-              offsetof(StructureRecordLong, occurrences) == 92 && offsetof(StructureRecordLong, level) == 96 &&
+              offsetof(StructureRecordLong, occurrences) == 92 &&
+              offsetof(StructureRecordLong, level) == 96 &&
               offsetof(StructureRecordLong, repeatingContent) == 98 &&
               offsetof(StructureRecordLong, nextStructure) == 100 &&
-              offsetof(StructureRecordLong, nextMember) == 104 && offsetof(StructureRecordLong, reserved) == 108);
+              offsetof(StructureRecordLong, nextMember) == 104 &&
+              offsetof(StructureRecordLong, reserved) == 108);
 static_assert(sizeof(StructureRecordShort) == 108);
-static_assert(offsetof(StructureRecordShort, position) == 36 && offsetof(StructureRecordShort, length) == 40 &&
-              offsetof(StructureRecordShort, type) == 44 && offsetof(StructureRecordShort, repeating) == 46 &&
-              offsetof(StructureRecordShort, occurrences) == 48 && offsetof(StructureRecordShort, level) == 52 &&
+static_assert(offsetof(StructureRecordShort, position) == 36 &&
+              offsetof(StructureRecordShort, length) == 40 && offsetof(StructureRecordShort, type) == 44 &&
+              offsetof(StructureRecordShort, repeating) == 46 &&
+              offsetof(StructureRecordShort, occurrences) == 48 &&
+              offsetof(StructureRecordShort, level) == 52 &&
               offsetof(StructureRecordShort, repeatingContent) == 54 &&
               offsetof(StructureRecordShort, nextStructure) == 56 &&
               offsetof(StructureRecordShort, nextMember) == 60);

@@ -32,6 +32,16 @@ struct AnswerLayout {
 constexpr AnswerLayout kShortAnswers{kShortHeaderLength, 56, 16, 36, std::string::npos, 52, 54};
 constexpr AnswerLayout kLongAnswers{kLongHeaderLength, 116, 30, 50, 80, 110, 112};
 
+// A record with its texts blank, as every text of the table is blank padded.
+template <class Record> Record BlankRecord() {
+    Record record{};
+    std::memset(record.name, ' ', sizeof record.name);
+    std::memset(record.secondName, ' ', sizeof record.secondName);
+    if constexpr (requires { record.shortName; })
+        std::memset(record.shortName, ' ', sizeof record.shortName);
+    return record;
+}
+
 template <std::size_t N> void PutField(char (&field)[N], const char* source, std::size_t width) {
     std::memset(field, ' ', N);
     std::memcpy(field, source, std::min(N, width));
@@ -108,7 +118,7 @@ public:
             status = kLoadReadFailed;
             return 0;
         }
-        Record base{};
+        Record base = BlankRecord<Record>();
         PutField(base.name, headerBytes, kAdfNameWidth);
         std::memcpy(base.type, "ST", 2);
         m_count = 1;
@@ -145,7 +155,8 @@ private:
     std::int32_t Expand(Record& structure, std::int32_t number, std::int32_t running, std::int16_t repeating,
                         std::int32_t& lastStructure) {
         char entry[kLongAnswers.entryLength];
-        if (!ReadAdfRecord(m_environment, kReadMember, MemberKey(structure, 0), entry, m_layout.entryLength)) {
+        if (!ReadAdfRecord(m_environment, kReadMember, MemberKey(structure, 0), entry,
+                           m_layout.entryLength)) {
             m_status = kLoadReadFailed;
             return 0;
         }
@@ -160,7 +171,8 @@ private:
         for (int sequence = 1; sequence <= kLastSequence; ++sequence) {
             if (!ReadAdfRecord(m_environment, kReadMember, MemberKey(structure, sequence), entry,
                                m_layout.entryLength)) {
-                if (m_environment.returnCode == kRcRecordError && m_environment.reasonCode == kReasonNotFound) {
+                if (m_environment.returnCode == kRcRecordError &&
+                    m_environment.reasonCode == kReasonNotFound) {
                     m_environment.returnCode = kRcOk;
                     m_environment.reasonCode = 0;
                 } else {
@@ -172,7 +184,7 @@ private:
             if (previous != 0 && !Link(previous, &Record::nextMember, member))
                 break;
             previous = member;
-            Record record{};
+            Record record = BlankRecord<Record>();
             PutField(record.name, entry + m_layout.entryName, m_layout.nameWidth);
             std::memcpy(record.type, entry + m_layout.entryKind, 2);
             record.parent = number;
@@ -274,8 +286,8 @@ std::int32_t LoadStructureTable(ServiceEnvironment& environment, std::string_vie
                                            structureCount, recordLength, greatestDepth);
 }
 
-std::int32_t LoadStructureTableLong(ServiceEnvironment& environment, std::string_view adfName, WorkBuf& records,
-                                    char* header, int* status, std::int32_t* structureCount,
+std::int32_t LoadStructureTableLong(ServiceEnvironment& environment, std::string_view adfName,
+                                    WorkBuf& records, char* header, int* status, std::int32_t* structureCount,
                                     std::int32_t* recordLength) {
     return LoadTable<StructureRecordLong>(environment, kLongAnswers, adfName, records, header, status,
                                           structureCount, recordLength, nullptr);

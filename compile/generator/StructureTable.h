@@ -27,8 +27,8 @@ std::int32_t LoadStructureTable(ServiceEnvironment& environment, std::string_vie
                                 char* header, int* status, std::int32_t* structureCount,
                                 std::int32_t* recordLength, std::int32_t* greatestDepth);
 // The long form: 30-character names, a 508-byte header, records of 152 bytes.
-std::int32_t LoadStructureTableLong(ServiceEnvironment& environment, std::string_view adfName, WorkBuf& records,
-                                    char* header, int* status, std::int32_t* structureCount,
+std::int32_t LoadStructureTableLong(ServiceEnvironment& environment, std::string_view adfName,
+                                    WorkBuf& records, char* header, int* status, std::int32_t* structureCount,
                                     std::int32_t* recordLength);
 
 } // namespace csgen

@@ -3,6 +3,7 @@
 #include "compile/generator/CtrlString.h"
 #include "compile/generator/DatabaseRequest.h"
 #include "tests/compile/generator/GeneratorTestSupport.h"
+#include "tests/compile/generator/MemoryControlStrings.h"
 
 #include <gtest/gtest.h>
 
@@ -12,40 +13,6 @@
 
 namespace csgen::test {
 namespace {
-
-class MemorySet : public CControlStringSet {
-public:
-    bool AddRow(const ControlStringRow& row) override {
-        if (failAtRow != 0 && static_cast<int>(rows.size()) + 1 == failAtRow) {
-            return false;
-        }
-        rows.push_back(row);
-        return true;
-    }
-    bool MarkAllRowsDeleted() override {
-        if (readFails) {
-            return false;
-        }
-        deletedRows += static_cast<int>(rows.size());
-        rows.clear();
-        return true;
-    }
-    std::vector<ControlStringRow> rows;
-    int failAtRow = 0;
-    bool readFails = false;
-    int deletedRows = 0;
-};
-
-class MemoryWriter : public CCtrlString {
-public:
-    CControlStringSet* GetCtrlStrSet(const ControlStringKey& key) override {
-        keys.push_back(std::string(reinterpret_cast<const char*>(&key), sizeof key));
-        return hasSet ? &set : nullptr;
-    }
-    MemorySet set;
-    bool hasSet = true;
-    std::vector<std::string> keys;
-};
 
 ControlStringKey MakeKey(std::string_view type, std::string_view name) {
     ControlStringKey key;

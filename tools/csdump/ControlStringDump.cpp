@@ -1,0 +1,256 @@
+#include "tools/csdump/ControlStringDump.h"
+
+#include "compile/generator/ADFControlStringLayout.h"
+#include "compile/generator/AsciiToEbcdicTable.h"
+#include "compile/generator/ControlStringRecord.h"
+#include "compile/generator/HostConversion.h"
+#include "compile/generator/StructureRecord.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/TypedValue.h"
+#include "dataformat/ADFStoredRows.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::pair<const char*, int>, 4> kDetailTables{
+    {{"EDIMAPCSTDET", 702}, {"EDIADFCSTDET", 703}, {"EDIENVCSTDET", 705}, {"EDICSTX", 706}}};
+
+enum Field { kMapId, kCsBytes = 3, kCsLinum, kCsCont, kCsType, kStrings };
+
+LONG IntegerOf(const CEDIObRow& row, int field, int type) {
+    LONG value = 0;
+    if (const void* stored = row.GetValue(field))
+        ConvertTypedValue(tcInteger, &value, type, stored);
+    return value;
+}
+
+// Decodes host bytes back into the client's order and character set.
+class HostDecoder {
+public:
+    explicit HostDecoder(const std::string& platform) : m_convert(csgen::SelectHostConversions(platform)) {
+        for (int k = 0; k < 256; ++k)
+            m_ascii[csgen::kAsciiToEbcdic[k]] = static_cast<unsigned char>(k);
+    }
+    std::int32_t Int32(const std::byte* at) const {
+        std::int32_t value;
+        m_convert.int32(&value, at, sizeof value);
+        return value;
+    }
+    std::int16_t Int16(const std::byte* at) const {
+        std::int16_t value;
+        m_convert.int16(&value, at, sizeof value);
+        return value;
+    }
+    unsigned char Char(std::byte b) const {
+        const auto c = static_cast<unsigned char>(b);
+        return m_convert.text == csgen::TranslateToEbcdic ? m_ascii[c] : c;
+    }
+    // Quoted, trailing blanks and zero bytes left out, other bytes outside printable ASCII as \xNN.
+    std::string Text(const std::byte* at, std::size_t width) const {
+        std::string text;
+        for (std::size_t k = 0; k < width; ++k)
+            text += char(Char(at[k]));
+        text.erase(text.find_last_not_of(std::string(" \0", 2)) + 1);
+        std::string quoted = "\"";
+        for (const char c : text) {
+            if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+                quoted += c;
+            } else {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(static_cast<unsigned char>(c)));
+                quoted += escaped;
+            }
+        }
+        return quoted + "\"";
+    }
+
+private:
+    csgen::HostConversions m_convert;
+    std::array<unsigned char, 256> m_ascii{};
+};
+
+class Printer {
+public:
+    explicit Printer(std::string& text) : m_text(text) {}
+    void Line(const std::string& name, const std::string& value) { m_text += name + " = " + value + "\n"; }
+    void Number(const std::string& name, long long value) { Line(name, std::to_string(value)); }
+    void Hex(const std::string& name, unsigned value, int digits) {
+        char text[16];
+        std::snprintf(text, sizeof text, "0x%0*X", digits, value);
+        Line(name, text);
+    }
+    // Reports the bytes of the range that are not zero, as the layouts keep them zero.
+    void Zero(const std::string& name, std::span<const std::byte> bytes, std::size_t base) {
+        std::string nonZero;
+        for (std::size_t k = 0; k < bytes.size(); ++k)
+            if (bytes[k] != std::byte{0})
+                nonZero += (nonZero.empty() ? "" : ",") + std::to_string(base + k);
+        Line(name, nonZero.empty() ? "zero" : "not zero at " + nonZero);
+    }
+
+private:
+    std::string& m_text;
+};
+
+void DumpSpecialField(Printer& out, const HostDecoder& host, const std::string& name, const std::byte* at) {
+    out.Number(name + ".structureIndex", host.Int16(at));
+    out.Number(name + ".length", host.Int16(at + 2));
+    out.Number(name + ".position", host.Int32(at + 4));
+}
+
+bool DumpDataFormat(std::span<const std::byte> data, const HostDecoder& host, Printer& out,
+                    std::string& error) {
+    using csgen::ADFControlStringHeader;
+    using csgen::ADFSpecialFieldBlock;
+    using csgen::StructureIndexEntry;
+    using csgen::StructureRecordLong;
+    constexpr std::size_t kFixed = sizeof(ADFControlStringHeader) + sizeof(ADFSpecialFieldBlock);
+    if (data.size() < kFixed) {
+        error = "the string is shorter than its header and special field block";
+        return false;
+    }
+    const std::byte* h = data.data();
+    out.Line("header.version", std::to_string(unsigned(h[0])) + " " + std::to_string(unsigned(h[1])) + " " +
+                                   std::to_string(unsigned(h[2])) + " " + std::to_string(unsigned(h[3])));
+    const std::int32_t end = host.Int32(h + offsetof(ADFControlStringHeader, endOffset));
+    const std::int32_t table = host.Int32(h + offsetof(ADFControlStringHeader, tableOffset));
+    const std::int32_t index = host.Int32(h + offsetof(ADFControlStringHeader, indexOffset));
+    out.Number("header.pageSize", host.Int32(h + offsetof(ADFControlStringHeader, pageSize)));
+    out.Number("header.endOffset", end);
+    out.Number("header.tableOffset", table);
+    out.Number("header.indexOffset", index);
+    out.Line("header.columnDelimiter", host.Text(h + offsetof(ADFControlStringHeader, columnDelimiter), 1));
+    out.Line("header.recordDelimiter", host.Text(h + offsetof(ADFControlStringHeader, recordDelimiter), 2));
+    out.Line("header.codePage", host.Text(h + offsetof(ADFControlStringHeader, codePage), 16));
+    out.Zero("header.otherBytes", data.subspan(8, 8), 8);
+    out.Zero("header.otherBytes", data.subspan(28, 54), 28);
+    out.Zero("header.otherBytes", data.subspan(83, 1), 83);
+    out.Zero("header.otherBytes", data.subspan(102, 154), 102);
+    if (index != std::int32_t(kFixed) || table < index || end < table || std::size_t(end) != data.size() ||
+        (table - index) % sizeof(StructureIndexEntry) != 0 ||
+        (end - table) % sizeof(StructureRecordLong) != 0) {
+        error = "the header's offsets do not fit the string's " + std::to_string(data.size()) + " bytes";
+        return false;
+    }
+    const std::byte* s = h + sizeof(ADFControlStringHeader);
+    out.Number("special.beginStructure", host.Int16(s));
+    out.Number("special.endStructure", host.Int16(s + 2));
+    DumpSpecialField(out, host, "special.field[1]", s + 4);
+    out.Number("special.recordIdPosition", host.Int32(s + 12));
+    out.Number("special.recordIdLength", host.Int16(s + 16));
+    out.Number("special.recordIdTypeClass", host.Int16(s + 18));
+    for (int k = 0; k < csgen::kSpecialFieldCount - 1; ++k)
+        DumpSpecialField(out, host, "special.field[" + std::to_string(k + 2) + "]", s + 20 + 8 * k);
+    for (std::int32_t at = index, k = 0; at < table; at += sizeof(StructureIndexEntry), ++k) {
+        const std::byte* e = h + at;
+        const std::string name = "index[" + std::to_string(k) + "]";
+        out.Line(name + ".name", host.Text(e, 30));
+        out.Line(name + ".shortName", host.Text(e + 30, 16));
+        out.Number(name + ".length", host.Int32(e + 48));
+        out.Number(name + ".position", host.Int32(e + 52));
+        out.Number(name + ".occurrences", host.Int32(e + 56));
+        out.Number(name + ".level", host.Int16(e + 60));
+        out.Hex(name + ".flags", std::uint16_t(host.Int16(e + 62)), 4);
+    }
+    for (std::int32_t at = table, k = 0; at < end; at += sizeof(StructureRecordLong), ++k) {
+        const std::byte* r = h + at;
+        const std::string name = "table[" + std::to_string(k) + "] @" + std::to_string(at - table);
+        out.Line(name + ".name", host.Text(r, 30));
+        out.Line(name + ".secondName", host.Text(r + 30, 30));
+        out.Line(name + ".shortName", host.Text(r + 60, 16));
+        out.Number(name + ".parent", host.Int32(r + 76));
+        out.Number(name + ".position", host.Int32(r + 80));
+        out.Number(name + ".length", host.Int32(r + 84));
+        if (static_cast<unsigned char>(r[88]) == 0xFF)
+            out.Line(name + ".type", "0xFF " + host.Text(r + 89, 1));
+        else
+            out.Hex(name + ".type", std::uint16_t(host.Int16(r + 88)), 4);
+        out.Number(name + ".repeating", host.Int16(r + 90));
+        out.Number(name + ".occurrences", host.Int32(r + 92));
+        out.Number(name + ".level", host.Int16(r + 96));
+        out.Number(name + ".repeatingContent", host.Int16(r + 98));
+        out.Number(name + ".nextStructure", host.Int32(r + 100));
+        out.Number(name + ".nextMember", host.Int32(r + 104));
+        out.Zero(name + ".otherBytes", std::span(r + 108, 44), 108);
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReadControlStringRows(CEDILogicalDB& system, const std::string& table, const std::string& mapId,
+                           const std::string& csType, std::vector<StoredControlStringRow>& rows,
+                           std::string& error) {
+    const auto found = std::find_if(kDetailTables.begin(), kDetailTables.end(),
+                                    [&table](const auto& entry) { return table == entry.first; });
+    if (found == kDetailTables.end()) {
+        error = "\"" + table + "\" is not a control-string detail table";
+        return false;
+    }
+    std::string type = csType;
+    type.resize(4, ' ');
+    EDIObjectContext context{nullptr, &system};
+    rows.clear();
+    const bool read = ReadStoredRows(
+        &context, found->second, {kMapId, kCsType}, {mapId, type}, {}, [&rows](const CEDIObRow& row) {
+            StoredControlStringRow stored;
+            stored.csLinum = IntegerOf(row, kCsLinum, tcSmallInt);
+            stored.csBytes = IntegerOf(row, kCsBytes, tcInteger);
+            if (const auto* cont = static_cast<const std::string*>(row.GetValue(kCsCont)))
+                stored.csCont = *cont;
+            if (const auto* bytes = static_cast<const TypedBytes*>(row.GetValue(kStrings)))
+                for (const BYTE b : *bytes)
+                    stored.strings.push_back(std::byte(b));
+            rows.push_back(std::move(stored));
+        });
+    if (!read) {
+        error = "the rows of " + table + " cannot be read";
+        return false;
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.csLinum < b.csLinum; });
+    return true;
+}
+
+bool DumpControlString(const std::string& csType, const std::vector<StoredControlStringRow>& rows,
+                       const std::string& platform, std::string& text, std::string& error) {
+    if (rows.empty()) {
+        error = "no rows";
+        return false;
+    }
+    std::vector<std::byte> data;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const StoredControlStringRow& row = rows[k];
+        const bool last = k + 1 == rows.size();
+        const std::string line = "row " + std::to_string(k + 1);
+        if (row.csLinum != std::int32_t(k + 1)) {
+            error = line + " has CSLINUM " + std::to_string(row.csLinum);
+            return false;
+        }
+        if (row.csCont != (last ? "0" : "1")) {
+            error = line + " has CSCONT \"" + row.csCont + "\"";
+            return false;
+        }
+        if (row.csBytes != std::int32_t(row.strings.size()) + csgen::kControlStringHeaderLength) {
+            error = line + " has CSBYTES " + std::to_string(row.csBytes) + " for " +
+                    std::to_string(row.strings.size()) + " bytes";
+            return false;
+        }
+        data.insert(data.end(), row.strings.begin(), row.strings.end());
+    }
+    Printer out(text);
+    out.Line("type", "\"" + csType + "\"");
+    out.Number("rows", std::int64_t(rows.size()));
+    out.Number("bytes", std::int64_t(data.size()));
+    const HostDecoder host(platform);
+    if (csType.starts_with("DF"))
+        return DumpDataFormat(data, host, out, error);
+    error = "no decoder for the type \"" + csType + "\"";
+    return false;
+}

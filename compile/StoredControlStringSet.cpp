@@ -24,15 +24,21 @@ BOOL CStoredControlStringSet::Open(CEDILogicalDB& system, int kind, const std::s
         return FALSE;
     m_context = EDIObjectContext{nullptr, &system};
     m_object = std::make_unique<CEDIObject>();
-    const std::vector<const void*> values{&mapId, &csType};
-    const std::vector<int> fields{kMapId, kCsType};
-    const std::vector<int> types{tcText, tcText};
-    if (!m_object->Create(&m_context, kind, nullptr, nullptr, FALSE) ||
-        !m_object->Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, TRUE, TRUE, FALSE)) {
+    m_mapId = mapId;
+    m_csType = csType;
+    if (!m_object->Create(&m_context, kind, nullptr, nullptr, FALSE) || !OpenRows(FALSE)) {
         m_object.reset();
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CStoredControlStringSet::OpenRows(BOOL execute) {
+    const std::vector<const void*> values{&m_mapId, &m_csType};
+    const std::vector<int> fields{kMapId, kCsType};
+    const std::vector<int> types{tcText, tcText};
+    // Rows added before keep their place: only the read is new.
+    return m_object->Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, FALSE, FALSE, execute);
 }
 
 bool CStoredControlStringSet::AddRow(const csgen::ControlStringRow& row) {
@@ -55,7 +61,7 @@ bool CStoredControlStringSet::AddRow(const csgen::ControlStringRow& row) {
 
 bool CStoredControlStringSet::MarkAllRowsDeleted() {
     std::vector<CEDIObRow*> rows;
-    if (!m_object || !m_object->ReadAllRows(rows))
+    if (!m_object || !OpenRows(TRUE) || !m_object->ReadAllRows(rows))
         return false;
     for (CEDIObRow* row : rows)
         row->MarkDeleted(TRUE, TRUE);

@@ -31,6 +31,10 @@ public:
     static BOOL SaveAll(CEDILogicalDB& system, std::span<CStoredControlStringSet* const> sets);
 
 private:
+    BOOL OpenRows(BOOL execute);
+
     EDIObjectContext m_context;
+    std::string m_mapId;
+    std::string m_csType;
     std::unique_ptr<CEDIObject> m_object;
 };

@@ -1,15 +1,17 @@
 # The control-string object kinds on SQLite (db) and on the PostgreSQL test server (pg): delete with its
-# map's compile mark, and the kinds' answers.
+# map's compile mark, and the kinds' answers; the data-format control string compiled into its rows and
+# read back through the decoder.
 if(TARGET vlschema_lib)
     set(VL_CONTROL_STRING_DB_SOURCES
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatDbFixture.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/ControlStringDbTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/ControlStringDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ADFControlStringDbTest.cpp)
     vl_add_gtest(controlstring_db_tests LABEL db CLIENT SOURCES ${VL_CONTROL_STRING_DB_SOURCES}
-        LIBS vlschema_lib vltest_dataformat)
+        LIBS vlschema_lib vltest_dataformat vlcsdump_lib)
     vl_add_gtest(controlstring_pg_tests LABEL pg CLIENT SOURCES ${VL_CONTROL_STRING_DB_SOURCES}
-        LIBS vlschema_lib vltest_dataformat)
+        LIBS vlschema_lib vltest_dataformat vlcsdump_lib)
     target_compile_definitions(controlstring_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
 endif()
 

@@ -1,0 +1,87 @@
+// The records of a map's segment and element usages as the map loader answers them (104 and 112 bytes),
+// with the fields the generators read, and the 92-byte qualification entry the qualification reader builds.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace csgen {
+
+#pragma pack(push, 1)
+
+struct SegmentUsageRecord {
+    char head[16];
+    std::int32_t mappingNumber;
+    std::int32_t loopQualificationLink;    // next mapping of the loop's qualifications
+    std::int32_t segmentQualificationLink; // next mapping of the repeating segment's qualifications
+    std::int32_t chainLink;                // next usage of a continuation chain
+    char selected;                         // 'Y'
+    char filler1;
+    char standardKey[8];
+    char segmentId[8];
+    char keyCharacters[3];
+    char requirement;
+    std::int16_t repeatCount;
+    char loopId[6];
+    char filler2[2];
+    std::int16_t maximum;
+    char filler3[2];
+    char loopQualifier;
+    char loopValue[16];
+    char segmentQualifier;
+    char segmentValue[16];
+    char mapped;
+    char filler4;
+};
+
+struct ElementUsageRecord {
+    char head[20];
+    std::int32_t mappingSequence;
+    char filler1[23];
+    char compositeMark; // 'S': a component
+    char filler2[10];
+    char elementType[2]; // "CD": a composite header
+    char filler3[4];
+    std::int16_t positionMark; // -1: inside a composite
+    char filler4[46];
+};
+
+// One qualification of a loop or repeating segment. The first 62 bytes are the qualifying values (an HL
+// loop's come whole from its qualification record).
+struct QualificationEntry {
+    char firstPosition[5];
+    char secondPosition[5];
+    char elementId[2];
+    char occurrence[2];
+    char structureName[16];
+    char fieldName[16];
+    char secondFieldName[16];
+    char filler1[2];
+    std::int32_t mappingNumber;
+    char rest[24];
+};
+
+#pragma pack(pop)
+
+inline constexpr std::size_t kQualifyingValuesLength = 62;
+// The mapping number of a map request key.
+inline constexpr std::size_t kMapKeyLength = 184;
+inline constexpr std::size_t kMapKeyMappingNumber = 120;
+
+static_assert(sizeof(SegmentUsageRecord) == 104 && offsetof(SegmentUsageRecord, selected) == 32 &&
+              offsetof(SegmentUsageRecord, segmentId) == 42 &&
+              offsetof(SegmentUsageRecord, repeatCount) == 54 && offsetof(SegmentUsageRecord, loopId) == 56 &&
+              offsetof(SegmentUsageRecord, maximum) == 64 &&
+              offsetof(SegmentUsageRecord, loopQualifier) == 68 &&
+              offsetof(SegmentUsageRecord, segmentQualifier) == 85 &&
+              offsetof(SegmentUsageRecord, mapped) == 102);
+static_assert(sizeof(ElementUsageRecord) == 112 && offsetof(ElementUsageRecord, mappingSequence) == 20 &&
+              offsetof(ElementUsageRecord, compositeMark) == 47 &&
+              offsetof(ElementUsageRecord, elementType) == 58 &&
+              offsetof(ElementUsageRecord, positionMark) == 64);
+static_assert(sizeof(QualificationEntry) == 92 && offsetof(QualificationEntry, structureName) == 14 &&
+              offsetof(QualificationEntry, fieldName) == 30 &&
+              offsetof(QualificationEntry, secondFieldName) == 46 &&
+              offsetof(QualificationEntry, mappingNumber) == 64);
+
+} // namespace csgen

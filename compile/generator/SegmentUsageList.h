@@ -1,0 +1,37 @@
+// Reading a map's usage lists: how far a loop reaches, the loop ids of a list, an element's position in its
+// segment, and the qualifications of a loop or repeating segment.
+#pragma once
+
+#include "compile/generator/MapUsageRecords.h"
+#include "compile/generator/ServiceEnvironment.h"
+#include "compile/generator/WorkBuf.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace csgen {
+
+// The number of usages from `first` on (it included) that belong to the loop it starts. An id "&" + level
+// + four characters of name ends at a blank or lower level or the same level under another name; any
+// other id is a hierarchical number whose members start with its significant digits.
+std::int32_t CountLoopMembers(const SegmentUsageRecord* first, std::int32_t count);
+
+// With `reset`: the first usage's loop id blank and its repeat count 1; otherwise every loop id equal to
+// the first usage's blanked.
+void BlankRepeatedLoopIds(SegmentUsageRecord* usages, std::int32_t count, int reset);
+// Every blank loop id becomes `loopId` (6 characters).
+void FillBlankLoopIds(SegmentUsageRecord* usages, std::int32_t count, std::string_view loopId);
+
+// Walks the usages up to the one with the mapping sequence: its element position and, inside a composite,
+// its component position (0 otherwise). A composite header makes the usage after it a plain element.
+void CountElementPosition(ElementUsageRecord* usages, std::int32_t count, std::int32_t mappingSequence,
+                          std::int32_t* elementPosition, std::int32_t* componentPosition);
+
+// The qualifications of the loop (`repeatingSegment` 0) or repeating segment (1) that the usage starts,
+// appended to `entries` (a byte buffer of QualificationEntry) with their numbers from 1 as 4-byte records
+// in `order` (a fixed-record buffer), the numbers of an HL loop ordered by the qualifying values. `key` is
+// the map request key (184 bytes). Returns the number of entries, -1 when the first read fails.
+std::int32_t ReadQualifications(ServiceEnvironment& environment, const SegmentUsageRecord& usage,
+                                std::string_view key, int repeatingSegment, WorkBuf& entries, WorkBuf& order);
+
+} // namespace csgen

@@ -9,6 +9,13 @@
 
 #include <string>
 
+class CDatabase;
+
+// A raw-data format of `fields` fields in records of `fieldsPerRecord` fields, each record also placing a
+// shared structure OUTER that holds INNER twice, written in one transaction.
+void WriteNestedRecordsFormat(CDatabase& db, const std::string& qualifier, const std::string& dictionary,
+                              const std::string& format, int fields, int fieldsPerRecord);
+
 class FormatBench {
 public:
     // The format's members are records with fields of their own (DataFormatFixture::WriteRecordsFormat).

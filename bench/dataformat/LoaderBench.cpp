@@ -3,6 +3,7 @@
 // (loops kept) and the short-form loader, against a plain ODBC read of the same ten tables, one SELECT
 // each, in the same round. Prints the times, the ratios and the statements by table of the first round.
 //   bench_dataformat_loader [pg] [rounds=N]
+#include "bench/dataformat/FormatBench.h"
 #include "bench/support/BenchSystem.h"
 #include "bench/support/StatementTable.h"
 #include "core/EDIDatabase.h"
@@ -32,25 +33,6 @@ std::string Format(int fields) {
     return "LOADFMT" + std::to_string(fields);
 }
 
-void WriteFormat(CDatabase& db, const std::string& qualifier, int fields) {
-    DataFormatFixture writer(db, qualifier);
-    const std::string dictionary = Dictionary(fields);
-    const int records = fields / kFieldsPerRecord;
-    db.BeginTrans();
-    writer.WriteRecordsFormat(dictionary, Format(fields), {records, kFieldsPerRecord});
-    writer.Field(dictionary, "NESTF");
-    writer.Structure(dictionary, "INNER");
-    writer.Member(5204, dictionary, "INNER", 1, "NESTF", "FIELD");
-    writer.Structure(dictionary, "OUTER");
-    writer.Member(5204, dictionary, "OUTER", 1, "INNER", "STRUCT", 2);
-    for (int r = 1; r <= records; ++r) {
-        char record[8];
-        std::snprintf(record, sizeof record, "R%04d", r);
-        writer.Member(5203, dictionary, record, kFieldsPerRecord + 1, "OUTER", "STRUCT");
-    }
-    db.CommitTrans();
-}
-
 struct StatementCount {
     std::map<std::string, long> byTable;
     long total = 0;
@@ -64,7 +46,8 @@ int Run(const BenchOptions& options) {
     CDatabase plain;
     plain.Open(BenchSystem::DataSource());
     for (const int fields : kSizes)
-        WriteFormat(plain, qualifier, fields);
+        WriteNestedRecordsFormat(plain, qualifier, Dictionary(fields), Format(fields), fields,
+                                 kFieldsPerRecord);
 
     CEDILogicalDB system;
     if (!bench.Open(system))

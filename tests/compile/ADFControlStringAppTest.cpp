@@ -6,6 +6,7 @@
 #include "tests/compile/ADFControlStringFixture.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/support/DataFormatFixture.h"
 #include "tools/csdump/ControlStringDump.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,9 @@ TEST_F(ADFControlStringAppTest, TheProgramsSystemCompilesTheFormatIntoItsStoredR
     app.whileRunning = [&golden](RunningApp<CEDIApp>& app) {
         CEDILogicalDB* system = app.OpenSystem(kSystem);
         ASSERT_NE(system, nullptr);
-        ASSERT_EQ(dfcs::CompileOrd(*system, system->GetPlatform()), 0);
+        ASSERT_EQ(dfcs::CompileFormat(*system, DataFormatFixture::kSampleDictionary, dfcs::kFormat,
+                                      system->GetPlatform()),
+                  0);
         std::vector<StoredControlStringRow> rows;
         std::string text;
         std::string error;

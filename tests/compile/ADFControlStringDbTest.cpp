@@ -3,6 +3,7 @@
 #include "compile/generator/ADFControlString.h"
 #include "tests/compile/ADFControlStringFixture.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
+#include "tests/support/DataFormatFixture.h"
 #include "tools/csdump/ControlStringDump.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,9 @@ protected:
         dfcs::WriteOrdFormat(Writer(), m_db->Direct(), Qualified("EDIADFHEADER"));
     }
 
-    int Compile(const char* platform) { return dfcs::CompileOrd(*m_system, platform); }
+    int Compile(const char* platform) {
+        return dfcs::CompileFormat(*m_system, DataFormatFixture::kSampleDictionary, dfcs::kFormat, platform);
+    }
 
     std::vector<StoredControlStringRow> Rows() {
         std::vector<StoredControlStringRow> rows;

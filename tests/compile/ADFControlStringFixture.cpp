@@ -46,14 +46,15 @@ void WriteOrdFormat(DataFormatFixture& w, CDatabase& db, const std::string& head
                   "RECDELIM = '!', UNICODE = 'IBM-1047' WHERE ADFNAME = 'ORD'");
 }
 
-int CompileOrd(CEDILogicalDB& system, const std::string& platform) {
+int CompileFormat(CEDILogicalDB& system, const std::string& dictionary, const std::string& format,
+                  const std::string& platform) {
     EDIObjectContext context{nullptr, &system};
     CDTADF loader;
-    if (!loader.LoadADF(&context, DataFormatFixture::kSampleDictionary, kFormat, 1))
+    if (!loader.LoadADF(&context, dictionary, format, 1))
         return -1;
     csgen::CDataFormatRecords records(loader);
     StoredDriver driver;
-    if (!driver.set.Open(system, kDataFormatControlString, kFormat, "DF  "))
+    if (!driver.set.Open(system, kDataFormatControlString, format, "DF  "))
         return -2;
     csgen::CHostMsgLog log;
     csgen::ServiceEnvironment environment;
@@ -62,7 +63,7 @@ int CompileOrd(CEDILogicalDB& system, const std::string& platform) {
     csgen::CSGCB control;
     std::memset(&control, ' ', sizeof control);
     control.length = sizeof control;
-    std::memcpy(control.name, kFormat, std::strlen(kFormat));
+    std::memcpy(control.name, format.data(), std::min(format.size(), sizeof control.name));
     char textArea[csgen::CSGCB::kTextAreaLength];
     control.textArea = textArea;
     control.textValueCount = 0;

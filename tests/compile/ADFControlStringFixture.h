@@ -20,8 +20,10 @@ inline constexpr const char* kGoldenFile = "/controlstrings/df-ord.txt";
 // `headerTable` is the format header table as the statements name it (with its qualifier).
 void WriteOrdFormat(DataFormatFixture& writer, CDatabase& db, const std::string& headerTable);
 
-// Compiles ORD of the system for the platform and saves its rows: the generator's status, or -1 when the
-// format cannot be loaded, -2 when its stored set cannot be opened, -3 when the save fails.
-int CompileOrd(CEDILogicalDB& system, const std::string& platform);
+// Compiles the format of the dictionary for the platform and saves its rows in one transaction: the
+// generator's status, or -1 when the format cannot be loaded, -2 when its stored set cannot be opened, -3
+// when the save fails.
+int CompileFormat(CEDILogicalDB& system, const std::string& dictionary, const std::string& format,
+                  const std::string& platform);
 
 } // namespace dfcs

@@ -1,0 +1,118 @@
+// Compiling a data format into its control string: formats of 1,000, 5,000 and 10,000 fields (records of
+// 50 fields, each record also placing a shared structure that nests another) loaded by the long loader,
+// compiled for an EBCDIC platform and saved into EDICSTX in one transaction, against a plain ODBC read of the
+// format's tables (one SELECT each) and a plain prepared INSERT of as many EDICSTX rows. Prints the times,
+// the ratio and the statements by table of the first round.
+//   bench_dataformat_control_string [pg] [rounds=N]
+#include "bench/dataformat/FormatBench.h"
+#include "bench/support/BenchSystem.h"
+#include "bench/support/PlainCopy.h"
+#include "bench/support/StatementTable.h"
+#include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
+#include "dataformat/DataFormatKinds.h"
+#include "platform/odbc/Database.h"
+#include "tests/compile/ADFControlStringFixture.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFieldsPerRecord = 50;
+constexpr int kSizes[] = {1000, 5000, 10000};
+constexpr int kControlStringKind = 706;
+constexpr const char* kPlatform = "KTPS";
+
+std::string Dictionary(int fields) {
+    return "CSDICT" + std::to_string(fields);
+}
+
+std::string Format(int fields) {
+    return "CSFMT" + std::to_string(fields);
+}
+
+// The time of one SELECT per table of the format's rows.
+double ReadFormatPlain(const std::string& qualifier, int fields) {
+    const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
+    double seconds = 0;
+    for (const char* table : {"EDIADFHEADER", "EDIADFHDRMEM", "EDIADFLOOP", "EDIADFLOOPMEM", "EDIADFRECORD",
+                              "EDIADFRECMEM", "EDIADFSTRUCT", "EDIADFSTRUCTMEM", "EDIADFFIELD"})
+        seconds += FetchPlainTimed(BenchSystem::DataSource(),
+                                   "SELECT * FROM " + prefix + table + " WHERE DICTIONARYNAME = '" +
+                                       Dictionary(fields) + "'",
+                                   0)
+                       .seconds;
+    return seconds + FetchPlainTimed(BenchSystem::DataSource(),
+                                     "SELECT * FROM " + prefix +
+                                         "EDIADFRECIDINFO WHERE RECIDINFONAME = 'RAW" + Format(fields) + "'",
+                                     0)
+                         .seconds;
+}
+
+int Run(const BenchOptions& options) {
+    BenchSystem bench(options.driver);
+    if (!bench.IsReady())
+        return 1;
+    const std::string& qualifier = bench.Qualifier();
+    CDatabase plain;
+    plain.Open(BenchSystem::DataSource());
+    for (const int fields : kSizes)
+        WriteNestedRecordsFormat(plain, qualifier, Dictionary(fields), Format(fields), fields,
+                                 kFieldsPerRecord);
+
+    CEDILogicalDB system;
+    if (!bench.Open(system))
+        return 1;
+    std::map<std::string, long> statements;
+    const auto observe = [&statements](const std::string& sql) { ++statements[StatementTable(sql)]; };
+    CEDIDatabase* definitions = system.GetDatabaseFor(adf::kFormatKind);
+    CEDIDatabase* controlStrings = system.GetDatabaseFor(kControlStringKind);
+    definitions->SetStatementObserver(observe);
+    if (controlStrings != definitions)
+        controlStrings->SetStatementObserver(observe);
+    bool complete = true;
+    std::printf("%s: formats of records of %d fields, each with a nested structure, for %s, %d rounds\n",
+                bench.DriverName(), kFieldsPerRecord, kPlatform, options.rounds);
+    for (const int fields : kSizes) {
+        std::printf("%d fields\n", fields);
+        BenchRounds rounds;
+        for (int round = 1; round <= options.rounds; ++round) {
+            statements.clear();
+            auto start = BenchClock::now();
+            complete =
+                complete && dfcs::CompileFormat(system, Dictionary(fields), Format(fields), kPlatform) == 0;
+            const double compile = SecondsSince(start);
+            const std::map<std::string, long> compileStatements = statements;
+
+            // The baseline writes as many rows as the compile stored, after a plain read of the format.
+            std::vector<TableCopy> copies{ReadTable(plain, "EDICSTX", qualifier)};
+            const long rows = long(copies[0].rows.size());
+            DeleteRows(plain, qualifier, {"EDICSTX"});
+            const double read = ReadFormatPlain(qualifier, fields);
+            start = BenchClock::now();
+            InsertPlain(plain, qualifier, copies);
+            const double insert = SecondsSince(start);
+            DeleteRows(plain, qualifier, {"EDICSTX"});
+
+            rounds.Add("compile s", compile);
+            rounds.Add("plain read + insert s", read + insert);
+            rounds.Add("ratio", compile / (read + insert));
+            rounds.Add("rows", double(rows));
+            rounds.PrintRound(round);
+            if (round == 1)
+                for (const auto& [table, count] : compileStatements)
+                    std::printf("    %-16s %ld\n", table.c_str(), count);
+        }
+        rounds.PrintRanges();
+    }
+    return complete ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunBench(argc, argv, Run);
+}

@@ -276,6 +276,26 @@ TEST_F(ADFControlStringTest, AFormatWithoutSpecialFieldsHasOneEntryAndAZeroedBlo
     ExpectFields(data, 332, {{62, 2, Kind::integer, 0x4001, "", "first and last"}}, windows, "index");
 }
 
+// An unknown beginning structure is no failure: its index stays -1. The end structure found marks itself
+// and every entry before it used.
+TEST_F(ADFControlStringTest, AnUnknownBeginningStructureIsLeftUnresolved) {
+    WriteSmallFormat(format);
+    format.Text(156, "NOSUCH");
+    format.Text(186, "PARTY");
+    ASSERT_EQ(Compile("OVX"), 0);
+    EXPECT_EQ(valueCount, 0);
+    const std::vector<std::byte> data = Data();
+    const Platform ovx = kPlatforms[1];
+    ExpectFields(data, 256,
+                 {{0, 2, Kind::integer, -1, "", "begin structure not found"},
+                  {2, 2, Kind::integer, 2, "", "end structure PARTY"}},
+                 ovx, "block");
+    ExpectFields(data, 332, {{62, 2, Kind::integer, 0x4000, "", "first"}}, ovx, "index entry 0");
+    ExpectFields(data, 332 + 72, {{62, 2, Kind::integer, 0x4000, "", "used"}}, ovx, "index entry 1");
+    ExpectFields(data, 332 + 144, {{62, 2, Kind::integer, 0xC001, "", "repeating, used, last"}}, ovx,
+                 "index entry 2");
+}
+
 TEST_F(ADFControlStringTest, FailuresStoreNothingAndLeaveTheirValue) {
     const struct {
         const char* what;

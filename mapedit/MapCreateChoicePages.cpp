@@ -1,6 +1,7 @@
 #include "mapedit/MapCreateChoicePages.h"
 
 #include "core/EDIObRow.h"
+#include "core/TypedValue.h"
 #include "mapedit/MapCreateMessageIds.h"
 #include "mapedit/MapCreateWizard.h"
 #include "mapedit/MapRowValues.h"
@@ -41,8 +42,7 @@ void CMapCreatePageMapType::DoDataExchange(CDataExchange* exchange) {
     CEDIObRow* row = Wizard().GetMapRow();
     int index = IndexOfMapType(RowInteger(row, mapfield::headMapType, mapfield::mapTransformation));
     DDX_Radio(exchange, kFirstRadio, index);
-    if (exchange->m_bSaveAndValidate &&
-        !WriteRowInteger(row, mapfield::headMapType, MapTypeOfIndex(index), TRUE))
+    if (exchange->m_bSaveAndValidate && !CMapCreateWizard::WriteMapType(row, MapTypeOfIndex(index), TRUE))
         exchange->Fail();
 }
 
@@ -140,7 +140,10 @@ void CMapCreatePageSTDComply::DoDataExchange(CDataExchange* exchange) {
     CEDIObRow* row = Wizard().GetMapRow();
     int index = RowInteger(row, mapfield::headComplianceCheck, 0) != 0 ? 1 : 0;
     DDX_Radio(exchange, kFirstRadio, index);
-    if (exchange->m_bSaveAndValidate && !WriteRowInteger(row, mapfield::headComplianceCheck, index, TRUE))
+    // CMPCHK is a yes/no flag.
+    const LONG all = index;
+    if (exchange->m_bSaveAndValidate &&
+        !row->SetValue(mapfield::headComplianceCheck, tcFlag, &all, FALSE, TRUE))
         exchange->Fail();
 }
 

@@ -99,6 +99,8 @@ void CMapCreatePageSelect::FillList() {
     m_bFilled = TRUE;
     if (m_pSourceList->size() == 1)
         m_list.SelectItem(0);
+    // A selection made here is no user's: the page takes it in as if the list had reported it.
+    OnListNotify();
     // The rows are shown now; the wizard reads the list again when another page needs it.
     m_pWizard->ClearList(m_kind.list);
 }
@@ -160,8 +162,11 @@ LRESULT CMapCreatePageSelect::OnSelectionChanged() {
 void CMapCreatePageSelect::ResetList() {
     m_bFilled = FALSE;
     m_nLastSelection = -1;
-    if (m_list.IsWindow() && !m_list.DeleteAllItems())
+    if (!m_list.IsWindow())
+        return;
+    if (!m_list.DeleteAllItems())
         Wizard().CloseSheet();
+    OnListNotify();
 }
 
 LRESULT CMapCreatePageSelect::GetNextPage() {

@@ -93,7 +93,7 @@ CMapCreateWizard::~CMapCreateWizard() {
 
 BOOL CMapCreateWizard::RunForMap(CEDIObRow* mapRow) {
     m_pMapRow = mapRow;
-    if (!WriteRowInteger(mapRow, mapfield::headMapType, mapfield::mapTransformation, FALSE))
+    if (!WriteMapType(mapRow, mapfield::mapTransformation, FALSE))
         return FALSE;
     return PrepareWizard();
 }
@@ -135,6 +135,11 @@ BOOL CMapCreateWizard::OnInitDialog() {
     return result;
 }
 
+BOOL CMapCreateWizard::WriteMapType(CEDIObRow* mapRow, LONG mapType, BOOL markOwner) {
+    return mapRow != nullptr &&
+           mapRow->SetValue(mapfield::headMapType, tcSmallInt, &mapType, FALSE, markOwner);
+}
+
 CEDIObject* CMapCreateWizard::GetMapObject() const {
     return m_pMapRow != nullptr ? m_pMapRow->GetObject() : nullptr;
 }
@@ -162,12 +167,13 @@ CEDIObRow* CMapCreateWizard::MakeSyntaxRow(BOOL source) {
         return nullptr;
     const LONG uniqueId = source ? 0 : 1;
     const LONG sequence = 0;
-    const std::string side = source ? "0" : "1";
+    // 0 source, 1 target; the column stores them as "S" and "T".
+    const LONG side = source ? 0 : 1;
     const std::string syntaxType = "F";
     const BOOL made = row->SetValue(mapfield::syntaxMapId, m_pMapRow->GetColumnType(mapfield::headMapId),
                                     m_pMapRow->GetValue(mapfield::headMapId), TRUE, TRUE) &&
                       row->SetValue(kSyntaxUniqueIdField, tcInteger, &uniqueId, TRUE, TRUE) &&
-                      row->SetValue(mapfield::syntaxType, tcText, &side, TRUE, TRUE) &&
+                      row->SetValue(mapfield::syntaxType, tcSmallInt, &side, TRUE, TRUE) &&
                       row->SetValue(kSyntaxSeqNoField, tcInteger, &sequence, TRUE, TRUE) &&
                       row->SetValue(mapfield::syntaxSyntax, tcText, &syntaxType, TRUE, TRUE);
     if (made)

@@ -49,6 +49,8 @@ public:
     CEDIObManager* GetMapManager() const;
     // MAPTYPE: 0 send, 1 receive, 2 data transformation.
     LONG GetMapType() const;
+    // MAPTYPE takes its number as a small integer (or its letter).
+    static BOOL WriteMapType(CEDIObRow* mapRow, LONG mapType, BOOL markOwner);
     // The source or target EDIMAPSYNTAX row, made on first use; nullptr after a failure (the sheet closes).
     CEDIObRow* GetSyntaxRow(BOOL source);
     // A send or receive map has no syntax rows: both go, with the object that holds them.

@@ -27,7 +27,12 @@ constexpr UINT kDescriptionColumnHelp = 2171;
 constexpr int kDefaultWidth = -1;
 } // namespace
 
-CMapDlgListNames::CMapDlgListNames(CWnd* parent) : CEDIDialog(kTemplateId, parent) {}
+CMapDlgListNames::CMapDlgListNames(CWnd* parent) : CEDIDialog(kTemplateId, parent) {
+    MapMessage(kCloseLater, [this](WPARAM, LPARAM) {
+        Close();
+        return 0;
+    });
+}
 
 BOOL CMapDlgListNames::Open(CEDIObRow* row, int relation) {
     m_pRow = row;
@@ -52,20 +57,16 @@ void CMapDlgListNames::Close() {
     ReleaseState(TRUE);
     if (m_pParentWnd != nullptr)
         m_pParentWnd->SendMessage(mapcreate::kListClosed, kTemplateId, reinterpret_cast<LPARAM>(this));
-    // The window's end deletes this object (PostNcDestroy).
     DestroyWindow();
+    delete this;
 }
 
 void CMapDlgListNames::OnCancel() {
-    Close();
+    PostMessage(kCloseLater);
 }
 
 void CMapDlgListNames::OnClose() {
-    Close();
-}
-
-void CMapDlgListNames::PostNcDestroy() {
-    delete this;
+    PostMessage(kCloseLater);
 }
 
 BOOL CMapDlgListNames::AddColumns() {

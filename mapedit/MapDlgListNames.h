@@ -24,7 +24,7 @@ public:
     // Registers, creates, places and shows the list of the row's child relation. On FALSE the caller deletes
     // the object.
     BOOL Open(CEDIObRow* row, int relation);
-    // Stores the per-user state, tells the parent, destroys the window and with it this object.
+    // Stores the per-user state, tells the parent, destroys the window and deletes this object.
     void Close();
 
     BOOL OnInitDialog() override;
@@ -38,10 +38,13 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
+    // Cancel and the close box end the list from within its own window's events: it closes once they are
+    // over.
     void OnClose() override;
-    void PostNcDestroy() override;
 
 private:
+    static constexpr UINT kCloseLater = WM_USER + 23;
+
     BOOL AddColumns();
     BOOL LoadRows();
 

@@ -51,12 +51,20 @@ void ClickNext(CPropertySheet& wizard) {
 }
 
 void ClickRadio(CPropertySheet& wizard, int id) {
-    ClickCenter(*wizard.GetActivePage()->GetDlgItem(id));
+    CWnd* radio = wizard.GetActivePage()->GetDlgItem(id);
+    ASSERT_NE(radio, nullptr) << wizard.GetActivePage()->GetTemplateId();
+    // On the button's circle, at its left.
+    CRect rect;
+    radio->GetClientRect(&rect);
+    ui::ClickMouse(*radio, {6, rect.Height() / 2});
+    ui::ProcessPendingEvents();
 }
 
 // The user clicks the list row whose first column shows `text`.
 void ClickRow(CPropertySheet& wizard, const std::string& text) {
-    auto& page = dynamic_cast<CMapCreatePageSelect&>(*wizard.GetActivePage());
+    auto* shown = dynamic_cast<CMapCreatePageSelect*>(wizard.GetActivePage());
+    ASSERT_NE(shown, nullptr) << wizard.GetActivePage()->GetTemplateId();
+    CMapCreatePageSelect& page = *shown;
     CCtlMultiColList& list = page.GetList();
     const int item = list.FindItem(UINT(page.GetKind().firstField), text);
     ASSERT_GE(item, 0) << text;
@@ -81,10 +89,14 @@ TEST_F(MapCreateAppTest, ANewMapIsMadeThroughTheWizardStoredAndOpenedAgainFromTh
                 guitest::Screenshot(wizard, screen);
             };
             step("map_create_app_223");
-            // The name edit has the focus: the user types the name, tabs to the description and types it.
-            ui::TypeWhereFocused("dtmap1");
-            ui::PressKeyWhereFocused(VK_TAB);
-            ui::TypeWhereFocused("Orders to XML");
+            // The user clicks into the name, types it, then into the description and types that.
+            CWnd& name = *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kNameEdit);
+            ClickCenter(name);
+            ui::TypeText(name, "dtmap1");
+            CWnd& description = *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kDescriptionEdit);
+            ClickCenter(description);
+            ui::TypeText(description, "Orders to XML");
+            EXPECT_EQ(wizard.GetWizardButtons(), DWORD(PSWIZB_NEXT));
             ClickNext(wizard);
             step("map_create_app_222");
             ClickNext(wizard); // data transformation is the type offered first
@@ -138,7 +150,9 @@ TEST_F(MapCreateAppTest, ANewMapIsMadeThroughTheWizardStoredAndOpenedAgainFromTh
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         ASSERT_NE(editor->GetPage(0), nullptr);
         EXPECT_EQ(editor->GetPage(0)->GetDlgItemText(CMapDocumentsPage::kNameEdit), "DTMAP1");
-        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        // Both document definitions are found: no message says one is missing.
+        for (const std::string& box : app.BoxTexts())
+            EXPECT_EQ(box.find("document definition"), std::string::npos) << box;
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
     };

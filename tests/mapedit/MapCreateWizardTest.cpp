@@ -629,6 +629,21 @@ TEST_P(MapCreate, TheNameListOpensOnceBesideTheWizardAndComesBackAsTheUserLeftIt
     EXPECT_FALSE(states.records["DLG_MAP_CRT_ADF_SRC_DICT"].empty());
 }
 
+TEST_P(MapCreate, CancellingTheWizardClosesTheNameList) {
+    MemoryStates states;
+    Walk({{223,
+           [](CPropertyPage& page) {
+               Click(page, CMapCreatePageMapName::kShowNames);
+               ASSERT_NE(dynamic_cast<CMapCreatePageMapName&>(page).GetListLink().GetList(), nullptr);
+           }}},
+         {}, false);
+    EXPECT_FALSE(m_created);
+    // The list stored its place as it closed.
+    EXPECT_FALSE(states.records[CMapDlgListNames::kStateName].empty());
+    for (const auto& [object, name] : states.names)
+        EXPECT_NE(name, CMapDlgListNames::kStateName);
+}
+
 TEST_P(MapCreate, EveryPageKindShowsItsTitle) {
     AllDictionaries();
     std::map<UINT, std::string> titles;

@@ -80,7 +80,28 @@ struct Figures {
     std::vector<double> times;
     long statements = 0;
     long listed = 0;
+    // The same rows read through the object layer alone, without window or list control.
+    double objectLayer = 1e9;
 };
+
+// Reads every row of the relation as the list does, one reused row object, and lets it go again.
+double ReadThroughObjects(CEDIObRow* owner, int relation, BOOL keepRows) {
+    const auto start = BenchClock::now();
+    CEDIObject* child = owner->OpenChild(relation, -1, FALSE, nullptr, nullptr, TRUE);
+    if (child != nullptr) {
+        std::vector<CEDIObRow*> rows;
+        if (keepRows) {
+            child->ReadAllRows(rows);
+        } else {
+            CEDIObRow* row = nullptr;
+            for (BOOL ok = child->ReadFirstRow(row, FALSE, FALSE); ok && row != nullptr && !child->IsEOF();)
+                ok = child->ReadNextRow(row, FALSE, FALSE);
+        }
+    }
+    const double seconds = SecondsSince(start);
+    delete owner->TakeChildObject(relation);
+    return seconds;
+}
 
 void Print(const char* driver, const char* title, const Figures& ours, const std::string& plainSelect,
            CDatabase& db) {
@@ -95,6 +116,7 @@ void Print(const char* driver, const char* title, const Figures& ours, const std
     std::printf("%s, %s\n", driver, title);
     std::printf("  until shown: %ld rows in %.4f s (median %.4f s), %ld statements\n", ours.listed, shown,
                 Median(ours.times), ours.statements);
+    std::printf("  of which the rows read through the object layer: %.4f s\n", ours.objectLayer);
     std::printf("  plain SELECT: %ld rows in %.4f s (median %.4f s), 1 statement\n", plainRows, plain,
                 Median(plains));
     std::printf("  ratio: %.2f, of the medians %.2f (goal <= 2)\n", shown / plain,
@@ -144,6 +166,8 @@ void Run(const char* driver, const BenchTarget& target) {
         names.statements = statements;
         names.listed = list->GetList().GetItemCount();
         list->Close();
+        names.objectLayer = std::min(names.objectLayer,
+                                     ReadThroughObjects(mapRow, CMapDlgListNames::kAllMapsRelation, FALSE));
     }
     Print(driver, "Existing Map Names over 5,000 maps", names,
           "SELECT MAPID, DESCRIPT FROM " + Qualified(target, "EDIMAPHEAD"), db);
@@ -169,6 +193,8 @@ void Run(const char* driver, const BenchTarget& target) {
             wizard.PressButton(PSBTN_CANCEL);
         });
         wizard.DoModal();
+        // The data formats of the map row's dictionary (BIGDICT), kept as the wizard keeps them.
+        formats.objectLayer = std::min(formats.objectLayer, ReadThroughObjects(mapRow, 5, TRUE));
     }
     Print(driver, "the data format page over a dictionary of 5,000 formats", formats,
           "SELECT ADFNAME, DESCRIPT FROM " + Qualified(target, "EDIADFHEADER") +

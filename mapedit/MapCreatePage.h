@@ -12,8 +12,6 @@ class CMapCreatePage : public CEDIWizardPage {
 public:
     CMapCreatePage(UINT dialogId, const char* title) : CEDIWizardPage(dialogId), m_title(title) {}
 
-    const char* GetPageTitle() const { return m_title; }
-
 protected:
     CMapCreateWizard& Wizard() const;
     // The base activation, then the page's title and the buttons (PSWIZB_*); FALSE when the base refused.

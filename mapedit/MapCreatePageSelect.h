@@ -40,7 +40,6 @@ public:
 
     const MapSelectKind& GetKind() const { return m_kind; }
     CCtlMultiColList& GetList() { return m_list; }
-    BOOL IsInitialised() const { return m_bInitialised; }
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;

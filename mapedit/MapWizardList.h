@@ -11,9 +11,3 @@ enum class MapWizardList {
     DTDs
 };
 inline constexpr int kMapWizardListCount = 6;
-
-// TRUE for the lists of documents, which belong to the dictionary chosen on one side.
-constexpr bool IsDocumentList(MapWizardList list) {
-    return list == MapWizardList::DataFormats || list == MapWizardList::Transactions ||
-           list == MapWizardList::DTDs;
-}

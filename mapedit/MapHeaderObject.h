@@ -47,6 +47,8 @@ public:
     BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row) override;
     BOOL ValidateRow(CEDIObRow* row) override;
     BOOL Save(BOOL unlock) override;
+    // A new map is made through the Create a Map wizard: TRUE once it stored the map.
+    BOOL EditNew() override;
     BOOL GetCompiler(CCtrlString*& driver) override;
     BOOL AfterCompile() override;
     BOOL DeleteRecord() override;

@@ -2,7 +2,14 @@
 
 #include "core/ObjectFactory.h"
 #include "editor/MapItem.h"
+#include "mapedit/MapCreateChoicePages.h"
+#include "mapedit/MapCreatePageConfirm.h"
+#include "mapedit/MapCreatePageMapName.h"
+#include "mapedit/MapCreatePageSelect.h"
+#include "mapedit/MapCreateWizard.h"
 #include "mapedit/MapDERuleDateEdit.h"
+#include "mapedit/MapDlgDupName.h"
+#include "mapedit/MapDlgListNames.h"
 #include "mapedit/MapElementObject.h"
 #include "mapedit/MapGlobalVariableGeneral.h"
 #include "mapedit/MapGlobalVariableObject.h"
@@ -30,4 +37,12 @@ void RegisterMapeditClasses() {
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CMapTabPageGeneral), RUNTIME_CLASS(CMapTabPageGeneralAnyToAny)})
         CRuntimeClass::Register(page);
+    // The Create a Map wizard, its pages and the map name dialogs.
+    for (const CRuntimeClass* wizardClass :
+         {RUNTIME_CLASS(CMapCreateWizard), RUNTIME_CLASS(CMapCreatePageMapName),
+          RUNTIME_CLASS(CMapCreatePageMapType), RUNTIME_CLASS(CMapCreatePageSyntax),
+          RUNTIME_CLASS(CMapCreatePageSTDComply), RUNTIME_CLASS(CMapCreatePageConfirm),
+          RUNTIME_CLASS(CMapCreatePageSelect), RUNTIME_CLASS(CMapDlgListNames),
+          RUNTIME_CLASS(CMapDlgDupName)})
+        CRuntimeClass::Register(wizardClass);
 }

@@ -125,6 +125,7 @@ void InstallClientDialogs() {
     DialogTemplates::Install(kClientDialogs);
     DialogTemplates::Install(kEnvpSegmentPageDialogs);
     DialogTemplates::Install(kTPPageDialogs);
+    DialogTemplates::Install(kMapCreateWizardDialogs);
     // The About box draws the application icon, and the start-up window its picture.
     InstallClientImages();
 }

@@ -138,5 +138,8 @@ extern const DialogTemplate kADFHeaderRawPageDialog;
 // The General page of every map kind.
 extern const DialogTemplate kMapGeneralPageDialog;
 
+// The Create a Map wizard's pages, the list of existing map names and the taken-name question.
+extern const std::span<const DialogTemplate* const> kMapCreateWizardDialogs;
+
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -3,6 +3,27 @@
 #include <array>
 
 namespace {
+// The wizard's messages for a dictionary without documents and for a syntax without dictionaries, the same
+// for the source and the target side.
+constexpr const char* kNoDataFormats =
+    "0,3,0,0,There are no data formats defined to the selected data format dictionary.  You must define a "
+    "data "
+    "format to the data format dictionary or select another data format dictionary.";
+constexpr const char* kNoTransactions =
+    "0,3,0,0,There are no transactions defined to the selected EDI standard dictionary.  You must define a "
+    "transaction to the EDI standard dictionary or select another EDI standard dictionary.";
+constexpr const char* kNoDTDs =
+    "0,3,0,0,There are no DTD's defined to the selected XML dictionary.  You must "
+    "define a DTD to the XML dictionary or select another XML dictionary.";
+constexpr const char* kNoDataFormatDictionaries = "0,3,0,0,Currently, there are no data format dictionaries "
+                                                  "defined.  You must select another syntax type or "
+                                                  "create a data format dictionary.";
+constexpr const char* kNoStandardDictionaries = "0,3,0,0,Currently, there are no EDI standard dictionaries "
+                                                "defined.  You must select another syntax type or "
+                                                "create an EDI standard dictionary.";
+constexpr const char* kNoXMLDictionaries = "0,3,0,0,Currently, there are no XML dictionaries defined.  You "
+                                           "must select another syntax type or create an "
+                                           "XML dictionary.";
 constexpr std::array kMapeditStrings = {
     // Loading a map: rows whose parent node is gone, marked for deletion (logged only)
     StringEntry{16940, "0,4,1,0,Map \"%s\": %d node rows and %d command rows without their parent node were "
@@ -80,6 +101,38 @@ constexpr std::array kMapeditStrings = {
                 "0,1,2,0,Unable to display rules for map \"%s\" because the map does not have a base "
                 "document defined.  Edit the map to indicate the base map, then save the updated map.  "
                 "Rules for the map will be able to be displayed after the save completes.\n"},
+    // Creating a map: the list of existing map names and the Create a Map wizard
+    StringEntry{15541,
+                "0,3,2,0,An unexpected error occurred while attempting to initialize the dialog that will "
+                "list existing map names.  Please try again."},
+    StringEntry{15802,
+                "0,3,0,0,An unexpected error occurred while trying to open the Create Map wizard.  The "
+                "return code was '%d'.  Please try again."},
+    StringEntry{
+        17021,
+        "0,3,0,0,The selected map type requires at least one data format dictionary be defined.  "
+        "Currently, there are no data format dictionaries defined.  You must select another map type or "
+        "create a data format dictionary."},
+    StringEntry{
+        17022,
+        "0,3,0,0,The selected map type requires at least one EDI standard dictionary be defined.  "
+        "Currently, there are no EDI standard dictionaries defined.  You must select another map type or "
+        "define a EDI standard dictionary."},
+    StringEntry{17031,
+                "0,3,2,0,An unexpected error occurred while attempting to initialize the wizard page.  "
+                "Please try again."},
+    StringEntry{17041, kNoDataFormats},
+    StringEntry{17046, kNoDataFormats},
+    StringEntry{17051, kNoTransactions},
+    StringEntry{17056, kNoTransactions},
+    StringEntry{17061, kNoDataFormatDictionaries},
+    StringEntry{17062, kNoStandardDictionaries},
+    StringEntry{17063, kNoXMLDictionaries},
+    StringEntry{17071, kNoDataFormatDictionaries},
+    StringEntry{17072, kNoStandardDictionaries},
+    StringEntry{17073, kNoXMLDictionaries},
+    StringEntry{17081, kNoDTDs},
+    StringEntry{17091, kNoDTDs},
 };
 } // namespace
 

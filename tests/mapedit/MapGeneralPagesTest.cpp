@@ -10,11 +10,13 @@
 #include "editor/CtlTabCtrl.h"
 #include "editor/EDIEditTabPage.h"
 #include "editor/EDIEditTabView.h"
+#include "mapedit/MapCreateWizard.h"
 #include "mapedit/MapHeaderObject.h"
 #include "mapedit/MapTabPageGeneral.h"
 #include "mapedit/MapTabPageGeneralAnyToAny.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DialogScripts.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/partner/ProfilePagesFixture.h"
@@ -300,9 +302,22 @@ TEST_P(MapGeneralPages, ADeletedStandardDictionaryIsChosenAgainBeforeTheDetailsO
 }
 
 // A new map has no definitions yet: nothing is reported missing, and the Details tab waits for all four.
+// (New maps come from the Create a Map wizard; one that ends neither stored nor cancelled is reported and
+// leaves the map to its editor, with nothing chosen.)
 TEST_P(MapGeneralPages, ANewMapWaitsForItsFourChoicesWithoutReports) {
+    ScriptedDialogs scripts;
+    scripts.On(0, [](CWnd& sheet) {
+        auto& wizard = dynamic_cast<CMapCreateWizard&>(sheet);
+        CMapCreateWizard::WriteMapType(wizard.GetMapRow(), 0, FALSE); // a send map
+        wizard.EndDialog(IDABORT);
+    });
     auto* page = OpenNew<CMapTabPageGeneral>(kMapKind);
     ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    EXPECT_EQ(
+        CountMessages("15802 - An unexpected error occurred while trying to open the Create Map wizard.  "
+                      "The return code was '3'."),
+        1)
+        << m_messages->AllTexts();
     for (UINT id : m_messages->Ids())
         EXPECT_TRUE(id < 15401 || id > 15404) << m_messages->AllTexts();
     EXPECT_EQ(page->GetPendingChoices(), 4);

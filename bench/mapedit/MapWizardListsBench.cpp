@@ -1,0 +1,223 @@
+// The lists of the Create a Map wizard on the offscreen platform, on SQLite and on the PostgreSQL server of
+// the pg tests: "Existing Map Names" over 5,000 maps and the data format page over a dictionary of 5,000
+// formats, each from the moment it is asked for until it is shown, against a plain SELECT of the same rows in
+// the same run (goal: at most 2x). Prints the times (fastest and median of the rounds), statements and ratio.
+//   bench_map_wizard_lists
+#include "bench/support/BenchSystem.h"
+#include "bench/support/BenchTargets.h"
+#include "bench/support/CancelEveryBox.h"
+#include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "editor/EDIEditTabView.h"
+#include "mapedit/MapCreatePageSelect.h"
+#include "mapedit/MapCreateWizard.h"
+#include "mapedit/MapDlgListNames.h"
+#include "mapedit/MapDocumentsPage.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/base/StrUtil.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WindowMessages.h"
+#include "shell/CompositionRoot.h"
+#include "shell/OdbcStatement.h"
+#include "tests/editor/EditorHost.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr long kMaps = 5000;
+constexpr long kFormats = 5000;
+constexpr int kRounds = 5;
+constexpr int kMapKind = 500;
+constexpr const char* kMap = "M00001";
+
+std::string Qualified(const BenchTarget& target, const std::string& table) {
+    return target.qualifier.empty() ? table : target.qualifier + "." + table;
+}
+
+// The numbered keys "<prefix>00001" ... of a recursive count, as the driver's SQL writes them.
+std::string NumberedKeys(bool postgres, const std::string& prefix, long count, const std::string& columns) {
+    const std::string key = postgres ? "'" + prefix + "' || lpad(i::text, 5, '0')"
+                                     : "'" + prefix + "' || substr('00000' || i, -5, 5)";
+    return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+           std::to_string(count) + ") SELECT " + key + columns + " FROM n";
+}
+
+void WriteRows(CDatabase& db, const BenchTarget& target, bool postgres) {
+    db.ExecuteSQL(
+        "INSERT INTO " + Qualified(target, "EDIMAPHEAD") +
+        " (MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, ADFID, MAPTYPE, MAPBASE, COMPREQD, "
+        "CMPCHK) " +
+        NumberedKeys(postgres, "M", kMaps, ", '', 'Map', '', '', 'BIGDICT', 'F00001', 'S', 'S', 'N', 'N'"));
+    db.ExecuteSQL("INSERT INTO " + Qualified(target, "EDIADFDICT") +
+                  " (DICTIONARYNAME, DESCRIPT, LOGLOCK) VALUES ('BIGDICT', 'Dictionary', '')");
+    db.ExecuteSQL("INSERT INTO " + Qualified(target, "EDIADFHEADER") +
+                  " (ADFNAME, DICTIONARYNAME, RECIDINFONAME, DESCRIPT, LOGLOCK) " +
+                  NumberedKeys(postgres, "F", kFormats, ", 'BIGDICT', 'IDS', 'Format', ''"));
+}
+
+double Fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+struct Figures {
+    std::vector<double> times;
+    long statements = 0;
+    long listed = 0;
+    // The same rows read through the object layer alone, without window or list control.
+    double objectLayer = 1e9;
+};
+
+// Reads every row of the relation as the list does, one reused row object, and lets it go again.
+double ReadThroughObjects(CEDIObRow* owner, int relation, BOOL keepRows) {
+    const auto start = BenchClock::now();
+    CEDIObject* child = owner->OpenChild(relation, -1, FALSE, nullptr, nullptr, TRUE);
+    if (child != nullptr) {
+        std::vector<CEDIObRow*> rows;
+        if (keepRows) {
+            child->ReadAllRows(rows);
+        } else {
+            CEDIObRow* row = nullptr;
+            for (BOOL ok = child->ReadFirstRow(row, FALSE, FALSE); ok && row != nullptr && !child->IsEOF();)
+                ok = child->ReadNextRow(row, FALSE, FALSE);
+        }
+    }
+    const double seconds = SecondsSince(start);
+    delete owner->TakeChildObject(relation);
+    return seconds;
+}
+
+void Print(const char* driver, const char* title, const Figures& ours, const std::string& plainSelect,
+           CDatabase& db) {
+    std::vector<double> plains;
+    long plainRows = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = BenchClock::now();
+        plainRows = long(OdbcStatement::Rows(db, plainSelect).size());
+        plains.push_back(SecondsSince(start));
+    }
+    const double shown = Fastest(ours.times), plain = Fastest(plains);
+    std::printf("%s, %s\n", driver, title);
+    std::printf("  until shown: %ld rows in %.4f s (median %.4f s), %ld statements\n", ours.listed, shown,
+                Median(ours.times), ours.statements);
+    std::printf("  of which the rows read through the object layer: %.4f s\n", ours.objectLayer);
+    std::printf("  plain SELECT: %ld rows in %.4f s (median %.4f s), 1 statement\n", plainRows, plain,
+                Median(plains));
+    std::printf("  ratio: %.2f, of the medians %.2f (goal <= 2)\n", shown / plain,
+                Median(ours.times) / Median(plains));
+}
+
+void Run(const char* driver, const BenchTarget& target) {
+    const bool postgres = std::string(driver) == "PostgreSQL";
+    CDatabase db;
+    db.OpenEx(target.connect);
+    WriteRows(db, target, postgres);
+    CEDILogicalDB system;
+    if (!system.SetDefinition(target.dataSource, target.dataSource, str::Lower(target.qualifier), "OVX")) {
+        std::fprintf(stderr, "%s: the system cannot be opened\n", driver);
+        return;
+    }
+    EditorHost host;
+    long statements = 0;
+    CEDIDatabase* link = system.GetDatabaseFor(kMapKind);
+    link->SetStatementObserver([&](const std::string&) { ++statements; });
+    // A stored map's editor lends the wizard and the list their map row.
+    auto manager = std::make_unique<CEDIObManager>();
+    manager->m_bAutoDelete = FALSE;
+    const std::string key = kMap;
+    if (!manager->Init(&system, kMapKind, nullptr) || !manager->InitSelectionKeys(nullptr, nullptr, FALSE) ||
+        !manager->AddSelection({&key}) || !manager->OnOpenDocument(nullptr)) {
+        std::fprintf(stderr, "%s: the map cannot be opened\n", driver);
+        return;
+    }
+    auto* view = dynamic_cast<CEDIEditTabView*>(manager->GetEditorPages());
+    auto* page = view != nullptr ? dynamic_cast<CMapDocumentsPage*>(view->GetPage(0)) : nullptr;
+    if (page == nullptr)
+        return;
+    CEDIObRow* mapRow = page->GetRow();
+
+    Figures names;
+    for (int round = 0; round < kRounds; ++round) {
+        statements = 0;
+        const auto start = BenchClock::now();
+        auto* list = new CMapDlgListNames(page);
+        if (!list->Open(mapRow, CMapDlgListNames::kAllMapsRelation)) {
+            delete list;
+            return;
+        }
+        ui::ProcessPendingEvents();
+        names.times.push_back(SecondsSince(start));
+        names.statements = statements;
+        names.listed = list->GetList().GetItemCount();
+        list->Close();
+        names.objectLayer = std::min(names.objectLayer,
+                                     ReadThroughObjects(mapRow, CMapDlgListNames::kAllMapsRelation, FALSE));
+    }
+    Print(driver, "Existing Map Names over 5,000 maps", names,
+          "SELECT MAPID, DESCRIPT FROM " + Qualified(target, "EDIMAPHEAD"), db);
+
+    Figures formats;
+    for (int round = 0; round < kRounds; ++round) {
+        CMapCreateWizard wizard(CMapCreateWizard::kCaption, nullptr);
+        if (!wizard.RunForMap(mapRow))
+            return;
+        ScriptedDialogs scripts;
+        scripts.On(0, [&](CWnd&) {
+            // Name, data transformation, data format syntax, the one dictionary: to the data format page.
+            for (int step = 0; step < 3; ++step)
+                wizard.PressButton(PSBTN_NEXT);
+            statements = 0;
+            const auto start = BenchClock::now();
+            wizard.PressButton(PSBTN_NEXT);
+            ui::ProcessPendingEvents();
+            formats.times.push_back(SecondsSince(start));
+            formats.statements = statements;
+            if (auto* shown = dynamic_cast<CMapCreatePageSelect*>(wizard.GetActivePage()))
+                formats.listed = shown->GetList().GetItemCount();
+            wizard.PressButton(PSBTN_CANCEL);
+        });
+        wizard.DoModal();
+        // The data formats of the map row's dictionary (BIGDICT), kept as the wizard keeps them.
+        formats.objectLayer = std::min(formats.objectLayer, ReadThroughObjects(mapRow, 5, TRUE));
+    }
+    Print(driver, "the data format page over a dictionary of 5,000 formats", formats,
+          "SELECT ADFNAME, DESCRIPT FROM " + Qualified(target, "EDIADFHEADER") +
+              " WHERE DICTIONARYNAME = 'BIGDICT'",
+          db);
+    view->GetParentFrame()->SendMessage(WM_CLOSE);
+    ui::ProcessPendingEvents();
+    manager.reset();
+    link->SetStatementObserver(nullptr);
+    system.Disconnect();
+}
+
+} // namespace
+
+int main() {
+    const BenchFolder bench("vlbench-map-wizard-lists");
+    if (!bench.IsReady())
+        return 1;
+    ui::StartHeadless();
+    ComposeClientParts();
+    ui::InstallWindowSeams();
+    CancelEveryBox boxes;
+    Run("SQLite", SqliteTarget(bench.Path(), "MAPWIZARD"));
+    RunOnPostgres(bench.Path(), "PGMAPWIZARD", [](const BenchTarget& target) { Run("PostgreSQL", target); });
+    return 0;
+}

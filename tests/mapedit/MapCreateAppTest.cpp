@@ -1,0 +1,162 @@
+// A map created in the running program: New on the Maps list runs the Create a Map wizard, which the user
+// answers by keyboard and mouse (a data transformation map from the sample data format to an XML DTD); Finish
+// stores it and opens its editor on the General page, and the map opens again from the list.
+#include "editor/EDIEditTabView.h"
+#include "mapedit/MapCreatePageMapName.h"
+#include "mapedit/MapCreatePageSelect.h"
+#include "mapedit/MapCreateSelectKinds.h"
+#include "mapedit/MapCreateWizard.h"
+#include "mapedit/MapTabPageGeneralAnyToAny.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
+#include "shell/EDIApp.h"
+#include "shell/EDIListTabView.h"
+#include "shell/MainFrame.h"
+#include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/RunningApp.h"
+#include "tests/support/MapFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace dfapp;
+constexpr int kMapKind = 500;
+
+class MapCreateAppTest : public SampleSystemAppTest {
+protected:
+    void AddRows(DataFormatFixture&, CDatabase& db) override {
+        MapFixture maps(db, "");
+        maps.XmlDictionary("XD");
+        db.ExecuteSQL("INSERT INTO EDIDTDHDR (DICT, NAME, DESCRIPT, ROOTELEM) VALUES ('XD', 'ORDERS', "
+                      "'Orders', 'order')");
+    }
+};
+
+void ClickCenter(CWnd& window) {
+    CRect rect;
+    window.GetClientRect(&rect);
+    ui::ClickMouse(window, rect.CenterPoint());
+    ui::ProcessPendingEvents();
+}
+
+// The user clicks the wizard's Next button.
+void ClickNext(CPropertySheet& wizard) {
+    ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
+}
+
+void ClickRadio(CPropertySheet& wizard, int id) {
+    CWnd* radio = wizard.GetActivePage()->GetDlgItem(id);
+    ASSERT_NE(radio, nullptr) << wizard.GetActivePage()->GetTemplateId();
+    // On the button's circle, at its left.
+    CRect rect;
+    radio->GetClientRect(&rect);
+    ui::ClickMouse(*radio, {6, rect.Height() / 2});
+    ui::ProcessPendingEvents();
+}
+
+// The user clicks the list row whose first column shows `text`.
+void ClickRow(CPropertySheet& wizard, const std::string& text) {
+    auto* shown = dynamic_cast<CMapCreatePageSelect*>(wizard.GetActivePage());
+    ASSERT_NE(shown, nullptr) << wizard.GetActivePage()->GetTemplateId();
+    CMapCreatePageSelect& page = *shown;
+    CCtlMultiColList& list = page.GetList();
+    const int item = list.FindItem(UINT(page.GetKind().firstField), text);
+    ASSERT_GE(item, 0) << text;
+    CRect cell;
+    ASSERT_TRUE(list.GetSubItemRect(item, 0, LVIR_BOUNDS, &cell));
+    ui::ClickMouse(list, cell.CenterPoint());
+    ui::ProcessPendingEvents();
+}
+
+TEST_F(MapCreateAppTest, ANewMapIsMadeThroughTheWizardStoredAndOpenedAgainFromTheList) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        int tab = -1;
+        CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        std::vector<UINT> shown;
+        ScriptedDialogs scripts;
+        scripts.On(0, [&](CWnd& sheet) {
+            auto& wizard = dynamic_cast<CMapCreateWizard&>(sheet);
+            auto step = [&](const char* screen) {
+                shown.push_back(wizard.GetActivePage()->GetTemplateId());
+                guitest::Screenshot(wizard, screen);
+            };
+            step("map_create_app_223");
+            // The user clicks into the name, types it, then into the description and types that.
+            CWnd& name = *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kNameEdit);
+            ClickCenter(name);
+            ui::TypeText(name, "dtmap1");
+            CWnd& description = *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kDescriptionEdit);
+            ClickCenter(description);
+            ui::TypeText(description, "Orders to XML");
+            EXPECT_EQ(wizard.GetWizardButtons(), DWORD(PSWIZB_NEXT));
+            ClickNext(wizard);
+            step("map_create_app_222");
+            ClickNext(wizard); // data transformation is the type offered first
+            step("map_create_app_302");
+            ClickRadio(wizard, 2231);
+            ClickNext(wizard);
+            step("map_create_app_332");
+            ClickRow(wizard, "SAMPLE");
+            ClickNext(wizard);
+            step("map_create_app_341");
+            ClickRow(wizard, "ORDERS");
+            ClickNext(wizard);
+            step("map_create_app_303");
+            ClickRadio(wizard, 2233);
+            ClickNext(wizard);
+            step("map_create_app_304");
+            ClickNext(wizard); // the only XML dictionary is selected already
+            step("map_create_app_320");
+            ClickNext(wizard);
+            step("map_create_app_226");
+            ClickCenter(*wizard.GetDlgItem(int(ID_WIZFINISH)));
+            if (!wizard.IsDialogEnded())
+                wizard.PressButton(PSBTN_CANCEL);
+        });
+        maps->RunAction(CEDIObManager::actionNew);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(scripts.unscripted.empty());
+        EXPECT_EQ(shown, (std::vector<UINT>{223, 222, 302, 332, 341, 303, 304, 320, 226}));
+        EXPECT_EQ(StoredRows("SELECT MAPID, DESCRIPT, MAPTYPE FROM EDIMAPHEAD WHERE MAPID = 'DTMAP1'"),
+                  (TextRows{{"DTMAP1", "Orders to XML", "A"}}));
+        EXPECT_EQ(
+            StoredRows("SELECT UNIQUEID, SYNTAX, DICTIONARYNAME, DOCNAME FROM EDIMAPSYNTAX WHERE MAPID = "
+                       "'DTMAP1' ORDER BY UNIQUEID"),
+            (TextRows{{"0", "F", "SAMPLE", "ORDERS"}, {"1", "X", "XD", "ORDERS"}}));
+        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_NE(editor->GetPage(0), nullptr);
+        EXPECT_NE(dynamic_cast<CMapTabPageGeneralAnyToAny*>(editor->GetPage(0)), nullptr);
+        EXPECT_EQ(editor->GetPage(0)->GetDlgItemText(CMapDocumentsPage::kNameEdit), "DTMAP1");
+        guitest::Screenshot(*app.GetMainFrame(), "map_create_app_editor");
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+
+        app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
+        maps->ResetCurrentList();
+        ui::ProcessPendingEvents();
+        ASSERT_TRUE(SelectRows(*maps, tab, {"DTMAP1"}));
+        maps->RunAction(CEDIObManager::actionOpen);
+        ui::ProcessPendingEvents();
+        editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_NE(editor->GetPage(0), nullptr);
+        EXPECT_EQ(editor->GetPage(0)->GetDlgItemText(CMapDocumentsPage::kNameEdit), "DTMAP1");
+        // Both document definitions are found: no message says one is missing.
+        for (const std::string& box : app.BoxTexts())
+            EXPECT_EQ(box.find("document definition"), std::string::npos) << box;
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+} // namespace

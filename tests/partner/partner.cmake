@@ -2,6 +2,7 @@
 # byte and the names of the partner's separators (unit), the objects' checks, switches and cascades on SQLite
 # (db) and on the PostgreSQL test server (pg).
 vl_add_gtest(partner_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/UsagePackingTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UsagePageRulesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlNumberReceiverTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PartnerRegistryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PartnerSeparatorNamesTest.cpp)
 

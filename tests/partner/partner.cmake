@@ -56,6 +56,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/PartnerOptionPagesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CopyDialogsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/RuleUsagePagesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/UsagePagesTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)

@@ -30,6 +30,7 @@ if(TARGET vlschema_lib)
     vl_add_gtest(partner_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/PartnerPagesAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/RuleUsagesAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/UsagePagesAppTest.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         LIBS vlschema_lib vltest_partner vltest_map

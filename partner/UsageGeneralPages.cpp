@@ -209,6 +209,7 @@ void CUsageGeneralPage::ShowPageMarkers(BOOL editable) {
 }
 
 void CUsageGeneralPage::LockKeyFields(BOOL lock) {
+    m_bKeysLocked = lock;
     CProfTabPageGeneral::LockKeyFields(lock);
     if (m_pRow == nullptr)
         return;
@@ -258,7 +259,11 @@ void CTPSendUsgTabPageGen::ShowPageMarkers(BOOL editable) {
         FailEditor();
 }
 
+// The internal ID and the receiving nickname only steer each other while the keys can be typed: the text
+// shown when a stored usage loads must not open its locked nickname.
 void CTPSendUsgTabPageGen::OnInternalIdChanged() {
+    if (AreKeysLocked())
+        return;
     const std::string id = GetDlgItemText(kInternalIdEdit);
     CCtlBoundComboBox* receiving = Combo(kReceivingList);
     if (receiving == nullptr)
@@ -273,6 +278,8 @@ void CTPSendUsgTabPageGen::OnInternalIdChanged() {
 }
 
 void CTPSendUsgTabPageGen::OnReceivingChanged(BOOL edited) {
+    if (AreKeysLocked())
+        return;
     CCtlBoundComboBox* receiving = Combo(kReceivingList);
     CCtlBoundEdit* internalId = Edit(kInternalIdEdit);
     if (receiving == nullptr || internalId == nullptr)

@@ -46,6 +46,7 @@ protected:
     virtual void AfterMapChosen() {}
     BOOL IsNewUsage() const;
     BOOL IsEditable() const { return m_bEditable; }
+    BOOL AreKeysLocked() const { return m_bKeysLocked; }
 
 private:
     void OnMapChosen();
@@ -53,6 +54,7 @@ private:
     const UsageGeneralForm& m_usage;
     CRuleMapList m_maps;
     BOOL m_bEditable = FALSE;
+    BOOL m_bKeysLocked = TRUE;
 };
 
 class CTPSendUsgTabPageGen : public CUsageGeneralPage {

@@ -129,6 +129,9 @@ TEST_F(UsagePagesAppTest, UsagesAndARuleAreSavedFromTheirPagesAndReopenAsSaved) 
               std::pair{SG::kReceivingList, "P1"}, std::pair{SG::kInternalIdEdit, "ID1"},
               std::pair{SG::kSendingList, "APP"}})
             EXPECT_EQ(general->GetDlgItemText(id), text) << id;
+        // The stored usage's keys stay locked whatever its internal ID says.
+        EXPECT_FALSE(general->GetDlgItem(SG::kReceivingList)->IsWindowEnabled());
+        EXPECT_FALSE(general->GetDlgItem(SG::kReceivingMarker)->IsWindowVisible());
         guitest::Screenshot(*editor->GetParentFrame(), "partner-178-send-usage-reopened");
         options = Select<CTPSendUsgTabPageVLOpt>(*editor, kSendOptionsPage);
         ASSERT_NE(options, nullptr);

@@ -343,8 +343,10 @@ TEST_P(UsagePages, ValidationTableListsAddTheFixedEntryOnceAndKeepAStoredTable) 
     DropDown(*page, 2050);
     EXPECT_EQ(Entries(*page, 2050), (Texts{"ALPHANUM", "CHARSET", "V1", "V2"}));
 
-    // The map rule's pair shares one read; the dropped outbound list keeps the focus.
+    // The map rule's pair shares one read; the dropped outbound list keeps the focus; a stored fixed entry
+    // is listed once.
     m_partners->WriteRules({{"M1", "P1", "", ""}});
+    Execute("UPDATE " + Qualified("EDIRULE") + " SET INBALPHANUM = 'ALPHANUM'");
     ASSERT_NE(OpenStored<CEDIEditTabPage>(kRuleKind), nullptr) << m_messages->AllTexts();
     page = PageOf<CTPRuleUsgTabPageVLOpt>();
     ASSERT_NE(page, nullptr);
@@ -353,6 +355,10 @@ TEST_P(UsagePages, ValidationTableListsAddTheFixedEntryOnceAndKeepAStoredTable) 
     EXPECT_EQ(CWnd::GetFocus(), page->GetDlgItem(2054));
     EXPECT_EQ(Entries(*page, 2054), (Texts{"CHARSET", "V1", "V2"}));
     EXPECT_EQ(Entries(*page, 2378), (Texts{"CHARSET", "V1", "V2"}));
+    DropDown(*page, 2053);
+    EXPECT_EQ(Entries(*page, 2377), (Texts{"ALPHANUM", "V1", "V2"}));
+    EXPECT_EQ(Entries(*page, 2053), (Texts{"ALPHANUM", "V1", "V2"}));
+    EXPECT_EQ(page->GetDlgItemText(2377), "ALPHANUM");
 }
 
 TEST_P(UsagePages, TheExitListOfTheReceiveUsageReadsAgainAfterAnExitProfileWasWritten) {

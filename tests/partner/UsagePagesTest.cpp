@@ -4,6 +4,7 @@
 // receive usage's envelope profiles by the map's standard, its acknowledgment type and internal ID, the
 // validation levels and tables, the envelope types with their profile lists, the security lists and the
 // application password.
+#include "core/EDIDatabase.h"
 #include "core/TypedValue.h"
 #include "editor/CtlText.h"
 #include "partner/UsageEnvelopePages.h"
@@ -12,6 +13,7 @@
 #include "partner/UsageVLOptionPages.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/WindowStyles.h"
+#include "tests/core/DbLinkFixture.h"
 #include "tests/partner/ProfilePagesFixture.h"
 #include "tests/support/PartnerFixture.h"
 
@@ -251,6 +253,25 @@ TEST_P(UsagePages, InternalIdAndReceivingNicknameExcludeEachOther) {
     ASSERT_NE(stored, nullptr) << m_messages->AllTexts();
     EXPECT_EQ(stored->GetDlgItemText(SG::kReceivingList), "ANY");
     EXPECT_EQ(Count(Entries(*stored, SG::kReceivingList), "ANY"), 1);
+}
+
+// The connection check of a drop-down logs on again: the list is read and its drop-down reopened on it.
+TEST_P(UsagePages, ALogOnDuringTheDropDownReopensIt) {
+    if (!IsPostgres())
+        GTEST_SKIP() << "an embedded SQLite database cannot lose its connection";
+    SG* page = OpenNewFor<SG>(kSendUsageKind, {{snd::kReceiverNickname, "BP1"}}, 'B');
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CEDIDatabase& link = *m_system->GetDatabaseFor(200);
+    const std::string pid = QueryRows(link, "SELECT pg_backend_pid()").at(0).at(0);
+    QueryRows(m_db->Direct(), "SELECT pg_terminate_backend(" + pid + ")");
+    const int logons = m_system->GetLogonCount();
+    RecordingLogin login;
+    m_messages->Answer(IDOK);
+    page->GetDlgItem(SG::kMapList)->SetFocus();
+    DropDown(*page, SG::kReceivingList);
+    EXPECT_GT(m_system->GetLogonCount(), logons);
+    EXPECT_EQ(Entries(*page, SG::kReceivingList), (Texts{"BP1", "EP1", "KNOWN"}));
+    EXPECT_EQ(CWnd::GetFocus(), page->GetDlgItem(SG::kReceivingList));
 }
 
 TEST_P(UsagePages, TheReceiveUsageStoresItsAcknowledgmentTypeAndATrimmedInternalId) {

@@ -5,6 +5,7 @@
 #include "core/TypedValue.h"
 #include "editor/CtlMessages.h"
 #include "editor/CtlText.h"
+#include "mapedit/MapTableFields.h"
 #include "objmgr/EDIObManager.h"
 #include "partner/EnvelopeProfileKinds.h"
 #include "partner/PartnerNicknames.h"
@@ -13,7 +14,6 @@
 #include "partner/UsageIndicatorExchange.h"
 #include "partner/UsageKeyLayout.h"
 #include "partner/UsageKinds.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -25,7 +25,9 @@ namespace {
 constexpr int kNewAction = 1;
 constexpr DWORD kStoresAtOnce = kCtlWriteThrough;
 constexpr int kMapRelation = 0;
-constexpr int kNicknameRelation = 2;
+// The relations of every partner; the nickname lists read the partners by their own query.
+constexpr int kSendPartnerRelation = 2;
+constexpr int kReceivePartnerRelation = 1;
 constexpr int kReceiveFirstProfileRelation = 4;
 constexpr const char* kAnyPartner = "ANY";
 constexpr const char* kKnownPartner = "KNOWN";
@@ -75,8 +77,8 @@ constexpr ProfPageMarker kMarkers[] = {
 };
 constexpr ProfDbList kLists[] = {
     {P::kMapList, kMapRelation, 0, true, ProfListFill::PageOwnRule, {}, true},
-    {P::kReceivingList, kNicknameRelation, 0, false, ProfListFill::PageOwnRule, kPartnerKinds, true},
-    {P::kSendingList, kNicknameRelation, 0, false, ProfListFill::PageOwnRule, kPartnerKinds, true},
+    {P::kReceivingList, kSendPartnerRelation, 0, false, ProfListFill::PageOwnRule, kPartnerKinds, true},
+    {P::kSendingList, kSendPartnerRelation, 0, false, ProfListFill::PageOwnRule, kPartnerKinds, true},
 };
 } // namespace snd
 
@@ -112,8 +114,8 @@ constexpr ProfPageMarker kMarkers[] = {
 };
 constexpr ProfDbList kLists[] = {
     {P::kMapList, kMapRelation, 0, true, ProfListFill::PageOwnRule, kMapKinds, true},
-    {P::kSendingList, kNicknameRelation, 0, false, ProfListFill::PageOwnRule, kPartnerKinds, true},
-    {P::kReceivingList, kNicknameRelation, 0, false, ProfListFill::PageOwnRule, kPartnerKinds, true},
+    {P::kSendingList, kReceivePartnerRelation, 0, false, ProfListFill::PageOwnRule, kPartnerKinds, true},
+    {P::kReceivingList, kReceivePartnerRelation, 0, false, ProfListFill::PageOwnRule, kPartnerKinds, true},
 };
 } // namespace rcv
 } // namespace
@@ -129,7 +131,7 @@ const UsageGeneralForm CTPSendUsgTabPageGen::kUsageForm = {
     usage::snd::kIndicator,
     {kTestRadio, kProductionRadio, kInformationRadio},
     kDataFormatEdit,
-    4, // the map header's data format
+    mapfield::headAdfId,
     kKnownOnly,
 };
 
@@ -143,7 +145,7 @@ const UsageGeneralForm CTPRecUsgTabPageGen::kUsageForm = {
     usage::rcv::kIndicator,
     {kTestRadio, kProductionRadio, kInformationRadio},
     kTransactionEdit,
-    2, // the map header's transaction
+    mapfield::headTrnId,
     kKnownOrGeneric,
 };
 

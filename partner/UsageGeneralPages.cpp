@@ -306,17 +306,12 @@ void CTPRecUsgTabPageGen::BindPage() {
     LoadEnvelopeProfiles();
 }
 
-BOOL CTPRecUsgTabPageGen::ReleasePage() {
-    if (CCtlBoundComboBox* profiles = Combo(kEnvelopeProfileList))
-        profiles->SetCurSel(-1);
-    return CUsageGeneralPage::ReleasePage();
-}
-
 void CTPRecUsgTabPageGen::DoDataExchange(CDataExchange* exchange) {
     if (exchange->m_bSaveAndValidate) {
         // The host matches the internal ID from its first character.
         std::string id = GetDlgItemText(kInternalIdEdit);
-        id.erase(0, id.find_first_not_of(' ') == std::string::npos ? id.size() : id.find_first_not_of(' '));
+        const std::size_t first = id.find_first_not_of(' ');
+        id.erase(0, first == std::string::npos ? id.size() : first);
         SetDlgItemText(kInternalIdEdit, id);
     }
     CUsageGeneralPage::DoDataExchange(exchange);

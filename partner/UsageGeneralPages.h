@@ -125,7 +125,6 @@ public:
     CTPRecUsgTabPageGen();
 
     BOOL SavePage() override;
-    BOOL ReleasePage() override;
     // The profiles of the envelope type of the chosen map's standard into the profile list, the stored one
     // selected; nothing without a map.
     void LoadEnvelopeProfiles();

@@ -32,7 +32,10 @@
 #include "partner/TPControlNumbers.h"
 #include "partner/TPRuleUsgTabPageGen.h"
 #include "partner/TPTabPages.h"
+#include "partner/UsageEnvelopePages.h"
 #include "partner/UsageExitPages.h"
+#include "partner/UsageGeneralPages.h"
+#include "partner/UsageVLOptionPages.h"
 
 void RegisterPartnerClasses() {
     RegisterObjectClass<CProfTPObject>();
@@ -64,6 +67,13 @@ void RegisterPartnerClasses() {
           RUNTIME_CLASS(CTPTabPageEDIOpt),      RUNTIME_CLASS(CTPTabPageVLProc),
           RUNTIME_CLASS(CTPTabPageUser),        RUNTIME_CLASS(CTPSendUsgTabPageExits),
           RUNTIME_CLASS(CTPRuleUsgTabPageGen),  RUNTIME_CLASS(CTPRuleUsgTabPageExits)})
+        CRuntimeClass::Register(page);
+    // The usages' General, VL Options and envelope pages.
+    for (const CRuntimeClass* page :
+         {RUNTIME_CLASS(CTPSendUsgTabPageGen), RUNTIME_CLASS(CTPRecUsgTabPageGen),
+          RUNTIME_CLASS(CTPSendUsgTabPageVLOpt), RUNTIME_CLASS(CTPRecUsgTabPageVLOpt),
+          RUNTIME_CLASS(CTPRuleUsgTabPageVLOpt), RUNTIME_CLASS(CTPSendUsgTabPageEnv),
+          RUNTIME_CLASS(CTPRuleUsgTabPageEnv), RUNTIME_CLASS(CTPRecUsgTabPageEnv)})
         CRuntimeClass::Register(page);
     // The envelope profiles' General and segment pages, and the page of a control-numbers record.
     for (const CRuntimeClass* page :

@@ -15,6 +15,8 @@ enum class ProfControlKind {
     DbList,    // a list filled from the database, exchange that adds a stored value the list lacks
     Check,     // check exchange on the field's integer value
     Separator, // the 256 one-byte separator values by the system's platform, exchanged as the field's byte
+    OwnList,   // a list the page exchanges itself (with page state, or by its own rule)
+    OwnCheck,  // a check box the page exchanges itself
 };
 
 struct ProfPageControl {

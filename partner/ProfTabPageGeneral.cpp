@@ -30,7 +30,7 @@ CProfTabPageGeneral::CProfTabPageGeneral(const ProfPageForm& form)
                              desc.entries, nullptr,    nullptr,    nullptr};
         if (desc.kind == ProfControlKind::Edit)
             control.edit = std::make_unique<CCtlBoundEdit>();
-        else if (desc.kind == ProfControlKind::Check)
+        else if (desc.kind == ProfControlKind::Check || desc.kind == ProfControlKind::OwnCheck)
             control.button = std::make_unique<CCtlBoundButton>();
         else if (desc.kind == ProfControlKind::Separator)
             control.combo = std::make_unique<CSeparatorComboBox>();
@@ -112,6 +112,8 @@ void CProfTabPageGeneral::DoDataExchange(CDataExchange* exchange) {
     for (std::size_t i = 0; i < m_form.controls.size(); ++i) {
         const ProfPageControl& desc = m_form.controls[i];
         BoundControl& control = Controls()[i];
+        if (desc.kind == ProfControlKind::OwnList || desc.kind == ProfControlKind::OwnCheck)
+            continue;
         if (desc.kind == ProfControlKind::Check) {
             ExchangeCheck(exchange, control);
             continue;

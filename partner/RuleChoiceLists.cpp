@@ -44,7 +44,7 @@ BOOL ReadRelation(CEDIObRow* rule, int relation, std::unique_ptr<CEDIObject>& ow
 }
 } // namespace
 
-CRuleMapList::CRuleMapList() = default;
+CRuleMapList::CRuleMapList(WorkMaps workMaps) : m_workMaps(workMaps) {}
 
 CRuleMapList::~CRuleMapList() {
     Release();
@@ -64,6 +64,8 @@ BOOL CRuleMapList::Load(CEDIObRow* rule, CCtlComboBox& combo) {
         Release();
         return FALSE;
     }
+    if (m_workMaps == WorkMaps::Offered)
+        return combo.FillFromArray(m_rows, kNameColumn, TRUE);
     const auto work = std::stable_partition(m_rows.begin(), m_rows.end(), [](const CEDIObRow* map) {
         const std::string name = CtlFieldText(map, kNameColumn);
         return name.empty() || name.front() != kWorkMapMark;

@@ -1,6 +1,7 @@
 // The choices of a map rule shared by its General page and its copy dialog: the data transformation maps
-// (never a "$" work map), what choosing one fills into the rule (syntax, document and dictionary of the
-// map's base document), and the trading-partner nicknames of both sides.
+// (never a "$" work map; the usages' General pages list their maps the same way), what choosing one fills
+// into the rule (syntax, document and dictionary of the map's base document), and the trading-partner
+// nicknames of both sides.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -15,19 +16,24 @@ class CEDIObRow;
 
 class CRuleMapList {
 public:
-    CRuleMapList();
+    // Whether the translator's work maps ("$" names) are offered: a receive usage may run one.
+    enum class WorkMaps { Dropped, Offered };
+
+    explicit CRuleMapList(WorkMaps workMaps = WorkMaps::Dropped);
     ~CRuleMapList();
     CRuleMapList(const CRuleMapList&) = delete;
     CRuleMapList& operator=(const CRuleMapList&) = delete;
 
-    // Reads the maps of the rule's relation 0 and fills the list with their names (emptied first). FALSE
-    // when the rows cannot be read (the list is left as it was) or the list cannot be filled.
+    // Reads the maps of the owner's relation 0 (a map rule's or a usage's) and fills the list with their
+    // names (emptied first). FALSE when the rows cannot be read (the list is left as it was) or the list
+    // cannot be filled.
     BOOL Load(CEDIObRow* rule, CCtlComboBox& combo);
     // The map row of the name; nullptr when it is not listed.
     CEDIObRow* Find(const std::string& name) const;
     void Release();
 
 private:
+    WorkMaps m_workMaps;
     std::unique_ptr<CEDIObject> m_pMaps;
     std::vector<CEDIObRow*> m_rows; // owned by m_pMaps
 };

@@ -3,13 +3,11 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
-#include "editor/CtlDataExchange.h"
 #include "editor/CtlMessages.h"
 #include "editor/CtlText.h"
-#include "partner/UsageFields.h"
+#include "partner/UsageIndicatorExchange.h"
 #include "partner/UsageKinds.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/DataExchange.h"
 #include "services/MessageLog.h"
 
 IMPLEMENT_DYNCREATE(CTPRuleUsgTabPageGen, CProfTabPageGeneral)
@@ -101,15 +99,7 @@ void CTPRuleUsgTabPageGen::DoDataExchange(CDataExchange* exchange) {
     CProfTabPageGeneral::DoDataExchange(exchange);
     if (m_pRow == nullptr)
         return;
-    // The usage indicator: 0 Test (also for a rule that has none yet), 1 Production, 2 Information.
-    const BOOL unset = CtlFieldText(m_pRow, kIndicator).empty();
-    const int stored = int(UsageFieldNumber(m_pRow, kIndicator));
-    int index = stored;
-    DDX_CtlRadio(exchange, kTestRadio, index);
-    if (exchange->m_bSaveAndValidate && index >= 0 && (unset || index != stored)) {
-        const LONG number = index;
-        m_pRow->SetValue(kIndicator, tcSmallInt, &number, FALSE, TRUE);
-    }
+    ExchangeUsageIndicator(exchange, m_pRow, kIndicator, kTestRadio);
 }
 
 BOOL CTPRuleUsgTabPageGen::FillOwnList(int controlId) {

@@ -41,3 +41,10 @@ BOOL PackValidationByte(CEDIObRow* row, const ValidationByteLayout& layout) {
     const TypedBytes bytes{value};
     return row->SetValue(layout.byteField, tcBinary, &bytes, FALSE, TRUE);
 }
+
+LONG ValidationLevelOfText(const std::string& text) {
+    LONG level = 0;
+    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9' && level < 1000; ++i)
+        level = level * 10 + (text[i] - '0');
+    return level;
+}

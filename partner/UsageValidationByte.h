@@ -5,6 +5,7 @@
 #include "platform/base/Types.h"
 
 #include <span>
+#include <string>
 
 class CEDIObRow;
 
@@ -30,3 +31,6 @@ BOOL UnpackValidationByte(CEDIObRow* row, const ValidationByteLayout& layout);
 // Composes the byte from the flag and level fields into byte 0 of the byte field, marked modified. FALSE
 // (reported, nothing written) when the level is above the highest: it would spill into the flag bits.
 BOOL PackValidationByte(CEDIObRow* row, const ValidationByteLayout& layout);
+
+// The level a page's level text names: its leading decimal digits; 0 for an empty text.
+LONG ValidationLevelOfText(const std::string& text);

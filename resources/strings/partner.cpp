@@ -40,6 +40,9 @@ constexpr std::array kPartnerStrings = {
     StringEntry{15309,
                 "0,3,0,0,The \"Receiving Trading Partner TP Nickname\" field is required and must be at "
                 "least 1 character long."},
+    StringEntry{15310,
+                "0,3,2,0,Unable to add every validation table to the list.  The tables listed so far can be "
+                "chosen; close the editor and open it again to list the others.  Control Id is \"%d\"."},
     // Trading partners
     StringEntry{15340,
                 "0,3,0,0,If entered, the combination of Network Account and Network User ID must be unique "

@@ -88,6 +88,9 @@ protected:
 
     void CloseEditor() {
         if (m_view != nullptr) {
+            // An editor closed by the user releases its pages before its document goes, also when the
+            // close is refused for unsaved changes.
+            m_view->ReleasePages();
             m_view->GetParentFrame()->SendMessage(WM_CLOSE);
             ui::ProcessPendingEvents();
             m_view = nullptr;
@@ -124,6 +127,51 @@ protected:
         ui::ProcessPendingEvents();
         return dynamic_cast<Page*>(m_view->GetPage(0));
     }
+    // The editor of the stored object with the whole key.
+    template <class Page> Page* OpenKeyed(int kind, const std::vector<std::string>& key) {
+        CloseEditor();
+        m_manager = std::make_unique<CEDIObManager>();
+        m_manager->m_bAutoDelete = FALSE;
+        std::vector<const void*> values;
+        for (const std::string& part : key)
+            values.push_back(&part);
+        EXPECT_TRUE(m_manager->Init(m_system.get(), kind, nullptr));
+        EXPECT_TRUE(m_manager->InitSelectionKeys(nullptr, nullptr, FALSE));
+        EXPECT_TRUE(m_manager->AddSelection(values));
+        EXPECT_TRUE(m_manager->OnOpenDocument(nullptr)) << m_messages->AllTexts();
+        Page* page = Shown<Page>();
+        TakeMessages();
+        return page;
+    }
+    // The editor's page of the class, selected (the editors do not have all their pages yet).
+    template <class Page> Page* PageOf() {
+        for (int index = 0; m_view != nullptr && m_view->GetPage(index) != nullptr; ++index)
+            if (dynamic_cast<Page*>(m_view->GetPage(index)) != nullptr && m_view->SelectPage(index)) {
+                ui::ProcessPendingEvents();
+                return dynamic_cast<Page*>(m_view->GetPage(index));
+            }
+        return nullptr;
+    }
+    std::vector<UINT> TakeMessages() {
+        const std::vector<UINT> all = m_messages->Ids();
+        std::vector<UINT> recent(all.begin() + long(m_seen), all.end());
+        m_seen = all.size();
+        return recent;
+    }
+    static void Pick(CWnd& page, int control, const std::string& text) {
+        auto& combo = dynamic_cast<CComboBox&>(*page.GetDlgItem(control));
+        ASSERT_GE(combo.SetCurSel(combo.FindStringExact(-1, text)), 0) << text;
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(control, CBN_SELCHANGE), LPARAM(&combo));
+    }
+    static void Click(CWnd& page, int control) {
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(control, BN_CLICKED), 0);
+    }
+    static void Type(CWnd& page, int control, const std::string& text) {
+        CWnd& edit = *page.GetDlgItem(control);
+        edit.SetWindowText("");
+        ui::TypeText(edit, text);
+    }
+    static bool Visible(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowVisible() != FALSE; }
     Table Select(const std::string& sql) { return QueryRows(m_db->Direct(), sql); }
     void Save() { ASSERT_TRUE(m_manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts(); }
     void Screenshot(const std::string& name) {
@@ -143,6 +191,7 @@ protected:
     std::unique_ptr<EditorHost> m_host;
     std::unique_ptr<CEDIObManager> m_manager;
     CEDIEditTabView* m_view = nullptr;
+    std::size_t m_seen = 0;
 };
 
 } // namespace profilepages

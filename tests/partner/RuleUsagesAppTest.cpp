@@ -25,6 +25,7 @@
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
+#include "tests/partner/PartnerAppDriver.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
@@ -38,62 +39,13 @@
 
 namespace {
 
-constexpr const char* kSystem = "SYS1";
-constexpr int kPartnersTab = 0;
-constexpr int kRulesTab = 5;
-using TextRows = std::vector<std::vector<std::string>>;
+using namespace partnerapp;
 using G = CTPRuleUsgTabPageGen;
-
-TextRows StoredRows(const std::string& sql) {
-    CDatabase db;
-    db.OpenEx(std::string("DSN=") + kSystem);
-    TextRows rows = QueryRows(db, sql);
-    db.Close();
-    return rows;
-}
 
 TextRows Rules() {
     return StoredRows(
         "SELECT MAPID, PROCESS, SENDTPID, RECVTPID, SYNTAX, DOCID, DICTID, ACTIVE, PRETRANEXIT, "
         "INBGRPENCKY FROM EDIRULE ORDER BY MAPID, PROCESS, SENDTPID");
-}
-
-CView* ActiveView(CEDIApp& app) {
-    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
-    return child != nullptr ? child->GetActiveView() : nullptr;
-}
-
-void DropDown(CWnd& page, int id) {
-    page.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_DROPDOWN), 0);
-    ui::ProcessPendingEvents();
-}
-
-void Pick(CWnd& page, int id, const std::string& text) {
-    auto& combo = dynamic_cast<CComboBox&>(*page.GetDlgItem(id));
-    ASSERT_GE(combo.SetCurSel(combo.FindStringExact(-1, text)), 0) << text;
-    page.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(&combo));
-}
-
-void Type(CWnd& window, int id, const std::string& text) {
-    CWnd& edit = *window.GetDlgItem(id);
-    edit.SetWindowText("");
-    ui::TypeText(edit, text);
-}
-
-// The Trading Partner list window on the tab, its first row selected.
-CEDIListTabView* ListOn(CEDIApp& app, int tab) {
-    if (!app.OpenListWindowForObject(kSystem, "Trading Partner"))
-        return nullptr;
-    ui::ProcessPendingEvents();
-    auto* list = dynamic_cast<CEDIListTabView*>(ActiveView(app));
-    if (list == nullptr || !list->SelectPage(tab))
-        return nullptr;
-    list->ResetCurrentList();
-    ui::ProcessPendingEvents();
-    // Reading the list again kept the earlier selection: the user clicks the first row.
-    gridtest::Click(list->GetListPage(tab)->GetGrid(), 1, 1);
-    ui::ProcessPendingEvents();
-    return list;
 }
 
 // A new rule from the list window: the map, the process, active, the pre-translation exit and a key name.
@@ -120,11 +72,6 @@ void MakeRule(CEDIApp& app, const std::string& map, const std::string& key) {
     ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE));
     editor->GetParentFrame()->SendMessage(WM_CLOSE);
     ui::ProcessPendingEvents();
-}
-
-bool PressOk(CWnd& dialog) {
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    return static_cast<CDialog&>(dialog).IsDialogEnded();
 }
 
 class RuleUsagesAppTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 # byte and the names of the partner's separators (unit), the objects' checks, switches and cascades on SQLite
 # (db) and on the PostgreSQL test server (pg).
 vl_add_gtest(partner_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/UsagePackingTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UsagePageRulesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ControlNumberReceiverTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PartnerRegistryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PartnerSeparatorNamesTest.cpp)
 
@@ -29,6 +30,7 @@ if(TARGET vlschema_lib)
     vl_add_gtest(partner_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/PartnerPagesAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/RuleUsagesAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/UsagePagesAppTest.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         LIBS vlschema_lib vltest_partner vltest_map
@@ -55,6 +57,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/PartnerOptionPagesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CopyDialogsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/RuleUsagePagesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/UsagePagesTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)

@@ -40,9 +40,9 @@ struct CMapCSSymbol {
     int32_t elementIndex = -1;
 };
 
-class CMapCSRefTable {
+class CMapCSRefList {
 public:
-    virtual ~CMapCSRefTable() = default;
+    virtual ~CMapCSRefList() = default;
     virtual const CMapCSRefRow* FindById(int32_t uniqueId) const = 0;
 };
 
@@ -52,9 +52,9 @@ public:
     virtual CMapCSTreeNode* FindNode(int id) = 0;
 };
 
-class CMapCSVariableTable {
+class CMapCSVariableList {
 public:
-    virtual ~CMapCSVariableTable() = default;
+    virtual ~CMapCSVariableList() = default;
     // Looked up under kind ":" name.
     virtual CMapCSVariable* Find(const std::string& kind, const std::string& name) = 0;
     virtual void Add(const CMapCSVariable& variable) = 0;
@@ -82,9 +82,9 @@ public:
     virtual int AddBoolean(int flag) = 0;
 };
 
-class CMapCSStorageTable {
+class CMapCSVariableTable {
 public:
-    virtual ~CMapCSStorageTable() = default;
+    virtual ~CMapCSVariableTable() = default;
     // Appends a storage record; returns its index, counted from 0.
     virtual int Allocate(const std::string& name, int typeCode, int storageClass, int length) = 0;
 };
@@ -119,12 +119,12 @@ public:
 class CMapCSModel {
 public:
     virtual ~CMapCSModel() = default;
-    virtual CMapCSRefTable& GetRefTable() = 0;
+    virtual CMapCSRefList& GetRefList() = 0;
     virtual CMapCSMapTree& GetMapTree() = 0;
-    virtual CMapCSVariableTable& GetVariableTable() = 0;
+    virtual CMapCSVariableList& GetVariableList() = 0;
     virtual CMapCSSymbolTable& GetSymbolTable() = 0;
     virtual CMapCSConstPool& GetConstPool() = 0;
-    virtual CMapCSStorageTable& GetStorageTable() = 0;
+    virtual CMapCSVariableTable& GetVariableTable() = 0;
     virtual CMapCSCodeBuffer& GetCodeBuffer() = 0;
     virtual CMapCSElementProc& GetElementProc() = 0;
 };

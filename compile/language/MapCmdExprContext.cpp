@@ -6,8 +6,8 @@
 
 CMapCmdExprContext::CMapCmdExprContext(CMapCSModel* model) {
     if (model) {
-        m_variables = &model->GetVariableTable();
-        m_storage = &model->GetStorageTable();
+        m_variables = &model->GetVariableList();
+        m_storage = &model->GetVariableTable();
     }
 }
 

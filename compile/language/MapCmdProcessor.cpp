@@ -12,12 +12,12 @@
 
 CMapCmdProcessor::CMapCmdProcessor(CMapCSModel* model, int quiet) : m_model(model), m_quiet(quiet) {
     if (model) {
-        m_references = &model->GetRefTable();
+        m_references = &model->GetRefList();
         m_mapTree = &model->GetMapTree();
-        m_variables = &model->GetVariableTable();
+        m_variables = &model->GetVariableList();
         m_symbols = &model->GetSymbolTable();
         m_constants = &model->GetConstPool();
-        m_storage = &model->GetStorageTable();
+        m_storage = &model->GetVariableTable();
         m_code = &model->GetCodeBuffer();
     }
 }

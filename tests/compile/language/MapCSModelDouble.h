@@ -47,12 +47,12 @@ private:
 };
 
 class ModelDouble : public CMapCSModel,
-                    CMapCSRefTable,
+                    CMapCSRefList,
                     CMapCSMapTree,
-                    CMapCSVariableTable,
+                    CMapCSVariableList,
                     CMapCSSymbolTable,
                     CMapCSConstPool,
-                    CMapCSStorageTable,
+                    CMapCSVariableTable,
                     CMapCSElementProc {
 public:
     // What the constant pool holds, in order.
@@ -72,12 +72,12 @@ public:
         int elementIndex;
     };
 
-    CMapCSRefTable& GetRefTable() override { return *this; }
+    CMapCSRefList& GetRefList() override { return *this; }
     CMapCSMapTree& GetMapTree() override { return *this; }
-    CMapCSVariableTable& GetVariableTable() override { return *this; }
+    CMapCSVariableList& GetVariableList() override { return *this; }
     CMapCSSymbolTable& GetSymbolTable() override { return *this; }
     CMapCSConstPool& GetConstPool() override { return *this; }
-    CMapCSStorageTable& GetStorageTable() override { return *this; }
+    CMapCSVariableTable& GetVariableTable() override { return *this; }
     CMapCSCodeBuffer& GetCodeBuffer() override { return code; }
     CMapCSElementProc& GetElementProc() override { return *this; }
 

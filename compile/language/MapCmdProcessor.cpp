@@ -165,7 +165,7 @@ int CMapCmdProcessor::ProcessAssignment(CMapCmdTokenizer& tokenizer, const CMapC
 // The value's last instruction writes straight into the target instead of a temporary; a repeating
 // target then gets its occurrence record.
 void CMapCmdProcessor::RedirectResult(int offset, const CMapCmdOperand& destination, int conversion) {
-    m_code->PatchOperand(offset, destination.ToInstrOperand(conversion));
+    m_code->PatchOperand(destination.ToInstrOperand(conversion), offset);
     if (destination.IsRepeating()) {
         m_code->EmitOccurrence(destination.ToInstrOperand(0));
     }

@@ -34,8 +34,8 @@ public:
     int EmitJumpIfFalse(const CMapCSInstrOperand& condition) override;
     int EmitMove(const CMapCSInstrOperand& destination, const CMapCSInstrOperand& source) override;
     int EmitOccurrence(const CMapCSInstrOperand& target) override;
-    void PatchJump(int offset, int target, int operandCount) override;
-    void PatchOperand(int offset, const CMapCSInstrOperand& operand) override;
+    void PatchJump(int target, int offset, int operandCount) override;
+    void PatchOperand(const CMapCSInstrOperand& operand, int offset) override;
 
     // One line per instruction: "@offset opcode {kind,conversion,value}... [-> target]".
     std::vector<std::string> Disassemble() const;
@@ -111,7 +111,7 @@ private:
     int AddString(const std::string& text) override;
     int AddReal(double value) override;
     int AddBoolean(int flag) override;
-    int Allocate(const std::string& name, int typeCode, int storageClass, int length) override;
+    int AddVariableRecord(const std::string& name, int typeCode, int storageClass, int length) override;
     int ProcessChildren(CMapCSTreeNode& node, const CMapCSSymbol& symbol) override;
 
     std::map<int, CMapCSRefRow> m_refs;

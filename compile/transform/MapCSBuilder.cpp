@@ -100,7 +100,8 @@ bool CMapCSBuilder::WriteHeader() {
     for (std::size_t k = 0; k < std::size(offsets); ++k)
         PutTargetInt32(header + 64 + 4 * k, offsets[k]);
 
-    m_image.Init(CMapCSByteBuffer::kInitialCapacity, CMapCSByteBuffer::kInitialCapacity);
+    // The length is known by now: the image is gathered in one block of exactly that size.
+    m_image.Init(static_cast<std::size_t>(total), CMapCSByteBuffer::kInitialCapacity);
     m_image.Append(header, sizeof header);
     WriteDocEntries(0);
     WriteDocEntries(1);

@@ -7,7 +7,7 @@
 #include <cstring>
 
 void CMapCSByteBuffer::Init(std::size_t capacity, std::size_t step) {
-    m_data = capacity > 0 ? std::make_unique<uint8_t[]>(capacity) : nullptr;
+    m_data = capacity > 0 ? std::make_unique_for_overwrite<uint8_t[]>(capacity) : nullptr;
     m_capacity = capacity;
     m_step = std::max<std::size_t>(step, 1);
     m_size = 0;
@@ -21,7 +21,7 @@ void CMapCSByteBuffer::Reserve(std::size_t count) {
     std::size_t capacity = m_capacity;
     while (capacity < m_size + count)
         capacity += std::max(m_step, capacity);
-    auto data = std::make_unique<uint8_t[]>(capacity);
+    auto data = std::make_unique_for_overwrite<uint8_t[]>(capacity);
     if (m_size > 0)
         std::memcpy(data.get(), m_data.get(), m_size);
     m_data = std::move(data);

@@ -6,7 +6,6 @@
 #include "platform/base/StrUtil.h"
 
 #include <cstring>
-#include <vector>
 
 int CMapCSConstPool::AddDescriptor(int32_t size, int32_t type) {
     uint8_t descriptor[16] = {};
@@ -20,9 +19,9 @@ int CMapCSConstPool::AddDescriptor(int32_t size, int32_t type) {
 
 // The text's units and one zero unit.
 void CMapCSConstPool::AppendText16(const std::string& text) {
-    std::vector<uint8_t> units(2 * (text.size() + 1));
-    CopyTextToTarget16(text, units.data(), text.size() + 1);
-    m_data.Append(units.data(), units.size());
+    m_units.resize(2 * (text.size() + 1));
+    CopyTextToTarget16(text, m_units.data(), text.size() + 1);
+    m_data.Append(m_units.data(), m_units.size());
 }
 
 int CMapCSConstPool::AddString(const std::string& text) {

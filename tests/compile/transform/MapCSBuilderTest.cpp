@@ -1,6 +1,7 @@
 #include "compile/transform/MapCSBuilder.h"
 #include "tests/compile/language/MapCSModelDouble.h"
 #include "tests/compile/transform/TransformTestSupport.h"
+#include "tools/csdump/ControlStringDump.h"
 #include "tools/csdump/TransformImageDump.h"
 
 #include <gtest/gtest.h>
@@ -301,4 +302,25 @@ TEST(MapCSBuilder, DecoderPrintsEverySection) {
         std::string ignored;
         EXPECT_FALSE(DumpTransformImage(cut, ignored, error));
     }
+}
+
+TEST(MapCSBuilder, StoredRowsOfTheImageDecodeAsTheImage) {
+    const std::vector<uint8_t> image = BuildImage(kTargetHexFloat);
+    // Stored as the map's control string: chunks with the 44-byte record header counted in CSBYTES.
+    std::vector<StoredControlStringRow> rows;
+    for (std::size_t at = 0, line = 1; at < image.size(); at += 300, ++line) {
+        StoredControlStringRow row;
+        row.csLinum = static_cast<int32_t>(line);
+        const std::size_t end = std::min(image.size(), at + 300);
+        row.csCont = end == image.size() ? "0" : "1";
+        for (std::size_t k = at; k < end; ++k)
+            row.strings.push_back(std::byte{image[k]});
+        row.csBytes = static_cast<int32_t>(row.strings.size()) + 44;
+        rows.push_back(std::move(row));
+    }
+    std::string text;
+    std::string error;
+    ASSERT_TRUE(DumpControlString("MP", rows, "Windows", text, error)) << error;
+    EXPECT_NE(text.find("rows = 2\nbytes = 524\nheader.platform = 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("targetElement[0].name = @16 \"body\"\n"), std::string::npos) << text;
 }

@@ -2,7 +2,11 @@
 // 10,000 element records, each element with a name, a string and a real constant, an S block with a move
 // in the code, and a variable record for every tenth, written by the builder for platform codes 1 and 3,
 // against a plain append of the same pieces of bytes into one preallocated buffer in the same run. The
-// report gives both times, the ratio and how often the buffers moved.
+// report gives both times, the ratio and how often the buffers moved. On a busy machine the C library's
+// allocator hands large freed blocks back to the system between runs, so first-touch page faults weigh on
+// the builder's many growing buffers; running with
+//   GLIBC_TUNABLES=glibc.malloc.trim_threshold=1000000000:glibc.malloc.mmap_threshold=100000000
+// shows the figures without that effect.
 #include "compile/language/MapCSModel.h"
 #include "compile/transform/MapCSBuilder.h"
 #include "compile/transform/TargetPlatform.h"

@@ -15,9 +15,7 @@ void CMapCSByteBuffer::Init(std::size_t capacity, std::size_t step) {
     m_failed = false;
 }
 
-void CMapCSByteBuffer::Reserve(std::size_t count) {
-    if (m_size + count <= m_capacity)
-        return;
+void CMapCSByteBuffer::Grow(std::size_t count) {
     std::size_t capacity = m_capacity;
     while (capacity < m_size + count)
         capacity += std::max(m_step, capacity);
@@ -27,14 +25,6 @@ void CMapCSByteBuffer::Reserve(std::size_t count) {
     m_data = std::move(data);
     m_capacity = capacity;
     ++m_reallocations;
-}
-
-void CMapCSByteBuffer::Append(const void* bytes, std::size_t count) {
-    if (count == 0)
-        return;
-    Reserve(count);
-    std::memcpy(m_data.get() + m_size, bytes, count);
-    m_size += count;
 }
 
 bool CMapCSByteBuffer::WriteAt(std::size_t offset, const void* bytes, std::size_t count) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 class CMapCSByteBuffer {
@@ -18,7 +19,13 @@ public:
     // Allocates the capacity when it is positive and forgets what was written. Growth is geometric, at
     // least `step` at a time, so appends stay amortised on images of any size.
     void Init(std::size_t capacity, std::size_t step);
-    void Append(const void* bytes, std::size_t count);
+    void Append(const void* bytes, std::size_t count) {
+        if (count == 0)
+            return;
+        Reserve(count);
+        std::memcpy(m_data.get() + m_size, bytes, count);
+        m_size += count;
+    }
     // Overwrites bytes already written; refused (reported, and the buffer marked failed) when any of them
     // lies outside the used part.
     bool WriteAt(std::size_t offset, const void* bytes, std::size_t count);
@@ -33,7 +40,12 @@ public:
     void MarkFailed() { m_failed = true; }
 
 private:
-    void Reserve(std::size_t count);
+    // Inline so that the many small appends of a compile stay cheap; only growing leaves the header.
+    void Reserve(std::size_t count) {
+        if (m_size + count > m_capacity)
+            Grow(count);
+    }
+    void Grow(std::size_t count);
 
     std::unique_ptr<uint8_t[]> m_data;
     std::size_t m_size = 0;

@@ -34,13 +34,21 @@ int32_t GetTargetPlatform() {
 }
 
 void ToTargetInt32(void* value) {
-    if (SwapsIntegers())
-        csgen::ReverseBytes(value, value, 4);
+    if (!SwapsIntegers())
+        return;
+    uint32_t word;
+    std::memcpy(&word, value, sizeof word);
+    word = __builtin_bswap32(word);
+    std::memcpy(value, &word, sizeof word);
 }
 
 void ToTargetInt16(void* value) {
-    if (SwapsIntegers())
-        csgen::ReverseBytes(value, value, 2);
+    if (!SwapsIntegers())
+        return;
+    uint16_t half;
+    std::memcpy(&half, value, sizeof half);
+    half = __builtin_bswap16(half);
+    std::memcpy(value, &half, sizeof half);
 }
 
 void PutTargetInt32(void* at, int32_t value) {

@@ -193,7 +193,9 @@ bool DumpConstant(const ImageReader& in, Lines& out, const std::string& name, st
     out(name + ".reserved", in.Zero(at + 4, 4));
     out(name + ".type", std::to_string(type));
     out(name + ".offset", std::to_string(offset));
-    if (offset < 0 || size < 0 || std::size_t(offset) + std::size_t(size) > dataSize) {
+    // A real needs its 8 bytes and a boolean its one, whatever size the descriptor claims.
+    const int32_t read = type == 3 ? std::max(size, 8) : type == 1 ? std::max(size, 1) : size;
+    if (offset < 0 || size < 0 || std::size_t(offset) + std::size_t(read) > dataSize) {
         error = name + " points outside the constant data";
         return false;
     }

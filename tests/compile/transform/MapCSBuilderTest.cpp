@@ -324,3 +324,28 @@ TEST(MapCSBuilder, StoredRowsOfTheImageDecodeAsTheImage) {
     EXPECT_NE(text.find("rows = 2\nbytes = 524\nheader.platform = 1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("targetElement[0].name = @16 \"body\"\n"), std::string::npos) << text;
 }
+
+TEST(MapCSBuilder, DecoderRefusesOrPrintsDamagedImagesWithoutReadingOutside) {
+    const PlatformScope scope(kTargetHexFloat);
+    SmallMap map;
+    map.constants.AddReal(1.0);
+    map.constants.AddBoolean(0);
+    CMapCSBuilder builder = map.Builder();
+    builder.EmitElementRecord(map.source);
+    builder.EmitElementRecord(map.target);
+    ASSERT_TRUE(builder.WriteHeader());
+    const auto* bytes = reinterpret_cast<const std::byte*>(builder.GetImageData());
+    const std::vector<std::byte> image(bytes, bytes + builder.GetImageSize());
+    // Every byte in turn set to 0xFF and to 0x7F: stored rows are outside input to the decoder.
+    for (std::size_t at = 0; at < image.size(); ++at) {
+        for (const std::byte value : {std::byte{0xFF}, std::byte{0x7F}}) {
+            std::vector<std::byte> damaged = image;
+            damaged[at] = value;
+            std::string text;
+            std::string error;
+            if (!DumpTransformImage(damaged, text, error)) {
+                EXPECT_FALSE(error.empty()) << at;
+            }
+        }
+    }
+}

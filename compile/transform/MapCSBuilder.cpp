@@ -5,12 +5,13 @@
 #include "compile/transform/TargetPlatform.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
 
-constexpr char kEyeCatcher[] = "VLCTRLSTR"; // written with its zero byte
-constexpr char kRelease[] = "410";
+constexpr char kEyeCatcher[] = "VLCTRLSTR";               // written with its zero byte
+constexpr std::array<char, 3> kRelease = {'4', '1', '0'}; // release digits, no terminator
 constexpr std::size_t kMapNameWidth = 17;
 constexpr std::size_t kDocNameUnits = 31;
 constexpr std::size_t kDocKindUnits = 4;
@@ -20,16 +21,6 @@ int32_t RecordIndex(const CMapCSSymbol* symbol) {
 }
 
 } // namespace
-
-const char* GetDocKindText(std::string_view syntax) {
-    if (syntax == "F")
-        return "adf";
-    if (syntax == "E")
-        return "edi";
-    if (syntax == "X")
-        return "xml";
-    return "";
-}
 
 CMapCSBuilder::CMapCSBuilder(std::string mapName, std::span<const CMapCSDocument> documents,
                              CMapCSConstPool& constants, CMapCSElementTable& sourceElements,
@@ -91,7 +82,7 @@ bool CMapCSBuilder::WriteHeader() {
     uint8_t header[kHeaderSize] = {};
     PutTargetInt32(header, GetTargetPlatform());
     std::memcpy(header + 4, kEyeCatcher, sizeof kEyeCatcher);
-    std::memcpy(header + 14, kRelease, 3);
+    std::memcpy(header + 14, kRelease.data(), kRelease.size());
     std::memcpy(header + 17, m_mapName.data(), std::min(m_mapName.size(), kMapNameWidth - 1));
     ToTargetText(header + 4, 30);
     PutTargetInt32(header + 36, total);

@@ -238,8 +238,11 @@ bool DumpCode(const ImageReader& in, Lines& out, std::size_t begin, std::size_t 
         std::string line = Hex(opcode);
         if (named != kTransformOpcodeNames.end())
             line += std::string(" ") + named->second;
+        // A move is written result first, like every command record: destination, then value.
+        const bool move = opcode == 0xFFFF0010 && count == 2;
         for (std::size_t k = 0; k < count; ++k)
-            line += " " + Operand(in, at + 8 + 8 * k);
+            line += std::string(move ? (k == 0 ? " destination " : " value ") : " ") +
+                    Operand(in, at + 8 + 8 * k);
         if (length == operandsEnd + 4)
             line += " -> " + std::to_string(in.I32(at + operandsEnd));
         out(place, line);

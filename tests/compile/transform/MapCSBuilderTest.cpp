@@ -262,6 +262,7 @@ TEST(MapCSBuilder, DecoderPrintsEverySection) {
         map.variables.AddVariableRecord("COUNT", 3, 1, 8);
         map.constants.AddReal(-2.5);
         map.constants.AddBoolean(1);
+        map.code.EmitMove({2, 0, 0}, {5, 0, 0});
         CMapCSBuilder builder = map.Builder();
         builder.EmitElementRecord(map.source);
         builder.EmitElementRecord(map.target);
@@ -276,7 +277,7 @@ TEST(MapCSBuilder, DecoderPrintsEverySection) {
                  "header.eyeCatcher = \"VLCTRLSTR\"\n",
                  "header.release = \"410\"\n",
                  "header.mapName = \"M1\"\n",
-                 "header.length = 644\n",
+                 "header.length = 668\n",
                  "header.constantCount = 3\n",
                  "header.codeOffset = 568\n",
                  "sourceDocument[0].dictionary = \"DICT1\"\n",
@@ -293,6 +294,7 @@ TEST(MapCSBuilder, DecoderPrintsEverySection) {
                  "code @0 = 0xFFFF0011 JUMP -> 12\n",
                  "code @12 = 0xFFFF0001 BEGINM {1,0,0} -> 32\n",
                  "code @32 = 0xFFFF0000 END\n",
+                 "code @40 = 0xFFFF0010 MOVE destination {2,0,0} value {5,0,0}\n",
              }) {
             EXPECT_NE(text.find(line), std::string::npos) << platform << ": " << line << text;
         }

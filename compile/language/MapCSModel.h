@@ -1,10 +1,13 @@
 // The compile-time model of one data transformation map, as the command processor uses it: the reference
-// rows, the command tree, variables, symbols, constants, storage and the instruction buffer. The compile
-// driver supplies the real collections; the processor only reads and appends through these interfaces.
+// rows, the command tree, variables, symbols, constants, variable records and the instruction buffer. The
+// compile driver supplies the real collections; the processor only reads and appends through them.
 #pragma once
 
 #include "compile/language/MapCSInstrOperand.h"
 #include "compile/language/MapCSTreeNode.h"
+#include "compile/transform/MapCSCodeBuffer.h"
+#include "compile/transform/MapCSConstPool.h"
+#include "compile/transform/MapCSVariableTable.h"
 
 #include <cstdint>
 #include <span>
@@ -32,17 +35,28 @@ struct CMapCSVariable {
 // The compile-time entry of one document element.
 struct CMapCSSymbol {
     int32_t documentId = 0;
-    std::string path;
-    std::string dataType;
+    std::string path = {};
+    std::string dataType = {};
     int32_t nodeKind = 0;
     bool repeating = false;
     bool targetSide = false;
     int32_t elementIndex = -1;
+    // What the element record of the symbol is written from: whether it has one, the name written for
+    // it, its place among the records of its side (the nearest ancestor with a record, the first child
+    // and next sibling with one, the position among those siblings), the position of its document among
+    // the documents of its side.
+    bool hasRecord = false;
+    std::string uniqueName = {};
+    const CMapCSSymbol* recordParent = nullptr;
+    const CMapCSSymbol* firstRecordChild = nullptr;
+    const CMapCSSymbol* nextRecordSibling = nullptr;
+    int32_t recordPosition = -1;
+    int32_t documentPosition = -1;
 };
 
-class CMapCSRefTable {
+class CMapCSRefList {
 public:
-    virtual ~CMapCSRefTable() = default;
+    virtual ~CMapCSRefList() = default;
     virtual const CMapCSRefRow* FindById(int32_t uniqueId) const = 0;
 };
 
@@ -52,9 +66,9 @@ public:
     virtual CMapCSTreeNode* FindNode(int id) = 0;
 };
 
-class CMapCSVariableTable {
+class CMapCSVariableList {
 public:
-    virtual ~CMapCSVariableTable() = default;
+    virtual ~CMapCSVariableList() = default;
     // Looked up under kind ":" name.
     virtual CMapCSVariable* Find(const std::string& kind, const std::string& name) = 0;
     virtual void Add(const CMapCSVariable& variable) = 0;
@@ -73,41 +87,6 @@ public:
     virtual CMapCSSymbol* AddChild(const std::string& name, const CMapCSSymbol& parent) = 0;
 };
 
-class CMapCSConstPool {
-public:
-    virtual ~CMapCSConstPool() = default;
-    // Each returns the index of the constant it adds.
-    virtual int AddString(const std::string& text) = 0;
-    virtual int AddReal(double value) = 0;
-    virtual int AddBoolean(int flag) = 0;
-};
-
-class CMapCSStorageTable {
-public:
-    virtual ~CMapCSStorageTable() = default;
-    // Appends a storage record; returns its index, counted from 0.
-    virtual int Allocate(const std::string& name, int typeCode, int storageClass, int length) = 0;
-};
-
-// The instruction buffer. An instruction is an opcode, its 8-byte operands and, for jumps, a jump target
-// behind the operands; offsets are byte offsets in the code.
-class CMapCSCodeBuffer {
-public:
-    virtual ~CMapCSCodeBuffer() = default;
-    // The offset the next instruction will get.
-    virtual int GetLength() const = 0;
-    // Appends an instruction without a jump target; returns its offset.
-    virtual int EmitInstrWithOperands(uint32_t opcode, std::span<const CMapCSInstrOperand> operands) = 0;
-    virtual int EmitJump() = 0;                                           // 0xffff0011, target 0
-    virtual int EmitJumpIfFalse(const CMapCSInstrOperand& condition) = 0; // 0xffff0013, target 0
-    virtual int EmitMove(const CMapCSInstrOperand& destination, const CMapCSInstrOperand& source) = 0;
-    virtual int EmitOccurrence(const CMapCSInstrOperand& target) = 0; // 0xffff0009
-    // Writes the jump target that follows the operands of the instruction at `offset`.
-    virtual void PatchJump(int offset, int target, int operandCount) = 0;
-    // Overwrites the first operand of the instruction at `offset`.
-    virtual void PatchOperand(int offset, const CMapCSInstrOperand& operand) = 0;
-};
-
 // Compiles the children of a map-tree node: elements as elements, command children through a
 // non-quiet command processor. 0 when any child failed.
 class CMapCSElementProc {
@@ -119,12 +98,12 @@ public:
 class CMapCSModel {
 public:
     virtual ~CMapCSModel() = default;
-    virtual CMapCSRefTable& GetRefTable() = 0;
+    virtual CMapCSRefList& GetRefList() = 0;
     virtual CMapCSMapTree& GetMapTree() = 0;
-    virtual CMapCSVariableTable& GetVariableTable() = 0;
+    virtual CMapCSVariableList& GetVariableList() = 0;
     virtual CMapCSSymbolTable& GetSymbolTable() = 0;
     virtual CMapCSConstPool& GetConstPool() = 0;
-    virtual CMapCSStorageTable& GetStorageTable() = 0;
+    virtual CMapCSVariableTable& GetVariableTable() = 0;
     virtual CMapCSCodeBuffer& GetCodeBuffer() = 0;
     virtual CMapCSElementProc& GetElementProc() = 0;
 };

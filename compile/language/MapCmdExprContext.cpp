@@ -6,8 +6,8 @@
 
 CMapCmdExprContext::CMapCmdExprContext(CMapCSModel* model) {
     if (model) {
-        m_variables = &model->GetVariableTable();
-        m_storage = &model->GetStorageTable();
+        m_variables = &model->GetVariableList();
+        m_storage = &model->GetVariableTable();
     }
 }
 
@@ -51,7 +51,7 @@ void CMapCmdExprContext::AllocateTemporary(int type, CMapCmdOperand& operand) {
             variable = m_variables->Find("R", name);
         }
         if (variable && variable->slot == -1) {
-            variable->slot = m_storage->Allocate(name, type, 0, shape.length);
+            variable->slot = m_storage->AddVariableRecord(name, type, 0, shape.length);
         }
         if (variable) {
             slot = variable->slot;

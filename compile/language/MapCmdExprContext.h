@@ -5,8 +5,8 @@
 #include "compile/language/MapCmdOperand.h"
 
 class CMapCSModel;
+class CMapCSVariableList;
 class CMapCSVariableTable;
-class CMapCSStorageTable;
 
 class CMapCmdExprContext {
 public:
@@ -18,8 +18,8 @@ public:
     void AllocateTemporary(int type, CMapCmdOperand& operand);
 
 private:
-    CMapCSVariableTable* m_variables = nullptr;
-    CMapCSStorageTable* m_storage = nullptr;
+    CMapCSVariableList* m_variables = nullptr;
+    CMapCSVariableTable* m_storage = nullptr;
     int m_realCount = 0;
     int m_characterCount = 0;
     int m_integerCount = 0;

@@ -12,12 +12,12 @@
 
 CMapCmdProcessor::CMapCmdProcessor(CMapCSModel* model, int quiet) : m_model(model), m_quiet(quiet) {
     if (model) {
-        m_references = &model->GetRefTable();
+        m_references = &model->GetRefList();
         m_mapTree = &model->GetMapTree();
-        m_variables = &model->GetVariableTable();
+        m_variables = &model->GetVariableList();
         m_symbols = &model->GetSymbolTable();
         m_constants = &model->GetConstPool();
-        m_storage = &model->GetStorageTable();
+        m_storage = &model->GetVariableTable();
         m_code = &model->GetCodeBuffer();
     }
 }
@@ -165,7 +165,7 @@ int CMapCmdProcessor::ProcessAssignment(CMapCmdTokenizer& tokenizer, const CMapC
 // The value's last instruction writes straight into the target instead of a temporary; a repeating
 // target then gets its occurrence record.
 void CMapCmdProcessor::RedirectResult(int offset, const CMapCmdOperand& destination, int conversion) {
-    m_code->PatchOperand(offset, destination.ToInstrOperand(conversion));
+    m_code->PatchOperand(destination.ToInstrOperand(conversion), offset);
     if (destination.IsRepeating()) {
         m_code->EmitOccurrence(destination.ToInstrOperand(0));
     }

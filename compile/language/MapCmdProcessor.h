@@ -11,12 +11,12 @@
 #include <vector>
 
 class CMapCSModel;
-class CMapCSRefTable;
+class CMapCSRefList;
 class CMapCSMapTree;
-class CMapCSVariableTable;
+class CMapCSVariableList;
 class CMapCSSymbolTable;
 class CMapCSConstPool;
-class CMapCSStorageTable;
+class CMapCSVariableTable;
 class CMapCSCodeBuffer;
 class CMapCSTreeNode;
 class CMapCmdTokenizer;
@@ -124,12 +124,12 @@ private:
     bool Compiling() const { return m_compile != 0; }
 
     CMapCSModel* m_model;
-    CMapCSRefTable* m_references = nullptr;
+    CMapCSRefList* m_references = nullptr;
     CMapCSMapTree* m_mapTree = nullptr;
-    CMapCSVariableTable* m_variables = nullptr;
+    CMapCSVariableList* m_variables = nullptr;
     CMapCSSymbolTable* m_symbols = nullptr;
     CMapCSConstPool* m_constants = nullptr;
-    CMapCSStorageTable* m_storage = nullptr;
+    CMapCSVariableTable* m_storage = nullptr;
     CMapCSCodeBuffer* m_code = nullptr;
     int m_quiet;
     std::string m_message;

@@ -17,7 +17,7 @@ CMapCSTreeNode* CMapCmdProcessor::NextSibling(CMapCSTreeNode* parent) {
 
 void CMapCmdProcessor::PatchJumps(const std::vector<int>& jumps) {
     for (int jump : jumps) {
-        m_code->PatchJump(jump, m_code->GetLength(), 0);
+        m_code->PatchJump(m_code->GetLength(), jump, 0);
     }
 }
 
@@ -47,7 +47,7 @@ int CMapCmdProcessor::ProcessIfBranch(CMapCSTreeNode& node, int kind, const char
         return 0;
     }
     endJumps.push_back(m_code->EmitJump());
-    m_code->PatchJump(conditionJump, m_code->GetLength(), 1);
+    m_code->PatchJump(m_code->GetLength(), conditionJump, 1);
     return 1;
 }
 
@@ -132,7 +132,7 @@ int CMapCmdProcessor::ProcessQualification(CMapCSTreeNode& node, const CMapCSSym
         if (ok) {
             EmitPendingMapToTargets(*current);
             endJumps.push_back(m_code->EmitJump());
-            m_code->PatchJump(conditionJump, m_code->GetLength(), 1);
+            m_code->PatchJump(m_code->GetLength(), conditionJump, 1);
             current = NextSibling(parent);
         }
     }

@@ -122,7 +122,7 @@ int CMapCmdProcessor::ProcessConversionFunction(int targetType, CMapCmdTokenizer
             if (!GetConversion(targetType, argument.GetType(), conversion)) {
                 return 0;
             }
-            m_code->PatchOperand(offset, result.ToInstrOperand(conversion));
+            m_code->PatchOperand(result.ToInstrOperand(conversion), offset);
             // That instruction's destination now carries the conversion; redirecting it once more (as an
             // assignment does with its value's last instruction) would drop the conversion, so the caller
             // gets no instruction to redirect and moves the temporary instead.

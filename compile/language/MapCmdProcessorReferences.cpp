@@ -74,8 +74,8 @@ int CMapCmdProcessor::ResolveVariable(const std::string& kind, const std::string
     }
     operand.SetType(DataTypeCode(variable->dataType));
     if (variable->slot == -1) {
-        variable->slot = m_storage->Allocate(variable->name, operand.GetType(),
-                                             StorageClassOf(kind, variable->scope), variable->length);
+        variable->slot = m_storage->AddVariableRecord(
+            variable->name, operand.GetType(), StorageClassOf(kind, variable->scope), variable->length);
     }
     operand.SetValue(variable->slot);
     return 1;

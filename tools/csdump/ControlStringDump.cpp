@@ -1,4 +1,5 @@
 #include "tools/csdump/ControlStringDump.h"
+#include "tools/csdump/TransformImageDump.h"
 
 #include "compile/generator/ADFControlStringLayout.h"
 #include "compile/generator/AsciiToEbcdicTable.h"
@@ -251,6 +252,8 @@ bool DumpControlString(const std::string& csType, const std::vector<StoredContro
     const HostDecoder host(platform);
     if (csType.starts_with("DF"))
         return DumpDataFormat(data, host, out, error);
+    if (IsTransformImage(data))
+        return DumpTransformImage(data, text, error);
     error = "no decoder for the type \"" + csType + "\"";
     return false;
 }

@@ -12,7 +12,8 @@ constexpr const char* kUsage =
     "usage: csdump [--qualifier QUALIFIER] [--platform PLATFORM] DATASOURCE TABLE MAPID CSTYPE\n"
     "  prints the control string of MAPID and CSTYPE stored in TABLE (EDIMAPCSTDET, EDIADFCSTDET,\n"
     "  EDIENVCSTDET or EDICSTX) of the system on the data source DATASOURCE, decoded for PLATFORM\n"
-    "  (default: the system's platform)\n";
+    "  (default: the system's platform); a data transformation control string (\"VLCTRLSTR\") is decoded\n"
+    "  by the platform code its own header starts with\n";
 }
 
 int main(int argc, char** argv) {

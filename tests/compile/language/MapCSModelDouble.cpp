@@ -69,7 +69,7 @@ int CodeBufferDouble::EmitOccurrence(const CMapCSInstrOperand& target) {
     return Emit(0xffff0009, std::span(&target, 1), false);
 }
 // Patches must land inside the code written so far: the processor only patches records it emitted.
-void CodeBufferDouble::PatchJump(int offset, int target, int operandCount) {
+void CodeBufferDouble::PatchJump(int target, int offset, int operandCount) {
     if (offset < 0 || operandCount < 0) {
         throw std::out_of_range("jump patched outside the code");
     }
@@ -79,7 +79,7 @@ void CodeBufferDouble::PatchJump(int offset, int target, int operandCount) {
     }
     Put32(bytes, at, static_cast<uint32_t>(target));
 }
-void CodeBufferDouble::PatchOperand(int offset, const CMapCSInstrOperand& operand) {
+void CodeBufferDouble::PatchOperand(const CMapCSInstrOperand& operand, int offset) {
     if (offset < 0 || bytes.size() < static_cast<std::size_t>(offset) + 16) {
         throw std::out_of_range("operand patched outside the code");
     }
@@ -128,9 +128,13 @@ void ModelDouble::AddItem(int documentId, const std::string& path, const Item& i
     const std::string key = str::Format("%d:%s", documentId, path.c_str());
     m_items[key] = item;
     if (symbol) {
-        m_symbols[key] =
-            std::make_unique<CMapCSSymbol>(CMapCSSymbol{documentId, path, item.dataType, item.nodeKind,
-                                                        item.repeating, item.targetSide, item.elementIndex});
+        m_symbols[key] = std::make_unique<CMapCSSymbol>(CMapCSSymbol{.documentId = documentId,
+                                                                     .path = path,
+                                                                     .dataType = item.dataType,
+                                                                     .nodeKind = item.nodeKind,
+                                                                     .repeating = item.repeating,
+                                                                     .targetSide = item.targetSide,
+                                                                     .elementIndex = item.elementIndex});
     }
 }
 
@@ -210,7 +214,7 @@ int ModelDouble::AddBoolean(int flag) {
     return static_cast<int>(constants.size()) - 1;
 }
 
-int ModelDouble::Allocate(const std::string& name, int typeCode, int storageClass, int length) {
+int ModelDouble::AddVariableRecord(const std::string& name, int typeCode, int storageClass, int length) {
     storage.push_back({name, typeCode, storageClass, length});
     return static_cast<int>(storage.size()) - 1;
 }

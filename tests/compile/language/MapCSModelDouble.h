@@ -34,8 +34,8 @@ public:
     int EmitJumpIfFalse(const CMapCSInstrOperand& condition) override;
     int EmitMove(const CMapCSInstrOperand& destination, const CMapCSInstrOperand& source) override;
     int EmitOccurrence(const CMapCSInstrOperand& target) override;
-    void PatchJump(int offset, int target, int operandCount) override;
-    void PatchOperand(int offset, const CMapCSInstrOperand& operand) override;
+    void PatchJump(int target, int offset, int operandCount) override;
+    void PatchOperand(const CMapCSInstrOperand& operand, int offset) override;
 
     // One line per instruction: "@offset opcode {kind,conversion,value}... [-> target]".
     std::vector<std::string> Disassemble() const;
@@ -47,12 +47,12 @@ private:
 };
 
 class ModelDouble : public CMapCSModel,
-                    CMapCSRefTable,
+                    CMapCSRefList,
                     CMapCSMapTree,
-                    CMapCSVariableTable,
+                    CMapCSVariableList,
                     CMapCSSymbolTable,
                     CMapCSConstPool,
-                    CMapCSStorageTable,
+                    CMapCSVariableTable,
                     CMapCSElementProc {
 public:
     // What the constant pool holds, in order.
@@ -72,12 +72,12 @@ public:
         int elementIndex;
     };
 
-    CMapCSRefTable& GetRefTable() override { return *this; }
+    CMapCSRefList& GetRefList() override { return *this; }
     CMapCSMapTree& GetMapTree() override { return *this; }
-    CMapCSVariableTable& GetVariableTable() override { return *this; }
+    CMapCSVariableList& GetVariableList() override { return *this; }
     CMapCSSymbolTable& GetSymbolTable() override { return *this; }
     CMapCSConstPool& GetConstPool() override { return *this; }
-    CMapCSStorageTable& GetStorageTable() override { return *this; }
+    CMapCSVariableTable& GetVariableTable() override { return *this; }
     CMapCSCodeBuffer& GetCodeBuffer() override { return code; }
     CMapCSElementProc& GetElementProc() override { return *this; }
 
@@ -111,7 +111,7 @@ private:
     int AddString(const std::string& text) override;
     int AddReal(double value) override;
     int AddBoolean(int flag) override;
-    int Allocate(const std::string& name, int typeCode, int storageClass, int length) override;
+    int AddVariableRecord(const std::string& name, int typeCode, int storageClass, int length) override;
     int ProcessChildren(CMapCSTreeNode& node, const CMapCSSymbol& symbol) override;
 
     std::map<int, CMapCSRefRow> m_refs;

@@ -1,0 +1,43 @@
+// The form of the data transformation control string on the host that runs it: byte order, real-number
+// format and single-byte character set, chosen once per compile from the system's server platform name.
+// Every writer of the image passes each value through these routines before appending it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// 1: big-endian, hexadecimal floating point, EBCDIC; 2: big-endian integers, IEEE reals, ASCII;
+// 3: little-endian throughout, ASCII.
+enum TargetPlatformCode : int32_t {
+    kTargetHexFloat = 1,
+    kTargetBigEndian = 2,
+    kTargetLittleEndian = 3,
+};
+
+// "OVX" 2, "Windows" 3, every other name (case counts) 1.
+int32_t ParseTargetPlatform(std::string_view serverPlatform);
+void SetTargetPlatform(int32_t code);
+int32_t GetTargetPlatform();
+
+// In place, by the current platform code.
+void ToTargetInt32(void* value);
+void ToTargetInt16(void* value);
+// The value's bytes written at `at` and put into the host's order.
+void PutTargetInt32(void* at, int32_t value);
+void PutTargetInt16(void* at, int16_t value);
+// Code 1 replaces the double by its hexadecimal floating point form; false (the bytes unchanged) for a
+// value that form cannot hold.
+bool ToTargetDouble(void* value);
+// Code 1: each byte through the ASCII-to-EBCDIC table.
+void ToTargetText(void* bytes, std::size_t count);
+void SwapText16(void* units, std::size_t count);
+// min(length, capacity) characters as 16-bit units, sign-extended (0x80 becomes 0xFF80) and never
+// EBCDIC, in the platform's unit order; the rest of the capacity zero units.
+void CopyTextToTarget16(std::string_view text, void* destination, std::size_t capacity);
+
+// Sign and excess-64 base-16 exponent in byte 0, a truncated 56-bit fraction in bytes 1-7. None for
+// infinity, NaN and magnitudes from 16^63 up or below 16^-65, which the format cannot hold.
+std::optional<std::array<uint8_t, 8>> ToHexFloat(double value);

@@ -147,7 +147,9 @@ CEDIObRow* CMapDetailDoc::LookupCommand(int uniqueId) const {
 
 BOOL CMapDetailDoc::ReadNodes(CWnd* progress) {
     SendPhase(progress, maptext::kPhaseNodes);
-    m_pNodesObject = m_pMapRow->OpenChild(kMapNodeRelation, -1, FALSE, nullptr, nullptr, TRUE);
+    // A reload reads the rows afresh: the rows of an earlier load (and the root it made) go first, or the
+    // save would write them twice.
+    m_pNodesObject = m_pMapRow->OpenChild(kMapNodeRelation, -1, TRUE, nullptr, nullptr, TRUE);
     if (!m_pNodesObject)
         return FALSE;
     CEDIObRow* row = nullptr;
@@ -164,7 +166,7 @@ BOOL CMapDetailDoc::ReadNodes(CWnd* progress) {
 
 BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
     SendPhase(progress, maptext::kPhaseCommands);
-    m_pCommandsObject = m_pMapRow->OpenChild(kMapCommandRelation, -1, FALSE, nullptr, nullptr, TRUE);
+    m_pCommandsObject = m_pMapRow->OpenChild(kMapCommandRelation, -1, TRUE, nullptr, nullptr, TRUE);
     if (!m_pCommandsObject)
         return FALSE;
     std::vector<CEDIObRow*> rows;

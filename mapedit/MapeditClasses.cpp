@@ -3,14 +3,17 @@
 #include "core/ObjectFactory.h"
 #include "editor/MapItem.h"
 #include "mapedit/MapDERuleDateEdit.h"
+#include "mapedit/MapDocDefPane.h"
 #include "mapedit/MapElementObject.h"
 #include "mapedit/MapGlobalVariableGeneral.h"
 #include "mapedit/MapGlobalVariableObject.h"
 #include "mapedit/MapHeaderObject.h"
 #include "mapedit/MapNamedRefDocList.h"
 #include "mapedit/MapNode.h"
+#include "mapedit/MapPane.h"
 #include "mapedit/MapSegmentObject.h"
 #include "mapedit/MapSyntaxObject.h"
+#include "mapedit/MapTabPageDetailsAnyToAny.h"
 #include "mapedit/MapTabPageGeneral.h"
 #include "mapedit/MapTabPageGeneralAnyToAny.h"
 
@@ -30,4 +33,10 @@ void RegisterMapeditClasses() {
     for (const CRuntimeClass* page :
          {RUNTIME_CLASS(CMapTabPageGeneral), RUNTIME_CLASS(CMapTabPageGeneralAnyToAny)})
         CRuntimeClass::Register(page);
+    // The Details page of data transformation maps, the panes its splitters create by class and the
+    // document-definition panes of its sides.
+    for (const CRuntimeClass* details :
+         {RUNTIME_CLASS(CMapTabPageDetailsAnyToAny), RUNTIME_CLASS(CMapPane), RUNTIME_CLASS(CMapDocDefPane),
+          RUNTIME_CLASS(CMapDocDefPaneSource), RUNTIME_CLASS(CMapDocDefPaneTarget)})
+        CRuntimeClass::Register(details);
 }

@@ -118,6 +118,8 @@ const DialogTemplate* const kClientDialogs[] = {
     &kADFFieldGeneralPageDialog,
     &kADFHeaderRawPageDialog,
     &kMapGeneralPageDialog,
+    &kMapDetailsPageDialog,
+    &kMapLoadDialog,
 };
 } // namespace
 

@@ -137,6 +137,9 @@ extern const DialogTemplate kADFFieldGeneralPageDialog;
 extern const DialogTemplate kADFHeaderRawPageDialog;
 // The General page of every map kind.
 extern const DialogTemplate kMapGeneralPageDialog;
+// The Details page of a data transformation map and its Loading the Map dialog.
+extern const DialogTemplate kMapDetailsPageDialog;
+extern const DialogTemplate kMapLoadDialog;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -17,6 +17,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "tests/mapedit/MapLoadScripts.h"
 #include "tests/partner/ProfilePagesFixture.h"
 #include "tests/support/DataFormatFixture.h"
 #include "tests/support/FixtureRows.h"
@@ -96,6 +97,7 @@ protected:
             return;
         InstallStandInDetailsPages();
         g_detailsNotices.clear();
+        m_loads = std::make_unique<MapLoadScripts>();
         DataFormatFixture formats(m_db->Direct(), m_db->Qualifier());
         // SAMPLE and DF2 both hold ORDERS; DF3 does not.
         for (const char* dictionary : {"SAMPLE", "DF2", "DF3"})
@@ -120,6 +122,7 @@ protected:
     void TearDown() override {
         m_maps.reset();
         ProfilePagesTest::TearDown();
+        m_loads.reset();
     }
 
     // A send ("S") or receive ("R") map over the standard and transaction, the dictionary and format.
@@ -155,6 +158,7 @@ protected:
     }
 
     std::unique_ptr<MapFixture> m_maps;
+    std::unique_ptr<MapLoadScripts> m_loads;
 };
 
 // Send and receive maps: which definition each side shows, under which texts; the lists hold the stored

@@ -153,6 +153,8 @@ BOOL CMapDetailDoc::ReadNodes(CWnd* progress) {
     if (!m_pNodesObject)
         return FALSE;
     CEDIObRow* row = nullptr;
+    // Waiting window messages run between the rows, so the loading window paints and its Cancel works.
+    m_pNodesObject->SetSetFlag(TRUE);
     BOOL read = m_pNodesObject->ReadFirstRow(row, FALSE, TRUE);
     while (read && row && !m_bStopRequest && !m_pNodesObject->IsEOF()) {
         CMapNode* node = nullptr;
@@ -160,6 +162,7 @@ BOOL CMapDetailDoc::ReadNodes(CWnd* progress) {
         if (read)
             read = m_pNodesObject->ReadNextRow(row, FALSE, TRUE);
     }
+    m_pNodesObject->SetSetFlag(FALSE);
     m_pNodesObject->CloseSet();
     return read && (m_pRoot || CreateRootNode());
 }
@@ -171,6 +174,7 @@ BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
         return FALSE;
     std::vector<CEDIObRow*> rows;
     CEDIObRow* row = nullptr;
+    m_pCommandsObject->SetSetFlag(TRUE);
     BOOL read = m_pCommandsObject->ReadFirstRow(row, FALSE, TRUE);
     while (read && row && !m_bStopRequest && !m_pCommandsObject->IsEOF()) {
         read = RunWithRetry(kModule, __LINE__, [&] {
@@ -180,6 +184,7 @@ BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
         if (read)
             read = m_pCommandsObject->ReadNextRow(row, FALSE, TRUE);
     }
+    m_pCommandsObject->SetSetFlag(FALSE);
     m_pCommandsObject->CloseSet();
     if (!read)
         return FALSE;

@@ -9,8 +9,10 @@
 #include "mapedit/MapPaneMessages.h"
 #include "mapedit/MapRowValues.h"
 #include "mapedit/MapTableFields.h"
+#include "platform/base/Seams.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/WindowStyles.h"
+#include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 
 IMPLEMENT_DYNAMIC(CMapDlgLoad, CEDIDialog)
@@ -149,10 +151,10 @@ void CMapDlgLoad::RunLoad() {
     BeginBusyCursor();
     m_bLoading = TRUE;
     SetStep("Source Document Definition");
-    BOOL loaded = LoadSide(m_pSourceRows, m_pSourceDocuments);
+    BOOL loaded = LoadSide(m_pSourceRows, m_pSourceDocuments, kSourceMissingMessage);
     if (loaded && !m_bCancelled) {
         SetStep("Target Document Definition");
-        loaded = LoadSide(m_pTargetRows, m_pTargetDocuments);
+        loaded = LoadSide(m_pTargetRows, m_pTargetDocuments, kTargetMissingMessage);
     }
     if (loaded && !m_bCancelled)
         loaded = LoadVariables();
@@ -192,30 +194,47 @@ BOOL CMapDlgLoad::LoadVariables() {
     return m_pDetailDocument->Load(this, m_pMapRow);
 }
 
-BOOL CMapDlgLoad::LoadSide(const std::vector<CEDIObRow*>* rows, std::vector<CDocumentDetail*>* documents) {
+BOOL CMapDlgLoad::LoadSide(const std::vector<CEDIObRow*>* rows, std::vector<CDocumentDetail*>* documents,
+                           UINT missingMessage) {
     if (rows == nullptr || documents == nullptr)
         return TRUE;
     for (std::size_t i = 0; i < rows->size() && i < documents->size() && !m_bCancelled; ++i)
-        if (!LoadDefinition((*rows)[i], (*documents)[i]))
+        if (!LoadDefinition((*rows)[i], (*documents)[i], missingMessage))
             return FALSE;
     return TRUE;
 }
 
-BOOL CMapDlgLoad::LoadDefinition(CEDIObRow* syntaxRow, CDocumentDetail* definition) {
-    m_pCurrentDefinition = definition;
+BOOL CMapDlgLoad::LoadDefinition(CEDIObRow* syntaxRow, CDocumentDetail* definition, UINT missingMessage) {
     const std::string syntax = RowText(syntaxRow, mapfield::syntaxSyntax);
+    const std::string dictionary = RowText(syntaxRow, mapfield::syntaxDictionaryName);
+    const std::string document = RowText(syntaxRow, mapfield::syntaxDocName);
+    // The row says what is loading even where a loader tells nothing of itself (a DTD does not), and a
+    // Cancel pressed meanwhile is seen before each definition, however its loader reads.
+    if (!ShowSyntax(syntax))
+        return FALSE;
+    SetDlgItemText(kDictionaryText, dictionary);
+    SetDlgItemText(kDocumentText, document);
+    PumpMessages();
+    if (m_bCancelled)
+        return TRUE;
+    m_pCurrentDefinition = definition;
     CEDIObject* root =
         syntaxRow->OpenChild(RootRelation(syntax), CEDIObject::opOpen, FALSE, nullptr, nullptr, TRUE);
     CEDIObRow* rootRow = nullptr;
     BOOL loaded = root != nullptr;
+    // The definition's own record is read, never locked: nothing would release a lock on it when the map
+    // closes.
     if (loaded) {
-        loaded = root->ReadRow(rootRow, FALSE, TRUE) && rootRow != nullptr;
+        loaded = root->ReadRow(rootRow, FALSE, TRUE);
         root->CloseSet();
+        if (loaded && rootRow == nullptr) {
+            GetMessageLog().ReportMessage(kModule, __LINE__, missingMessage, document);
+            loaded = FALSE;
+        }
     }
     if (loaded && !m_bCancelled)
-        loaded = definition->InitLabels(this, RowText(syntaxRow, mapfield::syntaxDictionaryName),
-                                        RowText(syntaxRow, mapfield::syntaxDocName),
-                                        int(RowInteger(syntaxRow, kSyntaxUniqueId)));
+        loaded =
+            definition->InitLabels(this, dictionary, document, int(RowInteger(syntaxRow, kSyntaxUniqueId)));
     if (loaded && !m_bCancelled) {
         loaded = definition->Load(rootRow);
         if (!loaded)

@@ -39,6 +39,8 @@ public:
     static constexpr int kDtdRelation = 11;
     static constexpr int kLocalVariableRelation = 25;
     static constexpr int kGlobalVariableRelation = 33;
+    static constexpr UINT kSourceMissingMessage = 15404;
+    static constexpr UINT kTargetMissingMessage = 15402;
 
     CMapDlgLoad();
 
@@ -61,8 +63,10 @@ public:
 private:
     void MapLoadMessages();
     void RunLoad();
-    BOOL LoadSide(const std::vector<CEDIObRow*>* rows, std::vector<CDocumentDetail*>* documents);
-    BOOL LoadDefinition(CEDIObRow* syntaxRow, CDocumentDetail* definition);
+    // `missingMessage` tells of a definition whose root row is gone (its dictionary or document deleted).
+    BOOL LoadSide(const std::vector<CEDIObRow*>* rows, std::vector<CDocumentDetail*>* documents,
+                  UINT missingMessage);
+    BOOL LoadDefinition(CEDIObRow* syntaxRow, CDocumentDetail* definition, UINT missingMessage);
     BOOL LoadVariables();
     BOOL ShowSyntax(const std::string& code);
     void SetStep(const char* title);

@@ -2,6 +2,8 @@
 
 #include "platform/base/Object.h"
 #include "platform/ui/SizeMessages.h"
+#include "platform/ui/SysColor.h"
+#include "platform/ui/WindowClass.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
@@ -50,9 +52,14 @@ BOOL CSplitterWnd::CreateStatic(CWnd* parent, int rows, int columns, DWORD style
         return FALSE;
     m_rows.assign(std::size_t(rows), Track{});
     m_columns.assign(std::size_t(columns), Track{});
+    // The bars between the cells show in the face colour, as do cells that draw nothing themselves.
+    WNDCLASS splitterClass;
+    splitterClass.backgroundSysColor = COLOR_BTNFACE;
+    splitterClass.lpszClassName = kWindowClass;
     CRect area;
     parent->GetClientRect(&area);
-    if (!CreateEx(0, "", style | WS_CHILD, area, parent, id))
+    if (!AfxRegisterClass(&splitterClass) ||
+        !CreateEx(0, kWindowClass, "", style | WS_CHILD, area, parent, id))
         return FALSE;
     SendSizeMessages(*this);
     return TRUE;

@@ -20,6 +20,7 @@ public:
     static constexpr int kBarSize = 6;
     static constexpr int kMaxRows = 16;
     static constexpr int kMaxColumns = 16;
+    static constexpr const char* kWindowClass = "VLSplitter";
 
     CSplitterWnd();
     ~CSplitterWnd() override;

@@ -23,6 +23,7 @@
 #include "platform/ui/UiApplication.h"
 #include "standards/DTDElementDetail.h"
 #include "standards/StdTrxDetails.h"
+#include "standards/StdTxDocDetCtl.h"
 #include "tests/mapedit/MapLoadScripts.h"
 #include "tests/partner/ProfilePagesFixture.h"
 #include "tests/support/DataFormatFixture.h"
@@ -89,8 +90,11 @@ protected:
         if (dialog == nullptr || !dialog->IsWindow())
             return;
         const std::string step = dialog->GetDlgItemText(L::kStepText);
-        if (m_watch.steps.empty() || m_watch.steps.back() != step)
+        if (m_watch.steps.empty() || m_watch.steps.back() != step) {
             m_watch.steps.push_back(step);
+            if (step == "Local Variables")
+                guitest::Screenshot(*dialog, "map_loading_locals");
+        }
         if (step == "Target Document Definition") {
             m_watch.targetSyntax = dialog->GetDlgItemText(L::kSyntaxText);
             m_watch.targetLabel = dialog->GetDlgItemText(L::kDocumentLabel);
@@ -198,6 +202,16 @@ TEST_P(MapDetailsPage, OpeningLoadsEveryPartInOrderAndShowsEachDefinition) {
         }
     }
     EXPECT_EQ(codes, (std::vector<std::string>{"F", "E", "X"}));
+    // The DTD shows in the standard tree; a drop on the target tree goes up to the page and down again.
+    CMapDocDefPane& targets = *documents->GetChildPane(1)->GetDocDefPane();
+    std::string code;
+    std::string dictionary;
+    std::string name;
+    CDocDefTreeCtl* dtdTree = nullptr;
+    ASSERT_TRUE(targets.GetTreeInfo(0, code, dictionary, name, dtdTree));
+    EXPECT_NE(dynamic_cast<CStdTxDocDetCtl*>(dtdTree), nullptr);
+    DocDefDropRecord drop;
+    EXPECT_EQ(targets.SendMessage(WM_DOCDEF_DROPPED, 1, reinterpret_cast<LPARAM>(&drop)), TRUE);
     m_view->SelectPage(kDetailsTab);
     ui::ProcessPendingEvents();
     Screenshot("map_details_DT1");

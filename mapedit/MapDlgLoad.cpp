@@ -67,9 +67,14 @@ void CMapDlgLoad::MapLoadMessages() {
             SetDlgItemText(kElementNameText, "");
         return LRESULT(1);
     });
-    // One text per row: the label repaints when the loader lets events run, never once per row.
+    // A name per row: no one reads more than a few a second, and a repaint per row would cost more than
+    // reading the row, so the label takes the row's name only once its last one has been up a while.
     MapMessage(WM_DOCDEF_LOADITEM, [this](WPARAM name, LPARAM) {
-        SetDlgItemText(kElementNameText, TextOf(name));
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_lastNameShown >= kNameInterval) {
+            SetDlgItemText(kElementNameText, TextOf(name));
+            m_lastNameShown = now;
+        }
         return LRESULT(1);
     });
     MapMessage(WM_MAP_LOADPHASE, [this](WPARAM title, LPARAM) {

@@ -6,6 +6,7 @@
 
 #include "editor/EDIDialog.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ private:
     BOOL ShowSyntax(const std::string& code);
     void SetStep(const char* title);
 
+    static constexpr std::chrono::milliseconds kNameInterval{40};
+
     BOOL m_bLoading = FALSE;
     BOOL m_bCancelled = FALSE;
     CEDIObRow* m_pMapRow = nullptr;
@@ -83,4 +86,5 @@ private:
     std::vector<CDocumentDetail*>* m_pSourceDocuments = nullptr;
     const std::vector<CEDIObRow*>* m_pTargetRows = nullptr;
     std::vector<CDocumentDetail*>* m_pTargetDocuments = nullptr;
+    std::chrono::steady_clock::time_point m_lastNameShown;
 };

@@ -11,6 +11,7 @@
 #include "mapedit/MapTableFields.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
@@ -19,7 +20,6 @@ IMPLEMENT_DYNAMIC(CMapDlgLoad, CEDIDialog)
 
 namespace {
 constexpr const char* kModule = "MapDlgLoad";
-constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr int kSyntaxUniqueId = 1;
 
 // The texts of a syntax: what 2282 shows and the label of the document name.

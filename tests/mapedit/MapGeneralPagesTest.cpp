@@ -38,7 +38,8 @@ constexpr int kMapKind = 500;
 constexpr int kTransformationKind = 5551;
 constexpr int kSegmentRelation = 22;
 
-// Until the Details pages exist, a page that notes what the General page tells it stands at their place.
+// Until the Details page of send and receive maps exists, a page that notes what the General page tells it
+// stands at its place; data transformation maps load their real Details page (run by the load scripts).
 std::vector<WPARAM> g_detailsNotices;
 
 class RecordingDetailsPage : public CEDIEditTabPage {
@@ -53,21 +54,15 @@ public:
 class CMapTabPageDetails : public RecordingDetailsPage {
     DECLARE_DYNCREATE(CMapTabPageDetails)
 };
-class CMapTabPageDetailsAnyToAny : public RecordingDetailsPage {
-    DECLARE_DYNCREATE(CMapTabPageDetailsAnyToAny)
-};
 IMPLEMENT_DYNCREATE(CMapTabPageDetails, CEDIEditTabPage)
-IMPLEMENT_DYNCREATE(CMapTabPageDetailsAnyToAny, CEDIEditTabPage)
 constexpr UINT kDetailsDialog = 173;
 const DialogTemplate kStandInDetailsDialog = {kDetailsDialog,  "Details", WS_CHILD, 0, 0, 0, 366, 201,
                                               "MS Sans Serif", 8,         {}};
 
 // Puts the stand-in pages (and their template) where the real ones are still missing.
 void InstallStandInDetailsPages() {
-    for (const CRuntimeClass* details :
-         {RUNTIME_CLASS(CMapTabPageDetails), RUNTIME_CLASS(CMapTabPageDetailsAnyToAny)})
-        if (CRuntimeClass::FromName(details->m_lpszClassName) == nullptr)
-            CRuntimeClass::Register(details);
+    if (CRuntimeClass::FromName(RUNTIME_CLASS(CMapTabPageDetails)->m_lpszClassName) == nullptr)
+        CRuntimeClass::Register(RUNTIME_CLASS(CMapTabPageDetails));
     if (DialogTemplates::Find(kDetailsDialog) == nullptr) {
         static const DialogTemplate* const kTemplates[] = {&kStandInDetailsDialog};
         DialogTemplates::Install(kTemplates);

@@ -2,6 +2,8 @@
 // state keys and cell positions, the first sizes, the per-user record and its fallback, the routing of the
 // page's messages, and a whole tree of panes that keeps its cell sizes from one opening to the next.
 #include "mapedit/MapPane.h"
+#include "editor/DocumentDetail.h"
+#include "mapedit/MapDocDefPane.h"
 #include "mapedit/MapPaneMessages.h"
 #include "mapedit/MapPaneRouting.h"
 #include "platform/base/Archive.h"
@@ -344,6 +346,18 @@ TEST_F(MapPaneTree, MessagesFromContentWindowsReachThePageAndDropsComeBackDown) 
     // Down again with 0 it stays among the panes: no content answers FALSE, and nothing goes up.
     EXPECT_EQ(root->SendMessage(WM_MAP_DOCUMENTDROP, 0, 0), TRUE);
     EXPECT_EQ(page.heard.size(), 2u);
+
+    // A definition whose labels were never set cannot be shown: the source pane reports it and answers FALSE,
+    // which ends the data handed down.
+    ScriptedMessageBoxes boxes;
+    CDocumentDetail unlabelled;
+    EXPECT_EQ(root->SendMessage(WM_MAP_ATTACHDATA, CMapPane::source, reinterpret_cast<LPARAM>(&unlabelled)),
+              FALSE);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("Document definition type is \"\""), std::string::npos)
+        << boxes.shown[0].text;
+    ASSERT_NE(root->GetChildPane(0)->GetChildPane(0)->GetDocDefPane(), nullptr);
+    EXPECT_EQ(root->GetChildPane(0)->GetChildPane(0)->GetDocDefPane()->GetTreeCount(), 0);
     root->DestroyWindow();
 }
 

@@ -36,13 +36,12 @@ SyntaxTexts TextsOf(const std::string& code) {
 }
 
 const char* TextOf(WPARAM address) {
-    const char* text = reinterpret_cast<const char*>(address);
+    const char* text = PointerOf<const char>(std::uintptr_t(address));
     return text ? text : "";
 }
 } // namespace
 
 CMapDlgLoad::CMapDlgLoad() : CEDIDialog(kTemplateId, nullptr) {
-    m_bContextHelp = FALSE;
     MapLoadMessages();
 }
 

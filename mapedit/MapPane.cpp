@@ -368,7 +368,7 @@ BOOL CMapPane::AttachData(LPARAM data) {
     case target: {
         if (GetDocDefPane() == nullptr && !CreateDocDefPane())
             return FALSE;
-        return GetDocDefPane()->Load(reinterpret_cast<CDocumentDetail*>(data));
+        return GetDocDefPane()->Load(PointerOf<CDocumentDetail>(std::uintptr_t(data)));
     }
     default:
         // The command tree and the variable panes show their data once their windows exist.

@@ -17,6 +17,7 @@
 #include "mapedit/MapTableFields.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/ui/WindowClass.h"
+#include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "services/MessageLog.h"
 #include "services/ObjectNotice.h"
@@ -81,7 +82,7 @@ CMapTabPageDetailsAnyToAny::~CMapTabPageDetailsAnyToAny() {
 
 void CMapTabPageDetailsAnyToAny::MapPageMessages() {
     MapMessage(WM_MAP_GETBASEDOCUMENT, [this](WPARAM wParam, LPARAM) {
-        auto* base = reinterpret_cast<CDocumentDetail**>(wParam);
+        auto* base = PointerOf<CDocumentDetail*>(std::uintptr_t(wParam));
         const bool targetBased = RowInteger(m_pRow, mapfield::headMapBase, 0) == 1;
         const std::vector<CDocumentDetail*>& side = targetBased ? m_targetDocuments : m_sourceDocuments;
         if (base)
@@ -91,10 +92,12 @@ void CMapTabPageDetailsAnyToAny::MapPageMessages() {
     MapMessage(WM_MAP_DOCUMENTDROP,
                [this](WPARAM, LPARAM lParam) { return SendToRoot(WM_MAP_DOCUMENTDROP, 0, lParam); });
     MapMessage(WM_MAP_RESOLVEREFERENCE, [this](WPARAM, LPARAM lParam) {
-        return LRESULT(ResolveReference(*reinterpret_cast<CMapRefRequest*>(lParam)));
+        auto* request = PointerOf<CMapRefRequest>(std::uintptr_t(lParam));
+        return LRESULT(request != nullptr && ResolveReference(*request));
     });
     MapMessage(WM_MAP_VARIABLEITEM, [this](WPARAM, LPARAM lParam) {
-        return LRESULT(GetVariableItem(*reinterpret_cast<CMapVariableItemRequest*>(lParam)));
+        auto* request = PointerOf<CMapVariableItemRequest>(std::uintptr_t(lParam));
+        return LRESULT(request != nullptr && GetVariableItem(*request));
     });
     MapMessage(WM_MAP_BUSYCOUNT, [this](WPARAM wParam, LPARAM) {
         m_nBusyCount = wParam != 0 ? m_nBusyCount + 1 : std::max(0, m_nBusyCount - 1);

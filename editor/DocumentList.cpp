@@ -106,6 +106,8 @@ BOOL CDocumentList::Load() {
             m_pOwnedChild.reset(taken == child ? taken : nullptr);
         }
         m_pChildObject = child;
+        // Waiting window messages run between the rows, so the loading window paints and its Cancel works.
+        child->SetSetFlag(TRUE);
         CEDIObRow* row = nullptr;
         loaded = child->ReadFirstRow(row, FALSE, TRUE);
         while (loaded && row && !m_bCancel && !child->IsEOF()) {
@@ -113,6 +115,7 @@ BOOL CDocumentList::Load() {
             if (loaded)
                 loaded = child->ReadNextRow(row, FALSE, TRUE);
         }
+        child->SetSetFlag(FALSE);
         child->CloseSet();
     }
     if (loaded)

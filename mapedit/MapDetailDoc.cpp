@@ -147,10 +147,14 @@ CEDIObRow* CMapDetailDoc::LookupCommand(int uniqueId) const {
 
 BOOL CMapDetailDoc::ReadNodes(CWnd* progress) {
     SendPhase(progress, maptext::kPhaseNodes);
-    m_pNodesObject = m_pMapRow->OpenChild(kMapNodeRelation, -1, FALSE, nullptr, nullptr, TRUE);
+    // A reload reads the rows afresh: the rows of an earlier load (and the root it made) go first, or the
+    // save would write them twice.
+    m_pNodesObject = m_pMapRow->OpenChild(kMapNodeRelation, -1, TRUE, nullptr, nullptr, TRUE);
     if (!m_pNodesObject)
         return FALSE;
     CEDIObRow* row = nullptr;
+    // Waiting window messages run between the rows, so the loading window paints and its Cancel works.
+    m_pNodesObject->SetSetFlag(TRUE);
     BOOL read = m_pNodesObject->ReadFirstRow(row, FALSE, TRUE);
     while (read && row && !m_bStopRequest && !m_pNodesObject->IsEOF()) {
         CMapNode* node = nullptr;
@@ -158,17 +162,19 @@ BOOL CMapDetailDoc::ReadNodes(CWnd* progress) {
         if (read)
             read = m_pNodesObject->ReadNextRow(row, FALSE, TRUE);
     }
+    m_pNodesObject->SetSetFlag(FALSE);
     m_pNodesObject->CloseSet();
     return read && (m_pRoot || CreateRootNode());
 }
 
 BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
     SendPhase(progress, maptext::kPhaseCommands);
-    m_pCommandsObject = m_pMapRow->OpenChild(kMapCommandRelation, -1, FALSE, nullptr, nullptr, TRUE);
+    m_pCommandsObject = m_pMapRow->OpenChild(kMapCommandRelation, -1, TRUE, nullptr, nullptr, TRUE);
     if (!m_pCommandsObject)
         return FALSE;
     std::vector<CEDIObRow*> rows;
     CEDIObRow* row = nullptr;
+    m_pCommandsObject->SetSetFlag(TRUE);
     BOOL read = m_pCommandsObject->ReadFirstRow(row, FALSE, TRUE);
     while (read && row && !m_bStopRequest && !m_pCommandsObject->IsEOF()) {
         read = RunWithRetry(kModule, __LINE__, [&] {
@@ -178,6 +184,7 @@ BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
         if (read)
             read = m_pCommandsObject->ReadNextRow(row, FALSE, TRUE);
     }
+    m_pCommandsObject->SetSetFlag(FALSE);
     m_pCommandsObject->CloseSet();
     if (!read)
         return FALSE;

@@ -10,14 +10,17 @@
 #include "mapedit/MapDERuleDateEdit.h"
 #include "mapedit/MapDlgDupName.h"
 #include "mapedit/MapDlgListNames.h"
+#include "mapedit/MapDocDefPane.h"
 #include "mapedit/MapElementObject.h"
 #include "mapedit/MapGlobalVariableGeneral.h"
 #include "mapedit/MapGlobalVariableObject.h"
 #include "mapedit/MapHeaderObject.h"
 #include "mapedit/MapNamedRefDocList.h"
 #include "mapedit/MapNode.h"
+#include "mapedit/MapPane.h"
 #include "mapedit/MapSegmentObject.h"
 #include "mapedit/MapSyntaxObject.h"
+#include "mapedit/MapTabPageDetailsAnyToAny.h"
 #include "mapedit/MapTabPageGeneral.h"
 #include "mapedit/MapTabPageGeneralAnyToAny.h"
 
@@ -45,4 +48,10 @@ void RegisterMapeditClasses() {
           RUNTIME_CLASS(CMapCreatePageSelect), RUNTIME_CLASS(CMapDlgListNames),
           RUNTIME_CLASS(CMapDlgDupName)})
         CRuntimeClass::Register(wizardClass);
+    // The Details page of data transformation maps, the panes its splitters create by class and the
+    // document-definition panes of its sides.
+    for (const CRuntimeClass* details :
+         {RUNTIME_CLASS(CMapTabPageDetailsAnyToAny), RUNTIME_CLASS(CMapPane), RUNTIME_CLASS(CMapDocDefPane),
+          RUNTIME_CLASS(CMapDocDefPaneSource), RUNTIME_CLASS(CMapDocDefPaneTarget)})
+        CRuntimeClass::Register(details);
 }

@@ -23,3 +23,17 @@ BOOL IsWaitCursorShown() {
     const QCursor* cursor = HasWindowSystem() ? QApplication::overrideCursor() : nullptr;
     return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
 }
+
+void BeginBusyCursor() {
+    if (HasWindowSystem())
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+void EndBusyCursor() {
+    EndWaitCursor();
+}
+
+BOOL IsBusyCursorShown() {
+    const QCursor* cursor = HasWindowSystem() ? QApplication::overrideCursor() : nullptr;
+    return cursor != nullptr && cursor->shape() == Qt::BusyCursor;
+}

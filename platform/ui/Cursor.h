@@ -10,3 +10,9 @@ void BeginWaitCursor();
 void EndWaitCursor();
 // TRUE while the hourglass shows.
 BOOL IsWaitCursorShown();
+
+// The arrow with the hourglass (IDC_APPSTARTING): work goes on while the user may still press a button.
+// Nests with the wait cursor; EndBusyCursor takes it back.
+void BeginBusyCursor();
+void EndBusyCursor();
+BOOL IsBusyCursorShown();

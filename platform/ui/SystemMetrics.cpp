@@ -15,7 +15,11 @@ int GetSystemMetrics(int index) {
     case SM_CYHSCROLL:
         return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     case SM_CXEDGE:
+    case SM_CYEDGE:
         return QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+        return QApplication::style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     case SM_CYCAPTION:
         return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     case SM_CXICON:

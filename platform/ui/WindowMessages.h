@@ -38,6 +38,8 @@ inline constexpr DWORD MK_ALT = 0x0020;
 // Control messages the layer answers itself.
 inline constexpr UINT BM_CLICK = 0x00F5;
 inline constexpr UINT WM_NEXTDLGCTL = 0x0028;
+// Asks a window which cursor to show; TRUE when it set one itself.
+inline constexpr UINT WM_SETCURSOR = 0x0020;
 
 // Command notification codes (high word of WM_COMMAND's wParam).
 inline constexpr UINT BN_CLICKED = 0;

@@ -126,6 +126,8 @@ const DialogTemplate* const kClientDialogs[] = {
     &kADFFieldGeneralPageDialog,
     &kADFHeaderRawPageDialog,
     &kMapGeneralPageDialog,
+    &kMapDetailsPageDialog,
+    &kMapLoadDialog,
 };
 } // namespace
 

@@ -145,6 +145,9 @@ extern const DialogTemplate kADFFieldGeneralPageDialog;
 extern const DialogTemplate kADFHeaderRawPageDialog;
 // The General page of every map kind.
 extern const DialogTemplate kMapGeneralPageDialog;
+// The Details page of a data transformation map and its Loading the Map dialog.
+extern const DialogTemplate kMapDetailsPageDialog;
+extern const DialogTemplate kMapLoadDialog;
 
 // The Create a Map wizard's pages, the list of existing map names and the taken-name question.
 extern const std::span<const DialogTemplate* const> kMapCreateWizardDialogs;

@@ -133,6 +133,21 @@ constexpr std::array kMapeditStrings = {
     StringEntry{17073, kNoXMLDictionaries},
     StringEntry{17081, kNoDTDs},
     StringEntry{17091, kNoDTDs},
+    // The Details page of data transformation maps and its panes. The view numbers of 16923 are printed as
+    // decimals: a %n conversion would print nothing (and is a write, never a read, in a format).
+    StringEntry{15901, "0,3,2,0,Unable to create the view on the Map editor Details tab page.  Close other "
+                       "applications and try again.  Contact Support if the problem persists."},
+    StringEntry{16921, "0,3,2,0,An internal error occurred.  The Map editor Details tab page view type %d is "
+                       "not valid.  Contact Support."},
+    StringEntry{16922, "0,3,2,0,Unable to create a child window on the Map editor Details tab page.  Contact "
+                       "support if the problem persists."},
+    StringEntry{16923, "0,3,2,0,Unable to create a view in column %d of row %d in the Map editor Details tab "
+                       "page within view type %d.  Contact Support if the problem persists."},
+    StringEntry{16951,
+                "0,3,2,0,Invalid document definition type specified for dictionary \"%s\" with message "
+                "name \"%s\".  Document definition type is \"%s\".  This document definition can not "
+                "be displayed on the Map editor details tab until the document definition type is "
+                "corrected."},
 };
 } // namespace
 

@@ -19,6 +19,7 @@
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WindowStyles.h"
+#include "tests/mapedit/MapLoadScripts.h"
 #include "tests/partner/ProfilePagesFixture.h"
 #include "tests/support/DataFormatFixture.h"
 #include "tests/support/FixtureRows.h"
@@ -39,7 +40,8 @@ constexpr int kMapKind = 500;
 constexpr int kTransformationKind = 5551;
 constexpr int kSegmentRelation = 22;
 
-// Until the Details pages exist, a page that notes what the General page tells it stands at their place.
+// Until the Details page of send and receive maps exists, a page that notes what the General page tells it
+// stands at its place; data transformation maps load their real Details page (run by the load scripts).
 std::vector<WPARAM> g_detailsNotices;
 
 class RecordingDetailsPage : public CEDIEditTabPage {
@@ -54,21 +56,15 @@ public:
 class CMapTabPageDetails : public RecordingDetailsPage {
     DECLARE_DYNCREATE(CMapTabPageDetails)
 };
-class CMapTabPageDetailsAnyToAny : public RecordingDetailsPage {
-    DECLARE_DYNCREATE(CMapTabPageDetailsAnyToAny)
-};
 IMPLEMENT_DYNCREATE(CMapTabPageDetails, CEDIEditTabPage)
-IMPLEMENT_DYNCREATE(CMapTabPageDetailsAnyToAny, CEDIEditTabPage)
 constexpr UINT kDetailsDialog = 173;
 const DialogTemplate kStandInDetailsDialog = {kDetailsDialog,  "Details", WS_CHILD, 0, 0, 0, 366, 201,
                                               "MS Sans Serif", 8,         {}};
 
 // Puts the stand-in pages (and their template) where the real ones are still missing.
 void InstallStandInDetailsPages() {
-    for (const CRuntimeClass* details :
-         {RUNTIME_CLASS(CMapTabPageDetails), RUNTIME_CLASS(CMapTabPageDetailsAnyToAny)})
-        if (CRuntimeClass::FromName(details->m_lpszClassName) == nullptr)
-            CRuntimeClass::Register(details);
+    if (CRuntimeClass::FromName(RUNTIME_CLASS(CMapTabPageDetails)->m_lpszClassName) == nullptr)
+        CRuntimeClass::Register(RUNTIME_CLASS(CMapTabPageDetails));
     if (DialogTemplates::Find(kDetailsDialog) == nullptr) {
         static const DialogTemplate* const kTemplates[] = {&kStandInDetailsDialog};
         DialogTemplates::Install(kTemplates);
@@ -98,6 +94,7 @@ protected:
             return;
         InstallStandInDetailsPages();
         g_detailsNotices.clear();
+        m_loads = std::make_unique<MapLoadScripts>();
         DataFormatFixture formats(m_db->Direct(), m_db->Qualifier());
         // SAMPLE and DF2 both hold ORDERS; DF3 does not.
         for (const char* dictionary : {"SAMPLE", "DF2", "DF3"})
@@ -122,6 +119,7 @@ protected:
     void TearDown() override {
         m_maps.reset();
         ProfilePagesTest::TearDown();
+        m_loads.reset();
     }
 
     // A send ("S") or receive ("R") map over the standard and transaction, the dictionary and format.
@@ -157,6 +155,7 @@ protected:
     }
 
     std::unique_ptr<MapFixture> m_maps;
+    std::unique_ptr<MapLoadScripts> m_loads;
 };
 
 // Send and receive maps: which definition each side shows, under which texts; the lists hold the stored

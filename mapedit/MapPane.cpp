@@ -1,0 +1,409 @@
+#include "mapedit/MapPane.h"
+
+#include "editor/EDIEditTabPage.h"
+#include "editor/EDIEditTabView.h"
+#include "mapedit/MapDocDefPane.h"
+#include "mapedit/MapPaneMessages.h"
+#include "mapedit/MapPaneRouting.h"
+#include "platform/base/Archive.h"
+#include "platform/ui/SplitterWnd.h"
+#include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WindowStyles.h"
+#include "services/MessageLog.h"
+#include "services/ObjectNotice.h"
+#include "services/ObjectStateRegistry.h"
+#include "services/RetryLoop.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CMapPane, CWnd)
+
+namespace {
+constexpr const char* kModule = "MapPane";
+
+constexpr const char* kBaseKeys[] = {
+    "DLG_MAP_DETAILS_TAB_ATA",       "DLG_MAP_DETAILS_TAB_ATA_MST1",  "DLG_MAP_DETAILS_TAB_ATA_MST2",
+    "DLG_MAP_DETAILS_TAB_ATA_SRC",   "DLG_MAP_DETAILS_TAB_ATA_TRG",   "DLG_MAP_DETAILS_TAB_ATA_VAR",
+    "DLG_MAP_DETAILS_TAB_ATA_MAP",   "DLG_MAP_DETAILS_TAB_ATA_VAR_G", "DLG_MAP_DETAILS_TAB_ATA_VAR_L",
+    "DLG_MAP_DETAILS_TAB_ATA_VAR_A",
+};
+
+bool IsValidType(int type) {
+    return type >= CMapPane::root && type <= CMapPane::specialVariables;
+}
+
+void ReportInvalidType(int type) {
+    GetMessageLog().ReportMessage(kModule, __LINE__, CMapPane::kInvalidTypeMessage, type);
+}
+} // namespace
+
+CMapPane::Layout CMapPane::LayoutOf(int type) {
+    switch (type) {
+    case root:
+        return {1, 2, {documents, commandsAndVariables}};
+    case documents:
+        return {2, 1, {source, target}};
+    case commandsAndVariables:
+        return {2, 1, {commands, variables}};
+    case variables:
+        return {3, 1, {globalVariables, localVariables, specialVariables}};
+    default:
+        return {1, 1, {}};
+    }
+}
+
+BOOL CMapPane::MakeStateKey(int type, int position, std::string& key) {
+    if (!IsValidType(type)) {
+        ReportInvalidType(type);
+        return FALSE;
+    }
+    key = kBaseKeys[type - 1];
+    if (position > 0)
+        key += "_" + std::to_string(position % 10);
+    return TRUE;
+}
+
+std::vector<int> CMapPane::CellPositions(const std::vector<UINT>& childTypes) {
+    int sourceCount = 0;
+    int targetCount = 0;
+    int variablesCount = 0;
+    int leafCount = 0;
+    std::vector<int> positions;
+    positions.reserve(childTypes.size());
+    for (const UINT type : childTypes) {
+        switch (type) {
+        case root:
+        case documents:
+        case commandsAndVariables:
+            positions.push_back(0);
+            break;
+        case source:
+            positions.push_back(sourceCount++);
+            break;
+        case target:
+            positions.push_back(targetCount++);
+            break;
+        case variables:
+            positions.push_back(variablesCount++);
+            break;
+        default:
+            positions.push_back(leafCount++);
+            break;
+        }
+    }
+    return positions;
+}
+
+std::array<CSize, CMapPane::kCellCount> CMapPane::InitialSizes(int type, CSize client) {
+    const int cxEdge = GetSystemMetrics(SM_CXEDGE);
+    const int cyEdge = GetSystemMetrics(SM_CYEDGE);
+    const int cxFrame = GetSystemMetrics(SM_CXDLGFRAME);
+    const int cyFrame = GetSystemMetrics(SM_CYDLGFRAME);
+    const int w = int(client.cx) - 2 * cxEdge;
+    const int h = int(client.cy) - 2 * cyEdge;
+    std::array<CSize, kCellCount> cells{};
+    switch (type) {
+    case root:
+        for (CSize& cell : cells)
+            cell.cx = w;
+        cells[1].cy = h / 3;
+        cells[0].cy = h - h / 3 - cyFrame - 2 * cyEdge;
+        cells[2].cy = cells[3].cy = h / 4 - cyFrame - 2 * cyEdge;
+        break;
+    case documents:
+    case commandsAndVariables:
+        for (CSize& cell : cells) {
+            cell.cy = h;
+            cell.cx = w - w / 2 - cxFrame - 2 * cxEdge;
+        }
+        cells[0].cx = w / 2;
+        break;
+    case variables:
+        for (CSize& cell : cells)
+            cell.cy = h;
+        cells[0].cx = w / 3;
+        cells[1].cx = w / 3 - cxFrame - 2 * cxEdge;
+        cells[2].cx = w - cells[0].cx - cells[1].cx - cxFrame - 2 * cxEdge;
+        cells[3].cx = w - cells[0].cx - cxFrame - 2 * cxEdge;
+        break;
+    default:
+        break;
+    }
+    return cells;
+}
+
+CMapPane::CMapPane() {
+    m_cellSizes[0].cx = -1;
+    MapPaneMessages();
+}
+
+CMapPane::~CMapPane() {
+    if (m_bRegistered)
+        if (IObjectStateRegistry* registry = GetObjectStateRegistry())
+            registry->UnregisterObject(this);
+}
+
+void CMapPane::PostNcDestroy() {
+    delete this;
+}
+
+void CMapPane::MapPaneMessages() {
+    for (UINT message :
+         {WM_MAP_ATTACHDATA, WM_MAP_SAVE, WM_MAP_SAVED, WM_MAP_RELEASE, WM_MAP_EDITABLE, kObjectNoticeMessage,
+          WM_MAP_DOCUMENTDROP, WM_MAP_VARIABLEITEM, WM_MAP_BUSYCOUNT, WM_MAP_ISBUSY})
+        MapMessage(message,
+                   [this, message](WPARAM wParam, LPARAM lParam) { return Route(message, wParam, lParam); });
+    MapMessage(WM_SIZE, [this](WPARAM wParam, LPARAM lParam) {
+        const LRESULT result = DefWindowProc(WM_SIZE, wParam, lParam);
+        OnSize(LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)));
+        return result;
+    });
+    MapMessage(WM_DESTROY, [this](WPARAM wParam, LPARAM lParam) {
+        OnDestroyPane();
+        return DefWindowProc(WM_DESTROY, wParam, lParam);
+    });
+}
+
+void CMapPane::SetLayout() {
+    Layout layout = LayoutOf(m_nType);
+    m_nColumns = layout.columns;
+    m_nRows = layout.rows;
+    m_childTypes = std::move(layout.childTypes);
+    m_cellSizes = {};
+    m_cellSizes[0].cx = -1;
+}
+
+BOOL CMapPane::Initialize(CEDIObManager* document, CWnd* page, int type, int position) {
+    m_pDocument = document;
+    m_pPage = page;
+    m_nType = type;
+    if (!RunWithRetry(kModule, __LINE__, [this] {
+            m_childTypes.clear();
+            SetLayout();
+            return TRUE;
+        }))
+        return FALSE;
+    if (!MakeStateKey(type, position, m_strStateKey))
+        return FALSE;
+    IObjectStateRegistry* registry = GetObjectStateRegistry();
+    if (registry && !m_bRegistered && registry->RegisterObject(this, kRegistryKind, m_strStateKey)) {
+        m_bRegistered = TRUE;
+        registry->RestoreObjectState(this);
+    }
+    return TRUE;
+}
+
+void CMapPane::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << kStateVersion << LONG(m_nColumns) << LONG(m_nRows) << LONG(m_childTypes.size());
+        for (const UINT type : m_childTypes)
+            ar << LONG(type);
+        for (const CSize& cell : m_cellSizes)
+            ar << cell.cx << cell.cy;
+        return;
+    }
+    try {
+        LONG version = 0;
+        LONG columns = 0;
+        LONG rows = 0;
+        LONG count = 0;
+        ar >> version >> columns >> rows >> count;
+        // A record that does not fit four cells (or nests a pane in one of its own kind or above, which
+        // would never end) is left for the type's layout.
+        const long long cells = (long long)(columns)*rows;
+        bool fits = columns >= 1 && rows >= 1 && cells <= kCellCount && count >= 0 && count <= cells;
+        std::vector<UINT> childTypes;
+        for (LONG i = 0; fits && i < count; ++i) {
+            LONG type = 0;
+            ar >> type;
+            fits = type > m_nType && IsValidType(type);
+            childTypes.push_back(UINT(type));
+        }
+        std::array<CSize, kCellCount> sizes{};
+        for (std::size_t i = 0; fits && i < sizes.size(); ++i)
+            ar >> sizes[i].cx >> sizes[i].cy;
+        if (!fits) {
+            SetLayout();
+            return;
+        }
+        m_nColumns = int(columns);
+        m_nRows = int(rows);
+        m_childTypes = std::move(childTypes);
+        m_cellSizes = sizes;
+    } catch (...) {
+        SetLayout();
+        throw;
+    }
+}
+
+BOOL CMapPane::CreateChildren() {
+    if (!IsValidType(m_nType)) {
+        ReportInvalidType(m_nType);
+        return FALSE;
+    }
+    if (m_nType != root && m_nType != documents && m_nType != commandsAndVariables && m_nType != variables)
+        return TRUE;
+    if (!RunWithRetry(kModule, __LINE__,
+                      [this] {
+                          m_pSplitter = std::make_unique<CSplitterWnd>();
+                          return TRUE;
+                      }) ||
+        !m_pSplitter->CreateStatic(this, m_nRows, m_nColumns, WS_CHILD | WS_VISIBLE,
+                                   CSplitterWnd::kFirstPaneId)) {
+        m_pSplitter.reset();
+        GetMessageLog().ReportMessage(kModule, __LINE__, kSplitterFailedMessage);
+        return FALSE;
+    }
+    if (m_cellSizes[0].cx == -1) {
+        CRect client;
+        GetClientRect(&client);
+        m_cellSizes = InitialSizes(m_nType, {client.Width(), client.Height()});
+    }
+    int cell = 0;
+    for (int r = 0; r < m_nRows; ++r)
+        for (int c = 0; c < m_nColumns; ++c, ++cell)
+            if (!m_pSplitter->CreateView(r, c, RUNTIME_CLASS(CMapPane), m_cellSizes[std::size_t(cell)])) {
+                GetMessageLog().ReportMessage(kModule, __LINE__, kCellFailedMessage, c, r, m_nType);
+                return FALSE;
+            }
+    CRect client;
+    GetClientRect(&client);
+    m_pSplitter->MoveWindow(0, 0, client.Width(), client.Height());
+    const std::vector<int> positions = CellPositions(m_childTypes);
+    cell = 0;
+    for (int r = 0; r < m_nRows; ++r) {
+        m_pSplitter->SetRowInfo(r, std::max<int>(0, m_cellSizes[std::size_t(cell)].cy), 0);
+        for (int c = 0; c < m_nColumns; ++c, ++cell) {
+            m_pSplitter->SetColumnInfo(c, std::max<int>(0, m_cellSizes[std::size_t(cell)].cx), 0);
+            if (std::size_t(cell) >= m_childTypes.size())
+                continue;
+            auto* child = dynamic_cast<CMapPane*>(m_pSplitter->GetPane(r, c));
+            if (child == nullptr ||
+                !child->Initialize(m_pDocument, m_pPage, int(m_childTypes[std::size_t(cell)]),
+                                   positions[std::size_t(cell)]) ||
+                !child->CreateChildren())
+                return FALSE;
+        }
+    }
+    m_pSplitter->RecalcLayout();
+    return TRUE;
+}
+
+CMapPane* CMapPane::GetChildPane(int index) const {
+    if (!m_pSplitter || index < 0 || m_nColumns <= 0)
+        return nullptr;
+    return dynamic_cast<CMapPane*>(m_pSplitter->GetPane(index / m_nColumns, index % m_nColumns));
+}
+
+CWnd* CMapPane::GetContent() const {
+    return m_nContentId != 0 ? GetDlgItem(int(m_nContentId)) : nullptr;
+}
+
+CMapDocDefPane* CMapPane::GetDocDefPane() const {
+    return dynamic_cast<CMapDocDefPane*>(GetContent());
+}
+
+LRESULT CMapPane::SendToCells(UINT message, WPARAM wParam, LPARAM lParam, bool stopAtFalse) {
+    LRESULT answer = TRUE;
+    for (int i = 0; i < m_nRows * m_nColumns; ++i) {
+        CMapPane* cell = GetChildPane(i);
+        if (cell == nullptr)
+            continue;
+        answer = cell->SendMessage(message, wParam, lParam);
+        if (stopAtFalse && answer == FALSE)
+            return answer;
+    }
+    return stopAtFalse ? answer : LRESULT(TRUE);
+}
+
+LRESULT CMapPane::Route(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (RouteMapPaneMessage(message, wParam, m_nType)) {
+    case MapPaneRoute::InvalidType:
+        ReportInvalidType(m_nType);
+        return FALSE;
+    case MapPaneRoute::CellsUntilFalse:
+        return SendToCells(message, wParam, lParam, true);
+    case MapPaneRoute::EveryCell:
+        return SendToCells(message, wParam, lParam, false);
+    case MapPaneRoute::Attach:
+        return AttachData(lParam);
+    case MapPaneRoute::Content: {
+        CWnd* content = GetContent();
+        return content ? content->SendMessage(message, wParam, lParam) : LRESULT(TRUE);
+    }
+    case MapPaneRoute::Page:
+        return m_pPage ? m_pPage->SendMessage(message, wParam, lParam) : LRESULT(0);
+    case MapPaneRoute::True:
+    case MapPaneRoute::NotRouted:
+        break;
+    }
+    return TRUE;
+}
+
+BOOL CMapPane::CreateDocDefPane() {
+    CMapDocDefPane* pane = nullptr;
+    if (!RunWithRetry(kModule, __LINE__, [&] {
+            pane = m_nType == source ? static_cast<CMapDocDefPane*>(new CMapDocDefPaneSource)
+                                     : static_cast<CMapDocDefPane*>(new CMapDocDefPaneTarget);
+            return TRUE;
+        }))
+        return FALSE;
+    auto* editPage = dynamic_cast<CEDIEditTabPage*>(m_pPage);
+    CEDIEditTabView* view = editPage ? editPage->GetEditView() : nullptr;
+    // Without an editor view (a pane on its own) the one content window takes the first control id.
+    const UINT id = view ? UINT(view->SendMessage(CTabView::kNextControlIdMessage)) : 1;
+    if (!pane->Create(m_pDocument, this, view, id)) {
+        // A pane without a window never took itself over.
+        if (!pane->IsWindow())
+            delete pane;
+        return FALSE;
+    }
+    m_nContentId = id;
+    return TRUE;
+}
+
+BOOL CMapPane::AttachData(LPARAM data) {
+    switch (m_nType) {
+    case source:
+    case target: {
+        if (GetDocDefPane() == nullptr && !CreateDocDefPane())
+            return FALSE;
+        return GetDocDefPane()->Load(PointerOf<CDocumentDetail>(std::uintptr_t(data)));
+    }
+    default:
+        // The command tree and the variable panes show their data once their windows exist.
+        return TRUE;
+    }
+}
+
+void CMapPane::OnSize(int width, int height) {
+    if (m_pSplitter) {
+        if (m_pSplitter->IsWindow())
+            m_pSplitter->MoveWindow(0, 0, width, height);
+        return;
+    }
+    if (CWnd* content = GetContent())
+        content->MoveWindow(0, 0, width, height);
+}
+
+void CMapPane::OnDestroyPane() {
+    if (m_pSplitter && m_pSplitter->IsWindow()) {
+        for (int i = 0; i < std::min(m_nRows * m_nColumns, kCellCount); ++i)
+            if (CMapPane* cell = GetChildPane(i)) {
+                CRect client;
+                cell->GetClientRect(&client);
+                m_cellSizes[std::size_t(i)] = {client.Width(), client.Height()};
+            }
+        m_pSplitter->DestroyWindow();
+    }
+    m_pSplitter.reset();
+    if (m_bRegistered)
+        if (IObjectStateRegistry* registry = GetObjectStateRegistry()) {
+            registry->SaveObjectState(this);
+            registry->UnregisterObject(this);
+            m_bRegistered = FALSE;
+        }
+    if (CWnd* content = GetContent())
+        content->DestroyWindow();
+    m_nContentId = 0;
+}

@@ -1,0 +1,170 @@
+// The Details page of a data transformation map in the running program: opened from the Maps list window
+// behind the Loading the Map dialog, its panes' sizes kept for the user from one opening to the next (and
+// not for another user), and reloaded when the General page chooses another source document.
+#include "dataformat/ADFHeaderDetails.h"
+#include "editor/EDIEditTabView.h"
+#include "mapedit/MapDlgLoad.h"
+#include "mapedit/MapDocDefPane.h"
+#include "mapedit/MapDocumentsPage.h"
+#include "mapedit/MapPane.h"
+#include "mapedit/MapTabPageDetailsAnyToAny.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/base/Seams.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/SplitterWnd.h"
+#include "platform/ui/UiApplication.h"
+#include "shell/EDIApp.h"
+#include "shell/EDIListTabView.h"
+#include "shell/MainFrame.h"
+#include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/RunningApp.h"
+#include "tests/support/DataFormatFixture.h"
+#include "tests/support/MapFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace dfapp;
+using D = CMapTabPageDetailsAnyToAny;
+using G = CMapDocumentsPage;
+constexpr int kMapKind = 500;
+
+class MapDetailsAppTest : public SampleSystemAppTest {
+protected:
+    void AddRows(DataFormatFixture& fixture, CDatabase& db) override {
+        fixture.Format(DataFormatFixture::kSampleDictionary, "INVOICES", DataFormatFixture::kRawIds);
+        MapFixture maps(db, "");
+        maps.Header("DT1", false);
+        maps.Document("DT1", 1, "S", 1, "F", "SAMPLE", "ORDERS");
+        maps.Document("DT1", 2, "T", 1, "F", "SAMPLE", "INVOICES");
+    }
+};
+
+// Opens the map from the Maps list window; its editor shows the Details tab.
+D* OpenDetails(RunningApp<CEDIApp>& app, CEDIEditTabView*& editor) {
+    int tab = -1;
+    CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
+    editor = nullptr;
+    if (maps == nullptr || !SelectRows(*maps, tab, {"DT1"}))
+        return nullptr;
+    maps->RunAction(CEDIObManager::actionOpen);
+    ui::ProcessPendingEvents();
+    editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+    return editor != nullptr ? dynamic_cast<D*>(editor->GetPage(1)) : nullptr;
+}
+
+// Counts the openings of the Loading the Map dialog: the loads let events run while it is the active
+// window.
+struct LoadingWatch {
+    LoadingWatch() {
+        SetMessagePump([this] {
+            const bool loading = CWnd::GetActiveWindowText() == "Loading the Map";
+            openings += loading && !shown ? 1 : 0;
+            shown = loading;
+            ui::ProcessPendingEvents();
+        });
+    }
+    ~LoadingWatch() { SetMessagePump(&ui::ProcessPendingEvents); }
+    // A window event between two loads ends the one shown.
+    void Between() {
+        ui::ProcessPendingEvents();
+        shown = false;
+    }
+    int openings = 0;
+    bool shown = false;
+};
+
+void CloseEditor(CEDIEditTabView& editor) {
+    editor.GetParentFrame()->SendMessage(WM_CLOSE);
+    ui::ProcessPendingEvents();
+}
+
+CMapPane* SourcePane(D& page) {
+    CMapPane* documents = page.GetRootPane() ? page.GetRootPane()->GetChildPane(0) : nullptr;
+    return documents ? documents->GetChildPane(0) : nullptr;
+}
+
+int Width(CWnd* window) {
+    CRect client;
+    if (window)
+        window->GetClientRect(&client);
+    return client.Width();
+}
+
+TEST_F(MapDetailsAppTest, TheDetailsTabOpensBehindTheLoadingDialogAndKeepsTheUsersSizes) {
+    constexpr int kMovedWidth = 150;
+    int defaultWidth = -1;
+    {
+        RunningApp<CEDIApp> app;
+        app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+            LoadingWatch loads;
+            CEDIEditTabView* editor = nullptr;
+            D* page = OpenDetails(app, editor);
+            ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            EXPECT_EQ(loads.openings, 1);
+            EXPECT_EQ(editor->GetActiveTab(), 1) << "a stored map opens on its Details";
+            ASSERT_EQ(page->GetSourceDocuments().size(), 1u);
+            ASSERT_EQ(page->GetTargetDocuments().size(), 1u);
+            ASSERT_NE(SourcePane(*page), nullptr);
+            ASSERT_NE(SourcePane(*page)->GetDocDefPane(), nullptr);
+            EXPECT_EQ(SourcePane(*page)->GetDocDefPane()->GetTreeCount(), 1);
+            guitest::Screenshot(*app.GetMainFrame(), "map_details_app_DT1");
+            defaultWidth = Width(SourcePane(*page));
+
+            // The user moves the bar between source and target; the map opens with it where it was, however
+            // often.
+            CSplitterWnd& documents = *page->GetRootPane()->GetChildPane(0)->GetSplitter();
+            documents.SetColumnInfo(0, kMovedWidth, 0);
+            documents.RecalcLayout();
+            for (int opening = 0; opening < 3; ++opening) {
+                CloseEditor(*editor);
+                loads.Between();
+                page = OpenDetails(app, editor);
+                ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+                EXPECT_EQ(Width(SourcePane(*page)), kMovedWidth);
+            }
+
+            // Another source document chosen on the General page loads the Details tab again.
+            loads.Between();
+            auto* general = dynamic_cast<G*>(editor->GetPage(0));
+            ASSERT_TRUE(editor->SelectPage(0));
+            auto* formats = dynamic_cast<CComboBox*>(general->GetDlgItem(G::kSourceDocumentCombo));
+            general->SendMessage(WM_COMMAND, MAKEWPARAM(G::kSourceDocumentCombo, CBN_DROPDOWN),
+                                 LPARAM(formats));
+            ui::ProcessPendingEvents();
+            ASSERT_GE(formats->SetCurSel(formats->FindStringExact(-1, "INVOICES")), 0);
+            general->SendMessage(WM_COMMAND, MAKEWPARAM(G::kSourceDocumentCombo, CBN_SELCHANGE),
+                                 LPARAM(formats));
+            ui::ProcessPendingEvents();
+            EXPECT_EQ(loads.openings, 5);
+            ASSERT_EQ(page->GetSourceDocuments().size(), 1u);
+            EXPECT_EQ(page->GetSourceDocuments()[0]->GetDefinitionName(), "INVOICES");
+            EXPECT_TRUE(editor->GetTabCtrl() != nullptr);
+            CloseEditor(*editor);
+            EXPECT_EQ(app.BoxTexts().size(), 1u) << "only the question to save the changed map";
+        };
+        EXPECT_EQ(RunProgram(), 0);
+    }
+    ASSERT_GT(defaultWidth, 0);
+    EXPECT_NE(defaultWidth, kMovedWidth);
+
+    // Another user's configuration has none of those sizes.
+    SampleSystemAppTest::SetUp();
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(Width(SourcePane(*page)), defaultWidth);
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+} // namespace

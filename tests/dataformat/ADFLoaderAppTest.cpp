@@ -15,6 +15,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -36,7 +37,9 @@ std::string Ask(CDataFormatRecords& records, std::int16_t function, const std::s
     std::memset(blocks.control.key, ' ', sizeof blocks.control.key);
     std::memcpy(blocks.control.key, "ORDERS", 6);
     std::memcpy(blocks.control.key + 16, list.data(), list.size());
-    std::memcpy(blocks.control.key + (longForm ? 46 : 32), seq, 3);
+    // A request without a sequence leaves those key bytes blank.
+    const std::string_view sequence = std::string_view(seq).substr(0, 3);
+    std::memcpy(blocks.control.key + (longForm ? 46 : 32), sequence.data(), sequence.size());
     auto& data = *reinterpret_cast<RSDB*>(blocks.area.data());
     data.length = std::int16_t(longForm ? (function == 2 ? 524 : 132) : (function == 2 ? 368 : 72));
     fxxzc(MakeServiceEntry("DATABASE", 5), environment, FunctionBlock{4, function},

@@ -74,7 +74,7 @@ void TypeName(CWnd& page, int id, const std::string& text) {
 }
 
 // Clicks the row of the selection page whose first column shows `text`, as the user does.
-void Pick(CWnd& page, const std::string& text) {
+void ClickRow(CWnd& page, const std::string& text) {
     auto& select = dynamic_cast<CMapCreatePageSelect&>(page);
     CCtlMultiColList& list = select.GetList();
     const int item = list.FindItem(UINT(select.GetKind().firstField), text);
@@ -109,7 +109,7 @@ Step Radio(UINT page, int button) {
     return {page, [=](CPropertyPage& shown) { Click(shown, button); }};
 }
 Step Choose(UINT page, const std::string& text) {
-    return {page, [=](CPropertyPage& shown) { Pick(shown, text); }};
+    return {page, [=](CPropertyPage& shown) { ClickRow(shown, text); }};
 }
 constexpr int kSend = 2164;
 constexpr int kReceive = 2165;
@@ -352,14 +352,14 @@ TEST_P(MapCreate, ASendMapTurnedIntoADataTransformationMapKeepsNoSendColumns) {
                                   wizard.PressButton(PSBTN_NEXT);
                                   Click(*wizard.GetActivePage(), kDataFormat);
                                   wizard.PressButton(PSBTN_NEXT);
-                                  Pick(*wizard.GetActivePage(), "DICT2");
+                                  ClickRow(*wizard.GetActivePage(), "DICT2");
                                   wizard.PressButton(PSBTN_NEXT);
                                   wizard.PressButton(PSBTN_NEXT);
                                   Click(*wizard.GetActivePage(), kDataFormat);
                                   wizard.PressButton(PSBTN_NEXT);
-                                  Pick(*wizard.GetActivePage(), "DICT1");
+                                  ClickRow(*wizard.GetActivePage(), "DICT1");
                                   wizard.PressButton(PSBTN_NEXT);
-                                  Pick(*wizard.GetActivePage(), "FMT2");
+                                  ClickRow(*wizard.GetActivePage(), "FMT2");
                                   wizard.PressButton(PSBTN_NEXT);
                                   ASSERT_EQ(ShownPage(wizard), 226u);
                               }}});
@@ -394,7 +394,7 @@ TEST_P(MapCreate, AListOfOneIsPreselectedAndBothDataFormatSidesReadTheirOwnDicti
          {332,
           [&](CPropertyPage& page) {
               statementsBefore = StatementsOn("EDIADFHEADER");
-              Pick(page, "ONLY");
+              ClickRow(page, "ONLY");
           }},
          {341,
           [&](CPropertyPage& page) {
@@ -422,10 +422,10 @@ TEST_P(MapCreate, AnotherDictionaryRefillsTheDocumentPage) {
           {229,
            [](CPropertyPage& page) {
                EXPECT_EQ(FirstColumn(page), (std::vector<std::string>{"FMT1", "FMT2"}));
-               Pick(page, "FMT2");
+               ClickRow(page, "FMT2");
                auto& wizard = static_cast<CMapCreateWizard&>(*page.GetSheet());
                wizard.PressButton(PSBTN_BACK);
-               Pick(*wizard.GetActivePage(), "DICT2");
+               ClickRow(*wizard.GetActivePage(), "DICT2");
                wizard.PressButton(PSBTN_NEXT);
                ASSERT_EQ(ShownPage(wizard), 229u);
                EXPECT_EQ(FirstColumn(*wizard.GetActivePage()), (std::vector<std::string>{"FMT3"}));

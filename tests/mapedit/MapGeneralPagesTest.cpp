@@ -17,8 +17,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogScripts.h"
-#include "platform/ui/DialogTemplate.h"
-#include "platform/ui/WindowStyles.h"
 #include "tests/mapedit/MapLoadScripts.h"
 #include "tests/partner/ProfilePagesFixture.h"
 #include "tests/support/DataFormatFixture.h"
@@ -57,18 +55,11 @@ class CMapTabPageDetails : public RecordingDetailsPage {
     DECLARE_DYNCREATE(CMapTabPageDetails)
 };
 IMPLEMENT_DYNCREATE(CMapTabPageDetails, CEDIEditTabPage)
-constexpr UINT kDetailsDialog = 173;
-const DialogTemplate kStandInDetailsDialog = {kDetailsDialog,  "Details", WS_CHILD, 0, 0, 0, 366, 201,
-                                              "MS Sans Serif", 8,         {}};
-
-// Puts the stand-in pages (and their template) where the real ones are still missing.
+// Puts the stand-in page where the real send and receive Details page is still missing; it uses the
+// Details template the data transformation page has.
 void InstallStandInDetailsPages() {
     if (CRuntimeClass::FromName(RUNTIME_CLASS(CMapTabPageDetails)->m_lpszClassName) == nullptr)
         CRuntimeClass::Register(RUNTIME_CLASS(CMapTabPageDetails));
-    if (DialogTemplates::Find(kDetailsDialog) == nullptr) {
-        static const DialogTemplate* const kTemplates[] = {&kStandInDetailsDialog};
-        DialogTemplates::Install(kTemplates);
-    }
 }
 
 bool Visible(CWnd& page, int id) {

@@ -97,21 +97,30 @@ void WriteStandards(CDatabase& db, const std::string& q, bool postgres) {
         {"'XA', '850', 1, 10, 'ST', 'M', 1, 0, '', 0, 0, 0",
          "'XA', '850', 1, 20, 'BEG', 'M', 1, 0, '', 0, 0, 0",
          "'XA', '850', 1, 30, 'N1', 'O', 1, 0, 'N1', 200, 0, 1",
-         "'XA', '850', 1, 40, 'N3', 'O', 2, 0, '', 0, 0, 1",
+         "'XA', '850', 1, 40, 'N3', 'O', 2, 0, 'N1', 0, 0, 1",
          "'XA', '850', 2, 10, 'PO1', 'M', 1, 0, 'PO1', 100000, 0, 1",
-         "'XA', '850', 2, 20, 'PID', 'O', 0, 1, '', 0, 0, 1",
+         "'XA', '850', 2, 20, 'PID', 'O', 0, 1, 'PO1', 0, 0, 1",
          "'XA', '850', 3, 10, 'CTT', 'O', 1, 0, '', 0, 0, 0",
          "'XA', '850', 3, 20, 'SE', 'M', 1, 0, '', 0, 0, 0",
          "'XA', '810', 1, 10, 'ST', 'M', 1, 0, '', 0, 0, 0",
          "'XA', '810', 1, 20, 'BIG', 'M', 1, 0, '', 0, 0, 0",
-         "'XA', '810', 1, 30, 'SE', 'M', 1, 0, '', 0, 0, 0"});
+         "'XA', '810', 1, 30, 'SE', 'M', 1, 0, '', 0, 0, 0",
+         // 820: BIN; 840: N1 twice; 830: a segment with a composite of 100 components.
+         "'XA', '820', 1, 10, 'BIN', 'M', 1, 0, '', 0, 0, 0",
+         "'XA', '840', 1, 10, 'N1', 'M', 1, 0, '', 0, 0, 0",
+         "'XA', '840', 1, 20, 'N1', 'O', 1, 0, '', 0, 0, 0",
+         "'XA', '830', 1, 10, 'BIG', 'M', 1, 0, '', 0, 0, 0"});
+    Insert(db, q, "EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK",
+           {"'XA', '820', 'RA', 'Binary', ''", "'XA', '840', 'RQ', 'Twice', ''",
+            "'XA', '830', 'PS', 'Wide', ''"});
     Insert(db, q, "EDISTDSGH", "STDID, SEGID, DESCRIPT, LOGLOCK",
            {"'XA', 'N1', " + d + ", ''", "'XA', 'BEG', 'Beginning', ''", "'X', 'ISA', 'Interchange', ''"});
     // N1: four elements, one note; BEG: a composite of three at position 2.
     Insert(db, q, "EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE",
            {"'XA', 'N1', 1, '98', 'M', 1", "'XA', 'N1', 2, '93', 'X', 1", "'XA', 'N1', 3, '66', 'X', 1",
-            "'XA', 'N1', 4, '67', 'X', 1", "'XA', 'BEG', 1, '353', 'M', 1",
-            "'XA', 'BEG', 2, 'C001', 'O', 1"});
+            "'XA', 'N1', 4, '67', 'X', 1", "'XA', 'BEG', 1, '353', 'M', 1", "'XA', 'BEG', 2, 'C001', 'O', 1",
+            "'XA', 'BIN', 1, '98', 'M', 1", "'XA', 'BIN', 2, '353', 'M', 1",
+            "'XA', 'BIG', 1, 'C100', 'M', 1"});
     Insert(db, q, "EDISTDSGN",
            "STDID, SEGID, POSNO, NOTETYPE, PARAGRAPHNO, RELCODE, RELN01, RELN02, RELN03, RELN04, RELN05",
            {"'XA', 'N1', 2, 'N', 1, 'R', 2, 3, 0, 0, 0", "'XA', 'N1', 3, 'C', 1, 'P', 3, 4, 0, 0, 0"});
@@ -119,7 +128,17 @@ void WriteStandards(CDatabase& db, const std::string& q, bool postgres) {
            {"'XA', 'C001', 1, '355', 'M', 1", "'XA', 'C001', 2, '1018', 'O', 1",
             "'XA', 'C001', 3, '649', 'O', 1"});
     Insert(db, q, "EDISTDDEH", "STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK",
-           {"'XA', '98', 'ID', 2, 3, 'L98', " + d + ", ''", "'XA', 'C001', 'CD', 0, 0, '', 'Unit', ''"});
+           {"'XA', '98', 'ID', 2, 3, 'L98', " + d + ", ''", "'XA', 'C001', 'CD', 0, 0, '', 'Unit', ''",
+            "'XA', 'C100', 'CD', 0, 0, '', 'Wide', ''", "'XA', '93', 'AN', 1, 60, 'NAME', 'Name', ''",
+            "'XA', '66', 'ID', 1, 2, 'QUAL', 'Qualifier', ''", "'XA', '67', 'AN', 2, 80, 'CODE', 'Code', ''",
+            "'XA', '353', 'AN', 1, 2, 'PURPOSE', 'Purpose', ''",
+            "'XA', '355', 'ID', 2, 2, 'UNIT', 'Unit', ''",
+            "'XA', '1018', 'R ', 1, 15, 'EXPONENT', 'Exponent', ''",
+            "'XA', '649', 'N2', 1, 10, 'MULTIPLY', 'Multiplier', ''"});
+    std::vector<std::string> wide;
+    for (int i = 1; i <= 100; ++i)
+        wide.push_back("'XA', 'C100', " + std::to_string(i) + ", '355', 'O', 1");
+    Insert(db, q, "EDISTDDED", "STDID, COMPID, POSNO, DEID, REQUIRED, MAXUSE", wide);
     WriteEnvelopeSegments(db, q);
 }
 

@@ -91,8 +91,8 @@ TEST_P(StandardLoaderDbTest, SegmentUsagesFollowTheTreeAndStopAtTheBlock) {
     };
     const Expected expected[] = {
         {"ST      001M  ", 1, "&0      ", 0},      {"BEG     002M  ", 1, "&0      ", 0},
-        {"N1      003O  ", 1, "&1N1    ", 200},    {"N3      004O  ", 2, "&1      ", 0},
-        {"PO1     005M  ", 1, "&1PO1   ", 100000}, {"PID     006O  ", 9999, "&1      ", 0},
+        {"N1      003O  ", 1, "&1N1    ", 200},    {"N3      004O  ", 2, "&1N1    ", 0},
+        {"PO1     005M  ", 1, "&1PO1   ", 100000}, {"PID     006O  ", 9999, "&1PO1   ", 0},
         {"CTT     007O  ", 1, "&0      ", 0},      {"SE      008M  ", 1, "&0      ", 0},
     };
     for (int i = 0; i < 8; ++i) {

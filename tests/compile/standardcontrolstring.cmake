@@ -7,7 +7,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_SOURCE_DIR}/tests/standards/StandardsDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StandardControlStringFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/StandardLoaderDbTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/EnvelopeControlStringDbTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/EnvelopeControlStringDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/StandardControlStringDbTest.cpp)
     vl_add_gtest(standardcs_db_tests LABEL db CLIENT SOURCES ${VL_STANDARD_CS_DB_SOURCES}
         LIBS vlschema_lib vltest_standards vlcsdump_lib)
     vl_add_gtest(standardcs_pg_tests LABEL pg CLIENT SOURCES ${VL_STANDARD_CS_DB_SOURCES}

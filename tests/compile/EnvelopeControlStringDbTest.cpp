@@ -4,7 +4,7 @@
 #include "compile/StdEnvCtrlStrGen.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObject.h"
-#include "tests/compile/StandardControlStringFixture.h"
+#include "tests/compile/StandardCsDbTest.h"
 #include "tools/csdump/ControlStringDump.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "compile/generator/HostMsgLog.h"
 #include "compile/generator/StandardControlString.h"
 #include "compile/standard/OldStandard.h"
-#include "tests/compile/StandardControlStringFixture.h"
+#include "tests/compile/StandardCsDbTest.h"
 #include "tools/csdump/ControlStringDump.h"
 
 #include <gtest/gtest.h>

@@ -142,13 +142,6 @@ void WriteStandards(CDatabase& db, const std::string& q, bool postgres) {
     WriteEnvelopeSegments(db, q);
 }
 
-void StandardCsDbTest::SetUp() {
-    StandardsDbTest::SetUp();
-    if (IsSkipped() || HasFailure())
-        return;
-    WriteStandards(m_db->Direct(), m_db->Qualifier(), TestDriver() == ScratchDatabase::Driver::PostgreSQL);
-}
-
 Answer Ask(csgen::CStandardRecordHandler& loader, std::int16_t function, const std::string& dictionary,
            const std::string& transaction, const std::string& segment, const std::string& element,
            std::int16_t areaLength) {

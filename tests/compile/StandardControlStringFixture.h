@@ -5,7 +5,6 @@
 #pragma once
 
 #include "compile/generator/ServiceEnvironment.h"
-#include "tests/standards/StandardsDbFixture.h"
 
 #include <cstdint>
 #include <string>
@@ -40,11 +39,5 @@ struct Answer {
 Answer Ask(csgen::CStandardRecordHandler& loader, std::int16_t function, const std::string& dictionary,
            const std::string& transaction, const std::string& segment, const std::string& element,
            std::int16_t areaLength = 4016);
-
-// A defined system holding these standards besides the small dictionary D1.
-class StandardCsDbTest : public StandardsDbTest {
-protected:
-    void SetUp() override;
-};
 
 } // namespace stdcs

@@ -3,7 +3,7 @@
 #include "compile/generator/ServiceEnvironment.h"
 #include "compile/standard/OldStandard.h"
 #include "compile/standard/StandardHostRecords.h"
-#include "tests/compile/StandardControlStringFixture.h"
+#include "tests/compile/StandardCsDbTest.h"
 
 #include <gtest/gtest.h>
 

@@ -15,3 +15,15 @@ if(TARGET vlschema_lib)
         LIBS vlschema_lib vltest_standards vlcsdump_lib)
     target_compile_definitions(standardcs_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
 endif()
+
+# The envelope compile from the envelope standards' list in the running program (gui).
+if(TARGET vlschema_lib)
+    vl_add_gtest(standardcs_app_tests LABEL gui CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/EnvelopeCompileAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/StandardControlStringFixture.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        LIBS vlschema_lib vltest_standards
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    target_compile_definitions(standardcs_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()

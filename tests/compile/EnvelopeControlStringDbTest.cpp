@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -131,6 +133,23 @@ TEST_P(EnvelopeControlStringDbTest, OnlyTypeRGoesWithoutSegments) {
     ASSERT_EQ(r.size(), 284u + 126u);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(Int32At(r, 256 + 4 * std::size_t(i)), 0);
+}
+
+// The stored rows through the decoder read the same on every platform: the values worked out by hand.
+TEST_P(EnvelopeControlStringDbTest, TheDecodedStringIsTheSameOnEveryPlatform) {
+    std::ifstream in(std::string(VL_TEST_DATA) + "/controlstrings/env-x.txt", std::ios::binary);
+    const std::string golden{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(golden.empty());
+    for (const char* platform : {"Windows", "OVX", "KTPS"}) {
+        UsePlatform(platform);
+        ASSERT_EQ(Compile("X"), 0) << platform;
+        std::vector<StoredControlStringRow> rows;
+        std::string text;
+        std::string error;
+        ASSERT_TRUE(ReadControlStringRows(*m_system, "EDIENVCSTDET", "X", "EV", rows, error)) << error;
+        EXPECT_TRUE(DumpControlString("EV  ", rows, platform, text, error)) << platform << ": " << error;
+        EXPECT_EQ(text, golden) << platform;
+    }
 }
 
 // A compile that fails stores nothing and leaves the string compiled before.

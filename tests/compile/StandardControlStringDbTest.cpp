@@ -154,6 +154,14 @@ TEST_P(StandardControlStringDbTest, TheClassByteOfBinPositionTwoIsTwelveOnEveryP
         const std::string s = Stored("820");
         const std::size_t elementTable = 104 + kSegmentLength;
         EXPECT_EQ(s[elementTable + kElementLength + 56], 12) << platform;
+        std::vector<StoredControlStringRow> rows;
+        std::string text;
+        std::string error;
+        ASSERT_TRUE(ReadControlStringRows(*m_system, "EDICSTX", "XA820", "STD", rows, error)) << error;
+        EXPECT_TRUE(DumpControlString("STD ", rows, platform, text, error)) << platform << ": " << error;
+        EXPECT_NE(text.find("segment[0] @0.id = \"BIN\"\nsegment[0] @0.letter = \"M\"\n"), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("element[0].class = 0x0200\n"), std::string::npos) << text;
         // Position 1 keeps its class: AN, 2 x 256, byte-swapped on KTPS.
         EXPECT_EQ(s.substr(elementTable + 56, 2),
                   std::string(platform[0] == 'K' ? "\x02\x00" : "\x00\x02", 2))

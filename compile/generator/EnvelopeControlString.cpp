@@ -1,7 +1,6 @@
 #include "compile/generator/EnvelopeControlString.h"
 
 #include "compile/generator/ControlStringAppend.h"
-#include "compile/generator/DatabaseRequest.h"
 #include "compile/generator/HostConversion.h"
 #include "compile/generator/ServiceDispatcher.h"
 #include "compile/generator/TextFormat.h"
@@ -24,7 +23,6 @@ constexpr std::int32_t kHeaderLength = 256;
 constexpr int kSectionCount = 6;
 constexpr std::int32_t kEntriesStart = kHeaderLength + (kSectionCount + 1) * 4;
 constexpr std::int32_t kMostUsages = (kUsageAreaLength - std::int32_t(sizeof(RSDB))) / 40;
-constexpr int kDeleteRequest = 8;
 
 #pragma pack(push, 1)
 struct ElementEntry {
@@ -101,7 +99,6 @@ private:
     bool AddEntry(const stdrec::MemberUsageRecord& usage, const stdrec::ElementRecord& definition,
                   const char (&segment)[8], char mark, int position);
     void MarkReceiverQualifier(std::int32_t sectionEnd);
-    bool DeleteStoredRows(const ControlStringKey& key);
     bool Write(const ControlStringKey& key, const stdrec::StandardRecord& standard,
                const std::array<std::int32_t, kSectionCount + 1>& sections);
 
@@ -244,20 +241,6 @@ void EnvelopeGenerator::MarkReceiverQualifier(std::int32_t sectionEnd) {
     }
 }
 
-bool EnvelopeGenerator::DeleteStoredRows(const ControlStringKey& key) {
-    ControlStringRecord request{};
-    std::memcpy(request.recordType, key.recordType, sizeof key.recordType);
-    std::memcpy(request.name, key.name, sizeof key.name);
-    ReadDatabaseRecord(m_environment, kDeleteRequest,
-                       std::string_view(reinterpret_cast<const char*>(&key), sizeof key),
-                       std::span(reinterpret_cast<std::byte*>(&request), sizeof request), nullptr);
-    if (m_environment.returnCode != kRcOk && m_environment.reasonCode != kReasonNotFound)
-        return false;
-    m_environment.returnCode = kRcOk;
-    m_environment.reasonCode = 0;
-    return true;
-}
-
 bool EnvelopeGenerator::Write(const ControlStringKey& key, const stdrec::StandardRecord& standard,
                               const std::array<std::int32_t, kSectionCount + 1>& sections) {
     ControlStringRecord record;
@@ -328,7 +311,7 @@ int EnvelopeGenerator::Run() {
     std::memcpy(key.recordType, "EV  ", 4);
     key.name[0] = m_envelopeType;
     key.zero[0] = key.zero[1] = '\0';
-    if (!DeleteStoredRows(key))
+    if (!DeleteStoredControlString(m_environment, key))
         return kEnvelopeDeleteFailed;
     return Write(key, standard, sections) ? 0 : kEnvelopeWriteFailed;
 }

@@ -27,7 +27,6 @@ constexpr int kSegmentUsagesRequest = 28;
 constexpr int kElementUsagesRequest = 26;
 constexpr int kComponentUsagesRequest = 27;
 constexpr int kDefinitionRequest = 12;
-constexpr int kDeleteRequest = 8;
 constexpr std::size_t kUsageAreaLength = 3960;
 constexpr std::size_t kSegmentUsageAreaLength = 17600;
 constexpr std::int32_t kHeaderLength = 64;
@@ -313,17 +312,12 @@ bool StandardGenerator::Write(const stdrec::StandardRecord& standard,
     }
     std::memcpy(record.data, header.data(), header.size());
     std::int32_t used = kControlStringHeaderLength + kHeaderLength;
-    ControlStringRecord request{};
-    std::memcpy(request.recordType, key.recordType, sizeof key.recordType);
-    std::memcpy(request.name, key.name, sizeof key.name);
-    ReadDatabaseRecord(m_environment, kDeleteRequest,
-                       std::string_view(reinterpret_cast<const char*>(&key), sizeof key),
-                       std::span(reinterpret_cast<std::byte*>(&request), sizeof request), nullptr);
     // A failed delete is reported and the string written all the same.
-    if (m_environment.returnCode != kRcOk && m_environment.reasonCode != kReasonNotFound)
+    if (!DeleteStoredControlString(m_environment, key)) {
         Report(kStdDeleteFailed, "");
-    m_environment.returnCode = kRcOk;
-    m_environment.reasonCode = 0;
+        m_environment.returnCode = kRcOk;
+        m_environment.reasonCode = 0;
+    }
     std::vector<std::byte> tables(std::size_t(segmentBytes + 40 + elementBytes + 72));
     std::memcpy(tables.data(), m_segments.data(), std::size_t(segmentBytes));
     std::memcpy(tables.data() + segmentBytes + 40, m_elements.data(), std::size_t(elementBytes));

@@ -29,9 +29,6 @@ constexpr int kEnvGroupOption = 1, kEnvElementDelimiter = 2, kEnvSubElementDelim
               kEnvDelimiterSegment = 9, kEnvFirstSegment = 10;
 constexpr int kTrnId = 1, kTrnFunctionalGroup = 2, kTrnDescription = 3;
 constexpr int kSegId = 1, kSegDescription = 2;
-constexpr int kDeId = 1, kDeDataType = 2, kDeMinimum = 3, kDeMaximum = 4, kDeCodeList = 5, kDeDescription = 6;
-constexpr int kMemberPosition = 2, kMemberElement = 3, kMemberRequired = 4, kMemberMaxUse = 5;
-constexpr int kNoteRelation = 5, kNoteFirstPosition = 6;
 } // namespace col
 
 std::string_view Text(CEDIObSet& set, int column) {
@@ -168,6 +165,7 @@ BOOL COldStandard::LoadStd(CEDILogicalDB* system, const char* dictionary, const 
             ok = m_tree.LoadTree(system, m_dictionary.c_str(), m_transaction.c_str());
             m_segmentCount = m_tree.GetSegmentCount();
         }
+        ok = ok && (kind != kStandardTransaction || m_cache.Load(*system, m_dictionary));
         int errorType = 0;
         if (ok && ReadRow(qHeader, errorType)) {
             CEDIObSet& header = *m_queries[qHeader];
@@ -289,18 +287,26 @@ BOOL COldStandard::rscrded(csgen::ServiceEnvironment& environment, csgen::RSCB& 
     auto* record = RecordArea<stdrec::ElementRecord>(data);
     if (record == nullptr)
         return Fail(environment, csgen::kErrorRecord);
-    int errorType = 0;
-    if (!ReadRow(qElement, errorType))
-        return Fail(environment, errorType);
-    CEDIObSet& row = *m_queries[qElement];
+    StandardElementRow row;
+    if (m_cache.Holds(m_dictionary)) {
+        const StandardElementRow* cached = m_cache.Element(m_element);
+        if (cached == nullptr)
+            return Fail(environment, csgen::kErrorNotFound);
+        row = *cached;
+    } else {
+        int errorType = 0;
+        if (!ReadRow(qElement, errorType))
+            return Fail(environment, errorType);
+        row = ReadElementRow(*m_queries[qElement]);
+    }
     std::memset(record, ' ', sizeof *record);
     std::memcpy(record->dictionary, key.dictionary, sizeof record->dictionary);
-    Put(record->element, Text(row, col::kDeId));
-    Put(record->description, Text(row, col::kDeDescription));
-    Put(record->dataType, Text(row, col::kDeDataType));
-    record->minimumLength = std::int16_t(Number(row, col::kDeMinimum));
-    record->maximumLength = std::int16_t(Number(row, col::kDeMaximum));
-    Put(record->codeList, Text(row, col::kDeCodeList));
+    Put(record->element, row.id);
+    Put(record->description, row.description);
+    Put(record->dataType, row.dataType);
+    record->minimumLength = row.minimum;
+    record->maximumLength = row.maximum;
+    Put(record->codeList, row.codeList);
     return TRUE;
 }
 
@@ -350,6 +356,32 @@ BOOL COldStandard::LoadRsgus(const CStdTreeNode& node) {
     return TRUE;
 }
 
+BOOL COldStandard::ReadMembers(BOOL composite, StandardMemberList& list, int& errorType) {
+    if (m_cache.Holds(m_dictionary))
+        return TRUE;
+    const Query memberQuery = composite ? qCompositeMembers : qSegmentMembers;
+    const Query noteQuery = composite ? qCompositeNotes : qSegmentNotes;
+    if (!ReadRows(noteQuery, errorType))
+        return FALSE;
+    for (CEDIObSet& set = *m_queries[noteQuery]; !set.IsEOF();) {
+        list.notes.push_back(ReadNoteRow(set));
+        if (!set.MoveNext()) {
+            errorType = csgen::kErrorSevere;
+            return FALSE;
+        }
+    }
+    if (!ReadRows(memberQuery, errorType))
+        return FALSE;
+    for (CEDIObSet& set = *m_queries[memberQuery]; !set.IsEOF();) {
+        list.members.push_back(ReadMemberRow(set));
+        if (!set.MoveNext()) {
+            errorType = csgen::kErrorSevere;
+            return FALSE;
+        }
+    }
+    return TRUE;
+}
+
 BOOL COldStandard::rscradu(csgen::ServiceEnvironment& environment, csgen::RSCB& control, csgen::RSDB& data) {
     return AnswerMembers(environment, control, data, FALSE);
 }
@@ -365,30 +397,13 @@ BOOL COldStandard::AnswerMembers(csgen::ServiceEnvironment& environment, csgen::
     m_owner = composite ? KeyText(key.element, sizeof key.element) : KeyText(key.segment, sizeof key.segment);
     data.recordCount = 0;
     int errorType = 0;
-    const Query memberQuery = composite ? qCompositeMembers : qSegmentMembers;
-    const Query noteQuery = composite ? qCompositeNotes : qSegmentNotes;
-    // The notes are read first and kept: the member rows are then read on their own cursor.
-    struct Note {
-        char relationCode;
-        std::int16_t positions[5];
-    };
-    std::vector<Note> notes;
-    if (!ReadRows(noteQuery, errorType))
+    StandardMemberList list;
+    if (!ReadMembers(composite, list, errorType))
         return Fail(environment, errorType);
-    for (CEDIObSet& set = *m_queries[noteQuery]; !set.IsEOF();) {
-        const std::string_view relation = Text(set, col::kNoteRelation);
-        Note note{relation.empty() ? ' ' : relation[0], {}};
-        for (int i = 0; i < 5; ++i)
-            note.positions[i] = std::int16_t(Number(set, col::kNoteFirstPosition + i));
-        notes.push_back(note);
-        if (!set.MoveNext())
-            return Fail(environment, csgen::kErrorSevere);
-    }
-    if (!ReadRows(memberQuery, errorType))
-        return Fail(environment, errorType);
-    CEDIObSet& members = *m_queries[memberQuery];
+    const StandardMemberList& answer =
+        m_cache.Holds(m_dictionary) ? m_cache.Members(composite, m_owner) : list;
     std::int32_t count = 0;
-    for (; !members.IsEOF(); ++count) {
+    for (const StandardMemberRow& member : answer.members) {
         // Never past the caller's block: a member that has no room ends the answer as a record error.
         auto* record = RecordArea<stdrec::MemberUsageRecord>(data, std::size_t(count));
         if (record == nullptr) {
@@ -398,18 +413,17 @@ BOOL COldStandard::AnswerMembers(csgen::ServiceEnvironment& environment, csgen::
         std::memset(record, ' ', sizeof *record);
         std::memcpy(record->dictionary, key.dictionary, sizeof record->dictionary);
         Put(record->owner, m_owner);
-        Put(record->element, Text(members, col::kMemberElement));
-        record->position = std::int16_t(Number(members, col::kMemberPosition));
-        const std::string_view required = Text(members, col::kMemberRequired);
-        record->requirement = required.empty() ? ' ' : required[0];
+        Put(record->element, member.element);
+        record->position = member.position;
+        record->requirement = member.requirement;
         // The host reads the notes in member order: the k-th note row belongs to the k-th member.
-        const Note none{' ', {}};
-        const Note& note = std::size_t(count) < notes.size() ? notes[std::size_t(count)] : none;
-        record->relationCode = note.relationCode;
+        const StandardNoteRow none;
+        const StandardNoteRow& note =
+            std::size_t(count) < answer.notes.size() ? answer.notes[std::size_t(count)] : none;
+        record->relationCode = note.relation;
         std::copy(std::begin(note.positions), std::end(note.positions), record->relatedPositions);
-        record->maximumUse = std::int16_t(Number(members, col::kMemberMaxUse));
-        if (!members.MoveNext())
-            return Fail(environment, csgen::kErrorSevere);
+        record->maximumUse = member.maximumUse;
+        ++count;
     }
     data.recordCount = count;
     return TRUE;

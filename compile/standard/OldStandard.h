@@ -6,6 +6,7 @@
 #pragma once
 
 #include "compile/generator/RecordHandlers.h"
+#include "compile/standard/StandardRowCache.h"
 #include "platform/base/Object.h"
 #include "standards/StdTree.h"
 
@@ -71,6 +72,8 @@ private:
     // (error type 1 without).
     BOOL ReadRows(Query query, int& errorType);
     BOOL ReadRow(Query query, int& errorType);
+    // The members and notes of the owner, from the cache when it holds the dictionary.
+    BOOL ReadMembers(BOOL composite, StandardMemberList& list, int& errorType);
     BOOL AnswerMembers(csgen::ServiceEnvironment& environment, csgen::RSCB& control, csgen::RSDB& data,
                        BOOL composite);
     BOOL Fail(csgen::ServiceEnvironment& environment, int errorType);
@@ -93,4 +96,6 @@ private:
     std::int32_t m_usageCount = 0;
     std::string m_owner;
     std::string m_noteType = "N";
+    // A standard transaction's compile asks for every segment and element of the transaction.
+    CStandardRowCache m_cache;
 };

@@ -143,6 +143,19 @@ TEST_P(StandardControlStringDbTest, SegmentsLoopsAndElementsOfATransaction) {
     EXPECT_EQ(s.substr(s.size() - 72), std::string(72, '\0'));
 }
 
+// The members, notes and elements come from one statement per table, however many elements there are.
+TEST_P(StandardControlStringDbTest, EachDefinitionTableIsReadOnce) {
+    m_statements.clear();
+    ASSERT_EQ(Compile(stdcs::kTransaction), 0) << m_messages->AllTexts();
+    for (const char* table : {"EDISTDSGD ", "EDISTDSGN ", "EDISTDDED ", "EDISTDCDN ", "EDISTDDEH "})
+        EXPECT_EQ(std::count_if(m_statements.begin(), m_statements.end(),
+                                [table](const std::string& sql) {
+                                    return sql.starts_with("SELECT") && sql.find(table) != std::string::npos;
+                                }),
+                  1)
+            << table;
+}
+
 TEST_P(StandardControlStringDbTest, ASegmentUsedTwiceListsItsElementsOnce) {
     ASSERT_EQ(Compile("840"), 0) << m_messages->AllTexts();
     EXPECT_EQ(Stored("840").size(), 104 + 2 * kSegmentLength + 4 * kElementLength + 72);

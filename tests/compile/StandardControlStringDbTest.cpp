@@ -1,10 +1,7 @@
 // Standard transactions of XA compiled into their "STD " strings in EDICSTX on SQLite and PostgreSQL: the
 // header, the segment table with its loop links, the element table of the distinct segments with their
 // composites, the class byte of BIN, and the host messages of what cannot be read.
-#include "compile/StoredControlStringSet.h"
-#include "compile/generator/HostMsgLog.h"
 #include "compile/generator/StandardControlString.h"
-#include "compile/standard/OldStandard.h"
 #include "tests/compile/StandardCsDbTest.h"
 #include "tools/csdump/ControlStringDump.h"
 
@@ -15,43 +12,14 @@
 
 namespace {
 
-constexpr int kStandardControlStringKind = 707;
 constexpr std::size_t kSegmentTable = 64;
 constexpr std::size_t kSegmentLength = 40;
 constexpr std::size_t kElementLength = 72;
 
-class StoredDriver : public csgen::CCtrlString {
-public:
-    csgen::CControlStringSet* GetCtrlStrSet(const csgen::ControlStringKey&) override { return &set; }
-    CStoredControlStringSet set;
-};
-
 class StandardControlStringDbTest : public stdcs::StandardCsDbTest {
 protected:
-    // Compiles the transaction as the data transformation compile does and saves the rows; the status.
     int Compile(const std::string& transaction, const char* platform = "Windows") {
-        COldStandard loader;
-        if (!loader.LoadStd(m_system.get(), stdcs::kDictionary, transaction.c_str(),
-                            COldStandard::kStandardTransaction))
-            return -1;
-        StoredDriver driver;
-        const std::string name = std::string(stdcs::kDictionary) + transaction;
-        if (!driver.set.Open(*m_system, kStandardControlStringKind, name, "STD "))
-            return -2;
-        csgen::CHostMsgLog log;
-        csgen::ServiceEnvironment environment;
-        csgen::ServiceTable table;
-        csgen::InitCbs(environment, table, nullptr, nullptr, &loader, &driver, &log);
-        csgen::StandardControlBlock control;
-        std::memset(&control, ' ', sizeof control);
-        std::memcpy(control.standardId, stdcs::kDictionary, 2);
-        std::memcpy(control.transactionId, transaction.data(), transaction.size());
-        std::memcpy(control.platform, platform, std::strlen(platform));
-        const int status = csgen::CompileStandardControlString(environment, nullptr, control);
-        CStoredControlStringSet* sets[] = {&driver.set};
-        if (status == 0 && !CStoredControlStringSet::SaveAll(*m_system, sets))
-            return -3;
-        return status;
+        return stdcs::CompileTransaction(*m_system, stdcs::kDictionary, transaction, platform);
     }
 
     std::string Stored(const std::string& transaction) {

@@ -1,9 +1,12 @@
 #include "tests/compile/StandardControlStringFixture.h"
 
+#include "compile/StoredControlStringSet.h"
 #include "compile/generator/CtrlString.h"
 #include "compile/generator/HostMsgLog.h"
 #include "compile/generator/RecordHandlers.h"
 #include "compile/generator/ServiceDispatcher.h"
+#include "compile/generator/StandardControlString.h"
+#include "compile/standard/OldStandard.h"
 #include "platform/odbc/Database.h"
 
 #include <algorithm>
@@ -23,6 +26,15 @@ void Insert(CDatabase& db, const std::string& qualifier, const char* table, cons
         db.ExecuteSQL("INSERT INTO " + Table(qualifier, table) + " (" + columns + ") VALUES (" + values +
                       ")");
 }
+
+constexpr int kStandardControlStringKind = 707;
+
+// The compile driver's part: every record goes to the one stored set.
+class StoredDriver : public csgen::CCtrlString {
+public:
+    csgen::CControlStringSet* GetCtrlStrSet(const csgen::ControlStringKey&) override { return &set; }
+    CStoredControlStringSet set;
+};
 
 void Key(char* field, const std::string& value) {
     std::memcpy(field, value.data(), std::min<std::size_t>(8, value.size()));
@@ -170,6 +182,30 @@ Answer Ask(csgen::CStandardRecordHandler& loader, std::int16_t function, const s
     answer.count = head->recordCount;
     answer.records.assign(area.begin() + 16, area.end());
     return answer;
+}
+
+int CompileTransaction(CEDILogicalDB& system, const std::string& dictionary, const std::string& transaction,
+                       const std::string& platform) {
+    COldStandard loader;
+    if (!loader.LoadStd(&system, dictionary.c_str(), transaction.c_str(), COldStandard::kStandardTransaction))
+        return -1;
+    StoredDriver driver;
+    if (!driver.set.Open(system, kStandardControlStringKind, dictionary + transaction, "STD "))
+        return -2;
+    csgen::CHostMsgLog log;
+    csgen::ServiceEnvironment environment;
+    csgen::ServiceTable table;
+    csgen::InitCbs(environment, table, nullptr, nullptr, &loader, &driver, &log);
+    csgen::StandardControlBlock control;
+    std::memset(&control, ' ', sizeof control);
+    std::memcpy(control.standardId, dictionary.data(), std::min<std::size_t>(dictionary.size(), 8));
+    std::memcpy(control.transactionId, transaction.data(), std::min<std::size_t>(transaction.size(), 8));
+    std::memcpy(control.platform, platform.data(), std::min(platform.size(), sizeof control.platform));
+    const int status = csgen::CompileStandardControlString(environment, nullptr, control);
+    CStoredControlStringSet* sets[] = {&driver.set};
+    if (status == 0 && !CStoredControlStringSet::SaveAll(system, sets))
+        return -3;
+    return status;
 }
 
 } // namespace stdcs

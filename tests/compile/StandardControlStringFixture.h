@@ -11,6 +11,7 @@
 #include <vector>
 
 class CDatabase;
+class CEDILogicalDB;
 namespace csgen {
 class CStandardRecordHandler;
 }
@@ -39,5 +40,11 @@ struct Answer {
 Answer Ask(csgen::CStandardRecordHandler& loader, std::int16_t function, const std::string& dictionary,
            const std::string& transaction, const std::string& segment, const std::string& element,
            std::int16_t areaLength = 4016);
+
+// Compiles the transaction as the data transformation compile does (the standard loaded as kind 301, the
+// rows stored in EDICSTX) and saves its rows: the generator's status, or -1 when the standard cannot be
+// loaded, -2 when the stored set cannot be opened, -3 when the save fails.
+int CompileTransaction(CEDILogicalDB& system, const std::string& dictionary, const std::string& transaction,
+                       const std::string& platform);
 
 } // namespace stdcs

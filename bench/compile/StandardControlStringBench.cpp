@@ -6,7 +6,7 @@
 // statements by table of the first round.
 //   bench_standard_control_string [pg] [rounds=N]
 #include "bench/support/BenchSystem.h"
-#include "bench/support/PlainCopy.h"
+#include "bench/support/ControlStringRound.h"
 #include "bench/support/StatementTable.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -114,32 +113,15 @@ int Run(const BenchOptions& options) {
     for (const int usages : kSizes) {
         std::printf("%d segment usages\n", usages);
         BenchRounds rounds;
-        for (int round = 1; round <= options.rounds; ++round) {
-            statements.clear();
-            auto start = BenchClock::now();
-            complete = complete &&
-                       stdcs::CompileTransaction(system, Dictionary(usages), kTransaction, kPlatform) == 0;
-            const double compile = SecondsSince(start);
-            const std::map<std::string, long> compileStatements = statements;
-
-            std::vector<TableCopy> copies{ReadTable(plain, "EDICSTX", qualifier)};
-            const long rows = long(copies[0].rows.size());
-            DeleteRows(plain, qualifier, {"EDICSTX"});
-            const double read = ReadTransactionPlain(qualifier, usages);
-            start = BenchClock::now();
-            InsertPlain(plain, qualifier, copies);
-            const double insert = SecondsSince(start);
-            DeleteRows(plain, qualifier, {"EDICSTX"});
-
-            rounds.Add("compile s", compile);
-            rounds.Add("plain read + insert s", read + insert);
-            rounds.Add("ratio", compile / (read + insert));
-            rounds.Add("rows", double(rows));
-            rounds.PrintRound(round);
-            if (round == 1)
-                for (const auto& [table, count] : compileStatements)
-                    std::printf("    %-16s %ld\n", table.c_str(), count);
-        }
+        for (int round = 1; round <= options.rounds; ++round)
+            complete = RunControlStringRound(
+                           plain, qualifier, round, rounds, statements,
+                           [&] {
+                               return stdcs::CompileTransaction(system, Dictionary(usages), kTransaction,
+                                                                kPlatform) == 0;
+                           },
+                           [&] { return ReadTransactionPlain(qualifier, usages); }) &&
+                       complete;
         rounds.PrintRanges();
     }
     return complete ? 0 : 1;

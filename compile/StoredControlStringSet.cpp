@@ -26,6 +26,7 @@ BOOL CStoredControlStringSet::Open(CEDILogicalDB& system, int kind, const std::s
     m_object = std::make_unique<CEDIObject>();
     m_mapId = mapId;
     m_csType = csType;
+    m_firstAdded.reset();
     if (!m_object->Create(&m_context, kind, nullptr, nullptr, FALSE) || !OpenRows(FALSE)) {
         m_object.reset();
         return FALSE;
@@ -45,6 +46,10 @@ bool CStoredControlStringSet::AddRow(const csgen::ControlStringRow& row) {
     CEDIObRow* added = nullptr;
     if (!m_object || !m_object->CreateNewRow(added, TRUE))
         return false;
+    if (!m_firstAdded) {
+        m_firstAdded = row;
+        m_firstAdded->strings.clear();
+    }
     const LONG bytes = row.csBytes;
     const LONG line = row.csLinum;
     const TypedBytes strings(reinterpret_cast<const BYTE*>(row.strings.data()),
@@ -68,9 +73,18 @@ bool CStoredControlStringSet::MarkAllRowsDeleted() {
     return true;
 }
 
-BOOL CStoredControlStringSet::SaveAll(CEDILogicalDB& system, std::span<CStoredControlStringSet* const> sets) {
+const csgen::ControlStringRow* CStoredControlStringSet::FirstAddedRow() const {
+    return m_firstAdded ? &*m_firstAdded : nullptr;
+}
+
+BOOL CStoredControlStringSet::SaveAll(CEDILogicalDB& system, std::span<CStoredControlStringSet* const> sets,
+                                      CEDIObject* header) {
     if (!system.BeginTrans())
         return FALSE;
+    if (header != nullptr && !header->Save(FALSE)) {
+        system.Rollback();
+        return FALSE;
+    }
     for (CStoredControlStringSet* set : sets) {
         if (set->m_object && !set->m_object->Save(FALSE)) {
             system.Rollback();

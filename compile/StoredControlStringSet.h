@@ -8,6 +8,7 @@
 #include "core/EDIObject.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -27,8 +28,13 @@ public:
     // Reads the stored rows and marks each deleted.
     bool MarkAllRowsDeleted() override;
 
-    // Writes the sets' deletes and new rows in one transaction of the system, rolled back on a failure.
-    static BOOL SaveAll(CEDILogicalDB& system, std::span<CStoredControlStringSet* const> sets);
+    // The first row added since the set was opened (its columns without the data), or null.
+    const csgen::ControlStringRow* FirstAddedRow() const;
+
+    // Writes the sets' deletes and new rows in one transaction of the system, rolled back on a failure;
+    // `header`, when given, is saved in the same transaction first.
+    static BOOL SaveAll(CEDILogicalDB& system, std::span<CStoredControlStringSet* const> sets,
+                        CEDIObject* header = nullptr);
 
 private:
     BOOL OpenRows(BOOL execute);
@@ -37,4 +43,5 @@ private:
     std::string m_mapId;
     std::string m_csType;
     std::unique_ptr<CEDIObject> m_object;
+    std::optional<csgen::ControlStringRow> m_firstAdded;
 };

@@ -1,10 +1,12 @@
 #include "shell/CompositionRoot.h"
 
 #include "compile/CompileClasses.h"
+#include "compile/StdEnvCtrlStrGen.h"
 #include "compile/literal/HostLiteralEditUnit.h"
 #include "compile/literal/ValidateLiteral.h"
 #include "core/ColumnExits.h"
 #include "core/CoreClasses.h"
+#include "core/EnvelopeCompilerMaker.h"
 #include "core/LiteralCheck.h"
 #include "core/ReportRunner.h"
 #include "core/SystemSeams.h"
@@ -156,6 +158,8 @@ void ComposeClientParts() {
     // literal validator runs the host value checks.
     SetLiteralEditUnit(&RunHostLiteralEdits);
     SetLiteralCheck(&LiteralValidator());
+    // An envelope standard compiles through the envelope compile driver.
+    SetEnvelopeCompilerMaker([] { return std::make_unique<CStdEnvCtrlStrGen>(); });
 }
 
 void ComposeProgram(CEDIApp& app) {

@@ -49,6 +49,12 @@ CStdTree::~CStdTree() {
 BOOL CStdTree::UnloadStdTree(CStdTreeNode** node) {
     if (*node == nullptr)
         return TRUE;
+    // The root given from a copy of its pointer still empties the tree, which must not keep it.
+    if (*node == m_pRoot && node != &m_pRoot) {
+        *node = nullptr;
+        Empty();
+        return TRUE;
+    }
     for (int i = 0; i < (*node)->GetChildCount(); ++i) {
         CStdTreeNode* child = (*node)->GetChildAt(i);
         UnloadStdTree(&child);

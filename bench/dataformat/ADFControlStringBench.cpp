@@ -6,7 +6,7 @@
 //   bench_dataformat_control_string [pg] [rounds=N]
 #include "bench/dataformat/FormatBench.h"
 #include "bench/support/BenchSystem.h"
-#include "bench/support/PlainCopy.h"
+#include "bench/support/ControlStringRound.h"
 #include "bench/support/StatementTable.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -79,33 +78,15 @@ int Run(const BenchOptions& options) {
     for (const int fields : kSizes) {
         std::printf("%d fields\n", fields);
         BenchRounds rounds;
-        for (int round = 1; round <= options.rounds; ++round) {
-            statements.clear();
-            auto start = BenchClock::now();
-            complete =
-                complete && dfcs::CompileFormat(system, Dictionary(fields), Format(fields), kPlatform) == 0;
-            const double compile = SecondsSince(start);
-            const std::map<std::string, long> compileStatements = statements;
-
-            // The baseline writes as many rows as the compile stored, after a plain read of the format.
-            std::vector<TableCopy> copies{ReadTable(plain, "EDICSTX", qualifier)};
-            const long rows = long(copies[0].rows.size());
-            DeleteRows(plain, qualifier, {"EDICSTX"});
-            const double read = ReadFormatPlain(qualifier, fields);
-            start = BenchClock::now();
-            InsertPlain(plain, qualifier, copies);
-            const double insert = SecondsSince(start);
-            DeleteRows(plain, qualifier, {"EDICSTX"});
-
-            rounds.Add("compile s", compile);
-            rounds.Add("plain read + insert s", read + insert);
-            rounds.Add("ratio", compile / (read + insert));
-            rounds.Add("rows", double(rows));
-            rounds.PrintRound(round);
-            if (round == 1)
-                for (const auto& [table, count] : compileStatements)
-                    std::printf("    %-16s %ld\n", table.c_str(), count);
-        }
+        for (int round = 1; round <= options.rounds; ++round)
+            complete = RunControlStringRound(
+                           plain, qualifier, round, rounds, statements,
+                           [&] {
+                               return dfcs::CompileFormat(system, Dictionary(fields), Format(fields),
+                                                          kPlatform) == 0;
+                           },
+                           [&] { return ReadFormatPlain(qualifier, fields); }) &&
+                       complete;
         rounds.PrintRanges();
     }
     return complete ? 0 : 1;

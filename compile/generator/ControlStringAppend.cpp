@@ -1,9 +1,12 @@
 #include "compile/generator/ControlStringAppend.h"
 
+#include "compile/generator/DatabaseRequest.h"
 #include "compile/generator/ServiceWrappers.h"
 
 #include <algorithm>
 #include <cstring>
+#include <span>
+#include <string_view>
 
 namespace csgen {
 
@@ -85,6 +88,21 @@ void AppendControlStringData(ServiceEnvironment& environment, const ControlStrin
         WriteRecord(environment, key, record, used, true)) {
         used = kControlStringHeaderLength;
     }
+}
+
+bool DeleteStoredControlString(ServiceEnvironment& environment, const ControlStringKey& key) {
+    constexpr int kDeleteRequest = 8;
+    ControlStringRecord request{};
+    std::memcpy(request.recordType, key.recordType, sizeof key.recordType);
+    std::memcpy(request.name, key.name, sizeof key.name);
+    ReadDatabaseRecord(environment, kDeleteRequest,
+                       std::string_view(reinterpret_cast<const char*>(&key), sizeof key),
+                       std::span(reinterpret_cast<std::byte*>(&request), sizeof request), nullptr);
+    if (environment.returnCode != kRcOk && environment.reasonCode != kReasonNotFound)
+        return false;
+    environment.returnCode = kRcOk;
+    environment.reasonCode = 0;
+    return true;
 }
 
 } // namespace csgen

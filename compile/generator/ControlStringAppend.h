@@ -26,4 +26,8 @@ void AppendControlStringData(ServiceEnvironment& environment, const ControlStrin
                              ControlStringRecord& record, std::int32_t& used, std::span<const std::byte> data,
                              std::int16_t last);
 
+// Deletes the stored rows of the key's control string (request row 8). True when they are gone or there
+// were none, with the codes cleared; otherwise the environment keeps the failure's codes.
+bool DeleteStoredControlString(ServiceEnvironment& environment, const ControlStringKey& key);
+
 } // namespace csgen

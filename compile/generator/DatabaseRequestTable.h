@@ -44,7 +44,7 @@ inline constexpr std::array<DatabaseRequestRow, 30> kDatabaseRequestTable{{
     {16, 3, 1, 66, 40, 0},    // 23 segment definition
     {},                       // 24
     {},                       // 25
-    {16, 7, 1, 40, 40, 0},    // 26 data-element usages of a segment
+    {16, 7, 99, 40, 40, 0},   // 26 data-element usages of a segment (the generators' 3960-byte area)
     {16, 17, 409, 40, 40, 0}, // 27 component usages of a composite
     {16, 5, 99, 44, 40, 0},   // 28 segment usages of a transaction
     {},                       // 29

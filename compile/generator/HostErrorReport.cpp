@@ -7,14 +7,23 @@ namespace csgen {
 
 std::int32_t ReportHostError(ServiceEnvironment& environment, std::string_view messageId,
                              std::string_view value) {
+    const std::string values[] = {std::string(value)};
+    return ReportHostErrorValues(environment, messageId, values);
+}
+
+std::int32_t ReportHostErrorValues(ServiceEnvironment& environment, std::string_view messageId,
+                                   std::span<const std::string> values) {
     ERRORICB block;
     std::memset(&block, ' ', sizeof block);
     block.length = sizeof block;
     block.reserved = 0;
     std::memcpy(block.eyeCatcher, "ERRORICB", sizeof block.eyeCatcher);
     std::memcpy(block.messageId, messageId.data(), std::min(messageId.size(), sizeof block.messageId));
-    block.valueCount = 1;
-    std::memcpy(block.values[0], value.data(), std::min<std::size_t>(value.size(), ERRORICB::kValueWidth));
+    const std::size_t count = std::min<std::size_t>(values.size(), ERRORICB::kValueCount);
+    block.valueCount = std::int16_t(count);
+    for (std::size_t i = 0; i < count; ++i)
+        std::memcpy(block.values[i], values[i].data(),
+                    std::min<std::size_t>(values[i].size(), ERRORICB::kValueWidth));
     ServiceEntry& entry = environment.table->entries[kEntryErrors];
     entry.argumentCount = 4;
     // The failure being reported keeps its codes; only a failed report changes them.

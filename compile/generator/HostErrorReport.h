@@ -5,6 +5,8 @@
 
 #include "compile/generator/ServiceEnvironment.h"
 
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace csgen {
@@ -12,6 +14,9 @@ namespace csgen {
 // Sends the host message with one value (cut to the value width). Returns the ERRORS request's return code.
 std::int32_t ReportHostError(ServiceEnvironment& environment, std::string_view messageId,
                              std::string_view value);
+// The same with up to five values.
+std::int32_t ReportHostErrorValues(ServiceEnvironment& environment, std::string_view messageId,
+                                   std::span<const std::string> values);
 std::int32_t ReportDeleteFailed(ServiceEnvironment& environment, std::string_view name);
 std::int32_t ReportStoreFailed(ServiceEnvironment& environment, std::string_view name);
 

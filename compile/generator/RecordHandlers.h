@@ -25,8 +25,13 @@ public:
     virtual BOOL rscrsgd(ServiceEnvironment& environment, RSCB& control, RSDB& data) = 0; // 3 segment
     virtual BOOL rscrded(ServiceEnvironment& environment, RSCB& control, RSDB& data) = 0; // 4 data element
     virtual BOOL rscrasu(ServiceEnvironment& environment, RSCB& control, RSDB& data) = 0; // 5 segment usages
-    // 7 data-element usages of a segment, 17 component usages of a composite
+    // 7 data-element usages of a segment
     virtual BOOL rscradu(ServiceEnvironment& environment, RSCB& control, RSDB& data) = 0;
+    // 17 component usages of a composite: the same service with the composite's key field; a handler that
+    // does not tell them apart answers both alike.
+    virtual BOOL rscraduComposite(ServiceEnvironment& environment, RSCB& control, RSDB& data) {
+        return rscradu(environment, control, data);
+    }
 };
 
 // Record group 32.

@@ -69,14 +69,19 @@ std::int32_t CompareQualifyingValues(WorkBuf& order, void* context, std::int32_t
 } // namespace
 
 std::int32_t CountLoopMembers(const SegmentUsageRecord* first, std::int32_t count) {
+    return count <= 0 ? 0 : CountLoopMembersOf(first->loopId, sizeof(SegmentUsageRecord), count);
+}
+
+std::int32_t CountLoopMembersOf(const char* firstLoopId, std::size_t stride, std::int32_t count) {
     if (count <= 0)
         return 0;
-    const char* id = first->loopId;
+    const char* id = firstLoopId;
+    const auto idOf = [&](std::int32_t k) { return firstLoopId + std::size_t(k) * stride; };
     std::int32_t members = 1;
     if (id[0] == '&') {
         const char level = id[1];
         for (; members < count; ++members) {
-            const char* other = first[members].loopId;
+            const char* other = idOf(members);
             if (other[1] == ' ' || other[1] < level ||
                 (other[1] == level && std::memcmp(other + 2, id + 2, 4) != 0))
                 break;
@@ -84,7 +89,7 @@ std::int32_t CountLoopMembers(const SegmentUsageRecord* first, std::int32_t coun
         return members;
     }
     const std::size_t significant = SignificantLength(id);
-    while (members < count && std::memcmp(first[members].loopId, id, significant) == 0)
+    while (members < count && std::memcmp(idOf(members), id, significant) == 0)
         ++members;
     return members;
 }

@@ -6,6 +6,7 @@
 #include "compile/generator/ServiceEnvironment.h"
 #include "compile/generator/WorkBuf.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -15,6 +16,8 @@ namespace csgen {
 // + four characters of name ends at a blank or lower level or the same level under another name; any
 // other id is a hierarchical number whose members start with its significant digits.
 std::int32_t CountLoopMembers(const SegmentUsageRecord* first, std::int32_t count);
+// The same over any usage records: `firstLoopId` the first record's loop id, `stride` the record length.
+std::int32_t CountLoopMembersOf(const char* firstLoopId, std::size_t stride, std::int32_t count);
 
 // With `reset`: the first usage's loop id blank and its repeat count 1; otherwise every loop id equal to
 // the first usage's blanked.

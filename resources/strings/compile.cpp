@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<StringEntry, 55> kCompileStrings{{
+constexpr std::array<StringEntry, 56> kCompileStrings{{
     // Host messages of the literal and mapping-value checks.
     {16101, "0,3,0,0,Only the characters A-Z, a-z, 0-9, '-' and '.' are allowed."},
     {16102, "0,3,0,0,A value must be entered in the field."},
@@ -78,6 +78,8 @@ constexpr std::array<StringEntry, 55> kCompileStrings{{
     {16881, "0,1,2,0,Control Strings can only be exported using tagged format."},
     {16882, "0,3,2,0,Warning: The map type can not be determined.  Therefore, you will not be able to select "
             "usages for export with the control string."},
+    // Messages of the envelope compile.
+    {16883, "0,1,2,0,The envelope standard %s cannot be compiled: the system has no server platform."},
 }};
 } // namespace
 

@@ -184,6 +184,140 @@ bool DumpDataFormat(std::span<const std::byte> data, const HostDecoder& host, Pr
     return true;
 }
 
+// The standard string: header, segment entries with their next and loop links, element entries.
+bool DumpStandard(std::span<const std::byte> data, const HostDecoder& host, Printer& out,
+                  std::string& error) {
+    constexpr std::size_t kSegment = 40;
+    constexpr std::size_t kElement = 72;
+    if (data.size() < 64 + kSegment + kElement) {
+        error = "the string is shorter than its header and end entries";
+        return false;
+    }
+    const std::byte* h = data.data();
+    out.Line("header.version", std::to_string(unsigned(h[0])) + " " + std::to_string(unsigned(h[1])) + " " +
+                                   std::to_string(unsigned(h[2])));
+    out.Number("header.pageSize", host.Int32(h + 4));
+    const std::int32_t end = host.Int32(h + 16);
+    const std::int32_t segments = host.Int32(h + 56);
+    const std::int32_t elements = host.Int32(h + 60);
+    out.Number("header.endOffset", end);
+    out.Line("header.envelopeType", host.Text(h + 36, 1));
+    out.Line("header.version", host.Text(h + 44, 2));
+    out.Line("header.release", host.Text(h + 46, 2));
+    out.Line("header.functionalGroup", host.Text(h + 48, 8));
+    out.Number("header.segmentTable", segments);
+    out.Number("header.elementTable", elements);
+    if (segments != 64 || elements < segments + std::int32_t(kSegment) || std::size_t(end) != data.size() ||
+        (elements - segments - kSegment) % kSegment != 0 || (end - elements - kElement) % kElement != 0) {
+        error = "the header's offsets do not fit the string's " + std::to_string(data.size()) + " bytes";
+        return false;
+    }
+    for (std::int32_t at = segments, k = 0; at < elements - std::int32_t(kSegment); at += kSegment, ++k) {
+        const std::byte* e = h + at;
+        const std::string name = "segment[" + std::to_string(k) + "] @" + std::to_string(at - segments);
+        out.Line(name + ".id", host.Text(e, 8));
+        out.Line(name + ".letter", host.Text(e + 8, 1));
+        out.Number(name + ".position", host.Int32(e + 12));
+        out.Line(name + ".loop", host.Text(e + 16, 6));
+        out.Number(name + ".loopStart", host.Int32(e + 24));
+        out.Number(name + ".maximumUse", host.Int32(e + 28));
+        out.Number(name + ".next", host.Int32(e + 32));
+        out.Number(name + ".afterLoop", host.Int32(e + 36));
+    }
+    out.Zero("segment.end", data.subspan(std::size_t(elements) - kSegment, kSegment), 0);
+    for (std::int32_t at = elements, k = 0; at < end - std::int32_t(kElement); at += kElement, ++k) {
+        const std::byte* e = h + at;
+        const std::string name = "element[" + std::to_string(k) + "]";
+        out.Line(name + ".segment", host.Text(e, 8));
+        out.Number(name + ".position", host.Int32(e + 8));
+        out.Number(name + ".component", host.Int32(e + 12));
+        out.Line(name + ".requirement", host.Text(e + 16, 1));
+        out.Line(name + ".name", host.Text(e + 17, 16));
+        out.Line(name + ".mark", host.Text(e + 33, 1));
+        std::string relations;
+        for (int r = 0; r < 5; ++r)
+            relations += (r == 0 ? "" : " ") + std::to_string(host.Int32(e + 36 + 4 * r));
+        out.Line(name + ".relations", relations);
+        out.Hex(name + ".class", std::uint16_t(host.Int16(e + 56)), 4);
+        out.Number(name + ".minimum", host.Int32(e + 60));
+        out.Number(name + ".maximum", host.Int32(e + 64));
+        out.Number(name + ".maximumUse", host.Int32(e + 68));
+    }
+    out.Zero("element.end", data.subspan(std::size_t(end) - kElement, kElement), 0);
+    return true;
+}
+
+// The envelope string: header, section table, the entries by section, the standard record.
+bool DumpEnvelope(std::span<const std::byte> data, const HostDecoder& host, Printer& out,
+                  std::string& error) {
+    constexpr std::size_t kEntries = 284;
+    constexpr std::size_t kEntry = 28;
+    constexpr std::size_t kStandard = 126;
+    if (data.size() < kEntries + kStandard) {
+        error = "the string is shorter than its header, section table and standard record";
+        return false;
+    }
+    const std::byte* h = data.data();
+    out.Line("header.version", std::to_string(unsigned(h[0])) + " " + std::to_string(unsigned(h[1])) + " " +
+                                   std::to_string(unsigned(h[2])) + " " + host.Text(h + 3, 1));
+    const std::int32_t standard = host.Int32(h + 20);
+    out.Number("header.standardRecord", standard);
+    out.Number("header.sectionTable", host.Int32(h + 24));
+    out.Zero("header.otherBytes", data.subspan(4, 16), 4);
+    out.Zero("header.otherBytes", data.subspan(28, 228), 28);
+    std::array<std::int32_t, 7> sections{};
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        sections[k] = host.Int32(h + 256 + 4 * k);
+        out.Number(k < 6 ? "section[" + std::to_string(k + 1) + "]" : std::string("section.end"),
+                   sections[k]);
+    }
+    if (std::size_t(standard) + kStandard != data.size() ||
+        std::size_t(sections[6]) + kEntries != std::size_t(standard)) {
+        error = "the header's offsets do not fit the string's " + std::to_string(data.size()) + " bytes";
+        return false;
+    }
+    for (std::size_t k = 0; k < 6; ++k) {
+        if (sections[k] < 0 || sections[k] > sections[k + 1] || sections[k] % kEntry != 0) {
+            error = "section " + std::to_string(k + 1) + " does not fit the entries";
+            return false;
+        }
+        for (std::int32_t at = sections[k], n = 0; at < sections[k + 1]; at += kEntry, ++n) {
+            const std::byte* e = h + kEntries + at;
+            const std::string name =
+                "section[" + std::to_string(k + 1) + "].entry[" + std::to_string(n) + "]";
+            out.Line(name + ".requirement", host.Text(e, 1));
+            out.Line(name + ".name", host.Text(e + 1, 8));
+            out.Line(name + ".segment", host.Text(e + 9, 8));
+            out.Line(name + ".position", host.Text(e + 17, 4));
+            out.Line(name + ".mark", host.Text(e + 21, 1));
+            out.Line(name + ".type", host.Text(e + 22, 2));
+            out.Number(name + ".minimum", host.Int16(e + 24));
+            out.Number(name + ".maximum", host.Int16(e + 26));
+        }
+    }
+    const std::byte* r = h + standard;
+    out.Line("standard.dictionary", host.Text(r, 8));
+    out.Line("standard.version", host.Text(r + 8, 2));
+    out.Line("standard.release", host.Text(r + 10, 2));
+    out.Line("standard.envelopeType", host.Text(r + 12, 1));
+    out.Line("standard.description", host.Text(r + 13, 50));
+    out.Line("standard.groupOptional", host.Text(r + 63, 1));
+    // The delimiters go to the host as they are stored.
+    for (const auto& [field, offset] : {std::pair{"elementDelimiter", 64},
+                                        {"subElementDelimiter", 65},
+                                        {"segmentTerminator", 66},
+                                        {"releaseCharacter", 68},
+                                        {"segmentIdDelimiter", 69}})
+        out.Hex(std::string("standard.") + field, std::to_integer<unsigned>(r[offset]), 2);
+    out.Line("standard.decimalNotation", host.Text(r + 67, 1));
+    out.Line("standard.delimiterSegment", host.Text(r + 70, 8));
+    const char* segments[] = {"interchangeHeader",  "groupHeader",  "transactionHeader",
+                              "transactionTrailer", "groupTrailer", "interchangeTrailer"};
+    for (int k = 0; k < 6; ++k)
+        out.Line(std::string("standard.") + segments[k], host.Text(r + 78 + 8 * k, 8));
+    return true;
+}
+
 } // namespace
 
 bool ReadControlStringRows(CEDILogicalDB& system, const std::string& table, const std::string& mapId,
@@ -254,6 +388,10 @@ bool DumpControlString(const std::string& csType, const std::vector<StoredContro
         return DumpDataFormat(data, host, out, error);
     if (IsTransformImage(data))
         return DumpTransformImage(data, text, error);
+    if (csType.starts_with("STD"))
+        return DumpStandard(data, host, out, error);
+    if (csType.starts_with("EV"))
+        return DumpEnvelope(data, host, out, error);
     error = "no decoder for the type \"" + csType + "\"";
     return false;
 }

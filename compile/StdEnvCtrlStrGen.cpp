@@ -1,0 +1,85 @@
+#include "compile/StdEnvCtrlStrGen.h"
+
+#include "compile/generator/EnvelopeControlString.h"
+#include "compile/generator/HostMsgLog.h"
+#include "compile/standard/OldStandard.h"
+#include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/TypedValue.h"
+#include "editor/CtlText.h"
+#include "services/MessageLog.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr const char* kModule = "stdenvcs";
+constexpr int kEnvelopeDetailKind = 705;
+constexpr int kEnvelopeHeaderKind = 704;
+constexpr int kStdIdField = 0;
+constexpr UINT kNoServerPlatform = 16883;
+
+enum State { kNoPlatform = 1, kSetNotOpened = 3, kLoadFailed = 4 };
+enum HeaderField { kMapId, kGenDate, kGenTime };
+} // namespace
+
+csgen::CControlStringSet* CStdEnvCtrlStrGen::GetCtrlStrSet(const csgen::ControlStringKey&) {
+    return &m_set;
+}
+
+BOOL CStdEnvCtrlStrGen::Compile(CEDILogicalDB* system, CEDIObRow* row) {
+    m_name = CtlFieldText(row, kStdIdField);
+    m_state = 0;
+    if (system == nullptr)
+        return FALSE;
+    if (!m_set.Open(*system, kEnvelopeDetailKind, m_name, "EV  ")) {
+        m_state = kSetNotOpened;
+        return FALSE;
+    }
+    COldStandard loader;
+    if (!loader.LoadStd(system, m_name.c_str(), nullptr, COldStandard::kEnvelope)) {
+        m_state = kLoadFailed;
+        return FALSE;
+    }
+    const std::string& platform = system->GetPlatform();
+    if (platform.empty()) {
+        m_state = kNoPlatform;
+        GetMessageLog().ReportMessage(kModule, __LINE__, kNoServerPlatform, m_name.c_str());
+        return FALSE;
+    }
+    csgen::CHostMsgLog log;
+    csgen::ServiceEnvironment environment;
+    csgen::ServiceTable table;
+    csgen::InitCbs(environment, table, nullptr, nullptr, &loader, this, &log);
+    csgen::CompileEnvelopeControlString(nullptr, environment,
+                                        csgen::MakeEnvelopePlatformBlock(platform.c_str()), m_name.c_str());
+    m_state = environment.reasonCode;
+    return m_state == 0 && Save(*system);
+}
+
+BOOL CStdEnvCtrlStrGen::Save(CEDILogicalDB& system) {
+    const csgen::ControlStringRow* first = m_set.FirstAddedRow();
+    if (first == nullptr)
+        return FALSE;
+    EDIObjectContext context{nullptr, &system};
+    CEDIObject header;
+    if (!header.Create(&context, kEnvelopeHeaderKind, nullptr, nullptr, FALSE))
+        return FALSE;
+    const std::vector<const void*> values{&m_name};
+    const std::vector<int> fields{kMapId};
+    const std::vector<int> types{tcText};
+    std::vector<CEDIObRow*> rows;
+    if (!header.Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, FALSE, FALSE, TRUE) ||
+        !header.ReadAllRows(rows))
+        return FALSE;
+    CEDIObRow* stored = rows.empty() ? nullptr : rows.front();
+    if (stored == nullptr && (!header.CreateNewRow(stored, TRUE) || stored == nullptr ||
+                              !stored->SetValue(kMapId, tcText, &m_name, FALSE, TRUE)))
+        return FALSE;
+    if (!stored->SetValue(kGenDate, tcText, &first->genDate, FALSE, TRUE) ||
+        !stored->SetValue(kGenTime, tcText, &first->genTime, FALSE, TRUE))
+        return FALSE;
+    CStoredControlStringSet* sets[] = {&m_set};
+    return CStoredControlStringSet::SaveAll(system, sets, &header);
+}

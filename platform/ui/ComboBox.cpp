@@ -115,9 +115,11 @@ int CComboBox::AddString(const std::string& text) {
 // Each new entry goes after every listed entry that does not sort after it, as AddString puts it; the runs
 // of new entries that fall between two listed ones are inserted together.
 static void MergeSorted(QComboBox* combo, std::vector<std::string> added) {
-    // Lists read in their key order come sorted already: checking is cheaper than sorting.
-    if (!std::is_sorted(added.begin(), added.end(), SortsBefore))
-        std::stable_sort(added.begin(), added.end(), SortsBefore);
+    // Lists read in their key order come sorted already, perhaps with a few fixed entries after them: only
+    // the unsorted tail is sorted and merged in (a stable merge, as a stable sort of the whole would order).
+    const auto sortedEnd = std::is_sorted_until(added.begin(), added.end(), SortsBefore);
+    std::stable_sort(sortedEnd, added.end(), SortsBefore);
+    std::inplace_merge(added.begin(), sortedEnd, added.end(), SortsBefore);
     ComboListModel& entries = Entries(combo);
     int listed = 0;
     std::size_t next = 0;
@@ -130,8 +132,8 @@ static void MergeSorted(QComboBox* combo, std::vector<std::string> added) {
                 ++end;
         else
             end = added.size();
-        entries.InsertTexts(listed, added.begin() + std::ptrdiff_t(next),
-                            added.begin() + std::ptrdiff_t(end));
+        entries.InsertTexts(listed, std::make_move_iterator(added.begin() + std::ptrdiff_t(next)),
+                            std::make_move_iterator(added.begin() + std::ptrdiff_t(end)));
         listed += int(end - next);
         next = end;
     }

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <algorithm>
-
 int ComboListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_entries.size());
 }
@@ -54,14 +52,4 @@ bool ComboListModel::removeRows(int row, int count, const QModelIndex& parent) {
     m_entries.erase(m_entries.begin() + row, m_entries.begin() + row + count);
     endRemoveRows();
     return true;
-}
-
-void ComboListModel::InsertTexts(int row, std::vector<std::string>::const_iterator first,
-                                 std::vector<std::string>::const_iterator last) {
-    if (first == last)
-        return;
-    beginInsertRows(QModelIndex(), row, row + int(last - first) - 1);
-    const auto at = m_entries.insert(m_entries.begin() + row, std::size_t(last - first), Entry{});
-    std::transform(first, last, at, [](const std::string& text) { return Entry{text, 0}; });
-    endInsertRows();
 }

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ComboListModel : public QAbstractListModel {
@@ -22,9 +25,19 @@ public:
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
-    // The texts as new entries from `row` on, without item data, announced as one insertion.
-    void InsertTexts(int row, std::vector<std::string>::const_iterator first,
-                     std::vector<std::string>::const_iterator last);
+    // The texts as new entries from `row` on, without item data, announced as one insertion (moved from
+    // when the iterators move).
+    template <class TextIterator> void InsertTexts(int row, TextIterator first, TextIterator last) {
+        const auto count = std::size_t(std::distance(first, last));
+        if (count == 0)
+            return;
+        beginInsertRows(QModelIndex(), row, row + int(count) - 1);
+        const auto at = m_entries.insert(m_entries.begin() + row, count, Entry{});
+        std::transform(first, last, at, [](auto&& text) {
+            return Entry{std::forward<decltype(text)>(text), 0};
+        });
+        endInsertRows();
+    }
     const std::string& Text(int row) const { return m_entries[std::size_t(row)].text; }
 
 private:

@@ -142,6 +142,12 @@ TEST_F(ControlsTest, AddingManyEntriesEqualsAddingThemOneByOne) {
         {"editable, typed text kept", kEditable | CBS_SORT, {}, -1, "typed", mixed},
         {"editable with entries, typed text kept", kEditable, {"x"}, -1, "ne", mixed},
         {"nothing added", kList | CBS_SORT, {"b"}, -1, nullptr, {}},
+        {"sorted, a sorted run then a few more",
+         kList | CBS_SORT,
+         {"b2"},
+         -1,
+         nullptr,
+         {"a", "b", "c", "e", "ANY", "C", "b"}},
     };
     int id = 1200;
     for (const Case& c : cases) {

@@ -12,11 +12,6 @@ constexpr int kTextSource = tcFixedText; // a NUL-terminated text as conversion 
 // A relation whose child object is opened lockable.
 constexpr int kRelationLockableChild = 0x80;
 
-// The length a field's value is made and cleared with. A text grows as it is set: room for the field's
-// whole length up front (comments take 2,048) would cost every row kilobytes that most never use.
-int ValueLength(CEDIObject& owner, int field, int type) {
-    return GetStorageClass(type) == tcText ? 0 : owner.GetFieldLength(field, nullptr);
-}
 } // namespace
 
 IMPLEMENT_DYNAMIC(CEDIObRow, CObject)
@@ -61,7 +56,7 @@ BOOL CEDIObRow::Init(CEDIObject* owner) {
                 if (!owner->IsFieldBound(f))
                     continue;
                 const int type = owner->GetFieldType(f);
-                const int length = ValueLength(*owner, f, type);
+                const int length = owner->GetValueLength(f);
                 m_values[f] = AllocTypedValue(type, length);
                 if (owner->IsKeyField(f))
                     m_originals[f] = AllocTypedValue(type, length);
@@ -92,7 +87,7 @@ BOOL CEDIObRow::InitNew(BOOL markOwner, const std::vector<const void*>* keyValue
                 if (!ConvertTypedValue(type, value, kTextSource, text))
                     return FALSE;
             } else {
-                ClearTypedValue(type, value, ValueLength(owner, field, type));
+                ClearTypedValue(type, value, owner.GetValueLength(field));
             }
             if (m_originals[f])
                 CopyTypedValue(type, m_originals[f], value);
@@ -133,7 +128,7 @@ void CEDIObRow::Clear() {
             if (!m_values[f])
                 continue;
             const int type = m_pOwner->GetFieldType(int(f));
-            ClearTypedValue(type, m_values[f], ValueLength(*m_pOwner, int(f), type));
+            ClearTypedValue(type, m_values[f], m_pOwner->GetValueLength(int(f)));
             if (m_originals[f])
                 CopyTypedValue(type, m_originals[f], m_values[f]);
         }
@@ -441,6 +436,12 @@ BOOL CEDIObRow::BuildChildFilter(int relation, const std::vector<const void*>* v
 CEDIObject* CEDIObRow::OpenChild(int relation, int operation, BOOL freeRows,
                                  const std::vector<const void*>* values, const std::vector<int>* kinds,
                                  BOOL execute) {
+    return OpenChildSelecting(relation, operation, freeRows, values, kinds, execute, -1);
+}
+
+CEDIObject* CEDIObRow::OpenChildSelecting(int relation, int operation, BOOL freeRows,
+                                          const std::vector<const void*>* values,
+                                          const std::vector<int>* kinds, BOOL execute, int onlyField) {
     const RelationDesc& desc = m_pOwner->GetRelation(relation);
     const int ownerOperation = m_pOwner->GetAction();
     if (operation == -1) {
@@ -472,7 +473,12 @@ CEDIObject* CEDIObRow::OpenChild(int relation, int operation, BOOL freeRows,
                                          freeRows, TRUE);
                 }
             } else if (BuildChildFilter(relation, values, kinds, filterValues, fields, types, *child)) {
+                // A child made for this read alone selects just the field asked for; its next open builds
+                // the relation's own query again.
+                const BOOL narrowed = onlyField >= 0 && created && child->GetFieldColumn(onlyField) >= 0;
                 std::vector<int> select(desc.selectFields.begin(), desc.selectFields.end());
+                if (narrowed)
+                    select.assign(1, onlyField);
                 std::vector<int> sortFields;
                 std::vector<int> sortDirections;
                 for (const SortKey& key : desc.sort) {
@@ -481,7 +487,9 @@ CEDIObject* CEDIObRow::OpenChild(int relation, int operation, BOOL freeRows,
                 }
                 std::vector<const void*> given(filterValues.begin(), filterValues.end());
                 opened = child->Open(&given, &fields, &types, &sortFields, &sortDirections, &select, TRUE,
-                                     FALSE, freeRows, execute);
+                                     narrowed, freeRows, execute);
+                if (narrowed)
+                    child->RequireQueryRebuild();
             }
             types.resize(filterValues.size());
             FreeTypedValueArray(filterValues, types);
@@ -533,15 +541,18 @@ BOOL CEDIObRow::ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDI
 BOOL CEDIObRow::GetChildColumnValues(int relation, std::vector<std::string>& texts, int field, int operation,
                                      BOOL freeRows, const std::vector<const void*>* values,
                                      const std::vector<int>* kinds) {
-    CEDIObject* child = OpenChild(relation, operation, freeRows, values, kinds, TRUE);
+    CEDIObject* child = OpenChildSelecting(relation, operation, freeRows, values, kinds, TRUE, field);
     if (!child)
         return FALSE;
-    // Every record is read into the same row: of each, only the column's text is kept.
     const std::size_t before = texts.size();
     const int type = child->GetFieldType(field);
+    const BOOL textsOnly = child->CanReadFieldTexts(field);
     CEDIObRow* row = nullptr;
     const BOOL read = RunWithRetry(kModule, __LINE__, [&] {
         texts.resize(before);
+        if (textsOnly)
+            return child->ReadFieldTexts(field, texts);
+        // Every record is read into the same row: of each, only the column's text is kept.
         delete row;
         row = nullptr;
         if (!child->ReadFirstRow(row, TRUE, TRUE))

@@ -163,6 +163,10 @@ private:
                           std::vector<void*>& filterValues, std::vector<int>& fields, std::vector<int>& types,
                           const CEDIObject& child) const;
     CEDIObject* FindOrCreateChild(int relation, BOOL& ownedByObject, BOOL& created, BOOL lockable);
+    // OpenChild; a field of 0 or more is the only one a child made for this open selects.
+    CEDIObject* OpenChildSelecting(int relation, int operation, BOOL freeRows,
+                                   const std::vector<const void*>* values, const std::vector<int>* kinds,
+                                   BOOL execute, int onlyField);
 
     CEDIObject* m_pOwner = nullptr;
     std::vector<void*> m_values;

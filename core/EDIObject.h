@@ -157,6 +157,12 @@ public:
     BOOL ReadNextRow(CEDIObRow*& row, BOOL lock, BOOL reset);
     BOOL ReadRow(CEDIObRow*& row, BOOL lock, BOOL reset);
     BOOL ReadAllRows(std::vector<CEDIObRow*>& rows);
+    // Whether ReadFieldTexts serves the field: the open set fetches it and reading its rows would not lock
+    // them.
+    BOOL CanReadFieldTexts(int field) const;
+    // Appends the text of one field of every record of the open set, from the first on, as rows read with
+    // ReadFirstRow and ReadNextRow show it, without making a row per record.
+    BOOL ReadFieldTexts(int field, std::vector<std::string>& texts);
     BOOL LoadRow(CEDIObRow* row);
     BOOL MoveNext();
     BOOL IsEOF() const;
@@ -278,11 +284,16 @@ public:
     CEDIObRow* GetParent() const { return m_pParentRow; }
     CEDIObject* GetParentObject() const { return m_pParentObject; }
     BOOL IsLockable() const { return m_bLockable; }
+    // The next Open builds its query again, as a read that selected other fields than the usual ones needs.
+    void RequireQueryRebuild() { m_bFilterBuilt = FALSE; }
 
     // ---- fields ----
     int GetFieldCount() const { return m_nFieldCount; }
     const std::vector<int>& GetFieldTypes() const { return m_fieldTypes; }
     BOOL IsFieldBound(int field) const { return m_boundFlags[field] != 0; }
+    // The length a field's value is made and cleared with. A text grows as it is set: room for the field's
+    // whole length up front (comments take 2,048) would cost every row kilobytes that most never use.
+    int GetValueLength(int field);
     // Binds the listed fields and no others; nullptr binds every field. Rows made afterwards hold values
     // for the bound fields.
     void SetBoundFields(const std::vector<int>* fields);

@@ -1,6 +1,7 @@
 // CEDIObject: the answers through which an object kind describes itself to the editors, the commands,
 // the export and import record formats and the usage lists. Object kinds override what differs.
 #include "core/EDIObject.h"
+#include "core/TypedValue.h"
 
 int CEDIObject::GetListObjectType() {
     return m_nObjectType;
@@ -68,6 +69,10 @@ int CEDIObject::GetNotesListKind() {
 
 int CEDIObject::GetFieldLength(int field, CEDIObRow*) {
     return m_fields[field].field.keyword.width;
+}
+
+int CEDIObject::GetValueLength(int field) {
+    return GetStorageClass(GetFieldType(field)) == tcText ? 0 : GetFieldLength(field, nullptr);
 }
 
 std::string CEDIObject::GetRowFieldKeyword(int field, CEDIObRow*) {

@@ -6,6 +6,9 @@
 #include "core/TypedValue.h"
 #include "services/RetryLoop.h"
 
+#include <functional>
+#include <memory>
+
 namespace {
 // Open types and options of the recordset: a read-only dynamic cursor for browsing, a snapshot otherwise.
 constexpr UINT kBrowseOpenType = 2;
@@ -225,6 +228,44 @@ BOOL CEDIObject::ReadAllRows(std::vector<CEDIObRow*>& rows) {
                 return FALSE;
         }
     }
+}
+
+BOOL CEDIObject::CanReadFieldTexts(int field) const {
+    if (field < 0 || field >= m_nFieldCount || !IsFieldBound(field) ||
+        (m_fields[field].field.flags & FIELD_NOT_FETCHED))
+        return FALSE;
+    const int column = m_fields[field].column;
+    if (column == FIELD_NO_COLUMN || !m_pSet->IsColumnSelected(column))
+        return FALSE;
+    return !(IsHeaderType() && m_nOperation != opBrowse && m_bLockable);
+}
+
+BOOL CEDIObject::ReadFieldTexts(int field, std::vector<std::string>& texts) {
+    if (m_pSet->IsBOF() && m_pSet->IsEOF())
+        return TRUE;
+    if (m_pSet->CanScroll()) {
+        if (!m_pSet->MoveFirst())
+            return FALSE;
+    }
+    const int type = GetFieldType(field);
+    const int length = GetValueLength(field);
+    const int column = m_fields[field].column;
+    // One value, cleared and converted for each record as a reused row's would be.
+    std::unique_ptr<void, std::function<void(void*)>> value(AllocTypedValue(type, length),
+                                                            [type](void* v) { FreeTypedValue(type, v); });
+    while (!m_pSet->IsEOF()) {
+        ClearTypedValue(type, value.get(), length);
+        const int columnType = m_pSet->GetColumnType(column);
+        const void* source = m_pSet->GetColumnValue(column);
+        const BOOL stored = HasSetExit(field) ? CallSetExit(field, type, value.get(), columnType, source)
+                                              : ConvertTypedValue(type, value.get(), columnType, source);
+        if (!stored)
+            return FALSE;
+        texts.push_back(FormatTypedValue(type, value.get(), FALSE));
+        if (!m_pSet->MoveNext())
+            return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL CEDIObject::LoadRow(CEDIObRow* row) {

@@ -81,13 +81,17 @@ void CCtlComboBox::RestoreText(const std::string& remembered) {
 }
 
 BOOL CCtlComboBox::FillFromArray(const std::vector<CEDIObRow*>& rows, int column, BOOL reset) {
-    const std::string remembered = CtlGetWindowText(*this);
-    if (reset)
-        ResetContent();
     std::vector<std::string> texts;
     texts.reserve(rows.size());
     for (const CEDIObRow* row : rows)
         texts.push_back(CtlFieldText(row, column));
+    return FillFromTexts(texts, reset);
+}
+
+BOOL CCtlComboBox::FillFromTexts(const std::vector<std::string>& texts, BOOL reset) {
+    const std::string remembered = CtlGetWindowText(*this);
+    if (reset)
+        ResetContent();
     if (!AddTexts(texts, reset ? std::string() : remembered, FALSE))
         return FALSE;
     RestoreText(remembered);

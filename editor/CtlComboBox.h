@@ -24,6 +24,8 @@ public:
     // Adds the column's text of each row; without reset a text equal to the combo box's current text is
     // taken to be listed already. The current text is selected again (or set) afterwards.
     BOOL FillFromArray(const std::vector<CEDIObRow*>& rows, int column, BOOL reset);
+    // FillFromArray with the texts themselves.
+    BOOL FillFromTexts(const std::vector<std::string>& texts, BOOL reset);
     // Adds the texts of a null-ended array.
     BOOL FillFromStrings(const char* const* texts, BOOL reset);
     // Fills with the column of every row of the row's child relation, then deletes the child object.

@@ -98,9 +98,11 @@ MapBaseFill FillRuleFromMapBase(CEDIObRow* map, CEDIObRow* rule) {
 BOOL FillRulePartnerLists(CEDIObRow* rule, CCtlComboBox& receiving, CCtlComboBox& sending) {
     if (rule == nullptr)
         return FALSE;
-    std::unique_ptr<CEDIObject> partners;
-    std::vector<CEDIObRow*> rows;
+    // Only the nicknames are listed: they are read as texts, without a row per partner.
+    std::vector<std::string> names;
     CCaptureWaitCursor wait;
-    return ReadRelation(rule, kPartnerRelation, partners, rows) &&
-           receiving.FillFromArray(rows, kNameColumn, TRUE) && sending.FillFromArray(rows, kNameColumn, TRUE);
+    const BOOL read =
+        rule->GetChildColumnValues(kPartnerRelation, names, kNameColumn, -1, FALSE, nullptr, nullptr);
+    delete rule->TakeChildObject(kPartnerRelation);
+    return read && receiving.FillFromTexts(names, TRUE) && sending.FillFromTexts(names, TRUE);
 }

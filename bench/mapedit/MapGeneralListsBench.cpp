@@ -109,8 +109,11 @@ void Run(const char* driver, const BenchTarget& target) {
          "SELECT TRNID FROM " + Qualified(target, "EDISTDTXH") + " WHERE STDID = 'BIGSTD' ORDER BY TRNID"},
     };
     for (const ListCase& list : cases) {
-        // Each round a fresh editor, whose list has not been read yet.
+        // Each round a fresh editor, whose list has not been read yet, then the plain SELECT: the two
+        // alternate, so that a busy machine weighs on both alike.
         std::vector<double> dropDowns;
+        std::vector<double> plains;
+        long plainRows = 0;
         double textsOnly = 1e9;
         long dropStatements = 0, listed = 0;
         for (int round = 0; round < kRounds; ++round) {
@@ -144,13 +147,9 @@ void Run(const char* driver, const BenchTarget& target) {
             listed = dynamic_cast<CComboBox*>(page->GetDlgItem(list.comboId))->GetCount();
             view->GetParentFrame()->SendMessage(WM_CLOSE);
             ui::ProcessPendingEvents();
-        }
-        std::vector<double> plains;
-        long plainRows = 0;
-        for (int round = 0; round < kRounds; ++round) {
-            const auto start = BenchClock::now();
+            const auto plainStart = BenchClock::now();
             plainRows = long(OdbcStatement::Rows(db, list.plainSelect).size());
-            plains.push_back(SecondsSince(start));
+            plains.push_back(SecondsSince(plainStart));
         }
         const double dropDown = Fastest(dropDowns), plain = Fastest(plains);
         std::printf("%s, first drop-down of the %s\n", driver, list.title);

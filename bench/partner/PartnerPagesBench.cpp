@@ -117,8 +117,11 @@ void Run(const char* driver, const BenchTarget& target) {
     for (CEDIDatabase* link : links)
         link->SetStatementObserver([&](const std::string&) { ++statements; });
 
-    // The security list: each round a fresh editor, whose list has not been read yet.
+    // The security list: each round a fresh editor, whose list has not been read yet, then the plain SELECT:
+    // the two alternate, so that a busy machine weighs on both alike.
     std::vector<double> dropDowns;
+    std::vector<double> plains;
+    long plainRows = 0;
     double rowsOnly = 1e9;
     long dropStatements = 0, listed = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -154,13 +157,9 @@ void Run(const char* driver, const BenchTarget& target) {
         listed = dynamic_cast<CComboBox*>(page->GetDlgItem(kSecurityList))->GetCount();
         view->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
-    }
-    std::vector<double> plains;
-    long plainRows = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = BenchClock::now();
+        const auto plainStart = BenchClock::now();
         plainRows = long(OdbcStatement::Rows(db, "SELECT SECID FROM " + Qualified(target, "EDIPSSP")).size());
-        plains.push_back(SecondsSince(start));
+        plains.push_back(SecondsSince(plainStart));
     }
     std::printf("%s, first drop-down of the security profile list\n", driver);
     const double dropDown = Fastest(dropDowns), plain = Fastest(plains);

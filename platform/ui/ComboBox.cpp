@@ -1,6 +1,7 @@
 #include "platform/ui/ComboBox.h"
 
 #include "platform/ui/ChildControl.h"
+#include "platform/ui/ComboListModel.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListSearch.h"
@@ -10,15 +11,13 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStringList>
+#include <QListView>
 
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
 namespace {
-constexpr int kDataRole = Qt::UserRole;
-
 // A drop-down list has no edit part to type into: its Delete key reaches its handler as WM_KEYDOWN.
 class ListKeyFilter : public QObject {
 public:
@@ -47,6 +46,11 @@ public:
 
 QWidget* CComboBox::CreateWidget(const DialogControl& control, QWidget* parent) {
     auto* combo = new DropDownCombo(parent);
+    combo->setModel(new ComboListModel(combo));
+    // The entries are one line of text each: the list lays them out by the first one's height instead of
+    // measuring every entry when it opens.
+    if (auto* list = qobject_cast<QListView*>(combo->view()))
+        list->setUniformItemSizes(true);
     const DWORD type = control.style & 0x3;
     combo->setEditable(type == CBS_SIMPLE || type == CBS_DROPDOWN);
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -72,6 +76,11 @@ static QComboBox* Combo(const CWnd* wnd) {
     return qobject_cast<QComboBox*>(wnd->GetWidget());
 }
 
+// Every combo box widget is made by CreateWidget, with this model.
+static ComboListModel& Entries(const QComboBox* combo) {
+    return *static_cast<ComboListModel*>(combo->model());
+}
+
 // Adding entries chooses nothing: an empty box would otherwise take its first entry as chosen, and a list
 // read again while nothing was chosen would show (and save) a value no one picked.
 template <class Insert> static void InsertKeepingChoice(QComboBox* combo, Insert insert) {
@@ -86,8 +95,8 @@ template <class Insert> static void InsertKeepingChoice(QComboBox* combo, Insert
 }
 
 // The order of a sorted box, the one its searches use.
-static bool SortsBefore(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) < 0;
+static bool SortsBefore(const std::string& a, const std::string& b) {
+    return CompareListTexts(a, b) < 0;
 }
 
 int CComboBox::AddString(const std::string& text) {
@@ -97,37 +106,43 @@ int CComboBox::AddString(const std::string& text) {
     int index = combo->count();
     if (GetStyle() & CBS_SORT)
         index = SortedInsertPosition(
-            combo->count(), [combo](int i) { return combo->itemText(i).toStdString(); }, text);
-    InsertKeepingChoice(combo, [&] { combo->insertItem(index, QString::fromStdString(text)); });
+            combo->count(), [combo](int i) { return Entries(combo).Text(i); }, text);
+    const std::vector<std::string> added{text};
+    InsertKeepingChoice(combo, [&] { Entries(combo).InsertTexts(index, added.begin(), added.end()); });
     return index;
 }
 
 // Each new entry goes after every listed entry that does not sort after it, as AddString puts it; the runs
 // of new entries that fall between two listed ones are inserted together.
-static void MergeSorted(QComboBox* combo, QStringList added) {
-    // Lists read in their key order come sorted already: checking is cheaper than sorting.
-    if (!std::is_sorted(added.begin(), added.end(), SortsBefore))
-        std::stable_sort(added.begin(), added.end(), SortsBefore);
+static void MergeSorted(QComboBox* combo, std::vector<std::string> added) {
+    // Lists read in their key order come sorted already, perhaps with a few fixed entries after them: only
+    // the unsorted tail is sorted and merged in (a stable merge, as a stable sort of the whole would order).
+    const auto sortedEnd = std::is_sorted_until(added.begin(), added.end(), SortsBefore);
+    std::stable_sort(sortedEnd, added.end(), SortsBefore);
+    std::inplace_merge(added.begin(), sortedEnd, added.end(), SortsBefore);
+    ComboListModel& entries = Entries(combo);
     int listed = 0;
-    qsizetype next = 0;
+    std::size_t next = 0;
     while (next < added.size()) {
-        while (listed < combo->count() && !SortsBefore(added[next], combo->itemText(listed)))
+        while (listed < combo->count() && !SortsBefore(added[next], entries.Text(listed)))
             ++listed;
-        qsizetype end = next + 1;
+        std::size_t end = next + 1;
         if (listed < combo->count())
-            while (end < added.size() && SortsBefore(added[end], combo->itemText(listed)))
+            while (end < added.size() && SortsBefore(added[end], entries.Text(listed)))
                 ++end;
         else
             end = added.size();
-        combo->insertItems(listed, added.mid(next, end - next));
+        entries.InsertTexts(listed, std::make_move_iterator(added.begin() + std::ptrdiff_t(next)),
+                            std::make_move_iterator(added.begin() + std::ptrdiff_t(end)));
         listed += int(end - next);
         next = end;
     }
 }
 
 static bool IsSorted(const QComboBox* combo) {
+    const ComboListModel& entries = Entries(combo);
     for (int i = 1; i < combo->count(); ++i)
-        if (SortsBefore(combo->itemText(i), combo->itemText(i - 1)))
+        if (SortsBefore(entries.Text(i), entries.Text(i - 1)))
             return false;
     return true;
 }
@@ -143,15 +158,11 @@ int CComboBox::AddStrings(const std::vector<std::string>& texts) {
             AddString(text);
         return combo->count();
     }
-    QStringList added;
-    added.reserve(qsizetype(texts.size()));
-    for (const std::string& text : texts)
-        added.append(QString::fromStdString(text));
     InsertKeepingChoice(combo, [&] {
         if (GetStyle() & CBS_SORT)
-            MergeSorted(combo, std::move(added));
+            MergeSorted(combo, texts);
         else
-            combo->insertItems(combo->count(), added);
+            Entries(combo).InsertTexts(combo->count(), texts.begin(), texts.end());
     });
     return combo->count();
 }
@@ -161,7 +172,8 @@ int CComboBox::InsertString(int index, const std::string& text) {
     if (!combo || index > combo->count())
         return CB_ERR;
     const int at = index < 0 ? combo->count() : index;
-    InsertKeepingChoice(combo, [&] { combo->insertItem(at, QString::fromStdString(text)); });
+    const std::vector<std::string> added{text};
+    InsertKeepingChoice(combo, [&] { Entries(combo).InsertTexts(at, added.begin(), added.end()); });
     return at;
 }
 
@@ -202,7 +214,7 @@ int CComboBox::GetLBText(int index, std::string& text) const {
     QComboBox* combo = Combo(this);
     if (!combo || index < 0 || index >= combo->count())
         return CB_ERR;
-    text = combo->itemText(index).toStdString();
+    text = Entries(combo).Text(index);
     return int(text.size());
 }
 
@@ -215,7 +227,7 @@ int CComboBox::SetItemData(int index, DWORD_PTR data) {
     QComboBox* combo = Combo(this);
     if (!combo || index < 0 || index >= combo->count())
         return CB_ERR;
-    combo->setItemData(index, QVariant::fromValue(qulonglong(data)), kDataRole);
+    combo->setItemData(index, QVariant::fromValue(qulonglong(data)), ComboListModel::kDataRole);
     return 0;
 }
 
@@ -223,7 +235,7 @@ DWORD_PTR CComboBox::GetItemData(int index) const {
     QComboBox* combo = Combo(this);
     if (!combo || index < 0 || index >= combo->count())
         return DWORD_PTR(CB_ERR);
-    return DWORD_PTR(combo->itemData(index, kDataRole).toULongLong());
+    return DWORD_PTR(combo->itemData(index, ComboListModel::kDataRole).toULongLong());
 }
 
 int CComboBox::FindString(int startAfter, const std::string& prefix) const {
@@ -231,8 +243,7 @@ int CComboBox::FindString(int startAfter, const std::string& prefix) const {
     if (!combo)
         return CB_ERR;
     return FindListEntry(
-        combo->count(), [combo](int i) { return combo->itemText(i).toStdString(); }, startAfter, prefix,
-        false);
+        combo->count(), [combo](int i) { return Entries(combo).Text(i); }, startAfter, prefix, false);
 }
 
 int CComboBox::FindStringExact(int startAfter, const std::string& text) const {
@@ -240,7 +251,7 @@ int CComboBox::FindStringExact(int startAfter, const std::string& text) const {
     if (!combo)
         return CB_ERR;
     return FindListEntry(
-        combo->count(), [combo](int i) { return combo->itemText(i).toStdString(); }, startAfter, text, true);
+        combo->count(), [combo](int i) { return Entries(combo).Text(i); }, startAfter, text, true);
 }
 
 int CComboBox::SelectString(int startAfter, const std::string& prefix) {

@@ -2,15 +2,23 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace {
-int CompareNoCase(const std::string& a, const std::string& b) {
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive);
+// Texts of plain ASCII fold and compare byte by byte, as Qt folds them; lists of thousands of names are
+// sorted and searched without making a wide copy of each.
+bool IsAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char FoldAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
 bool Matches(const std::string& entry, const std::string& text, bool exact) {
     if (exact)
-        return CompareNoCase(entry, text) == 0;
-    return entry.size() >= text.size() && CompareNoCase(entry.substr(0, text.size()), text) == 0;
+        return CompareListTexts(entry, text) == 0;
+    return entry.size() >= text.size() && CompareListTexts(entry.substr(0, text.size()), text) == 0;
 }
 } // namespace
 
@@ -27,8 +35,25 @@ int FindListEntry(int count, const std::function<std::string(int)>& textAt, int 
     return -1;
 }
 
+int CompareListTexts(const std::string& a, const std::string& b) {
+    if (!IsAscii(a) || !IsAscii(b))
+        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive);
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const char x = FoldAscii(a[i]);
+        const char y = FoldAscii(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 std::string ListEntryKey(const std::string& text) {
-    return QString::fromStdString(text).toCaseFolded().toStdString();
+    if (!IsAscii(text))
+        return QString::fromStdString(text).toCaseFolded().toStdString();
+    std::string key(text);
+    std::transform(key.begin(), key.end(), key.begin(), FoldAscii);
+    return key;
 }
 
 int SortedInsertPosition(int count, const std::function<std::string(int)>& textAt, const std::string& text) {
@@ -36,7 +61,7 @@ int SortedInsertPosition(int count, const std::function<std::string(int)>& textA
     int high = count;
     while (low < high) {
         const int mid = (low + high) / 2;
-        if (CompareNoCase(textAt(mid), text) <= 0)
+        if (CompareListTexts(textAt(mid), text) <= 0)
             low = mid + 1;
         else
             high = mid;

@@ -10,5 +10,7 @@ int FindListEntry(int count, const std::function<std::string(int)>& textAt, int 
                   const std::string& text, bool exact);
 // The position at which a sorted list takes a new entry.
 int SortedInsertPosition(int count, const std::function<std::string(int)>& textAt, const std::string& text);
+// Below, equal or above zero as `a` sorts before, with or after `b`, without regard to case.
+int CompareListTexts(const std::string& a, const std::string& b);
 // The form of a text under which the exact search finds it: two texts with the same key are the same entry.
 std::string ListEntryKey(const std::string& text);

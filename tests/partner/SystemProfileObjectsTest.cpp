@@ -62,6 +62,42 @@ TEST_P(SystemProfileObjectsDb, TheEncryptionListHoldsOnlyEncryptionExits) {
     EXPECT_EQ(AllExitNames(), (std::vector<std::string>{"CMP1", "ENC1", "ENC2", "NONE"}));
 }
 
+// Reading one column of a relation as texts selects that column alone: the relation's rows read afterwards
+// through the same row still carry every field, as rows read without it do.
+TEST_P(SystemProfileObjectsDb, RowsReadAfterTheTextsOfOneColumnKeepEveryField) {
+    for (const char* values : {"'ENC1', 'Y', 'N', 'MOD1'", "'ENC2', 'Y', 'Y', 'MOD2'"})
+        Execute("INSERT INTO " + Qualified("EDIPSAD") + " (LOGPGNM, ADUEENC, ADUECMP, LOADMOD) VALUES (" +
+                values + ")");
+    Execute("INSERT INTO " + Qualified("EDIPSSP") + " (SECID) VALUES ('SEC1')");
+    const auto rowTexts = [&](bool textsFirst) {
+        std::vector<std::vector<std::string>> texts;
+        auto profile = Edited(kSecurity, "SEC1");
+        if (profile == nullptr)
+            return texts;
+        CEDIObRow* owner = profile->GetObject()->GetCurrentRow();
+        std::vector<std::string> names;
+        if (textsFirst && !owner->GetChildColumnValues(kEncryptionExits, names, 0, CEDIObject::opBrowse,
+                                                       FALSE, nullptr, nullptr))
+            return texts;
+        CEDIObject* child = nullptr;
+        std::vector<CEDIObRow*> rows;
+        if (!owner->ReadChildRows(kEncryptionExits, child, rows, CEDIObject::opBrowse, FALSE, nullptr,
+                                  nullptr))
+            return texts;
+        for (CEDIObRow* row : rows) {
+            texts.emplace_back();
+            for (int field = 0; field < child->GetFieldCount(); ++field)
+                texts.back().push_back(FieldText(row, field));
+            delete row;
+        }
+        return texts;
+    };
+    const auto whole = rowTexts(false);
+    ASSERT_EQ(whole.size(), 2u) << m_messages->AllTexts();
+    EXPECT_NE(std::find(whole[0].begin(), whole[0].end(), "MOD1"), whole[0].end());
+    EXPECT_EQ(rowTexts(true), whole) << m_messages->AllTexts();
+}
+
 // A value typed into a field, or stored on saving, and whether the field's rules take it.
 struct RuleCase {
     int kind;

@@ -3,6 +3,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListCtrl.h"
+#include "platform/ui/ListSearch.h"
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/TreeCtrl.h"
@@ -141,6 +142,12 @@ TEST_F(ControlsTest, AddingManyEntriesEqualsAddingThemOneByOne) {
         {"editable, typed text kept", kEditable | CBS_SORT, {}, -1, "typed", mixed},
         {"editable with entries, typed text kept", kEditable, {"x"}, -1, "ne", mixed},
         {"nothing added", kList | CBS_SORT, {"b"}, -1, nullptr, {}},
+        {"sorted, a sorted run then a few more",
+         kList | CBS_SORT,
+         {"b2"},
+         -1,
+         nullptr,
+         {"a", "b", "c", "e", "ANY", "C", "b"}},
     };
     int id = 1200;
     for (const Case& c : cases) {
@@ -182,6 +189,66 @@ TEST_F(ControlsTest, AddingManyEntriesToAnUnorderedSortedBox) {
         single.AddString(text);
     bulk.AddStrings(added);
     EXPECT_EQ(Entries(bulk), Entries(single));
+}
+
+// Sorted lists order and match texts without regard to case, folding to lower case (so "_" and "[" sort
+// before letters), plain ASCII or not.
+TEST(ListTextsTest, CompareAndFoldWithoutRegardToCase) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int order; // sign of a against b
+        const char* keyOfA;
+    };
+    const Case cases[] = {
+        {"abc", "ABD", -1, "abc"},
+        {"ABC", "abc", 0, "abc"},
+        {"_x", "Ax", -1, "_x"},
+        {"[", "a", -1, "["},
+        {"a", "ab", -1, "a"},
+        {"Zeta", "alpha", 1, "zeta"},
+        {"", "a", -1, ""},
+        {"9", "A", -1, "9"},
+        {"\xc3\x89T\xc3\x89", "\xc3\xa9t\xc3\xa9", 0, "\xc3\xa9t\xc3\xa9"}, // accented, both cases
+        {"\xc3\xa9", "f", 1, "\xc3\xa9"},
+    };
+    const auto sign = [](int n) { return (n > 0) - (n < 0); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ(sign(CompareListTexts(c.a, c.b)), c.order);
+        EXPECT_EQ(sign(CompareListTexts(c.b, c.a)), -c.order);
+        EXPECT_EQ(ListEntryKey(c.a), c.keyOfA);
+    }
+}
+
+// An entry's item data stays with the entry while others are inserted before it, merged around it and
+// deleted, and an entry's data is its own from the start.
+TEST_F(ControlsTest, ComboItemDataFollowsItsEntry) {
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(CBS_DROPDOWN | CBS_SORT, CRect{0, 0, 90, 60}, &dialog, 1292));
+    for (const char* text : {"m", "c"})
+        combo.SetItemData(combo.AddString(text), DWORD_PTR(text[0]));
+    combo.AddStrings({"a", "d", "z"});
+    combo.InsertString(0, "0");
+    combo.SetItemData(combo.AddString("b"), DWORD_PTR('b'));
+    EXPECT_EQ(combo.DeleteString(UINT(combo.FindStringExact(-1, "d"))), 6);
+    EXPECT_EQ(Entries(combo), (std::vector<std::string>{"0", "a", "b", "c", "m", "z"}));
+    const std::pair<const char*, DWORD_PTR> data[] = {{"0", 0},   {"a", 0},   {"b", 'b'},
+                                                      {"c", 'c'}, {"m", 'm'}, {"z", 0}};
+    for (const auto& [text, expected] : data) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(combo.GetItemData(combo.FindStringExact(-1, text)), expected);
+    }
+    EXPECT_EQ(combo.GetItemData(6), DWORD_PTR(CB_ERR));
+    // The edit part shows what is chosen and keeps what is typed.
+    EXPECT_EQ(combo.SelectString(-1, "M"), 4);
+    EXPECT_EQ(combo.GetWindowText(), "m");
+    combo.SetWindowText("typed");
+    combo.AddStrings({"y"});
+    EXPECT_EQ(combo.GetWindowText(), "typed");
+    combo.ResetContent();
+    EXPECT_EQ(combo.GetCount(), 0);
+    EXPECT_EQ(combo.GetItemData(0), DWORD_PTR(CB_ERR));
 }
 
 TEST_F(ControlsTest, ListBoxKeepsItemDataAndNotifiesOnlyForTheUser) {

@@ -1,0 +1,49 @@
+// The entries of a combo box: a text and an item data word each. Qt's default list model makes an item
+// object with a map of roles for every entry; a list of thousands of names filled at its first drop-down
+// spent most of its time there. The texts are kept as the program gives them and widened only when the
+// view asks for one, and a run of texts is taken in one insertion.
+#pragma once
+
+#include <QAbstractListModel>
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ComboListModel : public QAbstractListModel {
+public:
+    // The role that holds an entry's item data.
+    static constexpr int kDataRole = Qt::UserRole;
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+    // The texts as new entries from `row` on, without item data, announced as one insertion (moved from
+    // when the iterators move).
+    template <class TextIterator> void InsertTexts(int row, TextIterator first, TextIterator last) {
+        const auto count = std::size_t(std::distance(first, last));
+        if (count == 0)
+            return;
+        beginInsertRows(QModelIndex(), row, row + int(count) - 1);
+        const auto at = m_entries.insert(m_entries.begin() + row, count, Entry{});
+        std::transform(first, last, at, [](auto&& text) {
+            return Entry{std::forward<decltype(text)>(text), 0};
+        });
+        endInsertRows();
+    }
+    const std::string& Text(int row) const { return m_entries[std::size_t(row)].text; }
+
+private:
+    struct Entry {
+        std::string text;
+        qulonglong data = 0;
+    };
+    std::vector<Entry> m_entries;
+};

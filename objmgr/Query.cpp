@@ -96,6 +96,8 @@ BOOL CQuery::LoadColumns() {
 BOOL CQuery::Load() {
     if (m_bLoaded || m_bExecuted)
         Reset();
+    // A query of the query table: its texts are, or become in the editor, a user's free SQL.
+    m_bOutsideTexts = TRUE;
     if (m_columnNames.empty() && !LoadColumns())
         return FALSE;
     if (m_strName.empty()) {

@@ -164,6 +164,9 @@ protected:
     std::vector<int> m_displayOrder;
     BOOL m_bLoaded = FALSE;
     BOOL m_bExecuted = FALSE;
+    // The definition comes from the query table or a user changed it: its texts and operators are free SQL,
+    // so its runs need the database's read-only guard. Texts the program builds itself run as they are.
+    BOOL m_bOutsideTexts = FALSE;
     std::vector<int> m_parameterColumns;
     std::vector<int> m_parameterTypes;
     std::vector<void*> m_parameterValues;

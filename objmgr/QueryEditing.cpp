@@ -32,6 +32,7 @@ QueryCondition CQuery::GetCondition(int index) const {
 }
 
 void CQuery::AddCondition(QueryCondition condition) {
+    m_bOutsideTexts = TRUE;
     m_filterColumns.push_back(condition.column);
     m_filterValues.push_back(std::move(condition.value));
     m_filterPrompts.push_back(std::move(condition.prompt));
@@ -41,6 +42,7 @@ void CQuery::AddCondition(QueryCondition condition) {
 BOOL CQuery::SetCondition(int index, QueryCondition condition) {
     if (index < 0 || index >= GetFilterCount())
         return FALSE;
+    m_bOutsideTexts = TRUE;
     m_filterColumns[index] = condition.column;
     m_filterValues[index] = std::move(condition.value);
     m_filterPrompts[index] = std::move(condition.prompt);

@@ -87,8 +87,9 @@ BOOL CQuery::PrepareSet(CEDIObSet* set) {
         return FALSE;
     if (!set->SetFilterText(m_strSelect))
         return FALSE;
-    // The stored texts are free SQL: the database, not a reading of the text, keeps them from writing.
-    set->SetRunReadOnly(TRUE);
+    // Stored or user-written texts are free SQL: the database, not a reading of the text, keeps them from
+    // writing. A lookup the program builds sends its own SELECT alone.
+    set->SetRunReadOnly(m_bOutsideTexts);
     return set->Open(CRecordset::forwardOnly, CRecordset::readOnly);
 }
 

@@ -1,7 +1,8 @@
 // The lists of the Create a Map wizard on the offscreen platform, on SQLite and on the PostgreSQL server of
 // the pg tests: "Existing Map Names" over 5,000 maps and the data format page over a dictionary of 5,000
 // formats, each from the moment it is asked for until it is shown, against a plain SELECT of the same rows in
-// the same run (goal: at most 2x). Prints the times (fastest and median of the rounds), statements and ratio.
+// the same run, the two alternating round by round (goal: at most 2x). Prints the times (fastest and median
+// of the rounds), statements and ratios.
 //   bench_map_wizard_lists
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
@@ -82,7 +83,16 @@ struct Figures {
     long listed = 0;
     // The same rows read through the object layer alone, without window or list control.
     double objectLayer = 1e9;
+    std::vector<double> plains;
+    long plainRows = 0;
 };
+
+// One round of the plain SELECT, right after a round of the list.
+void PlainRound(Figures& figures, CDatabase& db, const std::string& plainSelect) {
+    const auto start = BenchClock::now();
+    figures.plainRows = long(OdbcStatement::Rows(db, plainSelect).size());
+    figures.plains.push_back(SecondsSince(start));
+}
 
 // Reads every row of the relation as the list does, one reused row object, and lets it go again.
 double ReadThroughObjects(CEDIObRow* owner, int relation, BOOL keepRows) {
@@ -103,15 +113,9 @@ double ReadThroughObjects(CEDIObRow* owner, int relation, BOOL keepRows) {
     return seconds;
 }
 
-void Print(const char* driver, const char* title, const Figures& ours, const std::string& plainSelect,
-           CDatabase& db) {
-    std::vector<double> plains;
-    long plainRows = 0;
-    for (int round = 0; round < kRounds; ++round) {
-        const auto start = BenchClock::now();
-        plainRows = long(OdbcStatement::Rows(db, plainSelect).size());
-        plains.push_back(SecondsSince(start));
-    }
+void Print(const char* driver, const char* title, const Figures& ours) {
+    const std::vector<double>& plains = ours.plains;
+    const long plainRows = ours.plainRows;
     const double shown = Fastest(ours.times), plain = Fastest(plains);
     std::printf("%s, %s\n", driver, title);
     std::printf("  until shown: %ld rows in %.4f s (median %.4f s), %ld statements\n", ours.listed, shown,
@@ -121,6 +125,11 @@ void Print(const char* driver, const char* title, const Figures& ours, const std
                 Median(plains));
     std::printf("  ratio: %.2f, of the medians %.2f (goal <= 2)\n", shown / plain,
                 Median(ours.times) / Median(plains));
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < ours.times.size() && round < plains.size(); ++round)
+        ratios.push_back(ours.times[round] / plains[round]);
+    if (!ratios.empty())
+        std::printf("  round by round: ratio at least %.2f, median %.2f\n", Fastest(ratios), Median(ratios));
 }
 
 void Run(const char* driver, const BenchTarget& target) {
@@ -168,9 +177,9 @@ void Run(const char* driver, const BenchTarget& target) {
         list->Close();
         names.objectLayer = std::min(names.objectLayer,
                                      ReadThroughObjects(mapRow, CMapDlgListNames::kAllMapsRelation, FALSE));
+        PlainRound(names, db, "SELECT MAPID, DESCRIPT FROM " + Qualified(target, "EDIMAPHEAD"));
     }
-    Print(driver, "Existing Map Names over 5,000 maps", names,
-          "SELECT MAPID, DESCRIPT FROM " + Qualified(target, "EDIMAPHEAD"), db);
+    Print(driver, "Existing Map Names over 5,000 maps", names);
 
     Figures formats;
     for (int round = 0; round < kRounds; ++round) {
@@ -195,11 +204,11 @@ void Run(const char* driver, const BenchTarget& target) {
         wizard.DoModal();
         // The data formats of the map row's dictionary (BIGDICT), kept as the wizard keeps them.
         formats.objectLayer = std::min(formats.objectLayer, ReadThroughObjects(mapRow, 5, TRUE));
+        PlainRound(formats, db,
+                   "SELECT ADFNAME, DESCRIPT FROM " + Qualified(target, "EDIADFHEADER") +
+                       " WHERE DICTIONARYNAME = 'BIGDICT'");
     }
-    Print(driver, "the data format page over a dictionary of 5,000 formats", formats,
-          "SELECT ADFNAME, DESCRIPT FROM " + Qualified(target, "EDIADFHEADER") +
-              " WHERE DICTIONARYNAME = 'BIGDICT'",
-          db);
+    Print(driver, "the data format page over a dictionary of 5,000 formats", formats);
     view->GetParentFrame()->SendMessage(WM_CLOSE);
     ui::ProcessPendingEvents();
     manager.reset();

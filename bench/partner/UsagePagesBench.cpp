@@ -4,8 +4,8 @@
 //   lists (1294, 2192) and the receive page's map list (1556), each in a fresh editor, against a plain
 //   SELECT of the same rows in the same run (goal: at most 2x);
 // - the receive page's envelope profiles read again after a map was chosen (the map's standard, the
-//   standard's envelope type, the profiles of the type: three SELECTs, on SQLite each lookup also between
-//   the read-only switches of a query) over 1,000 X profiles, against a plain SELECT of the profile names.
+//   standard's envelope type, the profiles of the type: three SELECTs) over 1,000 X profiles, against a
+//   plain SELECT of the profile names.
 // Prints the times (fastest and median of the rounds), statements and ratios.
 //   bench_usage_pages
 #include "bench/support/BenchSystem.h"

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
 
@@ -66,6 +68,14 @@ void NotifyColumnClick(ListViewWidget* view, int column) {
 
 QModelIndex CellOf(const ListViewWidget* view, int item, int subItem) {
     return view ? view->model()->index(item, subItem) : QModelIndex();
+}
+
+// The view with every row announced: for whatever needs the view's indexes or geometry.
+ListViewWidget* ShownViewOf(const CWnd* wnd) {
+    ListViewWidget* view = ListViewOf(wnd);
+    if (view != nullptr)
+        static_cast<ListCtrlModel*>(view->model())->ShowPendingRows();
+    return view;
 }
 
 // The viewport's rectangle in the list's client coordinates.
@@ -292,7 +302,7 @@ BOOL CListCtrl::DeleteAllItems() {
 
 int CListCtrl::GetItemCount() const {
     ListCtrlModel* model = ListModelOf(this);
-    return model ? model->rowCount() : 0;
+    return model ? model->ItemCount() : 0;
 }
 
 BOOL CListCtrl::SetItemData(int item, DWORD_PTR data) {
@@ -316,13 +326,29 @@ int CListCtrl::GetNextItem(int start, UINT flags) const {
         return -1;
     const QItemSelectionModel* selection = view->selectionModel();
     const ListCtrlModel* model = ListModelOf(this);
-    for (int row = std::max(0, start + 1); row < model->rowCount(); ++row) {
-        if ((flags & LVNI_SELECTED) && !selection->isRowSelected(row, {}))
-            continue;
-        if ((flags & LVNI_DROPHILITED) && !(model->RowAt(row)->state & LVIS_DROPHILITED))
-            continue;
-        return row;
+    const auto matches = [&](int row) {
+        return (!(flags & LVNI_SELECTED) || selection->isRowSelected(row, {})) &&
+               (!(flags & LVNI_DROPHILITED) || (model->RowAt(row)->state & LVIS_DROPHILITED));
+    };
+    const int first = std::max(0, start + 1);
+    if (!(flags & LVNI_SELECTED)) {
+        for (int row = first; row < model->ItemCount(); ++row)
+            if (matches(row))
+                return row;
+        return -1;
     }
+    // Only the rows of the selection's ranges can be selected: a long list with a few selected rows (or
+    // none) is answered without a walk through every row.
+    std::vector<std::pair<int, int>> spans;
+    for (const QItemSelectionRange& range : selection->selection())
+        if (range.bottom() >= first)
+            spans.emplace_back(std::max(range.top(), first), range.bottom());
+    std::sort(spans.begin(), spans.end());
+    int checked = first - 1;
+    for (const auto& [top, bottom] : spans)
+        for (int row = std::max(top, checked + 1); row <= bottom; checked = row++)
+            if (matches(row))
+                return row;
     return -1;
 }
 
@@ -332,7 +358,7 @@ UINT CListCtrl::GetSelectedCount() const {
 }
 
 BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
-    ListViewWidget* view = ListViewOf(this);
+    ListViewWidget* view = ShownViewOf(this);
     ListCtrlModel* model = ListModelOf(this);
     ListCtrlModel::Row* row = model ? model->RowAt(item) : nullptr;
     if (!row)
@@ -371,7 +397,7 @@ int CListCtrl::SetSelectionMark(int item) {
     const int previous = GetSelectionMark();
     ListCtrlModel* model = ListModelOf(this);
     if (model && model->RowAt(item))
-        Quietly(ListViewOf(this), [&] {
+        Quietly(ShownViewOf(this), [&] {
             ListViewOf(this)->selectionModel()->setCurrentIndex(model->index(item, 0),
                                                                 QItemSelectionModel::NoUpdate);
         });
@@ -386,7 +412,7 @@ int CListCtrl::GetSelectionMark() const {
 }
 
 BOOL CListCtrl::EnsureVisible(int item, BOOL) {
-    const QModelIndex cell = CellOf(ListViewOf(this), item, 0);
+    const QModelIndex cell = CellOf(ShownViewOf(this), item, 0);
     if (!cell.isValid())
         return FALSE;
     ListViewOf(this)->scrollTo(cell);
@@ -402,7 +428,7 @@ BOOL CListCtrl::Update(int item) {
 }
 
 int CListCtrl::SubItemHitTest(LVHITTESTINFO* info) const {
-    ListViewWidget* view = ListViewOf(this);
+    ListViewWidget* view = ShownViewOf(this);
     info->flags = LVHT_NOWHERE;
     info->iItem = -1;
     info->iSubItem = 0;
@@ -420,7 +446,7 @@ int CListCtrl::SubItemHitTest(LVHITTESTINFO* info) const {
 }
 
 BOOL CListCtrl::GetSubItemRect(int item, int subItem, int, CRect* rect) const {
-    ListViewWidget* view = ListViewOf(this);
+    ListViewWidget* view = ShownViewOf(this);
     const QModelIndex cell = CellOf(view, item, subItem);
     if (!cell.isValid() || !rect)
         return FALSE;

@@ -14,7 +14,7 @@ Qt::Alignment AlignmentOf(int format) {
 } // namespace
 
 int ListCtrlModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : m_shown;
 }
 
 int ListCtrlModel::columnCount(const QModelIndex& parent) const {
@@ -89,21 +89,54 @@ void ListCtrlModel::RemoveColumn(int column) {
 
 int ListCtrlModel::InsertRow(int at, Row row) {
     at = std::clamp(at, 0, int(m_rows.size()));
-    beginInsertRows({}, at, at);
+    if (at < m_shown) {
+        beginInsertRows({}, at, at);
+        m_rows.insert(m_rows.begin() + at, std::move(row));
+        ++m_shown;
+        endInsertRows();
+        return at;
+    }
     m_rows.insert(m_rows.begin() + at, std::move(row));
-    endInsertRows();
+    if (!m_showQueued) {
+        m_showQueued = true;
+        QMetaObject::invokeMethod(
+            this, [this] { ShowPendingRows(); }, Qt::QueuedConnection);
+    }
     return at;
 }
 
+void ListCtrlModel::ShowPendingRows() {
+    m_showQueued = false;
+    if (m_shown == int(m_rows.size()))
+        return;
+    // The view's own reactions to new rows are no user's changes.
+    auto* view = dynamic_cast<ListViewWidget*>(QObject::parent());
+    const auto announce = [this] {
+        beginInsertRows({}, m_shown, int(m_rows.size()) - 1);
+        m_shown = int(m_rows.size());
+        endInsertRows();
+    };
+    if (view != nullptr)
+        Quietly(view, announce);
+    else
+        announce();
+}
+
 void ListCtrlModel::RemoveRow(int row) {
+    if (row >= m_shown) {
+        m_rows.erase(m_rows.begin() + row);
+        return;
+    }
     beginRemoveRows({}, row, row);
     m_rows.erase(m_rows.begin() + row);
+    --m_shown;
     endRemoveRows();
 }
 
 void ListCtrlModel::Clear() {
     beginResetModel();
     m_rows.clear();
+    m_shown = 0;
     endResetModel();
 }
 
@@ -120,6 +153,8 @@ void ListCtrlModel::SetText(int row, int column, const std::string& text) {
     if (int(target.texts.size()) <= column)
         target.texts.resize(std::size_t(column) + 1);
     target.texts[std::size_t(column)] = text;
+    if (row >= m_shown)
+        return;
     const QModelIndex cell = index(row, column);
     emit dataChanged(cell, cell);
 }
@@ -154,10 +189,13 @@ std::string ListCtrlModel::AskOwner(int row, int column) const {
 }
 
 void ListCtrlModel::RowChanged(int row) {
+    if (row >= m_shown)
+        return;
     emit dataChanged(index(row, 0), index(row, std::max(0, int(m_columns.size()) - 1)));
 }
 
 void ListCtrlModel::Sort(PFNLVCOMPARE compare, DWORD_PTR sortData) {
+    ShowPendingRows();
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // Each row's item data beside its place: the comparison reads the data without a detour through the rows.
     std::vector<std::pair<LPARAM, int>> order;

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// Rows appended or inserted below the rows the view knows of wait unannounced: a fill of many rows is
+// announced to the view once, at the next turn of the event loop or as soon as anything needs the view's
+// indexes (ShowPendingRows). rowCount is what the view knows; ItemCount every row the list holds.
 class ListCtrlModel : public QAbstractTableModel {
 public:
     // The header format of a column (HDF_* bits; the low bits are the alignment).
@@ -44,6 +47,9 @@ public:
     void RemoveColumn(int column);
     int InsertRow(int at, Row row);
     void RemoveRow(int row);
+    int ItemCount() const { return int(m_rows.size()); }
+    // Announces the waiting rows to the view in one insertion.
+    void ShowPendingRows();
     void Clear();
     Row* RowAt(int row);
     const Row* RowAt(int row) const;
@@ -60,6 +66,9 @@ private:
 
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
+    // The rows the view has been told of: the first m_shown of m_rows.
+    int m_shown = 0;
+    bool m_showQueued = false;
 };
 
 // The header of a list view: items the owner draws, the pressed item, and the user's width changes as

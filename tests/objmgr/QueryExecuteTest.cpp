@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -298,6 +299,55 @@ TEST_P(QueryExecuteDb, StoredTextsRunReadOnlyAndAsOneStatement) {
         << m_messages->AllTexts();
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM " + table + " WHERE TBLDSC = 'changed'"),
               (std::vector<std::vector<std::string>>{{"33"}}));
+}
+
+TEST_P(QueryExecuteDb, OnlyStoredOrUserWrittenTextsRunUnderTheReadOnlyGuard) {
+    const struct {
+        const char* name;
+        std::function<bool(CQuery&)> build;
+        bool guarded;
+    } cases[] = {
+        {"stored", [](CQuery& q) { return q.Load() == TRUE; }, true},
+        {"a condition the user added",
+         [](CQuery& q) {
+             q.AddCondition({0, "'L03'", "?", " = "});
+             return true;
+         },
+         true},
+        {"a bound condition of the program",
+         [](CQuery& q) { return q.AddFilter(0, "", " = ", FALSE) && q.BindFilterValue(0, "L03"); }, false},
+        {"a bound selection of the program",
+         [](CQuery& q) {
+             q.SetBoundWhere("TBLID = ?", {"L03"});
+             return true;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CQuery query(kCodeLists);
+        ASSERT_TRUE(query.LoadColumns());
+        ASSERT_TRUE(c.build(query));
+        m_statements.clear();
+        ASSERT_TRUE(query.Execute(m_system.get(), nullptr, FALSE)) << m_messages->AllTexts();
+        const bool guard = std::any_of(m_statements.begin(), m_statements.end(), [](const std::string& sql) {
+            return sql.find("query_only") != std::string::npos || sql.find("READ ONLY") != std::string::npos;
+        });
+        EXPECT_EQ(guard, c.guarded);
+        if (!c.guarded) {
+            ASSERT_EQ(m_statements.size(), 1u);
+            EXPECT_EQ(m_statements[0].rfind("SELECT", 0), 0u) << m_statements[0];
+            EXPECT_EQ(query.GetRowCount(), 1);
+        }
+    }
+    // The guard stays with a query once its texts came from outside.
+    CQuery edited(kCodeLists);
+    ASSERT_TRUE(edited.LoadColumns());
+    edited.AddCondition({0, "'L03'", "?", " = "});
+    ASSERT_TRUE(edited.SetCondition(0, {0, "'L04'", "?", " = "}));
+    m_statements.clear();
+    ASSERT_TRUE(edited.Execute(m_system.get(), nullptr, FALSE));
+    EXPECT_GT(m_statements.size(), 1u);
 }
 
 TEST_P(QueryExecuteDb, ASaveInAnotherWindowDuringAStoredQueryFillIsWritten) {

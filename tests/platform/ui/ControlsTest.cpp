@@ -7,6 +7,7 @@
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/TabCtrl.h"
 #include "platform/ui/TreeCtrl.h"
+#include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
@@ -309,6 +310,45 @@ TEST_F(ControlsTest, ListViewHoldsRowsOfCellsAndTheirSelection) {
     EXPECT_EQ(view.GetItemText(0, 0), "INVOIC-810");
     EXPECT_TRUE(view.DeleteColumn(0));
     EXPECT_EQ(view.GetItemText(0, 0), "Yes - admin");
+}
+
+// Rows of a fill reach the view together; the list's items, states and selection behave as row by row.
+TEST_F(ControlsTest, AFillOfManyRowsKeepsItsItemsAndSelectionBeforeAndAfterItIsShown) {
+    auto& view = Get<CListCtrl>(kListView);
+    view.InsertColumn(0, "Name", LVCFMT_LEFT, 120);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(view.InsertItem(view.GetItemCount(), "R" + std::to_string(i)), i);
+    // The list answers for every row at once; the view hears of them together.
+    EXPECT_EQ(view.GetItemCount(), 1000);
+    EXPECT_EQ(view.GetItemText(999, 0), "R999");
+    EXPECT_EQ(view.InsertItem(500, "MIDDLE"), 500);
+    EXPECT_TRUE(view.DeleteItem(0));
+    EXPECT_EQ(view.GetItemText(499, 0), "MIDDLE");
+    EXPECT_EQ(view.GetNextItem(-1, LVNI_SELECTED), -1);
+    ui::ProcessPendingEvents();
+    EXPECT_EQ(view.GetItemCount(), 1000);
+    EXPECT_EQ(view.GetItemText(500, 0), "R500");
+
+    // A row selected or measured before the view heard of it is there all the same.
+    for (int i = 0; i < 10; ++i)
+        view.InsertItem(view.GetItemCount(), "T" + std::to_string(i));
+    EXPECT_TRUE(view.SetItemState(1005, LVIS_SELECTED, LVIS_SELECTED));
+    EXPECT_TRUE(view.SetItemState(7, LVIS_SELECTED, LVIS_SELECTED));
+    CRect cell;
+    EXPECT_TRUE(view.GetSubItemRect(1009, 0, LVIR_BOUNDS, &cell));
+    EXPECT_EQ(view.GetItemState(1005, LVIS_SELECTED), LVIS_SELECTED);
+    EXPECT_EQ(view.GetItemText(1005, 0), "T5");
+    EXPECT_EQ(view.GetNextItem(-1, LVNI_SELECTED), 7);
+    EXPECT_EQ(view.GetNextItem(7, LVNI_SELECTED), 1005);
+    EXPECT_EQ(view.GetNextItem(1005, LVNI_SELECTED), -1);
+    EXPECT_EQ(view.GetSelectedCount(), 2u);
+    // A row inserted above moves the selection with its rows.
+    EXPECT_EQ(view.InsertItem(3, "EARLY"), 3);
+    EXPECT_EQ(view.GetNextItem(-1, LVNI_SELECTED), 8);
+    EXPECT_EQ(view.GetNextItem(8, LVNI_SELECTED), 1006);
+    EXPECT_TRUE(view.DeleteAllItems());
+    EXPECT_EQ(view.GetItemCount(), 0);
+    EXPECT_EQ(view.GetNextItem(-1, LVNI_SELECTED), -1);
 }
 
 TEST_F(ControlsTest, TreeInsertsByPositionAndWalksItsItems) {

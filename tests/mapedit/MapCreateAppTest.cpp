@@ -17,6 +17,7 @@
 #include "shell/EDIListTabView.h"
 #include "shell/MainFrame.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/mapedit/MapLoadScripts.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/MapFixture.h"
@@ -35,6 +36,8 @@ protected:
         maps.XmlDictionary("XD");
         db.ExecuteSQL("INSERT INTO EDIDTDHDR (DICT, NAME, DESCRIPT, ROOTELEM) VALUES ('XD', 'ORDERS', "
                       "'Orders', 'order')");
+        db.ExecuteSQL("INSERT INTO EDIDTD (NAME, DICT, SEQNO, DATA, CONT) VALUES ('ORDERS', 'XD', 1, "
+                      "'<!ELEMENT order (#PCDATA)>\n', '')");
     }
 };
 
@@ -121,6 +124,10 @@ TEST_F(MapCreateAppTest, ANewMapIsMadeThroughTheWizardStoredAndOpenedAgainFromTh
             if (!wizard.IsDialogEnded())
                 wizard.PressButton(PSBTN_CANCEL);
         });
+        // The editor loads the map's Details tab behind the Loading the Map dialog, after Finish and again
+        // when the map is opened from the list.
+        for (int opening = 0; opening < 2; ++opening)
+            scripts.On(MapLoadScripts::kLoadDialog, [](CWnd& dialog) { guitest::RunUntilDialogEnds(dialog); });
         maps->RunAction(CEDIObManager::actionNew);
         ui::ProcessPendingEvents();
         EXPECT_TRUE(scripts.unscripted.empty());

@@ -19,6 +19,7 @@
 #include "platform/ui/Static.h"
 #include "platform/ui/SystemMetrics.h"
 #include "services/ObjectStateRegistry.h"
+#include "tests/mapedit/MapLoadScripts.h"
 #include "tests/partner/ProfilePagesFixture.h"
 #include "tests/platform/base/ArchiveBytes.h"
 #include "tests/support/DataFormatFixture.h"
@@ -61,7 +62,7 @@ UINT ShownPage(CMapCreateWizard& wizard) {
     return wizard.GetActivePage() != nullptr ? wizard.GetActivePage()->GetTemplateId() : 0;
 }
 
-void Click(CWnd& page, int id) {
+void ClickButton(CWnd& page, int id) {
     page.GetDlgItem(id)->SendMessage(BM_CLICK);
     ui::ProcessPendingEvents();
 }
@@ -73,19 +74,6 @@ void TypeName(CWnd& page, int id, const std::string& text) {
     ui::TypeText(edit, text);
 }
 
-// Clicks the row of the selection page whose first column shows `text`, as the user does.
-void ClickRow(CWnd& page, const std::string& text) {
-    auto& select = dynamic_cast<CMapCreatePageSelect&>(page);
-    CCtlMultiColList& list = select.GetList();
-    const int item = list.FindItem(UINT(select.GetKind().firstField), text);
-    ASSERT_GE(item, 0) << text;
-    CRect cell;
-    ASSERT_TRUE(list.GetSubItemRect(item, 0, LVIR_BOUNDS, &cell));
-    ui::ClickMouse(list, cell.CenterPoint());
-    ui::ProcessPendingEvents();
-    ASSERT_EQ(list.GetNextItem(-1, LVNI_SELECTED), item) << text;
-}
-
 std::vector<std::string> FirstColumn(CWnd& page) {
     auto& select = dynamic_cast<CMapCreatePageSelect&>(page);
     std::vector<std::string> texts;
@@ -93,6 +81,20 @@ std::vector<std::string> FirstColumn(CWnd& page) {
         texts.push_back(select.GetList().GetColumnText(i, UINT(select.GetKind().firstField)));
     return texts;
 }
+
+// Clicks the row of the selection page whose first column shows `text`, as the user does.
+void ClickRow(CWnd& page, const std::string& text) {
+    auto& select = dynamic_cast<CMapCreatePageSelect&>(page);
+    CCtlMultiColList& list = select.GetList();
+    const int item = list.FindItem(UINT(select.GetKind().firstField), text);
+    ASSERT_GE(item, 0) << text << " among " << testing::PrintToString(FirstColumn(page));
+    CRect cell;
+    ASSERT_TRUE(list.GetSubItemRect(item, 0, LVIR_BOUNDS, &cell));
+    ui::ClickMouse(list, cell.CenterPoint());
+    ui::ProcessPendingEvents();
+    ASSERT_EQ(list.GetNextItem(-1, LVNI_SELECTED), item) << text;
+}
+
 
 // One page on the way: the page expected and what the user does there before Next (or Finish).
 struct Step {
@@ -106,7 +108,7 @@ Step Name(const std::string& name, const std::string& description = "") {
             }};
 }
 Step Radio(UINT page, int button) {
-    return {page, [=](CPropertyPage& shown) { Click(shown, button); }};
+    return {page, [=](CPropertyPage& shown) { ClickButton(shown, button); }};
 }
 Step Choose(UINT page, const std::string& text) {
     return {page, [=](CPropertyPage& shown) { ClickRow(shown, text); }};
@@ -143,9 +145,13 @@ protected:
     }
     void XmlDictionary(const std::string& dictionary, const std::vector<std::string>& dtds) {
         m_maps->XmlDictionary(dictionary);
-        for (const std::string& dtd : dtds)
+        // Each DTD holds its root element, so that a new map's editor can load it behind its Details tab.
+        for (const std::string& dtd : dtds) {
             Insert("EDIDTDHDR", "DICT, NAME, DESCRIPT, ROOTELEM",
                    SqlText(dictionary) + ", " + SqlText(dtd) + ", 'Orders', 'order'");
+            Insert("EDIDTD", "NAME, DICT, SEQNO, DATA, CONT",
+                   SqlText(dtd) + ", " + SqlText(dictionary) + ", 1, '<!ELEMENT order (#PCDATA)>\n', ''");
+        }
     }
     // Every kind of dictionary, each with documents.
     void AllDictionaries() {
@@ -185,6 +191,8 @@ protected:
                 wizard.PressButton(PSBTN_CANCEL);
             m_wizard = nullptr;
         });
+        // A data transformation map's editor loads its Details page behind the Loading the Map dialog.
+        scripts.On(MapLoadScripts::kLoadDialog, [](CWnd& dialog) { guitest::RunUntilDialogEnds(dialog); });
         CloseEditor();
         m_manager = std::make_unique<CEDIObManager>();
         m_manager->m_bAutoDelete = FALSE;
@@ -348,14 +356,14 @@ TEST_P(MapCreate, ASendMapTurnedIntoADataTransformationMapKeepsNoSendColumns) {
                                   for (int i = 0; i < 4; ++i)
                                       wizard.PressButton(PSBTN_BACK);
                                   ASSERT_EQ(ShownPage(wizard), 222u);
-                                  Click(*wizard.GetActivePage(), kTransformation);
+                                  ClickButton(*wizard.GetActivePage(), kTransformation);
                                   wizard.PressButton(PSBTN_NEXT);
-                                  Click(*wizard.GetActivePage(), kDataFormat);
+                                  ClickButton(*wizard.GetActivePage(), kDataFormat);
                                   wizard.PressButton(PSBTN_NEXT);
                                   ClickRow(*wizard.GetActivePage(), "DICT2");
                                   wizard.PressButton(PSBTN_NEXT);
                                   wizard.PressButton(PSBTN_NEXT);
-                                  Click(*wizard.GetActivePage(), kDataFormat);
+                                  ClickButton(*wizard.GetActivePage(), kDataFormat);
                                   wizard.PressButton(PSBTN_NEXT);
                                   ClickRow(*wizard.GetActivePage(), "DICT1");
                                   wizard.PressButton(PSBTN_NEXT);
@@ -505,8 +513,8 @@ TEST_P(MapCreate, ATakenNameIsAskedForAgainAndTheMapStoredUnderTheNewOne) {
         EXPECT_EQ(dialog.GetWindowText(), "Create a Map - Map Name Already Exists");
         EXPECT_NE(dynamic_cast<CStatic&>(*dialog.GetDlgItem(CMapDlgDupName::kIcon)).GetIcon(), nullptr);
         EXPECT_EQ(dialog.GetDlgItemText(CMapDlgDupName::kNameEdit), "MAP1");
-        Click(dialog, CMapDlgDupName::kShowNames);
-        Click(dialog, CMapDlgDupName::kShowNames);
+        ClickButton(dialog, CMapDlgDupName::kShowNames);
+        ClickButton(dialog, CMapDlgDupName::kShowNames);
         ASSERT_NE(question.GetListLink().GetList(), nullptr);
         EXPECT_FALSE(dialog.GetDlgItem(CMapDlgDupName::kShowNames)->IsWindowEnabled());
         guitest::Screenshot(dialog, "map_create_360");
@@ -549,10 +557,10 @@ TEST_P(MapCreate, TheNameListOpensOnceBesideTheWizardAndComesBackAsTheUserLeftIt
                EXPECT_EQ(wizard.GetWizardButtons(), 0u);
                TypeName(page, CMapCreatePageMapName::kNameEdit, "new1");
 
-               Click(page, CMapCreatePageMapName::kShowNames);
+               ClickButton(page, CMapCreatePageMapName::kShowNames);
                CMapDlgListNames* list = namePage.GetListLink().GetList();
                ASSERT_NE(list, nullptr);
-               Click(page, CMapCreatePageMapName::kShowNames);
+               ClickButton(page, CMapCreatePageMapName::kShowNames);
                EXPECT_EQ(namePage.GetListLink().GetList(), list);
                EXPECT_FALSE(page.GetDlgItem(CMapCreatePageMapName::kShowNames)->IsWindowEnabled());
                EXPECT_EQ(list->GetWindowText(), "Existing Map Names");
@@ -583,7 +591,7 @@ TEST_P(MapCreate, TheNameListOpensOnceBesideTheWizardAndComesBackAsTheUserLeftIt
                auto& namePage = dynamic_cast<CMapCreatePageMapName&>(*wizard.GetActivePage());
                EXPECT_EQ(namePage.GetListLink().GetList(), nullptr);
                EXPECT_TRUE(namePage.GetDlgItem(CMapCreatePageMapName::kShowNames)->IsWindowEnabled());
-               Click(namePage, CMapCreatePageMapName::kShowNames);
+               ClickButton(namePage, CMapCreatePageMapName::kShowNames);
                CMapDlgListNames* list = namePage.GetListLink().GetList();
                ASSERT_NE(list, nullptr);
                CRect rect;
@@ -595,7 +603,7 @@ TEST_P(MapCreate, TheNameListOpensOnceBesideTheWizardAndComesBackAsTheUserLeftIt
                list->MoveWindow(-5000, 5000, 300, 200, FALSE);
                ui::ProcessPendingEvents();
                list->Close();
-               Click(namePage, CMapCreatePageMapName::kShowNames);
+               ClickButton(namePage, CMapCreatePageMapName::kShowNames);
                list = namePage.GetListLink().GetList();
                ASSERT_NE(list, nullptr);
                list->GetWindowRect(&rect);
@@ -606,7 +614,7 @@ TEST_P(MapCreate, TheNameListOpensOnceBesideTheWizardAndComesBackAsTheUserLeftIt
                EXPECT_EQ(rect.top, int(screenHeight * 0.9));
                wizard.PressButton(PSBTN_NEXT);
                EXPECT_EQ(namePage.GetListLink().GetList(), nullptr);
-               Click(*wizard.GetActivePage(), kTransformation);
+               ClickButton(*wizard.GetActivePage(), kTransformation);
            }},
           Radio(302, kDataFormat),
           {332,
@@ -633,7 +641,7 @@ TEST_P(MapCreate, CancellingTheWizardClosesTheNameList) {
     MemoryStates states;
     Walk({{223,
            [](CPropertyPage& page) {
-               Click(page, CMapCreatePageMapName::kShowNames);
+               ClickButton(page, CMapCreatePageMapName::kShowNames);
                ASSERT_NE(dynamic_cast<CMapCreatePageMapName&>(page).GetListLink().GetList(), nullptr);
            }}},
          {}, false);

@@ -135,7 +135,7 @@ BOOL CEDIEditTabView::BuildPages() {
                                       document->GetObject()->GetTypeName(), GetPageCount(),
                                       GetPageCount() + info.m_nMissingPages);
     if (GetPageCount() > 0) {
-        const BOOL isNew = document && document->GetAction() == CEDIObManager::actionNew;
+        const BOOL isNew = document && document->IsCreatedInEditor();
         SelectPage(isNew ? info.m_nStartPageNew : info.m_nStartPageExisting);
     }
     return TRUE;

@@ -308,6 +308,7 @@ BOOL CEDIObManager::OpenObject(const std::vector<const void*>* values, const std
     m_bEditable = TRUE;
     SetModifiedFlag(FALSE);
     m_bNewObject = TRUE;
+    m_bCreatedInEditor = TRUE;
     m_nAction = actionNew;
     m_bOwnTransaction = TRUE;
     return CheckConnection() && m_pObject->Reset() && m_pObject->New(values, fields, types, byFieldIndex) &&
@@ -323,6 +324,7 @@ BOOL CEDIObManager::OnOpenDocument(const char*) {
 BOOL CEDIObManager::MoveTo(BOOL (CEDIObManager::*load)(BOOL)) {
     CCaptureWaitCursor waitCursor;
     m_nAction = actionOpen;
+    m_bCreatedInEditor = FALSE;
     m_bEditable = TRUE;
     if (!(this->*load)(TRUE) || !m_pObject->OpenForEdit())
         return FALSE;

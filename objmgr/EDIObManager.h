@@ -144,6 +144,9 @@ public:
     void SetEditable(BOOL editable) override { m_bEditable = editable; }
     int GetAction() const { return m_nAction; }
     BOOL IsNewObject() const { return m_bNewObject; }
+    // TRUE while the editor shows an object the user created in it, even once that object has been stored
+    // (the Create a Map wizard stores the map before its editor opens): such an editor starts on its first page.
+    BOOL IsCreatedInEditor() const { return m_bCreatedInEditor; }
     int GetObjectType() const { return m_nObjectType; }
     BOOL IsOwnTransaction() const { return m_bOwnTransaction; }
     void SetOwnTransaction(BOOL own) { m_bOwnTransaction = own; }
@@ -236,6 +239,7 @@ private:
     BOOL m_bRegistered = FALSE;
     BOOL m_bEditable = TRUE;
     BOOL m_bNewObject = FALSE;
+    BOOL m_bCreatedInEditor = FALSE;
     BOOL m_bKeysByFieldIndex = TRUE;
     BOOL m_bApplyKeyFilter = TRUE;
     BOOL m_bOwnTransaction = TRUE;

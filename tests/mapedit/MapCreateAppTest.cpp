@@ -142,6 +142,7 @@ TEST_F(MapCreateAppTest, ANewMapIsMadeThroughTheWizardStoredAndOpenedAgainFromTh
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         ASSERT_NE(editor->GetPage(0), nullptr);
         EXPECT_NE(dynamic_cast<CMapTabPageGeneralAnyToAny*>(editor->GetPage(0)), nullptr);
+        EXPECT_EQ(editor->GetActiveTab(), 0);
         EXPECT_EQ(editor->GetPage(0)->GetDlgItemText(CMapDocumentsPage::kNameEdit), "DTMAP1");
         guitest::Screenshot(*app.GetMainFrame(), "map_create_app_editor");
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
@@ -156,6 +157,7 @@ TEST_F(MapCreateAppTest, ANewMapIsMadeThroughTheWizardStoredAndOpenedAgainFromTh
         editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         ASSERT_NE(editor->GetPage(0), nullptr);
+        EXPECT_EQ(editor->GetActiveTab(), 1) << "a stored map opens on its Details page";
         EXPECT_EQ(editor->GetPage(0)->GetDlgItemText(CMapDocumentsPage::kNameEdit), "DTMAP1");
         // Both document definitions are found: no message says one is missing.
         for (const std::string& box : app.BoxTexts())

@@ -254,6 +254,7 @@ TEST_P(MapCreate, ADataTransformationMapIsStoredWithItsTwoSyntaxRowsAndOpensOnIt
     ASSERT_TRUE(m_created) << m_messages->AllTexts();
     ASSERT_NE(m_view, nullptr);
     EXPECT_NE(dynamic_cast<CMapTabPageGeneralAnyToAny*>(m_view->GetPage(0)), nullptr);
+    EXPECT_EQ(m_view->GetActiveTab(), 0) << "a new map opens on its General page, though it is stored already";
     EXPECT_EQ(m_view->GetPage(0)->GetDlgItemText(CMapDocumentsPage::kNameEdit), "MAP1");
     Screenshot("map_create_dt_editor");
 }

@@ -47,6 +47,9 @@ protected:
         const auto system = FreshSqliteSystem(kSystem);
         stdcs::WriteStandards(*system, "", false);
         system->ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID IN ('X', 'R')");
+        // An envelope without segments is refused before its compile; R has one, though no envelope values.
+        system->ExecuteSQL(
+            "INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('R', 'UIB', 'Interchange', '')");
         system->Close();
         m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
             auto window = std::make_unique<StoppingStatusDlg>();
@@ -109,21 +112,21 @@ TEST_F(EnvelopeCompileAppTest, TheListsCompileActionStoresTheEnvelopeStringThatT
               (TextRows{{"X"}}));
 }
 
+// The list shows R before X, so R is compiled first; Stop pressed meanwhile is heard once R is done.
 TEST_F(EnvelopeCompileAppTest, StopWhileTheFirstCompilesLeavesTheSecondUntouched) {
     m_stopAtFirstObject = true;
-    std::string first;
-    m_app.whileRunning = [this, &first](RunningApp<CEDIApp>& app) {
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
         CompileRows(app, {"R", "X"});
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
         ASSERT_NE(m_status, nullptr);
-        ASSERT_EQ(m_status->lines.size(), 3u) << ::testing::PrintToString(m_status->lines);
-        first = m_status->lines[1].substr(4);
-        EXPECT_EQ(m_status->lines.back(), "Control string compilation canceled.");
+        EXPECT_EQ(m_status->lines, (std::vector<std::string>{"Compiling control string(s)...", "    R",
+                                                             "Control string compilation canceled."}));
         guitest::Screenshot(*m_status, "envelope-compile-stopped");
     };
     EXPECT_EQ(RunProgram(), 0);
-    ASSERT_TRUE(first == "R" || first == "X") << first;
-    EXPECT_EQ(StoredRows("SELECT MAPID FROM EDIENVCSTDET"), (TextRows{{first}}));
-    EXPECT_EQ(StoredRows("SELECT MAPID FROM EDIENVCSTHDR"), (TextRows{{first}}));
+    EXPECT_EQ(StoredRows("SELECT MAPID, CSBYTES FROM EDIENVCSTDET"), (TextRows{{"R", "454"}}))
+        << "R's 284 + 126 bytes and the record header's 44";
+    EXPECT_EQ(StoredRows("SELECT MAPID FROM EDIENVCSTHDR"), (TextRows{{"R"}}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -238,6 +239,55 @@ TEST_P(EnvelopeControlStringDbTest, AFailedCompileLeavesTheOldString) {
     EXPECT_FALSE(compiled);
     EXPECT_EQ(Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET"), before);
     EXPECT_EQ(Rows("MAPID, GENDATE, GENTIME", "EDIENVCSTHDR"), header);
+}
+
+// The generator's areas are bounded: a segment of more elements than its usage area holds (100), or more
+// entries than the entry area holds (636 of 28 bytes in 17,824), ends the compile with status 2 and leaves
+// the stored string as it was; up to the bound the string compiles.
+TEST_P(EnvelopeControlStringDbTest, WhatWouldOverflowAnAreaEndsWithStatusTwo) {
+    UsePlatform("Windows");
+    const auto members = [this](const char* table, const char* owner, const char* element, int count) {
+        const std::string ownerColumn = std::string(table) == "EDISTDSGD" ? "SEGID" : "COMPID";
+        Execute("DELETE FROM " + Qualified(table) + " WHERE STDID = 'X' AND " + ownerColumn + " = '" + owner +
+                "'");
+        std::string rows;
+        for (int position = 1; position <= count; ++position)
+            rows += std::string(position > 1 ? ", " : "") + "('X', '" + owner + "', " +
+                    std::to_string(position) + ", '" + element + "', 'O', 1)";
+        Execute("INSERT INTO " + Qualified(table) + " (STDID, " + ownerColumn +
+                ", POSNO, DEID, REQUIRED, MAXUSE) VALUES " + rows);
+    };
+    // A composite of 99 components, for ISA to use several times.
+    Execute(
+        "INSERT INTO " + Qualified("EDISTDDEH") +
+        " (STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK) VALUES ('X', 'C99', 'CD', 0, "
+        "0, '', 'Wide', '')");
+    members("EDISTDDED", "C99", "96", 99);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int status;
+    } cases[] = {
+        {"GS of 100 elements", [&] { members("EDISTDSGD", "GS", "96", 100); }, 0},
+        {"GS of 101 elements", [&] { members("EDISTDSGD", "GS", "96", 101); }, 2},
+        {"ISA of 5 x 99 components, 599 entries in all",
+         [&] {
+             members("EDISTDSGD", "GS", "96", 100);
+             members("EDISTDSGD", "ISA", "C99", 5);
+         },
+         0},
+        {"ISA of 10 x 99 components, 1094 entries in all", [&] { members("EDISTDSGD", "ISA", "C99", 10); },
+         2},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        const TextRows before = Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET");
+        bool compiled = c.status != 0;
+        EXPECT_EQ(Compile("X", &compiled), c.status) << c.what;
+        EXPECT_EQ(compiled, c.status == 0) << c.what;
+        if (c.status != 0)
+            EXPECT_EQ(Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET"), before) << c.what;
+    }
 }
 
 STANDARDS_DB_TEST_SUITE(EnvelopeControlStringDbTest);

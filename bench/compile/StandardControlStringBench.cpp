@@ -73,15 +73,15 @@ void WriteTransaction(CDatabase& db, const std::string& qualifier, int usages) {
     }
 }
 
-// The time of one SELECT per table of the transaction's definition rows.
-double ReadTransactionPlain(const std::string& qualifier, int usages) {
+// The time of one SELECT per table of the transaction's definition rows, on the plain connection that
+// also inserts: like the client's own, it has met the tables before.
+double ReadTransactionPlain(CDatabase& plain, const std::string& qualifier, int usages) {
     const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
     double seconds = 0;
     for (const char* table : {"EDISTDSTH", "EDISTDTXH", "EDISTDTXD", "EDISTDSGD", "EDISTDSGN", "EDISTDDED",
                               "EDISTDCDN", "EDISTDDEH"})
-        seconds += FetchPlainTimed(
-                       BenchSystem::DataSource(),
-                       "SELECT * FROM " + prefix + table + " WHERE STDID = '" + Dictionary(usages) + "'", 0)
+        seconds += FetchPlainTimed(plain, "SELECT * FROM " + prefix + table + " WHERE STDID = '" +
+                                              Dictionary(usages) + "'")
                        .seconds;
     return seconds;
 }
@@ -120,7 +120,7 @@ int Run(const BenchOptions& options) {
                                return stdcs::CompileTransaction(system, Dictionary(usages), kTransaction,
                                                                 kPlatform) == 0;
                            },
-                           [&] { return ReadTransactionPlain(qualifier, usages); }) &&
+                           [&] { return ReadTransactionPlain(plain, qualifier, usages); }) &&
                        complete;
         rounds.PrintRanges();
     }

@@ -180,13 +180,10 @@ bool OpenBenchSystem(CEDILogicalDB& system) {
 
 namespace {
 // The plain fetch loop; with texts every column is read as text and the row's texts handed to onTexts.
-PlainFetch FetchLoop(const std::string& dataSource, const std::string& select, long sectionRows,
+PlainFetch FetchLoop(CDatabase& db, const std::string& select, long sectionRows,
                      const std::function<void(long row)>& onRow, const PlainRowTexts& onTexts,
                      BenchClock::time_point& start) {
     PlainFetch fetch;
-    CDatabase db;
-    db.Open(dataSource);
-    // The runs it is compared with use a connection already open: connecting is not part of a fetch.
     start = BenchClock::now();
     HSTMT statement = SQL_NULL_HSTMT;
     SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &statement);
@@ -236,7 +233,21 @@ PlainFetch FetchLoop(const std::string& dataSource, const std::string& select, l
     fetch.seconds = SecondsSince(start);
     return fetch;
 }
+
+PlainFetch FetchLoop(const std::string& dataSource, const std::string& select, long sectionRows,
+                     const std::function<void(long row)>& onRow, const PlainRowTexts& onTexts,
+                     BenchClock::time_point& start) {
+    CDatabase db;
+    db.Open(dataSource);
+    // The runs it is compared with use a connection already open: connecting is not part of a fetch.
+    return FetchLoop(db, select, sectionRows, onRow, onTexts, start);
+}
 } // namespace
+
+PlainFetch FetchPlainTimed(CDatabase& db, const std::string& select) {
+    BenchClock::time_point started;
+    return FetchLoop(db, select, 0, {}, {}, started);
+}
 
 PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows,
                            const std::function<void(long row)>& onRow) {

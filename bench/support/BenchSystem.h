@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class CDatabase;
 class CEDILogicalDB;
 class PostgresServer;
 
@@ -84,6 +85,9 @@ struct PlainFetch {
 };
 PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows,
                            const std::function<void(long row)>& onRow = {});
+// The same loop on a connection in use, whose server has seen the tables already (a fresh connection's
+// first statements on PostgreSQL pay for the new server process's catalog look-ups).
+PlainFetch FetchPlainTimed(CDatabase& db, const std::string& select);
 // The same loop reading every column as text, as a window shows it, and handing each row's texts on.
 // `started` is when the timing began (after connecting), for steps the caller times within the loop.
 using PlainRowTexts = std::function<void(long row, const std::vector<std::string>& texts)>;

@@ -2,23 +2,14 @@
 // SQLite and PostgreSQL, and read back through the decoder: the text equals the layout worked out by hand.
 #include "compile/generator/ADFControlString.h"
 #include "tests/compile/ADFControlStringFixture.h"
+#include "tests/compile/HostFieldTable.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
 #include "tests/support/DataFormatFixture.h"
 #include "tools/csdump/ControlStringDump.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class ADFControlStringDbTest : public DataFormatDbTest {
 protected:
@@ -42,26 +33,19 @@ protected:
 };
 
 TEST_P(ADFControlStringDbTest, TheStoredStringReadsBackAsWorkedOutOnEachPlatform) {
-    const std::string golden = ReadFile(std::string(VL_TEST_DATA) + dfcs::kGoldenFile);
+    const std::string golden = csgen::test::ReadFile(std::string(VL_TEST_DATA) + dfcs::kGoldenFile);
     ASSERT_FALSE(golden.empty());
-    for (const char* platform : {"Windows", "OVX", "KTPS"}) {
+    for (const csgen::test::Platform& hostPlatform : csgen::test::kPlatforms) {
+        const char* platform = hostPlatform.name;
         ASSERT_EQ(Compile(platform), 0) << platform << m_messages->AllTexts();
         const std::vector<StoredControlStringRow> rows = Rows();
         std::string text;
         std::string error;
         EXPECT_TRUE(DumpControlString("DF  ", rows, platform, text, error)) << platform << ": " << error;
         EXPECT_EQ(text, golden) << platform;
-        // The bytes as first stored: a change to them must be a deliberate one.
-        std::string lower = platform;
-        for (char& c : lower)
-            c = char(std::tolower(static_cast<unsigned char>(c)));
-        const std::string binary = std::string(VL_TEST_DATA) + "/controlstrings/df-ord-" + lower + ".bin";
         ASSERT_EQ(rows.size(), 1u);
-        const std::string stored(reinterpret_cast<const char*>(rows[0].strings.data()),
-                                 rows[0].strings.size());
-        if (std::getenv("VL_WRITE_REGRESSION_FILES"))
-            std::ofstream(binary, std::ios::binary) << stored;
-        EXPECT_EQ(stored, ReadFile(binary)) << platform;
+        csgen::test::ExpectAsFirstStored(std::string(VL_TEST_DATA) + "/controlstrings/df-ord", hostPlatform,
+                                         rows[0].strings);
     }
     EXPECT_EQ(Query("SELECT COUNT(*) FROM " + Qualified("EDICSTX")), (TextRows{{"1"}}))
         << "compiling again replaces the rows";

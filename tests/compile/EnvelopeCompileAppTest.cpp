@@ -1,7 +1,9 @@
-// The envelope compile in the running program: the envelope standard X selected in the envelope standards'
-// list and compiled through the list's Compile action stores its string and header row, which the program's
-// own objects wrote through the compile driver the program composes.
+// The envelope compile in the running program: envelope standards selected in the envelope standards' list
+// and compiled through the list's Compile action store their strings and header rows, which the program's
+// own objects wrote through the compile driver the program composes; the Execution Status Window tells
+// each object, its Stop is heard between objects, and the Envelope Control Strings list shows the result.
 #include "objmgr/EDIObManager.h"
+#include "shell/ExecStatusDlg.h"
 #include "tests/compile/StandardControlStringFixture.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshSystem.h"
@@ -9,32 +11,122 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace stdapp;
 constexpr int kEnvelopeStandardsTab = 5;
+constexpr int kEnvelopeControlStringsTab = 3;
 
-TEST(EnvelopeCompileAppTest, TheListsCompileActionStoresTheEnvelopeString) {
-    {
+// The Execution Status Window, whose user presses Stop as soon as the first object's line shows: while
+// that object is being compiled.
+class StoppingStatusDlg : public CExecStatusDlg {
+public:
+    StoppingStatusDlg() : CExecStatusDlg(nullptr) {}
+
+    void AddLine(const std::string& text) override {
+        CExecStatusDlg::AddLine(text);
+        lines.push_back(text);
+        if (stopAtFirstObject && text.starts_with("    ")) {
+            stopAtFirstObject = false;
+            SendMessage(WM_COMMAND, MAKEWPARAM(kCancelButton, BN_CLICKED), 0);
+        }
+    }
+
+    bool stopAtFirstObject = false;
+    std::vector<std::string> lines;
+};
+
+class EnvelopeCompileAppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
         const auto system = FreshSqliteSystem(kSystem);
         stdcs::WriteStandards(*system, "", false);
         system->ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID IN ('X', 'R')");
+        // An envelope without segments is refused before its compile; R has one, though no envelope values.
+        system->ExecuteSQL(
+            "INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('R', 'UIB', 'Interchange', '')");
         system->Close();
+        m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
+            auto window = std::make_unique<StoppingStatusDlg>();
+            if (!window->IsWindow())
+                return nullptr;
+            m_status = window.get();
+            m_status->stopAtFirstObject = m_stopAtFirstObject;
+            return window;
+        });
     }
-    RunningApp<CEDIApp> app;
-    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+
+    // Compile on exactly the rows of the envelope standards' list whose names are given.
+    static void CompileRows(RunningApp<CEDIApp>& app, const std::vector<std::string>& names) {
         CEDIListTabView* list = OpenList(app, "EDI Standards", kEnvelopeStandardsTab);
         ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        RunListAction(app, *list, kEnvelopeStandardsTab, CEDIObManager::actionCompile, {"X"});
-        guitest::Screenshot(*app.GetMainFrame(), "envelope-compile");
+        CQuery& query = *list->GetDocument()->GetSection()->GetQuery();
+        auto& grid = list->GetListPage(kEnvelopeStandardsTab)->GetGrid();
+        grid.SelectRows(1, grid.GetRowCount(), FALSE);
+        int selected = 0;
+        for (int row = 0; row < query.GetRowCount(); ++row)
+            if (std::find(names.begin(), names.end(), query.GetCellText(row, 0)) != names.end()) {
+                grid.SelectRows(row + 1, row + 1, TRUE);
+                ++selected;
+            }
+        ASSERT_EQ(selected, int(names.size()));
+        list->RunAction(CEDIObManager::actionCompile);
+        ui::ProcessPendingEvents();
+    }
+
+    RunningApp<CEDIApp> m_app;
+    StoppingStatusDlg* m_status = nullptr;
+    bool m_stopAtFirstObject = false;
+};
+
+TEST_F(EnvelopeCompileAppTest, TheListsCompileActionStoresTheEnvelopeStringThatTheListShows) {
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        CompileRows(app, {"X"});
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_NE(m_status, nullptr);
+        EXPECT_EQ(m_status->lines,
+                  (std::vector<std::string>{"Compiling control string(s)...", "    X",
+                                            "Control string compilation completed successfully."}));
+        guitest::Screenshot(*m_status, "envelope-compile-status");
+
+        CEDIListTabView* strings = OpenList(app, "Mapping", kEnvelopeControlStringsTab);
+        ASSERT_NE(strings, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CQuery& query = *strings->GetDocument()->GetSection()->GetQuery();
+        ASSERT_EQ(query.GetRowCount(), 1);
+        EXPECT_EQ(query.GetCellText(0, 0), "X");
+        guitest::Screenshot(*app.GetMainFrame(), "envelope-control-strings");
     };
     EXPECT_EQ(RunProgram(), 0);
-    EXPECT_EQ(StoredRows("SELECT MAPID, CSLINUM, CSCONT, CSTYPE FROM EDIENVCSTDET ORDER BY CSLINUM"),
-              (TextRows{{"X", "1", "0", "EV"}}));
+    // The system lists no server platform, so it stands for the default host: texts in EBCDIC ("S" at 3),
+    // integers reversed; 858 bytes and the 44 of the record's own header.
+    EXPECT_EQ(StoredRows("SELECT MAPID, CSLINUM, CSCONT, CSTYPE, CSBYTES, hex(substr(STRINGS, 1, 4)) FROM "
+                         "EDIENVCSTDET ORDER BY CSLINUM"),
+              (TextRows{{"X", "1", "0", "EV", "902", "040100E2"}}));
     EXPECT_EQ(StoredRows("SELECT H.MAPID FROM EDIENVCSTHDR H, EDIENVCSTDET D WHERE H.MAPID = D.MAPID AND "
                          "H.GENDATE = D.GENDATE AND H.GENTIME = D.GENTIME"),
               (TextRows{{"X"}}));
+}
+
+// The list shows R before X, so R is compiled first; Stop pressed meanwhile is heard once R is done.
+TEST_F(EnvelopeCompileAppTest, StopWhileTheFirstCompilesLeavesTheSecondUntouched) {
+    m_stopAtFirstObject = true;
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        CompileRows(app, {"R", "X"});
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_NE(m_status, nullptr);
+        EXPECT_EQ(m_status->lines, (std::vector<std::string>{"Compiling control string(s)...", "    R",
+                                                             "Control string compilation canceled."}));
+        guitest::Screenshot(*m_status, "envelope-compile-stopped");
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(StoredRows("SELECT MAPID, CSBYTES FROM EDIENVCSTDET"), (TextRows{{"R", "454"}}))
+        << "R's 284 + 126 bytes and the record header's 44";
+    EXPECT_EQ(StoredRows("SELECT MAPID FROM EDIENVCSTHDR"), (TextRows{{"R"}}));
 }
 
 } // namespace

@@ -4,16 +4,19 @@
 #include "compile/StdEnvCtrlStrGen.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObject.h"
+#include "tests/compile/HostFieldTable.h"
 #include "tests/compile/StandardCsDbTest.h"
 #include "tools/csdump/ControlStringDump.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <functional>
 
 namespace {
+
+using csgen::test::Field;
+using csgen::test::Kind;
 
 constexpr int kEnvelopeStandardKind = 305;
 constexpr int kEntriesStart = 284;
@@ -135,20 +138,91 @@ TEST_P(EnvelopeControlStringDbTest, OnlyTypeRGoesWithoutSegments) {
         EXPECT_EQ(Int32At(r, 256 + 4 * std::size_t(i)), 0);
 }
 
-// The stored rows through the decoder read the same on every platform: the values worked out by hand.
-TEST_P(EnvelopeControlStringDbTest, TheDecodedStringIsTheSameOnEveryPlatform) {
-    std::ifstream in(std::string(VL_TEST_DATA) + "/controlstrings/env-x.txt", std::ios::binary);
-    const std::string golden{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// The string of X worked out from the layouts: 16 entries (ISA 8, GS 1 + 3 components, ST, IEA, GE, SE one
+// each) of 28 bytes, 284 + 448 + 126 = 858 bytes.
+const std::vector<Field> kEnvelopeHeader = {
+    {0, 1, Kind::byte, 4, "", "0 byte 4"},
+    {1, 1, Kind::byte, 1, "", "1 byte 1"},
+    {2, 1, Kind::byte, 0, "", "2 byte 0"},
+    {3, 1, Kind::text, 0, "S", "3 \"S\""},
+    {4, 16, Kind::zero, 0, "", "header bytes not listed"},
+    {20, 4, Kind::integer, 732, "", "20 standard record: 284 + 448"},
+    {24, 4, Kind::integer, 256, "", "24 offset of the section table"},
+    {28, 228, Kind::zero, 0, "", "header bytes not listed"},
+};
+
+const std::vector<Field> kSectionTable = {
+    {0, 4, Kind::integer, 0, "", "256 section 1: ISA, at 78 of the standard record"},
+    {4, 4, Kind::integer, 224, "", "256 section 2: GS (86), after 8 ISA entries"},
+    {8, 4, Kind::integer, 336, "", "256 section 3: ST (94), after GS's 4"},
+    {12, 4, Kind::integer, 364, "", "256 section 4: IEA (118)"},
+    {16, 4, Kind::integer, 392, "", "256 section 5: GE (110)"},
+    {20, 4, Kind::integer, 420, "", "256 section 6: SE (102)"},
+    {24, 4, Kind::integer, 448, "", "256 end of the entries"},
+};
+
+// ISA position 1: element I01 (AN 2-15, name NAME1), mandatory, no note.
+const std::vector<Field> kFirstEntry = {
+    {0, 1, Kind::text, 0, "M", "0 requirement"},
+    {1, 8, Kind::text, 0, "NAME1", "1 element name: definition bytes 72-79"},
+    {9, 8, Kind::text, 0, "ISA", "9 segment id"},
+    {17, 4, Kind::text, 0, "0001", "17 element position"},
+    {21, 1, Kind::text, 0, "", "21 the usage's mark"},
+    {22, 2, Kind::text, 0, "AN", "22 data type"},
+    {24, 2, Kind::integer, 2, "", "24 minimum length: mandatory"},
+    {26, 2, Kind::integer, 15, "", "26 maximum length"},
+};
+
+std::vector<Field> StandardRecordFields(const std::string& description) {
+    return {
+        {0, 8, Kind::text, 0, "X", "0-7 dictionary name"},
+        {8, 2, Kind::text, 0, "00", "8 STDVER"},
+        {10, 2, Kind::text, 0, "40", "10 STDREL"},
+        {12, 1, Kind::text, 0, "X", "12 ENVNAME's first character"},
+        {13, 50, Kind::text, 0, description.c_str(), "13 DESCRIPT cut to 50"},
+        {63, 1, Kind::text, 0, "Y", "63 GROUPOPT"},
+        {64, 1, Kind::byte, 0x2A, "", "64 ELEMDEL as stored"},
+        {65, 1, Kind::byte, 0x3A, "", "65 SUBELDEL as stored"},
+        {66, 1, Kind::byte, 0x7E, "", "66 TERMINAT as stored"},
+        {67, 1, Kind::text, 0, ".", "67 DECNOT"},
+        {68, 1, Kind::byte, 0x3F, "", "68 RELCHAR as stored"},
+        {69, 1, Kind::byte, 0x20, "", "69 SEGDEL as stored"},
+        {70, 8, Kind::text, 0, "ISA", "70 DELIMSEG"},
+        {78, 8, Kind::text, 0, "ISA", "78 INTERHDR"},
+        {86, 8, Kind::text, 0, "GS", "86 GROUPHDR"},
+        {94, 8, Kind::text, 0, "ST", "94 TRANSHDR"},
+        {102, 8, Kind::text, 0, "SE", "102 TRANSTRL"},
+        {110, 8, Kind::text, 0, "GE", "110 GROUPTRL"},
+        {118, 8, Kind::text, 0, "IEA", "118 INTERTRL"},
+    };
+}
+
+// The stored rows read back through the decoder the same on every platform (the values worked out by
+// hand), every field of the first record of each kind, and the bytes as first stored (regression only).
+TEST_P(EnvelopeControlStringDbTest, TheStringReadsBackAsWorkedOutOnEachPlatform) {
+    const std::string folder = std::string(VL_TEST_DATA) + "/controlstrings/";
+    const std::string golden = csgen::test::ReadFile(folder + "env-x.txt");
     ASSERT_FALSE(golden.empty());
-    for (const char* platform : {"Windows", "OVX", "KTPS"}) {
-        UsePlatform(platform);
-        ASSERT_EQ(Compile("X"), 0) << platform;
+    const std::string description = stdcs::LongDescription().substr(0, 50);
+    for (const csgen::test::Platform& platform : csgen::test::kPlatforms) {
+        UsePlatform(platform.name);
+        ASSERT_EQ(Compile("X"), 0) << platform.name;
         std::vector<StoredControlStringRow> rows;
         std::string text;
         std::string error;
         ASSERT_TRUE(ReadControlStringRows(*m_system, "EDIENVCSTDET", "X", "EV", rows, error)) << error;
-        EXPECT_TRUE(DumpControlString("EV  ", rows, platform, text, error)) << platform << ": " << error;
-        EXPECT_EQ(text, golden) << platform;
+        ASSERT_EQ(rows.size(), 1u) << platform.name;
+        EXPECT_TRUE(DumpControlString("EV  ", rows, platform.name, text, error))
+            << platform.name << ": " << error;
+        EXPECT_EQ(text, golden) << platform.name;
+
+        const std::span<const std::byte> data(rows[0].strings);
+        csgen::test::ExpectFields(data, 0, kEnvelopeHeader, platform, "header");
+        csgen::test::ExpectFields(data, 256, kSectionTable, platform, "section table");
+        csgen::test::ExpectFields(data, kEntriesStart, kFirstEntry, platform, "entry 0");
+        csgen::test::ExpectFields(data, 732, StandardRecordFields(description), platform, "standard record");
+
+        csgen::test::ExpectAsFirstStored(folder + "env-x", platform, data);
     }
 }
 
@@ -165,6 +239,55 @@ TEST_P(EnvelopeControlStringDbTest, AFailedCompileLeavesTheOldString) {
     EXPECT_FALSE(compiled);
     EXPECT_EQ(Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET"), before);
     EXPECT_EQ(Rows("MAPID, GENDATE, GENTIME", "EDIENVCSTHDR"), header);
+}
+
+// The generator's areas are bounded: a segment of more elements than its usage area holds (100), or more
+// entries than the entry area holds (636 of 28 bytes in 17,824), ends the compile with status 2 and leaves
+// the stored string as it was; up to the bound the string compiles.
+TEST_P(EnvelopeControlStringDbTest, WhatWouldOverflowAnAreaEndsWithStatusTwo) {
+    UsePlatform("Windows");
+    const auto members = [this](const char* table, const char* owner, const char* element, int count) {
+        const std::string ownerColumn = std::string(table) == "EDISTDSGD" ? "SEGID" : "COMPID";
+        Execute("DELETE FROM " + Qualified(table) + " WHERE STDID = 'X' AND " + ownerColumn + " = '" + owner +
+                "'");
+        std::string rows;
+        for (int position = 1; position <= count; ++position)
+            rows += std::string(position > 1 ? ", " : "") + "('X', '" + owner + "', " +
+                    std::to_string(position) + ", '" + element + "', 'O', 1)";
+        Execute("INSERT INTO " + Qualified(table) + " (STDID, " + ownerColumn +
+                ", POSNO, DEID, REQUIRED, MAXUSE) VALUES " + rows);
+    };
+    // A composite of 99 components, for ISA to use several times.
+    Execute(
+        "INSERT INTO " + Qualified("EDISTDDEH") +
+        " (STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK) VALUES ('X', 'C99', 'CD', 0, "
+        "0, '', 'Wide', '')");
+    members("EDISTDDED", "C99", "96", 99);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int status;
+    } cases[] = {
+        {"GS of 100 elements", [&] { members("EDISTDSGD", "GS", "96", 100); }, 0},
+        {"GS of 101 elements", [&] { members("EDISTDSGD", "GS", "96", 101); }, 2},
+        {"ISA of 5 x 99 components, 599 entries in all",
+         [&] {
+             members("EDISTDSGD", "GS", "96", 100);
+             members("EDISTDSGD", "ISA", "C99", 5);
+         },
+         0},
+        {"ISA of 10 x 99 components, 1094 entries in all", [&] { members("EDISTDSGD", "ISA", "C99", 10); },
+         2},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        const TextRows before = Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET");
+        bool compiled = c.status != 0;
+        EXPECT_EQ(Compile("X", &compiled), c.status) << c.what;
+        EXPECT_EQ(compiled, c.status == 0) << c.what;
+        if (c.status != 0)
+            EXPECT_EQ(Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET"), before) << c.what;
+    }
 }
 
 STANDARDS_DB_TEST_SUITE(EnvelopeControlStringDbTest);

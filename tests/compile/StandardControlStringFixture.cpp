@@ -121,24 +121,33 @@ void WriteStandards(CDatabase& db, const std::string& q, bool postgres) {
          "'XA', '820', 1, 10, 'BIN', 'M', 1, 0, '', 0, 0, 0",
          "'XA', '840', 1, 10, 'N1', 'M', 1, 0, '', 0, 0, 0",
          "'XA', '840', 1, 20, 'N1', 'O', 1, 0, '', 0, 0, 0",
-         "'XA', '830', 1, 10, 'BIG', 'M', 1, 0, '', 0, 0, 0"});
+         "'XA', '830', 1, 10, 'BIG', 'M', 1, 0, '', 0, 0, 0",
+         // 856: the golden transaction, ST BIN N1(N3) REF SE, REF of unlimited use with a composite of 4.
+         "'XA', '856', 1, 10, 'ST', 'M', 1, 0, '', 0, 0, 0",
+         "'XA', '856', 1, 20, 'BIN', 'M', 1, 0, '', 0, 0, 0",
+         "'XA', '856', 1, 30, 'N1', 'O', 1, 0, 'N1', 200, 0, 1",
+         "'XA', '856', 1, 40, 'N3', 'O', 2, 0, 'N1', 0, 0, 1",
+         "'XA', '856', 2, 10, 'REF', 'O', 0, 1, '', 0, 0, 0",
+         "'XA', '856', 2, 20, 'SE', 'M', 1, 0, '', 0, 0, 0"});
     Insert(db, q, "EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK",
            {"'XA', '820', 'RA', 'Binary', ''", "'XA', '840', 'RQ', 'Twice', ''",
-            "'XA', '830', 'PS', 'Wide', ''"});
+            "'XA', '830', 'PS', 'Wide', ''", "'XA', '856', 'SH', 'Ship notice', ''"});
     Insert(db, q, "EDISTDSGH", "STDID, SEGID, DESCRIPT, LOGLOCK",
            {"'XA', 'N1', " + d + ", ''", "'XA', 'BEG', 'Beginning', ''", "'X', 'ISA', 'Interchange', ''"});
     // N1: four elements, one note; BEG: a composite of three at position 2.
     Insert(db, q, "EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE",
            {"'XA', 'N1', 1, '98', 'M', 1", "'XA', 'N1', 2, '93', 'X', 1", "'XA', 'N1', 3, '66', 'X', 1",
             "'XA', 'N1', 4, '67', 'X', 1", "'XA', 'BEG', 1, '353', 'M', 1", "'XA', 'BEG', 2, 'C001', 'O', 1",
-            "'XA', 'BIN', 1, '98', 'M', 1", "'XA', 'BIN', 2, '353', 'M', 1",
-            "'XA', 'BIG', 1, 'C100', 'M', 1"});
+            "'XA', 'BIN', 1, '98', 'M', 1", "'XA', 'BIN', 2, '353', 'M', 1", "'XA', 'BIG', 1, 'C100', 'M', 1",
+            "'XA', 'REF', 1, '128', 'M', 1", "'XA', 'REF', 2, 'C040', 'O', 1"});
     Insert(db, q, "EDISTDSGN",
            "STDID, SEGID, POSNO, NOTETYPE, PARAGRAPHNO, RELCODE, RELN01, RELN02, RELN03, RELN04, RELN05",
            {"'XA', 'N1', 2, 'N', 1, 'R', 2, 3, 0, 0, 0", "'XA', 'N1', 3, 'C', 1, 'P', 3, 4, 0, 0, 0"});
     Insert(db, q, "EDISTDDED", "STDID, COMPID, POSNO, DEID, REQUIRED, MAXUSE",
            {"'XA', 'C001', 1, '355', 'M', 1", "'XA', 'C001', 2, '1018', 'O', 1",
-            "'XA', 'C001', 3, '649', 'O', 1"});
+            "'XA', 'C001', 3, '649', 'O', 1", "'XA', 'C040', 1, '355', 'M', 1",
+            "'XA', 'C040', 2, '1018', 'O', 1", "'XA', 'C040', 3, '649', 'O', 1",
+            "'XA', 'C040', 4, '373', 'O', 1"});
     Insert(db, q, "EDISTDDEH", "STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK",
            {"'XA', '98', 'ID', 2, 3, 'L98', " + d + ", ''", "'XA', 'C001', 'CD', 0, 0, '', 'Unit', ''",
             "'XA', 'C100', 'CD', 0, 0, '', 'Wide', ''", "'XA', '93', 'AN', 1, 60, 'NAME', 'Name', ''",
@@ -146,7 +155,19 @@ void WriteStandards(CDatabase& db, const std::string& q, bool postgres) {
             "'XA', '353', 'AN', 1, 2, 'PURPOSE', 'Purpose', ''",
             "'XA', '355', 'ID', 2, 2, 'UNIT', 'Unit', ''",
             "'XA', '1018', 'R ', 1, 15, 'EXPONENT', 'Exponent', ''",
-            "'XA', '649', 'N2', 1, 10, 'MULTIPLY', 'Multiplier', ''"});
+            "'XA', '649', 'N2', 1, 10, 'MULTIPLY', 'Multiplier', ''",
+            "'XA', '128', 'AN', 1, 30, 'REFID', 'Reference', ''",
+            "'XA', 'C040', 'CD', 0, 0, '', 'Measure', ''", "'XA', '373', 'DT', 8, 8, 'DATE', 'Date', ''"});
+    // 899: 100 segment usages, one more than a transaction's string takes.
+    std::vector<std::string> usages;
+    for (int i = 1; i <= 100; ++i)
+        usages.push_back("'XA', '899', 1, " + std::to_string(i) + ", 'SE', 'O', 1, 0, '', 0, 0, 0");
+    Insert(
+        db, q, "EDISTDTXD",
+        "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPID, LOOPREP, UNLIMLOOPREP, "
+        "LOOPLVL",
+        usages);
+    Insert(db, q, "EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK", {"'XA', '899', 'LG', 'Long', ''"});
     std::vector<std::string> wide;
     for (int i = 1; i <= 100; ++i)
         wide.push_back("'XA', 'C100', " + std::to_string(i) + ", '355', 'O', 1");
@@ -185,10 +206,12 @@ Answer Ask(csgen::CStandardRecordHandler& loader, std::int16_t function, const s
 }
 
 int CompileTransaction(CEDILogicalDB& system, const std::string& dictionary, const std::string& transaction,
-                       const std::string& platform) {
+                       const std::string& platform, const std::function<void()>& afterLoad) {
     COldStandard loader;
     if (!loader.LoadStd(&system, dictionary.c_str(), transaction.c_str(), COldStandard::kStandardTransaction))
         return -1;
+    if (afterLoad)
+        afterLoad();
     StoredDriver driver;
     if (!driver.set.Open(system, kStandardControlStringKind, dictionary + transaction, "STD "))
         return -2;

@@ -1,12 +1,14 @@
 // The standards the standard and envelope control-string tests read: the envelope dictionary X (with its
 // envelope values and six envelope segments), the dictionary XA of the same letters, and the transaction 850
-// of XA, ST BEG N1(N3) PO1(PID) CTT SE, whose segments carry simple elements, a composite and a note; and
-// the requests of record group 16 as the generators send them.
+// of XA, ST BEG N1(N3) PO1(PID) CTT SE, whose segments carry simple elements, a composite and a note; the
+// transaction 856 whose string the golden files hold, ST BIN N1(N3) REF SE with a composite of four in REF;
+// and the requests of record group 16 as the generators send them.
 #pragma once
 
 #include "compile/generator/ServiceEnvironment.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ namespace stdcs {
 inline constexpr const char* kEnvelope = "X";
 inline constexpr const char* kDictionary = "XA";
 inline constexpr const char* kTransaction = "850";
+inline constexpr const char* kGoldenTransaction = "856";
 // A DESCRIPT of 80 characters: the records carry the first 50.
 std::string LongDescription();
 
@@ -43,8 +46,9 @@ Answer Ask(csgen::CStandardRecordHandler& loader, std::int16_t function, const s
 
 // Compiles the transaction as the data transformation compile does (the standard loaded as kind 301, the
 // rows stored in EDICSTX) and saves its rows: the generator's status, or -1 when the standard cannot be
-// loaded, -2 when the stored set cannot be opened, -3 when the save fails.
+// loaded, -2 when the stored set cannot be opened, -3 when the save fails. `afterLoad` runs between the
+// load and the generator.
 int CompileTransaction(CEDILogicalDB& system, const std::string& dictionary, const std::string& transaction,
-                       const std::string& platform);
+                       const std::string& platform, const std::function<void()>& afterLoad = {});
 
 } // namespace stdcs

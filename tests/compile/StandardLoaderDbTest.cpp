@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -151,21 +153,29 @@ TEST_P(StandardLoaderDbTest, MemberUsagesPairNotesByOrder) {
 }
 
 TEST_P(StandardLoaderDbTest, EachKindPreparesOnlyItsQueries) {
-    // The envelope kind: no transaction, no tree.
+    // The envelope kind: no transaction, no tree; what it reads is the header row and nothing else.
+    m_statements.clear();
     COldStandard envelope;
     ASSERT_TRUE(Load(envelope, stdcs::kEnvelope, nullptr, COldStandard::kEnvelope));
     EXPECT_EQ(envelope.GetTree().GetRoot(), nullptr);
-    for (const std::string& statement : m_statements)
-        EXPECT_EQ(statement.find("EDISTDTXDSGHQ"), std::string::npos) << statement;
+    std::vector<std::string> selects;
+    std::copy_if(m_statements.begin(), m_statements.end(), std::back_inserter(selects),
+                 [](const std::string& sql) { return sql.starts_with("SELECT"); });
+    ASSERT_EQ(selects.size(), 1u) << ::testing::PrintToString(m_statements);
+    EXPECT_NE(selects[0].find("EDISTDSTH"), std::string::npos) << selects[0];
     EXPECT_STREQ(envelope.GetEnvelopeType(), "X");
     for (const int function : {2, 5}) {
         const stdcs::Answer unprepared = Ask(envelope, std::int16_t(function), "XA", "850", "", "");
         EXPECT_EQ(unprepared.returnCode, csgen::kRcSevereError) << function;
         EXPECT_EQ(unprepared.reasonCode, csgen::kReasonSevere) << function;
     }
-    // The map loader's kind: no envelope values, no members, no notes.
+    // The map loader's kind: no envelope values, no members, no notes; it reads the tree and the header.
+    m_statements.clear();
     COldStandard map;
     ASSERT_TRUE(Load(map, stdcs::kDictionary, stdcs::kTransaction, COldStandard::kMapLoader));
+    for (const std::string& statement : m_statements)
+        for (const char* table : {"EDISTDENV", "EDISTDSGD", "EDISTDSGN", "EDISTDDED", "EDISTDCDN"})
+            EXPECT_EQ(statement.find(table), std::string::npos) << statement;
     EXPECT_EQ(map.GetSegmentCount(), 8);
     EXPECT_EQ(Ask(map, 1, "XA", "", "", "").returnCode, 0);
     for (const int function : {1, 7, 17}) {

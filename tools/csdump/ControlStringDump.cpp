@@ -207,6 +207,10 @@ bool DumpStandard(std::span<const std::byte> data, const HostDecoder& host, Prin
     out.Line("header.functionalGroup", host.Text(h + 48, 8));
     out.Number("header.segmentTable", segments);
     out.Number("header.elementTable", elements);
+    out.Zero("header.otherBytes", data.subspan(3, 1), 3);
+    out.Zero("header.otherBytes", data.subspan(8, 8), 8);
+    out.Zero("header.otherBytes", data.subspan(20, 16), 20);
+    out.Zero("header.otherBytes", data.subspan(37, 7), 37);
     if (segments != 64 || elements < segments + std::int32_t(kSegment) || std::size_t(end) != data.size() ||
         (elements - segments - kSegment) % kSegment != 0 || (end - elements - kElement) % kElement != 0) {
         error = "the header's offsets do not fit the string's " + std::to_string(data.size()) + " bytes";

@@ -1,9 +1,9 @@
 #include "compile/generator/ADFControlString.h"
 
-#include "compile/generator/AsciiToEbcdicTable.h"
 #include "compile/generator/HostMsgLog.h"
 #include "compile/generator/StructureRecord.h"
 #include "compile/generator/StructureTable.h"
+#include "tests/compile/HostFieldTable.h"
 #include "tests/compile/generator/FakeDataFormat.h"
 #include "tests/compile/generator/GeneratorTestSupport.h"
 #include "tests/compile/generator/MemoryControlStrings.h"
@@ -45,74 +45,6 @@ void WriteSmallFormat(FakeDataFormat& format) {
     format.Text(156, "HDR");
     format.Text(272, "NAME");
     format.Text(454, "\x7F!|IBM-1047");
-}
-
-struct Platform {
-    const char* name;
-    bool bigEndian;
-    bool ebcdic;
-};
-constexpr Platform kPlatforms[] = {{"Windows", false, false}, {"OVX", true, false}, {"KTPS", true, true}};
-
-enum class Kind { byte, integer, text, zero };
-
-// One field of a record as the layout tables give it; integers and texts are encoded for the platform.
-struct Field {
-    int offset;
-    int width;
-    Kind kind;
-    long long value;
-    const char* text;
-    const char* row;
-};
-
-std::vector<unsigned char> Encode(const Field& field, const Platform& platform) {
-    std::vector<unsigned char> bytes(std::size_t(field.width), 0);
-    switch (field.kind) {
-    case Kind::byte:
-        bytes[0] = static_cast<unsigned char>(field.value);
-        break;
-    case Kind::integer:
-        for (int k = 0; k < field.width; ++k) {
-            const auto b =
-                static_cast<unsigned char>((static_cast<unsigned long long>(field.value) >> (8 * k)) & 0xFF);
-            bytes[std::size_t(platform.bigEndian ? field.width - 1 - k : k)] = b;
-        }
-        break;
-    case Kind::text: {
-        std::string text = field.text;
-        text.resize(std::size_t(field.width), ' ');
-        for (int k = 0; k < field.width; ++k) {
-            const auto c = static_cast<unsigned char>(text[std::size_t(k)]);
-            bytes[std::size_t(k)] = platform.ebcdic ? kAsciiToEbcdic[c] : c;
-        }
-        break;
-    }
-    case Kind::zero:
-        break;
-    }
-    return bytes;
-}
-
-std::string Hex(const std::vector<unsigned char>& bytes) {
-    std::string text;
-    char b[4];
-    for (const unsigned char c : bytes) {
-        std::snprintf(b, sizeof b, "%02X ", c);
-        text += b;
-    }
-    return text;
-}
-
-void ExpectFields(const std::vector<std::byte>& data, std::size_t base, const std::vector<Field>& fields,
-                  const Platform& platform, const char* record) {
-    for (const Field& field : fields) {
-        ASSERT_LE(base + std::size_t(field.offset + field.width), data.size()) << record;
-        const auto* at = reinterpret_cast<const unsigned char*>(data.data()) + base + field.offset;
-        const std::vector<unsigned char> actual(at, at + field.width);
-        EXPECT_EQ(Hex(actual), Hex(Encode(field, platform)))
-            << platform.name << " " << record << " +" << field.offset << " (" << field.row << ")";
-    }
 }
 
 // Worked out from the layouts for the small format: three structures (ORD, HDR, PARTY) in a 216-byte

@@ -33,21 +33,18 @@ std::string Format(int fields) {
     return "CSFMT" + std::to_string(fields);
 }
 
-// The time of one SELECT per table of the format's rows.
-double ReadFormatPlain(const std::string& qualifier, int fields) {
+// The time of one SELECT per table of the format's rows, on the plain connection that also inserts: a new
+// connection per table would charge the baseline a server start on PostgreSQL.
+double ReadFormatPlain(CDatabase& plain, const std::string& qualifier, int fields) {
     const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
     double seconds = 0;
     for (const char* table : {"EDIADFHEADER", "EDIADFHDRMEM", "EDIADFLOOP", "EDIADFLOOPMEM", "EDIADFRECORD",
                               "EDIADFRECMEM", "EDIADFSTRUCT", "EDIADFSTRUCTMEM", "EDIADFFIELD"})
-        seconds += FetchPlainTimed(BenchSystem::DataSource(),
-                                   "SELECT * FROM " + prefix + table + " WHERE DICTIONARYNAME = '" +
-                                       Dictionary(fields) + "'",
-                                   0)
+        seconds += FetchPlainTimed(plain, "SELECT * FROM " + prefix + table + " WHERE DICTIONARYNAME = '" +
+                                              Dictionary(fields) + "'")
                        .seconds;
-    return seconds + FetchPlainTimed(BenchSystem::DataSource(),
-                                     "SELECT * FROM " + prefix +
-                                         "EDIADFRECIDINFO WHERE RECIDINFONAME = 'RAW" + Format(fields) + "'",
-                                     0)
+    return seconds + FetchPlainTimed(plain, "SELECT * FROM " + prefix +
+                                                "EDIADFRECIDINFO WHERE RECIDINFONAME = 'RAW" + Format(fields) + "'")
                          .seconds;
 }
 
@@ -85,7 +82,7 @@ int Run(const BenchOptions& options) {
                                return dfcs::CompileFormat(system, Dictionary(fields), Format(fields),
                                                           kPlatform) == 0;
                            },
-                           [&] { return ReadFormatPlain(qualifier, fields); }) &&
+                           [&] { return ReadFormatPlain(plain, qualifier, fields); }) &&
                        complete;
         rounds.PrintRanges();
     }

@@ -21,3 +21,15 @@ if(TARGET vlschema_lib)
     target_compile_definitions(map_tree_pg_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens"
                                VL_DBLINK_POSTGRES=1)
 endif()
+
+# The command tree in the running program on the embedded default (offscreen): edited, saved and opened again.
+if(TARGET vlschema_lib)
+    vl_add_gtest(map_tree_app_tests LABEL gui CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapTreeAppTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        LIBS vlschema_lib vltest_map vltest_partner
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    target_compile_definitions(map_tree_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()

@@ -475,6 +475,41 @@ TEST_P(MapTreeCtlDbTest, KeysAndClicksOfTheUser) {
     EXPECT_EQ(m_tree->GetContextItem(), nullptr);
 }
 
+// An open command editor counts as editing on the page and grays even "&Open..."; opening a Qualify node
+// whose command is no QUALIFY is refused with 15674, any other opening reaches the step that reports 12037.
+TEST_P(MapTreeCtlDbTest, AnOpenEditorCountsAsEditingAndOpeningChecksTheCommand) {
+    ShowSample();
+    CWnd editor;
+    ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_EDITOROPENED, 431, reinterpret_cast<LPARAM>(&editor)));
+    EXPECT_EQ(m_host.busy, 1);
+    EXPECT_TRUE(m_tree->HasOpenEditor());
+    std::vector<UINT> flags;
+    SetMenuScript([&](const CMenu& menu, CPoint) {
+        flags.push_back(menu.GetItems().front().flags);
+        return UINT(0);
+    });
+    m_tree->SelectItem(ItemOf(3));
+    ui::PressMovingKey(*m_tree, VK_APPS);
+    ASSERT_EQ(flags.size(), 1u);
+    EXPECT_TRUE(flags[0] & MF_GRAYED);
+    ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_EDITORCLOSING, 431));
+    EXPECT_EQ(m_host.busy, 0);
+    EXPECT_FALSE(m_tree->HasOpenEditor());
+    // Another dialog's opening is none of the tree's business.
+    m_tree->SendMessage(WM_MAPCMD_EDITOROPENED, 292, reinterpret_cast<LPARAM>(&editor));
+    EXPECT_EQ(m_host.busy, 0);
+
+    EXPECT_FALSE(m_tree->OpenNode(ItemOf(9)));
+    EXPECT_EQ(m_messages->BoxTexts().back(), "Open... is not available in this version of VL Client.");
+    MapCmdEditRequest change{NodeOf(9), "A = 1", "A = 1", -1};
+    ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_CHANGE, 0, reinterpret_cast<LPARAM>(&change)));
+    EXPECT_FALSE(m_tree->OpenNode(ItemOf(9)));
+    EXPECT_EQ(
+        m_messages->BoxTexts().back(),
+        "15674 - A Qualify() command was expected but is not present.  You will have to delete the command "
+        "and re-create it.");
+}
+
 DATAFORMAT_DB_TEST_SUITE(MapTreeCtlDbTest);
 DATAFORMAT_DB_TEST_SUITE(MapTreeQualifiedDbTest);
 

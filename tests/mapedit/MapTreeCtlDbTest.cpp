@@ -412,6 +412,24 @@ TEST_P(MapTreeCtlDbTest, ARecursiveElementExpandsOnceFromItsTarget) {
     ui::PressMovingKey(*m_tree, VK_RIGHT);
     ui::ProcessPendingEvents();
     EXPECT_EQ(m_doc->GetNodeCount(), nodes);
+    // A right click expands a recursive element before its menu shows.
+    CMapNode* inner = NodeOf(5)->GetChild(1);
+    ASSERT_NE(inner->GetRecursionTarget(), nullptr);
+    m_tree->Expand(ItemOf(5), TVE_EXPAND);
+    ui::ProcessPendingEvents();
+    int menus = 0;
+    SetMenuScript([&](const CMenu&, CPoint) {
+        ++menus;
+        return UINT(0);
+    });
+    CRect row;
+    ASSERT_TRUE(m_tree->GetItemRect(inner->GetTreeItem(), &row, TRUE));
+    ui::RightClickMouse(*m_tree, row.CenterPoint());
+    ui::ProcessPendingEvents();
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(
+        Items(inner->GetTreeItem(), false),
+        " 1 name [(#PCDATA)]\n  1 name.PCDATA [PCDATA]\n 1 part [(name,part*)]\n  Recursive dummy node\n");
 }
 
 // The user's keys and clicks: Delete asks (and beeps where nothing may go), Ctrl+Delete does not ask, the

@@ -98,6 +98,15 @@ void CMapNode::SetError(const std::string& text) {
     m_strErrorText = text;
 }
 
+void CMapNode::ClearError() {
+    m_bError = FALSE;
+    m_strErrorText.clear();
+}
+
+BOOL CMapNode::ShowsError() const {
+    return HasError() || (IsDocumentNode() && !IsBound());
+}
+
 BOOL CMapNode::HasError() const {
     if (m_pItem && m_pItem->HasError())
         return TRUE;
@@ -114,7 +123,7 @@ BOOL CMapNode::HasErrorBelow() const {
     for (const CMapNode* child : m_children) {
         if (child->IsDeleted())
             continue;
-        if (child->HasError() || (child->IsDocumentNode() && !child->IsBound()) || child->HasErrorBelow())
+        if (child->ShowsError() || child->HasErrorBelow())
             return TRUE;
     }
     return FALSE;
@@ -269,6 +278,16 @@ void CMapNode::IncrementCommandCount() {
         ++node->m_nCommandCount;
 }
 
+void CMapNode::DecrementCommandCount() {
+    for (CMapNode* node = this; node; node = node->m_pParent)
+        if (node->m_nCommandCount > 0)
+            --node->m_nCommandCount;
+}
+
+BOOL CMapNode::ResetSeqNo() {
+    return SetSeqNo(0);
+}
+
 int CMapNode::MarkDeleted(BOOL mark, BOOL notify) {
     const BOOL editable = IsEditable();
     if (editable && !m_pRow->IsExcluded())
@@ -337,7 +356,11 @@ BOOL CMapNode::Renumber() {
 }
 
 int CMapNode::GetImageIndex() const {
-    const bool error = HasError() || HasErrorBelow();
+    return GetImageIndex(HasErrorBelow());
+}
+
+int CMapNode::GetImageIndex(BOOL errorBelow) const {
+    const bool error = HasError() || errorBelow;
     const bool counted = m_nCommandCount > 0;
     const MapNodeKind kind = GetNodeKind();
     if (kind == mnkRoot)

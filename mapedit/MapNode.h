@@ -35,9 +35,16 @@ public:
     void SetText(const std::string& text);
     const std::string& GetText() const { return m_strText; }
     void SetError(const std::string& text);
+    void ClearError();
     BOOL HasError() const;
     std::string GetErrorText() const;
     BOOL HasErrorBelow() const;
+    // Whether the node is an error to its ancestors: an error of its own, or an undefined element.
+    BOOL ShowsError() const;
+    // The error state below as the command tree keeps it, bottom up: walking the subtree for every node it
+    // shows would make showing a map quadratic.
+    BOOL GetErrorBelow() const { return m_bErrorBelow; }
+    void SetErrorBelow(BOOL errorBelow) { m_bErrorBelow = errorBelow; }
 
     MapNodeKind GetNodeKind() const;
     BOOL IsRoot() const { return GetType() == "R"; }
@@ -102,6 +109,10 @@ public:
 
     int GetCommandCount() const { return m_nCommandCount; }
     void IncrementCommandCount();
+    // Subtracts 1 from the node and every ancestor; a count never goes below 0.
+    void DecrementCommandCount();
+    // SEQNO 0, so that the renumbering before a save gives a moved node a fresh place among its siblings.
+    BOOL ResetSeqNo();
     // Marks the node's row, its subtree and (on an editable row) its command rows; the command rows marked.
     int MarkDeleted(BOOL mark, BOOL notify);
     // Makes the target a copy of this node over the target row; ASSOCFWD and ASSOCBCK stay the caller's.
@@ -109,6 +120,8 @@ public:
     // Gives distinct, increasing SEQNO to the children and command rows that need one, then to the subtree.
     BOOL Renumber();
     int GetImageIndex() const;
+    // The same with the error state below given.
+    int GetImageIndex(BOOL errorBelow) const;
 
 private:
     BOOL IsCommandOf(const char* subType) const { return IsCommand() && GetSubType() == subType; }
@@ -118,6 +131,7 @@ private:
     int m_nCommandCount = 0;
     CMapItem* m_pItem = nullptr;
     BOOL m_bError = FALSE;
+    BOOL m_bErrorBelow = FALSE;
     CEDIObRow* m_pRow = nullptr;
     CMapNode* m_pParent = nullptr;
     CMapNode* m_pRecursionTarget = nullptr;

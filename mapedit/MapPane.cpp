@@ -2,9 +2,11 @@
 
 #include "editor/EDIEditTabPage.h"
 #include "editor/EDIEditTabView.h"
+#include "mapedit/MapDetailDoc.h"
 #include "mapedit/MapDocDefPane.h"
 #include "mapedit/MapPaneMessages.h"
 #include "mapedit/MapPaneRouting.h"
+#include "mapedit/MapTreeCtl.h"
 #include "platform/base/Archive.h"
 #include "platform/ui/SplitterWnd.h"
 #include "platform/ui/SystemMetrics.h"
@@ -303,6 +305,17 @@ CMapDocDefPane* CMapPane::GetDocDefPane() const {
     return dynamic_cast<CMapDocDefPane*>(GetContent());
 }
 
+CMapTreeCtl* CMapPane::GetCommandTree() const {
+    return dynamic_cast<CMapTreeCtl*>(GetContent());
+}
+
+UINT CMapPane::NextContentId() const {
+    auto* editPage = dynamic_cast<CEDIEditTabPage*>(m_pPage);
+    CEDIEditTabView* view = editPage ? editPage->GetEditView() : nullptr;
+    // Without an editor view (a pane on its own) the one content window takes the first control id.
+    return view ? UINT(view->SendMessage(CTabView::kNextControlIdMessage)) : 1;
+}
+
 LRESULT CMapPane::SendToCells(UINT message, WPARAM wParam, LPARAM lParam, bool stopAtFalse) {
     LRESULT answer = TRUE;
     for (int i = 0; i < m_nRows * m_nColumns; ++i) {
@@ -350,12 +363,33 @@ BOOL CMapPane::CreateDocDefPane() {
         return FALSE;
     auto* editPage = dynamic_cast<CEDIEditTabPage*>(m_pPage);
     CEDIEditTabView* view = editPage ? editPage->GetEditView() : nullptr;
-    // Without an editor view (a pane on its own) the one content window takes the first control id.
-    const UINT id = view ? UINT(view->SendMessage(CTabView::kNextControlIdMessage)) : 1;
+    const UINT id = NextContentId();
     if (!pane->Create(m_pDocument, this, view, id)) {
         // A pane without a window never took itself over.
         if (!pane->IsWindow())
             delete pane;
+        return FALSE;
+    }
+    m_nContentId = id;
+    return TRUE;
+}
+
+BOOL CMapPane::CreateCommandTree(const CMapDetailDoc& document) {
+    CMapTreeCtl* tree = nullptr;
+    if (!RunWithRetry(kModule, __LINE__, [&] {
+            tree = new CMapTreeCtl;
+            return TRUE;
+        }))
+        return FALSE;
+    auto* editPage = dynamic_cast<CEDIEditTabPage*>(m_pPage);
+    const UINT id = NextContentId();
+    if (!tree->Create(m_pDocument, this, editPage ? editPage->GetEditView() : nullptr, id,
+                      document.GetMapId())) {
+        // A tree without a window never took itself over.
+        if (!tree->IsWindow())
+            delete tree;
+        else
+            tree->DestroyWindow();
         return FALSE;
     }
     m_nContentId = id;
@@ -370,8 +404,14 @@ BOOL CMapPane::AttachData(LPARAM data) {
             return FALSE;
         return GetDocDefPane()->Load(PointerOf<CDocumentDetail>(std::uintptr_t(data)));
     }
+    case commands: {
+        auto* document = PointerOf<CMapDetailDoc>(std::uintptr_t(data));
+        if (document == nullptr || (GetCommandTree() == nullptr && !CreateCommandTree(*document)))
+            return FALSE;
+        return GetCommandTree()->Fill(document);
+    }
     default:
-        // The command tree and the variable panes show their data once their windows exist.
+        // The variable panes show their data once their windows exist.
         return TRUE;
     }
 }

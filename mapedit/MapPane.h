@@ -14,7 +14,9 @@
 
 class CArchive;
 class CEDIObManager;
+class CMapDetailDoc;
 class CMapDocDefPane;
+class CMapTreeCtl;
 class CSplitterWnd;
 
 class CMapPane : public CWnd {
@@ -80,6 +82,8 @@ public:
     CMapPane* GetChildPane(int index) const;
     // The document-definition pane of a source or target leaf, once data came.
     CMapDocDefPane* GetDocDefPane() const;
+    // The command tree of the mapping commands leaf, once its data came.
+    CMapTreeCtl* GetCommandTree() const;
 
 protected:
     void PostNcDestroy() override;
@@ -91,6 +95,9 @@ private:
     LRESULT SendToCells(UINT message, WPARAM wParam, LPARAM lParam, bool stopAtFalse);
     BOOL AttachData(LPARAM data);
     BOOL CreateDocDefPane();
+    BOOL CreateCommandTree(const CMapDetailDoc& document);
+    // A control id for a content window, from the page's editor view.
+    UINT NextContentId() const;
     CWnd* GetContent() const;
     void OnSize(int width, int height);
     void OnDestroyPane();

@@ -23,6 +23,7 @@
 #include "mapedit/MapTabPageDetailsAnyToAny.h"
 #include "mapedit/MapTabPageGeneral.h"
 #include "mapedit/MapTabPageGeneralAnyToAny.h"
+#include "mapedit/MapTreeCtl.h"
 
 void RegisterMapeditClasses() {
     // By object type.
@@ -48,10 +49,10 @@ void RegisterMapeditClasses() {
           RUNTIME_CLASS(CMapCreatePageSelect), RUNTIME_CLASS(CMapDlgListNames),
           RUNTIME_CLASS(CMapDlgDupName)})
         CRuntimeClass::Register(wizardClass);
-    // The Details page of data transformation maps, the panes its splitters create by class and the
-    // document-definition panes of its sides.
-    for (const CRuntimeClass* details :
-         {RUNTIME_CLASS(CMapTabPageDetailsAnyToAny), RUNTIME_CLASS(CMapPane), RUNTIME_CLASS(CMapDocDefPane),
-          RUNTIME_CLASS(CMapDocDefPaneSource), RUNTIME_CLASS(CMapDocDefPaneTarget)})
+    // The Details page of data transformation maps, the panes its splitters create by class, the
+    // document-definition panes of its sides and the command tree.
+    for (const CRuntimeClass* details : {RUNTIME_CLASS(CMapTabPageDetailsAnyToAny), RUNTIME_CLASS(CMapPane),
+                                         RUNTIME_CLASS(CMapDocDefPane), RUNTIME_CLASS(CMapDocDefPaneSource),
+                                         RUNTIME_CLASS(CMapDocDefPaneTarget), RUNTIME_CLASS(CMapTreeCtl)})
         CRuntimeClass::Register(details);
 }

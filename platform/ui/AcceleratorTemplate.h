@@ -21,6 +21,9 @@ inline constexpr WORD VK_DELETE = 0x2E;
 inline constexpr WORD VK_F4 = 0x73;
 inline constexpr WORD VK_F5 = 0x74;
 inline constexpr WORD VK_F6 = 0x75;
+inline constexpr WORD VK_F10 = 0x79;
+// The context-menu key.
+inline constexpr WORD VK_APPS = 0x5D;
 
 struct ACCEL {
     BYTE fVirt;

@@ -19,6 +19,7 @@ class QImage;
 inline constexpr UINT ILC_MASK = 0x0001;
 inline constexpr UINT ILC_COLOR = 0x0000;
 inline constexpr UINT ILC_COLOR4 = 0x0004;
+inline constexpr UINT ILC_COLOR16 = 0x0010;
 inline constexpr UINT ILC_COLOR32 = 0x0020;
 inline constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
 inline constexpr UINT ILD_NORMAL = 0x0000;

@@ -3,6 +3,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/ChildControl.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/TreeAppend.h"
 #include "platform/ui/TreeCtrlQt.h"
 
@@ -29,6 +30,8 @@ constexpr const char* kNotifyItemProperty = "vlNotifyItem";
 constexpr const char* kExpandSignProperty = "vlNotifyFromExpandSign";
 constexpr int kVirtualKeyDelete = 0x2E;
 constexpr int kVirtualKeyAdd = 0x6B;
+constexpr int kVirtualKeyApps = 0x5D;
+constexpr int kVirtualKeyF1 = 0x70;
 constexpr int kVirtualKeySubtract = 0x6D;
 
 // The pictures a view has composed, one per sequence of images: a tree of many rows shows few
@@ -128,7 +131,11 @@ int TreeVirtualKey(const QKeyEvent& key) {
         return keypad ? kVirtualKeyAdd : int(Qt::Key_Plus);
     case Qt::Key_Minus:
         return keypad ? kVirtualKeySubtract : int(Qt::Key_Minus);
+    case Qt::Key_Menu:
+        return kVirtualKeyApps;
     default:
+        if (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F24)
+            return kVirtualKeyF1 + (key.key() - Qt::Key_F1);
         // Letters and digits are their own codes; other keys carry none the tree acts on.
         return (key.key() >= '0' && key.key() <= '9') || (key.key() >= 'A' && key.key() <= 'Z') ? key.key()
                                                                                                 : 0;
@@ -260,7 +267,8 @@ private:
 // open, close and act on an item go to the owner; the tree's own key handling follows.
 class TreeKeyFilter : public QObject {
 public:
-    using QObject::QObject;
+    // `ownerOpens`: the keys that open, close and act on an item go to the owner.
+    TreeKeyFilter(QObject* parent, bool ownerOpens) : QObject(parent), m_ownerOpens(ownerOpens) {}
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return false;
@@ -272,13 +280,18 @@ public:
         // A synthesized press without text: printable key codes are their characters.
         const QString text = key.text();
         const int typed = text.isEmpty() ? key.key() : text.size() == 1 ? text[0].unicode() : 0;
+        // The handler may ask for the modifier keys held with this very key.
+        KeyState::Press(key.key(), int(key.modifiers().toInt()));
         RunGuarded([&] {
             wnd->SendMessage(WM_KEYDOWN, WPARAM(TreeVirtualKey(key)), 0);
             if (typed >= 0x20 && typed < 0x7F)
                 wnd->SendMessage(WM_CHAR, WPARAM(typed), 0);
         });
-        return OfferOpeningKey(view, key);
+        return m_ownerOpens && OfferOpeningKey(view, key);
     }
+
+private:
+    bool m_ownerOpens;
 };
 
 // A press on an item's expand sign asks the owner to open or close the item.
@@ -303,6 +316,19 @@ public:
 private:
     QTreeWidget* m_view;
 };
+} // namespace
+
+namespace {
+// A right click on an item is notified as NM_RCLICK with the item as the notified item.
+void NotifyRightClicks(TreeViewWidget* view) {
+    QObject::connect(view, &QWidget::customContextMenuRequested, view, [view](const QPoint& at) {
+        QTreeWidgetItem* item = view->itemAt(at);
+        if (!item)
+            return;
+        SetNotifyItem(view, item);
+        NotifyUnlessQuiet(view, NM_RCLICK);
+    });
+}
 } // namespace
 
 QWidget* CTreeCtrl::CreateWidget(const DialogControl&, QWidget* parent) {
@@ -597,7 +623,7 @@ void CTreeCtrl::SetOwnerOpensItems() {
     view->setExpandsOnDoubleClick(false);
     view->setItemsExpandable(false);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
-    view->installEventFilter(new TreeKeyFilter(view));
+    view->installEventFilter(new TreeKeyFilter(view, true));
     view->viewport()->installEventFilter(new ExpandSignClicks(view));
     QObject::connect(view, &QTreeWidget::itemPressed, view,
                      [view](QTreeWidgetItem* item) { SetNotifyItem(view, item); });
@@ -605,13 +631,17 @@ void CTreeCtrl::SetOwnerOpensItems() {
         SetNotifyItem(view, item);
         NotifyUnlessQuiet(view, NM_CLICK);
     });
-    QObject::connect(view, &QWidget::customContextMenuRequested, view, [view](const QPoint& at) {
-        QTreeWidgetItem* item = view->itemAt(at);
-        if (!item)
-            return;
-        SetNotifyItem(view, item);
-        NotifyUnlessQuiet(view, NM_RCLICK);
-    });
+    NotifyRightClicks(view);
+}
+
+void CTreeCtrl::SetKeysAndClicksToHandler() {
+    TreeViewWidget* view = View(this);
+    if (!view)
+        return;
+    view->setExpandsOnDoubleClick(false);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    view->installEventFilter(new TreeKeyFilter(view, false));
+    NotifyRightClicks(view);
 }
 
 BOOL CTreeCtrl::IsNotifyFromExpandSign() const {

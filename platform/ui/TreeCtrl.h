@@ -103,7 +103,8 @@ public:
         DWORD_PTR data = 0;
     };
     std::vector<HTREEITEM> AppendItems(HTREEITEM parent, const std::vector<TextAndData>& items,
-                                       const std::vector<const CBitmap*>& images, const ImageNumbers& numbers);
+                                       const std::vector<const CBitmap*>& images,
+                                       const ImageNumbers& numbers);
     BOOL SetItemImageNumbers(HTREEITEM item, const ImageNumbers& numbers);
     // FALSE when the item has none.
     BOOL GetItemImageNumbers(HTREEITEM item, ImageNumbers& numbers) const;
@@ -139,6 +140,10 @@ public:
     // an item's expand sign, Right on a closed item and Left on an open one are notified as
     // TVN_ITEMEXPANDING, Enter as NM_RETURN, each about the current item.
     void SetOwnerOpensItems();
+    // Keeps opening and closing items the tree's own, while each key press reaches the handler as WM_KEYDOWN
+    // (and WM_CHAR) before the tree's own key handling, a right click on an item is notified as NM_RCLICK
+    // with the item as the notified item, and a double click is only notified (NM_DBLCLK), opening nothing.
+    void SetKeysAndClicksToHandler();
     // The item of the notification being handled; nullptr when it was not about an item.
     HTREEITEM GetNotifyItem() const;
     // Whether the notification being handled came from the expand sign or the keys that open and close.

@@ -8,6 +8,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ int QtKey(int virtualKey) {
 // The Qt key of a moving or editing key, whose VK_ code is also a character's.
 int QtMovingKey(int virtualKey) {
     for (const int key : {Qt::Key_End, Qt::Key_Home, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down,
-                          Qt::Key_Insert, Qt::Key_Delete})
+                          Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Menu})
         if (VirtualKeyOfQtKey(key) == virtualKey)
             return key;
     return 0;
@@ -177,9 +178,14 @@ void PressKey(CWnd& window, int virtualKey, bool shift, bool control, bool alt) 
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(widget, &release);
 }
-void PressMovingKey(CWnd& window, int virtualKey) {
+void PressMovingKey(CWnd& window, int virtualKey, bool shift, bool control) {
+    Qt::KeyboardModifiers modifiers;
+    if (shift)
+        modifiers |= Qt::ShiftModifier;
+    if (control)
+        modifiers |= Qt::ControlModifier;
     if (QWidget* widget = window.GetWidget(); widget && QtMovingKey(virtualKey))
-        SendKey(widget, QtMovingKey(virtualKey), Qt::NoModifier);
+        SendKey(widget, QtMovingKey(virtualKey), modifiers);
 }
 
 namespace {
@@ -252,6 +258,23 @@ void ClickMouse(CWnd& window, CPoint point, MouseButton button) {
     const Qt::MouseButton pressed = button == MouseButton::Right ? Qt::RightButton : Qt::LeftButton;
     SendMouse(window, point, QEvent::MouseButtonPress, pressed, pressed);
     SendMouse(window, point, QEvent::MouseButtonRelease, pressed, Qt::NoButton);
+}
+
+void DoubleClickMouse(CWnd& window, CPoint point) {
+    ClickMouse(window, point);
+    SendMouse(window, point, QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(window, point, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+}
+
+void RightClickMouse(CWnd& window, CPoint point) {
+    ClickMouse(window, point, MouseButton::Right);
+    QWidget* widget = window.GetWidget();
+    QWidget* target = widget ? PartAt(window, point) : nullptr;
+    if (!target)
+        return;
+    const QPoint at(point.x, point.y);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, target->mapFrom(widget, at), widget->mapToGlobal(at));
+    QApplication::sendEvent(target, &request);
 }
 
 void DragMouse(CWnd& window, CPoint from, CPoint to) {

@@ -23,9 +23,9 @@ BOOL SaveScreenshotWithPopups(CWnd& window, const std::string& path);
 // Sends a key press and release (a function key's or control character's VK_ code, or a character) to the
 // window, with modifier keys down.
 void PressKey(CWnd& window, int virtualKey, bool shift = false, bool control = false, bool alt = false);
-// Sends a press and release of a moving or editing key (VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END,
-// VK_INSERT, VK_DELETE), whose codes PressKey would take as characters.
-void PressMovingKey(CWnd& window, int virtualKey);
+// Sends a press and release (with modifier keys down) of a moving or editing key (VK_LEFT, VK_RIGHT, VK_UP,
+// VK_DOWN, VK_HOME, VK_END, VK_INSERT, VK_DELETE, VK_APPS), whose codes PressKey would take as characters.
+void PressMovingKey(CWnd& window, int virtualKey, bool shift = false, bool control = false);
 // Types the text (UTF-8) into the window character by character, each as the key press of a keyboard
 // that has that character.
 void TypeText(CWnd& window, const std::string& text);
@@ -63,6 +63,10 @@ void SelectTabAsUser(CWnd& tabControl, int index);
 enum class MouseButton { Left, Right };
 void MoveMouse(CWnd& window, CPoint point);
 void ClickMouse(CWnd& window, CPoint point, MouseButton button = MouseButton::Left);
+// A double click of the left button, as the window system delivers it: a click, then the second press.
+void DoubleClickMouse(CWnd& window, CPoint point);
+// A click of the right button followed by the context-menu request the window system makes of it.
+void RightClickMouse(CWnd& window, CPoint point);
 // Presses the left button at one point, moves to the other and lets go there.
 void DragMouse(CWnd& window, CPoint from, CPoint to);
 // How many warning beeps the program has given so far.

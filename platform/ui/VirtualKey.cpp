@@ -38,6 +38,8 @@ WORD VirtualKeyOfQtKey(int qtKey) {
         return VK_INSERT;
     case Qt::Key_Delete:
         return VK_DELETE;
+    case Qt::Key_Menu:
+        return VK_APPS;
     default:
         return 0;
     }

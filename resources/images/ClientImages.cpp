@@ -59,4 +59,5 @@ void InstallClientImages() {
     IconResources::Install(kClientIcons);
     InstallDataFormatIcons();
     InstallStandardIcons();
+    InstallMapIcons();
 }

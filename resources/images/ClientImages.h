@@ -42,3 +42,5 @@ void InstallClientImages();
 void InstallDataFormatIcons();
 // The further icons of a standard's document-definition tree (part of InstallClientImages).
 void InstallStandardIcons();
+// The further icons of the command tree of data transformation maps (part of InstallClientImages).
+void InstallMapIcons();

@@ -143,6 +143,37 @@ constexpr std::array kMapeditStrings = {
                        "support if the problem persists."},
     StringEntry{16923, "0,3,2,0,Unable to create a view in column %d of row %d in the Map editor Details tab "
                        "page within view type %d.  Contact Support if the problem persists."},
+    // The command tree of data transformation maps.
+    StringEntry{
+        15661,
+        "0,3,2,0,Unable to add images to the map control.  The affected map is \"\"%s\"\".  Close some "
+        "applications and try again.  If the problem persists, contact support."},
+    StringEntry{15662, "0,3,2,0,Unable to create a map control.  The affected map is \"\"%s\"\".  Close some "
+                       "applications and try again.  If the problem persists, contact support."},
+    StringEntry{15663,
+                "0,3,2,0,Unable to add icon %d to the images of the map control.  The affected map is "
+                "\"\"%s\"\".  Close some applications and try again.  If the problem persists, contact "
+                "support."},
+    StringEntry{15664,
+                "0,3,2,0,Unable to load icon %d for the map control.  The affected map is \"\"%s\"\".  "
+                "Close some applications and try again.  If the problem persists, contact support."},
+    StringEntry{15665,
+                "0,3,2,0,Unable to expand the tree in the map control.  The affected map is \"\"%s\"\".  "
+                "Close some applications and try again.  Contact support if the problem persists."},
+    StringEntry{15666,
+                "0,3,2,0,Unable to add a node to the map control.  The affected map is \"\"%s\"\".  Close "
+                "some applications and try again.  Contact support if the problem persists."},
+    StringEntry{15669, "4,2,0,0,Are you sure you want to delete this %s?"},
+    StringEntry{15670, "0,3,2,0,Unable to create the popup menu for the mapping window."},
+    StringEntry{15672,
+                "5,3,2,0,Unable to update the display of the command on the tree.  Close other applications "
+                "and try again."},
+    StringEntry{15673, "0,3,2,0,An error occurred trying to extract the command.  If the condition persists, "
+                       "delete the command and then recreate it.  The message returned by the tokenizer is "
+                       "\"%s\"."},
+    StringEntry{15674,
+                "0,3,2,0,A Qualify() command was expected but is not present.  You will have to delete the "
+                "command and re-create it."},
     StringEntry{16951,
                 "0,3,2,0,Invalid document definition type specified for dictionary \"%s\" with message "
                 "name \"%s\".  Document definition type is \"%s\".  This document definition can not "

@@ -19,6 +19,7 @@
 #include "mapedit/MapTabPageDetailsAnyToAny.h"
 #include "mapedit/MapTabPageGeneralAnyToAny.h"
 #include "mapedit/MapTableFields.h"
+#include "mapedit/MapTreeCtl.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/UiApplication.h"
 #include "standards/DTDElementDetail.h"
@@ -202,7 +203,8 @@ TEST_P(MapDetailsPage, OpeningLoadsEveryPartInOrderAndShowsEachDefinition) {
         }
     }
     EXPECT_EQ(codes, (std::vector<std::string>{"F", "E", "X"}));
-    // The DTD shows in the standard tree; a drop on the target tree goes up to the page and down again.
+    // The DTD shows in the standard tree; a drop on the target tree goes up to the page and down again to
+    // the command tree, which does not take an empty drop.
     CMapDocDefPane& targets = *documents->GetChildPane(1)->GetDocDefPane();
     std::string code;
     std::string dictionary;
@@ -211,7 +213,8 @@ TEST_P(MapDetailsPage, OpeningLoadsEveryPartInOrderAndShowsEachDefinition) {
     ASSERT_TRUE(targets.GetTreeInfo(0, code, dictionary, name, dtdTree));
     EXPECT_NE(dynamic_cast<CStdTxDocDetCtl*>(dtdTree), nullptr);
     DocDefDropRecord drop;
-    EXPECT_EQ(targets.SendMessage(WM_DOCDEF_DROPPED, 1, reinterpret_cast<LPARAM>(&drop)), TRUE);
+    EXPECT_EQ(targets.SendMessage(WM_DOCDEF_DROPPED, 1, reinterpret_cast<LPARAM>(&drop)), FALSE);
+    EXPECT_NE(page->GetRootPane()->GetChildPane(1)->GetChildPane(0)->GetCommandTree(), nullptr);
     m_view->SelectPage(kDetailsTab);
     ui::ProcessPendingEvents();
     Screenshot("map_details_DT1");

@@ -4,10 +4,14 @@
 
 #include "editor/DocDefMessages.h"
 #include "editor/DocumentDetail.h"
+#include "editor/MapItem.h"
 #include "mapedit/MapMessages.h"
 #include "mapedit/MapNode.h"
 #include "platform/ui/Wnd.h"
+#include "tests/support/DataFormatFixture.h"
+#include "tests/support/MapFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +47,57 @@ public:
     CDocumentDetail* definition = nullptr;
     std::vector<std::string> heard;
     std::function<void(const std::string&)> onHeard;
+};
+
+// One element of a scripted document definition, as its walk hands it to the map.
+struct ElementSpec {
+    int number;
+    int parent;
+    int kind;
+    int position;
+    std::string display;
+    bool repeating = false;
+};
+
+// A document definition that walks a fixed list of elements: an element is offered when its parent was
+// offered and the map answered expand for it. It notes each answer.
+class ScriptedDefinition : public CDocumentDetail {
+public:
+    ScriptedDefinition(std::vector<ElementSpec> elements, bool checks, bool allows)
+        : m_elements(std::move(elements)), m_checks(checks), m_allows(allows) {
+        SetTypeName("F");
+        InitLabels(nullptr, DataFormatFixture::kSampleDictionary, DataFormatFixture::kSampleFormat,
+                   MapFixture::kSampleDocumentId);
+    }
+    BOOL BuildMapItems(IMapItemNodes* map, CElement*, int, int&) override {
+        std::vector<int> expanded{0};
+        for (const ElementSpec& e : m_elements) {
+            if (std::find(expanded.begin(), expanded.end(), e.parent) == expanded.end())
+                continue;
+            auto* item = new CMapItem;
+            item->SetIdentity(e.number, e.parent, e.kind, 0, "F", GetDictionaryName(), GetDefinitionName(),
+                              e.display, "", e.position, e.display, e.display, FALSE);
+            item->SetOccurrence(1, 0, e.repeating ? TRUE : FALSE, 1);
+            item->AddRef();
+            BOOL expand = FALSE;
+            BOOL found = FALSE;
+            const BOOL placed =
+                map->InsertItemNode(item, map->GetRootNode(), expand, m_checks, m_allows, found);
+            item->Release();
+            if (!placed)
+                return FALSE;
+            answers.push_back(e.display + (expand ? "+" : "-"));
+            if (expand)
+                expanded.push_back(e.number);
+        }
+        return TRUE;
+    }
+    std::vector<std::string> answers;
+
+private:
+    std::vector<ElementSpec> m_elements;
+    bool m_checks;
+    bool m_allows;
 };
 
 // The tree below a node, one line a node not gone: depth, id, TYPE/SUBTYPE, the bound element (or

@@ -1,0 +1,159 @@
+// CMapTreeCtl: the mapping-command tree of a data transformation map's Details page. Each item stands for one
+// node of the map-detail document (its data is the node, and the node remembers its item); the only other
+// item is the placeholder under a recursive element that was never expanded. The tree is where the user
+// changes the structure of the map: it inserts, changes, copies, moves and deletes nodes in the model and in
+// its items together, keeps the command counts and the images of the nodes current, and offers per node the
+// context menu its kind allows.
+#pragma once
+
+#include "editor/CtlTitleTip.h"
+#include "editor/CtlTree.h"
+#include "editor/DocDefDropTarget.h"
+#include "platform/ui/ImageList.h"
+
+#include <string>
+
+class CEDIObManager;
+class CEDIObject;
+class CEDIObRow;
+class CMapDetailDoc;
+class CMapNode;
+class CMenu;
+class CView;
+struct MapCmdEditRequest;
+struct MapCmdInsertRequest;
+struct MapRefLookupRequest;
+struct MapTreeCommand;
+struct NMTREEVIEW;
+
+class CMapTreeCtl : public CCtlTree {
+    DECLARE_DYNCREATE(CMapTreeCtl)
+
+public:
+    static constexpr const char* kRecursionPlaceholder = "Recursive dummy node";
+    static constexpr const char* kModule = "maptreectl";
+    // What a drag that starts here carries (WM_DOCDEF_GETKIND).
+    static constexpr int kDragKind = 7;
+
+    CMapTreeCtl();
+    ~CMapTreeCtl() override;
+
+    // ---- the control ----
+    // Makes the window over the pane's client area with its images, drop target and title tip.
+    BOOL Create(CEDIObManager* manager, CWnd* parentPane, CView* editorView, UINT id,
+                const std::string& mapName);
+    // Shows the document's tree from its root.
+    BOOL Fill(CMapDetailDoc* document);
+    // Removes every item and forgets the document and the map.
+    void Reset();
+    std::string BuildNodeLabel(CMapNode* node);
+    // The new item (the node as its data), or nullptr after message 15666.
+    HTREEITEM InsertTreeItem(const std::string& text, int image, CMapNode* node, HTREEITEM parent,
+                             HTREEITEM after);
+    // Items for the shown children of the node under its item; with `restore`, an item opens again when the
+    // child's previous item was open.
+    BOOL FillChildren(CMapNode* node, HTREEITEM item, BOOL restore);
+    // The node's image and those of its ancestors, their error states below taken again on the way up.
+    void RefreshImages(CMapNode* node);
+    // Copies the element children of a recursive element's target into it, once.
+    BOOL ExpandRecursiveNode(CMapNode* node);
+    // The node of an item: nullptr for the placeholder and for no item.
+    CMapNode* GetNode(HTREEITEM item) const;
+    CMapDetailDoc* GetDocument() const { return m_pDocument; }
+    BOOL IsEditable() const { return m_bEditable; }
+    BOOL HasOpenEditor() const { return m_pOpenEditor != nullptr; }
+    HTREEITEM GetContextItem() const { return m_hContextItem; }
+    const std::string& GetMapName() const { return m_strMapName; }
+
+    // ---- copy and move ----
+    // A copy of the node with its subtree under the new parent at the index; nullptr on failure.
+    CMapNode* CopyNode(CMapNode* source, CMapNode* newParent, int index, BOOL elementsOnly, BOOL lock);
+    // The items of a node already in the model, under its parent's item after `after`.
+    BOOL AddNodeItem(CMapNode* node, CMapNode* parent, HTREEITEM after, BOOL select);
+    BOOL CopyChildren(HTREEITEM source, HTREEITEM target, BOOL elementsOnly, BOOL select, BOOL lock);
+    // Moves the node under the new parent at the index; `hint` is where its old entry is sought from.
+    BOOL MoveNode(CMapNode* node, CMapNode* newParent, int hint, int newIndex, HTREEITEM after);
+    // Moves an If with its ElseIf, Else and EndIf nodes.
+    BOOL MoveIfChain(CMapNode* ifNode, CMapNode* newParent, int hint, int newIndex, HTREEITEM after);
+    // Moves every other child of the parent item under the target item, in order.
+    BOOL MoveChildrenUnder(HTREEITEM parent, HTREEITEM target);
+    // Adds the subtree's commands to the counts or takes them off.
+    void UpdateCommandCounts(CMapNode* node, BOOL add, BOOL refresh);
+
+    // ---- menus, keys and opening ----
+    void ShowContextMenu(CPoint screenPoint, HTREEITEM item);
+    BOOL OpenNode(HTREEITEM item);
+    BOOL CanDelete(HTREEITEM item) const;
+    BOOL CanOpen(HTREEITEM item) const;
+
+    // ---- inserting and changing ----
+    CMapNode* CreateCommandNode(CMapNode* parent, const std::string& stored, const std::string& display,
+                                const std::string& type, const std::string& subType, int version);
+    BOOL SetCommandText(CMapNode* node, const std::string& stored, const std::string& display, int version,
+                        BOOL updateItem);
+    BOOL InsertNodeAt(CMapNode* parent, CMapNode* node, int index, HTREEITEM after);
+    BOOL OnInsertWithin(MapCmdInsertRequest& request);
+    BOOL OnInsertBefore(MapCmdInsertRequest& request);
+    BOOL OnInsertAfter(MapCmdInsertRequest& request);
+    // An If placed by the position message, then its EndIf right after it.
+    BOOL OnInsertIf(MapCmdInsertRequest& request, UINT positionMessage);
+    BOOL OnChangeCommand(MapCmdEditRequest& request);
+    // A variable name (or, from a dragged item, a document path) made a reference of the map.
+    BOOL OnReferenceRequest(MapRefLookupRequest& request, BOOL fromItem);
+
+    // ---- deleting ----
+    void DeleteNode(HTREEITEM item, BOOL confirm, BOOL reselect);
+    BOOL ConfirmDelete(CMapNode* node);
+    // Settles the element of a qualification about to be deleted; the item to select afterwards.
+    HTREEITEM RemoveQualification(HTREEITEM item);
+    // Deletes the commands, comments and qualifications of a qualification, keeping its element nodes.
+    void ClearQualification(HTREEITEM item);
+
+protected:
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnContextMenu(CWnd* window, CPoint point) override;
+    void OnDestroy() override;
+    void PostNcDestroy() override;
+
+private:
+    void MapTreeMessages();
+    BOOL LoadImages();
+    void ReportWithName(UINT messageId, int line);
+    // The error states below of the subtree, bottom up.
+    void ComputeErrorBelow(CMapNode* node);
+    // The node's own item and image after its error state below was taken again.
+    void RefreshOwnImage(CMapNode* node);
+    BOOL AddPlaceholder(CMapNode* node, HTREEITEM item);
+    void OnItemExpanding(const NMTREEVIEW* notice, LRESULT* result);
+    void OnMouseMove(WPARAM keys, CPoint point);
+    void OnKeyDown(UINT key);
+    void OnRightClick();
+    void OnDoubleClick();
+    void OnMenuCommand(UINT id);
+    // The one step that opens a command editor or a qualification for a menu command or a double click:
+    // the editor's dialog, the node it edits (none for a new one) and the target a new node goes by.
+    BOOL OpenEditor(const MapTreeCommand& command, UINT dialog, CMapNode* node, CMapNode* target);
+    BOOL InsertElse();
+    BOOL InsertAt(MapCmdInsertRequest& request, CMapNode* parent, int index, HTREEITEM after);
+    // Deletes the node with its subtree from the counts, the model and the items.
+    void DropNode(CMapNode* node);
+    void DeleteIfBranches(HTREEITEM ifItem);
+    BOOL IsMapRowEditable() const;
+    CPoint KeyboardMenuPoint() const;
+
+    BOOL m_bEditable = FALSE;
+    BOOL m_bDropTargetRegistered = FALSE;
+    BOOL m_bExpanding = FALSE;
+    CWnd* m_pOpenEditor = nullptr;
+    CWnd* m_pParentPane = nullptr;
+    CView* m_pEditorView = nullptr;
+    CEDIObManager* m_pManager = nullptr;
+    CEDIObject* m_pMapObject = nullptr;
+    CEDIObRow* m_pMapRow = nullptr;
+    std::string m_strMapName;
+    HTREEITEM m_hContextItem = nullptr;
+    CMapDetailDoc* m_pDocument = nullptr;
+    CImageList m_imageList;
+    CCtlTitleTip m_titleTip;
+    CDocDefDropTarget m_dropTarget;
+};

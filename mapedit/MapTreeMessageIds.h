@@ -1,0 +1,20 @@
+// The messages of the command tree (their texts are in the string table).
+#pragma once
+
+#include "platform/base/Types.h"
+
+namespace maptreemsg {
+inline constexpr UINT kCannotCreateImages = 15661;
+inline constexpr UINT kCannotCreateWindow = 15662;
+inline constexpr UINT kCannotAddIcon = 15663;
+inline constexpr UINT kCannotLoadIcon = 15664;
+inline constexpr UINT kCannotExpand = 15665;
+inline constexpr UINT kCannotAddNode = 15666;
+inline constexpr UINT kConfirmDelete = 15669;
+inline constexpr UINT kCannotCreateMenu = 15670;
+inline constexpr UINT kCannotUpdateText = 15672;
+inline constexpr UINT kCannotReadCommand = 15673;
+inline constexpr UINT kQualifyExpected = 15674;
+// A command of this version that is not there yet; "%s" the command's text.
+inline constexpr UINT kNotAvailable = 12037;
+} // namespace maptreemsg

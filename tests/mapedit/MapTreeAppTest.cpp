@@ -1,0 +1,208 @@
+// The command tree in the running program: a stored map over a DTD opened from the Maps list window; on its
+// Details tab an Else added from the keyboard menu of an If, a command deleted with Delete and a command
+// group with Ctrl+Delete; saved and opened again, the stored rows are the expected ones and the tree shows
+// the same, and a second save of the unchanged map writes none of the tree's rows.
+#include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
+#include "editor/EDIEditTabView.h"
+#include "mapedit/MapDetailDoc.h"
+#include "mapedit/MapNode.h"
+#include "mapedit/MapPane.h"
+#include "mapedit/MapTabPageDetailsAnyToAny.h"
+#include "mapedit/MapTreeCtl.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/base/Seams.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/AcceleratorTemplate.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
+#include "shell/EDIApp.h"
+#include "shell/EDIListTabView.h"
+#include "shell/MainFrame.h"
+#include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/RunningApp.h"
+#include "tests/support/MapFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace dfapp;
+using D = CMapTabPageDetailsAnyToAny;
+constexpr int kMapKind = 500;
+const std::string kMap = MapFixture::kDtdMap;
+
+// The DTD sample map with the sample format as its target and, below the outer element "part" (node 1), an If
+// (10) and its EndIf (11), a command (12) and a command group (13) holding a command (14).
+class MapTreeAppTest : public SampleSystemAppTest {
+protected:
+    void AddRows(DataFormatFixture&, CDatabase& db) override {
+        MapFixture maps(db, "");
+        maps.WriteDtdSample();
+        maps.Document(kMap, 1, "T", 1, "F", DataFormatFixture::kSampleDictionary,
+                      DataFormatFixture::kSampleFormat);
+        maps.Nodes(kMap, {{10, 1, 20, "C", "C"},
+                          {11, 1, 30, "C", "F"},
+                          {12, 1, 40, "C", ""},
+                          {13, 1, 50, "C", "G", -1, -1, "N", "Totals"},
+                          {14, 13, 10, "C", ""}});
+        maps.Commands(kMap, {{10, 10, 10, "If (1 = 1)"},
+                             {11, 11, 10, "EndIf"},
+                             {12, 12, 10, "\\1\\\\ = 'X'"},
+                             {14, 14, 10, "\\1\\\\ = 'Y'"}});
+    }
+};
+
+D* OpenDetails(RunningApp<CEDIApp>& app, CEDIEditTabView*& editor) {
+    int tab = -1;
+    CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
+    editor = nullptr;
+    if (maps == nullptr || !SelectRows(*maps, tab, {kMap}))
+        return nullptr;
+    maps->RunAction(CEDIObManager::actionOpen);
+    ui::ProcessPendingEvents();
+    editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+    return editor != nullptr ? dynamic_cast<D*>(editor->GetPage(1)) : nullptr;
+}
+
+CMapTreeCtl* TreeOf(D& page) {
+    CMapPane* commands = page.GetRootPane() ? page.GetRootPane()->GetChildPane(1) : nullptr;
+    commands = commands ? commands->GetChildPane(0) : nullptr;
+    return commands ? commands->GetCommandTree() : nullptr;
+}
+
+// The items below the item, one a line, indented by depth.
+std::string Items(CMapTreeCtl& tree, HTREEITEM item, int depth = 0) {
+    std::string out;
+    for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child))
+        out += std::string(std::size_t(depth), ' ') + tree.GetItemText(child) + "\n" +
+               Items(tree, child, depth + 1);
+    return out;
+}
+
+void CloseEditor(CEDIEditTabView& editor) {
+    editor.GetParentFrame()->SendMessage(WM_CLOSE);
+    ui::ProcessPendingEvents();
+}
+
+// Chooses the command in the popup path of the menu shown ("Insert &After", "&Command"), else nothing.
+UINT Choose(const CMenu& menu, const std::vector<std::string>& path, UINT command) {
+    const CMenu* at = &menu;
+    for (const std::string& text : path) {
+        const CMenu* next = nullptr;
+        for (const CMenu::Item& item : at->GetItems())
+            if (item.popup && item.text == text)
+                next = item.popup.get();
+        if (next == nullptr)
+            return 0;
+        at = next;
+    }
+    for (const CMenu::Item& item : at->GetItems())
+        if (item.id == command && !(item.flags & MF_GRAYED))
+            return command;
+    return 0;
+}
+
+TEST_F(MapTreeAppTest, EditedOnTheTreeSavedAndOpenedAgain) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        CMapDetailDoc& doc = *page->GetDetailDocument();
+        auto item = [&](int id) { return doc.LookupNode(id)->GetTreeItem(); };
+
+        // The If clicked, then Shift+F10 and "Insert &After", "&Command", "Else".
+        SetMenuScript([](const CMenu& menu, CPoint) {
+            return Choose(menu, {"Insert &After", "&Command"}, 2038);
+        });
+        tree->Expand(item(1), TVE_EXPAND);
+        ui::ProcessPendingEvents();
+        CRect row;
+        ASSERT_TRUE(tree->GetItemRect(item(10), &row, TRUE));
+        // The first click of the session only takes the splash window away.
+        ui::ClickMouse(*tree, row.CenterPoint());
+        ui::ClickMouse(*tree, row.CenterPoint());
+        ASSERT_EQ(tree->GetSelectedItem(), item(10));
+        ui::PressKey(*tree, VK_F10, true);
+        ui::ProcessPendingEvents();
+        SetMenuScript(nullptr);
+        // Delete on the command, answered Yes; Ctrl+Delete on the group.
+        tree->SelectItem(item(12));
+        app.boxes->Answer(IDYES);
+        ui::PressMovingKey(*tree, VK_DELETE);
+        tree->SelectItem(item(13));
+        ui::PressMovingKey(*tree, VK_DELETE, false, true);
+        const std::string shown = Items(*tree, tree->GetRootItem());
+        // The command's references show as the page resolves them against the DTD.
+        EXPECT_EQ(shown, "1 part [(name,part*)]\n"
+                         " 1 name [(#PCDATA)]\n"
+                         "  1 name.PCDATA [PCDATA]\n"
+                         " 1 part [(name,part*)]\n"
+                         "  Recursive dummy node\n"
+                         " \\part\\\\ = 'C:\\PARTS\\P.XML'\n"
+                         " If (1 = 1)\n"
+                         " Else\n"
+                         " EndIf\n");
+        guitest::Screenshot(*app.GetMainFrame(), "map_tree_app_edited");
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+
+        const TextRows nodes =
+            StoredRows("SELECT UNIQUEID, PARENTID, TYPE, SUBTYPE FROM EDIMAPNODES WHERE MAPID = '" + kMap +
+                       "' ORDER BY UNIQUEID");
+        const TextRows commands = StoredRows("SELECT PARENTID, COMMAND FROM EDIMAPCMDS WHERE MAPID = '" +
+                                             kMap + "' ORDER BY PARENTID, SEQNO");
+        const TextRows references = StoredRows("SELECT UNIQUEID, TYPE, PATH FROM EDIMAPREF WHERE MAPID = '" +
+                                               kMap + "' ORDER BY UNIQUEID");
+        // The merge's nodes of the DTD's elements (15 to 17) and their references come with the first save;
+        // the Else takes the next id; the deleted command and group are gone with the group's command.
+        EXPECT_EQ(nodes, (TextRows{{"0", "-1", "R", ""},
+                                   {"1", "0", "M", "X"},
+                                   {"2", "1", "C", "A"},
+                                   {"10", "1", "C", "C"},
+                                   {"11", "1", "C", "F"},
+                                   {"15", "1", "M", "X"},
+                                   {"16", "15", "S", "P"},
+                                   {"17", "1", "M", "X"},
+                                   {"18", "1", "C", "E"}}));
+        EXPECT_EQ(commands, (TextRows{{"2", "\\1\\\\ = 'C:\\PARTS\\P.XML'"},
+                                      {"10", "If (1 = 1)"},
+                                      {"11", "EndIf"},
+                                      {"18", "Else"}}));
+        EXPECT_EQ(references, (TextRows{{"1", "P", "\\1 part\\\\"},
+                                        {"2", "P", "\\1 name\\\\"},
+                                        {"3", "P", "\\1 name.PCDATA\\\\"}}));
+
+        page = OpenDetails(app, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
+        long written = 0;
+        CEDIDatabase* database =
+            page->GetDetailDocument()->GetNodesObject()->GetLogicalDB()->GetDatabaseFor(kMapKind);
+        database->SetStatementObserver([&](const std::string& sql) {
+            // The header takes its save stamps on every save; the tree's tables take nothing unchanged.
+            for (const char* table : {"EDIMAPNODES", "EDIMAPCMDS", "EDIMAPREF"})
+                written += sql.find(table) != std::string::npos && sql.rfind("SELECT", 0) != 0;
+        });
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        database->SetStatementObserver(nullptr);
+        EXPECT_EQ(written, 0);
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+} // namespace

@@ -1,0 +1,534 @@
+// The command tree over maps loaded from SQLite and PostgreSQL (with and without qualifier), offscreen: what
+// it shows, inserting and changing commands with their rows, references, copying and moving subtrees,
+// deleting with companions, and the keys and clicks of the user through the platform's test drivers.
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "editor/DocumentItem.h"
+#include "mapedit/MapCmdRequests.h"
+#include "mapedit/MapDetailDoc.h"
+#include "mapedit/MapNode.h"
+#include "mapedit/MapPaneMessages.h"
+#include "mapedit/MapRowValues.h"
+#include "mapedit/MapTableFields.h"
+#include "mapedit/MapTreeCtl.h"
+#include "platform/ui/AcceleratorTemplate.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/KeyState.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WindowStyles.h"
+#include "standards/DTDElementDetail.h"
+#include "tests/dataformat/DataFormatDbFixture.h"
+#include "tests/mapedit/MapDocTestSupport.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/support/MapFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kMapKind = 500;
+const std::string kMap = MapFixture::kSampleMap;
+
+// The Details page as the tree's pane sees it: the map's base definition and references for the load, and
+// the variable lists ("COUNT" local, "BOTH" in two lists) for the reference requests; it counts editing.
+class TreeHost : public MapTestPage {
+public:
+    TreeHost() {
+        MapMessage(WM_MAP_VARIABLEITEM, [](WPARAM, LPARAM lParam) {
+            auto& request = *reinterpret_cast<CMapVariableItemRequest*>(lParam);
+            request.found = request.name == "COUNT" || request.name == "BOTH";
+            request.ambiguous = request.name == "BOTH";
+            if (request.found && !request.ambiguous) {
+                request.listLetter = "L";
+                request.item = new CDocumentItem;
+            }
+            return LRESULT(TRUE);
+        });
+        MapMessage(WM_MAP_BUSYCOUNT, [this](WPARAM wParam, LPARAM) {
+            busy += wParam != 0 ? 1 : -1;
+            return LRESULT(busy);
+        });
+    }
+    int busy = 0;
+};
+
+class MapTreeCtlDbTest : public DataFormatDbTest {
+protected:
+    void SetUp() override {
+        DataFormatDbTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        m_maps = std::make_unique<MapFixture>(m_db->Direct(), m_db->Qualifier());
+        ASSERT_TRUE(m_host.CreateEx(0, "Details", WS_POPUP | WS_VISIBLE, {0, 0, 520, 700}, nullptr));
+    }
+    void TearDown() override {
+        SetMenuScript(nullptr);
+        if (m_tree != nullptr && m_tree->IsWindow())
+            m_tree->DestroyWindow();
+        if (m_host.IsWindow())
+            m_host.DestroyWindow();
+        m_doc.reset();
+        m_manager.reset();
+        m_maps.reset();
+        DataFormatDbTest::TearDown();
+    }
+
+    // Loads the map over the definition and shows it in a new tree, editable.
+    void Show(CDocumentDetail& definition, const std::string& map = kMap) {
+        CEDIObRow* row = nullptr;
+        m_manager = OpenForEdit(kMapKind, {map}, row);
+        ASSERT_NE(row, nullptr) << m_messages->AllTexts();
+        m_host.definition = &definition;
+        m_doc = std::make_unique<CMapDetailDoc>(&m_host);
+        ASSERT_TRUE(m_doc->Load(&m_host, row)) << m_messages->AllTexts();
+        m_tree = new CMapTreeCtl;
+        ASSERT_TRUE(m_tree->Create(m_manager.get(), &m_host, nullptr, 100, map)) << m_messages->AllTexts();
+        m_tree->SendMessage(WM_MAP_EDITABLE, TRUE);
+        ASSERT_TRUE(m_tree->Fill(m_doc.get())) << m_messages->AllTexts();
+        ui::ProcessPendingEvents();
+    }
+    // The sample map over its records, and a record without commands ("R ORDEXT", node 12 when merged).
+    void ShowSample() {
+        m_maps->WriteSample();
+        m_definition =
+            std::make_unique<ScriptedDefinition>(std::vector<ElementSpec>{{1, 0, 3, -1, "L ORDER"},
+                                                                          {2, 1, 4, -1, "R ORDHDR"},
+                                                                          {3, 0, 4, -1, "R ORDTRL"},
+                                                                          {4, 0, 4, -1, "R ORDEXT"}},
+                                                 true, false);
+        Show(*m_definition);
+    }
+
+    // The items below the item, one a line: depth, text and (with images) "#" and the image.
+    std::string Items(HTREEITEM item = nullptr, bool images = true, int depth = 0) const {
+        std::string out;
+        if (item == nullptr) {
+            item = m_tree->GetRootItem();
+            out = Line(item, images, 0);
+        }
+        for (HTREEITEM child = m_tree->GetChildItem(item); child; child = m_tree->GetNextSiblingItem(child))
+            out += Line(child, images, depth + 1) + Items(child, images, depth + 1);
+        return out;
+    }
+    std::string Line(HTREEITEM item, bool images, int depth) const {
+        int image = -1;
+        int selected = -1;
+        m_tree->GetItemImage(item, image, selected);
+        return std::string(std::size_t(depth), ' ') + m_tree->GetItemText(item) +
+               (images ? " #" + std::to_string(image) : "") + "\n";
+    }
+    CMapNode* NodeOf(int id) const { return m_doc->LookupNode(id); }
+    HTREEITEM ItemOf(int id) const { return NodeOf(id)->GetTreeItem(); }
+    int ImageOf(int id) const {
+        int image = -1;
+        int selected = -1;
+        m_tree->GetItemImage(ItemOf(id), image, selected);
+        return image;
+    }
+    std::vector<std::string> Commands(const CMapNode& node) const {
+        std::vector<std::string> rows;
+        for (int i = 0; i < node.GetCommandRowCount(); ++i)
+            rows.push_back(std::string(node.GetCommandRow(i)->IsGone() ? "-" : "+") +
+                           std::to_string(RowText(node.GetCommandRow(i), mapfield::cmdCommand).size()));
+        return rows;
+    }
+    BOOL Insert(UINT message, CMapNode* target, const std::string& text, const char* type = "C",
+                const char* subType = "", CMapNode** made = nullptr) {
+        MapCmdInsertRequest request{target, nullptr, text, text, type, subType, -1};
+        const BOOL inserted = BOOL(m_tree->SendMessage(message, 0, reinterpret_cast<LPARAM>(&request)));
+        if (made != nullptr)
+            *made = request.newNode;
+        return inserted;
+    }
+    BOOL Save() {
+        EXPECT_TRUE(m_doc->Renumber());
+        return m_manager->SaveObject(FALSE, FALSE);
+    }
+    TextRows Stored(const char* table, const char* columns, const std::string& where) {
+        return Query(std::string("SELECT ") + columns + " FROM " + Qualified(table) +
+                     " WHERE MAPID = " + SqlText(kMap) + " AND " + where + " ORDER BY SEQNO, UNIQUEID");
+    }
+
+    std::unique_ptr<MapFixture> m_maps;
+    std::unique_ptr<CEDIObManager> m_manager;
+    std::unique_ptr<ScriptedDefinition> m_definition;
+    std::unique_ptr<CMapDetailDoc> m_doc;
+    TreeHost m_host;
+    CMapTreeCtl* m_tree = nullptr; // frees itself with its window
+};
+
+const char* const kSampleItems = "ORDMAP #25\n"
+                                 " Notes #38\n"
+                                 " L ORDER #19\n"
+                                 "  R ORDHDR #14\n"
+                                 "   OUTFILE = 'C:\\OUT\\ORD.TXT' #27\n"
+                                 "   If (COUNT > 0) #31\n"
+                                 "   EndIf #31\n"
+                                 "   OLDFIELD (Undefined in document definition) #4\n"
+                                 " R ORDTRL #11\n"
+                                 "  Qualify (COUNT = 1) #33\n"
+                                 "  Qualify (COUNT = 2) #33\n"
+                                 " R ORDEXT #10\n";
+
+// Errors show up to the root, counted commands on their elements; a gone node shows nothing of its subtree.
+TEST_P(MapTreeCtlDbTest, TheSampleMapShowsEveryNodeWithItsLabelAndImage) {
+    ShowSample();
+    EXPECT_EQ(Items(), kSampleItems);
+    EXPECT_TRUE(m_tree->IsExpanded(m_tree->GetRootItem()));
+    EXPECT_EQ(m_tree->SendMessage(WM_DOCDEF_GETKIND), 7);
+    m_tree->ExpandAll(m_tree->GetRootItem());
+    guitest::Screenshot(m_host, "map_tree_sample");
+    m_tree->SendMessage(WM_MAP_RELEASE);
+    EXPECT_EQ(m_tree->GetCount(), 0u);
+    NodeOf(2)->MarkDeleted(TRUE, TRUE);
+    ASSERT_TRUE(m_tree->Fill(m_doc.get()));
+    EXPECT_EQ(Items(nullptr, false), "ORDMAP\n Notes\n L ORDER\n R ORDTRL\n  Qualify (COUNT = 1)\n"
+                                     "  Qualify (COUNT = 2)\n R ORDEXT\n");
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{16940}) << m_messages->AllTexts();
+}
+
+TEST_P(MapTreeCtlDbTest, CommandTextGoesIntoRowsOfAHundredCharacters) {
+    ShowSample();
+    CMapNode* made = nullptr;
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(2), std::string(250, 'x'), "C", "", &made));
+    EXPECT_EQ(Commands(*made), (std::vector<std::string>{"+100", "+100", "+50"}));
+    // Within goes first.
+    EXPECT_EQ(m_tree->GetChildItem(ItemOf(2)), made->GetTreeItem());
+    CMapNode* exact = nullptr;
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(2), std::string(100, 'y'), "C", "", &exact));
+    EXPECT_EQ(Commands(*exact), std::vector<std::string>{"+100"});
+    MapCmdEditRequest change{made, std::string(30, 'z'), std::string(30, 'z'), -1};
+    ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_CHANGE, 0, reinterpret_cast<LPARAM>(&change)));
+    EXPECT_EQ(Commands(*made), (std::vector<std::string>{"-100", "-100", "-50", "+30"}));
+    EXPECT_EQ(m_tree->GetItemText(made->GetTreeItem()), std::string(30, 'z'));
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    const std::string parent = "PARENTID = " + std::to_string(made->GetUniqueId());
+    EXPECT_EQ(Stored("EDIMAPCMDS", "COMMAND", parent), TextRows{{std::string(30, 'z')}});
+    const std::string node = "UNIQUEID = " + std::to_string(made->GetUniqueId());
+    EXPECT_EQ(Stored("EDIMAPNODES", "PARENTID, TYPE", node), (TextRows{{"2", "C"}}));
+}
+
+TEST_P(MapTreeCtlDbTest, NodesGoBeforeAfterAndWithinTheirTargetAndAnIfBringsItsEndIf) {
+    ShowSample();
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTBEFORE, NodeOf(3), "A = 1"));
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTAFTER, NodeOf(6), "B = 2"));
+    CMapNode* ifNode = nullptr;
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTIFWITHIN, NodeOf(1), "If (1 = 1)", "C", "C", &ifNode));
+    ASSERT_NE(ifNode, nullptr);
+    EXPECT_EQ(Items(ItemOf(1), false),
+              " If (1 = 1)\n EndIf\n R ORDHDR\n  A = 1\n  OUTFILE = 'C:\\OUT\\ORD.TXT'\n"
+              "  If (COUNT > 0)\n  EndIf\n  OLDFIELD (Undefined in document definition)\n"
+              "  B = 2\n");
+    EXPECT_TRUE(NodeOf(1)->GetChild(1)->IsEndIf());
+    EXPECT_EQ(NodeOf(1)->GetChild(0), ifNode);
+    EXPECT_EQ(m_tree->GetSelectedItem(), NodeOf(1)->GetChild(1)->GetTreeItem());
+}
+
+TEST_P(MapTreeCtlDbTest, OnlyCommandsCountAndAChangeClearsTheError) {
+    ShowSample();
+    const int rootCount = m_doc->GetRootNode()->GetCommandCount();
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(12), "a note", "T", ""));
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(12), "Group", "C", "G"));
+    EXPECT_EQ(ImageOf(12), 10);
+    EXPECT_EQ(m_doc->GetRootNode()->GetCommandCount(), rootCount);
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(12), "C = 3"));
+    EXPECT_EQ(ImageOf(12), 11);
+    EXPECT_EQ(m_doc->GetRootNode()->GetCommandCount(), rootCount + 1);
+    // A command in error shows it up to the root until a change replaces it.
+    NodeOf(1)->SetError("Invalid expression");
+    m_tree->RefreshImages(NodeOf(8));
+    m_tree->RefreshImages(NodeOf(12));
+    NodeOf(3)->SetError("Invalid expression");
+    m_tree->RefreshImages(NodeOf(3));
+    EXPECT_EQ(ImageOf(3), 28);
+    MapCmdEditRequest change{NodeOf(3), "\\20\\\\ = 'X'", "OUTFILE = 'X'", -1};
+    ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_CHANGE, 0, reinterpret_cast<LPARAM>(&change)));
+    EXPECT_FALSE(NodeOf(3)->HasError());
+    EXPECT_EQ(ImageOf(3), 27);
+    EXPECT_EQ(m_tree->GetItemText(ItemOf(3)), "OUTFILE = 'X'");
+}
+
+TEST_P(MapTreeCtlDbTest, ReferenceRequestsRegisterOnlyWhatIsFoundOnce) {
+    ShowSample();
+    const int references = m_doc->GetReferences().GetCount();
+    MapRefLookupRequest both;
+    both.name = "BOTH";
+    EXPECT_TRUE(m_tree->SendMessage(WM_MAPCMD_REFERENCENAME, 0, reinterpret_cast<LPARAM>(&both)));
+    EXPECT_TRUE(both.found);
+    EXPECT_TRUE(both.ambiguous);
+    EXPECT_EQ(both.referenceId, -1);
+    EXPECT_EQ(m_doc->GetReferences().GetCount(), references);
+    MapRefLookupRequest count;
+    count.name = "COUNT";
+    EXPECT_TRUE(m_tree->SendMessage(WM_MAPCMD_REFERENCENAME, 0, reinterpret_cast<LPARAM>(&count)));
+    delete count.variable;
+    EXPECT_EQ(count.referenceId, 21);
+    MapRefLookupRequest path;
+    path.documentId = 0;
+    path.syntax = "F";
+    path.dictionaryName = "SAMPLE";
+    path.documentName = "ORDERS";
+    path.name = "\\R NEWREC\\\\";
+    EXPECT_TRUE(m_tree->SendMessage(WM_MAPCMD_REFERENCEITEM, 0, reinterpret_cast<LPARAM>(&path)));
+    EXPECT_TRUE(path.found);
+    EXPECT_GT(path.referenceId, 21);
+    EXPECT_EQ(m_doc->GetReferences().GetCount(), references + 1);
+}
+
+// Copies keep the rows in order; a move keeps the order when it goes nowhere; an If takes its branches;
+// counts and images follow on both sides.
+TEST_P(MapTreeCtlDbTest, CopiesAndMovesCarryRowsBranchesAndCounts) {
+    ShowSample();
+    std::string source;
+    NodeOf(3)->GetJoinedCommand(source);
+    CMapNode* copy = m_tree->CopyNode(NodeOf(3), NodeOf(12), 0, FALSE, TRUE);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_TRUE(m_tree->AddNodeItem(copy, NodeOf(12), TVI_FIRST, TRUE));
+    std::string copied;
+    copy->GetJoinedCommand(copied);
+    EXPECT_EQ(copied, source);
+    EXPECT_EQ(ImageOf(12), 11);
+    const std::string before = Items(ItemOf(2), false);
+    ASSERT_TRUE(m_tree->MoveNode(NodeOf(3), NodeOf(2), 0, 1, ItemOf(3)));
+    EXPECT_EQ(Items(ItemOf(2), false), before);
+    EXPECT_EQ(NodeOf(2)->GetChild(0), NodeOf(3));
+    ASSERT_TRUE(m_tree->MoveIfChain(NodeOf(4), NodeOf(12), 0, 1, copy->GetTreeItem()));
+    EXPECT_EQ(Items(ItemOf(12), false), " OUTFILE = 'C:\\OUT\\ORD.TXT'\n If (COUNT > 0)\n EndIf\n");
+    EXPECT_EQ(Items(ItemOf(2), false),
+              " OUTFILE = 'C:\\OUT\\ORD.TXT'\n OLDFIELD (Undefined in document definition)\n");
+    EXPECT_EQ(NodeOf(2)->GetCommandCount(), 1);
+    EXPECT_EQ(NodeOf(12)->GetCommandCount(), 3);
+    ASSERT_TRUE(m_tree->MoveNode(NodeOf(3), NodeOf(12), 0, 3, ItemOf(5)));
+    EXPECT_EQ(NodeOf(2)->GetCommandCount(), 0);
+    EXPECT_EQ(NodeOf(12)->GetCommandCount(), 4);
+    // The undefined element goes: the record shows neither commands nor an error any more.
+    m_tree->DeleteNode(ItemOf(6), FALSE, TRUE);
+    EXPECT_EQ(ImageOf(2), 10);
+    EXPECT_EQ(ImageOf(1), 15);
+    EXPECT_EQ(Line(m_tree->GetRootItem(), true, 0), "ORDMAP #24\n");
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    EXPECT_EQ(Stored("EDIMAPNODES", "UNIQUEID", "PARENTID = 12"),
+              (TextRows{{std::to_string(copy->GetUniqueId())}, {"4"}, {"5"}, {"3"}}));
+}
+
+TEST_P(MapTreeCtlDbTest, DeletingAnIfTakesItsBranchesUpToTheEndIfUnlessSomethingElseComesBetween) {
+    ShowSample();
+    CMapNode* ifNode = nullptr;
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTIFWITHIN, NodeOf(12), "If (1 = 1)", "C", "C", &ifNode));
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTAFTER, ifNode, "Else", "C", "E"));
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTELSEIF, ifNode, "ElseIf (2 = 2)", "C", "D"));
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(12)->GetChild(1), "D = 4"));
+    EXPECT_EQ(Items(ItemOf(12), false), " If (1 = 1)\n ElseIf (2 = 2)\n  D = 4\n Else\n EndIf\n");
+    m_tree->DeleteNode(ifNode->GetTreeItem(), FALSE, TRUE);
+    EXPECT_EQ(Items(ItemOf(12), false), "");
+    EXPECT_EQ(NodeOf(12)->GetCommandCount(), 0);
+    EXPECT_EQ(ImageOf(12), 10);
+    // A comment between the If and its EndIf stops the walk.
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTAFTER, NodeOf(4), "between", "T", ""));
+    m_tree->DeleteNode(ItemOf(4), FALSE, TRUE);
+    EXPECT_EQ(Items(ItemOf(2), false), " OUTFILE = 'C:\\OUT\\ORD.TXT'\n between\n EndIf\n"
+                                       " OLDFIELD (Undefined in document definition)\n");
+}
+
+// A repeating record R with fields F1 and F2, stored with the qualifications of the case (and a command
+// under the first one); the definition puts the fields into every qualification.
+class MapTreeQualifiedDbTest : public MapTreeCtlDbTest {
+protected:
+    void ShowQualified(const std::vector<MapFixture::Node>& qualifications) {
+        m_maps->Header(kMap, false);
+        m_maps->References(kMap, {{1, "P", 0, "\\R\\\\"}});
+        std::vector<MapFixture::Node> nodes{
+            {0, -1, 0, "R", ""}, {1, 0, 10, "M", "R", 1, 1, "Y"}, {20, 0, 20, "M", "R", 2, -1}};
+        nodes.insert(nodes.end(), qualifications.begin(), qualifications.end());
+        nodes.push_back({30, qualifications.front().id, 5, "C", ""});
+        m_maps->Nodes(kMap, nodes);
+        std::vector<MapFixture::Command> commands{{1, 30, 10, "A = 1"}};
+        for (const MapFixture::Node& q : qualifications)
+            commands.push_back({q.id, q.id, 10,
+                                q.subType == "O" ? "Default" : "Qualify (1 = " + std::to_string(q.id) + ")"});
+        m_maps->Commands(kMap, commands);
+        m_definition = std::make_unique<ScriptedDefinition>(
+            std::vector<ElementSpec>{
+                {1, 0, 4, 1, "R", true}, {2, 1, 6, 1, "F1"}, {3, 1, 6, 2, "F2"}, {4, 0, 4, 2, "S"}},
+            true, false);
+        Show(*m_definition);
+    }
+};
+
+TEST_P(MapTreeQualifiedDbTest, TheLastQualifyGoesWithItsCommandsAndBringsTheFieldsBack) {
+    ShowQualified({{2, 1, 10, "C", "Q"}});
+    EXPECT_EQ(Items(ItemOf(1), false), " Qualify (1 = 2)\n  F1\n  F2\n  A = 1\n");
+    // A source whose only child is a qualification gives that qualification's structure.
+    ASSERT_TRUE(m_tree->CopyChildren(ItemOf(1), ItemOf(20), TRUE, FALSE, TRUE));
+    EXPECT_EQ(Items(ItemOf(20), false), " F1\n F2\n");
+    m_tree->DeleteNode(ItemOf(2), FALSE, TRUE);
+    EXPECT_EQ(Items(ItemOf(1), false), " F1\n F2\n");
+    EXPECT_TRUE(NodeOf(30)->IsDeleted());
+    EXPECT_EQ(NodeOf(1)->GetCommandCount(), 0);
+    EXPECT_EQ(m_tree->GetSelectedItem(), ItemOf(1));
+}
+
+TEST_P(MapTreeQualifiedDbTest, OneOfTwoWithDefaultDissolvesDefault) {
+    ShowQualified({{2, 1, 10, "C", "Q"}, {3, 1, 20, "C", "O"}});
+    ASSERT_EQ(Items(ItemOf(1), false), " Qualify (1 = 2)\n  F1\n  F2\n  A = 1\n Default\n  F1\n  F2\n");
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(3), "B = 2"));
+    m_tree->DeleteNode(ItemOf(2), FALSE, TRUE);
+    EXPECT_EQ(Items(ItemOf(1), false), " B = 2\n F1\n F2\n");
+    EXPECT_TRUE(NodeOf(3)->IsDeleted());
+    EXPECT_EQ(m_tree->GetSelectedItem(), ItemOf(1));
+}
+
+TEST_P(MapTreeQualifiedDbTest, OneOfThreeLeavesTheOthersAndSelectsTheNext) {
+    ShowQualified({{2, 1, 10, "C", "Q"}, {3, 1, 20, "C", "Q"}, {4, 1, 30, "C", "Q"}});
+    m_tree->DeleteNode(ItemOf(2), FALSE, TRUE);
+    EXPECT_EQ(Items(ItemOf(1), false), " Qualify (1 = 3)\n  F1\n  F2\n Qualify (1 = 4)\n  F1\n  F2\n");
+    EXPECT_EQ(m_tree->GetSelectedItem(), ItemOf(3));
+}
+
+TEST_P(MapTreeCtlDbTest, ARecursiveElementExpandsOnceFromItsTarget) {
+    m_maps->WriteDtdSample();
+    CEDIObRow* dtdRow = nullptr;
+    auto dtdManager = OpenForEdit(460, {MapFixture::kXmlDictionary, MapFixture::kSampleDtd}, dtdRow);
+    ASSERT_NE(dtdRow, nullptr) << m_messages->AllTexts();
+    CDTDElementDetail definition;
+    ASSERT_TRUE(definition.InitLabels(nullptr, MapFixture::kXmlDictionary, MapFixture::kSampleDtd,
+                                      MapFixture::kSampleDocumentId));
+    ASSERT_TRUE(definition.Load(dtdRow)) << m_messages->AllTexts();
+    Show(definition, MapFixture::kDtdMap);
+    EXPECT_EQ(Items(ItemOf(5), false), " Recursive dummy node\n");
+    m_tree->SelectItem(ItemOf(5));
+    ui::PressMovingKey(*m_tree, VK_RIGHT);
+    ui::ProcessPendingEvents();
+    EXPECT_EQ(Items(ItemOf(5), false),
+              " 1 name [(#PCDATA)]\n  1 name.PCDATA [PCDATA]\n 1 part [(name,part*)]\n"
+              "  Recursive dummy node\n");
+    const int nodes = m_doc->GetNodeCount();
+    ui::PressMovingKey(*m_tree, VK_LEFT);
+    ui::PressMovingKey(*m_tree, VK_RIGHT);
+    ui::ProcessPendingEvents();
+    EXPECT_EQ(m_doc->GetNodeCount(), nodes);
+    // A right click expands a recursive element before its menu shows.
+    CMapNode* inner = NodeOf(5)->GetChild(1);
+    ASSERT_NE(inner->GetRecursionTarget(), nullptr);
+    m_tree->Expand(ItemOf(5), TVE_EXPAND);
+    ui::ProcessPendingEvents();
+    int menus = 0;
+    SetMenuScript([&](const CMenu&, CPoint) {
+        ++menus;
+        return UINT(0);
+    });
+    CRect row;
+    ASSERT_TRUE(m_tree->GetItemRect(inner->GetTreeItem(), &row, TRUE));
+    ui::RightClickMouse(*m_tree, row.CenterPoint());
+    ui::ProcessPendingEvents();
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(
+        Items(inner->GetTreeItem(), false),
+        " 1 name [(#PCDATA)]\n  1 name.PCDATA [PCDATA]\n 1 part [(name,part*)]\n  Recursive dummy node\n");
+}
+
+// The user's keys and clicks: Delete asks (and beeps where nothing may go), Ctrl+Delete does not ask, the
+// menu opens from the keyboard and the mouse, a double click opens the node's editor (not there yet).
+TEST_P(MapTreeCtlDbTest, KeysAndClicksOfTheUser) {
+    ShowSample();
+    guitest::Screenshot(m_host, "map_tree_keys");
+    std::vector<std::string> menus;
+    std::vector<CPoint> places;
+    SetMenuScript([&](const CMenu& menu, CPoint at) {
+        menus.push_back(menu.GetItems().empty() ? "" : menu.GetItems().front().text);
+        places.push_back(at);
+        return UINT(0);
+    });
+    // Delete on a bound element beeps; on a command asks, and Yes deletes it.
+    m_tree->SelectItem(ItemOf(2));
+    const int beeps = ui::BeepsHeard();
+    ui::PressMovingKey(*m_tree, VK_DELETE);
+    EXPECT_EQ(ui::BeepsHeard(), beeps + 1);
+    m_tree->SelectItem(ItemOf(3));
+    m_messages->Answer(IDYES);
+    ui::PressMovingKey(*m_tree, VK_DELETE);
+    EXPECT_TRUE(NodeOf(3)->IsDeleted());
+    EXPECT_EQ(m_messages->BoxTexts().back(), "Are you sure you want to delete this command?");
+    // Ctrl+Delete on a command group with its content asks nothing.
+    CMapNode* group = nullptr;
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(12), "Totals", "C", "G", &group));
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTWITHIN, group, "E = 5"));
+    const std::size_t shown = m_messages->Ids().size();
+    m_tree->SelectItem(group->GetTreeItem());
+    ui::PressMovingKey(*m_tree, VK_DELETE, false, true);
+    EXPECT_TRUE(group->IsDeleted());
+    EXPECT_EQ(m_messages->Ids().size(), shown);
+    EXPECT_EQ(ImageOf(12), 10);
+    // Shift+F10 and the context-menu key open the menu of the selected item a little inside the tree.
+    m_tree->SelectItem(ItemOf(4));
+    ui::PressKey(*m_tree, VK_F10, true);
+    ui::PressMovingKey(*m_tree, VK_APPS);
+    CPoint corner{5, 5};
+    m_tree->ClientToScreen(&corner);
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_EQ(menus[0], "&Open...");
+    for (const CPoint& at : places) {
+        EXPECT_EQ(at.x, corner.x);
+        EXPECT_EQ(at.y, corner.y);
+    }
+    EXPECT_EQ(m_tree->GetContextItem(), ItemOf(4));
+    // A right click on an item opens its menu there.
+    CRect row;
+    ASSERT_TRUE(m_tree->GetItemRect(ItemOf(8), &row, TRUE));
+    ui::RightClickMouse(*m_tree, row.CenterPoint());
+    ui::ProcessPendingEvents();
+    ASSERT_EQ(menus.size(), 3u);
+    EXPECT_EQ(menus[2], "Insert &Before");
+    EXPECT_EQ(m_tree->GetContextItem(), ItemOf(8));
+    // A double click on a command reaches the opening step, which this version answers with 12037.
+    ASSERT_TRUE(m_tree->GetItemRect(ItemOf(4), &row, TRUE));
+    ui::ClickMouse(*m_tree, row.CenterPoint());
+    ui::DoubleClickMouse(*m_tree, row.CenterPoint());
+    EXPECT_EQ(m_messages->BoxTexts().back(), "Open... is not available in this version of VL Client.");
+    EXPECT_EQ(m_tree->GetContextItem(), nullptr);
+}
+
+// An open command editor counts as editing on the page and grays even "&Open..."; opening a Qualify node
+// whose command is no QUALIFY is refused with 15674, any other opening reaches the step that reports 12037.
+TEST_P(MapTreeCtlDbTest, AnOpenEditorCountsAsEditingAndOpeningChecksTheCommand) {
+    ShowSample();
+    CWnd editor;
+    ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_EDITOROPENED, 431, reinterpret_cast<LPARAM>(&editor)));
+    EXPECT_EQ(m_host.busy, 1);
+    EXPECT_TRUE(m_tree->HasOpenEditor());
+    std::vector<UINT> flags;
+    SetMenuScript([&](const CMenu& menu, CPoint) {
+        flags.push_back(menu.GetItems().front().flags);
+        return UINT(0);
+    });
+    m_tree->SelectItem(ItemOf(3));
+    ui::PressMovingKey(*m_tree, VK_APPS);
+    ASSERT_EQ(flags.size(), 1u);
+    EXPECT_TRUE(flags[0] & MF_GRAYED);
+    ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_EDITORCLOSING, 431));
+    EXPECT_EQ(m_host.busy, 0);
+    EXPECT_FALSE(m_tree->HasOpenEditor());
+    // Another dialog's opening is none of the tree's business.
+    m_tree->SendMessage(WM_MAPCMD_EDITOROPENED, 292, reinterpret_cast<LPARAM>(&editor));
+    EXPECT_EQ(m_host.busy, 0);
+
+    EXPECT_FALSE(m_tree->OpenNode(ItemOf(9)));
+    EXPECT_EQ(m_messages->BoxTexts().back(), "Open... is not available in this version of VL Client.");
+    MapCmdEditRequest change{NodeOf(9), "A = 1", "A = 1", -1};
+    ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_CHANGE, 0, reinterpret_cast<LPARAM>(&change)));
+    EXPECT_FALSE(m_tree->OpenNode(ItemOf(9)));
+    EXPECT_EQ(
+        m_messages->BoxTexts().back(),
+        "15674 - A Qualify() command was expected but is not present.  You will have to delete the command "
+        "and re-create it.");
+}
+
+DATAFORMAT_DB_TEST_SUITE(MapTreeCtlDbTest);
+DATAFORMAT_DB_TEST_SUITE(MapTreeQualifiedDbTest);
+
+} // namespace

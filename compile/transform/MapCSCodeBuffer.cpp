@@ -106,10 +106,10 @@ bool CMapCSCodeBuffer::Patch(long long at, const void* bytes, int count) {
 void CMapCSCodeBuffer::PatchJump(int value, int recordOffset, int operandCount) {
     uint8_t bytes[kTrailingWordSize];
     PutTargetInt32(bytes, value);
-    const long long at =
-        recordOffset < 0 || operandCount < 0
-            ? -1
-            : recordOffset + kInstrHeadSize + static_cast<long long>(kOperandSize) * operandCount;
+    const long long at = recordOffset < 0 || operandCount < 0
+                             ? -1
+                             : static_cast<long long>(recordOffset) + kInstrHeadSize +
+                                   static_cast<long long>(kOperandSize) * operandCount;
     Patch(at, bytes, kTrailingWordSize);
 }
 

@@ -5,6 +5,7 @@
 // the load dialog and the page hear it, against a plain ODBC fetch loop of the same rows in the same run.
 // Prints times, statements, the ratio and the time per element; the time per element should not grow with
 // the map.
+#include "bench/mapedit/RecordsMapBench.h"
 #include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr int kMapKind = 500;
 constexpr int kFormatKind = 402;
-constexpr int kFieldsPerRecord = 9;
 constexpr int kSizes[] = {1000, 10000, 50000};
 
 // The page and the load dialog: hands over the format, answers references with their path, and notes when
@@ -63,78 +63,43 @@ public:
     std::vector<std::pair<std::string, BenchClock::time_point>> marks;
 };
 
-struct Names {
-    std::string dictionary;
-    std::string format;
-    std::string map;
-};
-
-Names NamesOf(int elements) {
-    const std::string n = std::to_string(elements);
-    return {"MAPDICT" + n, "MAPFMT" + n, "MAP" + n};
-}
-
-void WriteMap(const BenchSystem& bench, int elements) {
-    CDatabase db;
-    db.Open(BenchSystem::DataSource());
-    const Names names = NamesOf(elements);
-    const DataFormatFixture::FormatSize size{elements / (kFieldsPerRecord + 1), kFieldsPerRecord};
-    db.BeginTrans();
-    DataFormatFixture(db, bench.Qualifier()).WriteRecordsFormat(names.dictionary, names.format, size);
-    MapFixture(db, bench.Qualifier()).WriteRecordsMap(names.map, names.dictionary, names.format, size);
-    db.CommitTrans();
-}
-
-std::unique_ptr<CEDIObManager> OpenFirst(CEDILogicalDB& system, int kind, const std::vector<std::string>& key,
-                                         CEDIObRow*& row) {
-    row = nullptr;
-    auto manager = LoadFirstObject(system, kind, key);
-    std::vector<CEDIObRow*> rows;
-    if (!manager || !manager->GetObject()->ReadAllRows(rows) || rows.empty())
-        return nullptr;
-    row = rows.front();
-    return manager;
-}
-
 int Run(const BenchOptions& options) {
     BenchSystem bench(options.driver);
     if (!bench.IsReady())
         return 1;
     for (int elements : kSizes)
-        WriteMap(bench, elements);
+        WriteRecordsMapRows(bench, RecordsMapNamesOf("MAP", elements), elements);
+    CDatabase plainDb;
+    plainDb.Open(BenchSystem::DataSource());
     CEDILogicalDB system;
     if (!bench.Open(system))
         return 1;
     long statements = 0;
     system.GetDatabaseFor(kMapKind)->SetStatementObserver([&](const std::string&) { ++statements; });
-    const std::string table = [&] { return bench.Qualifier().empty() ? "" : bench.Qualifier() + "."; }();
 
     std::printf("%s: maps of N elements (N bound nodes, N command nodes, 2N command rows)\n",
                 bench.DriverName());
     std::map<int, double> perElement;
     bool complete = true;
     for (int elements : kSizes) {
-        const Names names = NamesOf(elements);
+        const RecordsMapNames names = RecordsMapNamesOf("MAP", elements);
         CEDIObRow* formatRow = nullptr;
-        auto format = OpenFirst(system, kFormatKind, {names.dictionary, names.format}, formatRow);
+        auto format = OpenFirstRow(system, kFormatKind, {names.dictionary, names.format}, formatRow);
         CADFHeaderDetails definition;
         const auto definitionStart = BenchClock::now();
         complete = complete && format && definition.InitLabels(nullptr, names.dictionary, names.format, 0) &&
                    definition.Load(formatRow);
         const double definitionSeconds = SecondsSince(definitionStart);
 
-        const std::string where = " WHERE MAPID = '" + names.map + "'";
-        const auto plainStart = BenchClock::now();
-        long plainRows = 0;
-        for (const char* plainTable : {"EDIMAPREF", "EDIMAPNODES", "EDIMAPCMDS"})
-            plainRows += FetchPlain(BenchSystem::DataSource(), "SELECT * FROM " + table + plainTable + where);
-        const double plain = SecondsSince(plainStart);
+        const PlainFetch plainFetch = FetchMapRowsPlain(plainDb, bench.Qualifier(), names.map);
+        const long plainRows = plainFetch.rows;
+        const double plain = plainFetch.seconds;
 
         // The object layer alone: the same three relations of the map row read into rows, no model.
         double objectRead = 0;
         {
             CEDIObRow* readRow = nullptr;
-            auto read = OpenFirst(system, kMapKind, {names.map}, readRow);
+            auto read = OpenFirstRow(system, kMapKind, {names.map}, readRow);
             const auto readStart = BenchClock::now();
             for (int relation : {kMapReferenceRelation, kMapNodeRelation, kMapCommandRelation}) {
                 std::vector<CEDIObRow*> rows;
@@ -148,7 +113,7 @@ int Run(const BenchOptions& options) {
         }
 
         CEDIObRow* mapRow = nullptr;
-        auto map = OpenFirst(system, kMapKind, {names.map}, mapRow);
+        auto map = OpenFirstRow(system, kMapKind, {names.map}, mapRow);
         TimingPage page;
         page.definition = &definition;
         CMapDetailDoc document(&page);

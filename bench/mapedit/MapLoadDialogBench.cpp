@@ -3,6 +3,7 @@
 // of two rows for each) over a records format, run in the modal dialog with its progress messages, against
 // the same loads without a dialog in the same run. The labels are set per row and painted when events run:
 // the paints of the name label are counted and may never outnumber the turns of the event loop.
+#include "bench/mapedit/RecordsMapBench.h"
 #include "bench/support/BenchSystem.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
@@ -36,23 +37,6 @@ constexpr int kFieldsPerRecord = 9;
 const char* const kDictionary = "LOADDICT";
 const char* const kFormat = "LOADFMT";
 const char* const kMap = "LOADMAP";
-
-// The Details page as the map-detail document sees it: the base definition and references by their path.
-class PageStandIn : public CWnd {
-public:
-    PageStandIn() {
-        MapMessage(WM_MAP_GETBASEDOCUMENT, [this](WPARAM wParam, LPARAM) {
-            *reinterpret_cast<CDocumentDetail**>(wParam) = definition;
-            return LRESULT(TRUE);
-        });
-        MapMessage(WM_MAP_RESOLVEREFERENCE, [](WPARAM, LPARAM lParam) {
-            auto& request = *reinterpret_cast<CMapRefRequest*>(lParam);
-            request.result = request.name;
-            return LRESULT(TRUE);
-        });
-    }
-    CDocumentDetail* definition = nullptr;
-};
 
 // The name label of the dialog, counting its paints.
 class PaintCounter : public CWnd {
@@ -92,7 +76,7 @@ Loaded LoadMap(CEDILogicalDB& system, bool withDialog, long& paints, long& turns
     std::vector<CDocumentDetail*> noDocuments;
     CDocumentList locals;
     CDocumentList globals;
-    PageStandIn page;
+    MapPageStandIn page;
     page.definition = &definition;
     CMapDetailDoc detail(&page);
 

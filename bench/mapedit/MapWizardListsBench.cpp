@@ -6,6 +6,7 @@
 //   bench_map_wizard_lists
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
+#include "bench/support/BenchTimes.h"
 #include "bench/support/CancelEveryBox.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
@@ -43,18 +44,6 @@ constexpr int kRounds = 5;
 constexpr int kMapKind = 500;
 constexpr const char* kMap = "M00001";
 
-std::string Qualified(const BenchTarget& target, const std::string& table) {
-    return target.qualifier.empty() ? table : target.qualifier + "." + table;
-}
-
-// The numbered keys "<prefix>00001" ... of a recursive count, as the driver's SQL writes them.
-std::string NumberedKeys(bool postgres, const std::string& prefix, long count, const std::string& columns) {
-    const std::string key = postgres ? "'" + prefix + "' || lpad(i::text, 5, '0')"
-                                     : "'" + prefix + "' || substr('00000' || i, -5, 5)";
-    return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-           std::to_string(count) + ") SELECT " + key + columns + " FROM n";
-}
-
 void WriteRows(CDatabase& db, const BenchTarget& target, bool postgres) {
     db.ExecuteSQL(
         "INSERT INTO " + Qualified(target, "EDIMAPHEAD") +
@@ -66,15 +55,6 @@ void WriteRows(CDatabase& db, const BenchTarget& target, bool postgres) {
     db.ExecuteSQL("INSERT INTO " + Qualified(target, "EDIADFHEADER") +
                   " (ADFNAME, DICTIONARYNAME, RECIDINFONAME, DESCRIPT, LOGLOCK) " +
                   NumberedKeys(postgres, "F", kFormats, ", 'BIGDICT', 'IDS', 'Format', ''"));
-}
-
-double Fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-}
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 struct Figures {

@@ -10,6 +10,7 @@
 //   bench_partner_nicknames
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
+#include "bench/support/BenchTimes.h"
 #include "bench/support/CancelEveryBox.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
@@ -47,19 +48,6 @@ using G = CTPRuleUsgTabPageGen;
 constexpr long kPartners = 10000;
 constexpr int kRounds = 5;
 constexpr const char* kTypes[] = {"E", "A", "B", " "};
-
-std::string Qualified(const BenchTarget& target, const std::string& table) {
-    return target.qualifier.empty() ? table : target.qualifier + "." + table;
-}
-
-double Fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-}
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 struct Timed {
     std::vector<double> ours;

@@ -10,6 +10,7 @@
 #include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
+#include "bench/support/BenchTimes.h"
 #include "bench/support/CancelEveryBox.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
@@ -51,10 +52,6 @@ constexpr int kUserFieldsPage = 5;
 constexpr int kSecurityList = 1418;
 constexpr int kSecurityProfilesRelation = 2;
 
-std::string Qualified(const BenchTarget& target, const std::string& table) {
-    return target.qualifier.empty() ? table : target.qualifier + "." + table;
-}
-
 void WriteRows(CDatabase& db, const BenchTarget& target, bool postgres, std::vector<std::string>& keys) {
     std::vector<PartnerFixture::Partner> partners;
     for (long p = 1; p <= kPartners; ++p) {
@@ -78,15 +75,6 @@ void WriteRows(CDatabase& db, const BenchTarget& target, bool postgres, std::vec
         db.ExecuteSQL("INSERT INTO " + Qualified(target, "EDISCRN") +
                       " (KEYNAME, DATA, SCREEN, LOGLOCK) VALUES ('U" + std::to_string(100 + n) +
                       "', 'User field " + std::to_string(n) + "', 'TPUF', '')");
-}
-
-double Fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-}
-
-double Median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 CEDIEditTabPage* Select(CEDIEditTabView& view, int index) {

@@ -80,3 +80,14 @@ void RunOnPostgres(const std::string& folder, const std::string& name,
     else
         run(PostgresTarget(folder, server.Connect(), name));
 }
+
+std::string Qualified(const BenchTarget& target, const std::string& table) {
+    return target.qualifier.empty() ? table : target.qualifier + "." + table;
+}
+
+std::string NumberedKeys(bool postgres, const std::string& prefix, long count, const std::string& columns) {
+    const std::string key = postgres ? "'" + prefix + "' || lpad(i::text, 5, '0')"
+                                     : "'" + prefix + "' || substr('00000' || i, -5, 5)";
+    return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+           std::to_string(count) + ") SELECT " + key + columns + " FROM n";
+}

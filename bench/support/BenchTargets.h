@@ -12,6 +12,11 @@ struct BenchTarget {
 };
 
 BenchTarget SqliteTarget(const std::string& folder, const std::string& name);
+// The table's name as the target's statements write it (with its schema on PostgreSQL).
+std::string Qualified(const BenchTarget& target, const std::string& table);
+// A SELECT of the numbered keys "<prefix>00001" ... "<prefix><count>" of a recursive count, each followed
+// by `columns` (", 'text', 0" and the like), as the target's SQL writes it.
+std::string NumberedKeys(bool postgres, const std::string& prefix, long count, const std::string& columns);
 // The definitions tables in a schema of the name on the server.
 BenchTarget PostgresTarget(const std::string& folder, const std::string& server, const std::string& name);
 

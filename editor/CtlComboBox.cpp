@@ -112,10 +112,13 @@ BOOL CCtlComboBox::FillFromChild(CEDIObRow* row, int relation, int column, BOOL 
     if (reset)
         ResetContent();
     const BOOL noDuplicates = unique && !reset && GetCount() > 0;
+    // A list that is not reset keeps the remembered text as an entry: a plain fill does not add it twice
+    // (a set fill skips every text the list holds).
+    const std::string skip = reset || unique ? std::string() : remembered;
     std::vector<std::string> texts;
     BOOL result = row && row->GetChildColumnValues(relation, texts, column, -1, FALSE, nullptr, nullptr);
     if (result)
-        result = AddTexts(texts, std::string(), noDuplicates);
+        result = AddTexts(texts, skip, noDuplicates);
     if (result)
         RestoreText(remembered);
     if (row)

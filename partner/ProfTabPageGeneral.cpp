@@ -5,6 +5,7 @@
 #include "core/EDIObject.h"
 #include "core/ObjectChange.h"
 #include "core/TypedValue.h"
+#include "core/WaitCursor.h"
 #include "editor/CtlMessages.h"
 #include "editor/CtlText.h"
 #include "editor/EDIEditTabView.h"
@@ -143,14 +144,10 @@ BOOL CProfTabPageGeneral::FillList(const ListState& list) {
     if (desc.fill == ProfListFill::ChildSet)
         return combo->FillFromChildSet(m_pRow, desc.relation, desc.column, desc.reset) ||
                (!desc.keepsEditorOnFailure && FailEditor());
-    CEDIObject* child = nullptr;
-    std::vector<CEDIObRow*> rows;
-    const BOOL filled = LoadChildCombo(desc.relation, child, rows, *combo, desc.column, desc.reset);
-    if (child != nullptr)
-        child->DeleteReadRows(rows);
-    for (CEDIObRow* row : rows)
-        delete row;
-    return filled || (!desc.keepsEditorOnFailure && FailEditor());
+    // Only the listed column's texts are read: a list of thousands of profiles needs no row object each.
+    CCaptureWaitCursor wait(this);
+    return combo->FillFromChildRows(m_pRow, desc.relation, desc.column, desc.reset) ||
+           (!desc.keepsEditorOnFailure && FailEditor());
 }
 
 BOOL CProfTabPageGeneral::OnListDropDown(int controlId) {

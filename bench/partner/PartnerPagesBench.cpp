@@ -50,7 +50,6 @@ constexpr int kEDIOptionsPage = 3;
 constexpr int kVLProcPage = 4;
 constexpr int kUserFieldsPage = 5;
 constexpr int kSecurityList = 1418;
-constexpr int kSecurityProfilesRelation = 2;
 
 void WriteRows(CDatabase& db, const BenchTarget& target, bool postgres, std::vector<std::string>& keys) {
     std::vector<PartnerFixture::Partner> partners;
@@ -110,7 +109,6 @@ void Run(const char* driver, const BenchTarget& target) {
     std::vector<double> dropDowns;
     std::vector<double> plains;
     long plainRows = 0;
-    double rowsOnly = 1e9;
     long dropStatements = 0, listed = 0;
     for (int round = 0; round < kRounds; ++round) {
         auto manager = std::make_unique<CEDIObManager>();
@@ -125,18 +123,6 @@ void Run(const char* driver, const BenchTarget& target) {
         CEDIEditTabPage* page = view != nullptr ? Select(*view, kEDIOptionsPage) : nullptr;
         if (page == nullptr)
             return;
-        // The part of the drop-down that is the object layer's: the relation read into row objects.
-        {
-            CEDIObject* child = nullptr;
-            std::vector<CEDIObRow*> rows;
-            const auto start = BenchClock::now();
-            page->GetRow()->ReadChildRows(kSecurityProfilesRelation, child, rows, -1, FALSE, nullptr,
-                                          nullptr);
-            rowsOnly = std::min(rowsOnly, SecondsSince(start));
-            for (CEDIObRow* row : rows)
-                delete row;
-            delete page->GetRow()->TakeChildObject(kSecurityProfilesRelation);
-        }
         statements = 0;
         const auto start = BenchClock::now();
         page->SendMessage(WM_COMMAND, MAKEWPARAM(kSecurityList, CBN_DROPDOWN), 0);
@@ -153,7 +139,6 @@ void Run(const char* driver, const BenchTarget& target) {
     const double dropDown = Fastest(dropDowns), plain = Fastest(plains);
     std::printf("  as the page reads it: %ld entries in %.4f s (median %.4f s), %ld statements\n", listed,
                 dropDown, Median(dropDowns), dropStatements);
-    std::printf("  of which the relation read into row objects: %.4f s\n", rowsOnly);
     std::printf("  plain SELECT of SECID: %ld rows in %.4f s (median %.4f s), 1 statement\n", plainRows,
                 plain, Median(plains));
     std::printf("  ratio: %.2f, of the medians %.2f (goal <= 2)\n", dropDown / plain,

@@ -367,6 +367,22 @@ TEST_P(SystemProfilePages, TheBuiltInSecurityProgramsStayAfterMoveNext) {
     Screenshot("profile_133");
 }
 
+// A program list kept across fills holds the profile's own program already: the read lists it once.
+TEST_P(SystemProfilePages, AProgramListReadOnceHoldsTheStoredProgramOnce) {
+    using P = CProfNSTabPageGeneral;
+    Insert("EDIPSAD", "LOGPGNM, ADUEENC, LOGLOCK", "'ENC1', 'Y', ''");
+    Insert("EDIPSAD", "LOGPGNM, ADUEENC, LOGLOCK", "'ENC2', 'Y', ''");
+    Insert("EDIPSSP", "SECID, ENCPROG, LOGLOCK", "'SEC1', 'ENC2', ''");
+    P* page = Open<P>(106, {"SEC1"});
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    DropDown(*page, P::kEncryptionProgramList);
+    const Texts entries = Entries(*page, P::kEncryptionProgramList);
+    EXPECT_EQ(Count(entries, "ENC2"), 1);
+    EXPECT_EQ(Count(entries, "ENC1"), 1);
+    EXPECT_EQ(page->GetDlgItemText(P::kEncryptionProgramList), "ENC2");
+    EXPECT_FALSE(m_manager->IsModified());
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualifier, SystemProfilePages, ::testing::Values("", "qual1"), [](const auto& info) {
     return info.param.empty() ? std::string("none") : info.param;
 });

@@ -57,14 +57,16 @@ struct Timed {
     long entries = 0;
     long plainRows = 0;
     long statements = 0;
+    long plainStatements = 1;
 };
 
 void Print(const char* driver, const char* what, const Timed& t) {
     std::printf("%s, %s\n", driver, what);
     std::printf("  as the page reads it: %ld entries in %.4f s (median %.4f s), %ld statements\n", t.entries,
                 Fastest(t.ours), Median(t.ours), t.statements);
-    std::printf("  plain SELECT of the same rows: %ld rows in %.4f s (median %.4f s), 1 statement\n",
-                t.plainRows, Fastest(t.plain), Median(t.plain));
+    std::printf("  plain SELECT of the same rows: %ld rows in %.4f s (median %.4f s), %ld statement%s\n",
+                t.plainRows, Fastest(t.plain), Median(t.plain), t.plainStatements,
+                t.plainStatements == 1 ? "" : "s");
     std::printf("  ratio: %.2f, of the medians %.2f (goal <= 2)\n", Fastest(t.ours) / Fastest(t.plain),
                 Median(t.ours) / Median(t.plain));
 }
@@ -206,9 +208,17 @@ void Run(const char* driver, const BenchTarget& target) {
         t.ours.push_back(SecondsSince(start));
         t.statements = statements;
         t.entries = dynamic_cast<CComboBox&>(*page->GetDlgItem(RG::kEnvelopeProfileList)).GetCount();
+        // A plain program needs the map's envelope type before it knows which profiles to read: one join for
+        // the type, one SELECT of the profiles.
         start = BenchClock::now();
+        const auto type = OdbcStatement::Rows(db, "SELECT D.ENVNAME FROM " + Qualified(target, "EDIMAPHEAD") +
+                                                      " M JOIN " + Qualified(target, "EDISTDSTH") +
+                                                      " D ON D.STDID = M.STDID WHERE M.MAPID = 'R04999'");
         t.plainRows = plainCount("SELECT X12KEY FROM " + Qualified(target, "EDIPSXE"));
         t.plain.push_back(SecondsSince(start));
+        t.plainStatements = 2;
+        if (type.size() != 1)
+            std::fprintf(stderr, "%s: the plain read found %zu envelope types\n", driver, type.size());
     }
     Print(driver, "the receive page's envelope profiles after a map was chosen", t);
     for (CEDIDatabase* link : links)

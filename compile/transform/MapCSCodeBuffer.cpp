@@ -5,49 +5,58 @@
 #include "compile/transform/TargetPlatform.h"
 #include "platform/base/StrUtil.h"
 
-#include <array>
 #include <cstring>
 
 namespace {
 
-std::array<uint8_t, kOperandSize> OperandBytes(int16_t kind, int16_t second, int32_t value) {
-    std::array<uint8_t, kOperandSize> bytes{};
-    PutTargetInt16(bytes.data(), kind);
-    PutTargetInt16(bytes.data() + 2, second);
-    PutTargetInt32(bytes.data() + 4, value);
-    return bytes;
+uint8_t* PutHead(uint8_t* at, uint32_t opcode, int operandCount, int extraBytes) {
+    PutTargetInt32(at, static_cast<int32_t>(opcode));
+    PutTargetInt16(at + 4, static_cast<int16_t>(extraBytes + kOperandSize * operandCount + kInstrHeadSize));
+    PutTargetInt16(at + 6, static_cast<int16_t>(operandCount));
+    return at + kInstrHeadSize;
+}
+
+uint8_t* PutOperand(uint8_t* at, int16_t kind, int16_t second, int32_t value) {
+    PutTargetInt16(at, kind);
+    PutTargetInt16(at + 2, second);
+    PutTargetInt32(at + 4, value);
+    return at + kOperandSize;
 }
 
 } // namespace
 
 int CMapCSCodeBuffer::EmitInstr(uint32_t opcode, int operandCount, int extraBytes) {
-    const int offset = GetLength();
-    std::array<uint8_t, kInstrHeadSize> head{};
-    PutTargetInt32(head.data(), static_cast<int32_t>(opcode));
-    PutTargetInt16(head.data() + 4,
-                   static_cast<int16_t>(extraBytes + kOperandSize * operandCount + kInstrHeadSize));
-    PutTargetInt16(head.data() + 6, static_cast<int16_t>(operandCount));
-    m_bytes.Append(head.data(), head.size());
+    const auto offset = static_cast<int>(m_bytes.GetSize());
+    PutHead(m_bytes.Extend(kInstrHeadSize), opcode, operandCount, extraBytes);
     return offset;
 }
 
 void CMapCSCodeBuffer::EmitOperand(int16_t kind, int16_t second, int32_t value) {
-    const auto bytes = OperandBytes(kind, second, value);
-    m_bytes.Append(bytes.data(), bytes.size());
+    PutOperand(m_bytes.Extend(kOperandSize), kind, second, value);
 }
 
 void CMapCSCodeBuffer::EmitJumpTarget(int32_t value) {
-    uint8_t bytes[kTrailingWordSize];
-    PutTargetInt32(bytes, value);
-    m_bytes.Append(bytes, sizeof bytes);
+    PutTargetInt32(m_bytes.Extend(kTrailingWordSize), value);
+}
+
+// The whole record reserved at once and its fields stored into place.
+int CMapCSCodeBuffer::EmitRecord(uint32_t opcode, std::span<const CMapCSInstrOperand> operands,
+                                 const int32_t* target) {
+    const auto offset = static_cast<int>(m_bytes.GetSize());
+    const int count = static_cast<int>(operands.size());
+    const int extraBytes = target ? kTrailingWordSize : 0;
+    uint8_t* at = PutHead(m_bytes.Extend(kInstrHeadSize + std::size_t{kOperandSize} * operands.size() +
+                                         static_cast<std::size_t>(extraBytes)),
+                          opcode, count, extraBytes);
+    for (const CMapCSInstrOperand& operand : operands)
+        at = PutOperand(at, operand.kind, operand.conversion, operand.value);
+    if (target)
+        PutTargetInt32(at, *target);
+    return offset;
 }
 
 int CMapCSCodeBuffer::EmitWithTarget(uint32_t opcode, const CMapCSInstrOperand* operand, int32_t target) {
-    const int offset = EmitInstr(opcode, operand ? 1 : 0, kTrailingWordSize);
-    if (operand)
-        EmitOperand(*operand);
-    EmitJumpTarget(target);
-    return offset;
+    return EmitRecord(opcode, std::span(operand, operand ? 1 : 0), &target);
 }
 
 int CMapCSCodeBuffer::EmitEnd() {
@@ -82,10 +91,7 @@ int CMapCSCodeBuffer::EmitPerform(int32_t routineOffset) {
 }
 
 int CMapCSCodeBuffer::EmitGeneric(uint32_t opcode, std::span<const CMapCSInstrOperand> operands) {
-    const int offset = EmitInstr(opcode, static_cast<int>(operands.size()), 0);
-    for (const CMapCSInstrOperand& operand : operands)
-        EmitOperand(operand);
-    return offset;
+    return EmitRecord(opcode, operands, nullptr);
 }
 
 int CMapCSCodeBuffer::EmitMove(const CMapCSInstrOperand& destination, const CMapCSInstrOperand& source) {
@@ -114,7 +120,8 @@ void CMapCSCodeBuffer::PatchJump(int value, int recordOffset, int operandCount) 
 }
 
 void CMapCSCodeBuffer::PatchOperand(const CMapCSInstrOperand& operand, int recordOffset) {
-    const auto bytes = OperandBytes(operand.kind, operand.conversion, operand.value);
-    Patch(recordOffset < 0 ? -1 : recordOffset + static_cast<long long>(kInstrHeadSize), bytes.data(),
+    uint8_t bytes[kOperandSize];
+    PutOperand(bytes, operand.kind, operand.conversion, operand.value);
+    Patch(recordOffset < 0 ? -1 : recordOffset + static_cast<long long>(kInstrHeadSize), bytes,
           kOperandSize);
 }

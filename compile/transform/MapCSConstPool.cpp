@@ -8,20 +8,17 @@
 #include <cstring>
 
 int CMapCSConstPool::AddDescriptor(int32_t size, int32_t type) {
-    uint8_t descriptor[16] = {};
+    uint8_t* descriptor = m_descriptors.Extend(16);
     PutTargetInt32(descriptor, size);
     PutTargetInt32(descriptor + 4, 0);
     PutTargetInt32(descriptor + 8, type);
     PutTargetInt32(descriptor + 12, static_cast<int32_t>(m_data.GetSize()));
-    m_descriptors.Append(descriptor, sizeof descriptor);
     return m_count++;
 }
 
-// The text's units and one zero unit.
+// The text's units and one zero unit, converted straight into the constant data.
 void CMapCSConstPool::AppendText16(const std::string& text) {
-    m_units.resize(2 * (text.size() + 1));
-    CopyTextToTarget16(text, m_units.data(), text.size() + 1);
-    m_data.Append(m_units.data(), m_units.size());
+    CopyTextToTarget16(text, m_data.Extend(2 * (text.size() + 1)), text.size() + 1);
 }
 
 int CMapCSConstPool::AddString(const std::string& text) {

@@ -9,9 +9,8 @@ int32_t CMapCSElementTable::AddElementRecord(int32_t nameOffset, int32_t /*docum
     const int32_t words[] = {
         nameOffset, 0, parentIndex, firstChildIndex, nextSiblingIndex, position, dataTypeCode, kindFlags, 0};
     static_assert(sizeof words == kRecordSize);
-    uint8_t record[kRecordSize];
+    uint8_t* record = m_records.Extend(kRecordSize);
     for (std::size_t k = 0; k < std::size(words); ++k)
         PutTargetInt32(record + 4 * k, words[k]);
-    m_records.Append(record, sizeof record);
     return m_count++;
 }

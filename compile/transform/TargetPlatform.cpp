@@ -3,6 +3,7 @@
 #include "compile/generator/HostConversion.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -11,11 +12,9 @@ namespace {
 // The host of the last compile; a compile that never set it writes for code 1.
 int32_t g_targetPlatform = kTargetHexFloat;
 
-bool SwapsIntegers() {
-    return g_targetPlatform == kTargetHexFloat || g_targetPlatform == kTargetBigEndian;
-}
-
 } // namespace
+
+bool target_platform::g_swapsIntegers = true;
 
 int32_t ParseTargetPlatform(std::string_view serverPlatform) {
     if (serverPlatform == "OVX")
@@ -27,6 +26,7 @@ int32_t ParseTargetPlatform(std::string_view serverPlatform) {
 
 void SetTargetPlatform(int32_t code) {
     g_targetPlatform = code;
+    target_platform::g_swapsIntegers = code == kTargetHexFloat || code == kTargetBigEndian;
 }
 
 int32_t GetTargetPlatform() {
@@ -34,7 +34,7 @@ int32_t GetTargetPlatform() {
 }
 
 void ToTargetInt32(void* value) {
-    if (!SwapsIntegers())
+    if (!target_platform::g_swapsIntegers)
         return;
     uint32_t word;
     std::memcpy(&word, value, sizeof word);
@@ -43,22 +43,12 @@ void ToTargetInt32(void* value) {
 }
 
 void ToTargetInt16(void* value) {
-    if (!SwapsIntegers())
+    if (!target_platform::g_swapsIntegers)
         return;
     uint16_t half;
     std::memcpy(&half, value, sizeof half);
     half = __builtin_bswap16(half);
     std::memcpy(value, &half, sizeof half);
-}
-
-void PutTargetInt32(void* at, int32_t value) {
-    std::memcpy(at, &value, sizeof value);
-    ToTargetInt32(at);
-}
-
-void PutTargetInt16(void* at, int16_t value) {
-    std::memcpy(at, &value, sizeof value);
-    ToTargetInt16(at);
 }
 
 bool ToTargetDouble(void* value) {
@@ -79,19 +69,22 @@ void ToTargetText(void* bytes, std::size_t count) {
 }
 
 void SwapText16(void* units, std::size_t count) {
-    if (SwapsIntegers())
+    if (target_platform::g_swapsIntegers)
         csgen::SwapBytePairs(units, units, 2 * count);
 }
 
 void CopyTextToTarget16(std::string_view text, void* destination, std::size_t capacity) {
     auto* out = static_cast<unsigned char*>(destination);
     const std::size_t copied = std::min(text.size(), capacity);
+    // One pass, each unit converted and put into the host's order as it is stored.
+    const bool swap = target_platform::g_swapsIntegers;
     for (std::size_t k = 0; k < copied; ++k) {
         // Sign extension is what the host expects of bytes above 0x7F.
-        const auto unit = static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(text[k])));
+        auto unit = static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(text[k])));
+        if (swap)
+            unit = __builtin_bswap16(unit);
         std::memcpy(out + 2 * k, &unit, 2);
     }
-    SwapText16(out, copied);
     std::memset(out + 2 * copied, 0, 2 * (capacity - copied));
 }
 
@@ -101,30 +94,30 @@ std::optional<std::array<uint8_t, 8>> ToHexFloat(double value) {
         return bytes;
     if (!std::isfinite(value))
         return std::nullopt;
-    uint8_t sign = 0;
-    if (value < 0) {
-        sign = 0x80;
-        value = -value;
-    }
-    // Scaling by powers of two is exact, so the loops end (a finite double needs at most 256 steps) and
+    // Taken apart from its bits, value = mantissa * 2^(magnitude - top) exactly, so no step rounds and
     // all 53 significant bits reach the fraction.
-    int exponent = 64;
-    while (value >= 1.0) {
-        value /= 16;
-        ++exponent;
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const uint8_t sign = (bits >> 63) != 0 ? 0x80 : 0;
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    int binaryExponent = -1074; // subnormal: no hidden bit
+    if (biased != 0) {
+        mantissa |= uint64_t{1} << 52;
+        binaryExponent = biased - 1075;
     }
-    while (value * 16 < 1.0) {
-        value *= 16;
-        --exponent;
-    }
+    const int top = std::bit_width(mantissa) - 1;
+    // value lies in [2^magnitude, 2^(magnitude+1)), so in [16^(exponent-65), 16^(exponent-64)).
+    const int magnitude = top + binaryExponent;
+    const int quarter = magnitude >= 0 ? magnitude / 4 : -((3 - magnitude) / 4);
+    const int exponent = 65 + quarter;
     if (exponent < 0 || exponent > 127)
         return std::nullopt;
+    // The fraction's first hexadecimal digit is nonzero: the leading bit lands on bit 52 + (magnitude
+    // mod 4) of its 56, and every bit below it is kept.
+    const uint64_t fraction = mantissa << (52 + (magnitude - 4 * quarter) - top);
     bytes[0] = static_cast<uint8_t>(sign | exponent);
-    for (std::size_t k = 1; k < bytes.size(); ++k) {
-        value *= 256;
-        const double digit = std::trunc(value);
-        bytes[k] = static_cast<uint8_t>(digit);
-        value -= digit;
-    }
+    for (std::size_t k = 1; k < bytes.size(); ++k)
+        bytes[k] = static_cast<uint8_t>(fraction >> (8 * (bytes.size() - 1 - k)));
     return bytes;
 }

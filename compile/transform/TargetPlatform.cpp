@@ -76,16 +76,26 @@ void SwapText16(void* units, std::size_t count) {
 void CopyTextToTarget16(std::string_view text, void* destination, std::size_t capacity) {
     auto* out = static_cast<unsigned char*>(destination);
     const std::size_t copied = std::min(text.size(), capacity);
-    // One pass, each unit converted and put into the host's order as it is stored.
-    const bool swap = target_platform::g_swapsIntegers;
-    for (std::size_t k = 0; k < copied; ++k) {
-        // Sign extension is what the host expects of bytes above 0x7F.
-        auto unit = static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(text[k])));
-        if (swap)
-            unit = __builtin_bswap16(unit);
-        std::memcpy(out + 2 * k, &unit, 2);
+    // Sign extension is what the host expects of bytes above 0x7F. One loop per byte order rather than a
+    // test per unit, and the zero units stored in the same way, keep the short texts of a compile cheap.
+    const auto* in = reinterpret_cast<const signed char*>(text.data());
+    if (target_platform::g_swapsIntegers) {
+        for (std::size_t k = 0; k < copied; ++k) {
+            const auto unit = static_cast<uint16_t>(in[k]);
+            out[2 * k] = static_cast<unsigned char>(unit >> 8);
+            out[2 * k + 1] = static_cast<unsigned char>(unit);
+        }
+    } else {
+        for (std::size_t k = 0; k < copied; ++k) {
+            const auto unit = static_cast<uint16_t>(in[k]);
+            out[2 * k] = static_cast<unsigned char>(unit);
+            out[2 * k + 1] = static_cast<unsigned char>(unit >> 8);
+        }
     }
-    std::memset(out + 2 * copied, 0, 2 * (capacity - copied));
+    for (std::size_t k = copied; k < capacity; ++k) {
+        out[2 * k] = 0;
+        out[2 * k + 1] = 0;
+    }
 }
 
 std::optional<std::array<uint8_t, 8>> ToHexFloat(double value) {
@@ -116,8 +126,8 @@ std::optional<std::array<uint8_t, 8>> ToHexFloat(double value) {
     // The fraction's first hexadecimal digit is nonzero: the leading bit lands on bit 52 + (magnitude
     // mod 4) of its 56, and every bit below it is kept.
     const uint64_t fraction = mantissa << (52 + (magnitude - 4 * quarter) - top);
-    bytes[0] = static_cast<uint8_t>(sign | exponent);
-    for (std::size_t k = 1; k < bytes.size(); ++k)
-        bytes[k] = static_cast<uint8_t>(fraction >> (8 * (bytes.size() - 1 - k)));
+    const uint64_t word = uint64_t{static_cast<uint8_t>(sign | exponent)} << 56 | fraction;
+    for (std::size_t k = 0; k < bytes.size(); ++k)
+        bytes[k] = static_cast<uint8_t>(word >> (56 - 8 * k));
     return bytes;
 }

@@ -35,16 +35,10 @@ void CMapCSByteBuffer::Grow(std::size_t count) {
     ++m_reallocations;
 }
 
-bool CMapCSByteBuffer::WriteAt(std::size_t offset, const void* bytes, std::size_t count) {
-    if (offset > m_size || count > m_size - offset) {
-        ReportMapCmdMessage(
-            __FILE__, __LINE__, kMsgMappingDatabaseError,
-            str::Format("%zu bytes written at offset %zu, outside the %zu bytes written so far", count,
-                        offset, m_size));
-        m_failed = true;
-        return false;
-    }
-    if (count > 0)
-        std::memcpy(m_data.get() + offset, bytes, count);
-    return true;
+bool CMapCSByteBuffer::RefuseWrite(std::size_t offset, std::size_t count) {
+    ReportMapCmdMessage(__FILE__, __LINE__, kMsgMappingDatabaseError,
+                        str::Format("%zu bytes written at offset %zu, outside the %zu bytes written so far", count,
+                                    offset, m_size));
+    m_failed = true;
+    return false;
 }

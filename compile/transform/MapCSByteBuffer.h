@@ -35,7 +35,13 @@ public:
     }
     // Overwrites bytes already written; refused (reported, and the buffer marked failed) when any of them
     // lies outside the used part.
-    bool WriteAt(std::size_t offset, const void* bytes, std::size_t count);
+    bool WriteAt(std::size_t offset, const void* bytes, std::size_t count) {
+        if (offset > m_size || count > m_size - offset)
+            return RefuseWrite(offset, count);
+        if (count > 0)
+            std::memcpy(m_data.get() + offset, bytes, count);
+        return true;
+    }
 
     std::size_t GetSize() const { return m_size; }
     const uint8_t* GetData() const { return m_data.get(); }
@@ -52,6 +58,8 @@ private:
     };
 
     void Grow(std::size_t count);
+    // Reports the write and marks the buffer failed; always false.
+    bool RefuseWrite(std::size_t offset, std::size_t count);
 
     // Held through malloc so that growing can extend the block in place (or remap it) instead of always
     // copying it into fresh memory.

@@ -9,17 +9,17 @@
 
 namespace {
 
-uint8_t* PutHead(uint8_t* at, uint32_t opcode, int operandCount, int extraBytes) {
-    PutTargetInt32(at, static_cast<int32_t>(opcode));
-    PutTargetInt16(at + 4, static_cast<int16_t>(extraBytes + kOperandSize * operandCount + kInstrHeadSize));
-    PutTargetInt16(at + 6, static_cast<int16_t>(operandCount));
+uint8_t* PutHead(TargetOrder order, uint8_t* at, uint32_t opcode, int operandCount, int extraBytes) {
+    order.Put32(at, static_cast<int32_t>(opcode));
+    order.Put16(at + 4, static_cast<int16_t>(extraBytes + kOperandSize * operandCount + kInstrHeadSize));
+    order.Put16(at + 6, static_cast<int16_t>(operandCount));
     return at + kInstrHeadSize;
 }
 
-uint8_t* PutOperand(uint8_t* at, int16_t kind, int16_t second, int32_t value) {
-    PutTargetInt16(at, kind);
-    PutTargetInt16(at + 2, second);
-    PutTargetInt32(at + 4, value);
+uint8_t* PutOperand(TargetOrder order, uint8_t* at, const CMapCSInstrOperand& operand) {
+    order.Put16(at, operand.kind);
+    order.Put16(at + 2, operand.conversion);
+    order.Put32(at + 4, operand.value);
     return at + kOperandSize;
 }
 
@@ -27,12 +27,12 @@ uint8_t* PutOperand(uint8_t* at, int16_t kind, int16_t second, int32_t value) {
 
 int CMapCSCodeBuffer::EmitInstr(uint32_t opcode, int operandCount, int extraBytes) {
     const auto offset = static_cast<int>(m_bytes.GetSize());
-    PutHead(m_bytes.Extend(kInstrHeadSize), opcode, operandCount, extraBytes);
+    PutHead(TargetOrder(), m_bytes.Extend(kInstrHeadSize), opcode, operandCount, extraBytes);
     return offset;
 }
 
 void CMapCSCodeBuffer::EmitOperand(int16_t kind, int16_t second, int32_t value) {
-    PutOperand(m_bytes.Extend(kOperandSize), kind, second, value);
+    PutOperand(TargetOrder(), m_bytes.Extend(kOperandSize), {kind, second, value});
 }
 
 void CMapCSCodeBuffer::EmitJumpTarget(int32_t value) {
@@ -45,13 +45,15 @@ int CMapCSCodeBuffer::EmitRecord(uint32_t opcode, std::span<const CMapCSInstrOpe
     const auto offset = static_cast<int>(m_bytes.GetSize());
     const int count = static_cast<int>(operands.size());
     const int extraBytes = target ? kTrailingWordSize : 0;
-    uint8_t* at = PutHead(m_bytes.Extend(kInstrHeadSize + std::size_t{kOperandSize} * operands.size() +
+    const TargetOrder order;
+    uint8_t* at = PutHead(order,
+                          m_bytes.Extend(kInstrHeadSize + std::size_t{kOperandSize} * operands.size() +
                                          static_cast<std::size_t>(extraBytes)),
                           opcode, count, extraBytes);
     for (const CMapCSInstrOperand& operand : operands)
-        at = PutOperand(at, operand.kind, operand.conversion, operand.value);
+        at = PutOperand(order, at, operand);
     if (target)
-        PutTargetInt32(at, *target);
+        order.Put32(at, *target);
     return offset;
 }
 
@@ -121,7 +123,7 @@ void CMapCSCodeBuffer::PatchJump(int value, int recordOffset, int operandCount) 
 
 void CMapCSCodeBuffer::PatchOperand(const CMapCSInstrOperand& operand, int recordOffset) {
     uint8_t bytes[kOperandSize];
-    PutOperand(bytes, operand.kind, operand.conversion, operand.value);
+    PutOperand(TargetOrder(), bytes, operand);
     Patch(recordOffset < 0 ? -1 : recordOffset + static_cast<long long>(kInstrHeadSize), bytes,
           kOperandSize);
 }

@@ -8,11 +8,12 @@
 #include <cstring>
 
 int CMapCSConstPool::AddDescriptor(int32_t size, int32_t type) {
+    const TargetOrder order;
     uint8_t* descriptor = m_descriptors.Extend(16);
-    PutTargetInt32(descriptor, size);
-    PutTargetInt32(descriptor + 4, 0);
-    PutTargetInt32(descriptor + 8, type);
-    PutTargetInt32(descriptor + 12, static_cast<int32_t>(m_data.GetSize()));
+    order.Put32(descriptor, size);
+    order.Put32(descriptor + 4, 0);
+    order.Put32(descriptor + 8, type);
+    order.Put32(descriptor + 12, static_cast<int32_t>(m_data.GetSize()));
     return m_count++;
 }
 

@@ -9,8 +9,9 @@ int32_t CMapCSElementTable::AddElementRecord(int32_t nameOffset, int32_t /*docum
     const int32_t words[] = {
         nameOffset, 0, parentIndex, firstChildIndex, nextSiblingIndex, position, dataTypeCode, kindFlags, 0};
     static_assert(sizeof words == kRecordSize);
+    const TargetOrder order;
     uint8_t* record = m_records.Extend(kRecordSize);
     for (std::size_t k = 0; k < std::size(words); ++k)
-        PutTargetInt32(record + 4 * k, words[k]);
+        order.Put32(record + 4 * k, words[k]);
     return m_count++;
 }

@@ -10,9 +10,10 @@ int CMapCSVariableTable::AddVariableRecord(const std::string& name, int dataType
     uint8_t* record = m_records.Extend(kRecordSize);
     CopyTextToTarget16(name, record, kNameUnits);
     std::memset(record + 2 * kNameUnits, 0, 64 - 2 * kNameUnits);
-    PutTargetInt32(record + 64, dataTypeCode);
-    PutTargetInt32(record + 68, storageClass);
-    PutTargetInt32(record + 72, length);
+    const TargetOrder order;
+    order.Put32(record + 64, dataTypeCode);
+    order.Put32(record + 68, storageClass);
+    order.Put32(record + 72, length);
     std::memset(record + 76, 0, kRecordSize - 76);
     return m_count++;
 }

@@ -33,19 +33,34 @@ extern bool g_swapsIntegers;
 // In place, by the current platform code.
 void ToTargetInt32(void* value);
 void ToTargetInt16(void* value);
-// The value's bytes written at `at` and put into the host's order. Inline: the image's writers store
-// every field of a record through them.
+// The host's integer order, taken once for all the fields of a record: the stores write through a char
+// pointer, so a store that read the platform itself would read it again after every field.
+class TargetOrder {
+public:
+    TargetOrder() : m_bigEndian(target_platform::g_swapsIntegers) {}
+    void Put32(void* at, int32_t value) const {
+        auto word = static_cast<uint32_t>(value);
+        if (m_bigEndian)
+            word = __builtin_bswap32(word);
+        std::memcpy(at, &word, sizeof word);
+    }
+    void Put16(void* at, int16_t value) const {
+        auto half = static_cast<uint16_t>(value);
+        if (m_bigEndian)
+            half = __builtin_bswap16(half);
+        std::memcpy(at, &half, sizeof half);
+    }
+
+private:
+    bool m_bigEndian;
+};
+
+// The value's bytes written at `at` and put into the host's order.
 inline void PutTargetInt32(void* at, int32_t value) {
-    auto word = static_cast<uint32_t>(value);
-    if (target_platform::g_swapsIntegers)
-        word = __builtin_bswap32(word);
-    std::memcpy(at, &word, sizeof word);
+    TargetOrder().Put32(at, value);
 }
 inline void PutTargetInt16(void* at, int16_t value) {
-    auto half = static_cast<uint16_t>(value);
-    if (target_platform::g_swapsIntegers)
-        half = __builtin_bswap16(half);
-    std::memcpy(at, &half, sizeof half);
+    TargetOrder().Put16(at, value);
 }
 // Code 1 replaces the double by its hexadecimal floating point form; false (the bytes unchanged) for a
 // value that form cannot hold.

@@ -23,6 +23,13 @@ uint8_t* PutOperand(TargetOrder order, uint8_t* at, const CMapCSInstrOperand& op
     return at + kOperandSize;
 }
 
+// Reserves the whole record at once, writes its head and returns where its operands go.
+uint8_t* BeginRecord(CMapCSByteBuffer& bytes, TargetOrder order, uint32_t opcode, int operandCount,
+                     int extraBytes) {
+    const auto size = static_cast<std::size_t>(kInstrHeadSize + kOperandSize * operandCount + extraBytes);
+    return PutHead(order, bytes.Extend(size), opcode, operandCount, extraBytes);
+}
+
 } // namespace
 
 int CMapCSCodeBuffer::EmitInstr(uint32_t opcode, int operandCount, int extraBytes) {
@@ -39,26 +46,14 @@ void CMapCSCodeBuffer::EmitJumpTarget(int32_t value) {
     PutTargetInt32(m_bytes.Extend(kTrailingWordSize), value);
 }
 
-// The whole record reserved at once and its fields stored into place.
-int CMapCSCodeBuffer::EmitRecord(uint32_t opcode, std::span<const CMapCSInstrOperand> operands,
-                                 const int32_t* target) {
-    const auto offset = static_cast<int>(m_bytes.GetSize());
-    const int count = static_cast<int>(operands.size());
-    const int extraBytes = target ? kTrailingWordSize : 0;
-    const TargetOrder order;
-    uint8_t* at = PutHead(order,
-                          m_bytes.Extend(kInstrHeadSize + std::size_t{kOperandSize} * operands.size() +
-                                         static_cast<std::size_t>(extraBytes)),
-                          opcode, count, extraBytes);
-    for (const CMapCSInstrOperand& operand : operands)
-        at = PutOperand(order, at, operand);
-    if (target)
-        order.Put32(at, *target);
-    return offset;
-}
-
 int CMapCSCodeBuffer::EmitWithTarget(uint32_t opcode, const CMapCSInstrOperand* operand, int32_t target) {
-    return EmitRecord(opcode, std::span(operand, operand ? 1 : 0), &target);
+    const auto offset = static_cast<int>(m_bytes.GetSize());
+    const TargetOrder order;
+    uint8_t* at = BeginRecord(m_bytes, order, opcode, operand ? 1 : 0, kTrailingWordSize);
+    if (operand)
+        at = PutOperand(order, at, *operand);
+    order.Put32(at, target);
+    return offset;
 }
 
 int CMapCSCodeBuffer::EmitEnd() {
@@ -93,12 +88,20 @@ int CMapCSCodeBuffer::EmitPerform(int32_t routineOffset) {
 }
 
 int CMapCSCodeBuffer::EmitGeneric(uint32_t opcode, std::span<const CMapCSInstrOperand> operands) {
-    return EmitRecord(opcode, operands, nullptr);
+    const auto offset = static_cast<int>(m_bytes.GetSize());
+    const TargetOrder order;
+    uint8_t* at = BeginRecord(m_bytes, order, opcode, static_cast<int>(operands.size()), 0);
+    for (const CMapCSInstrOperand& operand : operands)
+        at = PutOperand(order, at, operand);
+    return offset;
 }
 
+// Each operand is stored from where the caller keeps it, without a gathering copy first.
 int CMapCSCodeBuffer::EmitMove(const CMapCSInstrOperand& destination, const CMapCSInstrOperand& source) {
-    const CMapCSInstrOperand operands[] = {destination, source};
-    return EmitGeneric(kOpMove, operands);
+    const auto offset = static_cast<int>(m_bytes.GetSize());
+    const TargetOrder order;
+    PutOperand(order, PutOperand(order, BeginRecord(m_bytes, order, kOpMove, 2, 0), destination), source);
+    return offset;
 }
 
 bool CMapCSCodeBuffer::Patch(long long at, const void* bytes, int count) {

@@ -57,7 +57,6 @@ public:
     const CMapCSByteBuffer& GetBuffer() const { return m_bytes; }
 
 private:
-    int EmitRecord(uint32_t opcode, std::span<const CMapCSInstrOperand> operands, const int32_t* target);
     int EmitWithTarget(uint32_t opcode, const CMapCSInstrOperand* operand, int32_t target);
     bool Patch(long long at, const void* bytes, int count);
 

@@ -12,6 +12,45 @@ namespace {
 // The host of the last compile; a compile that never set it writes for code 1.
 int32_t g_targetPlatform = kTargetHexFloat;
 
+// The form written straight into `at` (eight bytes), so converting a constant in place copies nothing;
+// false, and nothing written, for a value the form cannot hold.
+bool PutHexFloat(double value, void* at) {
+    if (value == 0.0) {
+        std::memset(at, 0, 8);
+        return true;
+    }
+    if (!std::isfinite(value))
+        return false;
+    // Taken apart from its bits, value = mantissa * 2^(magnitude - top) exactly, so no step rounds and
+    // all 53 significant bits reach the fraction.
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const uint8_t sign = (bits >> 63) != 0 ? 0x80 : 0;
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    int binaryExponent = -1074; // subnormal: no hidden bit
+    if (biased != 0) {
+        mantissa |= uint64_t{1} << 52;
+        binaryExponent = biased - 1075;
+    }
+    const int top = std::bit_width(mantissa) - 1;
+    // value lies in [2^magnitude, 2^(magnitude+1)), so in [16^(exponent-65), 16^(exponent-64)).
+    const int magnitude = top + binaryExponent;
+    const int quarter = magnitude >> 2; // floor(magnitude / 4), also below zero
+    const int exponent = 65 + quarter;
+    if (exponent < 0 || exponent > 127)
+        return false;
+    // The fraction's first hexadecimal digit is nonzero: the leading bit lands on bit 52 + (magnitude
+    // mod 4) of its 56, and every bit below it is kept.
+    const uint64_t fraction = mantissa << (52 + (magnitude & 3) - top);
+    uint64_t word = uint64_t{static_cast<uint8_t>(sign | exponent)} << 56 | fraction;
+    // Most significant byte first, stored whole: a reader of the eight bytes waits for no byte stores.
+    if constexpr (std::endian::native == std::endian::little)
+        word = __builtin_bswap64(word);
+    std::memcpy(at, &word, sizeof word);
+    return true;
+}
+
 } // namespace
 
 bool target_platform::g_swapsIntegers = true;
@@ -56,11 +95,7 @@ bool ToTargetDouble(void* value) {
         return true;
     double real;
     std::memcpy(&real, value, sizeof real);
-    const auto hex = ToHexFloat(real);
-    if (!hex)
-        return false;
-    std::memcpy(value, hex->data(), hex->size());
-    return true;
+    return PutHexFloat(real, value);
 }
 
 void ToTargetText(void* bytes, std::size_t count) {
@@ -99,35 +134,8 @@ void CopyTextToTarget16(std::string_view text, void* destination, std::size_t ca
 }
 
 std::optional<std::array<uint8_t, 8>> ToHexFloat(double value) {
-    std::array<uint8_t, 8> bytes{};
-    if (value == 0.0)
-        return bytes;
-    if (!std::isfinite(value))
+    std::array<uint8_t, 8> bytes;
+    if (!PutHexFloat(value, bytes.data()))
         return std::nullopt;
-    // Taken apart from its bits, value = mantissa * 2^(magnitude - top) exactly, so no step rounds and
-    // all 53 significant bits reach the fraction.
-    uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    const uint8_t sign = (bits >> 63) != 0 ? 0x80 : 0;
-    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
-    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
-    int binaryExponent = -1074; // subnormal: no hidden bit
-    if (biased != 0) {
-        mantissa |= uint64_t{1} << 52;
-        binaryExponent = biased - 1075;
-    }
-    const int top = std::bit_width(mantissa) - 1;
-    // value lies in [2^magnitude, 2^(magnitude+1)), so in [16^(exponent-65), 16^(exponent-64)).
-    const int magnitude = top + binaryExponent;
-    const int quarter = magnitude >= 0 ? magnitude / 4 : -((3 - magnitude) / 4);
-    const int exponent = 65 + quarter;
-    if (exponent < 0 || exponent > 127)
-        return std::nullopt;
-    // The fraction's first hexadecimal digit is nonzero: the leading bit lands on bit 52 + (magnitude
-    // mod 4) of its 56, and every bit below it is kept.
-    const uint64_t fraction = mantissa << (52 + (magnitude - 4 * quarter) - top);
-    const uint64_t word = uint64_t{static_cast<uint8_t>(sign | exponent)} << 56 | fraction;
-    for (std::size_t k = 0; k < bytes.size(); ++k)
-        bytes[k] = static_cast<uint8_t>(word >> (56 - 8 * k));
     return bytes;
 }

@@ -112,19 +112,18 @@ void CopyTextToTarget16(std::string_view text, void* destination, std::size_t ca
     auto* out = static_cast<unsigned char*>(destination);
     const std::size_t copied = std::min(text.size(), capacity);
     // Sign extension is what the host expects of bytes above 0x7F. One loop per byte order rather than a
-    // test per unit, and the zero units stored in the same way, keep the short texts of a compile cheap.
+    // test per unit; each unit is stored whole, and the zero units in the same way, which keeps the
+    // short texts of a compile cheap.
     const auto* in = reinterpret_cast<const signed char*>(text.data());
     if (target_platform::g_swapsIntegers) {
         for (std::size_t k = 0; k < copied; ++k) {
-            const auto unit = static_cast<uint16_t>(in[k]);
-            out[2 * k] = static_cast<unsigned char>(unit >> 8);
-            out[2 * k + 1] = static_cast<unsigned char>(unit);
+            const auto unit = __builtin_bswap16(static_cast<uint16_t>(in[k]));
+            std::memcpy(out + 2 * k, &unit, sizeof unit);
         }
     } else {
         for (std::size_t k = 0; k < copied; ++k) {
             const auto unit = static_cast<uint16_t>(in[k]);
-            out[2 * k] = static_cast<unsigned char>(unit);
-            out[2 * k + 1] = static_cast<unsigned char>(unit >> 8);
+            std::memcpy(out + 2 * k, &unit, sizeof unit);
         }
     }
     for (std::size_t k = copied; k < capacity; ++k) {

@@ -115,13 +115,28 @@ void CopyTextToTarget16(std::string_view text, void* destination, std::size_t ca
     // test per unit; each unit is stored whole, and the zero units in the same way, which keeps the
     // short texts of a compile cheap.
     const auto* in = reinterpret_cast<const signed char*>(text.data());
-    if (target_platform::g_swapsIntegers) {
-        for (std::size_t k = 0; k < copied; ++k) {
+    const bool swap = target_platform::g_swapsIntegers;
+    std::size_t k = 0;
+    // Eight characters at a time through the compiler's portable vectors (a few instructions on any
+    // target), the rest one by one.
+    using Chars8 = signed char __attribute__((vector_size(8)));
+    using Units8 = uint16_t __attribute__((vector_size(16)));
+    for (; k + 8 <= copied; k += 8) {
+        Chars8 chars;
+        std::memcpy(&chars, in + k, sizeof chars);
+        using SignedUnits8 = int16_t __attribute__((vector_size(16)));
+        auto units = (Units8)__builtin_convertvector(chars, SignedUnits8);
+        if (swap)
+            units = units << 8 | units >> 8;
+        std::memcpy(out + 2 * k, &units, sizeof units);
+    }
+    if (swap) {
+        for (; k < copied; ++k) {
             const auto unit = __builtin_bswap16(static_cast<uint16_t>(in[k]));
             std::memcpy(out + 2 * k, &unit, sizeof unit);
         }
     } else {
-        for (std::size_t k = 0; k < copied; ++k) {
+        for (; k < copied; ++k) {
             const auto unit = static_cast<uint16_t>(in[k]);
             std::memcpy(out + 2 * k, &unit, sizeof unit);
         }

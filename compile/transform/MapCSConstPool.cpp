@@ -30,15 +30,15 @@ int CMapCSConstPool::AddString(const std::string& text) {
 
 int CMapCSConstPool::AddReal(double value) {
     const int index = AddDescriptor(8, kTypeReal);
-    uint8_t bytes[8];
-    std::memcpy(bytes, &value, sizeof bytes);
+    // Converted where it lands in the constant data.
+    uint8_t* bytes = m_data.Extend(sizeof value);
+    std::memcpy(bytes, &value, sizeof value);
     if (!ToTargetDouble(bytes)) {
         ReportMapCmdMessage(__FILE__, __LINE__, kMsgMappingDatabaseError,
                             str::Format("the real constant %.17g has no form on the host", value));
         m_failed = true;
-        std::memset(bytes, 0, sizeof bytes);
+        std::memset(bytes, 0, sizeof value);
     }
-    m_data.Append(bytes, sizeof bytes);
     return index;
 }
 

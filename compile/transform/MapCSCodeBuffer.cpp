@@ -24,7 +24,7 @@ uint8_t* PutOperand(TargetOrder order, uint8_t* at, const CMapCSInstrOperand& op
 }
 
 // Reserves the whole record at once, writes its head and returns where its operands go.
-uint8_t* BeginRecord(CMapCSByteBuffer& bytes, TargetOrder order, uint32_t opcode, int operandCount,
+inline uint8_t* BeginRecord(CMapCSByteBuffer& bytes, TargetOrder order, uint32_t opcode, int operandCount,
                      int extraBytes) {
     const auto size = static_cast<std::size_t>(kInstrHeadSize + kOperandSize * operandCount + extraBytes);
     return PutHead(order, bytes.Extend(size), opcode, operandCount, extraBytes);
@@ -104,7 +104,7 @@ int CMapCSCodeBuffer::EmitMove(const CMapCSInstrOperand& destination, const CMap
     return offset;
 }
 
-bool CMapCSCodeBuffer::Patch(long long at, const void* bytes, int count) {
+inline bool CMapCSCodeBuffer::Patch(long long at, const void* bytes, int count) {
     if (at < 0) {
         ReportMapCmdMessage(__FILE__, __LINE__, kMsgMappingDatabaseError,
                             str::Format("instruction record patched at offset %lld, outside the code", at));

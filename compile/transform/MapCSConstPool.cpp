@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-int CMapCSConstPool::AddDescriptor(int32_t size, int32_t type) {
+inline int CMapCSConstPool::AddDescriptor(int32_t size, int32_t type) {
     const TargetOrder order;
     uint8_t* descriptor = m_descriptors.Extend(16);
     order.Put32(descriptor, size);
@@ -18,7 +18,7 @@ int CMapCSConstPool::AddDescriptor(int32_t size, int32_t type) {
 }
 
 // The text's units and one zero unit, converted straight into the constant data.
-void CMapCSConstPool::AppendText16(const std::string& text) {
+inline void CMapCSConstPool::AppendText16(const std::string& text) {
     CopyTextToTarget16(text, m_data.Extend(2 * (text.size() + 1)), text.size() + 1);
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -15,19 +14,19 @@ int32_t g_targetPlatform = kTargetHexFloat;
 // The form written straight into `at` (eight bytes), so converting a constant in place copies nothing;
 // false, and nothing written, for a value the form cannot hold.
 bool PutHexFloat(double value, void* at) {
-    if (value == 0.0) {
-        std::memset(at, 0, 8);
-        return true;
-    }
-    if (!std::isfinite(value))
-        return false;
     // Taken apart from its bits, value = mantissa * 2^(magnitude - top) exactly, so no step rounds and
     // all 53 significant bits reach the fraction.
     uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
-    const uint8_t sign = (bits >> 63) != 0 ? 0x80 : 0;
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
     uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    if (biased == 0x7FF) // infinity or NaN
+        return false;
+    if (biased == 0 && mantissa == 0) { // either zero
+        std::memset(at, 0, 8);
+        return true;
+    }
+    const uint8_t sign = (bits >> 63) != 0 ? 0x80 : 0;
     int binaryExponent = -1074; // subnormal: no hidden bit
     if (biased != 0) {
         mantissa |= uint64_t{1} << 52;

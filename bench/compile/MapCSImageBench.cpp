@@ -5,10 +5,10 @@
 // report gives the fastest and median of both times over the rounds, the ratio of the fastest, and how
 // often the buffers grew.
 //   bench_transform_image [rounds=N]
+#include "bench/support/BenchTimes.h"
 #include "compile/language/MapCSModel.h"
 #include "compile/transform/MapCSBuilder.h"
 #include "compile/transform/TargetPlatform.h"
-#include "bench/support/BenchTimes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -166,9 +166,9 @@ int main(int argc, char** argv) {
                 ours.push_back(image.seconds * 1e3);
                 plain.push_back(PlainAppend(symbols, image.bytes).seconds * 1e3);
             }
-            std::printf("%8d %4d %10zu %12.3f %12.3f %12.3f %12.3f %7.2f %14zu\n", count, platform, image.bytes,
-                        Fastest(ours), Median(ours), Fastest(plain), Median(plain), Fastest(ours) / Fastest(plain),
-                        image.reallocations);
+            std::printf("%8d %4d %10zu %12.3f %12.3f %12.3f %12.3f %7.2f %14zu\n", count, platform,
+                        image.bytes, Fastest(ours), Median(ours), Fastest(plain), Median(plain),
+                        Fastest(ours) / Fastest(plain), image.reallocations);
         }
     }
     return 0;

@@ -37,8 +37,8 @@ void CMapCSByteBuffer::Grow(std::size_t count) {
 
 bool CMapCSByteBuffer::RefuseWrite(std::size_t offset, std::size_t count) {
     ReportMapCmdMessage(__FILE__, __LINE__, kMsgMappingDatabaseError,
-                        str::Format("%zu bytes written at offset %zu, outside the %zu bytes written so far", count,
-                                    offset, m_size));
+                        str::Format("%zu bytes written at offset %zu, outside the %zu bytes written so far",
+                                    count, offset, m_size));
     m_failed = true;
     return false;
 }

@@ -25,7 +25,7 @@ uint8_t* PutOperand(TargetOrder order, uint8_t* at, const CMapCSInstrOperand& op
 
 // Reserves the whole record at once, writes its head and returns where its operands go.
 inline uint8_t* BeginRecord(CMapCSByteBuffer& bytes, TargetOrder order, uint32_t opcode, int operandCount,
-                     int extraBytes) {
+                            int extraBytes) {
     const auto size = static_cast<std::size_t>(kInstrHeadSize + kOperandSize * operandCount + extraBytes);
     return PutHead(order, bytes.Extend(size), opcode, operandCount, extraBytes);
 }
@@ -127,6 +127,5 @@ void CMapCSCodeBuffer::PatchJump(int value, int recordOffset, int operandCount) 
 void CMapCSCodeBuffer::PatchOperand(const CMapCSInstrOperand& operand, int recordOffset) {
     uint8_t bytes[kOperandSize];
     PutOperand(TargetOrder(), bytes, operand);
-    Patch(recordOffset < 0 ? -1 : recordOffset + static_cast<long long>(kInstrHeadSize), bytes,
-          kOperandSize);
+    Patch(recordOffset < 0 ? -1 : recordOffset + static_cast<long long>(kInstrHeadSize), bytes, kOperandSize);
 }

@@ -110,21 +110,19 @@ void SwapText16(void* units, std::size_t count) {
 void CopyTextToTarget16(std::string_view text, void* destination, std::size_t capacity) {
     auto* out = static_cast<unsigned char*>(destination);
     const std::size_t copied = std::min(text.size(), capacity);
-    // Sign extension is what the host expects of bytes above 0x7F. One loop per byte order rather than a
-    // test per unit; each unit is stored whole, and the zero units in the same way, which keeps the
-    // short texts of a compile cheap.
+    // Sign extension is what the host expects of bytes above 0x7F. The short texts of a compile stay
+    // cheap: eight characters at a time through the compiler's portable vectors (a few instructions on
+    // any target), the rest in one loop per byte order, every unit stored whole.
+    using Chars8 = signed char __attribute__((vector_size(8)));
+    using SignedUnits8 = int16_t __attribute__((vector_size(16)));
+    using Units8 = uint16_t __attribute__((vector_size(16)));
     const auto* in = reinterpret_cast<const signed char*>(text.data());
     const bool swap = target_platform::g_swapsIntegers;
     std::size_t k = 0;
-    // Eight characters at a time through the compiler's portable vectors (a few instructions on any
-    // target), the rest one by one.
-    using Chars8 = signed char __attribute__((vector_size(8)));
-    using Units8 = uint16_t __attribute__((vector_size(16)));
     for (; k + 8 <= copied; k += 8) {
         Chars8 chars;
         std::memcpy(&chars, in + k, sizeof chars);
-        using SignedUnits8 = int16_t __attribute__((vector_size(16)));
-        auto units = (Units8)__builtin_convertvector(chars, SignedUnits8);
+        auto units = std::bit_cast<Units8>(__builtin_convertvector(chars, SignedUnits8));
         if (swap)
             units = units << 8 | units >> 8;
         std::memcpy(out + 2 * k, &units, sizeof units);
@@ -140,7 +138,7 @@ void CopyTextToTarget16(std::string_view text, void* destination, std::size_t ca
             std::memcpy(out + 2 * k, &unit, sizeof unit);
         }
     }
-    for (std::size_t k = copied; k < capacity; ++k) {
+    for (; k < capacity; ++k) {
         out[2 * k] = 0;
         out[2 * k + 1] = 0;
     }

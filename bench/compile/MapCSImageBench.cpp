@@ -2,11 +2,10 @@
 // 10,000 element records, each element with a name, a string and a real constant, an S block with a move
 // in the code, and a variable record for every tenth, written by the builder for platform codes 1 and 3,
 // against a plain append of the same pieces of bytes into one preallocated buffer in the same run. The
-// report gives both times, the ratio and how often the buffers moved. On a busy machine the C library's
-// allocator hands large freed blocks back to the system between runs, so first-touch page faults weigh on
-// the builder's many growing buffers; running with
-//   GLIBC_TUNABLES=glibc.malloc.trim_threshold=1000000000:glibc.malloc.mmap_threshold=100000000
-// shows the figures without that effect.
+// report gives the fastest and median of both times over the rounds, the ratio of the fastest, and how
+// often the buffers grew.
+//   bench_transform_image [rounds=N]
+#include "bench/support/BenchTimes.h"
 #include "compile/language/MapCSModel.h"
 #include "compile/transform/MapCSBuilder.h"
 #include "compile/transform/TargetPlatform.h"
@@ -14,10 +13,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -83,12 +88,11 @@ Result Build(const std::vector<CMapCSSymbol>& symbols, const std::vector<CMapCSD
     return result;
 }
 
-// The same pieces (record heads, operands, descriptors, texts, records) copied into one block made big
-// enough beforehand, then the sections gathered into the image once, as the builder does.
+// The same pieces (record heads, operands, descriptors, texts, records) copied into one block of the
+// image's size, allocated beforehand: what a program that knew every size in advance would write.
 Result PlainAppend(const std::vector<CMapCSSymbol>& symbols, std::size_t imageBytes) {
     const auto start = Clock::now();
     auto block = std::make_unique_for_overwrite<uint8_t[]>(imageBytes);
-    auto image = std::make_unique_for_overwrite<uint8_t[]>(imageBytes);
     std::size_t used = 0;
     const auto append = [&](const void* bytes, std::size_t count) {
         std::memcpy(block.get() + used, bytes, count);
@@ -116,40 +120,55 @@ Result PlainAppend(const std::vector<CMapCSSymbol>& symbols, std::size_t imageBy
         append(record, 36);
         append(units, 2 * (length + 1));
     }
-    std::memcpy(image.get(), block.get(), std::min(used, imageBytes));
+    // The block is freed unread, so without this the compiler may drop the writes (and the allocation)
+    // and time nothing.
+    asm volatile("" : : "r"(block.get()) : "memory");
     Result result;
     result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    // Reading the image back keeps the copy from being optimised away.
-    result.bytes = used + image[imageBytes / 2] * 0;
+    result.bytes = used;
     return result;
 }
 
-template <typename Run> Result Best(Run run) {
-    Result best = run();
-    for (int k = 0; k < 20; ++k) {
-        const Result next = run();
-        if (next.seconds < best.seconds)
-            best = next;
+int RoundsArgument(int argc, char** argv) {
+    for (int k = 1; k < argc; ++k) {
+        const std::string_view argument = argv[k];
+        if (argument.starts_with("rounds="))
+            return std::max(1, std::atoi(argument.substr(7).data()));
     }
-    return best;
+    return 21;
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int rounds = RoundsArgument(argc, argv);
+#if defined(__GLIBC__)
+    // Freed blocks stay with the process between rounds: otherwise the C library hands them back to the
+    // system and every round pays first-touch page faults on whichever side allocated last, which on a
+    // busy or virtual machine outweighs the writing being measured.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+#endif
     const std::vector<CMapCSDocument> documents = {{0, "F", "DICT", "ORDERS", 0, 0},
                                                    {1, "X", "DICT", "ORDERS", 1, 0}};
-    std::printf("%8s %4s %10s %12s %12s %7s %14s\n", "records", "code", "bytes", "builder ms", "plain ms",
-                "ratio", "reallocations");
+    std::printf("%d rounds\n", rounds);
+    std::printf("%8s %4s %10s %12s %12s %12s %12s %7s %14s\n", "records", "code", "bytes", "builder min",
+                "builder med", "plain min", "plain med", "ratio", "reallocations");
     for (const int32_t platform : {kTargetHexFloat, kTargetLittleEndian}) {
         SetTargetPlatform(platform);
         for (const int count : {1000, 5000, 10000}) {
             const std::vector<CMapCSSymbol> symbols = Symbols(count);
-            const Result ours = Best([&] { return Build(symbols, documents); });
-            const Result plain = Best([&] { return PlainAppend(symbols, ours.bytes); });
-            std::printf("%8d %4d %10zu %12.3f %12.3f %7.2f %14zu\n", count, platform, ours.bytes,
-                        ours.seconds * 1e3, plain.seconds * 1e3, ours.seconds / plain.seconds,
-                        ours.reallocations);
+            std::vector<double> ours;
+            std::vector<double> plain;
+            Result image;
+            for (int round = 0; round < rounds; ++round) {
+                image = Build(symbols, documents);
+                ours.push_back(image.seconds * 1e3);
+                plain.push_back(PlainAppend(symbols, image.bytes).seconds * 1e3);
+            }
+            std::printf("%8d %4d %10zu %12.3f %12.3f %12.3f %12.3f %7.2f %14zu\n", count, platform,
+                        image.bytes, Fastest(ours), Median(ours), Fastest(plain), Median(plain),
+                        Fastest(ours) / Fastest(plain), image.reallocations);
         }
     }
     return 0;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -19,35 +20,50 @@ public:
     // Allocates the capacity when it is positive and forgets what was written. Growth is geometric, at
     // least `step` at a time, so appends stay amortised on images of any size.
     void Init(std::size_t capacity, std::size_t step);
-    void Append(const void* bytes, std::size_t count) {
-        if (count == 0)
-            return;
-        Reserve(count);
-        std::memcpy(m_data.get() + m_size, bytes, count);
+    // Makes room for count more bytes and returns where they start; the caller fills every one of them.
+    // A record is reserved whole, so its fields are stored straight into place behind one capacity check.
+    uint8_t* Extend(std::size_t count) {
+        if (count > m_capacity - m_size)
+            Grow(count);
+        uint8_t* at = m_data.get() + m_size;
         m_size += count;
+        return at;
+    }
+    void Append(const void* bytes, std::size_t count) {
+        if (count > 0)
+            std::memcpy(Extend(count), bytes, count);
     }
     // Overwrites bytes already written; refused (reported, and the buffer marked failed) when any of them
     // lies outside the used part.
-    bool WriteAt(std::size_t offset, const void* bytes, std::size_t count);
+    bool WriteAt(std::size_t offset, const void* bytes, std::size_t count) {
+        if (offset > m_size || count > m_size - offset)
+            return RefuseWrite(offset, count);
+        if (count > 0)
+            std::memcpy(m_data.get() + offset, bytes, count);
+        return true;
+    }
 
     std::size_t GetSize() const { return m_size; }
     const uint8_t* GetData() const { return m_data.get(); }
     std::size_t GetCapacity() const { return m_capacity; }
-    // How often the block moved, for the benchmarks.
+    // How often the block grew, for the benchmarks.
     std::size_t GetReallocations() const { return m_reallocations; }
     // Set by a refused write; a failed buffer never reaches the image.
     bool HasFailed() const { return m_failed; }
     void MarkFailed() { m_failed = true; }
 
 private:
-    // Inline so that the many small appends of a compile stay cheap; only growing leaves the header.
-    void Reserve(std::size_t count) {
-        if (m_size + count > m_capacity)
-            Grow(count);
-    }
-    void Grow(std::size_t count);
+    struct FreeBlock {
+        void operator()(uint8_t* block) const { std::free(block); }
+    };
 
-    std::unique_ptr<uint8_t[]> m_data;
+    void Grow(std::size_t count);
+    // Reports the write and marks the buffer failed; always false.
+    bool RefuseWrite(std::size_t offset, std::size_t count);
+
+    // Held through malloc so that growing can extend the block in place (or remap it) instead of always
+    // copying it into fresh memory.
+    std::unique_ptr<uint8_t[], FreeBlock> m_data;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
     std::size_t m_step = kInitialCapacity;

@@ -5,48 +5,54 @@
 #include "compile/transform/TargetPlatform.h"
 #include "platform/base/StrUtil.h"
 
-#include <array>
 #include <cstring>
 
 namespace {
 
-std::array<uint8_t, kOperandSize> OperandBytes(int16_t kind, int16_t second, int32_t value) {
-    std::array<uint8_t, kOperandSize> bytes{};
-    PutTargetInt16(bytes.data(), kind);
-    PutTargetInt16(bytes.data() + 2, second);
-    PutTargetInt32(bytes.data() + 4, value);
-    return bytes;
+uint8_t* PutHead(TargetOrder order, uint8_t* at, uint32_t opcode, int operandCount, int extraBytes) {
+    order.Put32(at, static_cast<int32_t>(opcode));
+    order.Put16(at + 4, static_cast<int16_t>(extraBytes + kOperandSize * operandCount + kInstrHeadSize));
+    order.Put16(at + 6, static_cast<int16_t>(operandCount));
+    return at + kInstrHeadSize;
+}
+
+uint8_t* PutOperand(TargetOrder order, uint8_t* at, const CMapCSInstrOperand& operand) {
+    order.Put16(at, operand.kind);
+    order.Put16(at + 2, operand.conversion);
+    order.Put32(at + 4, operand.value);
+    return at + kOperandSize;
+}
+
+// Reserves the whole record at once, writes its head and returns where its operands go.
+inline uint8_t* BeginRecord(CMapCSByteBuffer& bytes, TargetOrder order, uint32_t opcode, int operandCount,
+                            int extraBytes) {
+    const auto size = static_cast<std::size_t>(kInstrHeadSize + kOperandSize * operandCount + extraBytes);
+    return PutHead(order, bytes.Extend(size), opcode, operandCount, extraBytes);
 }
 
 } // namespace
 
 int CMapCSCodeBuffer::EmitInstr(uint32_t opcode, int operandCount, int extraBytes) {
-    const int offset = GetLength();
-    std::array<uint8_t, kInstrHeadSize> head{};
-    PutTargetInt32(head.data(), static_cast<int32_t>(opcode));
-    PutTargetInt16(head.data() + 4,
-                   static_cast<int16_t>(extraBytes + kOperandSize * operandCount + kInstrHeadSize));
-    PutTargetInt16(head.data() + 6, static_cast<int16_t>(operandCount));
-    m_bytes.Append(head.data(), head.size());
+    const auto offset = static_cast<int>(m_bytes.GetSize());
+    PutHead(TargetOrder(), m_bytes.Extend(kInstrHeadSize), opcode, operandCount, extraBytes);
     return offset;
 }
 
 void CMapCSCodeBuffer::EmitOperand(int16_t kind, int16_t second, int32_t value) {
-    const auto bytes = OperandBytes(kind, second, value);
-    m_bytes.Append(bytes.data(), bytes.size());
+    PutOperand(TargetOrder(), m_bytes.Extend(kOperandSize), {kind, second, value});
 }
 
 void CMapCSCodeBuffer::EmitJumpTarget(int32_t value) {
-    uint8_t bytes[kTrailingWordSize];
-    PutTargetInt32(bytes, value);
-    m_bytes.Append(bytes, sizeof bytes);
+    PutTargetInt32(m_bytes.Extend(kTrailingWordSize), value);
 }
 
 int CMapCSCodeBuffer::EmitWithTarget(uint32_t opcode, const CMapCSInstrOperand* operand, int32_t target) {
-    const int offset = EmitInstr(opcode, operand ? 1 : 0, kTrailingWordSize);
+    const auto offset = static_cast<int>(m_bytes.GetSize());
+    const TargetOrder order;
+    uint8_t* at = BeginRecord(m_bytes, order, opcode, operand ? 1 : 0, kTrailingWordSize);
     if (operand)
-        EmitOperand(*operand);
-    EmitJumpTarget(target);
+        at = PutOperand(order, at, *operand);
+    order.Put32(at, target);
     return offset;
 }
 
@@ -82,18 +88,23 @@ int CMapCSCodeBuffer::EmitPerform(int32_t routineOffset) {
 }
 
 int CMapCSCodeBuffer::EmitGeneric(uint32_t opcode, std::span<const CMapCSInstrOperand> operands) {
-    const int offset = EmitInstr(opcode, static_cast<int>(operands.size()), 0);
+    const auto offset = static_cast<int>(m_bytes.GetSize());
+    const TargetOrder order;
+    uint8_t* at = BeginRecord(m_bytes, order, opcode, static_cast<int>(operands.size()), 0);
     for (const CMapCSInstrOperand& operand : operands)
-        EmitOperand(operand);
+        at = PutOperand(order, at, operand);
     return offset;
 }
 
+// Each operand is stored from where the caller keeps it, without a gathering copy first.
 int CMapCSCodeBuffer::EmitMove(const CMapCSInstrOperand& destination, const CMapCSInstrOperand& source) {
-    const CMapCSInstrOperand operands[] = {destination, source};
-    return EmitGeneric(kOpMove, operands);
+    const auto offset = static_cast<int>(m_bytes.GetSize());
+    const TargetOrder order;
+    PutOperand(order, PutOperand(order, BeginRecord(m_bytes, order, kOpMove, 2, 0), destination), source);
+    return offset;
 }
 
-bool CMapCSCodeBuffer::Patch(long long at, const void* bytes, int count) {
+inline bool CMapCSCodeBuffer::Patch(long long at, const void* bytes, int count) {
     if (at < 0) {
         ReportMapCmdMessage(__FILE__, __LINE__, kMsgMappingDatabaseError,
                             str::Format("instruction record patched at offset %lld, outside the code", at));
@@ -114,7 +125,7 @@ void CMapCSCodeBuffer::PatchJump(int value, int recordOffset, int operandCount) 
 }
 
 void CMapCSCodeBuffer::PatchOperand(const CMapCSInstrOperand& operand, int recordOffset) {
-    const auto bytes = OperandBytes(operand.kind, operand.conversion, operand.value);
-    Patch(recordOffset < 0 ? -1 : recordOffset + static_cast<long long>(kInstrHeadSize), bytes.data(),
-          kOperandSize);
+    uint8_t bytes[kOperandSize];
+    PutOperand(TargetOrder(), bytes, operand);
+    Patch(recordOffset < 0 ? -1 : recordOffset + static_cast<long long>(kInstrHeadSize), bytes, kOperandSize);
 }

@@ -7,21 +7,19 @@
 
 #include <cstring>
 
-int CMapCSConstPool::AddDescriptor(int32_t size, int32_t type) {
-    uint8_t descriptor[16] = {};
-    PutTargetInt32(descriptor, size);
-    PutTargetInt32(descriptor + 4, 0);
-    PutTargetInt32(descriptor + 8, type);
-    PutTargetInt32(descriptor + 12, static_cast<int32_t>(m_data.GetSize()));
-    m_descriptors.Append(descriptor, sizeof descriptor);
+inline int CMapCSConstPool::AddDescriptor(int32_t size, int32_t type) {
+    const TargetOrder order;
+    uint8_t* descriptor = m_descriptors.Extend(16);
+    order.Put32(descriptor, size);
+    order.Put32(descriptor + 4, 0);
+    order.Put32(descriptor + 8, type);
+    order.Put32(descriptor + 12, static_cast<int32_t>(m_data.GetSize()));
     return m_count++;
 }
 
-// The text's units and one zero unit.
-void CMapCSConstPool::AppendText16(const std::string& text) {
-    m_units.resize(2 * (text.size() + 1));
-    CopyTextToTarget16(text, m_units.data(), text.size() + 1);
-    m_data.Append(m_units.data(), m_units.size());
+// The text's units and one zero unit, converted straight into the constant data.
+inline void CMapCSConstPool::AppendText16(const std::string& text) {
+    CopyTextToTarget16(text, m_data.Extend(2 * (text.size() + 1)), text.size() + 1);
 }
 
 int CMapCSConstPool::AddString(const std::string& text) {
@@ -32,15 +30,15 @@ int CMapCSConstPool::AddString(const std::string& text) {
 
 int CMapCSConstPool::AddReal(double value) {
     const int index = AddDescriptor(8, kTypeReal);
-    uint8_t bytes[8];
-    std::memcpy(bytes, &value, sizeof bytes);
+    // Converted where it lands in the constant data.
+    uint8_t* bytes = m_data.Extend(sizeof value);
+    std::memcpy(bytes, &value, sizeof value);
     if (!ToTargetDouble(bytes)) {
         ReportMapCmdMessage(__FILE__, __LINE__, kMsgMappingDatabaseError,
                             str::Format("the real constant %.17g has no form on the host", value));
         m_failed = true;
-        std::memset(bytes, 0, sizeof bytes);
+        std::memset(bytes, 0, sizeof value);
     }
-    m_data.Append(bytes, sizeof bytes);
     return index;
 }
 

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class CMapCSConstPool {
 public:
@@ -37,5 +36,4 @@ private:
     CMapCSByteBuffer m_descriptors;
     CMapCSByteBuffer m_data;
     bool m_failed = false;
-    std::vector<uint8_t> m_units; // reused for every text, so adding one allocates nothing
 };

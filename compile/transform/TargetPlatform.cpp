@@ -3,7 +3,7 @@
 #include "compile/generator/HostConversion.h"
 
 #include <algorithm>
-#include <cmath>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -11,11 +11,48 @@ namespace {
 // The host of the last compile; a compile that never set it writes for code 1.
 int32_t g_targetPlatform = kTargetHexFloat;
 
-bool SwapsIntegers() {
-    return g_targetPlatform == kTargetHexFloat || g_targetPlatform == kTargetBigEndian;
+// The form written straight into `at` (eight bytes), so converting a constant in place copies nothing;
+// false, and nothing written, for a value the form cannot hold.
+bool PutHexFloat(double value, void* at) {
+    // Taken apart from its bits, value = mantissa * 2^(magnitude - top) exactly, so no step rounds and
+    // all 53 significant bits reach the fraction.
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    if (biased == 0x7FF) // infinity or NaN
+        return false;
+    if (biased == 0 && mantissa == 0) { // either zero
+        std::memset(at, 0, 8);
+        return true;
+    }
+    const uint8_t sign = (bits >> 63) != 0 ? 0x80 : 0;
+    int binaryExponent = -1074; // subnormal: no hidden bit
+    if (biased != 0) {
+        mantissa |= uint64_t{1} << 52;
+        binaryExponent = biased - 1075;
+    }
+    const int top = std::bit_width(mantissa) - 1;
+    // value lies in [2^magnitude, 2^(magnitude+1)), so in [16^(exponent-65), 16^(exponent-64)).
+    const int magnitude = top + binaryExponent;
+    const int quarter = magnitude >> 2; // floor(magnitude / 4), also below zero
+    const int exponent = 65 + quarter;
+    if (exponent < 0 || exponent > 127)
+        return false;
+    // The fraction's first hexadecimal digit is nonzero: the leading bit lands on bit 52 + (magnitude
+    // mod 4) of its 56, and every bit below it is kept.
+    const uint64_t fraction = mantissa << (52 + (magnitude & 3) - top);
+    uint64_t word = uint64_t{static_cast<uint8_t>(sign | exponent)} << 56 | fraction;
+    // Most significant byte first, stored whole: a reader of the eight bytes waits for no byte stores.
+    if constexpr (std::endian::native == std::endian::little)
+        word = __builtin_bswap64(word);
+    std::memcpy(at, &word, sizeof word);
+    return true;
 }
 
 } // namespace
+
+bool target_platform::g_swapsIntegers = true;
 
 int32_t ParseTargetPlatform(std::string_view serverPlatform) {
     if (serverPlatform == "OVX")
@@ -27,6 +64,7 @@ int32_t ParseTargetPlatform(std::string_view serverPlatform) {
 
 void SetTargetPlatform(int32_t code) {
     g_targetPlatform = code;
+    target_platform::g_swapsIntegers = code == kTargetHexFloat || code == kTargetBigEndian;
 }
 
 int32_t GetTargetPlatform() {
@@ -34,7 +72,7 @@ int32_t GetTargetPlatform() {
 }
 
 void ToTargetInt32(void* value) {
-    if (!SwapsIntegers())
+    if (!target_platform::g_swapsIntegers)
         return;
     uint32_t word;
     std::memcpy(&word, value, sizeof word);
@@ -43,7 +81,7 @@ void ToTargetInt32(void* value) {
 }
 
 void ToTargetInt16(void* value) {
-    if (!SwapsIntegers())
+    if (!target_platform::g_swapsIntegers)
         return;
     uint16_t half;
     std::memcpy(&half, value, sizeof half);
@@ -51,26 +89,12 @@ void ToTargetInt16(void* value) {
     std::memcpy(value, &half, sizeof half);
 }
 
-void PutTargetInt32(void* at, int32_t value) {
-    std::memcpy(at, &value, sizeof value);
-    ToTargetInt32(at);
-}
-
-void PutTargetInt16(void* at, int16_t value) {
-    std::memcpy(at, &value, sizeof value);
-    ToTargetInt16(at);
-}
-
 bool ToTargetDouble(void* value) {
     if (g_targetPlatform != kTargetHexFloat)
         return true;
     double real;
     std::memcpy(&real, value, sizeof real);
-    const auto hex = ToHexFloat(real);
-    if (!hex)
-        return false;
-    std::memcpy(value, hex->data(), hex->size());
-    return true;
+    return PutHexFloat(real, value);
 }
 
 void ToTargetText(void* bytes, std::size_t count) {
@@ -79,52 +103,50 @@ void ToTargetText(void* bytes, std::size_t count) {
 }
 
 void SwapText16(void* units, std::size_t count) {
-    if (SwapsIntegers())
+    if (target_platform::g_swapsIntegers)
         csgen::SwapBytePairs(units, units, 2 * count);
 }
 
 void CopyTextToTarget16(std::string_view text, void* destination, std::size_t capacity) {
     auto* out = static_cast<unsigned char*>(destination);
     const std::size_t copied = std::min(text.size(), capacity);
-    for (std::size_t k = 0; k < copied; ++k) {
-        // Sign extension is what the host expects of bytes above 0x7F.
-        const auto unit = static_cast<uint16_t>(static_cast<int16_t>(static_cast<signed char>(text[k])));
-        std::memcpy(out + 2 * k, &unit, 2);
+    // Sign extension is what the host expects of bytes above 0x7F. The short texts of a compile stay
+    // cheap: eight characters at a time through the compiler's portable vectors (a few instructions on
+    // any target), the rest in one loop per byte order, every unit stored whole.
+    using Chars8 = signed char __attribute__((vector_size(8)));
+    using SignedUnits8 = int16_t __attribute__((vector_size(16)));
+    using Units8 = uint16_t __attribute__((vector_size(16)));
+    const auto* in = reinterpret_cast<const signed char*>(text.data());
+    const bool swap = target_platform::g_swapsIntegers;
+    std::size_t k = 0;
+    for (; k + 8 <= copied; k += 8) {
+        Chars8 chars;
+        std::memcpy(&chars, in + k, sizeof chars);
+        auto units = std::bit_cast<Units8>(__builtin_convertvector(chars, SignedUnits8));
+        if (swap)
+            units = units << 8 | units >> 8;
+        std::memcpy(out + 2 * k, &units, sizeof units);
     }
-    SwapText16(out, copied);
-    std::memset(out + 2 * copied, 0, 2 * (capacity - copied));
+    if (swap) {
+        for (; k < copied; ++k) {
+            const auto unit = __builtin_bswap16(static_cast<uint16_t>(in[k]));
+            std::memcpy(out + 2 * k, &unit, sizeof unit);
+        }
+    } else {
+        for (; k < copied; ++k) {
+            const auto unit = static_cast<uint16_t>(in[k]);
+            std::memcpy(out + 2 * k, &unit, sizeof unit);
+        }
+    }
+    for (; k < capacity; ++k) {
+        out[2 * k] = 0;
+        out[2 * k + 1] = 0;
+    }
 }
 
 std::optional<std::array<uint8_t, 8>> ToHexFloat(double value) {
-    std::array<uint8_t, 8> bytes{};
-    if (value == 0.0)
-        return bytes;
-    if (!std::isfinite(value))
+    std::array<uint8_t, 8> bytes;
+    if (!PutHexFloat(value, bytes.data()))
         return std::nullopt;
-    uint8_t sign = 0;
-    if (value < 0) {
-        sign = 0x80;
-        value = -value;
-    }
-    // Scaling by powers of two is exact, so the loops end (a finite double needs at most 256 steps) and
-    // all 53 significant bits reach the fraction.
-    int exponent = 64;
-    while (value >= 1.0) {
-        value /= 16;
-        ++exponent;
-    }
-    while (value * 16 < 1.0) {
-        value *= 16;
-        --exponent;
-    }
-    if (exponent < 0 || exponent > 127)
-        return std::nullopt;
-    bytes[0] = static_cast<uint8_t>(sign | exponent);
-    for (std::size_t k = 1; k < bytes.size(); ++k) {
-        value *= 256;
-        const double digit = std::trunc(value);
-        bytes[k] = static_cast<uint8_t>(digit);
-        value -= digit;
-    }
     return bytes;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -22,12 +23,45 @@ int32_t ParseTargetPlatform(std::string_view serverPlatform);
 void SetTargetPlatform(int32_t code);
 int32_t GetTargetPlatform();
 
+namespace target_platform {
+// Codes 1 and 2 write integers and 16-bit units most significant byte first. Read by every integer
+// store of the image, so it is kept beside the inline stores below instead of behind a call; only
+// SetTargetPlatform changes it.
+extern bool g_swapsIntegers;
+} // namespace target_platform
+
 // In place, by the current platform code.
 void ToTargetInt32(void* value);
 void ToTargetInt16(void* value);
+// The host's integer order, taken once for all the fields of a record: the stores write through a char
+// pointer, so a store that read the platform itself would read it again after every field.
+class TargetOrder {
+public:
+    TargetOrder() : m_bigEndian(target_platform::g_swapsIntegers) {}
+    void Put32(void* at, int32_t value) const {
+        auto word = static_cast<uint32_t>(value);
+        if (m_bigEndian)
+            word = __builtin_bswap32(word);
+        std::memcpy(at, &word, sizeof word);
+    }
+    void Put16(void* at, int16_t value) const {
+        auto half = static_cast<uint16_t>(value);
+        if (m_bigEndian)
+            half = __builtin_bswap16(half);
+        std::memcpy(at, &half, sizeof half);
+    }
+
+private:
+    bool m_bigEndian;
+};
+
 // The value's bytes written at `at` and put into the host's order.
-void PutTargetInt32(void* at, int32_t value);
-void PutTargetInt16(void* at, int16_t value);
+inline void PutTargetInt32(void* at, int32_t value) {
+    TargetOrder().Put32(at, value);
+}
+inline void PutTargetInt16(void* at, int16_t value) {
+    TargetOrder().Put16(at, value);
+}
 // Code 1 replaces the double by its hexadecimal floating point form; false (the bytes unchanged) for a
 // value that form cannot hold.
 bool ToTargetDouble(void* value);

@@ -69,6 +69,28 @@ TEST(TargetPlatform, SixteenBitTextIsSignExtendedCutAndNeverEbcdic) {
     EXPECT_EQ(HexBytes(two, 6), "00 78 00 79 EE EE");
 }
 
+// Texts of eight characters and more are converted in blocks: sign extension and unit order must hold on
+// both sides of a block's end.
+TEST(TargetPlatform, LongSixteenBitTextKeepsSignAndOrderAcrossBlocks) {
+    const struct {
+        int32_t code;
+        const char* units;
+    } cases[] = {
+        {2, "FF 80 00 41 00 42 00 43 00 44 00 45 00 46 FF FF 00 47 FF 81 00 00"},
+        {3, "80 FF 41 00 42 00 43 00 44 00 45 00 46 00 FF FF 47 00 81 FF 00 00"},
+    };
+    for (const auto& c : cases) {
+        const PlatformScope platform(c.code);
+        uint8_t units[22];
+        std::memset(units, 0xEE, sizeof units);
+        CopyTextToTarget16("\x80"
+                           "ABCDEF\xFF"
+                           "G\x81",
+                           units, 11);
+        EXPECT_EQ(HexBytes(units, sizeof units), c.units) << c.code;
+    }
+}
+
 TEST(TargetPlatform, HexFloatTruncatesItsFraction) {
     const struct {
         double value;

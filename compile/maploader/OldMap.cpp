@@ -36,6 +36,19 @@ BOOL COldMap::LoadMap(CEDILogicalDB* system, const std::string& map) {
     m_map = map;
     m_system = system;
     m_loadError = 0;
+    if (Build())
+        return TRUE;
+    // A failed load keeps nothing half built: the compile stops and no record may be asked for.
+    m_segmentUsages.clear();
+    DropElementUsages();
+    m_secondRecords.reset();
+    m_standard.UnloadTree();
+    return FALSE;
+}
+
+BOOL COldMap::Build() {
+    CEDILogicalDB* system = m_system;
+    const std::string& map = m_map;
     try {
         if (system == nullptr)
             return Fail(csgen::kErrorSevere);

@@ -38,7 +38,7 @@ public:
     COldMap(const COldMap&) = delete;
     COldMap& operator=(const COldMap&) = delete;
 
-    // FALSE after a failure; GetLoadError tells which. Records built so far stay until the loader goes.
+    // FALSE after a failure, with nothing built kept; GetLoadError tells which.
     BOOL LoadMap(CEDILogicalDB* system, const std::string& map);
     int GetLoadError() const { return m_loadError; }
 
@@ -78,6 +78,7 @@ private:
     };
 
     BOOL Fail(int errorType);
+    BOOL Build();
     BOOL LoadBaseRtsus(const CStdTreeNode& node);
     SegmentUsage* CreateExtRtsu(const CStdTreeNode& node, long occurrence, long sequence);
     BOOL ProcessChildOcc(long parentTable, long parentPosition, long parentOccurrence, long baseSequence,

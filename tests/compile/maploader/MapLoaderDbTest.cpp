@@ -283,6 +283,21 @@ TEST_P(MapLoaderDbTest, LoadsThatFail) {
         << m_messages->TextOf(15881);
     EXPECT_NE(m_messages->TextOf(15881).find("\"REF\" segment in table 1 at position 40"), std::string::npos);
 
+    // An HL node number too wide for its five characters: cut, it would name another node.
+    Save({.name = "MHL",
+          .transaction = "T15",
+          .segments = {{.table = 1, .position = 100, .occurrence = 1, .path = "&H", .node = "1", .parentNode = "1",
+                        .hl03 = "20"}}});
+    Execute("UPDATE " + Qualified("EDIMAPSEG") + " SET HLNODENO = 100000 WHERE MAPID = 'MHL'");
+    COldMap wide;
+    EXPECT_FALSE(Load(wide, "MHL"));
+    EXPECT_EQ(wide.GetLoadError(), COldMap::kErrorStep);
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15883});
+    EXPECT_NE(m_messages->TextOf(15883).find("\"MHL\" qualifies the \"LP\" segment in table 1 at position 100"),
+              std::string::npos)
+        << m_messages->TextOf(15883);
+    EXPECT_EQ(Ask(wide, 5, 1).count, 0) << "nothing of a failed load is kept";
+
     COldMap unknown;
     EXPECT_FALSE(Load(unknown, "NOMAP"));
     EXPECT_EQ(unknown.GetLoadError(), csgen::kErrorNotFound);

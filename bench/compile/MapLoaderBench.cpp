@@ -1,0 +1,200 @@
+// Loading a send map for its compile: LoadMap and the element usages of every segment usage (as the
+// generators ask for them), over transactions of 100, 300 and 1,000 segments, each segment of four simple
+// elements and a composite of three, every tenth segment opening a loop of ten. The map maps every loop
+// twice, two elements of every segment occurrence, and on every third occurrence two more qualified by the
+// first element; at 300 segments that is 600 segment and 1,600 element mappings. Against a plain ODBC read of
+// the same rows (one SELECT per table, on a connection in use). Prints the times, the ratio and the
+// statements by table of the first round.
+//   bench_map_loader [pg] [rounds=N]
+#include "bench/support/BenchSystem.h"
+#include "bench/support/StatementTable.h"
+#include "compile/maploader/MapHostRecords.h"
+#include "compile/maploader/OldMap.h"
+#include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
+#include "platform/odbc/Database.h"
+#include "tests/compile/maploader/MapLoaderFixture.h"
+#include "tests/support/DataFormatFixture.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kSizes[] = {100, 300, 1000};
+constexpr int kDefinitionKind = 300;
+constexpr int kLoopSize = 10;
+
+std::string Dictionary(int segments) {
+    return "MB" + std::to_string(segments);
+}
+
+std::string MapName(int segments) {
+    return "BM" + std::to_string(segments);
+}
+
+std::string SegmentId(int k) {
+    char id[8];
+    std::snprintf(id, sizeof id, "S%04d", k);
+    return id;
+}
+
+void Insert(CDatabase& db, const std::string& table, const std::string& columns, const std::string& values) {
+    db.ExecuteSQL("INSERT INTO " + table + " (" + columns + ") VALUES (" + values + ")");
+}
+
+void WriteTransaction(CDatabase& db, const std::string& qualifier, int segments) {
+    const std::string q = qualifier.empty() ? "" : qualifier + ".";
+    const std::string d = "'" + Dictionary(segments) + "'";
+    Insert(db, q + "EDISTDSTH", "STDID, STDVER, STDREL, ENVNAME, DESCRIPT, LOGLOCK", d + ", '00', '40', '', 'Bench', ''");
+    Insert(db, q + "EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK", d + ", 'T', 'BE', 'Bench', ''");
+    for (int k = 1; k <= segments; ++k) {
+        const bool opens = (k - 1) % kLoopSize == 0;
+        Insert(db, q + "EDISTDTXD",
+               "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPID, LOOPREP, "
+               "UNLIMLOOPREP, LOOPLVL",
+               d + ", 'T', 1, " + std::to_string(k) + ", '" + SegmentId(k) + "', 'O', 1, 0, 'L" +
+                   std::to_string((k - 1) / kLoopSize) + "', " + (opens ? "10" : "0") + ", 0, 1");
+        for (int p = 1; p <= 4; ++p)
+            Insert(db, q + "EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE",
+                   d + ", '" + SegmentId(k) + "', " + std::to_string(p) + ", 'E" + std::to_string(p) + "', 'M', 1");
+        Insert(db, q + "EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE",
+               d + ", '" + SegmentId(k) + "', 5, 'C1', 'O', 1");
+    }
+    for (int p = 1; p <= 4; ++p)
+        Insert(db, q + "EDISTDDEH", "STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK",
+               d + ", 'E" + std::to_string(p) + "', 'AN', 1, 35, '', 'Element', ''");
+    Insert(db, q + "EDISTDDEH", "STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK",
+           d + ", 'C1', 'CD', 0, 0, '', 'Composite', ''");
+    for (int p = 1; p <= 3; ++p) {
+        Insert(db, q + "EDISTDDED", "STDID, COMPID, POSNO, DEID, REQUIRED, MAXUSE",
+               d + ", 'C1', " + std::to_string(p) + ", 'C0" + std::to_string(p) + "', 'O', 1");
+        Insert(db, q + "EDISTDDEH", "STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK",
+               d + ", 'C0" + std::to_string(p) + "', 'N2', 1, 10, '', 'Component', ''");
+    }
+}
+
+maploader::MapDefinition BenchMap(int segments) {
+    maploader::MapDefinition map{.name = MapName(segments), .standard = Dictionary(segments), .transaction = "T"};
+    int occurrences = 0;
+    for (int k = 1; k <= segments; ++k) {
+        const bool opens = (k - 1) % kLoopSize == 0;
+        const int opener = k - (k - 1) % kLoopSize;
+        for (int loop = 1; loop <= 2; ++loop) {
+            map.segments.push_back({.table = 1, .position = k, .occurrence = loop, .parentTable = opens ? 0 : 1,
+                                    .parentPosition = opens ? 0 : opener, .parentOccurrence = opens ? 0 : loop});
+            ++occurrences;
+            for (int position = 1; position <= 2; ++position)
+                map.elements.push_back({.table = 1, .position = k, .occurrence = loop, .elementPosition = position,
+                                        .path = "ORDTRL", .field = "QTY"});
+            if (occurrences % 3 != 0)
+                continue;
+            int n = 0;
+            for (const char* value : {"A", "B"})
+                map.elements.push_back({.table = 1, .position = k, .occurrence = loop, .elementPosition = 3,
+                                        .mappingOccurrence = ++n, .path = "ORDTRL", .field = "QTY",
+                                        .qualifyingPosition = 1, .qualifier = value});
+        }
+    }
+    return map;
+}
+
+// LoadMap, then the element usages of every segment usage; the number of element usages built.
+long LoadAll(CEDILogicalDB& system, int segments, bool& complete) {
+    COldMap loader;
+    if (!loader.LoadMap(&system, MapName(segments))) {
+        complete = false;
+        return 0;
+    }
+    long elements = 0;
+    // Each loop mapped again takes its extension sequence and the ten after it.
+    const int last = segments + (segments / kLoopSize) * (kLoopSize + 1);
+    for (int s = 1; s <= last; ++s) {
+        const maploader::MapAnswer usage = maploader::Ask(loader, 7, s);
+        if (usage.returnCode != 0)
+            continue;
+        const auto record = maploader::RecordAt<maprec::SegmentUsageRecord>(usage.records);
+        const maploader::MapAnswer answer = maploader::Ask(loader, 6, s, 0, std::string(record.SEGID, 8));
+        complete = complete && answer.returnCode == 0;
+        elements += answer.count;
+    }
+    return elements;
+}
+
+double ReadPlain(CDatabase& plain, const std::string& qualifier, int segments) {
+    const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
+    double seconds = 0;
+    for (const char* table : {"EDIMAPHEAD", "EDIMAPAPPLCNTL", "EDIMAPSEG", "EDIMAPELE"})
+        seconds += FetchPlainTimed(plain, "SELECT * FROM " + prefix + table + " WHERE MAPID = '" +
+                                              MapName(segments) + "'")
+                       .seconds;
+    for (const char* table :
+         {"EDISTDSTH", "EDISTDTXH", "EDISTDTXD", "EDISTDSGD", "EDISTDSGN", "EDISTDDED", "EDISTDDEH"})
+        seconds += FetchPlainTimed(plain, "SELECT * FROM " + prefix + table + " WHERE STDID = '" +
+                                              Dictionary(segments) + "'")
+                       .seconds;
+    return seconds;
+}
+
+int Run(const BenchOptions& options) {
+    BenchSystem bench(options.driver);
+    if (!bench.IsReady())
+        return 1;
+    const std::string& qualifier = bench.Qualifier();
+    CDatabase plain;
+    plain.Open(BenchSystem::DataSource());
+    DataFormatFixture(plain, qualifier).WriteSample();
+    for (const int segments : kSizes)
+        WriteTransaction(plain, qualifier, segments);
+
+    CEDILogicalDB system;
+    if (!bench.Open(system))
+        return 1;
+    for (const int segments : kSizes)
+        if (!maploader::SaveMap(system, BenchMap(segments))) {
+            std::fprintf(stderr, "the map %s could not be saved\n", MapName(segments).c_str());
+            return 1;
+        }
+    std::map<std::string, long> statements;
+    system.GetDatabaseFor(kDefinitionKind)->SetStatementObserver(
+        [&statements](const std::string& sql) { ++statements[StatementTable(sql)]; });
+    bool complete = true;
+    std::printf("%s: send maps over segments of 4 elements and a composite of 3, loops of 10 mapped twice, "
+                "%d rounds\n",
+                bench.DriverName(), options.rounds);
+    for (const int segments : kSizes) {
+        const maploader::MapDefinition map = BenchMap(segments);
+        std::printf("%d segments, %zu segment and %zu element mappings\n", segments, map.segments.size(),
+                    map.elements.size());
+        BenchRounds rounds;
+        for (int round = 1; round <= options.rounds; ++round) {
+            double ours = 0, baseline = 0;
+            long elements = 0;
+            statements.clear();
+            RunInTurn(
+                round, [&] { baseline = ReadPlain(plain, qualifier, segments); },
+                [&] {
+                    const auto start = BenchClock::now();
+                    elements = LoadAll(system, segments, complete);
+                    ours = SecondsSince(start);
+                });
+            rounds.Add("load + element usages s", ours);
+            rounds.Add("plain read s", baseline);
+            rounds.Add("ratio", ours / baseline);
+            rounds.Add("element usages", double(elements));
+            rounds.PrintRound(round);
+            if (round == 1)
+                for (const auto& [table, count] : statements)
+                    std::printf("    %-16s %ld\n", table.c_str(), count);
+        }
+        rounds.PrintRanges();
+    }
+    return complete ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunBench(argc, argv, Run);
+}

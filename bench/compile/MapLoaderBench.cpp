@@ -7,6 +7,7 @@
 // statements by table of the first round.
 //   bench_map_loader [pg] [rounds=N]
 #include "bench/support/BenchSystem.h"
+#include "bench/support/BenchTransaction.h"
 #include "bench/support/StatementTable.h"
 #include "compile/maploader/MapHostRecords.h"
 #include "compile/maploader/OldMap.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kSizes[] = {100, 300, 1000};
 constexpr int kDefinitionKind = 300;
-constexpr int kLoopSize = 10;
 
 std::string Dictionary(int segments) {
     return "MB" + std::to_string(segments);
@@ -34,67 +34,41 @@ std::string MapName(int segments) {
     return "BM" + std::to_string(segments);
 }
 
-std::string SegmentId(int k) {
-    char id[8];
-    std::snprintf(id, sizeof id, "S%04d", k);
-    return id;
-}
-
-void Insert(CDatabase& db, const std::string& table, const std::string& columns, const std::string& values) {
-    db.ExecuteSQL("INSERT INTO " + table + " (" + columns + ") VALUES (" + values + ")");
-}
-
-void WriteTransaction(CDatabase& db, const std::string& qualifier, int segments) {
-    const std::string q = qualifier.empty() ? "" : qualifier + ".";
-    const std::string d = "'" + Dictionary(segments) + "'";
-    Insert(db, q + "EDISTDSTH", "STDID, STDVER, STDREL, ENVNAME, DESCRIPT, LOGLOCK", d + ", '00', '40', '', 'Bench', ''");
-    Insert(db, q + "EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK", d + ", 'T', 'BE', 'Bench', ''");
-    for (int k = 1; k <= segments; ++k) {
-        const bool opens = (k - 1) % kLoopSize == 0;
-        Insert(db, q + "EDISTDTXD",
-               "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPID, LOOPREP, "
-               "UNLIMLOOPREP, LOOPLVL",
-               d + ", 'T', 1, " + std::to_string(k) + ", '" + SegmentId(k) + "', 'O', 1, 0, 'L" +
-                   std::to_string((k - 1) / kLoopSize) + "', " + (opens ? "10" : "0") + ", 0, 1");
-        for (int p = 1; p <= 4; ++p)
-            Insert(db, q + "EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE",
-                   d + ", '" + SegmentId(k) + "', " + std::to_string(p) + ", 'E" + std::to_string(p) + "', 'M', 1");
-        Insert(db, q + "EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE",
-               d + ", '" + SegmentId(k) + "', 5, 'C1', 'O', 1");
-    }
-    for (int p = 1; p <= 4; ++p)
-        Insert(db, q + "EDISTDDEH", "STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK",
-               d + ", 'E" + std::to_string(p) + "', 'AN', 1, 35, '', 'Element', ''");
-    Insert(db, q + "EDISTDDEH", "STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK",
-           d + ", 'C1', 'CD', 0, 0, '', 'Composite', ''");
-    for (int p = 1; p <= 3; ++p) {
-        Insert(db, q + "EDISTDDED", "STDID, COMPID, POSNO, DEID, REQUIRED, MAXUSE",
-               d + ", 'C1', " + std::to_string(p) + ", 'C0" + std::to_string(p) + "', 'O', 1");
-        Insert(db, q + "EDISTDDEH", "STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK",
-               d + ", 'C0" + std::to_string(p) + "', 'N2', 1, 10, '', 'Component', ''");
-    }
-}
-
 maploader::MapDefinition BenchMap(int segments) {
-    maploader::MapDefinition map{.name = MapName(segments), .standard = Dictionary(segments), .transaction = "T"};
+    maploader::MapDefinition map{
+        .name = MapName(segments), .standard = Dictionary(segments), .transaction = "T"};
     int occurrences = 0;
     for (int k = 1; k <= segments; ++k) {
-        const bool opens = (k - 1) % kLoopSize == 0;
-        const int opener = k - (k - 1) % kLoopSize;
+        const bool opens = (k - 1) % kBenchLoopSize == 0;
+        const int opener = k - (k - 1) % kBenchLoopSize;
         for (int loop = 1; loop <= 2; ++loop) {
-            map.segments.push_back({.table = 1, .position = k, .occurrence = loop, .parentTable = opens ? 0 : 1,
-                                    .parentPosition = opens ? 0 : opener, .parentOccurrence = opens ? 0 : loop});
+            map.segments.push_back({.table = 1,
+                                    .position = k,
+                                    .occurrence = loop,
+                                    .parentTable = opens ? 0 : 1,
+                                    .parentPosition = opens ? 0 : opener,
+                                    .parentOccurrence = opens ? 0 : loop});
             ++occurrences;
             for (int position = 1; position <= 2; ++position)
-                map.elements.push_back({.table = 1, .position = k, .occurrence = loop, .elementPosition = position,
-                                        .path = "ORDTRL", .field = "QTY"});
+                map.elements.push_back({.table = 1,
+                                        .position = k,
+                                        .occurrence = loop,
+                                        .elementPosition = position,
+                                        .path = "ORDTRL",
+                                        .field = "QTY"});
             if (occurrences % 3 != 0)
                 continue;
             int n = 0;
             for (const char* value : {"A", "B"})
-                map.elements.push_back({.table = 1, .position = k, .occurrence = loop, .elementPosition = 3,
-                                        .mappingOccurrence = ++n, .path = "ORDTRL", .field = "QTY",
-                                        .qualifyingPosition = 1, .qualifier = value});
+                map.elements.push_back({.table = 1,
+                                        .position = k,
+                                        .occurrence = loop,
+                                        .elementPosition = 3,
+                                        .mappingOccurrence = ++n,
+                                        .path = "ORDTRL",
+                                        .field = "QTY",
+                                        .qualifyingPosition = 1,
+                                        .qualifier = value});
         }
     }
     return map;
@@ -109,7 +83,7 @@ long LoadAll(CEDILogicalDB& system, int segments, bool& complete) {
     }
     long elements = 0;
     // Each loop mapped again takes its extension sequence and the ten after it.
-    const int last = segments + (segments / kLoopSize) * (kLoopSize + 1);
+    const int last = segments + (segments / kBenchLoopSize) * (kBenchLoopSize + 1);
     for (int s = 1; s <= last; ++s) {
         const maploader::MapAnswer usage = maploader::Ask(loader, 7, s);
         if (usage.returnCode != 0)
@@ -146,7 +120,7 @@ int Run(const BenchOptions& options) {
     plain.Open(BenchSystem::DataSource());
     DataFormatFixture(plain, qualifier).WriteSample();
     for (const int segments : kSizes)
-        WriteTransaction(plain, qualifier, segments);
+        WriteBenchTransaction(plain, qualifier, Dictionary(segments), segments);
 
     CEDILogicalDB system;
     if (!bench.Open(system))
@@ -157,8 +131,9 @@ int Run(const BenchOptions& options) {
             return 1;
         }
     std::map<std::string, long> statements;
-    system.GetDatabaseFor(kDefinitionKind)->SetStatementObserver(
-        [&statements](const std::string& sql) { ++statements[StatementTable(sql)]; });
+    system.GetDatabaseFor(kDefinitionKind)->SetStatementObserver([&statements](const std::string& sql) {
+        ++statements[StatementTable(sql)];
+    });
     bool complete = true;
     std::printf("%s: send maps over segments of 4 elements and a composite of 3, loops of 10 mapped twice, "
                 "%d rounds\n",

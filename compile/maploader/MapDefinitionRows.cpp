@@ -78,9 +78,9 @@ BOOL MapDefinitionRows::ReadHeader(CEDILogicalDB& system, bool& found) {
         if (found)
             return;
         found = true;
-        m_header = {Text(set, head::kDescription),  Text(set, head::kStandard),
-                    Text(set, head::kTransaction),  Text(set, head::kDictionary),
-                    Text(set, head::kDataFormat),   Text(set, head::kMapType),
+        m_header = {Text(set, head::kDescription),     Text(set, head::kStandard),
+                    Text(set, head::kTransaction),     Text(set, head::kDictionary),
+                    Text(set, head::kDataFormat),      Text(set, head::kMapType),
                     Text(set, head::kCompileRequired), Text(set, head::kFullCheck)};
     });
 }
@@ -89,7 +89,8 @@ BOOL MapDefinitionRows::ReadApplControls(CEDILogicalDB& system) {
     // Only the first entries fit the header record; the rows after them are not kept.
     return ReadAll(system, kApplControlKind, m_map, [this](CEDIObSet& set) {
         if (m_applControls.size() < std::size_t(maprec::kApplControlEntries))
-            m_applControls.push_back({Text(set, appl::kPath), Text(set, appl::kField), Number(set, appl::kLength)});
+            m_applControls.push_back(
+                {Text(set, appl::kPath), Text(set, appl::kField), Number(set, appl::kLength)});
     });
 }
 
@@ -135,13 +136,15 @@ BOOL MapDefinitionRows::ReadElements(CEDILogicalDB& system) {
                    occurrence = Number(set, ele::kOccurrence);
         m_mappedOccurrences.insert({table, position, occurrence});
         // Within one element position and sub-position the key order is order the host reads them in.
-        m_elements[{table, position, occurrence, Number(set, ele::kElementPosition), Number(set, ele::kSubPosition)}]
+        m_elements[{table, position, occurrence, Number(set, ele::kElementPosition),
+                    Number(set, ele::kSubPosition)}]
             .push_back(std::move(row));
     });
 }
 
 const std::vector<MapSegmentRow>& MapDefinitionRows::Segments(long table, long position, long parentTable,
-                                                              long parentPosition, long parentOccurrence) const {
+                                                              long parentPosition,
+                                                              long parentOccurrence) const {
     static const std::vector<MapSegmentRow> kNone;
     const auto found = m_segments.find({table, position, parentTable, parentPosition, parentOccurrence});
     return found == m_segments.end() ? kNone : found->second;

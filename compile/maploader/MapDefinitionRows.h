@@ -55,8 +55,8 @@ public:
     const std::vector<MapSegmentRow>& Segments(long table, long position, long parentTable,
                                                long parentPosition, long parentOccurrence) const;
     bool HasElements(long table, long position, long occurrence) const;
-    const std::vector<MapElementRow>& Elements(long table, long position, long occurrence, long elementPosition,
-                                               long subPosition) const;
+    const std::vector<MapElementRow>& Elements(long table, long position, long occurrence,
+                                               long elementPosition, long subPosition) const;
 
 private:
     using SegmentKey = std::array<long, 5>;

@@ -181,10 +181,11 @@ static_assert(sizeof(RuleRecord) == 200 && offsetof(RuleRecord, TRNSLN) == 24 &&
               offsetof(RuleRecord, CNSTV) == 56 && offsetof(RuleRecord, QUALLEN) == 136 &&
               offsetof(RuleRecord, QUALTEXT) == 138 && offsetof(RuleRecord, ACCUM1) == 183 &&
               offsetof(RuleRecord, ACTION4) == 197);
-static_assert(sizeof(HLRecord) == 200 && offsetof(HLRecord, zeros) == 48 && offsetof(HLRecord, parentNode) == 56 &&
-              offsetof(HLRecord, node) == 61 && offsetof(HLRecord, hl03) == 66 &&
-              offsetof(HLRecord, parentHl03) == 68 && offsetof(HLRecord, hl03Field) == 70 &&
-              offsetof(HLRecord, hlFieldHl03) == 86 && offsetof(HLRecord, hlFieldParentHl03) == 102 &&
-              offsetof(HLRecord, blanks2) == 118 && offsetof(HLRecord, zeroLength) == 136);
+static_assert(sizeof(HLRecord) == 200 && offsetof(HLRecord, zeros) == 48 &&
+              offsetof(HLRecord, parentNode) == 56 && offsetof(HLRecord, node) == 61 &&
+              offsetof(HLRecord, hl03) == 66 && offsetof(HLRecord, parentHl03) == 68 &&
+              offsetof(HLRecord, hl03Field) == 70 && offsetof(HLRecord, hlFieldHl03) == 86 &&
+              offsetof(HLRecord, hlFieldParentHl03) == 102 && offsetof(HLRecord, blanks2) == 118 &&
+              offsetof(HLRecord, zeroLength) == 136);
 
 } // namespace maprec

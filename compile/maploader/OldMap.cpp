@@ -4,8 +4,8 @@
 #include "compile/generator/TextFormat.h"
 #include "compile/generator/WorkBuf.h"
 #include "compile/maploader/MapAnswer.h"
-#include "compile/maploader/MapRecordFill.h"
 #include "compile/maploader/MapMessageIds.h"
+#include "compile/maploader/MapRecordFill.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObject.h"
 #include "services/MessageLog.h"
@@ -68,7 +68,8 @@ BOOL COldMap::Build() {
             return Fail(kErrorStep);
         m_nextExtension = m_standard.GetSegmentCount() + 1;
         if (std::strcmp(m_standard.GetEnvelopeType(), "F") == 0) {
-            if (!m_adf[1].LoadADF(&context, m_standard.GetHeaderPurpose(), m_standard.GetHeaderDescription(), 0))
+            if (!m_adf[1].LoadADF(&context, m_standard.GetHeaderPurpose(), m_standard.GetHeaderDescription(),
+                                  0))
                 return Fail(kErrorStep);
             m_secondRecords = std::make_unique<csgen::CDataFormatRecords>(m_adf[1]);
         }
@@ -228,8 +229,8 @@ BOOL COldMap::Qualify(SegmentUsage& usage, const CStdTreeNode& child, const MapS
         kind = 'D';
         long sequence = 0;
         std::string element;
-        if (!GetCds(std::string(r.SEGID, csgen::TrimmedLengthZ(r.SEGID, sizeof r.SEGID)), row.qualifyingPosition,
-                    row.qualifyingSubPosition, sequence, element))
+        if (!GetCds(std::string(r.SEGID, csgen::TrimmedLengthZ(r.SEGID, sizeof r.SEGID)),
+                    row.qualifyingPosition, row.qualifyingSubPosition, sequence, element))
             return Fail(kErrorStep);
         // A cut sequence would name another element: refused with our own message.
         if (!maprec::PutElementQualifier(text, element, r.CURSGSEQ, sequence)) {
@@ -256,7 +257,8 @@ BOOL COldMap::Qualify(SegmentUsage& usage, const CStdTreeNode& child, const MapS
         hl->zero = 0;
         std::memset(hl->zeros, 0, sizeof hl->zeros);
         hl->zeroLength = 0;
-        if (!maprec::PutNodeNumber(hl->parentNode, row.parentNode) || !maprec::PutNodeNumber(hl->node, row.node)) {
+        if (!maprec::PutNodeNumber(hl->parentNode, row.parentNode) ||
+            !maprec::PutNodeNumber(hl->node, row.node)) {
             ReportNumberTooWide(child);
             return Fail(kErrorStep);
         }
@@ -354,7 +356,6 @@ BOOL COldMap::AnswerRecords(csgen::ServiceEnvironment& environment, csgen::RSDB&
     std::memcpy(list.reserved, &written, sizeof written);
     return TRUE;
 }
-
 
 BOOL COldMap::rtprstp(csgen::ServiceEnvironment& environment, csgen::RSCB& control, csgen::RSDB& data) {
     const MapHeaderRow& header = m_rows.Header();

@@ -117,9 +117,9 @@ private:
     std::string m_dictionary;
     int m_loadError = 0;
 
-    std::vector<std::unique_ptr<SegmentUsage>> m_segmentUsages;    // by segment sequence; 0 stays empty
-    std::vector<std::unique_ptr<ElementUsage>> m_elementUsages;    // by element sequence; 0 stays empty
-    std::vector<std::unique_ptr<maprec::RuleRecord>> m_rules;      // by element sequence
+    std::vector<std::unique_ptr<SegmentUsage>> m_segmentUsages; // by segment sequence; 0 stays empty
+    std::vector<std::unique_ptr<ElementUsage>> m_elementUsages; // by element sequence; 0 stays empty
+    std::vector<std::unique_ptr<maprec::RuleRecord>> m_rules;   // by element sequence
     CurrentSegment m_current;
     std::string m_currentSegmentId;
     long m_nextExtension = 0;

@@ -147,7 +147,8 @@ void COldMap::HangOnQualifierChain(maprec::ElementUsageRecord& record, const std
             const maprec::RuleRecord* rule =
                 std::size_t(t) < m_rules.size() ? m_rules[std::size_t(t)].get() : nullptr;
             if (usage->record.RULES == 'Y' && rule != nullptr &&
-                std::string_view(rule->QUALTEXT, std::size_t(std::clamp<int>(rule->QUALLEN, 0, 45))) == qualifier)
+                std::string_view(rule->QUALTEXT, std::size_t(std::clamp<int>(rule->QUALLEN, 0, 45))) ==
+                    qualifier)
                 match = usage;
             else
                 t = usage->record.QUADEOCC;
@@ -220,8 +221,8 @@ BOOL COldMap::LoadEleMaps(int& errorType) {
             composite = nullptr;
         bool first = true;
         ElementUsage* previous = nullptr;
-        for (const MapElementRow& row : m_rows.Elements(m_current.table, m_current.position, m_current.occurrence,
-                                                        e->position, e->subPosition)) {
+        for (const MapElementRow& row : m_rows.Elements(m_current.table, m_current.position,
+                                                        m_current.occurrence, e->position, e->subPosition)) {
             const long q = row.qualifyingPosition;
             ElementUsage* usage = first ? e : CreateExtRtde(*e);
             if (!first && q == 0)

@@ -72,8 +72,9 @@ constexpr std::array<StringEntry, 59> kCompileStrings{{
     // Messages of the send/receive map loader.
     {15881, "0,1,2,0,The structure \"%s\" used to qualify the \"%s\" segment in table %d at position %d does "
             "not exist."},
-    {15882, "0,1,2,0,The data format name \"%s\", which is referred to in an element of the \"%s\" segment in "
-            "table %d at position %d does not exist."},
+    {15882,
+     "0,1,2,0,The data format name \"%s\", which is referred to in an element of the \"%s\" segment in "
+     "table %d at position %d does not exist."},
     {15883, "0,1,2,0,The map \"%s\" qualifies the \"%s\" segment in table %d at position %d by a number too "
             "large for the control string."},
     // Messages of the mapping command language.

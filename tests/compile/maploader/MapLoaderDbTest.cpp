@@ -28,6 +28,10 @@ using maploader::SegmentMapping;
 using SU = maprec::SegmentUsageRecord;
 using EU = maprec::ElementUsageRecord;
 
+// The first occurrence of the loop LP of T15, qualified as the base HL node 1 of level code "20".
+const SegmentMapping kHLLoop{
+    .table = 1, .position = 100, .occurrence = 1, .path = "&H", .node = "1", .parentNode = "1", .hl03 = "20"};
+
 std::string Blanks(std::size_t n) {
     return std::string(n, ' ');
 }
@@ -48,7 +52,8 @@ protected:
     }
 
     void Save(const MapDefinition& map) {
-        ASSERT_TRUE(maploader::SaveMap(*m_system, map)) << m_messages->AllTexts() << ::testing::PrintToString(m_messages->Ids());
+        ASSERT_TRUE(maploader::SaveMap(*m_system, map))
+            << m_messages->AllTexts() << ::testing::PrintToString(m_messages->Ids());
         TakeMessages();
     }
     bool Load(COldMap& loader, const std::string& map) {
@@ -90,7 +95,9 @@ protected:
 };
 
 TEST_P(MapLoaderDbTest, MapHeaderRecordNamesEightApplicationControlFieldsAtMost) {
-    Save({.name = "MHDR", .mapType = "", .description = "A description of thirty chars.",
+    Save({.name = "MHDR",
+          .mapType = "",
+          .description = "A description of thirty chars.",
           .applControls = {{"", "&SENDER", 5}, {"ORDTRL", "QTY", 7}, {"", "&RECEIVER", 12}}});
     // The map objects always store a type: an empty one only comes from outside the client.
     Execute("UPDATE " + Qualified("EDIMAPHEAD") + " SET MAPTYPE = '' WHERE MAPID = 'MHDR'");
@@ -103,13 +110,16 @@ TEST_P(MapLoaderDbTest, MapHeaderRecordNamesEightApplicationControlFieldsAtMost)
     const std::string expected = "map=[MHDR  KEY BYTES ]\n"
                                  "STDID=[MS      ]\nTRNID=[T05     ]\nADFID=[ORDERS          ]\n"
                                  "MAPTYPE=[\\0]\nCOMPREQD=[Y]\nDESCRIPT=" +
-                                 Padded("A description of thirty chars.", 46) + "\nentry1=" + Padded("&SENDER", 16) +
+                                 Padded("A description of thirty chars.", 46) +
+                                 "\nentry1=" + Padded("&SENDER", 16) +
                                  "\nlength1=5\nentry2=" + Padded(ShortName("ORDTRL\\QTY"), 16) +
                                  "\nlength2=7\nentry3=" + Padded("&RECEIVER", 16) + "\nlength3=12\n";
     std::string blankEntries;
     for (int i = 4; i <= 8; ++i)
-        blankEntries += "entry" + std::to_string(i) + "=" + Padded("", 16) + "\nlength" + std::to_string(i) + "=0\n";
-    EXPECT_EQ(maploader::Print(header), expected + blankEntries + "CMPCHK=[N]\nblanks=" + Padded("", 23) + "\n");
+        blankEntries +=
+            "entry" + std::to_string(i) + "=" + Padded("", 16) + "\nlength" + std::to_string(i) + "=0\n";
+    EXPECT_EQ(maploader::Print(header),
+              expected + blankEntries + "CMPCHK=[N]\nblanks=" + Padded("", 23) + "\n");
 
     // A ninth row is never read: its field, which the data format does not have, reports nothing.
     std::vector<maploader::ApplControl> nine(8, {"", "&V", 1});
@@ -144,8 +154,8 @@ TEST_P(MapLoaderDbTest, AMapWithoutRowsGetsOneBaseRecordPerSegment) {
         EXPECT_EQ(r.NXTLPOCC + r.NXTSGOCC + r.FLTSGSEQ, 0) << printed;
         EXPECT_EQ(r.SELECTED, 'N') << printed;
         EXPECT_EQ(r.LASTSEG, s == 5 ? 'L' : ' ') << printed;
-        EXPECT_EQ(Text(r.STDID, 8) + Text(r.SEGID, 8) + Text(r.SEQNO, 3), "MS      " + std::string(segments[s - 1]) +
-                                                                            "00" + std::to_string(s))
+        EXPECT_EQ(Text(r.STDID, 8) + Text(r.SEGID, 8) + Text(r.SEQNO, 3),
+                  "MS      " + std::string(segments[s - 1]) + "00" + std::to_string(s))
             << printed;
         EXPECT_EQ(r.MAXUSE, s == 4 ? 5 : 1) << printed;
         EXPECT_EQ(Text(r.LOOPID, 8), "&0" + Blanks(6)) << printed;
@@ -164,10 +174,12 @@ TEST_P(MapLoaderDbTest, AMapWithoutRowsGetsOneBaseRecordPerSegment) {
 
 TEST_P(MapLoaderDbTest, ASegmentDefinedThreeTimesChainsItsExtensionsAndCarriesItsQualifiers) {
     Save({.name = "M05B",
-          .segments = {{.table = 1, .position = 40, .occurrence = 1, .qualifyingOccurrence = 3},
-                       {.table = 1, .position = 40, .occurrence = 2, .qualifyingPosition = 1, .qualifier = "ZZ"},
-                       {.table = 1, .position = 40, .occurrence = 3, .path = "ORDTRL"}},
-          .elements = {{.table = 1, .position = 40, .occurrence = 1, .elementPosition = 2, .path = "ORDTRL"}}});
+          .segments =
+              {{.table = 1, .position = 40, .occurrence = 1, .qualifyingOccurrence = 3},
+               {.table = 1, .position = 40, .occurrence = 2, .qualifyingPosition = 1, .qualifier = "ZZ"},
+               {.table = 1, .position = 40, .occurrence = 3, .path = "ORDTRL"}},
+          .elements = {
+              {.table = 1, .position = 40, .occurrence = 1, .elementPosition = 2, .path = "ORDTRL"}}});
     COldMap loader;
     ASSERT_TRUE(Load(loader, "M05B")) << loader.GetLoadError() << m_messages->AllTexts();
     std::map<int, SU> usages = Usages(loader, 1);
@@ -204,24 +216,32 @@ TEST_P(MapLoaderDbTest, ASegmentDefinedThreeTimesChainsItsExtensionsAndCarriesIt
         const MapAnswer rule = Ask(loader, 29, 6, 1);
         ASSERT_EQ(rule.returnCode, 0) << round;
         const auto r = RecordAt<maprec::RuleRecord>(rule.records);
-        EXPECT_EQ(maploader::Print(r), "TPTID=[M05B            ]\nCURSGSEQ=6\nCURDESEQ=1\nTRNSLN=[        ]\n"
-                                       "USREXTR=[        ]\nVALTBLN=[        ]\nDTEETD=0\nSUBSTOFF=0\nSUBSTLEN=0\n"
-                                       "CNSTL=0\nCNSTV=" +
-                                           Padded("", 80) + "\nQUALLEN=2\nQUALTEXT=" + Padded("ZZ", 45) +
-                                           "\nACCUMS=" + Padded("", 16) + "\nreserved=[ ]\n");
+        EXPECT_EQ(maploader::Print(r),
+                  "TPTID=[M05B            ]\nCURSGSEQ=6\nCURDESEQ=1\nTRNSLN=[        ]\n"
+                  "USREXTR=[        ]\nVALTBLN=[        ]\nDTEETD=0\nSUBSTOFF=0\nSUBSTLEN=0\n"
+                  "CNSTL=0\nCNSTV=" +
+                      Padded("", 80) + "\nQUALLEN=2\nQUALTEXT=" + Padded("ZZ", 45) +
+                      "\nACCUMS=" + Padded("", 16) + "\nreserved=[ ]\n");
     }
 }
 
 TEST_P(MapLoaderDbTest, ALoopMappedAgainReservesItsBodyAndEndsIt) {
     Save({.name = "M15",
           .transaction = "T15",
-          .segments = {{.table = 1, .position = 100, .occurrence = 1, .path = "&H", .node = "1", .parentNode = "1",
-                        .hl03 = "20"},
+          .segments = {kHLLoop,
                        {.table = 1, .position = 100, .occurrence = 2},
                        {.table = 1, .position = 100, .occurrence = 3},
-                       {.table = 1, .position = 110, .occurrence = 1, .parentTable = 1, .parentPosition = 100,
+                       {.table = 1,
+                        .position = 110,
+                        .occurrence = 1,
+                        .parentTable = 1,
+                        .parentPosition = 100,
                         .parentOccurrence = 1},
-                       {.table = 1, .position = 110, .occurrence = 2, .parentTable = 1, .parentPosition = 100,
+                       {.table = 1,
+                        .position = 110,
+                        .occurrence = 2,
+                        .parentTable = 1,
+                        .parentPosition = 100,
                         .parentOccurrence = 2}}});
     COldMap loader;
     ASSERT_TRUE(Load(loader, "M15")) << loader.GetLoadError() << m_messages->AllTexts();
@@ -253,12 +273,13 @@ TEST_P(MapLoaderDbTest, ALoopMappedAgainReservesItsBodyAndEndsIt) {
     const MapAnswer hl = Ask(loader, 29, 10, 0);
     ASSERT_EQ(hl.returnCode, 0);
     const auto h = RecordAt<maprec::HLRecord>(hl.records);
-    EXPECT_EQ(maploader::Print(h), "map=[M15             ]\nCURSGSEQ=10\nzero=0\nblanks1=" + Padded("", 24) +
-                                       "\nzero1=0\nzero2=0\nzero3=0\nzero4=0\nparentNode=[    1]\nnode=[    1]\n"
-                                       "hl03=[20]\nparentHl03=[  ]\nhl03Field=" +
-                                       Padded("&H", 16) + "\nhlFieldHl03=" + Padded("", 16) +
-                                       "\nhlFieldParentHl03=" + Padded("", 16) + "\nblanks2=" + Padded("", 18) +
-                                       "\nzeroLength=0\nblanks3=" + Padded("", 62) + "\n");
+    EXPECT_EQ(maploader::Print(h),
+              "map=[M15             ]\nCURSGSEQ=10\nzero=0\nblanks1=" + Padded("", 24) +
+                  "\nzero1=0\nzero2=0\nzero3=0\nzero4=0\nparentNode=[    1]\nnode=[    1]\n"
+                  "hl03=[20]\nparentHl03=[  ]\nhl03Field=" +
+                  Padded("&H", 16) + "\nhlFieldHl03=" + Padded("", 16) +
+                  "\nhlFieldParentHl03=" + Padded("", 16) + "\nblanks2=" + Padded("", 18) +
+                  "\nzeroLength=0\nblanks3=" + Padded("", 62) + "\n");
     const MapAnswer noHl = Ask(loader, 29, 16, 0);
     EXPECT_EQ(noHl.returnCode, csgen::kRcRecordError);
     EXPECT_EQ(noHl.reasonCode, csgen::kReasonNotFound);
@@ -284,17 +305,15 @@ TEST_P(MapLoaderDbTest, LoadsThatFail) {
     EXPECT_NE(m_messages->TextOf(15881).find("\"REF\" segment in table 1 at position 40"), std::string::npos);
 
     // An HL node number too wide for its five characters: cut, it would name another node.
-    Save({.name = "MHL",
-          .transaction = "T15",
-          .segments = {{.table = 1, .position = 100, .occurrence = 1, .path = "&H", .node = "1", .parentNode = "1",
-                        .hl03 = "20"}}});
+    Save({.name = "MHL", .transaction = "T15", .segments = {kHLLoop}});
     Execute("UPDATE " + Qualified("EDIMAPSEG") + " SET HLNODENO = 100000 WHERE MAPID = 'MHL'");
     COldMap wide;
     EXPECT_FALSE(Load(wide, "MHL"));
     EXPECT_EQ(wide.GetLoadError(), COldMap::kErrorStep);
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{15883});
-    EXPECT_NE(m_messages->TextOf(15883).find("\"MHL\" qualifies the \"LP\" segment in table 1 at position 100"),
-              std::string::npos)
+    EXPECT_NE(
+        m_messages->TextOf(15883).find("\"MHL\" qualifies the \"LP\" segment in table 1 at position 100"),
+        std::string::npos)
         << m_messages->TextOf(15883);
     EXPECT_EQ(Ask(wide, 5, 1).count, 0) << "nothing of a failed load is kept";
 
@@ -306,7 +325,8 @@ TEST_P(MapLoaderDbTest, LoadsThatFail) {
     Save({.name = "M05A"});
     CMessageLog log;
     log.SetStore(m_messages.get());
-    log.SetStatusWindowFactory([]() -> std::unique_ptr<IExecStatusWindow> { return std::make_unique<FakeStatusWindow>(); });
+    log.SetStatusWindowFactory(
+        []() -> std::unique_ptr<IExecStatusWindow> { return std::make_unique<FakeStatusWindow>(); });
     ASSERT_TRUE(log.Open());
     CMessageLog& previous = GetMessageLog();
     SetMessageLog(&log);
@@ -332,9 +352,9 @@ TEST_P(MapLoaderDbTest, ElementUsagesNumberCompositesAndPairNotesByOrder) {
         char required;
         const char* type;
     };
-    const Expected expected[] = {{"E1", 1, 'M', "ID"}, {"C3", 1, 'O', "CD"}, {"K1", -1, 'M', "AN"},
+    const Expected expected[] = {{"E1", 1, 'M', "ID"},  {"C3", 1, 'O', "CD"},  {"K1", -1, 'M', "AN"},
                                  {"K2", -1, 'O', "AN"}, {"K3", -1, 'O', "AN"}, {"E3", 2, 'O', "N0"},
-                                 {"C2", 1, 'O', "CD"}, {"K4", -1, 'M', "ID"}, {"K5", -1, 'O', "R "}};
+                                 {"C2", 1, 'O', "CD"},  {"K4", -1, 'M', "ID"}, {"K5", -1, 'O', "R "}};
     for (std::size_t i = 0; i < el1.size(); ++i) {
         const EU& e = el1[i];
         const std::string printed = maploader::Print(e);
@@ -368,10 +388,10 @@ TEST_P(MapLoaderDbTest, ElementUsagesNumberCompositesAndPairNotesByOrder) {
 }
 
 TEST_P(MapLoaderDbTest, ElementsMappedAgainChainTheirOccurrencesByQualifier) {
-    const ElementMapping el4{.table = 1, .position = 30, .occurrence = 1, .elementPosition = 2, .path = "ORDTRL",
-                             .field = "QTY"};
-    const ElementMapping ref{.table = 1, .position = 40, .occurrence = 1, .elementPosition = 2,
-                             .qualifyingPosition = 1};
+    const ElementMapping el4{
+        .table = 1, .position = 30, .occurrence = 1, .elementPosition = 2, .path = "ORDTRL", .field = "QTY"};
+    const ElementMapping ref{
+        .table = 1, .position = 40, .occurrence = 1, .elementPosition = 2, .qualifyingPosition = 1};
     std::vector<ElementMapping> elements;
     for (int n = 1; n <= 3; ++n) {
         ElementMapping e = el4;
@@ -387,7 +407,8 @@ TEST_P(MapLoaderDbTest, ElementsMappedAgainChainTheirOccurrencesByQualifier) {
         elements.push_back(e);
     }
     Save({.name = "M05Q",
-          .segments = {{.table = 1, .position = 30, .occurrence = 1}, {.table = 1, .position = 40, .occurrence = 1}},
+          .segments = {{.table = 1, .position = 30, .occurrence = 1},
+                       {.table = 1, .position = 40, .occurrence = 1}},
           .elements = elements});
     COldMap loader;
     ASSERT_TRUE(Load(loader, "M05Q")) << loader.GetLoadError() << m_messages->AllTexts();
@@ -441,7 +462,8 @@ TEST_P(MapLoaderDbTest, ElementsMappedAgainChainTheirOccurrencesByQualifier) {
 TEST_P(MapLoaderDbTest, AnElementMappedToAnUnknownStructureFailsItsSegment) {
     Save({.name = "M05U",
           .segments = {{.table = 1, .position = 30, .occurrence = 1}},
-          .elements = {{.table = 1, .position = 30, .occurrence = 1, .elementPosition = 1, .path = "NOSUCH"}}});
+          .elements = {
+              {.table = 1, .position = 30, .occurrence = 1, .elementPosition = 1, .path = "NOSUCH"}}});
     COldMap loader;
     ASSERT_TRUE(Load(loader, "M05U")) << loader.GetLoadError() << m_messages->AllTexts();
     const MapAnswer failed = Ask(loader, 6, 3, 0, "EL4");
@@ -476,8 +498,8 @@ TEST_P(MapLoaderDbTest, OneLoadAndEveryElementRequestReadEachTableOnce) {
         table = table.substr(table.rfind('.') + 1);
         ++perTable[table];
     }
-    for (const char* table : {"EDIMAPHEAD", "EDIMAPAPPLCNTL", "EDIMAPSEG", "EDIMAPELE", "EDISTDSGD", "EDISTDSGN",
-                              "EDISTDDED", "EDISTDDEH"})
+    for (const char* table : {"EDIMAPHEAD", "EDIMAPAPPLCNTL", "EDIMAPSEG", "EDIMAPELE", "EDISTDSGD",
+                              "EDISTDSGN", "EDISTDDED", "EDISTDDEH"})
         EXPECT_EQ(perTable[table], 1) << table << " " << ::testing::PrintToString(perTable);
 }
 

@@ -28,8 +28,8 @@ void Insert(CDatabase& db, const std::string& qualifier, const char* table, cons
 }
 
 std::string Usage(const std::string& dictionary, const std::string& transaction, int table, int position,
-                  const std::string& segment, const std::string& required, int maxUse, const std::string& loop = "",
-                  int loopRepeat = 0, int level = 0) {
+                  const std::string& segment, const std::string& required, int maxUse,
+                  const std::string& loop = "", int loopRepeat = 0, int level = 0) {
     return "'" + dictionary + "', '" + transaction + "', " + std::to_string(table) + ", " +
            std::to_string(position) + ", '" + segment + "', '" + required + "', " + std::to_string(maxUse) +
            ", 0, '" + loop + "', " + std::to_string(loopRepeat) + ", 0, " + std::to_string(level);
@@ -45,8 +45,8 @@ bool Set(CEDIObRow* row, int field, int number) {
 }
 
 // A new row of the header's part relation, its fields set in the order given.
-template <class... Values> bool AddRow(CEDIObRow* header, int relation, const std::vector<int>& fields,
-                                       const Values&... values) {
+template <class... Values>
+bool AddRow(CEDIObRow* header, int relation, const std::vector<int>& fields, const Values&... values) {
     CEDIObject* part = header->GetChild(TRUE, relation, -1, FALSE, nullptr, nullptr);
     CEDIObRow* row = nullptr;
     if (part == nullptr || !part->CreateNewRow(row, TRUE))
@@ -59,9 +59,11 @@ template <class... Values> bool AddRow(CEDIObRow* header, int relation, const st
 
 void WriteStandards(CDatabase& db, const std::string& q) {
     Insert(db, q, "EDISTDSTH", "STDID, STDVER, STDREL, ENVNAME, DESCRIPT, PURPOSE, LOGLOCK",
-           {"'MS', '00', '10', '', 'Map standard', 'Maps', ''", "'MF', '00', '10', 'F', 'ORDERS', 'SAMPLE', ''"});
+           {"'MS', '00', '10', '', 'Map standard', 'Maps', ''",
+            "'MF', '00', '10', 'F', 'ORDERS', 'SAMPLE', ''"});
     Insert(db, q, "EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK",
-           {"'MS', 'T05', 'PO', 'Five', ''", "'MS', 'T15', 'PO', 'Fifteen', ''", "'MF', 'T05', 'PO', 'Five', ''"});
+           {"'MS', 'T05', 'PO', 'Five', ''", "'MS', 'T15', 'PO', 'Fifteen', ''",
+            "'MF', 'T05', 'PO', 'Five', ''"});
     std::vector<std::string> usages;
     for (const char* dictionary : {"MS", "MF"})
         for (const std::string& row :
@@ -77,10 +79,11 @@ void WriteStandards(CDatabase& db, const std::string& q) {
          std::vector<std::pair<int, std::string>>{{110, "N1"}, {120, "N3"}, {130, "N4"}, {140, "PER"}})
         usages.push_back(Usage("MS", "T15", 1, position, segment, "O", 1, "LP", 0, 1));
     usages.push_back(Usage("MS", "T15", 1, 150, "SE", "M", 1));
-    Insert(db, q, "EDISTDTXD",
-           "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPID, LOOPREP, UNLIMLOOPREP, "
-           "LOOPLVL",
-           usages);
+    Insert(
+        db, q, "EDISTDTXD",
+        "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPID, LOOPREP, UNLIMLOOPREP, "
+        "LOOPLVL",
+        usages);
     Insert(db, q, "EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE",
            {"'MS', 'EL1', 1, 'E1', 'M', 1", "'MS', 'EL1', 2, 'C3', 'O', 1", "'MS', 'EL1', 3, 'E3', 'O', 2",
             "'MS', 'EL1', 4, 'C2', 'O', 1", "'MS', 'EL4', 1, 'E1', 'M', 1", "'MS', 'EL4', 2, 'E2', 'O', 1",
@@ -116,10 +119,9 @@ bool SaveMap(CEDILogicalDB& system, const MapDefinition& map) {
     object->SetCurrentRow(header);
     // The map header object's fields: MAPID, STDID, TRNID, DICTIONARYNAME, ADFID, MAPTYPE, MAPBASE,
     // COMPREQD (a flag), DESCRIPT and CMPCHK (a flag).
-    const std::vector<std::pair<int, std::string>> fields = {{0, map.name},        {1, map.standard},
-                                                             {2, map.transaction}, {3, "SAMPLE"},
-                                                             {4, "ORDERS"},        {5, map.mapType},
-                                                             {6, "S"},             {8, map.description}};
+    const std::vector<std::pair<int, std::string>> fields = {
+        {0, map.name},    {1, map.standard}, {2, map.transaction}, {3, "SAMPLE"}, {4, "ORDERS"},
+        {5, map.mapType}, {6, "S"},          {8, map.description}};
     for (const auto& [field, text] : fields)
         if (!Set(header, field, text))
             return false;
@@ -138,7 +140,8 @@ bool SaveMap(CEDILogicalDB& system, const MapDefinition& map) {
         if (!AddRow(header, kSegmentRelation, {0, 1, 2, 3, 4, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19},
                     map.name, s.table, s.position, s.occurrence, s.parentTable, s.parentPosition,
                     s.parentOccurrence, s.qualifyingOccurrence, s.qualifyingPosition, s.qualifyingSubPosition,
-                    s.path, s.qualifier, s.node, s.parentNode, s.hl03, s.parentHl03, s.hlField, s.hlParentField))
+                    s.path, s.qualifier, s.node, s.parentNode, s.hl03, s.parentHl03, s.hlField,
+                    s.hlParentField))
             return false;
     unique = 0;
     for (const ElementMapping& e : map.elements) {
@@ -152,8 +155,8 @@ bool SaveMap(CEDILogicalDB& system, const MapDefinition& map) {
     return manager->SaveObject(FALSE, FALSE) != FALSE;
 }
 
-MapAnswer Ask(COldMap& loader, std::int16_t function, std::int32_t segmentSequence, std::int32_t elementSequence,
-              const std::string& segment, const std::string& map) {
+MapAnswer Ask(COldMap& loader, std::int16_t function, std::int32_t segmentSequence,
+              std::int32_t elementSequence, const std::string& segment, const std::string& map) {
     csgen::ServiceEnvironment environment;
     csgen::ServiceTable table;
     csgen::CHostMsgLog log;
@@ -182,7 +185,8 @@ MapAnswer Ask(COldMap& loader, std::int16_t function, std::int32_t segmentSequen
         listBlock.workBuf = &buffer;
     }
     const csgen::ServiceEntry entry = csgen::MakeServiceEntry("DATABASE", 5);
-    csgen::fxxzc(entry, environment, csgen::MakeFunctionBlock(function), csgen::DatabaseRequest{&control, head});
+    csgen::fxxzc(entry, environment, csgen::MakeFunctionBlock(function),
+                 csgen::DatabaseRequest{&control, head});
     MapAnswer answer;
     answer.returnCode = environment.returnCode;
     answer.reasonCode = environment.reasonCode;

@@ -90,8 +90,8 @@ struct MapAnswer {
     std::string records; // the records, one after another
 };
 
-// Sends the group-48 request of the function through the dispatcher (the key names the map and segment): the many-record functions 5 and 6
-// into a work buffer, the others into a block that holds one record.
+// Sends the group-48 request of the function through the dispatcher (the key names the map and segment): the
+// many-record functions 5 and 6 into a work buffer, the others into a block that holds one record.
 MapAnswer Ask(COldMap& loader, std::int16_t function, std::int32_t segmentSequence,
               std::int32_t elementSequence = 0, const std::string& segment = "", const std::string& map = "");
 

@@ -21,40 +21,50 @@ struct PrintedField {
 };
 
 inline constexpr PrintedField kSegmentUsageFields[] = {
-    {"TPTID", 0, 16, Width::text},    {"CURSGSEQ", 16, 4, Width::int32}, {"NXTLPOCC", 20, 4, Width::int32},
+    {"TPTID", 0, 16, Width::text},     {"CURSGSEQ", 16, 4, Width::int32}, {"NXTLPOCC", 20, 4, Width::int32},
     {"NXTSGOCC", 24, 4, Width::int32}, {"FLTSGSEQ", 28, 4, Width::int32}, {"SELECTED", 32, 1, Width::text},
-    {"LASTSEG", 33, 1, Width::text},  {"STDID", 34, 8, Width::text},     {"SEGID", 42, 8, Width::text},
-    {"SEQNO", 50, 3, Width::text},    {"SEGREQ", 53, 1, Width::text},    {"MAXUSE", 54, 2, Width::int16},
-    {"LOOPID", 56, 8, Width::text},   {"LOOPNDX", 64, 4, Width::int32},  {"LPQUATYP", 68, 1, Width::text},
-    {"LOOPQUAL", 69, 16, Width::text}, {"SGQUATYP", 85, 1, Width::text}, {"SEGQUAL", 86, 16, Width::text},
-    {"GENFLAG", 102, 1, Width::text}, {"reserved", 103, 1, Width::text}};
+    {"LASTSEG", 33, 1, Width::text},   {"STDID", 34, 8, Width::text},     {"SEGID", 42, 8, Width::text},
+    {"SEQNO", 50, 3, Width::text},     {"SEGREQ", 53, 1, Width::text},    {"MAXUSE", 54, 2, Width::int16},
+    {"LOOPID", 56, 8, Width::text},    {"LOOPNDX", 64, 4, Width::int32},  {"LPQUATYP", 68, 1, Width::text},
+    {"LOOPQUAL", 69, 16, Width::text}, {"SGQUATYP", 85, 1, Width::text},  {"SEGQUAL", 86, 16, Width::text},
+    {"GENFLAG", 102, 1, Width::text},  {"reserved", 103, 1, Width::text}};
 
 inline constexpr PrintedField kElementUsageFields[] = {
-    {"TPTID", 0, 16, Width::text},     {"CURSGSEQ", 16, 4, Width::int32}, {"CURDESEQ", 20, 4, Width::int32},
-    {"NXTDEOCC", 24, 4, Width::int32}, {"STDID", 28, 8, Width::text},     {"DEID", 36, 8, Width::text},
-    {"SEQNO", 44, 2, Width::int16},    {"DEREQ", 46, 1, Width::text},     {"DEREL", 47, 1, Width::text},
-    {"DERNO1", 48, 2, Width::int16},   {"DERNO2", 50, 2, Width::int16},   {"DERNO3", 52, 2, Width::int16},
-    {"DERNO4", 54, 2, Width::int16},   {"DERNO5", 56, 2, Width::int16},   {"DETYPE", 58, 2, Width::text},
-    {"DEMIN", 60, 2, Width::int16},    {"DEMAX", 62, 2, Width::int16},    {"DEREP", 64, 2, Width::int16},
-    {"SELECTED", 66, 1, Width::text},  {"STRID", 67, 16, Width::text},    {"FLDSTRN", 83, 16, Width::text},
-    {"RULES", 99, 1, Width::text},     {"LASTDE", 100, 1, Width::text},   {"reserved", 101, 3, Width::text},
+    {"TPTID", 0, 16, Width::text},      {"CURSGSEQ", 16, 4, Width::int32}, {"CURDESEQ", 20, 4, Width::int32},
+    {"NXTDEOCC", 24, 4, Width::int32},  {"STDID", 28, 8, Width::text},     {"DEID", 36, 8, Width::text},
+    {"SEQNO", 44, 2, Width::int16},     {"DEREQ", 46, 1, Width::text},     {"DEREL", 47, 1, Width::text},
+    {"DERNO1", 48, 2, Width::int16},    {"DERNO2", 50, 2, Width::int16},   {"DERNO3", 52, 2, Width::int16},
+    {"DERNO4", 54, 2, Width::int16},    {"DERNO5", 56, 2, Width::int16},   {"DETYPE", 58, 2, Width::text},
+    {"DEMIN", 60, 2, Width::int16},     {"DEMAX", 62, 2, Width::int16},    {"DEREP", 64, 2, Width::int16},
+    {"SELECTED", 66, 1, Width::text},   {"STRID", 67, 16, Width::text},    {"FLDSTRN", 83, 16, Width::text},
+    {"RULES", 99, 1, Width::text},      {"LASTDE", 100, 1, Width::text},   {"reserved", 101, 3, Width::text},
     {"QUADEOCC", 104, 4, Width::int32}, {"QUADESEQ", 108, 4, Width::int32}};
 
 inline constexpr PrintedField kRuleFields[] = {
-    {"TPTID", 0, 16, Width::text},     {"CURSGSEQ", 16, 4, Width::int32}, {"CURDESEQ", 20, 4, Width::int32},
-    {"TRNSLN", 24, 8, Width::text},    {"USREXTR", 32, 8, Width::text},   {"VALTBLN", 40, 8, Width::text},
-    {"DTEETD", 48, 2, Width::int16},   {"SUBSTOFF", 50, 2, Width::int16}, {"SUBSTLEN", 52, 2, Width::int16},
-    {"CNSTL", 54, 2, Width::int16},    {"CNSTV", 56, 80, Width::text},    {"QUALLEN", 136, 2, Width::int16},
-    {"QUALTEXT", 138, 45, Width::text}, {"ACCUMS", 183, 16, Width::text}, {"reserved", 199, 1, Width::text}};
+    {"TPTID", 0, 16, Width::text},      {"CURSGSEQ", 16, 4, Width::int32}, {"CURDESEQ", 20, 4, Width::int32},
+    {"TRNSLN", 24, 8, Width::text},     {"USREXTR", 32, 8, Width::text},   {"VALTBLN", 40, 8, Width::text},
+    {"DTEETD", 48, 2, Width::int16},    {"SUBSTOFF", 50, 2, Width::int16}, {"SUBSTLEN", 52, 2, Width::int16},
+    {"CNSTL", 54, 2, Width::int16},     {"CNSTV", 56, 80, Width::text},    {"QUALLEN", 136, 2, Width::int16},
+    {"QUALTEXT", 138, 45, Width::text}, {"ACCUMS", 183, 16, Width::text},  {"reserved", 199, 1, Width::text}};
 
-inline constexpr PrintedField kHLFields[] = {
-    {"map", 0, 16, Width::text},         {"CURSGSEQ", 16, 4, Width::int32},   {"zero", 20, 4, Width::int32},
-    {"blanks1", 24, 24, Width::text},    {"zero1", 48, 2, Width::int16},      {"zero2", 50, 2, Width::int16},
-    {"zero3", 52, 2, Width::int16},      {"zero4", 54, 2, Width::int16},      {"parentNode", 56, 5, Width::text},
-    {"node", 61, 5, Width::text},        {"hl03", 66, 2, Width::text},        {"parentHl03", 68, 2, Width::text},
-    {"hl03Field", 70, 16, Width::text},  {"hlFieldHl03", 86, 16, Width::text},
-    {"hlFieldParentHl03", 102, 16, Width::text}, {"blanks2", 118, 18, Width::text},
-    {"zeroLength", 136, 2, Width::int16}, {"blanks3", 138, 62, Width::text}};
+inline constexpr PrintedField kHLFields[] = {{"map", 0, 16, Width::text},
+                                             {"CURSGSEQ", 16, 4, Width::int32},
+                                             {"zero", 20, 4, Width::int32},
+                                             {"blanks1", 24, 24, Width::text},
+                                             {"zero1", 48, 2, Width::int16},
+                                             {"zero2", 50, 2, Width::int16},
+                                             {"zero3", 52, 2, Width::int16},
+                                             {"zero4", 54, 2, Width::int16},
+                                             {"parentNode", 56, 5, Width::text},
+                                             {"node", 61, 5, Width::text},
+                                             {"hl03", 66, 2, Width::text},
+                                             {"parentHl03", 68, 2, Width::text},
+                                             {"hl03Field", 70, 16, Width::text},
+                                             {"hlFieldHl03", 86, 16, Width::text},
+                                             {"hlFieldParentHl03", 102, 16, Width::text},
+                                             {"blanks2", 118, 18, Width::text},
+                                             {"zeroLength", 136, 2, Width::int16},
+                                             {"blanks3", 138, 62, Width::text}};
 
 inline constexpr PrintedField kMapHeaderFields[] = {
     {"map", 0, 16, Width::text},       {"STDID", 16, 8, Width::text},     {"TRNID", 24, 8, Width::text},
@@ -96,15 +106,25 @@ inline std::string Print(const void* record, std::span<const PrintedField> field
     return text;
 }
 
-inline std::string Print(const maprec::SegmentUsageRecord& r) { return Print(&r, kSegmentUsageFields); }
-inline std::string Print(const maprec::ElementUsageRecord& r) { return Print(&r, kElementUsageFields); }
-inline std::string Print(const maprec::RuleRecord& r) { return Print(&r, kRuleFields); }
-inline std::string Print(const maprec::HLRecord& r) { return Print(&r, kHLFields); }
-inline std::string Print(const maprec::MapHeaderRecord& r) { return Print(&r, kMapHeaderFields); }
+inline std::string Print(const maprec::SegmentUsageRecord& r) {
+    return Print(&r, kSegmentUsageFields);
+}
+inline std::string Print(const maprec::ElementUsageRecord& r) {
+    return Print(&r, kElementUsageFields);
+}
+inline std::string Print(const maprec::RuleRecord& r) {
+    return Print(&r, kRuleFields);
+}
+inline std::string Print(const maprec::HLRecord& r) {
+    return Print(&r, kHLFields);
+}
+inline std::string Print(const maprec::MapHeaderRecord& r) {
+    return Print(&r, kMapHeaderFields);
+}
 
 // The printed value of one named field.
-template <class Record> std::string FieldOf(const Record& record, std::span<const PrintedField> fields,
-                                            const std::string& name) {
+template <class Record>
+std::string FieldOf(const Record& record, std::span<const PrintedField> fields, const std::string& name) {
     for (const PrintedField& field : fields)
         if (name == field.name)
             return PrintField(reinterpret_cast<const char*>(&record), field);

@@ -16,3 +16,16 @@ if(TARGET vlschema_lib)
         LIBS vlschema_lib vltest_dataformat)
     target_compile_definitions(maploader_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
 endif()
+
+# A map saved through the running program's object manager and loaded on its system (gui).
+if(TARGET vlschema_lib)
+    vl_add_gtest(maploader_app_tests LABEL gui CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/maploader/MapLoaderAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/maploader/MapLoaderFixture.cpp
+                ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        LIBS vlschema_lib vltest_dataformat
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    target_compile_definitions(maploader_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()

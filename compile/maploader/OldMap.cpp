@@ -14,10 +14,22 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <set>
 
 IMPLEMENT_DYNAMIC(COldMap, CObject)
 
 using maprec::KeyOf;
+
+namespace {
+
+void CollectSegmentIds(const CStdTreeNode& node, std::set<std::string>& ids) {
+    for (int i = 0; i < node.GetChildCount(); ++i) {
+        ids.insert(node.GetChildAt(i)->GetSegmentId());
+        CollectSegmentIds(*node.GetChildAt(i), ids);
+    }
+}
+
+} // namespace
 
 COldMap::COldMap() : m_firstRecords(m_adf[0]) {}
 
@@ -60,12 +72,16 @@ BOOL COldMap::Build() {
             return Fail(kErrorStep);
         m_dictionary = header.standard;
         if (!m_standard.LoadStd(system, header.standard.c_str(), header.transaction.c_str(),
-                                COldStandard::kMapLoader) ||
-            !m_standardRows.Load(*system, m_dictionary))
+                                COldStandard::kMapLoader))
             return Fail(kErrorStep);
         const CStdTreeNode* root = m_standard.GetTree().GetRoot();
         if (root == nullptr)
             return Fail(kErrorStep);
+        std::set<std::string> segments;
+        CollectSegmentIds(*root, segments);
+        if (!m_standardRows.Load(*system, m_dictionary,
+                                 std::vector<std::string>(segments.begin(), segments.end())))
+            return Fail(csgen::kErrorSevere);
         m_nextExtension = m_standard.GetSegmentCount() + 1;
         if (std::strcmp(m_standard.GetEnvelopeType(), "F") == 0) {
             if (!m_adf[1].LoadADF(&context, m_standard.GetHeaderPurpose(), m_standard.GetHeaderDescription(),
@@ -307,7 +323,7 @@ void COldMap::ReportNumberTooWide(const CStdTreeNode& child) {
 
 BOOL COldMap::GetCds(const std::string& segment, long position, long subPosition, long& sequence,
                      std::string& element) const {
-    const StandardMemberList& members = m_standardRows.Members(false, segment);
+    const StandardMemberList& members = m_standardRows.Rows().Members(false, segment);
     if (members.members.empty())
         return FALSE;
     long count = 0;
@@ -317,9 +333,9 @@ BOOL COldMap::GetCds(const std::string& segment, long position, long subPosition
             element = member.element;
             return TRUE;
         }
-        const StandardElementRow* definition = m_standardRows.Element(member.element);
+        const StandardElementRow* definition = m_standardRows.Rows().Element(member.element);
         if (definition != nullptr && definition->dataType == "CD") {
-            const StandardMemberList& components = m_standardRows.Members(true, member.element);
+            const StandardMemberList& components = m_standardRows.Rows().Members(true, member.element);
             if (components.members.empty())
                 return FALSE;
             for (const StandardMemberRow& component : components.members) {

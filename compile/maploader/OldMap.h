@@ -9,8 +9,8 @@
 #include "compile/generator/RecordHandlers.h"
 #include "compile/maploader/MapDefinitionRows.h"
 #include "compile/maploader/MapHostRecords.h"
+#include "compile/maploader/MapStandardRows.h"
 #include "compile/standard/OldStandard.h"
-#include "compile/standard/StandardRowCache.h"
 #include "dataformat/OldADF.h"
 #include "platform/base/Object.h"
 
@@ -111,7 +111,7 @@ private:
     COldADF m_adf[2];
     csgen::CDataFormatRecords m_firstRecords;
     std::unique_ptr<csgen::CDataFormatRecords> m_secondRecords;
-    CStandardRowCache m_standardRows;
+    MapStandardRows m_standardRows;
     MapDefinitionRows m_rows;
     std::string m_map;
     std::string m_dictionary;

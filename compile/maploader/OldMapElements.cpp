@@ -36,7 +36,7 @@ void COldMap::DropElementUsages() {
 
 COldMap::ElementUsage* COldMap::CreateRtde(const std::string& element, long sequence, long position,
                                            long subPosition) {
-    const StandardElementRow* definition = m_standardRows.Element(element);
+    const StandardElementRow* definition = m_standardRows.Rows().Element(element);
     if (definition == nullptr)
         return nullptr;
     auto usage = std::make_unique<ElementUsage>();
@@ -68,7 +68,7 @@ COldMap::ElementUsage* COldMap::CreateRtde(const std::string& element, long sequ
 }
 
 BOOL COldMap::LoadBaseRtdes() {
-    const StandardMemberList& members = m_standardRows.Members(false, m_currentSegmentId);
+    const StandardMemberList& members = m_standardRows.Rows().Members(false, m_currentSegmentId);
     long sequence = 0;
     long components = 0;
     std::map<long, long> positions; // element position -> element sequence, for the relational notes
@@ -83,7 +83,8 @@ BOOL COldMap::LoadBaseRtdes() {
         positions[member.position] = member.position + components;
         if (std::string(last->record.DETYPE, 2) != "CD")
             continue;
-        for (const StandardMemberRow& component : m_standardRows.Members(true, member.element).members) {
+        for (const StandardMemberRow& component :
+             m_standardRows.Rows().Members(true, member.element).members) {
             ++sequence;
             ++components;
             last = CreateRtde(component.element, sequence, member.position, component.position);
@@ -303,6 +304,7 @@ BOOL COldMap::rtpradu(csgen::ServiceEnvironment& environment, csgen::RSCB& contr
         }
         built = built && LoadEleMaps(errorType);
         if (!built) {
+            DropElementUsages();
             csgen::CHostMsgLog::edirser(environment, errorType);
             return FALSE;
         }

@@ -379,6 +379,7 @@ TEST_P(MapLoaderDbTest, ElementUsagesNumberCompositesAndPairNotesByOrder) {
     EXPECT_EQ(el4[0].DERNO[0], 3);
     EXPECT_EQ(el4[1].DERNO[1], 2);
     EXPECT_EQ(el4[2].DERNO[0] + el4[3].DERNO[0], 0);
+    EXPECT_EQ(el4[3].DEREQ, '\0') << "an empty requirement";
     // The elements of the segment asked for last answer the element services.
     const MapAnswer one = Ask(loader, 9, 3, 4);
     ASSERT_EQ(one.returnCode, 0);
@@ -469,6 +470,8 @@ TEST_P(MapLoaderDbTest, AnElementMappedToAnUnknownStructureFailsItsSegment) {
     const MapAnswer failed = Ask(loader, 6, 3, 0, "EL4");
     EXPECT_EQ(failed.returnCode, csgen::kRcRecordError);
     EXPECT_EQ(failed.count, 0);
+    EXPECT_EQ(Ask(loader, 9, 3, 1).reasonCode, csgen::kReasonNotFound)
+        << "nothing of the failed build is kept";
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{15882});
     EXPECT_NE(m_messages->TextOf(15882).find("\"EL4\" segment in table 1 at position 30"), std::string::npos)
         << m_messages->TextOf(15882);

@@ -87,7 +87,7 @@ void WriteStandards(CDatabase& db, const std::string& q) {
     Insert(db, q, "EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE",
            {"'MS', 'EL1', 1, 'E1', 'M', 1", "'MS', 'EL1', 2, 'C3', 'O', 1", "'MS', 'EL1', 3, 'E3', 'O', 2",
             "'MS', 'EL1', 4, 'C2', 'O', 1", "'MS', 'EL4', 1, 'E1', 'M', 1", "'MS', 'EL4', 2, 'E2', 'O', 1",
-            "'MS', 'EL4', 3, 'E3', 'O', 1", "'MS', 'EL4', 4, 'E4', 'O', 1", "'MS', 'REF', 1, 'E1', 'M', 1",
+            "'MS', 'EL4', 3, 'E3', 'O', 1", "'MS', 'EL4', 4, 'E4', '', 1", "'MS', 'REF', 1, 'E1', 'M', 1",
             "'MS', 'REF', 2, 'E2', 'O', 1"});
     Insert(db, q, "EDISTDDED", "STDID, COMPID, POSNO, DEID, REQUIRED, MAXUSE",
            {"'MS', 'C3', 1, 'K1', 'M', 1", "'MS', 'C3', 2, 'K2', 'O', 1", "'MS', 'C3', 3, 'K3', 'O', 1",

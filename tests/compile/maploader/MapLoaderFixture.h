@@ -1,7 +1,8 @@
 // What the map loader's database tests read: the standards MS and MF (MF of envelope type "F", whose second
 // data format is the sample ORDERS) with the transactions
 //   T05: ST EL1 EL4 REF SE - EL1 holds E1, the composite C3 (K1 K2 K3), E3 and the composite C2 (K4 K5)
-//        with a note over positions 1-4; EL4 four simple elements E1-E4 and two notes; REF (max use 5) E1 E2;
+//        with a note over positions 1-4; EL4 four simple elements E1-E4 (E4 of an empty requirement) and two
+//        notes; REF (max use 5) E1 E2;
 //   T15: ST, REF at 2-9, the loop LP at 10 (repeat 5) over N1 N3 N4 PER at 11-14, and SE at 15;
 // and send maps over them saved through the map objects, as the map editor saves them.
 #pragma once

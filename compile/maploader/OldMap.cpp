@@ -60,11 +60,10 @@ BOOL COldMap::LoadMap(CEDILogicalDB* system, const std::string& map) {
 
 BOOL COldMap::Build() {
     CEDILogicalDB* system = m_system;
-    const std::string& map = m_map;
     try {
         if (system == nullptr)
             return Fail(csgen::kErrorSevere);
-        if (const int error = m_rows.Read(*system, map); error != 0)
+        if (const int error = m_rows.Read(*system, m_map); error != 0)
             return Fail(error);
         const MapHeaderRow& header = m_rows.Header();
         EDIObjectContext context{nullptr, system};

@@ -97,18 +97,12 @@ long LoadAll(CEDILogicalDB& system, int segments, bool& complete) {
 }
 
 double ReadPlain(CDatabase& plain, const std::string& qualifier, int segments) {
-    const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
-    double seconds = 0;
-    for (const char* table : {"EDIMAPHEAD", "EDIMAPAPPLCNTL", "EDIMAPSEG", "EDIMAPELE"})
-        seconds += FetchPlainTimed(plain, "SELECT * FROM " + prefix + table + " WHERE MAPID = '" +
-                                              MapName(segments) + "'")
-                       .seconds;
-    for (const char* table :
-         {"EDISTDSTH", "EDISTDTXH", "EDISTDTXD", "EDISTDSGD", "EDISTDSGN", "EDISTDDED", "EDISTDDEH"})
-        seconds += FetchPlainTimed(plain, "SELECT * FROM " + prefix + table + " WHERE STDID = '" +
-                                              Dictionary(segments) + "'")
-                       .seconds;
-    return seconds;
+    return FetchTablesPlainTimed(plain, qualifier, {"EDIMAPHEAD", "EDIMAPAPPLCNTL", "EDIMAPSEG", "EDIMAPELE"},
+                                 "MAPID", MapName(segments)) +
+           FetchTablesPlainTimed(
+               plain, qualifier,
+               {"EDISTDSTH", "EDISTDTXH", "EDISTDTXD", "EDISTDSGD", "EDISTDSGN", "EDISTDDED", "EDISTDDEH"},
+               "STDID", Dictionary(segments));
 }
 
 int Run(const BenchOptions& options) {

@@ -33,14 +33,10 @@ std::string Dictionary(int usages) {
 // The time of one SELECT per table of the transaction's definition rows, on the plain connection that
 // also inserts: like the client's own, it has met the tables before.
 double ReadTransactionPlain(CDatabase& plain, const std::string& qualifier, int usages) {
-    const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
-    double seconds = 0;
-    for (const char* table : {"EDISTDSTH", "EDISTDTXH", "EDISTDTXD", "EDISTDSGD", "EDISTDSGN", "EDISTDDED",
-                              "EDISTDCDN", "EDISTDDEH"})
-        seconds += FetchPlainTimed(plain, "SELECT * FROM " + prefix + table + " WHERE STDID = '" +
-                                              Dictionary(usages) + "'")
-                       .seconds;
-    return seconds;
+    return FetchTablesPlainTimed(plain, qualifier,
+                                 {"EDISTDSTH", "EDISTDTXH", "EDISTDTXD", "EDISTDSGD", "EDISTDSGN",
+                                  "EDISTDDED", "EDISTDCDN", "EDISTDDEH"},
+                                 "STDID", Dictionary(usages));
 }
 
 int Run(const BenchOptions& options) {

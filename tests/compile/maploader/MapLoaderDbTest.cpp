@@ -317,6 +317,22 @@ TEST_P(MapLoaderDbTest, LoadsThatFail) {
         << m_messages->TextOf(15883);
     EXPECT_EQ(Ask(wide, 5, 1).count, 0) << "nothing of a failed load is kept";
 
+    // A "D" qualification by the element of sequence 10,000: four digits cannot name it.
+    maploader::WriteWideComposite(m_db->Direct(), m_db->Qualifier());
+    Save({.name = "MWIDE",
+          .transaction = "TBG",
+          .segments = {{.table = 1,
+                        .position = 20,
+                        .occurrence = 1,
+                        .qualifyingPosition = 1,
+                        .qualifyingSubPosition = 9999,
+                        .qualifier = "X"}}});
+    COldMap tooFar;
+    EXPECT_FALSE(Load(tooFar, "MWIDE"));
+    EXPECT_EQ(tooFar.GetLoadError(), COldMap::kErrorStep);
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15883});
+    EXPECT_EQ(Ask(tooFar, 7, 2).reasonCode, csgen::kReasonNotFound) << "no record written";
+
     COldMap unknown;
     EXPECT_FALSE(Load(unknown, "NOMAP"));
     EXPECT_EQ(unknown.GetLoadError(), csgen::kErrorNotFound);

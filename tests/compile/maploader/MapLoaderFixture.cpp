@@ -106,6 +106,24 @@ void WriteStandards(CDatabase& db, const std::string& q) {
             "'MS', 'K5', 'R', 1, 15, '', 'K5', ''"});
 }
 
+void WriteWideComposite(CDatabase& db, const std::string& q) {
+    Insert(db, q, "EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK", {"'MS', 'TBG', 'PO', 'Wide', ''"});
+    Insert(
+        db, q, "EDISTDTXD",
+        "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPID, LOOPREP, UNLIMLOOPREP, "
+        "LOOPLVL",
+        {Usage("MS", "TBG", 1, 10, "ST", "M", 1), Usage("MS", "TBG", 1, 20, "BIG", "O", 2)});
+    Insert(db, q, "EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE",
+           {"'MS', 'BIG', 1, 'CBIG', 'M', 1"});
+    Insert(db, q, "EDISTDDEH", "STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK",
+           {"'MS', 'CBIG', 'CD', 0, 0, '', 'Wide', ''"});
+    // One statement of many rows: the components are many.
+    std::string rows;
+    for (int k = 1; k <= 9999; ++k)
+        rows += std::string(k == 1 ? "" : "), (") + "'MS', 'CBIG', " + std::to_string(k) + ", 'K1', 'O', 1";
+    Insert(db, q, "EDISTDDED", "STDID, COMPID, POSNO, DEID, REQUIRED, MAXUSE", {rows});
+}
+
 bool SaveMap(CEDILogicalDB& system, const MapDefinition& map) {
     auto manager = std::make_unique<CEDIObManager>();
     manager->m_bAutoDelete = FALSE;

@@ -21,6 +21,9 @@ inline constexpr const char* kStandard = "MS";
 inline constexpr const char* kEnvelopeF = "MF";
 
 void WriteStandards(CDatabase& db, const std::string& qualifier);
+// The transaction TBG of MS: ST and BIG (max use 2), whose one member CBIG is a composite of 9,999
+// components, the last of element sequence 10,000.
+void WriteWideComposite(CDatabase& db, const std::string& qualifier);
 
 struct SegmentMapping {
     int table;

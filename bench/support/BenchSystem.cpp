@@ -249,6 +249,18 @@ PlainFetch FetchPlainTimed(CDatabase& db, const std::string& select) {
     return FetchLoop(db, select, 0, {}, {}, started);
 }
 
+double FetchTablesPlainTimed(CDatabase& db, const std::string& qualifier,
+                             std::initializer_list<const char*> tables, const std::string& column,
+                             const std::string& value) {
+    const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
+    double seconds = 0;
+    for (const char* table : tables)
+        seconds +=
+            FetchPlainTimed(db, "SELECT * FROM " + prefix + table + " WHERE " + column + " = '" + value + "'")
+                .seconds;
+    return seconds;
+}
+
 PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows,
                            const std::function<void(long row)>& onRow) {
     BenchClock::time_point started;

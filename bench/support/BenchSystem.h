@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -88,6 +89,11 @@ PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& sel
 // The same loop on a connection in use, whose server has seen the tables already (a fresh connection's
 // first statements on PostgreSQL pay for the new server process's catalog look-ups).
 PlainFetch FetchPlainTimed(CDatabase& db, const std::string& select);
+// The seconds of one such SELECT * per table (qualified when the qualifier is not empty) of the rows whose
+// column holds the value.
+double FetchTablesPlainTimed(CDatabase& db, const std::string& qualifier,
+                             std::initializer_list<const char*> tables, const std::string& column,
+                             const std::string& value);
 // The same loop reading every column as text, as a window shows it, and handing each row's texts on.
 // `started` is when the timing began (after connecting), for steps the caller times within the loop.
 using PlainRowTexts = std::function<void(long row, const std::vector<std::string>& texts)>;

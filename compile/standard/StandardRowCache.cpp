@@ -76,17 +76,12 @@ StandardElementRow ReadElementRow(CEDIObSet& set) {
 BOOL CStandardRowCache::Load(CEDILogicalDB& system, const std::string& dictionary) {
     m_loaded = false;
     m_dictionary = dictionary;
-    m_segments.clear();
-    m_composites.clear();
-    m_elements.clear();
-    m_loaded = ReadMembers(system, 5302, m_segments) && ReadNotes(system, 5305, m_segments) &&
-               ReadMembers(system, 5303, m_composites) && ReadNotes(system, 5306, m_composites) &&
+    m_rows.Clear();
+    m_loaded = ReadMembers(system, 5302, m_rows.segments) && ReadNotes(system, 5305, m_rows.segments) &&
+               ReadMembers(system, 5303, m_rows.composites) && ReadNotes(system, 5306, m_rows.composites) &&
                ReadElements(system);
-    if (!m_loaded) {
-        m_segments.clear();
-        m_composites.clear();
-        m_elements.clear();
-    }
+    if (!m_loaded)
+        m_rows.Clear();
     return m_loaded;
 }
 
@@ -106,18 +101,24 @@ BOOL CStandardRowCache::ReadElements(CEDILogicalDB& system) {
     return ReadAll(system, 303, {0}, {&m_dictionary}, [this](CEDIObSet& set) {
         StandardElementRow row = ReadElementRow(set);
         const std::string id = row.id;
-        m_elements[id] = std::move(row);
+        m_rows.elements[id] = std::move(row);
     });
 }
 
-const StandardMemberList& CStandardRowCache::Members(bool composite, const std::string& owner) const {
+const StandardMemberList& StandardRowLists::Members(bool composite, const std::string& owner) const {
     static const StandardMemberList kNone;
-    const Lists& lists = composite ? m_composites : m_segments;
+    const Lists& lists = composite ? composites : segments;
     const auto found = lists.find(owner);
     return found == lists.end() ? kNone : found->second;
 }
 
-const StandardElementRow* CStandardRowCache::Element(const std::string& id) const {
-    const auto found = m_elements.find(id);
-    return found == m_elements.end() ? nullptr : &found->second;
+const StandardElementRow* StandardRowLists::Element(const std::string& id) const {
+    const auto found = elements.find(id);
+    return found == elements.end() ? nullptr : &found->second;
+}
+
+void StandardRowLists::Clear() {
+    segments.clear();
+    composites.clear();
+    elements.clear();
 }

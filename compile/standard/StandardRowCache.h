@@ -47,19 +47,34 @@ StandardMemberRow ReadMemberRow(CEDIObSet& set);
 StandardNoteRow ReadNoteRow(CEDIObSet& set);
 StandardElementRow ReadElementRow(CEDIObSet& set);
 
+// The member and note rows of segments and composites by owner, and data element rows by ID.
+struct StandardRowLists {
+    using Lists = std::unordered_map<std::string, StandardMemberList>;
+
+    // The list of the segment or composite; an empty one for an owner without rows.
+    const StandardMemberList& Members(bool composite, const std::string& owner) const;
+    // The element's row, or null.
+    const StandardElementRow* Element(const std::string& id) const;
+    void Clear();
+
+    Lists segments;
+    Lists composites;
+    std::unordered_map<std::string, StandardElementRow> elements;
+};
+
 class CStandardRowCache {
 public:
     // Reads the rows of the dictionary; FALSE when a read fails (the cache is then empty).
     BOOL Load(CEDILogicalDB& system, const std::string& dictionary);
     bool Holds(const std::string& dictionary) const { return m_loaded && dictionary == m_dictionary; }
 
-    // The list of the segment or composite; an empty one for an owner without rows.
-    const StandardMemberList& Members(bool composite, const std::string& owner) const;
-    // The element's row, or null.
-    const StandardElementRow* Element(const std::string& id) const;
+    const StandardMemberList& Members(bool composite, const std::string& owner) const {
+        return m_rows.Members(composite, owner);
+    }
+    const StandardElementRow* Element(const std::string& id) const { return m_rows.Element(id); }
 
 private:
-    using Lists = std::unordered_map<std::string, StandardMemberList>;
+    using Lists = StandardRowLists::Lists;
     BOOL ReadMembers(CEDILogicalDB& system, int objectType, Lists& lists);
     BOOL ReadNotes(CEDILogicalDB& system, int objectType, Lists& lists);
     BOOL ReadElements(CEDILogicalDB& system);
@@ -67,7 +82,5 @@ private:
     bool m_loaded = false;
     std::string m_dictionary;
     std::string m_noteType = "N";
-    Lists m_segments;
-    Lists m_composites;
-    std::unordered_map<std::string, StandardElementRow> m_elements;
+    StandardRowLists m_rows;
 };

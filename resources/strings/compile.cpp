@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<StringEntry, 56> kCompileStrings{{
+constexpr std::array<StringEntry, 59> kCompileStrings{{
     // Host messages of the literal and mapping-value checks.
     {16101, "0,3,0,0,Only the characters A-Z, a-z, 0-9, '-' and '.' are allowed."},
     {16102, "0,3,0,0,A value must be entered in the field."},
@@ -69,6 +69,14 @@ constexpr std::array<StringEntry, 56> kCompileStrings{{
      "0,1,2,0,The service \"%s\" has not been loaded, but a request has been submitted to it. The function "
      "requested was '%d'. The action in progress will be aborted. Please report this internal error to the "
      "support center."},
+    // Messages of the send/receive map loader.
+    {15881, "0,1,2,0,The structure \"%s\" used to qualify the \"%s\" segment in table %d at position %d does "
+            "not exist."},
+    {15882,
+     "0,1,2,0,The data format name \"%s\", which is referred to in an element of the \"%s\" segment in "
+     "table %d at position %d does not exist."},
+    {15883, "0,1,2,0,The map \"%s\" qualifies the \"%s\" segment in table %d at position %d by a number too "
+            "large for the control string."},
     // Messages of the mapping command language.
     {16749, "0,1,2,0,The data format contains one or more incomplete structures."},
     {16754, "0,1,2,0,Mapping database error: %s."},

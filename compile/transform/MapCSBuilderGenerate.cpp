@@ -45,10 +45,9 @@ bool AddRootSymbols(CMapCSModel& model, int index) {
 } // namespace
 
 std::unique_ptr<CMapCSBuilder> CMapCSBuilder::ForModel(std::string mapName, CMapCSModel& model) {
-    return std::make_unique<CMapCSBuilder>(std::move(mapName), model.GetDocList().GetDocuments(),
-                                           model.GetConstPool(), model.GetElementTable(0),
-                                           model.GetElementTable(1), model.GetVariableTable(),
-                                           model.GetCodeBuffer());
+    return std::make_unique<CMapCSBuilder>(
+        std::move(mapName), model.GetDocList().GetDocuments(), model.GetConstPool(), model.GetElementTable(0),
+        model.GetElementTable(1), model.GetVariableTable(), model.GetCodeBuffer());
 }
 
 bool CMapCSBuilder::Generate(CMapCSModel& model) {

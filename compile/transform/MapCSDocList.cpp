@@ -19,7 +19,13 @@ constexpr int kDataFormatRelation = 3;
 constexpr int kTransactionRelation = 7;
 constexpr int kDtdRelation = 11;
 
-enum SyntaxField : int { syntaxUniqueId = 1, syntaxType = 2, syntaxSyntax = 4, syntaxDictionary = 5, syntaxDocName = 6 };
+enum SyntaxField : int {
+    syntaxUniqueId = 1,
+    syntaxType = 2,
+    syntaxSyntax = 4,
+    syntaxDictionary = 5,
+    syntaxDocName = 6
+};
 
 std::unique_ptr<CDocumentDetail> MakeDefinition(const std::string& syntax) {
     if (syntax == "F")
@@ -69,9 +75,8 @@ BOOL CMapCSDocList::LoadDocument(CEDIObRow& syntaxRow) {
     document.dictionaryName = RowString(syntaxRow, syntaxDictionary);
     document.docName = RowString(syntaxRow, syntaxDocName);
     std::unique_ptr<CDocumentDetail> definition = MakeDefinition(document.syntax);
-    const BOOL loaded =
-        definition->InitLabels(nullptr, document.dictionaryName, document.docName, -1) &&
-        LoadDefinition(syntaxRow, document.syntax, *definition);
+    const BOOL loaded = definition->InitLabels(nullptr, document.dictionaryName, document.docName, -1) &&
+                        LoadDefinition(syntaxRow, document.syntax, *definition);
     if (!loaded) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kMsgDocumentNotLoaded, document.dictionaryName,
                                       document.docName);

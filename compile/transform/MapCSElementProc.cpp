@@ -129,7 +129,8 @@ int CMapCSElementProc::ProcessElement(CMapCSMapNode& node, CMapCSSymbol& parent)
 }
 
 CMapCSSymbol* CMapCSElementProc::LookupSymbol(CMapCSMapNode& node, CMapCSSymbol* parent) {
-    const std::string path = node.GetType() == "R" || !parent ? std::string() : parent->path + "\\" + node.GetPath();
+    const std::string path =
+        node.GetType() == "R" || !parent ? std::string() : parent->path + "\\" + node.GetPath();
     CMapCSSymbolTable& symbols = m_model.GetSymbolTable();
     if (CMapCSSymbol* found = symbols.FindSymbol(node.GetDocumentId(), path))
         return found;
@@ -139,6 +140,7 @@ CMapCSSymbol* CMapCSElementProc::LookupSymbol(CMapCSMapNode& node, CMapCSSymbol*
 const CMapCSRefRow* CMapCSElementProc::ResolveRef(int32_t refId) {
     const CMapCSRefRow* reference = m_model.GetRefList().FindRef(refId);
     if (!reference)
-        ReportMapCmdMessage(__FILE__, __LINE__, kMsgMappingDatabaseError, str::Format("Refid %d not found", refId));
+        ReportMapCmdMessage(__FILE__, __LINE__, kMsgMappingDatabaseError,
+                            str::Format("Refid %d not found", refId));
     return reference;
 }

@@ -78,9 +78,9 @@ BOOL CMapCSMapTree::LoadNodes(CEDIObRow& mapRow) {
         }
         CMapCSMapNode* parent = FindMapNode(node->GetParentId());
         if (!parent) {
-            ReportMapCmdMessage(__FILE__, __LINE__, kMsgMappingDatabaseError,
-                                str::Format("Node id %d has invalid Parent id %d", node->GetId(),
-                                             node->GetParentId()));
+            ReportMapCmdMessage(
+                __FILE__, __LINE__, kMsgMappingDatabaseError,
+                str::Format("Node id %d has invalid Parent id %d", node->GetId(), node->GetParentId()));
             linked = FALSE;
             continue;
         }

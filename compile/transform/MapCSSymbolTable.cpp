@@ -134,10 +134,9 @@ void CMapCSSymbolTable::LinkSymbol(CMapCSSymbol& symbol, CMapCSSymbol* parent) {
     if (parent) {
         // Before the first child whose position is not smaller, so an equal position goes first.
         std::vector<CMapCSSymbol*>& children = m_children[parent];
-        const auto at = std::lower_bound(children.begin(), children.end(), symbol.position,
-                                         [](const CMapCSSymbol* child, int32_t position) {
-                                             return child->position < position;
-                                         });
+        const auto at = std::lower_bound(
+            children.begin(), children.end(), symbol.position,
+            [](const CMapCSSymbol* child, int32_t position) { return child->position < position; });
         symbol.nextSibling = at == children.end() ? nullptr : *at;
         if (at == children.begin())
             parent->firstChild = &symbol;

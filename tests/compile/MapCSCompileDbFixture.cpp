@@ -38,7 +38,8 @@ void MapCSCompileDbFixture::TearDown() {
     DataFormatDbTest::TearDown();
 }
 
-void MapCSCompileDbFixture::WriteFormatToDtdMap(const std::string& map, const std::vector<MapFixture::Node>& nodes) {
+void MapCSCompileDbFixture::WriteFormatToDtdMap(const std::string& map,
+                                                const std::vector<MapFixture::Node>& nodes) {
     m_maps->XmlDictionary(kXmlDictionary);
     m_maps->Dtd(kXmlDictionary, kDtd, "part", {"<!ELEMENT part (name, part*)>", "<!ELEMENT name (#PCDATA)>"});
     m_maps->Header(map, false, "SAMPLE", "ORDERS");
@@ -81,8 +82,9 @@ std::vector<std::string> MapCSCompileDbFixture::Code() const {
         std::string line = head;
         for (int k = 0; k < count; ++k) {
             const uint8_t* operand = bytes + at + kInstrHeadSize + kOperandSize * k;
-            line += " (" + std::to_string(int16_t(Half(operand))) + "," + std::to_string(int16_t(Half(operand + 2))) +
-                    "," + std::to_string(int32_t(Word(operand + 4))) + ")";
+            line += " (" + std::to_string(int16_t(Half(operand))) + "," +
+                    std::to_string(int16_t(Half(operand + 2))) + "," +
+                    std::to_string(int32_t(Word(operand + 4))) + ")";
         }
         if (length == kInstrHeadSize + kOperandSize * count + kTrailingWordSize)
             line += " -> " + std::to_string(int32_t(Word(bytes + at + length - kTrailingWordSize)));

@@ -45,7 +45,8 @@ TEST_P(MapCSCompileDbTest, NodesOfOtherTypesAreLeftOutAndTheirChildrenReported) 
                                {7, 0, 5, "T", "G", -1, -1, "N", "Notes"},
                                {8, 7, 10, "C", "A"}});
     EXPECT_FALSE(Load("MX"));
-    EXPECT_EQ(m_messages->TextOf(16754), "16754 - Mapping database error: Node id 8 has invalid Parent id 7.");
+    EXPECT_EQ(m_messages->TextOf(16754),
+              "16754 - Mapping database error: Node id 8 has invalid Parent id 7.");
     CMapCSMapTree& tree = Model().GetMapTree();
     EXPECT_EQ(tree.FindMapNode(7), nullptr);
     ASSERT_NE(tree.FindMapNode(0), nullptr);
@@ -95,8 +96,8 @@ TEST_P(MapCSCompileDbTest, VariablesAreKeyedByKindAndName) {
 TEST_P(MapCSCompileDbTest, AMapWithoutCommandsCompilesToTheJumpTheRootBlockAndTheEnd) {
     WriteFormatToDtdMap("MX", {{0, -1, 0, "R", ""}, {1, 0, 10, "M", "L", -1, 1}});
     ASSERT_TRUE(Generate("MX")) << m_messages->AllTexts();
-    EXPECT_EQ(Code(), (std::vector<std::string>{"@0 FFFF0011 -> 12", "@12 FFFF0001 (1,0,0) -> 32",
-                                                "@32 FFFF0000"}));
+    EXPECT_EQ(Code(),
+              (std::vector<std::string>{"@0 FFFF0011 -> 12", "@12 FFFF0001 (1,0,0) -> 32", "@32 FFFF0000"}));
     // Only the two bodies carry records.
     EXPECT_EQ(Model().GetSymbolTable().GetCount(), 2);
     EXPECT_EQ(Model().GetElementTable(0).GetCount(), 1);
@@ -121,8 +122,9 @@ TEST_P(MapCSCompileDbTest, TwoSourceNodesOfOneElementShareItsSymbolAndRecord) {
     EXPECT_EQ(Model().GetElementTable(0).GetCount(), 3);
     const std::vector<std::string> code = Code();
     const auto count = [&code](const std::string& part) {
-        return std::count_if(code.begin(), code.end(),
-                             [&part](const std::string& line) { return line.find(part) != std::string::npos; });
+        return std::count_if(code.begin(), code.end(), [&part](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        });
     };
     EXPECT_EQ(count("FFFF0001 (1,0,1)"), 1) << ::testing::PrintToString(code);
     EXPECT_EQ(count("FFFF0002 (1,0,1)"), 1) << ::testing::PrintToString(code);

@@ -139,7 +139,8 @@ TEST_F(MapCSSymbolTableTest, AnUnknownLabelIsReportedWithItsParent) {
     EXPECT_EQ(table.AddElementSymbol("S 99 XX", message), nullptr);
     ASSERT_EQ(messages.reports.size(), 1u);
     EXPECT_EQ(messages.reports[0].id, 16754u);
-    EXPECT_EQ(messages.reports[0].text, "Mapping database error: Unable to get detail for element S 99 XX, parent .");
+    EXPECT_EQ(messages.reports[0].text,
+              "Mapping database error: Unable to get detail for element S 99 XX, parent .");
     EXPECT_EQ(table.GetCount(), 2);
 }
 
@@ -148,7 +149,8 @@ TEST(MapCSTypeRules, VariableLengths) {
         int32_t maximumLength;
         const char* dataType;
         int32_t length;
-    } cases[] = {{20, "C", 40}, {0, "X", 64}, {5, "B", 1}, {12, "N", 8}, {12, "R", 8}, {7, "X", 7}, {0, "C", 64}};
+    } cases[] = {{20, "C", 40}, {0, "X", 64}, {5, "B", 1}, {12, "N", 8},
+                 {12, "R", 8},  {7, "X", 7},  {0, "C", 64}};
     for (const auto& c : cases)
         EXPECT_EQ(GetVariableLength(c.maximumLength, c.dataType), c.length) << c.maximumLength << c.dataType;
 }

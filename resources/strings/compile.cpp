@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<StringEntry, 57> kCompileStrings{{
+constexpr std::array<StringEntry, 59> kCompileStrings{{
     // Host messages of the literal and mapping-value checks.
     {16101, "0,3,0,0,Only the characters A-Z, a-z, 0-9, '-' and '.' are allowed."},
     {16102, "0,3,0,0,A value must be entered in the field."},
@@ -71,6 +71,8 @@ constexpr std::array<StringEntry, 57> kCompileStrings{{
      "support center."},
     // Messages of the mapping command language.
     {16749, "0,1,2,0,The data format contains one or more incomplete structures."},
+    {16751, "0,1,2,0,Unexpected exception creating control string. "},
+    {16752, "0,1,2,0,Exception text: %s."},
     {16753, "0,1,2,0,Unable to load document detail for: %s/%s."},
     {16754, "0,1,2,0,Mapping database error: %s."},
     {16755, "0,1,2,0,Map command error: %s."},

@@ -7,7 +7,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapCSCompileDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapCSCompileDbTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/MapCSImageGoldenDbTest.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/MapCSImageGoldenDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapCSGenATADbTest.cpp)
     vl_add_gtest(mapcompile_db_tests LABEL db CLIENT SOURCES ${VL_MAP_COMPILE_DB_SOURCES}
         LIBS vlschema_lib vltest_map vltest_standards vlcsdump_lib)
     vl_add_gtest(mapcompile_pg_tests LABEL pg CLIENT SOURCES ${VL_MAP_COMPILE_DB_SOURCES}

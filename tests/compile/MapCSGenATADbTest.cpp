@@ -119,6 +119,19 @@ TEST_P(MapCSGenATADbTest, AnXmlOnlyMapWritesOnlyItsOwnString) {
     EXPECT_EQ(DocumentStrings(), TextRows{});
 }
 
+TEST_P(MapCSGenATADbTest, AStandardTransactionIsCompiledUnderItsStandardAndTransactionNames) {
+    WriteStandard("X1");
+    m_maps->Header("ME", false);
+    m_maps->Document("ME", 0, "S", 1, "E", "X1", "T001");
+    m_maps->LocalVariable("ME", "COUNT", "N");
+    m_maps->References("ME", {{20, "L", -1, "COUNT"}});
+    m_maps->Nodes("ME", {{0, -1, 0, "R", ""}, {1, 0, 10, "C", "A"}});
+    m_maps->Commands("ME", {{1, 1, 10, "\\20\\\\ = 1"}});
+    ASSERT_TRUE(CompileMap("ME")) << m_messages->AllTexts();
+    EXPECT_EQ(DocumentStrings(), (TextRows{{"X1T001", "STD"}}));
+    EXPECT_EQ(m_window->lines.back(), "Compiling EDI standard control string for X1/T001");
+}
+
 TEST_P(MapCSGenATADbTest, AFormatThatFailsToCompileStoresNothing) {
     WriteMap("M1", "F", "X");
     StoreOldString("M1");

@@ -100,14 +100,3 @@ const CMapCSDocument* CMapCSDocList::GetDocument(int index) const {
 CDocumentDetail* CMapCSDocList::GetDefinition(int index) const {
     return index >= 0 && index < GetCount() ? m_definitions[index].get() : nullptr;
 }
-
-int CMapCSDocList::FindDocumentIndex(int32_t documentId) const {
-    for (int i = 0; i < GetCount(); ++i)
-        if (m_documents[i].uniqueId == documentId)
-            return i;
-    return -1;
-}
-
-const CMapCSDocument* CMapCSDocList::FindDocument(int32_t documentId) const {
-    return GetDocument(FindDocumentIndex(documentId));
-}

@@ -30,9 +30,6 @@ public:
     int GetCount() const { return static_cast<int>(m_documents.size()); }
     const CMapCSDocument* GetDocument(int index) const;
     CDocumentDetail* GetDefinition(int index) const;
-    // The list index of the document with the UNIQUEID, or -1.
-    int FindDocumentIndex(int32_t documentId) const;
-    const CMapCSDocument* FindDocument(int32_t documentId) const;
     // Documents added so far of side 0 (source) or 1 (target).
     int32_t GetSideCount(int side) const { return m_sideCounts.at(side); }
     std::span<const CMapCSDocument> GetDocuments() const { return m_documents; }

@@ -27,7 +27,6 @@ public:
     int32_t GetSeqNo() const { return m_seqNo; }
     int32_t GetRefId() const { return m_refId; }
     const std::string& GetRepeats() const { return m_repeats; }
-    const std::string& GetQualified() const { return m_qualified; }
 
     int32_t GetDocumentId() const { return m_documentId; }
     void SetDocumentId(int32_t documentId) { m_documentId = documentId; }

@@ -88,9 +88,10 @@ protected:
         ui::ProcessPendingEvents();
     }
 
+    // The image's first word is its platform code.
     static TextRows MapStrings() {
-        return StoredRows(
-            "SELECT MAPID, CSLINUM, CSCONT, CSTYPE, GENDATE FROM EDIMAPCSTDET ORDER BY CSLINUM");
+        return StoredRows("SELECT MAPID, CSLINUM, CSCONT, CSTYPE, GENDATE, hex(substr(STRINGS, 1, 4)) FROM "
+                          "EDIMAPCSTDET ORDER BY CSLINUM");
     }
 
     StoppingStatusDlg* m_status = nullptr;
@@ -117,6 +118,8 @@ TEST_F(MapCompileAppTest, TheMapsListCompilesTheMapWithItsFormatAndStandard) {
     ASSERT_EQ(strings.size(), 1u);
     EXPECT_EQ(strings[0][3], "MP");
     EXPECT_NE(strings[0][4], "20200101");
+    // The system names no server platform: the default host's code 1, big-endian.
+    EXPECT_EQ(strings[0][5], "00000001") << ::testing::PrintToString(strings);
     EXPECT_EQ(StoredRows("SELECT H.MAPID FROM EDIMAPCSTHDR H, EDIMAPCSTDET D WHERE H.MAPID = D.MAPID AND "
                          "H.GENDATE = D.GENDATE AND H.GENTIME = D.GENTIME"),
               (TextRows{{kMap}}));

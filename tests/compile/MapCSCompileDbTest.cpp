@@ -131,6 +131,8 @@ TEST_P(MapCSCompileDbTest, TwoSourceNodesOfOneElementShareItsSymbolAndRecord) {
     EXPECT_EQ(count("FFFF0006"), 1) << ::testing::PrintToString(code);
     EXPECT_EQ(count("FFFF0003 (1,0,2)"), 2) << ::testing::PrintToString(code);
     EXPECT_EQ(count("FFFF0004 (1,0,2)"), 1) << ::testing::PrintToString(code);
+    // The loop's block is local: its begin and its end run the routines of the local variables.
+    EXPECT_EQ(count("FFFF0017"), 2) << ::testing::PrintToString(code);
 }
 
 TEST_P(MapCSCompileDbTest, AMissingReferenceFailsTheCompileAfterItsSiblingsCompiled) {

@@ -7,7 +7,7 @@
 // by table of the first round and the reallocations of the image's buffers.
 //   bench_map_compile [pg] [rounds=N]
 #include "bench/support/BenchSystem.h"
-#include "bench/support/PlainCopy.h"
+#include "bench/support/ControlStringRound.h"
 #include "bench/support/StatementTable.h"
 #include "compile/transform/MapCSBuilder.h"
 #include "compile/transform/MapCSMapModel.h"
@@ -162,38 +162,15 @@ int Run(const BenchOptions& options) {
     for (const int elements : kSizes) {
         std::printf("%d referenced elements\n", elements);
         BenchRounds rounds;
-        for (int round = 1; round <= options.rounds; ++round) {
-            statements.clear();
-            auto start = BenchClock::now();
-            auto manager = LoadFirstObject(system, kMapKind, {MapName(elements)});
-            const bool compiled = manager && manager->GetObject()->Compile();
-            manager.reset();
-            const double compileSeconds = SecondsSince(start);
-            const std::map<std::string, long> compileStatements = statements;
-            complete = complete && compiled;
-
-            std::vector<TableCopy> copies;
-            long rows = 0;
-            for (const std::string& table : kStoredTables) {
-                copies.push_back(ReadTable(plain, table, qualifier));
-                rows += long(copies.back().rows.size());
-            }
-            DeleteRows(plain, qualifier, kStoredTables);
-            const double read = ReadMapPlain(plain, qualifier, elements);
-            start = BenchClock::now();
-            InsertPlain(plain, qualifier, copies);
-            const double insert = SecondsSince(start);
-            DeleteRows(plain, qualifier, kStoredTables);
-
-            rounds.Add("compile s", compileSeconds);
-            rounds.Add("plain read + insert s", read + insert);
-            rounds.Add("ratio", compileSeconds / (read + insert));
-            rounds.Add("rows", double(rows));
-            rounds.PrintRound(round);
-            if (round == 1)
-                for (const auto& [table, count] : compileStatements)
-                    std::printf("    %-16s %ld\n", table.c_str(), count);
-        }
+        for (int round = 1; round <= options.rounds; ++round)
+            complete = RunControlStringRound(
+                           plain, qualifier, round, rounds, statements,
+                           [&] {
+                               auto manager = LoadFirstObject(system, kMapKind, {MapName(elements)});
+                               return manager && manager->GetObject()->Compile();
+                           },
+                           [&] { return ReadMapPlain(plain, qualifier, elements); }, kStoredTables) &&
+                       complete;
         rounds.PrintRanges();
         std::printf("    image buffer reallocations %zu\n", ImageReallocations(system, elements));
     }

@@ -154,6 +154,50 @@ TEST_P(MapCSGenATADbTest, CancelWhileReadingLeavesTheStoredStringAlone) {
     EXPECT_EQ(DocumentStrings(), TextRows{});
 }
 
+// The status window's first line throws: what memory running out reports apart from any other exception.
+TEST_P(MapCSGenATADbTest, AnExceptionDuringTheCompileIsReportedAndStoresNothing) {
+    struct ThrowingWindow : FakeStatusWindow {
+        std::function<void()> raise;
+        void AddLine(const std::string& text) override {
+            if (text == "Reading map database tables")
+                raise();
+            FakeStatusWindow::AddLine(text);
+        }
+    };
+    const struct {
+        std::function<void()> raise;
+        std::vector<UINT> messages;
+        const char* text;
+    } cases[] = {
+        {[] { throw std::bad_alloc(); },
+         {16710},
+         "16710 - Insufficient Storage to continue.  Compile stopped.  Map name is \"M1\"."},
+        {[] { throw std::runtime_error("disk gone"); }, {16751, 16752}, "16752 - Exception text: disk gone."},
+    };
+    WriteMap("M1", "F", "X");
+    StoreOldString("M1");
+    const TextRows before = MapRows();
+    for (const auto& c : cases) {
+        GetMessageLog().Close();
+        GetMessageLog().SetStatusWindowFactory([&c] {
+            auto window = std::make_unique<ThrowingWindow>();
+            window->raise = c.raise;
+            return window;
+        });
+        ASSERT_TRUE(GetMessageLog().Open());
+        ASSERT_NE(GetMessageLog().BeginStatusOutput(), nullptr);
+        TakeMessages();
+        EXPECT_FALSE(CompileMap("M1"));
+        const std::vector<UINT> shown = TakeMessages();
+        EXPECT_TRUE(std::search(shown.begin(), shown.end(), c.messages.begin(), c.messages.end()) !=
+                    shown.end())
+            << m_messages->AllTexts();
+        EXPECT_NE(m_messages->AllTexts().find(c.text), std::string::npos) << m_messages->AllTexts();
+        EXPECT_EQ(MapRows(), before);
+        EXPECT_EQ(DocumentStrings(), TextRows{});
+    }
+}
+
 TEST_P(MapCSGenATADbTest, GeneratorStatesReportTheirHostMessageOrNothing) {
     CMapCSGenATA driver;
     csgen::CHostMsgLog log;

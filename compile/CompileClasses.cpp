@@ -2,9 +2,12 @@
 
 #include "compile/ControlStringObject.h"
 #include "compile/EnvelopeCtlStrObj.h"
+#include "compile/MapCSGenATA.h"
+#include "core/MapCompilerMaker.h"
 #include "core/ObjectFactory.h"
 
 void RegisterCompileClasses() {
     RegisterObjectClass<CControlStringObject>();
     RegisterObjectClass<CEnvelopeCtlStrObj>();
+    SetTransformationMapCompilerMaker([] { return std::make_unique<CMapCSGenATA>(); });
 }

@@ -1,5 +1,6 @@
 #include "compile/StdEnvCtrlStrGen.h"
 
+#include "compile/ControlStringHeader.h"
 #include "compile/generator/EnvelopeControlString.h"
 #include "compile/generator/HostMsgLog.h"
 #include "compile/standard/OldStandard.h"
@@ -21,7 +22,6 @@ constexpr int kStdIdField = 0;
 constexpr UINT kNoServerPlatform = 16883;
 
 enum State { kNoPlatform = 1, kSetNotOpened = 3, kLoadFailed = 4 };
-enum HeaderField { kMapId, kGenDate, kGenTime };
 } // namespace
 
 csgen::CControlStringSet* CStdEnvCtrlStrGen::GetCtrlStrSet(const csgen::ControlStringKey&) {
@@ -63,23 +63,10 @@ BOOL CStdEnvCtrlStrGen::Save(CEDILogicalDB& system) {
     if (first == nullptr)
         return FALSE;
     EDIObjectContext context{nullptr, &system};
-    CEDIObject header;
-    if (!header.Create(&context, kEnvelopeHeaderKind, nullptr, nullptr, FALSE))
-        return FALSE;
-    const std::vector<const void*> values{&m_name};
-    const std::vector<int> fields{kMapId};
-    const std::vector<int> types{tcText};
-    std::vector<CEDIObRow*> rows;
-    if (!header.Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, FALSE, FALSE, TRUE) ||
-        !header.ReadAllRows(rows))
-        return FALSE;
-    CEDIObRow* stored = rows.empty() ? nullptr : rows.front();
-    if (stored == nullptr && (!header.CreateNewRow(stored, TRUE) || stored == nullptr ||
-                              !stored->SetValue(kMapId, tcText, &m_name, FALSE, TRUE)))
-        return FALSE;
-    if (!stored->SetValue(kGenDate, tcText, &first->genDate, FALSE, TRUE) ||
-        !stored->SetValue(kGenTime, tcText, &first->genTime, FALSE, TRUE))
+    std::unique_ptr<CEDIObject> header =
+        PrepareControlStringHeader(context, kEnvelopeHeaderKind, m_name, first->genDate, first->genTime);
+    if (!header)
         return FALSE;
     CStoredControlStringSet* sets[] = {&m_set};
-    return CStoredControlStringSet::SaveAll(system, sets, &header);
+    return CStoredControlStringSet::SaveAll(system, sets, header.get());
 }

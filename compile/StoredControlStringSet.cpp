@@ -77,6 +77,10 @@ const csgen::ControlStringRow* CStoredControlStringSet::FirstAddedRow() const {
     return m_firstAdded ? &*m_firstAdded : nullptr;
 }
 
+BOOL CStoredControlStringSet::Save() {
+    return !m_object || m_object->Save(FALSE);
+}
+
 BOOL CStoredControlStringSet::SaveAll(CEDILogicalDB& system, std::span<CStoredControlStringSet* const> sets,
                                       CEDIObject* header) {
     if (!system.BeginTrans())
@@ -86,7 +90,7 @@ BOOL CStoredControlStringSet::SaveAll(CEDILogicalDB& system, std::span<CStoredCo
         return FALSE;
     }
     for (CStoredControlStringSet* set : sets) {
-        if (set->m_object && !set->m_object->Save(FALSE)) {
+        if (!set->Save()) {
             system.Rollback();
             return FALSE;
         }

@@ -31,6 +31,8 @@ public:
     // The first row added since the set was opened (its columns without the data), or null.
     const csgen::ControlStringRow* FirstAddedRow() const;
 
+    // Writes the deletes and the new rows in the transaction the caller holds.
+    BOOL Save();
     // Writes the sets' deletes and new rows in one transaction of the system, rolled back on a failure;
     // `header`, when given, is saved in the same transaction first.
     static BOOL SaveAll(CEDILogicalDB& system, std::span<CStoredControlStringSet* const> sets,

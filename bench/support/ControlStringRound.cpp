@@ -7,7 +7,8 @@
 
 bool RunControlStringRound(CDatabase& plain, const std::string& qualifier, int round, BenchRounds& rounds,
                            std::map<std::string, long>& statements, const std::function<bool()>& compile,
-                           const std::function<double()>& plainRead) {
+                           const std::function<double()>& plainRead,
+                           const std::vector<std::string>& storedTables) {
     statements.clear();
     auto start = BenchClock::now();
     const bool compiled = compile();
@@ -15,14 +16,18 @@ bool RunControlStringRound(CDatabase& plain, const std::string& qualifier, int r
     const std::map<std::string, long> compileStatements = statements;
 
     // The baseline writes as many rows as the compile stored, after a plain read of the definitions.
-    std::vector<TableCopy> copies{ReadTable(plain, "EDICSTX", qualifier)};
-    const long rows = long(copies[0].rows.size());
-    DeleteRows(plain, qualifier, {"EDICSTX"});
+    std::vector<TableCopy> copies;
+    long rows = 0;
+    for (const std::string& table : storedTables) {
+        copies.push_back(ReadTable(plain, table, qualifier));
+        rows += long(copies.back().rows.size());
+    }
+    DeleteRows(plain, qualifier, storedTables);
     const double read = plainRead();
     start = BenchClock::now();
     InsertPlain(plain, qualifier, copies);
     const double insert = SecondsSince(start);
-    DeleteRows(plain, qualifier, {"EDICSTX"});
+    DeleteRows(plain, qualifier, storedTables);
 
     rounds.Add("compile s", compileSeconds);
     rounds.Add("plain read + insert s", read + insert);

@@ -1,7 +1,7 @@
 // One round of a control-string compile benchmark: the compile timed with its statements by table, then
-// the EDICSTX rows it stored copied and deleted, the plain read of the definitions timed, a plain insert of
-// the copies timed and deleted again; the figures go to the rounds, and the first round prints the
-// statements.
+// the rows it stored (EDICSTX unless other tables are named) copied and deleted, the plain read of the
+// definitions timed, a plain insert of the copies timed and deleted again; the figures go to the rounds,
+// and the first round prints the statements.
 #pragma once
 
 #include "bench/support/BenchSystem.h"
@@ -9,10 +9,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class CDatabase;
 
 // `statements` is the map the statement observer counts into; false when the compile failed.
 bool RunControlStringRound(CDatabase& plain, const std::string& qualifier, int round, BenchRounds& rounds,
                            std::map<std::string, long>& statements, const std::function<bool()>& compile,
-                           const std::function<double()>& plainRead);
+                           const std::function<double()>& plainRead,
+                           const std::vector<std::string>& storedTables = {"EDICSTX"});

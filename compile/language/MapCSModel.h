@@ -1,6 +1,7 @@
 // The compile-time model of one data transformation map, as the command processor uses it: the reference
 // rows, the command tree, variables, symbols, constants, variable records and the instruction buffer. The
-// compile driver supplies the real collections; the processor only reads and appends through them.
+// compile model (CMapCSModel) supplies the real collections; the processor only reads and appends through
+// these views of them.
 #pragma once
 
 #include "compile/language/MapCSInstrOperand.h"
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+
+class CElement;
 
 // One EDIMAPREF row.
 struct CMapCSRefRow {
@@ -32,7 +35,9 @@ struct CMapCSVariable {
     int32_t slot = -1;
 };
 
-// The compile-time entry of one document element.
+// The compile-time entry of one document element. dataType holds the class letter of the element's data
+// type ("C", "R", "X" or empty), nodeKind the element type code of its definition, elementIndex its record
+// index among the element records of its side.
 struct CMapCSSymbol {
     int32_t documentId = 0;
     std::string path = {};
@@ -41,6 +46,15 @@ struct CMapCSSymbol {
     bool repeating = false;
     bool targetSide = false;
     int32_t elementIndex = -1;
+    // Where the symbol stands in its document: its index among the uses of its parent's definition
+    // element, its index in the symbol table, the definition element, and the symbol tree (parent, first
+    // child and next sibling, children in ascending position).
+    int32_t position = -1;
+    int32_t symbolIndex = -1;
+    const CElement* definition = nullptr;
+    const CMapCSSymbol* parent = nullptr;
+    const CMapCSSymbol* firstChild = nullptr;
+    const CMapCSSymbol* nextSibling = nullptr;
     // What the element record of the symbol is written from: whether it has one, the name written for
     // it, its place among the records of its side (the nearest ancestor with a record, the first child
     // and next sibling with one, the position among those siblings), the position of its document among
@@ -54,21 +68,21 @@ struct CMapCSSymbol {
     int32_t documentPosition = -1;
 };
 
-class CMapCSRefList {
+class IMapCSRefList {
 public:
-    virtual ~CMapCSRefList() = default;
+    virtual ~IMapCSRefList() = default;
     virtual const CMapCSRefRow* FindById(int32_t uniqueId) const = 0;
 };
 
-class CMapCSMapTree {
+class IMapCSMapTree {
 public:
-    virtual ~CMapCSMapTree() = default;
+    virtual ~IMapCSMapTree() = default;
     virtual CMapCSTreeNode* FindNode(int id) = 0;
 };
 
-class CMapCSVariableList {
+class IMapCSVariableList {
 public:
-    virtual ~CMapCSVariableList() = default;
+    virtual ~IMapCSVariableList() = default;
     // Looked up under kind ":" name.
     virtual CMapCSVariable* Find(const std::string& kind, const std::string& name) = 0;
     virtual void Add(const CMapCSVariable& variable) = 0;
@@ -77,9 +91,9 @@ public:
     virtual CMapCSVariable* Next() = 0;
 };
 
-class CMapCSSymbolTable {
+class IMapCSSymbolTable {
 public:
-    virtual ~CMapCSSymbolTable() = default;
+    virtual ~IMapCSSymbolTable() = default;
     // The root symbol of a document has the empty path.
     virtual CMapCSSymbol* Find(int32_t documentId, const std::string& path) = 0;
     // Adds the symbol of the parent's child `name` (path: parent path "\" name); nullptr, after reporting
@@ -89,21 +103,21 @@ public:
 
 // Compiles the children of a map-tree node: elements as elements, command children through a
 // non-quiet command processor. 0 when any child failed.
-class CMapCSElementProc {
+class IMapCSElementProc {
 public:
-    virtual ~CMapCSElementProc() = default;
+    virtual ~IMapCSElementProc() = default;
     virtual int ProcessChildren(CMapCSTreeNode& node, const CMapCSSymbol& symbol) = 0;
 };
 
-class CMapCSModel {
+class IMapCSModel {
 public:
-    virtual ~CMapCSModel() = default;
-    virtual CMapCSRefList& GetRefList() = 0;
-    virtual CMapCSMapTree& GetMapTree() = 0;
-    virtual CMapCSVariableList& GetVariableList() = 0;
-    virtual CMapCSSymbolTable& GetSymbolTable() = 0;
+    virtual ~IMapCSModel() = default;
+    virtual IMapCSRefList& GetRefList() = 0;
+    virtual IMapCSMapTree& GetMapTree() = 0;
+    virtual IMapCSVariableList& GetVariableList() = 0;
+    virtual IMapCSSymbolTable& GetSymbolTable() = 0;
     virtual CMapCSConstPool& GetConstPool() = 0;
     virtual CMapCSVariableTable& GetVariableTable() = 0;
     virtual CMapCSCodeBuffer& GetCodeBuffer() = 0;
-    virtual CMapCSElementProc& GetElementProc() = 0;
+    virtual IMapCSElementProc& GetElementProc() = 0;
 };

@@ -18,6 +18,8 @@ public:
     // Of a command: "C" If, "D" ElseIf, "E" Else, "F" EndIf, "Q" Qualify, "O" Default, "G" group.
     const std::string& GetSubType() const { return m_subType; }
     const std::string& GetText() const { return m_text; }
+    // A command stored over several rows is joined with nothing between its pieces.
+    void AppendText(const std::string& text) { m_text += text; }
 
     void AddChild(int id) { m_children.push_back(id); }
     // The id of the first (next) child, -1 after the last. The position lives in the node, so every walker

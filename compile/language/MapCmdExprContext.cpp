@@ -4,7 +4,7 @@
 #include "compile/language/MapCmdDataType.h"
 #include "platform/base/StrUtil.h"
 
-CMapCmdExprContext::CMapCmdExprContext(CMapCSModel* model) {
+CMapCmdExprContext::CMapCmdExprContext(IMapCSModel* model) {
     if (model) {
         m_variables = &model->GetVariableList();
         m_storage = &model->GetVariableTable();

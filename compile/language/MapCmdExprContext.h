@@ -4,21 +4,21 @@
 
 #include "compile/language/MapCmdOperand.h"
 
-class CMapCSModel;
-class CMapCSVariableList;
+class IMapCSModel;
+class IMapCSVariableList;
 class CMapCSVariableTable;
 
 class CMapCmdExprContext {
 public:
     // Without a model (validation) temporaries get no variable and no storage.
-    explicit CMapCmdExprContext(CMapCSModel* model);
+    explicit CMapCmdExprContext(IMapCSModel* model);
 
     // A fresh temporary of the type ("$RREAL0", "$RCHAR1", ...), readable and updatable, valued by its
     // storage slot.
     void AllocateTemporary(int type, CMapCmdOperand& operand);
 
 private:
-    CMapCSVariableList* m_variables = nullptr;
+    IMapCSVariableList* m_variables = nullptr;
     CMapCSVariableTable* m_storage = nullptr;
     int m_realCount = 0;
     int m_characterCount = 0;

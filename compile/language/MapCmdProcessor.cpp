@@ -10,7 +10,7 @@
 #include "compile/language/MapCmdTokenizer.h"
 #include "platform/base/StrUtil.h"
 
-CMapCmdProcessor::CMapCmdProcessor(CMapCSModel* model, int quiet) : m_model(model), m_quiet(quiet) {
+CMapCmdProcessor::CMapCmdProcessor(IMapCSModel* model, int quiet) : m_model(model), m_quiet(quiet) {
     if (model) {
         m_references = &model->GetRefList();
         m_mapTree = &model->GetMapTree();

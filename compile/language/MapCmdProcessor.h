@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-class CMapCSModel;
-class CMapCSRefList;
-class CMapCSMapTree;
-class CMapCSVariableList;
-class CMapCSSymbolTable;
+class IMapCSModel;
+class IMapCSRefList;
+class IMapCSMapTree;
+class IMapCSVariableList;
+class IMapCSSymbolTable;
 class CMapCSConstPool;
 class CMapCSVariableTable;
 class CMapCSCodeBuffer;
@@ -30,7 +30,7 @@ struct MapCmdFunctionRow;
 class CMapCmdProcessor {
 public:
     // Quiet: errors are only kept for GetMessage; otherwise they are also reported (16754, 16755, 16756).
-    CMapCmdProcessor(CMapCSModel* model, int quiet);
+    CMapCmdProcessor(IMapCSModel* model, int quiet);
 
     // Syntax check of one command line; references and names are accepted without look-up.
     int ValidateCommandText(const std::string& text);
@@ -123,11 +123,11 @@ private:
     void ReportDetectedIn(const std::string& text);
     bool Compiling() const { return m_compile != 0; }
 
-    CMapCSModel* m_model;
-    CMapCSRefList* m_references = nullptr;
-    CMapCSMapTree* m_mapTree = nullptr;
-    CMapCSVariableList* m_variables = nullptr;
-    CMapCSSymbolTable* m_symbols = nullptr;
+    IMapCSModel* m_model;
+    IMapCSRefList* m_references = nullptr;
+    IMapCSMapTree* m_mapTree = nullptr;
+    IMapCSVariableList* m_variables = nullptr;
+    IMapCSSymbolTable* m_symbols = nullptr;
     CMapCSConstPool* m_constants = nullptr;
     CMapCSVariableTable* m_storage = nullptr;
     CMapCSCodeBuffer* m_code = nullptr;

@@ -115,7 +115,7 @@ void CMapCmdProcessor::EmitPendingMapToTargets(CMapCSTreeNode& node) {
 
 int CMapCmdProcessor::ProcessQualification(CMapCSTreeNode& node, const CMapCSSymbol& symbol) {
     CMapCSTreeNode* parent = m_mapTree->FindNode(node.GetParentId());
-    CMapCSElementProc& elements = m_model->GetElementProc();
+    IMapCSElementProc& elements = m_model->GetElementProc();
     std::vector<int> endJumps;
     bool childrenFailed = false;
     CMapCSTreeNode* current = &node;

@@ -9,8 +9,11 @@
 #include "compile/transform/MapCSDocument.h"
 #include "compile/transform/MapCSElementTable.h"
 
+#include <memory>
 #include <span>
 #include <string>
+
+class CMapCSModel;
 
 class CMapCSBuilder {
 public:
@@ -20,6 +23,14 @@ public:
     CMapCSBuilder(std::string mapName, std::span<const CMapCSDocument> documents, CMapCSConstPool& constants,
                   CMapCSElementTable& sourceElements, CMapCSElementTable& targetElements,
                   const CMapCSVariableTable& variables, const CMapCSCodeBuffer& code);
+
+    // A builder over the collections of a loaded model.
+    static std::unique_ptr<CMapCSBuilder> ForModel(std::string mapName, CMapCSModel& model);
+
+    // Builds the whole image of the model this builder was made over: each document's root symbols, the
+    // jump over the variable routines, the routines and start-up records of the command processor, the
+    // walk of the map tree, the element records, then the header and sections. False after reporting.
+    bool Generate(CMapCSModel& model);
 
     // Appends the symbol's element record to the table of its side, its name to the constant data; a
     // symbol without a record appends nothing.

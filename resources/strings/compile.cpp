@@ -79,6 +79,9 @@ constexpr std::array<StringEntry, 59> kCompileStrings{{
             "large for the control string."},
     // Messages of the mapping command language.
     {16749, "0,1,2,0,The data format contains one or more incomplete structures."},
+    {16751, "0,1,2,0,Unexpected exception creating control string. "},
+    {16752, "0,1,2,0,Exception text: %s."},
+    {16753, "0,1,2,0,Unable to load document detail for: %s/%s."},
     {16754, "0,1,2,0,Mapping database error: %s."},
     {16755, "0,1,2,0,Map command error: %s."},
     {16756, "0,1,2,0,Detected in command: %s."},

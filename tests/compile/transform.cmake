@@ -5,4 +5,6 @@ vl_add_gtest(compile_transform_tests LABEL unit CLIENT SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/transform/TargetPlatformTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/transform/MapCSBuffersTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/transform/MapCSBuilderTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/transform/MapCSSymbolTableTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ControlStringRowsTest.cpp
     LIBS vlcsdump_lib)

@@ -46,14 +46,14 @@ private:
     int Emit(uint32_t opcode, std::span<const CMapCSInstrOperand> operands, bool withTarget);
 };
 
-class ModelDouble : public CMapCSModel,
-                    CMapCSRefList,
-                    CMapCSMapTree,
-                    CMapCSVariableList,
-                    CMapCSSymbolTable,
+class ModelDouble : public IMapCSModel,
+                    IMapCSRefList,
+                    IMapCSMapTree,
+                    IMapCSVariableList,
+                    IMapCSSymbolTable,
                     CMapCSConstPool,
                     CMapCSVariableTable,
-                    CMapCSElementProc {
+                    IMapCSElementProc {
 public:
     // What the constant pool holds, in order.
     using Constant = std::variant<std::string, double, bool>;
@@ -72,14 +72,14 @@ public:
         int elementIndex;
     };
 
-    CMapCSRefList& GetRefList() override { return *this; }
-    CMapCSMapTree& GetMapTree() override { return *this; }
-    CMapCSVariableList& GetVariableList() override { return *this; }
-    CMapCSSymbolTable& GetSymbolTable() override { return *this; }
+    IMapCSRefList& GetRefList() override { return *this; }
+    IMapCSMapTree& GetMapTree() override { return *this; }
+    IMapCSVariableList& GetVariableList() override { return *this; }
+    IMapCSSymbolTable& GetSymbolTable() override { return *this; }
     CMapCSConstPool& GetConstPool() override { return *this; }
     CMapCSVariableTable& GetVariableTable() override { return *this; }
     CMapCSCodeBuffer& GetCodeBuffer() override { return code; }
-    CMapCSElementProc& GetElementProc() override { return *this; }
+    IMapCSElementProc& GetElementProc() override { return *this; }
 
     // Building the map.
     void AddRef(int id, std::string type, int parentId, std::string path);

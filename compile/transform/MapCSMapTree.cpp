@@ -1,0 +1,117 @@
+#include "compile/transform/MapCSMapTree.h"
+
+#include "compile/language/MapCmdMessageSink.h"
+#include "compile/transform/MapCSRowReader.h"
+#include "platform/base/StrUtil.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kNodeRelation = 30;
+constexpr int kCommandRelation = 32;
+
+enum NodeField : int {
+    nodeUniqueId = 1,
+    nodeParentId = 2,
+    nodeSeqNo = 3,
+    nodeType = 4,
+    nodeSubType = 5,
+    nodeRefId = 10,
+    nodeRepeats = 11,
+    nodeQualified = 12
+};
+enum CommandField : int { cmdParentId = 2, cmdSeqNo = 3, cmdVersion = 4, cmdCommand = 5 };
+
+bool IsCompiledNodeType(const std::string& type) {
+    return type == "M" || type == "S" || type == "C" || type == "R";
+}
+
+struct CommandRow {
+    int32_t parentId;
+    int32_t seqNo;
+    int32_t version;
+    std::string text;
+};
+
+} // namespace
+
+CMapCSMapNode* CMapCSMapTree::FindMapNode(int32_t uniqueId) const {
+    const auto it = m_nodes.find(uniqueId);
+    return it == m_nodes.end() ? nullptr : it->second.get();
+}
+
+BOOL CMapCSMapTree::Load(CEDIObRow& mapRow) {
+    return LoadNodes(mapRow) && LoadCommands(mapRow);
+}
+
+BOOL CMapCSMapTree::LoadNodes(CEDIObRow& mapRow) {
+    std::vector<CMapCSMapNode*> order;
+    const BOOL read = ReadRelationRows(mapRow, kNodeRelation, [&](CEDIObRow& row) {
+        CMapCSMapNode::Row values{RowNumber(row, nodeUniqueId), RowNumber(row, nodeParentId),
+                                  RowNumber(row, nodeSeqNo),    RowNumber(row, nodeRefId),
+                                  RowString(row, nodeType),     RowString(row, nodeSubType),
+                                  RowString(row, nodeRepeats),  RowString(row, nodeQualified)};
+        if (!IsCompiledNodeType(values.type))
+            return TRUE;
+        auto node = std::make_unique<CMapCSMapNode>(values);
+        order.push_back(node.get());
+        m_nodes.insert_or_assign(values.uniqueId, std::move(node));
+        return TRUE;
+    });
+    if (!read)
+        return FALSE;
+    // Linked in SEQNO order per parent, a child of an equal SEQNO behind those already there: a stable
+    // sort gives that order whatever order the rows came in. A row whose UNIQUEID came again was replaced.
+    std::erase_if(order, [this](const CMapCSMapNode* node) { return FindMapNode(node->GetId()) != node; });
+    std::stable_sort(order.begin(), order.end(), [](const CMapCSMapNode* a, const CMapCSMapNode* b) {
+        return a->GetParentId() != b->GetParentId() ? a->GetParentId() < b->GetParentId()
+                                                    : a->GetSeqNo() < b->GetSeqNo();
+    });
+    BOOL linked = TRUE;
+    for (CMapCSMapNode* node : order) {
+        if (node->GetType() == "R") {
+            m_rootId = node->GetId();
+            continue;
+        }
+        CMapCSMapNode* parent = FindMapNode(node->GetParentId());
+        if (!parent) {
+            ReportMapCmdMessage(
+                __FILE__, __LINE__, kMsgMappingDatabaseError,
+                str::Format("Node id %d has invalid Parent id %d", node->GetId(), node->GetParentId()));
+            linked = FALSE;
+            continue;
+        }
+        parent->AddChild(node->GetId());
+    }
+    return linked;
+}
+
+BOOL CMapCSMapTree::LoadCommands(CEDIObRow& mapRow) {
+    std::vector<CommandRow> rows;
+    const BOOL read = ReadRelationRows(mapRow, kCommandRelation, [&](CEDIObRow& row) {
+        rows.push_back({RowNumber(row, cmdParentId), RowNumber(row, cmdSeqNo), RowNumber(row, cmdVersion, 0),
+                        RowString(row, cmdCommand)});
+        return TRUE;
+    });
+    if (!read)
+        return FALSE;
+    std::stable_sort(rows.begin(), rows.end(), [](const CommandRow& a, const CommandRow& b) {
+        return a.parentId != b.parentId ? a.parentId < b.parentId : a.seqNo < b.seqNo;
+    });
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        CMapCSMapNode* node = FindMapNode(rows[i].parentId);
+        if (!node)
+            continue; // a command of a node that is not in the tree
+        if (i == 0 || rows[i - 1].parentId != rows[i].parentId) {
+            node->SetVersion(rows[i].version);
+            for (CMapCSMapNode* marked = node; marked && !marked->HasCommand();
+                 marked = FindMapNode(marked->GetParentId()))
+                marked->SetCommandMark();
+        }
+        node->AppendText(rows[i].text);
+    }
+    return TRUE;
+}

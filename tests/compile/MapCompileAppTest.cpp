@@ -1,0 +1,156 @@
+// A data transformation map compiled from the Mapping list window in the running program: the map's own
+// control string, its header row and the control strings of its data format and standard transaction are
+// stored and the map is marked compiled, the Execution Status Window telling each step; Stop pressed while
+// the map is compiled stores nothing and leaves the strings stored before.
+#include "objmgr/EDIObManager.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/UiApplication.h"
+#include "shell/EDIApp.h"
+#include "shell/EDIListTabView.h"
+#include "shell/ExecStatusDlg.h"
+#include "shell/MainFrame.h"
+#include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/RunningApp.h"
+#include "tests/support/MapFixture.h"
+#include "tests/support/StandardsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace dfapp;
+constexpr int kMapKind = 500;
+constexpr const char* kMap = "ORD2X12";
+
+// The Execution Status Window, whose user presses Stop when the line that starts with `stopAt` shows.
+class StoppingStatusDlg : public CExecStatusDlg {
+public:
+    StoppingStatusDlg() : CExecStatusDlg(nullptr) {}
+
+    void AddLine(const std::string& text) override {
+        CExecStatusDlg::AddLine(text);
+        lines.push_back(text);
+        if (!stopAt.empty() && text.starts_with(stopAt)) {
+            stopAt.clear();
+            SendMessage(WM_COMMAND, MAKEWPARAM(kCancelButton, BN_CLICKED), 0);
+        }
+    }
+
+    std::string stopAt;
+    std::vector<std::string> lines;
+};
+
+class MapCompileAppTest : public SampleSystemAppTest {
+protected:
+    // The map from the sample format ORDERS to the small standard's transaction X1/T001: the format's loop
+    // with a command below it, and the control string the map had before.
+    void AddRows(DataFormatFixture&, CDatabase& db) override {
+        StandardsFixture(db, "").WriteDictionary("X1", StandardsFixture::kSmall);
+        MapFixture maps(db, "");
+        maps.Header(kMap, false, "SAMPLE", "ORDERS");
+        maps.Document(kMap, 0, "S", 1, "F", "SAMPLE", "ORDERS");
+        maps.Document(kMap, 1, "T", 2, "E", "X1", "T001");
+        maps.LocalVariable(kMap, "COUNT", "N");
+        maps.References(kMap,
+                        {{1, "P", 0, "\\L ORDER\\\\", "F", "SAMPLE", "ORDERS"}, {20, "L", -1, "COUNT"}});
+        maps.Nodes(kMap, {{0, -1, 0, "R", ""}, {1, 0, 10, "M", "L", -1, 1}, {2, 1, 10, "C", "A"}});
+        maps.Commands(kMap, {{1, 2, 10, "\\20\\\\ = 1"}});
+        db.ExecuteSQL(std::string("INSERT INTO EDIMAPCSTHDR (MAPID, GENDATE, GENTIME) VALUES ('") + kMap +
+                      "', '20200101', '1200')");
+        db.ExecuteSQL(
+            std::string("INSERT INTO EDIMAPCSTDET (MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, CSCONT, "
+                        "CSTYPE) VALUES ('") +
+            kMap + "', '20200101', '1200', 44, 1, '0', 'MP')");
+        db.ExecuteSQL(std::string("UPDATE EDIMAPHEAD SET COMPREQD = 'Y' WHERE MAPID = '") + kMap + "'");
+    }
+
+    void Compile(RunningApp<CEDIApp>& app, const std::string& stopAt) {
+        app.GetMessageLog().SetStatusWindowFactory([this, stopAt]() -> std::unique_ptr<IExecStatusWindow> {
+            auto window = std::make_unique<StoppingStatusDlg>();
+            if (!window->IsWindow())
+                return nullptr;
+            m_status = window.get();
+            m_status->stopAt = stopAt;
+            return window;
+        });
+    }
+
+    void RunCompile(RunningApp<CEDIApp>& app) {
+        int tab = -1;
+        CEDIListTabView* list = OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(SelectRows(*list, tab, {kMap}));
+        list->RunAction(CEDIObManager::actionCompile);
+        ui::ProcessPendingEvents();
+    }
+
+    // The image's first word is its platform code.
+    static TextRows MapStrings() {
+        return StoredRows("SELECT MAPID, CSLINUM, CSCONT, CSTYPE, GENDATE, hex(substr(STRINGS, 1, 4)) FROM "
+                          "EDIMAPCSTDET ORDER BY CSLINUM");
+    }
+
+    StoppingStatusDlg* m_status = nullptr;
+};
+
+TEST_F(MapCompileAppTest, TheMapsListCompilesTheMapWithItsFormatAndStandard) {
+    RunningApp<CEDIApp> app;
+    Compile(app, "");
+    app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        RunCompile(app);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_NE(m_status, nullptr);
+        EXPECT_EQ(m_status->lines,
+                  (std::vector<std::string>{"Compiling control string(s)...", std::string("    ") + kMap,
+                                            "Reading map database tables",
+                                            std::string("Compiling Map control string for ") + kMap,
+                                            "Compiling ADF control string for SAMPLE/ORDERS",
+                                            "Compiling EDI standard control string for X1/T001",
+                                            "Control string compilation completed successfully."}));
+        guitest::Screenshot(*m_status, "map-compile-status");
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    const TextRows strings = MapStrings();
+    ASSERT_EQ(strings.size(), 1u);
+    EXPECT_EQ(strings[0][3], "MP");
+    EXPECT_NE(strings[0][4], "20200101");
+    // The system names no server platform: the default host's code 1, big-endian.
+    EXPECT_EQ(strings[0][5], "00000001") << ::testing::PrintToString(strings);
+    EXPECT_EQ(StoredRows("SELECT H.MAPID FROM EDIMAPCSTHDR H, EDIMAPCSTDET D WHERE H.MAPID = D.MAPID AND "
+                         "H.GENDATE = D.GENDATE AND H.GENTIME = D.GENTIME"),
+              (TextRows{{kMap}}));
+    EXPECT_EQ(StoredRows("SELECT DISTINCT MAPID, CSTYPE FROM EDICSTX ORDER BY MAPID"),
+              (TextRows{{"ORDERS", "DF"}, {"X1T001", "STD"}}));
+    EXPECT_EQ(
+        StoredRows(std::string("SELECT COMPREQD, LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '") + kMap + "'"),
+        (TextRows{{"N", ""}}));
+}
+
+TEST_F(MapCompileAppTest, StopWhileTheMapCompilesStoresNothing) {
+    RunningApp<CEDIApp> app;
+    Compile(app, "Compiling Map control string");
+    const TextRows before = MapStrings();
+    app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        // The failed compile is offered again; the user gives up.
+        app.boxes->Answer(IDCANCEL);
+        RunCompile(app);
+        EXPECT_EQ(app.BoxTexts().size(), 1u) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_NE(m_status, nullptr);
+        EXPECT_EQ(m_status->lines.back(), "Control string compilation canceled.")
+            << ::testing::PrintToString(m_status->lines);
+        guitest::Screenshot(*m_status, "map-compile-stopped");
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(MapStrings(), before);
+    EXPECT_EQ(StoredRows("SELECT MAPID, GENDATE FROM EDIMAPCSTHDR"), (TextRows{{kMap, "20200101"}}));
+    EXPECT_EQ(StoredRows("SELECT COUNT(*) FROM EDICSTX"), (TextRows{{"0"}}));
+    EXPECT_EQ(
+        StoredRows(std::string("SELECT COMPREQD, LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '") + kMap + "'"),
+        (TextRows{{"Y", ""}}));
+}
+
+} // namespace

@@ -105,6 +105,8 @@ BOOL CMapDetailDoc::InsertItemNode(CMapItem* item, CMapNode* startNode, BOOL& ex
     found = FALSE;
     if (!item || !startNode || !m_pRoot)
         return FALSE;
+    if (m_bLoading)
+        m_pump.Tick();
     if (item->GetParentNumber() == 0) {
         const BOOL placed = InsertItemNodeAt(item, m_pRoot, 0, expand, checkRecursion, allowRecursion);
         found = placed;
@@ -376,6 +378,9 @@ void CMapDetailDoc::PruneTree(CMapNode* node) {
         rule = PruneRule::qualificationsOnly;
     bool multiOccurrenceBefore = false;
     for (int i = 0; i < node->GetChildCount(); ++i) {
+        // A prune after an edit runs no events: the user waits for the edit, not for a load.
+        if (m_bLoading)
+            m_pump.Tick();
         CMapNode* child = node->GetChild(i);
         if (Skipped(child))
             continue;

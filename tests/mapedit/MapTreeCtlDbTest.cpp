@@ -3,6 +3,7 @@
 // deleting with companions, and the keys and clicks of the user through the platform's test drivers.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "editor/CtlTitleTip.h"
 #include "editor/DocumentItem.h"
 #include "mapedit/MapCmdRequests.h"
 #include "mapedit/MapDetailDoc.h"
@@ -491,6 +492,42 @@ TEST_P(MapTreeCtlDbTest, KeysAndClicksOfTheUser) {
     ui::DoubleClickMouse(*m_tree, row.CenterPoint());
     EXPECT_EQ(m_messages->BoxTexts().back(), "Open... is not available in this version of VL Client.");
     EXPECT_EQ(m_tree->GetContextItem(), nullptr);
+}
+
+// Over a label cut off at the tree's right edge the mouse shows the whole label in a tip, which a key takes
+// away; over a label that fits it shows none.
+TEST_P(MapTreeCtlDbTest, TheTitleTipShowsACutOffLabelAndNotOneThatFits) {
+    ShowSample();
+    CMapNode* wide = nullptr;
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(12), "TOTAL = " + std::string(150, '9'), "C", "", &wide));
+    m_tree->Expand(ItemOf(12), TVE_EXPAND);
+    m_tree->ShowWindow(SW_SHOW);
+    ui::ProcessPendingEvents();
+    CRect client;
+    m_tree->GetClientRect(&client);
+    CRect label;
+    ASSERT_TRUE(m_tree->GetItemRect(wide->GetTreeItem(), &label, TRUE));
+    ASSERT_GT(label.right, client.right);
+    ui::MoveMouse(*m_tree, {label.left + 10, label.CenterPoint().y});
+    auto* tip = dynamic_cast<CCtlTitleTip*>(CWnd::GetCapture());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->IsWindowVisible());
+    CRect tipPlace;
+    tip->GetWindowRect(&tipPlace);
+    CRect treePlace;
+    m_tree->GetWindowRect(&treePlace);
+    EXPECT_GT(tipPlace.right, treePlace.right);
+    EXPECT_FALSE(guitest::Screenshot(*tip, "map_tree_titletip").empty());
+    // The tip holds the input while it shows.
+    ui::PressKey(*tip, 'Z');
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    EXPECT_FALSE(tip->IsWindowVisible());
+
+    ASSERT_TRUE(m_tree->GetItemRect(ItemOf(12), &label, TRUE));
+    ASSERT_LT(label.right, client.right);
+    ui::MoveMouse(*m_tree, label.CenterPoint());
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    EXPECT_FALSE(tip->IsWindowVisible());
 }
 
 // An open command editor counts as editing on the page and grays even "&Open..."; opening a Qualify node

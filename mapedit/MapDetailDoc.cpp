@@ -347,7 +347,7 @@ BOOL CMapDetailDoc::MergeBaseDocument() {
     m_bMerging = FALSE;
     m_boundByItemNumber.clear();
     m_mergeCursors.clear();
-    return merged;
+    return merged && BindRecursionCopies(m_pRoot);
 }
 
 BOOL CMapDetailDoc::ValidateCommands() {

@@ -137,6 +137,11 @@ private:
     std::vector<CMapNode*> BoundNodesBelow(int itemNumber, const CMapNode* start) const;
     BOOL PlaceNewItemNode(CMapItem* item, CMapNode* parent, int parentId, int index, CMapNode*& node);
     void CheckRecursion(CMapNode* node, BOOL& expand, BOOL allowRecursion);
+    // The recursive elements below the node that the user opened: their stored copies take the items of
+    // the elements they were copied from.
+    BOOL BindRecursionCopies(CMapNode* node);
+    // Binds the unbound element children of `copies` to the items of the matching elements of `source`.
+    BOOL BindCopiesOf(CMapNode* copies, CMapNode* source);
 
     BOOL m_bStopRequest = FALSE;
     BOOL m_bLoading = FALSE;

@@ -431,6 +431,14 @@ TEST_P(MapTreeCtlDbTest, ARecursiveElementExpandsOnceFromItsTarget) {
     EXPECT_EQ(
         Items(inner->GetTreeItem(), false),
         " 1 name [(#PCDATA)]\n  1 name.PCDATA [PCDATA]\n 1 part [(name,part*)]\n  Recursive dummy node\n");
+    // Saved and loaded again, the copies at both levels are the elements they were, not undefined ones.
+    const std::string opened = Items(nullptr, false);
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    m_tree->DestroyWindow();
+    m_doc.reset();
+    m_manager.reset();
+    Show(definition, MapFixture::kDtdMap);
+    EXPECT_EQ(Items(nullptr, false), opened);
 }
 
 // The user's keys and clicks: Delete asks (and beeps where nothing may go), Ctrl+Delete does not ask, the

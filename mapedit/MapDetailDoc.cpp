@@ -25,7 +25,6 @@ constexpr const char* kModule = "MapDetailDoc";
 constexpr UINT kOrphanRowsMessage = 16940;
 constexpr int kDefaultCommandVersion = 1000;
 
-
 // A row made for the map and not wanted after all leaves its object.
 void DiscardNewRow(CEDIObRow* row) {
     if (!row)

@@ -332,9 +332,9 @@ BOOL CMapDetailDoc::BindCopiesOf(CMapNode* copies, CMapNode* source) {
             continue;
         // Siblings of one reference and kind pair up in order.
         std::size_t match = 0;
-        while (match < elements.size() &&
-               (taken[match] || !elements[match]->IsBound() || elements[match]->GetRefId() != copy->GetRefId() ||
-                elements[match]->GetNodeKind() != copy->GetNodeKind()))
+        while (match < elements.size() && (taken[match] || !elements[match]->IsBound() ||
+                                           elements[match]->GetRefId() != copy->GetRefId() ||
+                                           elements[match]->GetNodeKind() != copy->GetNodeKind()))
             ++match;
         if (match == elements.size())
             continue;

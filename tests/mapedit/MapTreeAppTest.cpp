@@ -1,7 +1,8 @@
 // The command tree in the running program: a stored map over a DTD opened from the Maps list window; on its
 // Details tab an Else added from the keyboard menu of an If, a command deleted with Delete, a command
-// group with Ctrl+Delete and a recursive element opened; saved and opened again, the stored rows are the expected ones and the tree shows
-// the same, and a second save of the unchanged map writes none of the tree's rows.
+// group with Ctrl+Delete and a recursive element opened; saved and opened again, the stored rows are the
+// expected ones and the tree shows the same, and a second save of the unchanged map writes none of the
+// tree's rows.
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "editor/EDIEditTabView.h"
@@ -141,8 +142,8 @@ TEST_F(MapTreeAppTest, EditedOnTheTreeSavedAndOpenedAgain) {
         ui::PressMovingKey(*tree, VK_DELETE);
         tree->SelectItem(item(13));
         ui::PressMovingKey(*tree, VK_DELETE, false, true);
-        // The recursive "part" (17) opened with the Right key: copies of the outer part's elements, its own "part" recursive
-        // again.
+        // The recursive "part" (17) opened with the Right key: copies of the outer part's elements, its own
+        // "part" recursive again.
         tree->SelectItem(item(17));
         ui::PressMovingKey(*tree, VK_RIGHT);
         ui::ProcessPendingEvents();

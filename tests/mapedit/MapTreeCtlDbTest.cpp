@@ -507,7 +507,8 @@ TEST_P(MapTreeCtlDbTest, KeysAndClicksOfTheUser) {
 TEST_P(MapTreeCtlDbTest, TheTitleTipShowsACutOffLabelAndNotOneThatFits) {
     ShowSample();
     CMapNode* wide = nullptr;
-    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(12), "TOTAL = " + std::string(150, '9'), "C", "", &wide));
+    ASSERT_TRUE(
+        Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(12), "TOTAL = " + std::string(150, '9'), "C", "", &wide));
     m_tree->Expand(ItemOf(12), TVE_EXPAND);
     m_tree->ShowWindow(SW_SHOW);
     ui::ProcessPendingEvents();

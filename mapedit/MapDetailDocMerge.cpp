@@ -436,6 +436,9 @@ BOOL CMapDetailDoc::FindFirstQualification(CMapNode* node, CMapNode** qualificat
 }
 
 void CMapDetailDoc::PruneTree(CMapNode* node) {
+    // Most nodes of a map are leaves: no rule to work out for them.
+    if (node->GetChildCount() == 0)
+        return;
     PruneRule rule = RuleOfFamily(node);
     if ((node->IsDocumentNode() || node->IsRoot()) && FindFirstQualification(node, nullptr))
         rule = PruneRule::qualificationsOnly;

@@ -12,6 +12,7 @@
 #include "mapedit/MapRowValues.h"
 #include "mapedit/MapTableFields.h"
 #include "mapedit/MapTreeCtl.h"
+#include "platform/base/Seams.h"
 #include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/KeyState.h"
@@ -439,6 +440,30 @@ TEST_P(MapTreeCtlDbTest, ARecursiveElementExpandsOnceFromItsTarget) {
     m_manager.reset();
     Show(definition, MapFixture::kDtdMap);
     EXPECT_EQ(Items(nullptr, false), opened);
+}
+
+// Loading a map of thousands of rows runs window events as each phase starts and then once an interval, not
+// after every row read: events per row cost more than the rows.
+TEST_P(MapTreeCtlDbTest, ALoadRunsWindowEventsAtEachPhaseNotForEveryRow) {
+    const DataFormatFixture::FormatSize size{100, 9};
+    DataFormatFixture(m_db->Direct(), m_db->Qualifier()).WriteRecordsFormat("BIGDICT", "BIGFMT", size);
+    m_maps->WriteRecordsMap("BIGMAP", "BIGDICT", "BIGFMT", size);
+    CEDIObRow* row = nullptr;
+    m_manager = OpenForEdit(kMapKind, {"BIGMAP"}, row);
+    ASSERT_NE(row, nullptr) << m_messages->AllTexts();
+    int runs = 0;
+    SetMessagePump([&] {
+        ++runs;
+        ui::ProcessPendingEvents();
+    });
+    m_doc = std::make_unique<CMapDetailDoc>(&m_host);
+    const BOOL loaded = m_doc->Load(&m_host, row);
+    SetMessagePump(&ui::ProcessPendingEvents);
+    ASSERT_TRUE(loaded) << m_messages->AllTexts();
+    // 1,000 references, 2,001 nodes and 2,000 command rows, in three phases.
+    ASSERT_EQ(m_doc->GetNodeCount(), 2001);
+    EXPECT_GE(runs, 3);
+    EXPECT_LT(runs, 100);
 }
 
 // The user's keys and clicks: Delete asks (and beeps where nothing may go), Ctrl+Delete does not ask, the

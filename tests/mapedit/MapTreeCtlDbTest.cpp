@@ -536,6 +536,8 @@ TEST_P(MapTreeCtlDbTest, TheTitleTipShowsACutOffLabelAndNotOneThatFits) {
         Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(12), "TOTAL = " + std::string(150, '9'), "C", "", &wide));
     m_tree->Expand(ItemOf(12), TVE_EXPAND);
     m_tree->ShowWindow(SW_SHOW);
+    // Tips show over the window in use only.
+    m_tree->SetFocus();
     ui::ProcessPendingEvents();
     CRect client;
     m_tree->GetClientRect(&client);

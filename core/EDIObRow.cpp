@@ -56,7 +56,9 @@ BOOL CEDIObRow::Init(CEDIObject* owner) {
                 if (!owner->IsFieldBound(f))
                     continue;
                 const int type = owner->GetFieldType(f);
-                const int length = owner->GetValueLength(f);
+                // A text value grows to what the row holds: room for a column's widest text in every row
+                // read (2,048 for a command or a comment) would cost more than the read.
+                const int length = GetStorageClass(type) == tcText ? 0 : owner->GetValueLength(f);
                 m_values[f] = AllocTypedValue(type, length);
                 if (owner->IsKeyField(f))
                     m_originals[f] = AllocTypedValue(type, length);

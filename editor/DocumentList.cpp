@@ -4,6 +4,7 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "editor/DocDefMessages.h"
+#include "platform/base/IntervalPump.h"
 #include "platform/ui/Wnd.h"
 #include "services/RetryLoop.h"
 
@@ -106,16 +107,19 @@ BOOL CDocumentList::Load() {
             m_pOwnedChild.reset(taken == child ? taken : nullptr);
         }
         m_pChildObject = child;
-        // Waiting window messages run between the rows, so the loading window paints and its Cancel works.
-        child->SetSetFlag(TRUE);
+        // Waiting window messages run between the rows, so the loading window paints and its Cancel works;
+        // once an interval, as a run per row would cost more than reading the row.
+        CIntervalPump pump;
         CEDIObRow* row = nullptr;
         loaded = child->ReadFirstRow(row, FALSE, TRUE);
+        if (loaded)
+            pump.Run();
         while (loaded && row && !m_bCancel && !child->IsEOF()) {
             loaded = AddRow(row);
             if (loaded)
                 loaded = child->ReadNextRow(row, FALSE, TRUE);
+            pump.Tick();
         }
-        child->SetSetFlag(FALSE);
         child->CloseSet();
     }
     if (loaded)

@@ -25,11 +25,6 @@ constexpr const char* kModule = "MapDetailDoc";
 constexpr UINT kOrphanRowsMessage = 16940;
 constexpr int kDefaultCommandVersion = 1000;
 
-void SendPhase(CWnd* progress, const char* phase) {
-    if (progress)
-        progress->SendMessage(WM_MAP_LOADPHASE, reinterpret_cast<WPARAM>(phase), 0);
-}
-
 // A row made for the map and not wanted after all leaves its object.
 void DiscardNewRow(CEDIObRow* row) {
     if (!row)
@@ -98,6 +93,13 @@ void CMapDetailDoc::Reset() {
     m_nOrphanCommands = 0;
 }
 
+void CMapDetailDoc::SendPhase(CWnd* progress, const char* phase) {
+    if (progress)
+        progress->SendMessage(WM_MAP_LOADPHASE, reinterpret_cast<WPARAM>(phase), 0);
+    // The loading window shows each phase as it starts.
+    m_pump.Run();
+}
+
 BOOL CMapDetailDoc::Load(CWnd* progress, CEDIObRow* mapRow) {
     m_bLoading = TRUE;
     m_pMapRow = mapRow;
@@ -154,15 +156,14 @@ BOOL CMapDetailDoc::ReadNodes(CWnd* progress) {
         return FALSE;
     CEDIObRow* row = nullptr;
     // Waiting window messages run between the rows, so the loading window paints and its Cancel works.
-    m_pNodesObject->SetSetFlag(TRUE);
     BOOL read = m_pNodesObject->ReadFirstRow(row, FALSE, TRUE);
     while (read && row && !m_bStopRequest && !m_pNodesObject->IsEOF()) {
         CMapNode* node = nullptr;
         read = AddNode(row, node, progress);
         if (read)
             read = m_pNodesObject->ReadNextRow(row, FALSE, TRUE);
+        m_pump.Tick();
     }
-    m_pNodesObject->SetSetFlag(FALSE);
     m_pNodesObject->CloseSet();
     return read && (m_pRoot || CreateRootNode());
 }
@@ -174,7 +175,6 @@ BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
         return FALSE;
     std::vector<CEDIObRow*> rows;
     CEDIObRow* row = nullptr;
-    m_pCommandsObject->SetSetFlag(TRUE);
     BOOL read = m_pCommandsObject->ReadFirstRow(row, FALSE, TRUE);
     while (read && row && !m_bStopRequest && !m_pCommandsObject->IsEOF()) {
         read = RunWithRetry(kModule, __LINE__, [&] {
@@ -183,8 +183,8 @@ BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
         });
         if (read)
             read = m_pCommandsObject->ReadNextRow(row, FALSE, TRUE);
+        m_pump.Tick();
     }
-    m_pCommandsObject->SetSetFlag(FALSE);
     m_pCommandsObject->CloseSet();
     if (!read)
         return FALSE;
@@ -192,6 +192,7 @@ BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
     for (CEDIObRow* commandRow : rows) {
         if (!AddCommand(commandRow))
             return FALSE;
+        m_pump.Tick();
     }
     return TRUE;
 }
@@ -245,35 +246,43 @@ BOOL CMapDetailDoc::LinkNodes() {
     // A node joins the tree only when its chain of parents reaches the root: a row whose parent is missing,
     // or a circle of rows naming each other, stays out (and is marked for deletion on an editable map).
     enum class Reach { unknown, visiting, root, none };
-    std::unordered_map<const CMapNode*, Reach> reach;
-    reach.reserve(m_nodes.size());
+    // Each node's parent is looked up once, on the first walk that passes it.
+    struct Link {
+        Reach reach = Reach::unknown;
+        CMapNode* parent = nullptr;
+    };
+    std::unordered_map<const CMapNode*, Link> links;
+    links.reserve(m_nodes.size());
+    std::vector<CMapNode*> chain;
     auto reaches = [&](CMapNode* start) {
-        std::vector<CMapNode*> chain;
+        chain.clear();
         CMapNode* node = start;
         Reach found = Reach::none;
         while (node) {
-            Reach& state = reach[node];
-            if (state == Reach::root || state == Reach::none) {
-                found = state;
+            Link& link = links[node];
+            if (link.reach == Reach::root || link.reach == Reach::none) {
+                found = link.reach;
                 break;
             }
-            if (state == Reach::visiting)
+            if (link.reach == Reach::visiting)
                 break;
             if (node == m_pRoot) {
                 found = Reach::root;
                 break;
             }
-            state = Reach::visiting;
+            link.reach = Reach::visiting;
+            link.parent = LookupNode(node->GetParentId());
             chain.push_back(node);
-            node = LookupNode(node->GetParentId());
+            node = link.parent;
         }
         for (CMapNode* visited : chain)
-            reach[visited] = found;
+            links[visited].reach = found;
         return found == Reach::root;
     };
     std::vector<CMapNode*> linked;
     linked.reserve(m_nodes.size());
     for (const auto& [id, node] : m_nodes) {
+        m_pump.Tick();
         if (id == 0 || node->IsDeleted())
             continue;
         if (reaches(node.get())) {
@@ -283,10 +292,13 @@ BOOL CMapDetailDoc::LinkNodes() {
             ++m_nOrphanNodes;
         }
     }
+    // In SEQNO order every child goes after its elder siblings.
     SortBySeqNoThenId(linked, nodeSeqNo, [](const CMapNode* node) { return node->GetRow(); });
     for (CMapNode* node : linked) {
-        if (!LookupNode(node->GetParentId())->InsertChildSorted(node))
+        CMapNode* parent = links[node].parent;
+        if (!parent->InsertChild(node, parent->GetChildCount()))
             return FALSE;
+        m_pump.Tick();
     }
     return TRUE;
 }
@@ -334,20 +346,22 @@ BOOL CMapDetailDoc::MergeBaseDocument() {
     m_bMerging = FALSE;
     m_boundByItemNumber.clear();
     m_mergeCursors.clear();
-    return merged;
+    return merged && BindRecursionCopies(m_pRoot);
 }
 
 BOOL CMapDetailDoc::ValidateCommands() {
     CMapCmdProcessor processor(nullptr, 1);
-    std::vector<CMapNode*> commands;
+    // In UNIQUEID order, so a failure stops at the same command on every load; the map's keys are the
+    // UNIQUEIDs, read from the rows once.
+    std::vector<std::pair<int, CMapNode*>> commands;
     for (const auto& [id, node] : m_nodes) {
         if (node->IsCommand() && !node->IsGroup() && !node->IsDeleted())
-            commands.push_back(node.get());
+            commands.emplace_back(id, node.get());
     }
-    // In UNIQUEID order, so a failure stops at the same command on every load.
     std::sort(commands.begin(), commands.end(),
-              [](const CMapNode* a, const CMapNode* b) { return a->GetUniqueId() < b->GetUniqueId(); });
-    for (CMapNode* node : commands) {
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [id, node] : commands) {
+        m_pump.Tick();
         if (!ConvertToDisplayForm(node))
             return FALSE;
         if (!processor.ValidateCommandText(node->GetText()))

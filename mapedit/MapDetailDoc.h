@@ -6,6 +6,7 @@
 
 #include "editor/MapItemNodes.h"
 #include "mapedit/MapNamedRefDocList.h"
+#include "platform/base/IntervalPump.h"
 #include "platform/ui/Document.h"
 
 #include <memory>
@@ -114,6 +115,8 @@ private:
         std::vector<CMapNode*> samePosition;
     };
 
+    // Tells the loading window the phase that starts.
+    void SendPhase(CWnd* progress, const char* phase);
     BOOL ReadNodes(CWnd* progress);
     BOOL ReadCommands(CWnd* progress);
     BOOL AddCommand(CEDIObRow* row);
@@ -134,6 +137,11 @@ private:
     std::vector<CMapNode*> BoundNodesBelow(int itemNumber, const CMapNode* start) const;
     BOOL PlaceNewItemNode(CMapItem* item, CMapNode* parent, int parentId, int index, CMapNode*& node);
     void CheckRecursion(CMapNode* node, BOOL& expand, BOOL allowRecursion);
+    // The recursive elements below the node that the user opened: their stored copies take the items of
+    // the elements they were copied from.
+    BOOL BindRecursionCopies(CMapNode* node);
+    // Binds the unbound element children of `copies` to the items of the matching elements of `source`.
+    BOOL BindCopiesOf(CMapNode* copies, CMapNode* source);
 
     BOOL m_bStopRequest = FALSE;
     BOOL m_bLoading = FALSE;
@@ -153,6 +161,8 @@ private:
     CWnd* m_pOwnerPage = nullptr;
     CDocumentDetail* m_pBaseDocument = nullptr;
     std::string m_strProgressText;
+    // Waiting window events run from every step of a load, once an interval.
+    CIntervalPump m_pump;
     std::unordered_map<int, std::unique_ptr<CMapNode>> m_nodes;
     std::unordered_map<int, CEDIObRow*> m_commands;
     CMapNamedRefDocList m_references;

@@ -77,6 +77,22 @@ bool Refused(PruneRule rule, const CMapNode* child, bool multiOccurrenceBefore) 
 bool Skipped(const CMapNode* child) {
     return child->IsDeleted() || child->IsHidden();
 }
+
+// The elements an opened recursive element copies from its source, in order: the source's element
+// children, and where the source is qualified, those of its first qualification, which stands for all.
+void CollectCopiedElements(const CMapNode* source, std::vector<CMapNode*>& elements) {
+    for (int i = 0; i < source->GetChildCount(); ++i) {
+        CMapNode* child = source->GetChild(i);
+        if (Skipped(child))
+            continue;
+        if (child->IsDocumentNode()) {
+            elements.push_back(child);
+        } else if (child->IsQualification()) {
+            CollectCopiedElements(child, elements);
+            return;
+        }
+    }
+}
 } // namespace
 
 void CMapDetailDoc::NoteBoundNode(CMapNode* node) {
@@ -105,6 +121,8 @@ BOOL CMapDetailDoc::InsertItemNode(CMapItem* item, CMapNode* startNode, BOOL& ex
     found = FALSE;
     if (!item || !startNode || !m_pRoot)
         return FALSE;
+    if (m_bLoading)
+        m_pump.Tick();
     if (item->GetParentNumber() == 0) {
         const BOOL placed = InsertItemNodeAt(item, m_pRoot, 0, expand, checkRecursion, allowRecursion);
         found = placed;
@@ -288,6 +306,53 @@ BOOL CMapDetailDoc::PlaceNewItemNode(CMapItem* item, CMapNode* parent, int paren
     return FALSE;
 }
 
+// The definition's walk stops at a recursive element and offers nothing below it, so the copies a user
+// opened there and saved (with the references of the elements they copy) would stay undefined elements.
+BOOL CMapDetailDoc::BindRecursionCopies(CMapNode* node) {
+    for (int i = 0; i < node->GetChildCount(); ++i) {
+        CMapNode* child = node->GetChild(i);
+        if (Skipped(child))
+            continue;
+        const BOOL bound = child->GetRecursionTarget() != nullptr && child->GetChildCount() > 0
+                               ? BindCopiesOf(child, child->GetRecursionTarget())
+                               : BindRecursionCopies(child);
+        if (!bound)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CMapDetailDoc::BindCopiesOf(CMapNode* copies, CMapNode* source) {
+    std::vector<CMapNode*> elements;
+    CollectCopiedElements(source, elements);
+    std::vector<bool> taken(elements.size(), false);
+    for (int i = 0; i < copies->GetChildCount(); ++i) {
+        CMapNode* copy = copies->GetChild(i);
+        if (Skipped(copy) || !copy->IsDocumentNode() || copy->IsBound())
+            continue;
+        // Siblings of one reference and kind pair up in order.
+        std::size_t match = 0;
+        while (match < elements.size() && (taken[match] || !elements[match]->IsBound() ||
+                                           elements[match]->GetRefId() != copy->GetRefId() ||
+                                           elements[match]->GetNodeKind() != copy->GetNodeKind()))
+            ++match;
+        if (match == elements.size())
+            continue;
+        taken[match] = true;
+        CMapNode* original = elements[match];
+        if (!copy->BindItem(original->GetItem()))
+            return FALSE;
+        CMapNode* ancestor = nullptr;
+        if (copy->IsCompound() && FindRecursionSource(copy, ancestor))
+            copy->SetRecursionTarget(ancestor);
+        // Below a copy that recurses again lie copies of its own target's elements.
+        CMapNode* below = copy->GetRecursionTarget() != nullptr ? copy->GetRecursionTarget() : original;
+        if (copy->GetChildCount() > 0 && !BindCopiesOf(copy, below))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 void CMapDetailDoc::CheckRecursion(CMapNode* node, BOOL& expand, BOOL allowRecursion) {
     CMapNode* ancestor = nullptr;
     if (!FindRecursionSource(node, ancestor))
@@ -371,11 +436,17 @@ BOOL CMapDetailDoc::FindFirstQualification(CMapNode* node, CMapNode** qualificat
 }
 
 void CMapDetailDoc::PruneTree(CMapNode* node) {
+    // Most nodes of a map are leaves: no rule to work out for them.
+    if (node->GetChildCount() == 0)
+        return;
     PruneRule rule = RuleOfFamily(node);
     if ((node->IsDocumentNode() || node->IsRoot()) && FindFirstQualification(node, nullptr))
         rule = PruneRule::qualificationsOnly;
     bool multiOccurrenceBefore = false;
     for (int i = 0; i < node->GetChildCount(); ++i) {
+        // A prune after an edit runs no events: the user waits for the edit, not for a load.
+        if (m_bLoading)
+            m_pump.Tick();
         CMapNode* child = node->GetChild(i);
         if (Skipped(child))
             continue;

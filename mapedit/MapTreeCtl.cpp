@@ -37,6 +37,9 @@ constexpr int kImagesGrowth = 10;
 // to the left so that it covers the item's image.
 constexpr int kTextMargin = 3;
 constexpr int kTipReachLeft = 32;
+// The text rectangle already holds a margin on either side of the text: a right margin of a pixel lets the
+// tip show only once the client's edge cuts into the text itself, not over a label that fits.
+constexpr int kTipRightMargin = 1;
 // The command editors whose opening and closing count as editing in progress on the page.
 constexpr std::array<UINT, 6> kEditorDialogs = {426, 427, 430, 431, 437, 438};
 
@@ -418,5 +421,5 @@ void CMapTreeCtl::OnMouseMove(WPARAM keys, CPoint point) {
                         std::min(cell.right, client.right), std::min(cell.bottom, client.bottom)};
     CRect tracking = visible;
     tracking.left = std::max(visible.left - kTipReachLeft, client.left);
-    m_titleTip.Show(cell, GetItemText(item), kTextMargin, kTextMargin, &visible, &tracking);
+    m_titleTip.Show(cell, GetItemText(item), kTextMargin, kTipRightMargin, &visible, &tracking);
 }

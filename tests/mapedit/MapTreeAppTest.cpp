@@ -1,7 +1,8 @@
 // The command tree in the running program: a stored map over a DTD opened from the Maps list window; on its
-// Details tab an Else added from the keyboard menu of an If, a command deleted with Delete and a command
-// group with Ctrl+Delete; saved and opened again, the stored rows are the expected ones and the tree shows
-// the same, and a second save of the unchanged map writes none of the tree's rows.
+// Details tab an Else added from the keyboard menu of an If, a command deleted with Delete, a command
+// group with Ctrl+Delete and a recursive element opened; saved and opened again, the stored rows are the
+// expected ones and the tree shows the same, and a second save of the unchanged map writes none of the
+// tree's rows.
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "editor/EDIEditTabView.h"
@@ -141,13 +142,21 @@ TEST_F(MapTreeAppTest, EditedOnTheTreeSavedAndOpenedAgain) {
         ui::PressMovingKey(*tree, VK_DELETE);
         tree->SelectItem(item(13));
         ui::PressMovingKey(*tree, VK_DELETE, false, true);
+        // The recursive "part" (17) opened with the Right key: copies of the outer part's elements, its own
+        // "part" recursive again.
+        tree->SelectItem(item(17));
+        ui::PressMovingKey(*tree, VK_RIGHT);
+        ui::ProcessPendingEvents();
         const std::string shown = Items(*tree, tree->GetRootItem());
         // The command's references show as the page resolves them against the DTD.
         EXPECT_EQ(shown, "1 part [(name,part*)]\n"
                          " 1 name [(#PCDATA)]\n"
                          "  1 name.PCDATA [PCDATA]\n"
                          " 1 part [(name,part*)]\n"
-                         "  Recursive dummy node\n"
+                         "  1 name [(#PCDATA)]\n"
+                         "   1 name.PCDATA [PCDATA]\n"
+                         "  1 part [(name,part*)]\n"
+                         "   Recursive dummy node\n"
                          " \\part\\\\ = 'C:\\PARTS\\P.XML'\n"
                          " If (1 = 1)\n"
                          " Else\n"
@@ -174,7 +183,10 @@ TEST_F(MapTreeAppTest, EditedOnTheTreeSavedAndOpenedAgain) {
                                    {"15", "1", "M", "X"},
                                    {"16", "15", "S", "P"},
                                    {"17", "1", "M", "X"},
-                                   {"18", "1", "C", "E"}}));
+                                   {"18", "1", "C", "E"},
+                                   {"19", "17", "M", "X"},
+                                   {"20", "19", "S", "P"},
+                                   {"21", "17", "M", "X"}}));
         EXPECT_EQ(commands, (TextRows{{"2", "\\1\\\\ = 'C:\\PARTS\\P.XML'"},
                                       {"10", "If (1 = 1)"},
                                       {"11", "EndIf"},

@@ -3,6 +3,7 @@
 // deleting with companions, and the keys and clicks of the user through the platform's test drivers.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "editor/CtlTitleTip.h"
 #include "editor/DocumentItem.h"
 #include "mapedit/MapCmdRequests.h"
 #include "mapedit/MapDetailDoc.h"
@@ -11,6 +12,7 @@
 #include "mapedit/MapRowValues.h"
 #include "mapedit/MapTableFields.h"
 #include "mapedit/MapTreeCtl.h"
+#include "platform/base/Seams.h"
 #include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/KeyState.h"
@@ -430,6 +432,38 @@ TEST_P(MapTreeCtlDbTest, ARecursiveElementExpandsOnceFromItsTarget) {
     EXPECT_EQ(
         Items(inner->GetTreeItem(), false),
         " 1 name [(#PCDATA)]\n  1 name.PCDATA [PCDATA]\n 1 part [(name,part*)]\n  Recursive dummy node\n");
+    // Saved and loaded again, the copies at both levels are the elements they were, not undefined ones.
+    const std::string opened = Items(nullptr, false);
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    m_tree->DestroyWindow();
+    m_doc.reset();
+    m_manager.reset();
+    Show(definition, MapFixture::kDtdMap);
+    EXPECT_EQ(Items(nullptr, false), opened);
+}
+
+// Loading a map of thousands of rows runs window events as each phase starts and then once an interval, not
+// after every row read: events per row cost more than the rows.
+TEST_P(MapTreeCtlDbTest, ALoadRunsWindowEventsAtEachPhaseNotForEveryRow) {
+    const DataFormatFixture::FormatSize size{100, 9};
+    DataFormatFixture(m_db->Direct(), m_db->Qualifier()).WriteRecordsFormat("BIGDICT", "BIGFMT", size);
+    m_maps->WriteRecordsMap("BIGMAP", "BIGDICT", "BIGFMT", size);
+    CEDIObRow* row = nullptr;
+    m_manager = OpenForEdit(kMapKind, {"BIGMAP"}, row);
+    ASSERT_NE(row, nullptr) << m_messages->AllTexts();
+    int runs = 0;
+    SetMessagePump([&] {
+        ++runs;
+        ui::ProcessPendingEvents();
+    });
+    m_doc = std::make_unique<CMapDetailDoc>(&m_host);
+    const BOOL loaded = m_doc->Load(&m_host, row);
+    SetMessagePump(&ui::ProcessPendingEvents);
+    ASSERT_TRUE(loaded) << m_messages->AllTexts();
+    // 1,000 references, 2,001 nodes and 2,000 command rows, in three phases.
+    ASSERT_EQ(m_doc->GetNodeCount(), 2001);
+    EXPECT_GE(runs, 3);
+    EXPECT_LT(runs, 100);
 }
 
 // The user's keys and clicks: Delete asks (and beeps where nothing may go), Ctrl+Delete does not ask, the
@@ -491,6 +525,45 @@ TEST_P(MapTreeCtlDbTest, KeysAndClicksOfTheUser) {
     ui::DoubleClickMouse(*m_tree, row.CenterPoint());
     EXPECT_EQ(m_messages->BoxTexts().back(), "Open... is not available in this version of VL Client.");
     EXPECT_EQ(m_tree->GetContextItem(), nullptr);
+}
+
+// Over a label cut off at the tree's right edge the mouse shows the whole label in a tip, which a key takes
+// away; over a label that fits it shows none.
+TEST_P(MapTreeCtlDbTest, TheTitleTipShowsACutOffLabelAndNotOneThatFits) {
+    ShowSample();
+    CMapNode* wide = nullptr;
+    ASSERT_TRUE(
+        Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(12), "TOTAL = " + std::string(150, '9'), "C", "", &wide));
+    m_tree->Expand(ItemOf(12), TVE_EXPAND);
+    m_tree->ShowWindow(SW_SHOW);
+    // Tips show over the window in use only.
+    m_tree->SetFocus();
+    ui::ProcessPendingEvents();
+    CRect client;
+    m_tree->GetClientRect(&client);
+    CRect label;
+    ASSERT_TRUE(m_tree->GetItemRect(wide->GetTreeItem(), &label, TRUE));
+    ASSERT_GT(label.right, client.right);
+    ui::MoveMouse(*m_tree, {label.left + 10, label.CenterPoint().y});
+    auto* tip = dynamic_cast<CCtlTitleTip*>(CWnd::GetCapture());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->IsWindowVisible());
+    CRect tipPlace;
+    tip->GetWindowRect(&tipPlace);
+    CRect treePlace;
+    m_tree->GetWindowRect(&treePlace);
+    EXPECT_GT(tipPlace.right, treePlace.right);
+    EXPECT_FALSE(guitest::Screenshot(*tip, "map_tree_titletip").empty());
+    // The tip holds the input while it shows.
+    ui::PressKey(*tip, 'Z');
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    EXPECT_FALSE(tip->IsWindowVisible());
+
+    ASSERT_TRUE(m_tree->GetItemRect(ItemOf(12), &label, TRUE));
+    ASSERT_LT(label.right, client.right);
+    ui::MoveMouse(*m_tree, label.CenterPoint());
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    EXPECT_FALSE(tip->IsWindowVisible());
 }
 
 // An open command editor counts as editing on the page and grays even "&Open..."; opening a Qualify node

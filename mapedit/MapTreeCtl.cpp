@@ -131,6 +131,13 @@ void CMapTreeCtl::MapTreeMessages() {
             MapCmdInsertRequest* request = insertion(lParam);
             return LRESULT(request != nullptr && OnInsertIf(*request, message));
         });
+    for (UINT message : {WM_MAPCMD_INSERTQUALIFY, WM_MAPCMD_INSERTQUALIFYAFTER})
+        MapMessage(message, [this, insertion](WPARAM, LPARAM lParam) {
+            MapCmdInsertRequest* request = insertion(lParam);
+            return LRESULT(request != nullptr && OnInsertQualify(*request));
+        });
+    MapMessage(WM_MAPCMD_QUALIFYOCCURRENCE,
+               [this](WPARAM, LPARAM lParam) { return LRESULT(OnQualifyOccurrence(int(lParam))); });
     MapMessage(WM_MAPCMD_CHANGE, [this](WPARAM, LPARAM lParam) {
         auto* request = PointerOf<MapCmdEditRequest>(std::uintptr_t(lParam));
         return LRESULT(request != nullptr && OnChangeCommand(*request));

@@ -70,15 +70,15 @@ constexpr const char* kCommentCaption = "Mapping Comment Editor";
 constexpr const char* kFont = "MS Sans Serif";
 } // namespace
 
-const DialogTemplate kMapCmdEditDialog = {426, kCommandCaption, kDialogStyle, 0, 0, 0, 300, 77,
-                                          kFont, 8, kCommandControls};
-const DialogTemplate kMapCmdSpcEditDialog = {427, kCommandCaption, kDialogStyle, 0, 0, 0, 300, 77,
-                                             kFont, 8, kSpecialControls};
-const DialogTemplate kMapCmdSpcEditNewDialog = {430, kCommandCaption, kDialogStyle, 0, 0, 0, 300, 77,
-                                                kFont, 8, kNewSpecialControls};
-const DialogTemplate kMapCmdEditNewDialog = {431, kCommandCaption, kDialogStyle, 0, 0, 0, 300, 77,
-                                             kFont, 8, kNewCommandControls};
-const DialogTemplate kMapCommentEditDialog = {437, kCommentCaption, kDialogStyle, 0, 0, 0, 300, 107,
-                                              kFont, 8, kCommentControls};
-const DialogTemplate kMapCommentEditNewDialog = {438, kCommentCaption, kDialogStyle, 0, 0, 0, 300, 107,
-                                                 kFont, 8, kNewCommentControls};
+const DialogTemplate kMapCmdEditDialog = {426, kCommandCaption, kDialogStyle, 0, 0, 0, 300, 77, kFont,
+                                          8,   kCommandControls};
+const DialogTemplate kMapCmdSpcEditDialog = {427, kCommandCaption, kDialogStyle, 0, 0, 0, 300, 77, kFont,
+                                             8,   kSpecialControls};
+const DialogTemplate kMapCmdSpcEditNewDialog = {
+    430, kCommandCaption, kDialogStyle, 0, 0, 0, 300, 77, kFont, 8, kNewSpecialControls};
+const DialogTemplate kMapCmdEditNewDialog = {431, kCommandCaption,    kDialogStyle, 0, 0, 0, 300, 77, kFont,
+                                             8,   kNewCommandControls};
+const DialogTemplate kMapCommentEditDialog = {437, kCommentCaption, kDialogStyle, 0, 0, 0, 300, 107, kFont,
+                                              8,   kCommentControls};
+const DialogTemplate kMapCommentEditNewDialog = {
+    438, kCommentCaption, kDialogStyle, 0, 0, 0, 300, 107, kFont, 8, kNewCommentControls};

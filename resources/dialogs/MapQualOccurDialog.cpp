@@ -18,5 +18,5 @@ constexpr DialogControl kControls[] = {
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 } // namespace
 
-const DialogTemplate kMapQualOccurDialog = {
-    292, "", kDialogStyle, 0, 0, 0, 220, 75, "MS Sans Serif", 8, kControls};
+const DialogTemplate kMapQualOccurDialog = {292, "", kDialogStyle,    0, 0,        0,
+                                            220, 75, "MS Sans Serif", 8, kControls};

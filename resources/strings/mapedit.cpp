@@ -183,9 +183,10 @@ constexpr std::array kMapeditStrings = {
     StringEntry{15932, "0,1,0,0,Internal and external commands do not match.  Export the map with the source "
                        "and target document definitions, then contact support.  Delete the command and then "
                        "recreate it."},
-    StringEntry{15933, "0,1,0,0,A command was expected and not found as the first token.  Export the map with "
-                       "the source and target document definitions, then contact support.  Delete the "
-                       "command and then recreate it."},
+    StringEntry{15933,
+                "0,1,0,0,A command was expected and not found as the first token.  Export the map with "
+                "the source and target document definitions, then contact support.  Delete the "
+                "command and then recreate it."},
     StringEntry{15934, "0,1,0,0,Unable to support two identical paths referring to different elements or "
                        "variables.  Delete the command and then recreate it."},
     StringEntry{15935, "0,1,0,0,Invalid command. Error is: %s"},
@@ -193,11 +194,11 @@ constexpr std::array kMapeditStrings = {
                        "intended.  Try again by dragging the variable to the command."},
     StringEntry{15938, "0,1,0,0,Variable \"%s\" was not found.  Re-enter it or try again by dragging the "
                        "variable to the command."},
-    StringEntry{15940,
-                "0,1,0,0,The path \"%s\" occurs in more than one document definition.  A path must be unique "
-                "in a command.  You will not be able to add the second path to a command that contains the "
-                "first path.  If you wish to use the second path instead of the first path, add a new command "
-                "and use the second path, then delete the first command."},
+    StringEntry{
+        15940, "0,1,0,0,The path \"%s\" occurs in more than one document definition.  A path must be unique "
+               "in a command.  You will not be able to add the second path to a command that contains the "
+               "first path.  If you wish to use the second path instead of the first path, add a new command "
+               "and use the second path, then delete the first command."},
     // Stored without the four numbers: shown as it stands, without the message number, and not logged.
     StringEntry{15941, "The \"%s\" command can not be entered at this position.  You must use an alternate "
                        "command."},

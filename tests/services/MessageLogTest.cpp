@@ -112,9 +112,11 @@ TEST_F(MessageLogTest, HelpContextAddsHintAndAllowsF1) {
 TEST_F(MessageLogTest, LastMessageIsTheTextAsDelivered) {
     EXPECT_EQ(log.GetLastMessage(), "");
     log.ReportMessage("caller", 1, kHelpMessage, "index");
-    EXPECT_EQ(log.GetLastMessage(), "990001 - Look it up: index\r\n\r\nPlease press F1 Key for additional Help");
+    EXPECT_EQ(log.GetLastMessage(),
+              "990001 - Look it up: index\r\n\r\nPlease press F1 Key for additional Help");
     log.ReportMessage("caller", 2, 10502);
-    EXPECT_EQ(log.GetLastMessage(), "Insufficient memory.  Try closing another applications to free some memory.");
+    EXPECT_EQ(log.GetLastMessage(),
+              "Insufficient memory.  Try closing another applications to free some memory.");
 }
 
 TEST_F(MessageLogTest, MissingTextShowsNoticeAndAnswersZero) {

@@ -68,12 +68,16 @@ void CMapTreeCtl::PostNcDestroy() {
     delete this;
 }
 
-void CMapTreeCtl::OnDestroy() {
+void CMapTreeCtl::CloseOpenEditor() {
     if (m_pOpenEditor != nullptr) {
         CWnd* editor = m_pOpenEditor;
         m_pOpenEditor = nullptr;
         editor->SendMessage(WM_CLOSE);
     }
+}
+
+void CMapTreeCtl::OnDestroy() {
+    CloseOpenEditor();
     if (m_bDropTargetRegistered) {
         m_dropTarget.Revoke();
         m_bDropTargetRegistered = FALSE;
@@ -237,6 +241,8 @@ BOOL CMapTreeCtl::Fill(CMapDetailDoc* document) {
 }
 
 void CMapTreeCtl::Reset() {
+    // An open editor holds nodes of the document that goes now.
+    CloseOpenEditor();
     if (IsWindow())
         DeleteAllItems();
     m_pDocument = nullptr;

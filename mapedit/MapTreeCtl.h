@@ -146,6 +146,8 @@ protected:
 
 private:
     void MapTreeMessages();
+    // Closes the open command editor at once.
+    void CloseOpenEditor();
     BOOL LoadImages();
     void ReportWithName(UINT messageId, int line);
     // The error states below of the subtree, bottom up.

@@ -489,13 +489,16 @@ TEST_P(MapTreeCtlDbTest, KeysAndClicksOfTheUser) {
     ASSERT_EQ(menus.size(), 3u);
     EXPECT_EQ(menus[2], "Insert &Before");
     EXPECT_EQ(m_tree->GetContextItem(), ItemOf(8));
-    // A double click on a command opens its editor; the tree closes it when it goes.
+    // A double click on a command opens its editor; the tree closes it when the map is released.
     ASSERT_TRUE(m_tree->GetItemRect(ItemOf(4), &row, TRUE));
     ui::ClickMouse(*m_tree, row.CenterPoint());
     ui::DoubleClickMouse(*m_tree, row.CenterPoint());
     EXPECT_TRUE(m_tree->HasOpenEditor());
     EXPECT_EQ(m_host.busy, 1);
     EXPECT_EQ(m_tree->GetContextItem(), ItemOf(4));
+    m_tree->SendMessage(WM_MAP_RELEASE);
+    EXPECT_FALSE(m_tree->HasOpenEditor());
+    EXPECT_EQ(m_host.busy, 0);
 }
 
 // An open command editor counts as editing on the page and grays even "&Open..."; opening a Qualify node

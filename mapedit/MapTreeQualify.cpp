@@ -106,7 +106,8 @@ BOOL CMapTreeCtl::FillQualification(HTREEITEM elementItem, CMapNode* qualificati
     const CMapNode* firstNode = GetNode(first);
     if (firstNode == nullptr || firstNode->IsDocumentNode())
         return MoveChildrenUnder(elementItem, own);
-    return CopyChildren(first, own, TRUE, TRUE, IsMapRowEditable());
+    // The copies are not selected one by one: the tree would lay out all its items again for each of them.
+    return CopyChildren(first, own, TRUE, FALSE, IsMapRowEditable());
 }
 
 CMapNode* CMapTreeCtl::PlaceQualification(HTREEITEM elementItem, const std::string& stored,

@@ -81,6 +81,14 @@ UINT ClipboardFormat() {
 DragEventInfo* InfoOf(LPARAM lParam) {
     return PointerOf<DragEventInfo>(std::uintptr_t(lParam));
 }
+
+// What a drop puts into the text: an element's path by its names, a variable's name.
+std::string DroppedText(const CDocumentItem& item) {
+    const int kind = item.GetKind();
+    const bool variable = kind == CMapDlgCmdEdit::kGlobalVariable || kind == CMapDlgCmdEdit::kLocalVariable ||
+                          kind == CMapDlgCmdEdit::kSpecialVariable;
+    return variable ? item.GetLabelPath() : item.GetNamePath();
+}
 } // namespace
 
 CMapDlgCmdEdit::CMapDlgCmdEdit(UINT templateId, CWnd* owner, const MapCmdEditVariant& variant)
@@ -567,8 +575,9 @@ BOOL CMapDlgCmdEdit::RegisterDroppedItem(const CDocumentItem& item) {
     request.syntax = item.GetTypeCode();
     request.dictionaryName = item.GetDictionaryName();
     request.documentName = item.GetDefinitionName();
-    // A path is registered by its stored spelling; a variable by its name, as a typed one is.
-    request.name = path ? item.GetNamePath() : str::Upper(item.GetLabelPath());
+    // A path is stored with the element kinds in it and shown by its names alone (as the page shows it when
+    // the map is opened again); a variable goes by its name, as a typed one does.
+    request.name = path ? item.GetLabelPath() : str::Upper(item.GetLabelPath());
     const LRESULT answer =
         m_pOwner != nullptr ? m_pOwner->SendMessage(message, 0, reinterpret_cast<LPARAM>(&request)) : 0;
     delete request.variable;
@@ -577,11 +586,11 @@ BOOL CMapDlgCmdEdit::RegisterDroppedItem(const CDocumentItem& item) {
     // An answer with the error flag leaves the path in the text without an entry: OK then refuses it.
     if (request.error || !request.found)
         return TRUE;
-    const std::string key = str::Upper(item.GetLabelPath());
+    const std::string key = str::Upper(DroppedText(item));
     const std::string reference = ReferenceToken(request.referenceId);
     const auto found = m_referenceMap.find(key);
     if (found != m_referenceMap.end() && found->second != reference) {
-        GetMessageLog().ReportMessage(kModule, __LINE__, kPathInTwoDefinitions, item.GetLabelPath());
+        GetMessageLog().ReportMessage(kModule, __LINE__, kPathInTwoDefinitions, DroppedText(item));
         KeepLastMessage();
         return FALSE;
     }
@@ -595,16 +604,20 @@ BOOL CMapDlgCmdEdit::OnDrop(DragEventInfo* info) {
         info != nullptr ? DocumentItemDrags::Find(info->pDataObject, ClipboardFormat()) : nullptr;
     if (item == nullptr || !RegisterDroppedItem(*item))
         return FALSE;
-    InsertPath(item->GetLabelPath());
+    InsertPath(DroppedText(*item));
     return TRUE;
 }
 
 void CMapDlgCmdEdit::InsertPath(const std::string& path) {
     if (!m_edit.IsWindow())
         return;
+    // The drag put the saved selection back into the edit when it came over the dialog.
+    int selStart = 0;
+    int selEnd = 0;
+    m_edit.GetSel(selStart, selEnd);
     const std::string text = m_edit.GetWindowText();
-    const std::size_t start = ByteOffset(text, std::min(m_nSelStart, m_nSelEnd));
-    const std::size_t end = ByteOffset(text, std::max(m_nSelStart, m_nSelEnd));
+    const std::size_t start = ByteOffset(text, std::min(selStart, selEnd));
+    const std::size_t end = ByteOffset(text, std::max(selStart, selEnd));
     m_edit.SetWindowText(text.substr(0, start) + path + text.substr(end));
     const int caret = CharacterCount(text.substr(0, start) + path);
     m_edit.SetSel(caret, caret);

@@ -63,6 +63,7 @@ public:
     CMapDetailDoc* GetDocument() const { return m_pDocument; }
     BOOL IsEditable() const { return m_bEditable; }
     BOOL HasOpenEditor() const { return m_pOpenEditor != nullptr; }
+    CWnd* GetOpenEditor() const { return m_pOpenEditor; }
     HTREEITEM GetContextItem() const { return m_hContextItem; }
     const std::string& GetMapName() const { return m_strMapName; }
 

@@ -525,6 +525,14 @@ TEST_P(MapTreeCtlDbTest, AnOpenEditorCountsAsEditingAndOpeningChecksTheCommand) 
     m_tree->SendMessage(WM_MAPCMD_EDITOROPENED, 292, reinterpret_cast<LPARAM>(&editor));
     EXPECT_EQ(m_host.busy, 0);
 
+    // A command whose shown and stored forms disagree cannot be opened: the editor goes again at once.
+    MapCmdEditRequest differing{NodeOf(3), "A = 1", "B = 2", -1};
+    ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_CHANGE, 0, reinterpret_cast<LPARAM>(&differing)));
+    EXPECT_FALSE(m_tree->OpenNode(ItemOf(3)));
+    EXPECT_EQ(m_messages->BoxTexts().back().substr(0, 8), "15932 - ");
+    EXPECT_FALSE(m_tree->HasOpenEditor());
+    EXPECT_EQ(m_tree->GetContextItem(), nullptr);
+    EXPECT_EQ(m_host.busy, 0);
     MapCmdEditRequest change{NodeOf(9), "A = 1", "A = 1", -1};
     ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_CHANGE, 0, reinterpret_cast<LPARAM>(&change)));
     EXPECT_FALSE(m_tree->OpenNode(ItemOf(9)));

@@ -48,7 +48,8 @@ public:
         MapMessage(WM_MAPCMD_REFERENCEITEM, [this](WPARAM, LPARAM lParam) {
             auto& request = *reinterpret_cast<MapRefLookupRequest*>(lParam);
             names.push_back(request.name + "/" + request.listLetter);
-            request.found = TRUE;
+            request.error = request.documentId == 9;
+            request.found = !request.error;
             request.referenceId = 100 + request.documentId;
             return LRESULT(1);
         });
@@ -282,6 +283,16 @@ TEST_F(MapDlgCmdEditTest, APathDroppedTwiceIsOneEntryAndOneFromAnotherDefinition
         "15940 - The path \"\\r\\f1\\\\\" occurs in more than one document definition.";
     EXPECT_EQ(LastBox().substr(0, refused.size()), refused);
     EXPECT_EQ(editor.GetReferenceMap().size(), 1u);
+    // A path the owner answers with an error stays in the text without an entry, and OK refuses it.
+    CDocumentItem unknown;
+    unknown.SetOrigin(CMapDlgCmdEdit::kSourceDefinition, nullptr, nullptr);
+    unknown.SetDocumentInfo(9, "F", "DICT", "BROKEN");
+    unknown.SetElementInfo(6, "F9", "\\R\\F9\\\\", "\\R\\F9\\\\", FALSE);
+    EXPECT_TRUE(editor.RegisterDroppedItem(unknown));
+    EXPECT_EQ(editor.GetReferenceMap().size(), 1u);
+    editor.SetDisplayText("MapTo (\\R\\F9\\\\)");
+    EXPECT_FALSE(editor.ConvertToStoredForm());
+    EXPECT_EQ(LastBox(), CMapDlgCmdEdit::kDragElementsText);
     // A dragged variable goes by its name and list.
     CDocumentItem variable;
     variable.SetOrigin(CMapDlgCmdEdit::kLocalVariable, nullptr, nullptr);

@@ -27,6 +27,7 @@
 #include "shell/EDIListTabView.h"
 #include "shell/MainFrame.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/mapedit/MapAppDriving.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/MapFixture.h"
@@ -39,8 +40,8 @@
 namespace {
 
 using namespace dfapp;
+using namespace mapapp;
 using D = CMapTabPageDetailsAnyToAny;
-constexpr int kMapKind = 500;
 const std::string kMap = MapFixture::kSampleMap;
 
 class MapCommandEditorAppTest : public SampleSystemAppTest {
@@ -53,24 +54,6 @@ protected:
         maps.LocalVariable(kMap, "LVAR", "A");
     }
 };
-
-D* OpenDetails(RunningApp<CEDIApp>& app, CEDIEditTabView*& editor) {
-    int tab = -1;
-    CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
-    editor = nullptr;
-    if (maps == nullptr || !SelectRows(*maps, tab, {kMap}))
-        return nullptr;
-    maps->RunAction(CEDIObManager::actionOpen);
-    ui::ProcessPendingEvents();
-    editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
-    return editor != nullptr ? dynamic_cast<D*>(editor->GetPage(1)) : nullptr;
-}
-
-CMapTreeCtl* TreeOf(D& page) {
-    CMapPane* commands = page.GetRootPane() ? page.GetRootPane()->GetChildPane(1) : nullptr;
-    commands = commands ? commands->GetChildPane(0) : nullptr;
-    return commands ? commands->GetCommandTree() : nullptr;
-}
 
 CDocDefTreeCtl* SourceTreeOf(D& page) {
     CMapPane* documents = page.GetRootPane() ? page.GetRootPane()->GetChildPane(0) : nullptr;
@@ -100,24 +83,6 @@ CPoint Center(CTreeCtrl& tree, HTREEITEM item) {
     return row.CenterPoint();
 }
 
-// The popup path to the command in the menu shown, or nothing.
-UINT Choose(const CMenu& menu, const std::vector<std::string>& path, UINT command) {
-    const CMenu* at = &menu;
-    for (const std::string& text : path) {
-        const CMenu* next = nullptr;
-        for (const CMenu::Item& item : at->GetItems())
-            if (item.popup && item.text == text)
-                next = item.popup.get();
-        if (next == nullptr)
-            return 0;
-        at = next;
-    }
-    for (const CMenu::Item& item : at->GetItems())
-        if (item.id == command && !(item.flags & MF_GRAYED))
-            return command;
-    return 0;
-}
-
 // The tree's menu on the item from the keyboard, with the command chosen on the path.
 void ChooseFromKeyboard(CMapTreeCtl& tree, HTREEITEM item, const std::vector<std::string>& path,
                         UINT command) {
@@ -137,16 +102,11 @@ void TypeAndOk(CMapTreeCtl& tree, UINT editId, const std::string& text) {
     ui::ProcessPendingEvents();
 }
 
-void CloseEditor(CEDIEditTabView& editor) {
-    editor.GetParentFrame()->SendMessage(WM_CLOSE);
-    ui::ProcessPendingEvents();
-}
-
 TEST_F(MapCommandEditorAppTest, CommandsWrittenAndQualificationsMadeAreStoredAndShownAgain) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         CEDIEditTabView* editor = nullptr;
-        D* page = OpenDetails(app, editor);
+        D* page = OpenDetails(app, kMap, editor);
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
         CMapTreeCtl* tree = TreeOf(*page);
         ASSERT_NE(tree, nullptr);
@@ -246,7 +206,7 @@ TEST_F(MapCommandEditorAppTest, CommandsWrittenAndQualificationsMadeAreStoredAnd
         EXPECT_EQ(references,
                   (TextRows{{"37", "L", "LVAR"}, {"38", "P", "\\L ORDER\\R ORDHDR\\F ORDNO\\\\"}}));
 
-        page = OpenDetails(app, editor);
+        page = OpenDetails(app, kMap, editor);
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
         tree = TreeOf(*page);
         ASSERT_NE(tree, nullptr);

@@ -542,6 +542,23 @@ TEST_P(MapTreeCtlDbTest, AnOpenEditorCountsAsEditingAndOpeningChecksTheCommand) 
         "and re-create it.");
 }
 
+// In a map that cannot be edited the editor of a node opens read-only with OK disabled; Cancel closes it.
+TEST_P(MapTreeCtlDbTest, AReadOnlyMapOpensItsEditorReadOnly) {
+    ShowSample();
+    m_tree->SendMessage(WM_MAP_EDITABLE, FALSE);
+    ASSERT_TRUE(m_tree->OpenNode(ItemOf(3))) << m_messages->AllTexts();
+    CWnd* editor = m_tree->GetOpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetDlgItemText(2332), "OUTFILE = 'C:\\OUT\\ORD.TXT'");
+    EXPECT_FALSE(editor->GetDlgItem(2332)->IsWindowEnabled());
+    EXPECT_FALSE(editor->GetDlgItem(IDOK)->IsWindowEnabled());
+    EXPECT_EQ(m_host.busy, 1);
+    editor->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    ui::ProcessPendingEvents();
+    EXPECT_FALSE(m_tree->HasOpenEditor());
+    EXPECT_EQ(m_host.busy, 0);
+}
+
 // Qualifying a repeating record "R" (fields F1 and F2) that is not qualified yet, with or without a command.
 class MapTreeQualifyDbTest : public MapTreeCtlDbTest {
 protected:

@@ -18,6 +18,12 @@ inline constexpr UINT WM_MAPCMD_INSERTELSEIF = WM_USER + 270;
 inline constexpr UINT WM_MAPCMD_INSERTIFWITHIN = WM_USER + 267;
 inline constexpr UINT WM_MAPCMD_INSERTIFAFTER = WM_USER + 268;
 inline constexpr UINT WM_MAPCMD_INSERTIFBEFORE = WM_USER + 269;
+// A Qualify of the context item's element: first, or right after the Qualify the menu was opened on; the
+// editor sends the second after its first insertion.
+inline constexpr UINT WM_MAPCMD_INSERTQUALIFY = WM_USER + 265;
+inline constexpr UINT WM_MAPCMD_INSERTQUALIFYAFTER = WM_USER + 266;
+// An occurrence number from the Qualify by Occurrence Number dialog (lParam the number).
+inline constexpr UINT WM_MAPCMD_QUALIFYOCCURRENCE = WM_USER + 258;
 // A new text for an existing node.
 inline constexpr UINT WM_MAPCMD_CHANGE = WM_USER + 262;
 // A variable name to resolve and register; a dragged item's path (or variable) to register.

@@ -1,6 +1,7 @@
 // The command tree's context menu, keys, clicks and the opening of editors (CMapTreeCtl).
 #include "compile/language/MapCmdTokenizer.h"
 #include "mapedit/MapCmdRequests.h"
+#include "mapedit/MapDlgCmdEditVariants.h"
 #include "mapedit/MapNode.h"
 #include "mapedit/MapTreeCtl.h"
 #include "mapedit/MapTreeMenu.h"
@@ -12,16 +13,22 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/WindowMessages.h"
 #include "services/MessageLog.h"
+#include "services/RetryLoop.h"
 
 namespace {
 // Where a menu opened from the keyboard stands: a little inside the tree's client area.
 constexpr int kKeyboardMenuOffset = 5;
-constexpr UINT kOpenCommand = 2025;
 // The editors of an existing node: the regular one (commands and groups), the one of comments, and the
 // special one of conditions, qualifications and MapTo.
 constexpr UINT kRegularEditor = 426;
 constexpr UINT kCommentEditor = 437;
 constexpr UINT kSpecialEditor = 427;
+// The editors of new nodes.
+constexpr UINT kRegularNewEditor = 431;
+constexpr UINT kCommentNewEditor = 438;
+constexpr UINT kSpecialNewEditor = 430;
+constexpr UINT kByOccurrenceCommand = 2027;
+constexpr UINT kMultiOccurrenceCommand = 2030;
 
 bool IsDown(int virtualKey) {
     return GetKeyState(virtualKey) < 0;
@@ -140,8 +147,19 @@ void CMapTreeCtl::OnMenuCommand(UINT id) {
         InsertElse();
         return;
     case MapTreeAction::Qualify:
+        if (command->id == kByOccurrenceCommand)
+            OnQualifyByOccurrence();
+        else if (command->id == kMultiOccurrenceCommand)
+            OnMultiOccurrence();
+        else
+            QualifyByText(command->templateText);
+        return;
     case MapTreeAction::EditorNew:
-        OpenEditor(*command, command->dialog, nullptr, node);
+        if (command->keyword != nullptr)
+            InsertSpecialNode(command->keyword, command->templateText, command->positionMessage);
+        else
+            InsertCommandNode(command->templateText, command->positionMessage, command->isCommand,
+                              command->isGroup);
         return;
     }
 }
@@ -171,14 +189,42 @@ BOOL CMapTreeCtl::OpenNode(HTREEITEM item) {
             dialog = kSpecialEditor;
     }
     m_hContextItem = item;
-    return OpenEditor(*FindMapTreeCommand(kOpenCommand), dialog, node, nullptr);
+    return OpenEditor(dialog, node, WM_MAPCMD_CHANGE, nullptr, nullptr, nullptr, TRUE, FALSE);
 }
 
-BOOL CMapTreeCtl::OpenEditor(const MapTreeCommand& command, UINT, CMapNode*, CMapNode*) {
-    // The command editors and the qualification dialogs come with a later version; until then the user
-    // learns that the command is not there yet.
-    GetMessageLog().ReportMessage(kModule, __LINE__, maptreemsg::kNotAvailable,
-                                  std::string(MapTreeCommandText(command.id)));
+BOOL CMapTreeCtl::InsertCommandNode(const char* templateText, UINT positionMessage, BOOL isCommand,
+                                    BOOL isGroup) {
+    const UINT dialog = isCommand || isGroup ? kRegularNewEditor : kCommentNewEditor;
+    return OpenEditor(dialog, nullptr, positionMessage, GetNode(m_hContextItem), nullptr, templateText,
+                      isCommand, isGroup);
+}
+
+BOOL CMapTreeCtl::InsertSpecialNode(const char* keyword, const char* templateText, UINT positionMessage) {
+    return OpenEditor(kSpecialNewEditor, nullptr, positionMessage, GetNode(m_hContextItem), keyword,
+                      templateText, TRUE, FALSE);
+}
+
+BOOL CMapTreeCtl::QualifyByText(const char* templateText) {
+    return OpenEditor(kSpecialNewEditor, nullptr, WM_MAPCMD_INSERTQUALIFY, GetNode(m_hContextItem), "Qualify",
+                      templateText, TRUE, FALSE);
+}
+
+BOOL CMapTreeCtl::OpenEditor(UINT dialog, CMapNode* node, UINT positionMessage, CMapNode* target,
+                             const char* keyword, const char* templateText, BOOL isCommand, BOOL isGroup) {
+    CMapDlgCmdEdit* editor = nullptr;
+    if (!RunWithRetry(kModule, __LINE__, [&] {
+            editor = CreateMapCmdEditor(dialog, this);
+            return editor != nullptr;
+        })) {
+        m_hContextItem = nullptr;
+        return FALSE;
+    }
+    m_pOpenEditor = editor;
+    if (editor->Open(m_pEditorView, node, m_bEditable, positionMessage, target, keyword, templateText,
+                     isCommand, isGroup))
+        return TRUE;
+    delete editor;
+    m_pOpenEditor = nullptr;
     m_hContextItem = nullptr;
     return FALSE;
 }

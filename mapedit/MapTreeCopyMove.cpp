@@ -73,7 +73,10 @@ BOOL CMapTreeCtl::AddNodeItem(CMapNode* node, CMapNode* parent, HTREEITEM after,
     if (select)
         SelectItem(item);
     UpdateCommandCounts(node, TRUE, TRUE);
-    RefreshImages(parent);
+    // Only a node that shows an error changes what its ancestors show; refreshing them for every clean node
+    // would read all siblings again for each node of a copied structure.
+    if (node->ShowsError() || node->GetErrorBelow())
+        RefreshImages(parent);
     return TRUE;
 }
 

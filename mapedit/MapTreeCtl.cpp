@@ -71,12 +71,16 @@ void CMapTreeCtl::PostNcDestroy() {
     delete this;
 }
 
-void CMapTreeCtl::OnDestroy() {
+void CMapTreeCtl::CloseOpenEditor() {
     if (m_pOpenEditor != nullptr) {
         CWnd* editor = m_pOpenEditor;
         m_pOpenEditor = nullptr;
         editor->SendMessage(WM_CLOSE);
     }
+}
+
+void CMapTreeCtl::OnDestroy() {
+    CloseOpenEditor();
     if (m_bDropTargetRegistered) {
         m_dropTarget.Revoke();
         m_bDropTargetRegistered = FALSE;
@@ -134,6 +138,13 @@ void CMapTreeCtl::MapTreeMessages() {
             MapCmdInsertRequest* request = insertion(lParam);
             return LRESULT(request != nullptr && OnInsertIf(*request, message));
         });
+    for (UINT message : {WM_MAPCMD_INSERTQUALIFY, WM_MAPCMD_INSERTQUALIFYAFTER})
+        MapMessage(message, [this, insertion](WPARAM, LPARAM lParam) {
+            MapCmdInsertRequest* request = insertion(lParam);
+            return LRESULT(request != nullptr && OnInsertQualify(*request));
+        });
+    MapMessage(WM_MAPCMD_QUALIFYOCCURRENCE,
+               [this](WPARAM, LPARAM lParam) { return LRESULT(OnQualifyOccurrence(int(lParam))); });
     MapMessage(WM_MAPCMD_CHANGE, [this](WPARAM, LPARAM lParam) {
         auto* request = PointerOf<MapCmdEditRequest>(std::uintptr_t(lParam));
         return LRESULT(request != nullptr && OnChangeCommand(*request));
@@ -233,6 +244,8 @@ BOOL CMapTreeCtl::Fill(CMapDetailDoc* document) {
 }
 
 void CMapTreeCtl::Reset() {
+    // An open editor holds nodes of the document that goes now.
+    CloseOpenEditor();
     if (IsWindow())
         DeleteAllItems();
     m_pDocument = nullptr;

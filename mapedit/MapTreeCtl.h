@@ -12,6 +12,7 @@
 #include "platform/ui/ImageList.h"
 
 #include <string>
+#include <vector>
 
 class CEDIObManager;
 class CEDIObject;
@@ -62,6 +63,7 @@ public:
     CMapDetailDoc* GetDocument() const { return m_pDocument; }
     BOOL IsEditable() const { return m_bEditable; }
     BOOL HasOpenEditor() const { return m_pOpenEditor != nullptr; }
+    CWnd* GetOpenEditor() const { return m_pOpenEditor; }
     HTREEITEM GetContextItem() const { return m_hContextItem; }
     const std::string& GetMapName() const { return m_strMapName; }
 
@@ -83,6 +85,11 @@ public:
     // ---- menus, keys and opening ----
     void ShowContextMenu(CPoint screenPoint, HTREEITEM item);
     BOOL OpenNode(HTREEITEM item);
+    // New-node editors at the context item: a command, group or comment (dialog 431 or 438); an If or ElseIf
+    // with its keyword apart (430); a Qualify of the context item's element (430).
+    BOOL InsertCommandNode(const char* templateText, UINT positionMessage, BOOL isCommand, BOOL isGroup);
+    BOOL InsertSpecialNode(const char* keyword, const char* templateText, UINT positionMessage);
+    BOOL QualifyByText(const char* templateText);
     BOOL CanDelete(HTREEITEM item) const;
     BOOL CanOpen(HTREEITEM item) const;
 
@@ -101,6 +108,29 @@ public:
     // A variable name (or, from a dragged item, a document path) made a reference of the map.
     BOOL OnReferenceRequest(MapRefLookupRequest& request, BOOL fromItem);
 
+    // ---- qualification of repeating elements ----
+    // The element a qualification belongs to: the context item's node, or the element of a Qualify node.
+    BOOL GetQualifiedElement(HTREEITEM& item, CMapNode*& node) const;
+    BOOL OnQualifyByOccurrence();
+    // A Qualify by occurrence number `number`, from the Qualify by Occurrence Number dialog.
+    BOOL OnQualifyOccurrence(int number);
+    // A Qualify whose texts the Qualify editor sends.
+    BOOL OnInsertQualify(MapCmdInsertRequest& request);
+    BOOL OnMultiOccurrence();
+    // Before its first qualification, an element with commands keeps them (and its structure) in a new
+    // "Default" qualification.
+    BOOL PrepareQualifiedElement(HTREEITEM elementItem);
+    // The element's structure into a new qualification: moved there, or copied from the first qualification.
+    BOOL FillQualification(HTREEITEM elementItem, CMapNode* qualification);
+    // The occurrence numbers of the element's Qualify nodes.
+    void CollectOccurrences(HTREEITEM elementItem, std::vector<DWORD>& numbers);
+    // The numbers one Qualify command selects: "Occurrence() EQ n" or "Occurrence() = n" with n above 0.
+    static void ReadOccurrences(const std::string& command, std::vector<DWORD>& numbers);
+    // A Qualify node dropped on another element: a new Qualify with its command and the new element's
+    // structure (the commands under the source stay behind), the source deleted when it was moved.
+    BOOL MoveQualification(CMapNode* source, CMapNode* newElement, int index, HTREEITEM after,
+                           BOOL deleteSource);
+
     // ---- deleting ----
     void DeleteNode(HTREEITEM item, BOOL confirm, BOOL reselect);
     BOOL ConfirmDelete(CMapNode* node);
@@ -117,6 +147,8 @@ protected:
 
 private:
     void MapTreeMessages();
+    // Closes the open command editor at once.
+    void CloseOpenEditor();
     BOOL LoadImages();
     void ReportWithName(UINT messageId, int line);
     // The error states below of the subtree, bottom up.
@@ -130,11 +162,21 @@ private:
     void OnRightClick();
     void OnDoubleClick();
     void OnMenuCommand(UINT id);
-    // The one step that opens a command editor or a qualification for a menu command or a double click:
-    // the editor's dialog, the node it edits (none for a new one) and the target a new node goes by.
-    BOOL OpenEditor(const MapTreeCommand& command, UINT dialog, CMapNode* node, CMapNode* target);
+    // The one step that opens a command editor: for the node it changes, or (node null) for new nodes going
+    // by the target. A failed opening deletes the editor and forgets the open editor and the context item.
+    BOOL OpenEditor(UINT dialog, CMapNode* node, UINT positionMessage, CMapNode* target, const char* keyword,
+                    const char* templateText, BOOL isCommand, BOOL isGroup);
     BOOL InsertElse();
     BOOL InsertAt(MapCmdInsertRequest& request, CMapNode* parent, int index, HTREEITEM after);
+    // The qualified element prepared, then a new Qualify with the texts placed under it at the index and
+    // filled with its structure; nullptr on failure.
+    CMapNode* PlaceQualification(HTREEITEM elementItem, const std::string& stored, const std::string& display,
+                                 int index, HTREEITEM after);
+    // A Qualify of the context item's element: right after the context item when that is one of its Qualify
+    // nodes, else first; it becomes the context item.
+    CMapNode* InsertQualification(const std::string& stored, const std::string& display);
+    // A "Default" qualification as the element's last child; nullptr on failure.
+    CMapNode* AddMultiOccurrence(CMapNode* element);
     // Deletes the node with its subtree from the counts, the model and the items.
     void DropNode(CMapNode* node);
     void DeleteIfBranches(HTREEITEM ifItem);

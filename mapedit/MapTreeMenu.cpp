@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <string>
-#include <unordered_map>
 
 namespace {
 using A = MapTreeAction;
@@ -190,21 +188,6 @@ const MapTreeCommand* FindMapTreeCommand(UINT id) {
     const auto it = std::find_if(kCommands.begin(), kCommands.end(),
                                  [id](const MapTreeCommand& command) { return command.id == id; });
     return it == kCommands.end() ? nullptr : &*it;
-}
-
-const char* MapTreeCommandText(UINT id) {
-    // The texts without their access-key mark, made once.
-    static const std::unordered_map<UINT, std::string> plain = [] {
-        std::unordered_map<UINT, std::string> texts;
-        for (const MapTreeCommand& command : kCommands) {
-            std::string text = command.text;
-            text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
-            texts.emplace(command.id, std::move(text));
-        }
-        return texts;
-    }();
-    const auto it = plain.find(id);
-    return it == plain.end() ? "" : it->second.c_str();
 }
 
 BOOL BuildMapTreeMenu(const CMapNode& node, BOOL editable, BOOL editorOpen, CMenu& menu) {

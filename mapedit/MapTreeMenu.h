@@ -32,8 +32,6 @@ struct MapTreeCommand {
 std::span<const MapTreeCommand> MapTreeCommands();
 // nullptr for an id that is no command of the tree.
 const MapTreeCommand* FindMapTreeCommand(UINT id);
-// The text of the command as the user reads it (without its access-key mark).
-const char* MapTreeCommandText(UINT id);
 
 // Builds the menu the node's item offers (the root offers "&Insert"); FALSE when a menu or an item could
 // not be made. An empty menu is possible (a bound element that repeats not).

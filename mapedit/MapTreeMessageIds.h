@@ -15,6 +15,4 @@ inline constexpr UINT kCannotCreateMenu = 15670;
 inline constexpr UINT kCannotUpdateText = 15672;
 inline constexpr UINT kCannotReadCommand = 15673;
 inline constexpr UINT kQualifyExpected = 15674;
-// A command of this version that is not there yet; "%s" the command's text.
-inline constexpr UINT kNotAvailable = 12037;
 } // namespace maptreemsg

@@ -8,8 +8,10 @@
 #include "mapedit/MapCreatePageSelect.h"
 #include "mapedit/MapCreateWizard.h"
 #include "mapedit/MapDERuleDateEdit.h"
+#include "mapedit/MapDlgCmdEditVariants.h"
 #include "mapedit/MapDlgDupName.h"
 #include "mapedit/MapDlgListNames.h"
+#include "mapedit/MapDlgQualOccur.h"
 #include "mapedit/MapDocDefPane.h"
 #include "mapedit/MapElementObject.h"
 #include "mapedit/MapGlobalVariableGeneral.h"
@@ -55,4 +57,9 @@ void RegisterMapeditClasses() {
                                          RUNTIME_CLASS(CMapDocDefPane), RUNTIME_CLASS(CMapDocDefPaneSource),
                                          RUNTIME_CLASS(CMapDocDefPaneTarget), RUNTIME_CLASS(CMapTreeCtl)})
         CRuntimeClass::Register(details);
+    // The command tree's editors and its Qualify by Occurrence Number dialog.
+    for (const CRuntimeClass* editor : {RUNTIME_CLASS(CMapDlgCmdEdit), RUNTIME_CLASS(CMapDlgCmdRegEdit),
+                                        RUNTIME_CLASS(CMapDlgCmdRegEditNew), RUNTIME_CLASS(CMapDlgCmdSpcEdit),
+                                        RUNTIME_CLASS(CMapDlgCmdSpcEditNew), RUNTIME_CLASS(CMapDlgQualOccur)})
+        CRuntimeClass::Register(editor);
 }

@@ -145,6 +145,7 @@ int CMessageLog::DeliverMessage(UINT id, const std::string& unmasked, UINT style
                                 const char* file, int line, UINT help) {
     // Driver texts and connection strings among the arguments may carry a password in any spelling.
     const std::string text = MaskConnectPasswords(unmasked);
+    m_strLastMessage = text;
     int result = IDOK;
     if (help == 0)
         SetHelpAllowed(FALSE);

@@ -53,6 +53,8 @@ public:
     // Shows and/or logs one finished text: style = icon class * 16 + button set, route = c + 1.
     int DeliverMessage(UINT id, const std::string& text, UINT style, WORD route, const char* file, int line,
                        UINT help);
+    // The finished text of the last message shown or logged (masked as it was delivered); empty before any.
+    const std::string& GetLastMessage() const { return m_strLastMessage; }
     // The out-of-memory warning (string 10502) with an OK button.
     static int ReportOutOfMemory();
     // FALSE while a box without a help context is up: F1 then opens no help.
@@ -90,6 +92,7 @@ private:
     WORD m_wReserve1 = 100;
     WORD m_wReserve2 = 0;
     BOOL m_bLogEnabled = FALSE;
+    std::string m_strLastMessage;
 };
 
 // The program's message service: the one the application object installed, else a built-in one.

@@ -128,6 +128,13 @@ const DialogTemplate* const kClientDialogs[] = {
     &kMapGeneralPageDialog,
     &kMapDetailsPageDialog,
     &kMapLoadDialog,
+    &kMapCmdEditDialog,
+    &kMapCmdSpcEditDialog,
+    &kMapCmdSpcEditNewDialog,
+    &kMapCmdEditNewDialog,
+    &kMapCommentEditDialog,
+    &kMapCommentEditNewDialog,
+    &kMapQualOccurDialog,
 };
 } // namespace
 

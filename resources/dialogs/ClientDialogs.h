@@ -148,6 +148,14 @@ extern const DialogTemplate kMapGeneralPageDialog;
 // The Details page of a data transformation map and its Loading the Map dialog.
 extern const DialogTemplate kMapDetailsPageDialog;
 extern const DialogTemplate kMapLoadDialog;
+// The mapping command and comment editors of the command tree, and its Qualify by Occurrence Number dialog.
+extern const DialogTemplate kMapCmdEditDialog;
+extern const DialogTemplate kMapCmdSpcEditDialog;
+extern const DialogTemplate kMapCmdSpcEditNewDialog;
+extern const DialogTemplate kMapCmdEditNewDialog;
+extern const DialogTemplate kMapCommentEditDialog;
+extern const DialogTemplate kMapCommentEditNewDialog;
+extern const DialogTemplate kMapQualOccurDialog;
 
 // The Create a Map wizard's pages, the list of existing map names and the taken-name question.
 extern const std::span<const DialogTemplate* const> kMapCreateWizardDialogs;

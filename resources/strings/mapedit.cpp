@@ -174,6 +174,34 @@ constexpr std::array kMapeditStrings = {
     StringEntry{15674,
                 "0,3,2,0,A Qualify() command was expected but is not present.  You will have to delete the "
                 "command and re-create it."},
+    // Qualify by Occurrence Number: a number outside the element's use.
+    StringEntry{15611, "0,1,0,0,The occurrence number must be in the range %d - %ld."},
+    // The mapping command editor.
+    StringEntry{15931, "0,1,0,0,An error occurred trying to extract the command.  If the condition persists, "
+                       "delete the command and then recreate it.  The message returned by the tokenizer is "
+                       "\"%s\"."},
+    StringEntry{15932, "0,1,0,0,Internal and external commands do not match.  Export the map with the source "
+                       "and target document definitions, then contact support.  Delete the command and then "
+                       "recreate it."},
+    StringEntry{15933,
+                "0,1,0,0,A command was expected and not found as the first token.  Export the map with "
+                "the source and target document definitions, then contact support.  Delete the "
+                "command and then recreate it."},
+    StringEntry{15934, "0,1,0,0,Unable to support two identical paths referring to different elements or "
+                       "variables.  Delete the command and then recreate it."},
+    StringEntry{15935, "0,1,0,0,Invalid command. Error is: %s"},
+    StringEntry{15936, "0,1,0,0,Variable \"%s\" is not unique.  Unable to determine which variable is "
+                       "intended.  Try again by dragging the variable to the command."},
+    StringEntry{15938, "0,1,0,0,Variable \"%s\" was not found.  Re-enter it or try again by dragging the "
+                       "variable to the command."},
+    StringEntry{
+        15940, "0,1,0,0,The path \"%s\" occurs in more than one document definition.  A path must be unique "
+               "in a command.  You will not be able to add the second path to a command that contains the "
+               "first path.  If you wish to use the second path instead of the first path, add a new command "
+               "and use the second path, then delete the first command."},
+    // Stored without the four numbers: shown as it stands, without the message number, and not logged.
+    StringEntry{15941, "The \"%s\" command can not be entered at this position.  You must use an alternate "
+                       "command."},
     StringEntry{16951,
                 "0,3,2,0,Invalid document definition type specified for dictionary \"%s\" with message "
                 "name \"%s\".  Document definition type is \"%s\".  This document definition can not "

@@ -57,6 +57,7 @@ struct ElementSpec {
     int position;
     std::string display;
     bool repeating = false;
+    int kindNameId = 0; // the string-table id of the element kind's name
 };
 
 // A document definition that walks a fixed list of elements: an element is offered when its parent was
@@ -75,8 +76,8 @@ public:
             if (std::find(expanded.begin(), expanded.end(), e.parent) == expanded.end())
                 continue;
             auto* item = new CMapItem;
-            item->SetIdentity(e.number, e.parent, e.kind, 0, "F", GetDictionaryName(), GetDefinitionName(),
-                              e.display, "", e.position, e.display, e.display, FALSE);
+            item->SetIdentity(e.number, e.parent, e.kind, e.kindNameId, "F", GetDictionaryName(),
+                              GetDefinitionName(), e.display, "", e.position, e.display, e.display, FALSE);
             item->SetOccurrence(1, 0, e.repeating ? TRUE : FALSE, 1);
             item->AddRef();
             BOOL expand = FALSE;

@@ -24,6 +24,7 @@
 #include "shell/EDIListTabView.h"
 #include "shell/MainFrame.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/mapedit/MapAppDriving.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/MapFixture.h"
@@ -35,8 +36,8 @@
 namespace {
 
 using namespace dfapp;
+using namespace mapapp;
 using D = CMapTabPageDetailsAnyToAny;
-constexpr int kMapKind = 500;
 const std::string kMap = MapFixture::kDtdMap;
 
 // The DTD sample map with the sample format as its target and, below the outer element "part" (node 1), an If
@@ -60,24 +61,6 @@ protected:
     }
 };
 
-D* OpenDetails(RunningApp<CEDIApp>& app, CEDIEditTabView*& editor) {
-    int tab = -1;
-    CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
-    editor = nullptr;
-    if (maps == nullptr || !SelectRows(*maps, tab, {kMap}))
-        return nullptr;
-    maps->RunAction(CEDIObManager::actionOpen);
-    ui::ProcessPendingEvents();
-    editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
-    return editor != nullptr ? dynamic_cast<D*>(editor->GetPage(1)) : nullptr;
-}
-
-CMapTreeCtl* TreeOf(D& page) {
-    CMapPane* commands = page.GetRootPane() ? page.GetRootPane()->GetChildPane(1) : nullptr;
-    commands = commands ? commands->GetChildPane(0) : nullptr;
-    return commands ? commands->GetCommandTree() : nullptr;
-}
-
 // The items below the item, one a line, indented by depth.
 std::string Items(CMapTreeCtl& tree, HTREEITEM item, int depth = 0) {
     std::string out;
@@ -87,34 +70,11 @@ std::string Items(CMapTreeCtl& tree, HTREEITEM item, int depth = 0) {
     return out;
 }
 
-void CloseEditor(CEDIEditTabView& editor) {
-    editor.GetParentFrame()->SendMessage(WM_CLOSE);
-    ui::ProcessPendingEvents();
-}
-
-// Chooses the command in the popup path of the menu shown ("Insert &After", "&Command"), else nothing.
-UINT Choose(const CMenu& menu, const std::vector<std::string>& path, UINT command) {
-    const CMenu* at = &menu;
-    for (const std::string& text : path) {
-        const CMenu* next = nullptr;
-        for (const CMenu::Item& item : at->GetItems())
-            if (item.popup && item.text == text)
-                next = item.popup.get();
-        if (next == nullptr)
-            return 0;
-        at = next;
-    }
-    for (const CMenu::Item& item : at->GetItems())
-        if (item.id == command && !(item.flags & MF_GRAYED))
-            return command;
-    return 0;
-}
-
 TEST_F(MapTreeAppTest, EditedOnTheTreeSavedAndOpenedAgain) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         CEDIEditTabView* editor = nullptr;
-        D* page = OpenDetails(app, editor);
+        D* page = OpenDetails(app, kMap, editor);
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
         CMapTreeCtl* tree = TreeOf(*page);
         ASSERT_NE(tree, nullptr);
@@ -195,7 +155,7 @@ TEST_F(MapTreeAppTest, EditedOnTheTreeSavedAndOpenedAgain) {
                                         {"2", "P", "\\1 name\\\\"},
                                         {"3", "P", "\\1 name.PCDATA\\\\"}}));
 
-        page = OpenDetails(app, editor);
+        page = OpenDetails(app, kMap, editor);
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
         tree = TreeOf(*page);
         ASSERT_NE(tree, nullptr);

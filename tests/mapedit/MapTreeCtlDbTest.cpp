@@ -3,6 +3,7 @@
 // deleting with companions, and the keys and clicks of the user through the platform's test drivers.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/Element.h"
 #include "editor/CtlTitleTip.h"
 #include "editor/DocumentItem.h"
 #include "mapedit/MapCmdRequests.h"
@@ -14,12 +15,14 @@
 #include "mapedit/MapTreeCtl.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/AcceleratorTemplate.h"
+#include "platform/ui/DialogScripts.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
+#include "resources/dialogs/ClientDialogs.h"
 #include "standards/DTDElementDetail.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
 #include "tests/mapedit/MapDocTestSupport.h"
@@ -66,6 +69,7 @@ protected:
         if (IsSkipped() || HasFailure())
             return;
         m_maps = std::make_unique<MapFixture>(m_db->Direct(), m_db->Qualifier());
+        InstallClientDialogs();
         ASSERT_TRUE(m_host.CreateEx(0, "Details", WS_POPUP | WS_VISIBLE, {0, 0, 520, 700}, nullptr));
     }
     void TearDown() override {
@@ -519,12 +523,16 @@ TEST_P(MapTreeCtlDbTest, KeysAndClicksOfTheUser) {
     ASSERT_EQ(menus.size(), 3u);
     EXPECT_EQ(menus[2], "Insert &Before");
     EXPECT_EQ(m_tree->GetContextItem(), ItemOf(8));
-    // A double click on a command reaches the opening step, which this version answers with 12037.
+    // A double click on a command opens its editor; the tree closes it when the map is released.
     ASSERT_TRUE(m_tree->GetItemRect(ItemOf(4), &row, TRUE));
     ui::ClickMouse(*m_tree, row.CenterPoint());
     ui::DoubleClickMouse(*m_tree, row.CenterPoint());
-    EXPECT_EQ(m_messages->BoxTexts().back(), "Open... is not available in this version of VL Client.");
-    EXPECT_EQ(m_tree->GetContextItem(), nullptr);
+    EXPECT_TRUE(m_tree->HasOpenEditor());
+    EXPECT_EQ(m_host.busy, 1);
+    EXPECT_EQ(m_tree->GetContextItem(), ItemOf(4));
+    m_tree->SendMessage(WM_MAP_RELEASE);
+    EXPECT_FALSE(m_tree->HasOpenEditor());
+    EXPECT_EQ(m_host.busy, 0);
 }
 
 // Over a label cut off at the tree's right edge the mouse shows the whole label in a tip, which a key takes
@@ -567,7 +575,7 @@ TEST_P(MapTreeCtlDbTest, TheTitleTipShowsACutOffLabelAndNotOneThatFits) {
 }
 
 // An open command editor counts as editing on the page and grays even "&Open..."; opening a Qualify node
-// whose command is no QUALIFY is refused with 15674, any other opening reaches the step that reports 12037.
+// whose command is no QUALIFY is refused with 15674.
 TEST_P(MapTreeCtlDbTest, AnOpenEditorCountsAsEditingAndOpeningChecksTheCommand) {
     ShowSample();
     CWnd editor;
@@ -590,8 +598,14 @@ TEST_P(MapTreeCtlDbTest, AnOpenEditorCountsAsEditingAndOpeningChecksTheCommand) 
     m_tree->SendMessage(WM_MAPCMD_EDITOROPENED, 292, reinterpret_cast<LPARAM>(&editor));
     EXPECT_EQ(m_host.busy, 0);
 
-    EXPECT_FALSE(m_tree->OpenNode(ItemOf(9)));
-    EXPECT_EQ(m_messages->BoxTexts().back(), "Open... is not available in this version of VL Client.");
+    // A command whose shown and stored forms disagree cannot be opened: the editor goes again at once.
+    MapCmdEditRequest differing{NodeOf(3), "A = 1", "B = 2", -1};
+    ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_CHANGE, 0, reinterpret_cast<LPARAM>(&differing)));
+    EXPECT_FALSE(m_tree->OpenNode(ItemOf(3)));
+    EXPECT_EQ(m_messages->BoxTexts().back().substr(0, 8), "15932 - ");
+    EXPECT_FALSE(m_tree->HasOpenEditor());
+    EXPECT_EQ(m_tree->GetContextItem(), nullptr);
+    EXPECT_EQ(m_host.busy, 0);
     MapCmdEditRequest change{NodeOf(9), "A = 1", "A = 1", -1};
     ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_CHANGE, 0, reinterpret_cast<LPARAM>(&change)));
     EXPECT_FALSE(m_tree->OpenNode(ItemOf(9)));
@@ -601,7 +615,145 @@ TEST_P(MapTreeCtlDbTest, AnOpenEditorCountsAsEditingAndOpeningChecksTheCommand) 
         "and re-create it.");
 }
 
+// In a map that cannot be edited the editor of a node opens read-only with OK disabled; Cancel closes it.
+TEST_P(MapTreeCtlDbTest, AReadOnlyMapOpensItsEditorReadOnly) {
+    ShowSample();
+    m_tree->SendMessage(WM_MAP_EDITABLE, FALSE);
+    ASSERT_TRUE(m_tree->OpenNode(ItemOf(3))) << m_messages->AllTexts();
+    CWnd* editor = m_tree->GetOpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetDlgItemText(2332), "OUTFILE = 'C:\\OUT\\ORD.TXT'");
+    EXPECT_FALSE(editor->GetDlgItem(2332)->IsWindowEnabled());
+    EXPECT_FALSE(editor->GetDlgItem(IDOK)->IsWindowEnabled());
+    EXPECT_EQ(m_host.busy, 1);
+    editor->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+    ui::ProcessPendingEvents();
+    EXPECT_FALSE(m_tree->HasOpenEditor());
+    EXPECT_EQ(m_host.busy, 0);
+}
+
+// Qualifying a repeating record "R" (fields F1 and F2) that is not qualified yet, with or without a command.
+class MapTreeQualifyDbTest : public MapTreeCtlDbTest {
+protected:
+    void ShowRepeating(bool withCommand) {
+        m_maps->Header(kMap, false);
+        m_maps->References(kMap, {{1, "P", 0, "\\R\\\\"}});
+        std::vector<MapFixture::Node> nodes{
+            {0, -1, 0, "R", ""}, {1, 0, 10, "M", "R", 1, 1, "Y"}, {20, 0, 20, "M", "R", 2, -1}};
+        if (withCommand)
+            nodes.push_back({30, 1, 5, "C", ""});
+        m_maps->Nodes(kMap, nodes);
+        m_maps->Commands(kMap, withCommand ? std::vector<MapFixture::Command>{{1, 30, 10, "A = 1"}}
+                                           : std::vector<MapFixture::Command>{});
+        m_definition = std::make_unique<ScriptedDefinition>(
+            std::vector<ElementSpec>{
+                {1, 0, 4, 1, "R", true, elRecord}, {2, 1, 6, 1, "F1"}, {3, 1, 6, 2, "F2"}, {4, 0, 4, 2, "S"}},
+            true, false);
+        Show(*m_definition);
+    }
+    // The menu of the item with the command chosen from it.
+    void Choose(HTREEITEM item, UINT command) {
+        SetMenuScript([command](const CMenu&, CPoint) { return command; });
+        m_tree->ShowContextMenu({10, 10}, item);
+        SetMenuScript(nullptr);
+        ui::ProcessPendingEvents();
+    }
+    // The stored qualifications of the record, in order: subtype and command.
+    TextRows StoredQualifications() {
+        return Query("SELECT N.SUBTYPE, C.COMMAND FROM " + Qualified("EDIMAPNODES") + " N JOIN " +
+                     Qualified("EDIMAPCMDS") +
+                     " C ON C.MAPID = N.MAPID AND C.PARENTID = N.UNIQUEID WHERE N.MAPID = " + SqlText(kMap) +
+                     " AND N.PARENTID = 1 AND N.TYPE = 'C' ORDER BY N.SEQNO");
+    }
+};
+
+TEST_P(MapTreeQualifyDbTest, CommandsOfAnUnqualifiedElementGoToADefaultThatComesLast) {
+    ShowRepeating(true);
+    ASSERT_EQ(Items(ItemOf(1), false), " F1\n F2\n A = 1\n");
+    // By Occurrence: Repeat twice, then OK, each number proposed anew.
+    std::vector<std::string> proposals;
+    std::string caption;
+    std::string explanation;
+    ScriptedDialogs scripts;
+    scripts.On(292, [&](CWnd& dialog) {
+        caption = dialog.GetWindowText();
+        explanation = dialog.GetDlgItemText(1613);
+        for (int round = 0; round < 2; ++round) {
+            proposals.push_back(dialog.GetDlgItemText(2195));
+            dialog.GetDlgItem(1016)->SendMessage(BM_CLICK);
+        }
+        proposals.push_back(dialog.GetDlgItemText(2195));
+        dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    Choose(ItemOf(1), 2027);
+    EXPECT_EQ(caption, "Qualify by Occurrence Number - R");
+    EXPECT_EQ(explanation, "Qualify the record by a specific occurrence of the record.");
+    EXPECT_EQ(proposals, (std::vector<std::string>{"1", "2", "3"}));
+    const char* const qualified = " Qualify (Occurrence() EQ 1)\n  F1\n  F2\n"
+                                  " Qualify (Occurrence() EQ 2)\n  F1\n  F2\n"
+                                  " Qualify (Occurrence() EQ 3)\n  F1\n  F2\n"
+                                  " Default\n  F1\n  F2\n  A = 1\n";
+    EXPECT_EQ(Items(ItemOf(1), false), qualified);
+    EXPECT_EQ(m_tree->GetContextItem(), nullptr);
+    // From the menu of a Qualify the next one goes right after it.
+    const HTREEITEM first = m_tree->GetChildItem(ItemOf(1));
+    scripts.On(292, [&](CWnd& dialog) {
+        proposals.push_back(dialog.GetDlgItemText(2195));
+        dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+    Choose(first, 2027);
+    EXPECT_EQ(proposals.back(), "4");
+    EXPECT_EQ(m_tree->GetItemText(m_tree->GetNextSiblingItem(first)), "Qualify (Occurrence() EQ 4)");
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    EXPECT_EQ(StoredQualifications(), (TextRows{{"Q", "Qualify (Occurrence() EQ 1)"},
+                                                {"Q", "Qualify (Occurrence() EQ 4)"},
+                                                {"Q", "Qualify (Occurrence() EQ 2)"},
+                                                {"Q", "Qualify (Occurrence() EQ 3)"},
+                                                {"O", "Default"}}));
+    guitest::Screenshot(m_host, "map_tree_qualified");
+}
+
+TEST_P(MapTreeQualifyDbTest, WithoutCommandsTheStructureMovesAndMultiOccurrenceCopiesIt) {
+    ShowRepeating(false);
+    Choose(ItemOf(1), 0);
+    ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_QUALIFYOCCURRENCE, 0, 3));
+    EXPECT_EQ(Items(ItemOf(1), false), " Qualify (Occurrence() EQ 3)\n  F1\n  F2\n");
+    // A Qualify the editor sends goes right after the context item, which the last one became.
+    MapCmdInsertRequest byValue{nullptr,
+                                nullptr,
+                                "Qualify (StrComp(\\R\\F1\\\\, 'X') EQ 0)",
+                                "Qualify (StrComp(\\R\\F1\\\\, 'X') EQ 0)",
+                                "C",
+                                "Q",
+                                -1};
+    ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_INSERTQUALIFY, 431, reinterpret_cast<LPARAM>(&byValue)));
+    ASSERT_NE(byValue.newNode, nullptr);
+    EXPECT_EQ(m_tree->GetNextSiblingItem(m_tree->GetChildItem(ItemOf(1))), byValue.newNode->GetTreeItem());
+    Choose(ItemOf(1), 2030);
+    EXPECT_EQ(Items(ItemOf(1), false), " Qualify (Occurrence() EQ 3)\n  F1\n  F2\n"
+                                       " Qualify (StrComp(\\R\\F1\\\\, 'X') EQ 0)\n  F1\n  F2\n"
+                                       " Default\n  F1\n  F2\n");
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    EXPECT_EQ(StoredQualifications().back(), (std::vector<std::string>{"O", "Default"}));
+    // The tree reads the occurrence numbers back from the commands.
+    std::vector<DWORD> numbers;
+    m_tree->CollectOccurrences(ItemOf(1), numbers);
+    EXPECT_EQ(numbers, std::vector<DWORD>{3});
+}
+
+TEST_P(MapTreeQualifyDbTest, AMovedQualificationTakesTheNewElementsStructure) {
+    ShowRepeating(false);
+    Choose(ItemOf(1), 0);
+    ASSERT_TRUE(m_tree->SendMessage(WM_MAPCMD_QUALIFYOCCURRENCE, 0, 2));
+    CMapNode* source = m_tree->GetNode(m_tree->GetChildItem(ItemOf(1)));
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(m_tree->MoveQualification(source, NodeOf(20), 0, TVI_FIRST, TRUE));
+    EXPECT_EQ(Items(ItemOf(1), false), " F1\n F2\n");
+    EXPECT_EQ(m_tree->GetItemText(m_tree->GetChildItem(ItemOf(20))), "Qualify (Occurrence() EQ 2)");
+}
+
 DATAFORMAT_DB_TEST_SUITE(MapTreeCtlDbTest);
 DATAFORMAT_DB_TEST_SUITE(MapTreeQualifiedDbTest);
+DATAFORMAT_DB_TEST_SUITE(MapTreeQualifyDbTest);
 
 } // namespace

@@ -107,6 +107,18 @@ TEST_F(MessageLogTest, HelpContextAddsHintAndAllowsF1) {
     EXPECT_TRUE(CMessageLog::IsHelpAllowed());
 }
 
+// Dialogs show the last reported text in their own message line: it is the text as delivered, number
+// prefix and help hint included, and a later message replaces it.
+TEST_F(MessageLogTest, LastMessageIsTheTextAsDelivered) {
+    EXPECT_EQ(log.GetLastMessage(), "");
+    log.ReportMessage("caller", 1, kHelpMessage, "index");
+    EXPECT_EQ(log.GetLastMessage(),
+              "990001 - Look it up: index\r\n\r\nPlease press F1 Key for additional Help");
+    log.ReportMessage("caller", 2, 10502);
+    EXPECT_EQ(log.GetLastMessage(),
+              "Insufficient memory.  Try closing another applications to free some memory.");
+}
+
 TEST_F(MessageLogTest, MissingTextShowsNoticeAndAnswersZero) {
     EXPECT_EQ(log.ReportMessage("dlgsysedt", 77, 19999), 0);
     ASSERT_EQ(boxes.shown.size(), 1u);

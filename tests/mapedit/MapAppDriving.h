@@ -1,0 +1,69 @@
+// What the tests of the map editor in the running program share: opening a map's Details tab from the Maps
+// list window, its command tree, a command chosen from a menu path, and closing the editor.
+#pragma once
+
+#include "editor/EDIEditTabView.h"
+#include "mapedit/MapPane.h"
+#include "mapedit/MapTabPageDetailsAnyToAny.h"
+#include "mapedit/MapTreeCtl.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/UiApplication.h"
+#include "shell/EDIApp.h"
+#include "shell/EDIListTabView.h"
+#include "tests/dataformat/DataFormatAppSupport.h"
+
+#include <string>
+#include <vector>
+
+namespace mapapp {
+
+inline constexpr int kMapKind = 500;
+
+// The map opened from the Maps list window: its Details page, and the editor in `editor`; nullptr when it did
+// not open.
+inline CMapTabPageDetailsAnyToAny* OpenDetails(CEDIApp& app, const std::string& map,
+                                               CEDIEditTabView*& editor) {
+    int tab = -1;
+    CEDIListTabView* maps = dfapp::OpenListOnTab(app, "Mapping", kMapKind, tab);
+    editor = nullptr;
+    if (maps == nullptr || !dfapp::SelectRows(*maps, tab, {map}))
+        return nullptr;
+    maps->RunAction(CEDIObManager::actionOpen);
+    ui::ProcessPendingEvents();
+    editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
+    return editor != nullptr ? dynamic_cast<CMapTabPageDetailsAnyToAny*>(editor->GetPage(1)) : nullptr;
+}
+
+inline CMapTreeCtl* TreeOf(CMapTabPageDetailsAnyToAny& page) {
+    CMapPane* commands = page.GetRootPane() ? page.GetRootPane()->GetChildPane(1) : nullptr;
+    commands = commands ? commands->GetChildPane(0) : nullptr;
+    return commands ? commands->GetCommandTree() : nullptr;
+}
+
+// The command when the popup path of the menu shown leads to it ungrayed ("Insert &After", "&Command"),
+// else nothing.
+inline UINT Choose(const CMenu& menu, const std::vector<std::string>& path, UINT command) {
+    const CMenu* at = &menu;
+    for (const std::string& text : path) {
+        const CMenu* next = nullptr;
+        for (const CMenu::Item& item : at->GetItems())
+            if (item.popup && item.text == text)
+                next = item.popup.get();
+        if (next == nullptr)
+            return 0;
+        at = next;
+    }
+    for (const CMenu::Item& item : at->GetItems())
+        if (item.id == command && !(item.flags & MF_GRAYED))
+            return command;
+    return 0;
+}
+
+inline void CloseEditor(CEDIEditTabView& editor) {
+    editor.GetParentFrame()->SendMessage(WM_CLOSE);
+    ui::ProcessPendingEvents();
+}
+
+} // namespace mapapp

@@ -1,5 +1,7 @@
 #include "editor/NodeCtrl.h"
 
+#include "editor/TreeColumns.h"
+
 #include "platform/ui/ChildControl.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -152,18 +154,45 @@ void CNodeCtrl::FreeItemDesc(HITEMDESC desc) {
     m_descs.erase(desc);
 }
 
-// The numbers are the owner's; the layer's tree has nothing to show of them.
+// The numbers are the item's tab stops: its text is shown again in columns at them.
 int CNodeCtrl::SetItemNumbers(HTREEITEM item, int count, const int* numbers) {
-    return item != nullptr && count >= 0 && (count == 0 || numbers != nullptr) ? 0 : 1;
+    if (item == nullptr || count < 0 || (count > 0 && numbers == nullptr))
+        return 1;
+    if (count == 0) {
+        m_tabStops.erase(item);
+        return 0;
+    }
+    const std::string text = GetItemText(item);
+    m_tabStops[item].assign(numbers, numbers + count);
+    return SetNodeText(item, text) ? 0 : 1;
+}
+
+BOOL CNodeCtrl::SetNodeText(HTREEITEM item, const std::string& text) {
+    const auto stops = m_tabStops.find(item);
+    if (stops == m_tabStops.end())
+        return SetItemText(item, text);
+    const CFont font = GetFont();
+    const TextWidth width = [&font](const std::string& part) { return int(font.GetTextExtent(part).cx); };
+    return SetItemText(item, LayOutTreeColumns(text, stops->second, AverageCharWidth(width), width));
+}
+
+void CNodeCtrl::ForgetTabStops(HTREEITEM item) {
+    if (m_tabStops.empty())
+        return;
+    for (HTREEITEM child = GetChildItem(item); child != nullptr; child = GetNextSiblingItem(child))
+        ForgetTabStops(child);
+    m_tabStops.erase(item);
 }
 
 void CNodeCtrl::DeleteNode(HTREEITEM item) {
     if (item == nullptr)
         return;
+    ForgetTabStops(item);
     DeleteItem(item);
 }
 
 void CNodeCtrl::DeleteAllItems() {
+    m_tabStops.clear();
     CTreeCtrl::DeleteAllItems();
 }
 

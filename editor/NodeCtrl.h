@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CBitmap;
 
@@ -71,7 +72,10 @@ public:
     std::vector<HTREEITEM> AppendItemsUnder(HTREEITEM parent, const ImageNumbers& images,
                                             const std::vector<TextAndData>& items);
     void FreeItemDesc(HITEMDESC desc);
+    // The item's tab stops, in average character widths of the tree font; count 0 takes them away.
     int SetItemNumbers(HTREEITEM item, int count, const int* numbers);
+    // The item's text, in columns at its tab stops when it has them.
+    BOOL SetNodeText(HTREEITEM item, const std::string& text);
     void DeleteNode(HTREEITEM item);
     void DeleteAllItems();
     int SetItemImage(HTREEITEM item, int position, int image);
@@ -105,7 +109,11 @@ private:
     // The bitmaps of the image positions in use.
     std::vector<const CBitmap*> Bitmaps(const ImageNumbers& images);
 
+    // The item and the items below it lose their tab stops (they are going).
+    void ForgetTabStops(HTREEITEM item);
+
     bool m_notifying = false;
+    std::map<HTREEITEM, std::vector<int>> m_tabStops;
     int m_styles = 0;
     HTREEITEM m_hitItem = nullptr;
     std::map<int, const CBitmap*> m_imageTable;

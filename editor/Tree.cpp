@@ -188,6 +188,13 @@ void CTree::CollectRecordsBelow(HTREEITEM item, std::vector<CTreeNodeInfo*>& rec
     }
 }
 
+BOOL CTree::SetNodeText(CTreeNodeInfo* node, const std::string& text) {
+    if (node == nullptr || node->m_hItem == nullptr || !CNodeCtrl::SetNodeText(node->m_hItem, text))
+        return FALSE;
+    node->m_strText = text;
+    return TRUE;
+}
+
 void CTree::DeleteAllNodes(BOOL quiet) {
     m_nodes.ForEach([&](CTreeNodeInfo* node) {
         if (!quiet)

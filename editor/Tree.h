@@ -34,6 +34,8 @@ public:
     BOOL MarkBranch(CTreeNodeInfo* node, BOOL withAncestors);
     BOOL UnmarkBranch(CTreeNodeInfo* node, BOOL withAncestors, UINT stopImage);
     BOOL SetNodeEmphasis(CTreeNodeInfo* node, BOOL on);
+    // The node's text, kept in its record and shown in columns at its tab stops.
+    BOOL SetNodeText(CTreeNodeInfo* node, const std::string& text);
     void SelectNode(CTreeNodeInfo* node);
     BOOL CollapseChildren(int n);
     BOOL ExpandAll(CTreeNodeInfo* node);

@@ -166,6 +166,15 @@ void CTree::EndRowNodes(CTreeNodeInfo*) {
     ShowAppendedItems(*this);
 }
 
+BOOL CTree::MoveNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode) {
+    if (node == nullptr || node->m_hItem == nullptr || HasChildItems(node->m_hItem))
+        return FALSE;
+    m_nodes.Erase(node->m_hItem);
+    DeleteNode(node->m_hItem);
+    node->m_hItem = nullptr;
+    return AddNode(node, relative, mode);
+}
+
 // Removing an item removes its branch: the records below it go with it (deepest first, each announced), so
 // no record is left behind under an item that no longer exists.
 void CTree::RemoveNode(CTreeNodeInfo* node) {

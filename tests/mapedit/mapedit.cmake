@@ -5,6 +5,7 @@ vl_add_gtest(mapedit_tests LABEL unit SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MapNamedRefDocListTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapDisplayFormTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapRegistryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapDetailsTextsTest.cpp
     LIBS vlmapedit)
 
 # Maps loaded, merged and saved on SQLite (db) and on the PostgreSQL test server (pg).

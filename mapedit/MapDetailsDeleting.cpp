@@ -22,10 +22,7 @@ constexpr UINT kDeleteLoop = 15455;
 constexpr UINT kDeleteSegment = 15456;
 constexpr UINT kDeleteRepeatingElement = 15468;
 constexpr UINT kDeleteFailed = 15451;
-
-int DescriptionField(const CEDIObRow* element) {
-    return element->GetObjectType() == kSubElementType ? kSubElementDescription : kSegmentElementDescription;
-}
+constexpr int kElementMappingRelation = 0;
 } // namespace
 
 BOOL CMapTabPageDetails::Ask(UINT question) const {
@@ -110,6 +107,17 @@ BOOL CMapTabPageDetails::DeleteSegmentMappings(CTreeNodeInfo* node) {
                             KindOf(m_standardTree.GetParentNode(node)) == kindLoop;
     CTreeNodeInfo* loopSegment = loop ? m_standardTree.GetFirstChildNode(node) : nullptr;
     if (!startsLoop) {
+        // The element mappings of a segment never opened go with it: read now and marked deleted, or they
+        // would stay stored without their segment mapping.
+        CTreeNodeInfo* segment = loop ? loopSegment : node;
+        if (segment == nullptr || m_standardTree.GetFirstChildNode(segment) == nullptr) {
+            CEDIObject* elements = nullptr;
+            std::vector<CEDIObRow*> unread;
+            if (!row->ReadChildRows(kElementMappingRelation, elements, unread, -1, FALSE, nullptr, nullptr))
+                return FALSE;
+            for (CEDIObRow* element : unread)
+                element->MarkDeleted(TRUE, TRUE);
+        }
         row->MarkDeleted(TRUE, TRUE);
         m_segmentKeys.erase(RowText(row, segTableNo) + "/" + RowText(row, segPosNo) + "/" +
                             RowText(row, segOccurNo));
@@ -175,7 +183,7 @@ BOOL CMapTabPageDetails::DeleteElementMappings(CTreeNodeInfo* node) {
     }
     if (!m_standardTree.SetNodeText(node,
                                     DescribedText(RowText(standard, elmPosNo), RowText(standard, elmRequired),
-                                                  deId, RowText(standard, DescriptionField(standard))))) {
+                                                  deId, RowText(standard, elmDescription)))) {
         ReportTreeError(13);
         return FALSE;
     }

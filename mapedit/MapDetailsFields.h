@@ -55,10 +55,16 @@ enum TransactionDetail : int {
     txdLoopLevel = 11,
     txdDescription = 12
 };
-// Segment element rows (object type 5352) and composite sub-element rows (5353) share their first fields.
-enum ElementRow : int { elmPosNo = 2, elmRequired = 3, elmDeId = 4, elmDataType = 5, elmMaxUse = 6 };
-inline constexpr int kSegmentElementDescription = 10;
-inline constexpr int kSubElementDescription = 9;
+// Segment element rows (object type 5352) and composite sub-element rows (5353) share their first ten
+// fields; only a segment element has MAXUSE.
+enum ElementRow : int {
+    elmPosNo = 2,
+    elmRequired = 3,
+    elmDeId = 4,
+    elmDataType = 5,
+    elmDescription = 9,
+    elmMaxUse = 11
+};
 inline constexpr int kSubElementType = 5353;
 inline constexpr int kApplControlFieldField = 4;
 } // namespace detailfield

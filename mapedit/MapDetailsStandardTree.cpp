@@ -56,10 +56,6 @@ LONG Position(const CEDIObRow* standard) {
 bool StartsLoop(const CEDIObRow* standard) {
     return RowInteger(standard, txdLoopRep, 0) != 0 && RowInteger(standard, txdLoopLevel, 0) != 0;
 }
-
-int DescriptionField(const CEDIObRow* element) {
-    return element->GetObjectType() == kSubElementType ? kSubElementDescription : kSegmentElementDescription;
-}
 } // namespace
 
 void CMapTabPageDetails::ReportTreeError(int code) const {
@@ -296,7 +292,7 @@ BOOL CMapTabPageDetails::AddElementNodes(int first, int last, CTreeNodeInfo* nod
         CTreeNodeInfo* element =
             NewNode(composite ? kindComposite : kindElement, row, i, composite, composite);
         element->m_strText = DescribedText(RowText(row, elmPosNo), RowText(row, elmRequired),
-                                           RowText(row, elmDeId), RowText(row, DescriptionField(row)));
+                                           RowText(row, elmDeId), RowText(row, elmDescription));
         if (!m_standardTree.AddNode(element, node, insertAfter ? TREE_ADD_AFTER : TREE_ADD_CHILD)) {
             delete element;
             return FALSE;
@@ -413,6 +409,9 @@ BOOL CMapTabPageDetails::ShowElementMappings(int first, int last, CTreeNodeInfo*
                              !RowText(row, eleAccum4).empty());
         if (!AppendMappingQualification(row, element, label, elementPosition, subPosition))
             return FALSE;
+        // A mapping whose qualifying element is gone was marked deleted: no node shows it.
+        if (row->IsGone())
+            continue;
         CTreeNodeInfo* node =
             replace ? mappingNode : NewNode(kindMapping, StandardRow(element), i, FALSE, FALSE);
         if (replace) {

@@ -44,10 +44,12 @@ if(TARGET vlschema_lib)
     target_compile_definitions(mapedit_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
-# The General pages of the map editors on a stored system, offscreen: SQLite (db) and PostgreSQL (pg).
+# The General pages of the map editors and the Details page of send and receive maps on a stored system,
+# offscreen: SQLite (db) and PostgreSQL (pg).
 if(TARGET vlschema_lib)
     set(VL_MAP_PAGES_SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/MapGeneralPagesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapTabPageDetailsDbTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)

@@ -73,12 +73,12 @@ protected:
     }
 
     void WriteMap(const std::string& map, const std::string& format = "ORDERS", const std::string& lock = "",
-                  const std::string& transaction = "850") {
+                  const std::string& transaction = "850", const std::string& type = "S") {
         Insert("EDIMAPHEAD",
                "MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, ADFID, MAPTYPE, MAPBASE, COMPREQD, "
                "CMPCHK",
                SqlText(map) + ", " + SqlText(lock) + ", 'Map', 'X12', " + SqlText(transaction) +
-                   ", 'SAMPLE', " + SqlText(format) + ", 'S', 'S', 'N', 'N'");
+                   ", 'SAMPLE', " + SqlText(format) + ", " + SqlText(type) + ", 'S', 'N', 'N'");
     }
     // A loop or segment mapping: table, position, occurrence, the parent's three and the qualification.
     void Segment(const std::string& map, const std::string& key, const std::string& parent, int deepSeqNo = 0,
@@ -102,8 +102,8 @@ protected:
     // The sample map: a mapping led by one whose loop is gone, three occurrences of REF, the N1 loop by a
     // path, N3 by a path the data format lost, the PO1 loop unqualified with two qualified occurrences of
     // its repeating element, and element mappings on BEG and on REF's composite.
-    void WriteSampleMap(const std::string& map, const std::string& lock = "") {
-        WriteMap(map, "ORDERS", lock);
+    void WriteSampleMap(const std::string& map, const std::string& lock = "", const std::string& type = "S") {
+        WriteMap(map, "ORDERS", lock, "850", type);
         Segment(map, "1, 5, 1", "9, 9, 1");
         Segment(map, "1, 10, 1", "0, 0, 0", 5);
         Segment(map, "1, 20, 1", "0, 0, 0", 2, 1);
@@ -145,6 +145,25 @@ protected:
             if (child->m_strText.find(needle) != std::string::npos)
                 return child;
         return nullptr;
+    }
+    // Opens the transaction, the named children and the data format's first level in a wide editor, for a
+    // look.
+    void ShowOpen(D& page, const std::vector<std::string>& children) {
+        m_view->GetParentFrame()->MoveWindow(0, 0, 1400, 700);
+        CTree& tree = page.GetStandardTree();
+        CTreeNodeInfo* transaction = tree.GetRootNode(1);
+        tree.ExpandItem(transaction->m_hItem, TRUE);
+        for (const std::string& child : children)
+            if (CTreeNodeInfo* node = Child(tree, transaction, child))
+                tree.ExpandItem(node->m_hItem, TRUE);
+        CTree& format = page.GetFormatTree();
+        if (CTreeNodeInfo* root = format.GetRootNode(0)) {
+            format.ExpandItem(root->m_hItem, TRUE);
+            for (CTreeNodeInfo* node = format.GetFirstChildNode(root); node;
+                 node = format.GetNextSiblingNode(node))
+                format.ExpandItem(node->m_hItem, TRUE);
+        }
+        ui::ProcessPendingEvents();
     }
     static CEDIObRow* SegmentRow(D& page, int table, int position, int occurrence) {
         for (CEDIObRow* row : page.GetSegmentMappingRows())
@@ -246,7 +265,18 @@ TEST_P(MapTabPageDetailsTest, TreesShowTheMappingsAndReportRowsThatNoLongerFit) 
     EXPECT_EQ(Children(tree, Child(tree, po1, "# 1")),
               (std::vector<std::string>{"ITEMNO in ORDER\\LINES\\ORDLINE"}));
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+    ShowOpen(*page, {"BEG", "REF: Qualified", "N1 Loop", "PO1 Loop"});
     Screenshot("map_details_send");
+
+    // A receive map shows the same trees.
+    WriteSampleMap("RM1", "", "R");
+    D* receive = OpenDetails("RM1");
+    ASSERT_NE(receive, nullptr) << m_messages->AllTexts();
+    EXPECT_EQ(Children(receive->GetStandardTree(), receive->GetStandardTree().GetRootNode(1)).size(), 7u);
+    ASSERT_TRUE(receive->OnExpandNode(
+        Child(receive->GetStandardTree(), receive->GetStandardTree().GetRootNode(1), "BEG")));
+    ShowOpen(*receive, {"BEG", "N1 Loop"});
+    Screenshot("map_details_receive");
 }
 
 // A map opened read-only marks nothing: the rows that no longer fit are reported as ignored.
@@ -323,7 +353,8 @@ TEST_P(MapTabPageDetailsTest, DeletingTheTransactionAsksOnceAndRemovesEveryMappi
         EXPECT_TRUE(Deleted(row));
     Save();
     EXPECT_EQ(Select("SELECT TABLENO, POSNO, OCCURNO FROM " + Qualified("EDIMAPSEG")), (Table{}));
-    EXPECT_EQ(Select("SELECT TABLENO, POSNO, ELEPOSNO, ELEOCCURNO FROM " + Qualified("EDIMAPELE")), (Table{}));
+    EXPECT_EQ(Select("SELECT TABLENO, POSNO, ELEPOSNO, ELEOCCURNO FROM " + Qualified("EDIMAPELE")),
+              (Table{}));
 }
 
 // One of three occurrences goes with its node; the last one left stays, unmarked, with its plain text. A

@@ -171,9 +171,14 @@ BOOL CNodeCtrl::SetNodeText(HTREEITEM item, const std::string& text) {
     const auto stops = m_tabStops.find(item);
     if (stops == m_tabStops.end())
         return SetItemText(item, text);
+    // A tree of many nodes measures its font once, not per node.
     const CFont font = GetFont();
-    const TextWidth width = [&font](const std::string& part) { return int(font.GetTextExtent(part).cx); };
-    return SetItemText(item, LayOutTreeColumns(text, stops->second, AverageCharWidth(width), width));
+    if (!m_pMeasures || !(m_measuredFont == font)) {
+        m_measuredFont = font;
+        m_pMeasures = std::make_unique<TreeFontMeasures>(
+            [font](const std::string& part) { return int(font.GetTextExtent(part).cx); });
+    }
+    return SetItemText(item, LayOutTreeColumns(text, stops->second, *m_pMeasures));
 }
 
 void CNodeCtrl::ForgetTabStops(HTREEITEM item) {

@@ -3,6 +3,7 @@
 // and then inserted, and what the user does to an item reaches six notification hooks.
 #pragma once
 
+#include "platform/ui/Font.h"
 #include "platform/ui/TreeCtrl.h"
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <vector>
 
 class CBitmap;
+class TreeFontMeasures;
 
 // Notification codes of the node tree.
 inline constexpr int kNodeNotifyClick = 1184;
@@ -114,6 +116,8 @@ private:
 
     bool m_notifying = false;
     std::map<HTREEITEM, std::vector<int>> m_tabStops;
+    CFont m_measuredFont;
+    std::unique_ptr<TreeFontMeasures> m_pMeasures;
     int m_styles = 0;
     HTREEITEM m_hitItem = nullptr;
     std::map<int, const CBitmap*> m_imageTable;

@@ -1,39 +1,48 @@
 #include "editor/TreeColumns.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
-std::string LayOutTreeColumns(const std::string& text, const std::vector<int>& stops, int averageCharWidth,
-                              const TextWidth& width) {
+TreeFontMeasures::TreeFontMeasures(TextWidth measure) : m_measure(std::move(measure)) {
+    static const std::string kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    averageCharWidth = (m_measure(kLetters) / 26 + 1) / 2;
+    blank = std::max(1.0, m_measure(std::string(64, ' ')) / 64.0);
+}
+
+int TreeFontMeasures::Width(const std::string& text) const {
+    const auto [at, added] = m_widths.try_emplace(text, 0);
+    if (added)
+        at->second = m_measure(text);
+    return at->second;
+}
+
+std::string LayOutTreeColumns(const std::string& text, const std::vector<int>& stops,
+                              const TreeFontMeasures& font) {
     std::string shown;
-    // A blank's width is rarely a whole pixel: measured over a run, so the estimate below is close.
-    const double blank = std::max(1.0, width(std::string(64, ' ')) / 64.0);
+    // Where the shown text ends: its columns measured one by one and its blanks counted.
+    double reached = 0;
     std::size_t start = 0;
     std::size_t column = 0;
     for (;;) {
         const std::size_t tab = text.find('\t', start);
-        shown.append(text, start, tab == std::string::npos ? std::string::npos : tab - start);
+        const std::string part =
+            text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+        shown += part;
+        if (!part.empty())
+            reached += font.Width(part);
         if (tab == std::string::npos)
             return shown;
-        const int stop = column < stops.size() ? stops[column] * averageCharWidth : -1;
-        const int reached = shown.empty() ? 0 : width(shown);
-        if (stop < 0 || reached >= stop) {
-            if (!shown.empty())
-                shown += ' ';
-        } else {
-            // Blanks are far narrower than the columns, so the stop is met within one blank's width: the
-            // estimate, then a blank more or less until the column starts at or just after the stop.
-            shown.append(std::size_t((stop - reached) / blank), ' ');
-            while (width(shown) < stop)
-                shown += ' ';
-            while (shown.back() == ' ' && width(shown.substr(0, shown.size() - 1)) >= stop)
-                shown.pop_back();
-        }
+        const int stop = column < stops.size() ? stops[column] * font.averageCharWidth : -1;
+        std::size_t blanks = 0;
+        if (stop < 0 || reached >= stop)
+            blanks = shown.empty() ? 0 : 1;
+        else
+            // Blanks are far narrower than the columns, so the column starts within one blank of its stop.
+            blanks = std::size_t(std::ceil((stop - reached) / font.blank));
+        shown.append(blanks, ' ');
+        reached += double(blanks) * font.blank;
         start = tab + 1;
         ++column;
     }
-}
-
-int AverageCharWidth(const TextWidth& width) {
-    static const std::string kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    return (width(kLetters) / 26 + 1) / 2;
 }

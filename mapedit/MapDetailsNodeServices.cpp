@@ -146,13 +146,14 @@ BOOL CMapTabPageDetails::IndexElementNode(CTreeNodeInfo* node) {
     return TRUE;
 }
 
-BOOL CMapTabPageDetails::LoadElementRange(CEDIObRow* owner, const std::string& key, RowRange& range) {
+BOOL CMapTabPageDetails::LoadElementRange(CEDIObRow* owner, const std::string& key, RowRange& range,
+                                          BOOL checkConnection) {
     if (const auto found = m_elementRanges.find(key); found != m_elementRanges.end()) {
         range = found->second;
         return TRUE;
     }
     CEDILogicalDB* system = m_pObject != nullptr ? m_pObject->GetLogicalDB() : nullptr;
-    if (system != nullptr && !system->CheckConnection())
+    if (checkConnection && system != nullptr && !system->CheckConnection())
         return FALSE;
     range.first = int(m_elementRows.size());
     CEDIObject* child = nullptr;
@@ -167,7 +168,7 @@ BOOL CMapTabPageDetails::FindElementRow(CEDIObRow* segment, const std::string& p
                                         const std::string& subPosition, CEDIObRow*& found) {
     found = nullptr;
     RowRange range{};
-    if (!LoadElementRange(segment, RowText(segment, txdSegId), range))
+    if (!LoadElementRange(segment, RowText(segment, txdSegId), range, FALSE))
         return FALSE;
     const auto at = [this](const RowRange& rows, const std::string& wanted) -> CEDIObRow* {
         for (int i = rows.first; i <= rows.last; ++i)
@@ -181,7 +182,7 @@ BOOL CMapTabPageDetails::FindElementRow(CEDIObRow* segment, const std::string& p
         return TRUE;
     }
     RowRange parts{};
-    if (!LoadElementRange(element, RowText(element, elmDeId), parts))
+    if (!LoadElementRange(element, RowText(element, elmDeId), parts, FALSE))
         return FALSE;
     found = at(parts, subPosition);
     return TRUE;
@@ -199,8 +200,8 @@ BOOL CMapTabPageDetails::OnExpandNode(CTreeNodeInfo* node) {
     }
     CEDIObRow* standard = StandardRow(node);
     RowRange range{};
-    if (!LoadElementRange(standard, RowText(standard, kind == kindSegment ? int(txdSegId) : int(elmDeId)),
-                          range))
+    const std::string key = RowText(standard, kind == kindSegment ? int(txdSegId) : int(elmDeId));
+    if (!LoadElementRange(standard, key, range, TRUE))
         return FALSE;
     if (!AddElementNodes(range.first, range.last, node, FALSE, TRUE))
         return FALSE;

@@ -160,11 +160,11 @@ BOOL CMapTabPageDetails::BuildTrees() {
     return TRUE;
 }
 
+// The overview is of this build only: its member objects belong to the map's document, which may go before
+// the page. The page reads nothing of the nodes but their texts and paths.
 BOOL CMapTabPageDetails::BuildFormatTree(CEDIObRow* formatRow) {
-    // The nodes keep pointers to the overview rows, so the overview lives as long as the tree.
-    m_pFormatOverview = std::make_unique<CADFHeaderOvrRow>();
-    return m_pFormatOverview->Load(formatRow) &&
-           m_formatModel.Build(m_pFormatOverview.get(), CADFTree::modeMapDetails) &&
+    CADFHeaderOvrRow overview;
+    return overview.Load(formatRow) && m_formatModel.Build(&overview, CADFTree::modeMapDetails) &&
            m_formatModel.Show(m_formatTree);
 }
 
@@ -180,9 +180,6 @@ BOOL CMapTabPageDetails::ClearTrees() {
     m_standardTree.DeleteAllNodes(FALSE);
     m_formatTree.DeleteAllNodes(FALSE);
     m_formatModel.RemoveAllNodes();
-    if (m_pFormatOverview)
-        m_pFormatOverview->Unload();
-    m_pFormatOverview.reset();
     return TRUE;
 }
 

@@ -9,12 +9,10 @@
 #include "editor/EDIEditTabPage.h"
 #include "editor/Tree.h"
 
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-class CADFHeaderOvrRow;
 class CEDIObject;
 class CEDIObRow;
 
@@ -135,8 +133,9 @@ private:
     BOOL PathInFormat(const std::string& path) const;
     BOOL ClearRowValue(CEDIObRow* row, int field);
     // The rows of a segment's elements (owner: its transaction detail row) or of a composite's sub-elements
-    // (owner: its element row), read once per SEGID or DEID into the element rows.
-    BOOL LoadElementRange(CEDIObRow* owner, const std::string& key, RowRange& range);
+    // (owner: its element row), read once per SEGID or DEID into the element rows; a node being opened
+    // checks the connection first.
+    BOOL LoadElementRange(CEDIObRow* owner, const std::string& key, RowRange& range, BOOL checkConnection);
     // The element row at the position (and sub-position, "0" for none) of the segment; none when absent.
     BOOL FindElementRow(CEDIObRow* segment, const std::string& position, const std::string& subPosition,
                         CEDIObRow*& found);
@@ -153,7 +152,6 @@ private:
     CTree m_standardTree;
     CTree m_formatTree;
     CADFTree m_formatModel;
-    std::unique_ptr<CADFHeaderOvrRow> m_pFormatOverview;
     CEDIObRow* m_pTransactionRow = nullptr;
     CEDIObject* m_pSegmentMappingObject = nullptr;
     std::vector<CEDIObRow*> m_transactionDetailRows;

@@ -29,12 +29,26 @@ TEST(TreeColumnsTest, ColumnsStartAtTheirStops) {
         {"no tabs", {0, 35, 55}, "no tabs"},
         {"850 [Purchase Order]", {0, 35, 55}, "850 [Purchase Order]"},
     };
+    int measured = 0;
+    const TreeFontMeasures font([&measured](const std::string& text) {
+        ++measured;
+        return Width(text);
+    });
+    ASSERT_EQ(font.averageCharWidth, 3);
     for (const Case& c : cases)
-        EXPECT_EQ(LayOutTreeColumns(c.text, c.stops, 3, Width), c.shown) << c.text;
+        EXPECT_EQ(LayOutTreeColumns(c.text, c.stops, font), c.shown) << c.text;
+    // Each column text is measured once, however often it is laid out.
+    const int before = measured;
+    for (const Case& c : cases)
+        LayOutTreeColumns(c.text, c.stops, font);
+    EXPECT_EQ(measured, before);
 }
 
-TEST(TreeColumnsTest, AverageCharWidthOfTheLetters) {
-    EXPECT_EQ(AverageCharWidth(Width), 3);
-    EXPECT_EQ(AverageCharWidth([](const std::string& text) { return int(text.size() * 11 / 2); }), 6);
+TEST(TreeColumnsTest, AverageCharWidthIsRoundedLikeTheDialogUnits) {
+    EXPECT_EQ(
+        TreeFontMeasures([](const std::string& text) { return int(text.size() * 11 / 2); }).averageCharWidth,
+        6);
+    EXPECT_EQ(TreeFontMeasures([](const std::string& text) { return int(text.size() * 5); }).averageCharWidth,
+              5);
 }
 } // namespace

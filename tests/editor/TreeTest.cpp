@@ -473,7 +473,7 @@ TEST_F(TreeTest, TabSeparatedTextShowsInColumnsAtTheNodesStops) {
 
     const CFont font = tree.GetFont();
     const auto width = [&font](const std::string& text) { return int(font.GetTextExtent(text).cx); };
-    const int average = AverageCharWidth(width);
+    const int average = TreeFontMeasures(width).averageCharWidth;
     const int blank = width(" ");
     // The pixel where the column that starts with `column` begins in the shown text.
     const auto columnStart = [&](CTreeNodeInfo* node, const std::string& column) {

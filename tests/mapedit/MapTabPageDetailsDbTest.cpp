@@ -267,6 +267,11 @@ TEST_P(MapTabPageDetailsTest, TreesShowTheMappingsAndReportRowsThatNoLongerFit) 
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
     ShowOpen(*page, {"BEG", "REF: Qualified", "N1 Loop", "PO1 Loop"});
     Screenshot("map_details_send");
+    // The save writes what the build changed: the row whose loop is gone is deleted, N3's path is empty.
+    Save();
+    EXPECT_EQ(Select("SELECT POSNO, PATH FROM " + Qualified("EDIMAPSEG") +
+                     " WHERE TABLENO = 1 AND POSNO IN (5, 40)"),
+              (Table{{"40", ""}}));
 
     // A receive map shows the same trees.
     WriteSampleMap("RM1", "", "R");
@@ -393,6 +398,21 @@ TEST_P(MapTabPageDetailsTest, DeletingOccurrencesAndElementMappings) {
     EXPECT_FALSE(purpose->m_wFlags & NODE_MARKED);
     EXPECT_FALSE(purpose->m_wFlags & NODE_EMPHASIS);
     EXPECT_EQ(TakeMessages(), (std::vector<UINT>{15444, 15453, 15452})) << m_messages->AllTexts();
+
+    // The qualified occurrences of a repeating element: the one with a mapping asks first; the first goes
+    // with its node, the last one left keeps its node with its plain text.
+    CTreeNodeInfo* po1 = Child(tree, Child(tree, transaction, "PO1 Loop"), "PO1");
+    ASSERT_TRUE(page->OnExpandNode(po1));
+    Questions();
+    m_messages->Answer(IDYES);
+    EXPECT_TRUE(page->OnDeleteMappings(Child(tree, po1, "# 1")));
+    EXPECT_EQ(Questions(),
+              Texts{"Are you sure you want to delete all of the mappings for this repeating element?"});
+    EXPECT_TRUE(page->OnDeleteMappings(Child(tree, po1, "# 2")));
+    EXPECT_EQ(Questions(), Texts{});
+    EXPECT_EQ(Children(tree, po1),
+              (std::vector<std::string>{"\t1\tO\t350 [Line]", "\t2\tO\t234 [Product ID]"}));
+    EXPECT_EQ(D::MappingRow(Child(tree, po1, "234")), nullptr);
 }
 
 // Moving mappings renumbers them from the moved one; the save stores the numbers, also when a copy takes

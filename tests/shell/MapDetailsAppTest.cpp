@@ -1,13 +1,20 @@
-// The Details page of a send map in the running program, on the embedded default: a stored map with
-// mappings opened from the Maps list window shows both trees; the user deletes a segment mapping (answering
-// the question Yes) and an element mapping with the Delete key, saves, and opens the map again: the stored
-// loop, segment and element mappings are what is left, in a new depth sequence.
+// The Details page of send and receive maps in the running program, on the embedded default: maps made
+// with the Create a Map wizard show both trees; a stored map with mappings opened from the Maps list window
+// shows both trees; the user deletes a segment mapping (answering the question Yes) and an element mapping
+// with the Delete key, saves, and opens the map again: the stored loop, segment and element mappings are
+// what is left, in a new depth sequence.
 #include "editor/EDIEditTabView.h"
 #include "editor/TreeMessages.h"
+#include "mapedit/MapCreatePageMapName.h"
+#include "mapedit/MapCreatePageSelect.h"
+#include "mapedit/MapCreateSelectKinds.h"
+#include "mapedit/MapCreateWizard.h"
 #include "mapedit/MapTabPageDetails.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/AcceleratorTemplate.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowMessages.h"
@@ -114,6 +121,107 @@ void OpenNode(CWnd& page, CTreeNodeInfo* node) {
     ASSERT_NE(node, nullptr);
     page.SendMessage(WM_TREE_LOADCHILDREN, CMapTabPageDetails::kStandardTreeId, LPARAM(node));
     ui::ProcessPendingEvents();
+}
+
+// The user clicks the control's centre.
+void ClickCenter(CWnd& window) {
+    CRect rect;
+    window.GetClientRect(&rect);
+    ui::ClickMouse(window, rect.CenterPoint());
+    ui::ProcessPendingEvents();
+}
+
+// On the wizard's list page, the user clicks the row whose first column shows `text`, then Next.
+void ChooseRow(CPropertySheet& wizard, const std::string& text) {
+    auto* page = dynamic_cast<CMapCreatePageSelect*>(wizard.GetActivePage());
+    ASSERT_NE(page, nullptr) << wizard.GetActivePage()->GetTemplateId();
+    CCtlMultiColList& list = page->GetList();
+    const int item = list.FindItem(UINT(page->GetKind().firstField), text);
+    ASSERT_GE(item, 0) << text;
+    CRect cell;
+    ASSERT_TRUE(list.GetSubItemRect(item, 0, LVIR_BOUNDS, &cell));
+    ui::ClickMouse(list, cell.CenterPoint());
+    ui::ProcessPendingEvents();
+    ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
+}
+
+// A send map and a receive map made with the wizard open on General; their Details page
+// shows the data format and the transaction chosen.
+TEST_F(MapDetailsAppTest, MapsMadeWithTheWizardShowBothTreesOnTheirDetailsPage) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        int tab = -1;
+        CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        struct Case {
+            const char* name;
+            int typeRadio;
+        };
+        for (const Case& c : {Case{"newsend", 2164}, Case{"newrecv", 2165}}) {
+            SCOPED_TRACE(c.name);
+            const bool send = c.typeRadio == 2164;
+            ScriptedDialogs scripts;
+            std::vector<UINT> shown;
+            scripts.On(0, [&](CWnd& sheet) {
+                auto& wizard = dynamic_cast<CMapCreateWizard&>(sheet);
+                CWnd& name = *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kNameEdit);
+                ClickCenter(name);
+                ui::TypeText(name, c.name);
+                CWnd& description =
+                    *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kDescriptionEdit);
+                ClickCenter(description);
+                ui::TypeText(description, "Orders");
+                ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
+                CWnd* radio = wizard.GetActivePage()->GetDlgItem(c.typeRadio);
+                ASSERT_NE(radio, nullptr) << wizard.GetActivePage()->GetTemplateId();
+                // On the button's circle, at its left.
+                CRect rect;
+                radio->GetClientRect(&rect);
+                ui::ClickMouse(*radio, {6, rect.Height() / 2});
+                ui::ProcessPendingEvents();
+                ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
+                const std::vector<std::string> rows =
+                    send ? std::vector<std::string>{"SAMPLE", "ORDERS", "X12", "850"}
+                         : std::vector<std::string>{"X12", "850", "", "SAMPLE", "ORDERS"};
+                for (const std::string& row : rows) {
+                    shown.push_back(wizard.GetActivePage()->GetTemplateId());
+                    if (row.empty())
+                        ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT))); // the compliance check as offered
+                    else
+                        ChooseRow(wizard, row);
+                }
+                ClickCenter(*wizard.GetDlgItem(int(ID_WIZFINISH)));
+                if (!wizard.IsDialogEnded())
+                    wizard.PressButton(PSBTN_CANCEL);
+            });
+            maps->RunAction(CEDIObManager::actionNew);
+            ui::ProcessPendingEvents();
+            EXPECT_TRUE(scripts.unscripted.empty());
+            EXPECT_EQ(shown, send ? (std::vector<UINT>{227, 229, 232, 234})
+                                  : (std::vector<UINT>{231, 233, 225, 228, 230}));
+            auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            EXPECT_EQ(editor->GetActiveTab(), 0);
+            ASSERT_TRUE(editor->SelectPage(kDetailsTab));
+            ui::ProcessPendingEvents();
+            auto* page = dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
+            ASSERT_NE(page, nullptr);
+            ASSERT_NE(page->GetStandardTree().GetRootNode(1), nullptr)
+                << ::testing::PrintToString(app.BoxTexts());
+            EXPECT_EQ(page->GetStandardTree().GetRootNode(1)->m_strText, "850 [Purchase Order]");
+            ASSERT_NE(page->GetFormatTree().GetRootNode(0), nullptr);
+            guitest::Screenshot(*app.GetMainFrame(), std::string("map_details_wizard_") + c.name);
+            editor->GetParentFrame()->SendMessage(WM_CLOSE);
+            ui::ProcessPendingEvents();
+            app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
+            ui::ProcessPendingEvents();
+        }
+        EXPECT_EQ(
+            StoredRows("SELECT MAPID, MAPTYPE, STDID, TRNID, ADFID FROM EDIMAPHEAD WHERE MAPID LIKE 'NEW%' "
+                       "ORDER BY MAPID"),
+            (TextRows{{"NEWRECV", "R", "X12", "850", "ORDERS"}, {"NEWSEND", "S", "X12", "850", "ORDERS"}}));
+    };
+    EXPECT_EQ(RunProgram(), 0);
 }
 
 TEST_F(MapDetailsAppTest, MappingsDeletedWithTheDeleteKeyAreGoneWhenTheMapOpensAgain) {

@@ -154,7 +154,7 @@ void CNodeCtrl::FreeItemDesc(HITEMDESC desc) {
     m_descs.erase(desc);
 }
 
-// The numbers are the item's tab stops: its text is shown again in columns at them.
+// The numbers are the item's tab stops: a text that still holds its tabs is shown again in columns at them.
 int CNodeCtrl::SetItemNumbers(HTREEITEM item, int count, const int* numbers) {
     if (item == nullptr || count < 0 || (count > 0 && numbers == nullptr))
         return 1;
@@ -162,15 +162,15 @@ int CNodeCtrl::SetItemNumbers(HTREEITEM item, int count, const int* numbers) {
         m_tabStops.erase(item);
         return 0;
     }
+    std::vector<int>& stops = m_tabStops[item];
+    stops.assign(numbers, numbers + count);
     const std::string text = GetItemText(item);
-    m_tabStops[item].assign(numbers, numbers + count);
-    return SetNodeText(item, text) ? 0 : 1;
+    if (text.find('\t') == std::string::npos)
+        return 0;
+    return SetItemText(item, InColumns(text, stops)) ? 0 : 1;
 }
 
-BOOL CNodeCtrl::SetNodeText(HTREEITEM item, const std::string& text) {
-    const auto stops = m_tabStops.find(item);
-    if (stops == m_tabStops.end())
-        return SetItemText(item, text);
+std::string CNodeCtrl::InColumns(const std::string& text, const std::vector<int>& stops) {
     // A tree of many nodes measures its font once, not per node.
     const CFont font = GetFont();
     if (!m_pMeasures || !(m_measuredFont == font)) {
@@ -178,7 +178,12 @@ BOOL CNodeCtrl::SetNodeText(HTREEITEM item, const std::string& text) {
         m_pMeasures = std::make_unique<TreeFontMeasures>(
             [font](const std::string& part) { return int(font.GetTextExtent(part).cx); });
     }
-    return SetItemText(item, LayOutTreeColumns(text, stops->second, *m_pMeasures));
+    return LayOutTreeColumns(text, stops, *m_pMeasures);
+}
+
+BOOL CNodeCtrl::SetNodeText(HTREEITEM item, const std::string& text) {
+    const auto stops = m_tabStops.find(item);
+    return SetItemText(item, stops == m_tabStops.end() ? text : InColumns(text, stops->second));
 }
 
 void CNodeCtrl::ForgetTabStops(HTREEITEM item) {

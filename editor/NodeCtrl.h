@@ -78,6 +78,8 @@ public:
     int SetItemNumbers(HTREEITEM item, int count, const int* numbers);
     // The item's text, in columns at its tab stops when it has them.
     BOOL SetNodeText(HTREEITEM item, const std::string& text);
+    // The text in columns at the stops, as an item with them shows it.
+    std::string InColumns(const std::string& text, const std::vector<int>& stops);
     void DeleteNode(HTREEITEM item);
     void DeleteAllItems();
     int SetItemImage(HTREEITEM item, int position, int image);

@@ -230,6 +230,7 @@ BOOL CMapTabPageDetails::ReorderMapping(CTreeNodeInfo* dragged, CTreeNodeInfo* t
     const std::size_t moved = std::size_t(at - order.begin());
     order.insert(order.begin() + std::ptrdiff_t(moved), dragged);
     std::vector<LONG> numbers;
+    numbers.reserve(order.size());
     for (CTreeNodeInfo* mapping : order)
         numbers.push_back(RowInteger(MappingRow(mapping), eleMappingNo, 0));
     const std::vector<LONG> renumbered = NumbersAfterMove(numbers, moved);

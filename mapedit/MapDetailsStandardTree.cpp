@@ -355,7 +355,9 @@ BOOL CMapTabPageDetails::ShowElementMappings(int first, int last, CTreeNodeInfo*
         if (isMapping) {
             path = RowText(row, elePath);
             field = RowText(row, eleField);
-            if (!path.empty() && !PathInFormat(path + "\\" + field)) {
+            std::string fieldPath = path;
+            fieldPath.append("\\").append(field);
+            if (!path.empty() && !PathInFormat(fieldPath)) {
                 if (!ClearRowValue(row, elePath) || !ClearRowValue(row, eleField))
                     return FALSE;
                 GetMessageLog().ReportMessage(kModule, __LINE__, kPathFieldInvalid, path, field,

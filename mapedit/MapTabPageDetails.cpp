@@ -49,11 +49,12 @@ CMapTabPageDetails::~CMapTabPageDetails() {
 void CMapTabPageDetails::MapPageMessages() {
     MapMessage(WM_TREE_LOADCHILDREN, [this](WPARAM id, LPARAM node) {
         if (id == kStandardTreeId)
-            OnExpandNode(reinterpret_cast<CTreeNodeInfo*>(node));
+            OnExpandNode(PointerOf<CTreeNodeInfo>(std::uintptr_t(node)));
         return LRESULT(0);
     });
     MapMessage(WM_TREE_DELETEKEY, [this](WPARAM id, LPARAM node) {
-        return LRESULT(id == kStandardTreeId && OnDeleteMappings(reinterpret_cast<CTreeNodeInfo*>(node)));
+        return LRESULT(id == kStandardTreeId &&
+                       OnDeleteMappings(PointerOf<CTreeNodeInfo>(std::uintptr_t(node))));
     });
     MapMessage(WM_MAP_RELOAD, [this](WPARAM, LPARAM) { return OnReloadTrees(); });
     MapMessage(WM_SIZE, [this](WPARAM wParam, LPARAM lParam) {

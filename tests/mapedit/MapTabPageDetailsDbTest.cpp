@@ -450,6 +450,56 @@ TEST_P(MapTabPageDetailsTest, MovedMappingsAndDepthSequenceAreSavedRenumbered) {
               (Table{{"5"}, {"6"}, {"9"}, {"10"}}));
 }
 
+// Hierarchical loops: a generic one in the normal font, one by a path, one whose path the data format lost;
+// a repeating element's occurrences qualified by a path, one of them lost.
+TEST_P(MapTabPageDetailsTest, HierarchicalLoopsAndElementsQualifiedByPath) {
+    Insert("EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK", "'X12', '856', 'SH', 'Ship Notice', ''");
+    for (const char* detail : {"1, 10, 'HL', 'M', 1, 200, 1", "1, 20, 'PO1', 'O', 1, 0, 0"})
+        Insert("EDISTDTXD",
+               "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, LOOPREP, LOOPLVL, UNLIMMAXUSE, "
+               "UNLIMLOOPREP",
+               std::string("'X12', '856', ") + detail + ", 0, 0");
+    Insert("EDISTDSGH", "STDID, SEGID, DESCRIPT, LOGLOCK", "'X12', 'HL', 'Hierarchical Level', ''");
+    WriteMap("SM2", "ORDERS", "", "856");
+    for (const char* hl : {"1, 1, 'S', '', '&H'", "2, 2, 'O', 'S', 'ORDER\\ORDHDR'", "3, 3, 'I', '', 'GONE'"})
+        Insert(
+            "EDIMAPSEG",
+            "MAPID, TABLENO, POSNO, PARTABLENO, PARPOSNO, PAROCCURNO, DEEPSEQNO, QUALOCCURNO, QUALELEPOS, "
+            "QUALELEREPEATNO, QUALSUBELEPOS, HLPARENTNODENO, OCCURNO, HLNODENO, HL03CODE, HLPARENTHL03, PATH",
+            std::string("'SM2', 1, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, ") + hl);
+    Segment("SM2", "1, 20, 1", "0, 0, 0");
+    for (const char* path : {"'ORDER\\LINES'", "'GONE'"})
+        Insert("EDIMAPELE",
+               "MAPID, TABLENO, POSNO, OCCURNO, ELEPOSNO, ELEREPEATNO, SUBELEPOSNO, ELEOCCURNO, PATH, FIELD, "
+               "QUALELEPOSNO, QUALELEOCCUR, QUALSUBELEPOSNO, QUALPATH, UNIQUEID",
+               std::string("'SM2', 1, 20, 1, 2, 0, 0, 0, '', '', 0, 0, 0, ") + path + ", 0");
+    D* page = OpenDetails("SM2");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CTree& tree = page->GetStandardTree();
+    CTreeNodeInfo* transaction = tree.GetRootNode(1);
+    EXPECT_EQ(Children(tree, transaction),
+              (std::vector<std::string>{"\t10\tM\tHL Loop: Qualified by Generic HL Logic - Qualified by Base "
+                                        "Node 0, Node 1, HL03 Value of S",
+                                        "\t10\tM\tHL Loop Repeated: Qualified by HL Logic - Qualified by "
+                                        "Base Node 0, Node 2, HL03 Value of "
+                                        "O, Parent's HL03 Value of S, Path of ORDER\\ORDHDR",
+                                        "\t10\tM\tHL Loop Repeated: Qualified by HL Logic - Qualified by "
+                                        "Base Node 0, Node 3, HL03 Value of I",
+                                        "\t20\tO\tPO1 [Baseline Item]"}));
+    CTreeNodeInfo* generic = tree.GetFirstChildNode(transaction);
+    EXPECT_FALSE(generic->m_wFlags & NODE_EMPHASIS);
+    EXPECT_TRUE(tree.GetNextSiblingNode(generic)->m_wFlags & NODE_EMPHASIS);
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15443}) << m_messages->AllTexts();
+    EXPECT_EQ(RowText(SegmentRow(*page, 1, 10, 3), detailfield::segPath), "");
+
+    CTreeNodeInfo* po1 = Child(tree, transaction, "PO1");
+    ASSERT_TRUE(page->OnExpandNode(po1));
+    EXPECT_EQ(Children(tree, po1),
+              (std::vector<std::string>{"\t1\tO\t350 [Line]", "\t2\tO\t234: Qualified by UNQUALIFIED",
+                                        "\t2\tO\t234 Repeated: Qualified by Path of ORDER\\LINES"}));
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15443}) << m_messages->AllTexts();
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualifier, MapTabPageDetailsTest, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 

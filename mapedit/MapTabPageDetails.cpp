@@ -56,6 +56,12 @@ void CMapTabPageDetails::MapPageMessages() {
         return LRESULT(id == kStandardTreeId &&
                        OnDeleteMappings(PointerOf<CTreeNodeInfo>(std::uintptr_t(node))));
     });
+    // A node the tree removed is forgotten by the keys that lead to it.
+    MapMessage(WM_TREE_NODEDELETED, [this](WPARAM id, LPARAM node) {
+        if (id == kStandardTreeId)
+            ForgetNode(PointerOf<CTreeNodeInfo>(std::uintptr_t(node)));
+        return LRESULT(0);
+    });
     MapMessage(WM_MAP_RELOAD, [this](WPARAM, LPARAM) { return OnReloadTrees(); });
     MapMessage(WM_SIZE, [this](WPARAM wParam, LPARAM lParam) {
         const LRESULT result = DefWindowProc(WM_SIZE, wParam, lParam);
@@ -68,6 +74,12 @@ void CMapTabPageDetails::MapPageMessages() {
             m_standardTree.MoveWindow(left, 0, width - left, height);
         return result;
     });
+}
+
+void CMapTabPageDetails::ForgetNode(const CTreeNodeInfo* node) {
+    const auto leadsToNode = [node](const auto& entry) { return entry.second == node; };
+    std::erase_if(m_segmentKeys, leadsToNode);
+    std::erase_if(m_elementKeys, leadsToNode);
 }
 
 void CMapTabPageDetails::Serialize(CArchive& ar) {

@@ -148,6 +148,7 @@ private:
     BOOL DeleteElementMappings(CTreeNodeInfo* node);
     BOOL DeleteMappingNode(CTreeNodeInfo* node);
     BOOL Ask(UINT question) const;
+    void ForgetNode(const CTreeNodeInfo* node);
 
     CTree m_standardTree;
     CTree m_formatTree;

@@ -119,8 +119,7 @@ BOOL CMapTabPageDetails::DeleteSegmentMappings(CTreeNodeInfo* node) {
                 element->MarkDeleted(TRUE, TRUE);
         }
         row->MarkDeleted(TRUE, TRUE);
-        m_segmentKeys.erase(RowText(row, segTableNo) + "/" + RowText(row, segPosNo) + "/" +
-                            RowText(row, segOccurNo));
+        m_segmentKeys.erase(SegmentKeyOf(row));
         SetMappingRow(node, nullptr);
         if (loopSegment != nullptr)
             SetMappingRow(loopSegment, nullptr);

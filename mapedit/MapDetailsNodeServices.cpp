@@ -18,11 +18,6 @@ constexpr const char* kModule = "MapDetailsNodeServices.cpp";
 constexpr UINT kExpandFailed = 15441;
 constexpr UINT kPeerRequestInvalid = 15465;
 constexpr int kElementRowsRelation = 0;
-constexpr LONG kPositionFactor = 10000;
-
-LONG Position(const CEDIObRow* standard) {
-    return RowInteger(standard, txdTableNo, 0) * kPositionFactor + RowInteger(standard, txdPosNo, 0);
-}
 } // namespace
 
 int CMapTabPageDetails::GetQualificationKind(const CTreeNodeInfo* node) const {
@@ -66,9 +61,9 @@ BOOL CMapTabPageDetails::PeerNodeInfo(CTreeNodeInfo* node, int request, PeerInfo
         ReportTreeError(25);
         return FALSE;
     }
-    const LONG key = Position(StandardRow(node));
+    const LONG key = PositionOf(StandardRow(node));
     for (; peer != nullptr; peer = m_standardTree.GetNextSiblingNode(peer)) {
-        const LONG value = Position(StandardRow(peer));
+        const LONG value = PositionOf(StandardRow(peer));
         if (value > key)
             break;
         if (value != key)

@@ -45,18 +45,18 @@ std::string Join(std::initializer_list<std::string> parts) {
     return key;
 }
 
-std::string SegmentKey(const CEDIObRow* row) {
-    return Join({RowText(row, segTableNo), RowText(row, segPosNo), RowText(row, segOccurNo)});
-}
-
-LONG Position(const CEDIObRow* standard) {
-    return RowInteger(standard, txdTableNo, 0) * kPositionFactor + RowInteger(standard, txdPosNo, 0);
-}
-
 bool StartsLoop(const CEDIObRow* standard) {
     return RowInteger(standard, txdLoopRep, 0) != 0 && RowInteger(standard, txdLoopLevel, 0) != 0;
 }
 } // namespace
+
+LONG CMapTabPageDetails::PositionOf(const CEDIObRow* standard) {
+    return RowInteger(standard, txdTableNo, 0) * kPositionFactor + RowInteger(standard, txdPosNo, 0);
+}
+
+std::string CMapTabPageDetails::SegmentKeyOf(const CEDIObRow* row) {
+    return Join({RowText(row, segTableNo), RowText(row, segPosNo), RowText(row, segOccurNo)});
+}
 
 void CMapTabPageDetails::ReportTreeError(int code) const {
     GetMessageLog().ReportMessage(kModule, __LINE__, kTreeError, code);
@@ -225,7 +225,7 @@ BOOL CMapTabPageDetails::FindChildByPosition(LONG position, CTreeNodeInfo* paren
     node = nullptr;
     for (CTreeNodeInfo* child = m_standardTree.GetFirstChildNode(parent); child != nullptr;
          child = m_standardTree.GetNextSiblingNode(child)) {
-        const LONG value = Position(StandardRow(child));
+        const LONG value = PositionOf(StandardRow(child));
         if (value > position)
             break;
         if (value == position)
@@ -248,7 +248,7 @@ BOOL CMapTabPageDetails::SetQualifiedText(CTreeNodeInfo* node, BOOL added) {
 BOOL CMapTabPageDetails::ShowSegmentMapping(CEDIObRow* row, CTreeNodeInfo* node, BOOL added) {
     m_strQualification.clear();
     SetMappingRow(node, row);
-    m_segmentKeys[SegmentKey(row)] = node;
+    m_segmentKeys[SegmentKeyOf(row)] = node;
     const BOOL shown = [&] {
         CTreeNodeInfo* segment = node;
         if (KindOf(node) == kindLoop) {
@@ -544,28 +544,31 @@ BOOL CMapTabPageDetails::ClearRowValue(CEDIObRow* row, int field) {
     return WriteRowText(row, field, std::string(), TRUE);
 }
 
-BOOL CMapTabPageDetails::SegmentPathText(std::string& text, CEDIObRow* row, CEDIObRow* standard) {
-    const std::string path = RowText(row, segPath);
+// The table and position of a loop or segment mapping and of an element mapping are its fields 1 and 2.
+BOOL CMapTabPageDetails::ClearLostPath(CEDIObRow* row, int pathField, const std::string& path,
+                                       const std::string& id) {
+    GetMessageLog().ReportMessage(kModule, __LINE__, kPathInvalid, path, int(RowInteger(row, segTableNo, 0)),
+                                  int(RowInteger(row, segPosNo, 0)), id);
+    return ClearRowValue(row, pathField);
+}
+
+BOOL CMapTabPageDetails::QualifyingPathText(std::string& text, CEDIObRow* row, int pathField,
+                                            const std::string& id) {
+    const std::string path = RowText(row, pathField);
     if (PathInFormat(path)) {
         text = PathText(path);
         return TRUE;
     }
-    GetMessageLog().ReportMessage(kModule, __LINE__, kPathInvalid, path, int(RowInteger(row, segTableNo, 0)),
-                                  int(RowInteger(row, segPosNo, 0)), RowText(standard, txdSegId));
     text = kUnqualified;
-    return ClearRowValue(row, segPath);
+    return ClearLostPath(row, pathField, path, id);
+}
+
+BOOL CMapTabPageDetails::SegmentPathText(std::string& text, CEDIObRow* row, CEDIObRow* standard) {
+    return QualifyingPathText(text, row, segPath, RowText(standard, txdSegId));
 }
 
 BOOL CMapTabPageDetails::ElementPathText(std::string& text, CEDIObRow* row, CEDIObRow* standard) {
-    const std::string path = RowText(row, eleQualPath);
-    if (PathInFormat(path)) {
-        text = PathText(path);
-        return TRUE;
-    }
-    GetMessageLog().ReportMessage(kModule, __LINE__, kPathInvalid, path, int(RowInteger(row, eleTableNo, 0)),
-                                  int(RowInteger(row, elePosNo, 0)), RowText(standard, elmDeId));
-    text = kUnqualified;
-    return ClearRowValue(row, eleQualPath);
+    return QualifyingPathText(text, row, eleQualPath, RowText(standard, elmDeId));
 }
 
 BOOL CMapTabPageDetails::SegmentValueText(std::string& text, CEDIObRow* row, CEDIObRow* standard) {
@@ -591,13 +594,8 @@ BOOL CMapTabPageDetails::HLQualificationText(std::string& text, CEDIObRow* row, 
     bool found = false;
     if (!path.empty() && path != kGenericHLPath) {
         found = PathInFormat(path);
-        if (!found) {
-            GetMessageLog().ReportMessage(kModule, __LINE__, kPathInvalid, path,
-                                          int(RowInteger(row, segTableNo, 0)),
-                                          int(RowInteger(row, segPosNo, 0)), RowText(standard, txdSegId));
-            if (!ClearRowValue(row, segPath))
-                return FALSE;
-        }
+        if (!found && !ClearLostPath(row, segPath, path, RowText(standard, txdSegId)))
+            return FALSE;
     }
     text = HLText(path, found, RowText(row, segHLParentNodeNo), RowText(row, segHLNodeNo),
                   RowText(row, segHL03Code), RowText(row, segHLParentHL03));

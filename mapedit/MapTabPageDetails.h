@@ -69,6 +69,10 @@ public:
         return reinterpret_cast<CEDIObRow*>(node->m_dwData2);
     }
     static void SetMappingRow(CTreeNodeInfo* node, CEDIObRow* row) { node->m_dwData2 = DWORD_PTR(row); }
+    // TABLENO x 10000 + POSNO of a transaction detail row: the order of loops and segments in the tree.
+    static LONG PositionOf(const CEDIObRow* standard);
+    // TABLENO/POSNO/OCCURNO of a loop or segment mapping row.
+    static std::string SegmentKeyOf(const CEDIObRow* row);
 
     // ---- the standard tree ----
     BOOL BuildStandardTree();
@@ -131,6 +135,9 @@ private:
     BOOL BuildFormatTree(CEDIObRow* formatRow);
     BOOL SetQualifiedText(CTreeNodeInfo* node, BOOL added);
     BOOL PathInFormat(const std::string& path) const;
+    // "Path of" the row's qualifying path, or "UNQUALIFIED" after the lost path was reported and cleared.
+    BOOL QualifyingPathText(std::string& text, CEDIObRow* row, int pathField, const std::string& id);
+    BOOL ClearLostPath(CEDIObRow* row, int pathField, const std::string& path, const std::string& id);
     BOOL ClearRowValue(CEDIObRow* row, int field);
     // The rows of a segment's elements (owner: its transaction detail row) or of a composite's sub-elements
     // (owner: its element row), read once per SEGID or DEID into the element rows; a node being opened

@@ -61,9 +61,9 @@ BOOL CMapTabPageDetails::PeerNodeInfo(CTreeNodeInfo* node, int request, PeerInfo
         ReportTreeError(25);
         return FALSE;
     }
-    const LONG key = PositionOf(StandardRow(node));
+    const LONG key = PositionOf(node);
     for (; peer != nullptr; peer = m_standardTree.GetNextSiblingNode(peer)) {
-        const LONG value = PositionOf(StandardRow(peer));
+        const LONG value = PositionOf(peer);
         if (value > key)
             break;
         if (value != key)

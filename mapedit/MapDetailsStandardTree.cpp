@@ -50,8 +50,12 @@ bool StartsLoop(const CEDIObRow* standard) {
 }
 } // namespace
 
-LONG CMapTabPageDetails::PositionOf(const CEDIObRow* standard) {
-    return RowInteger(standard, txdTableNo, 0) * kPositionFactor + RowInteger(standard, txdPosNo, 0);
+LONG CMapTabPageDetails::PositionOf(const CTreeNodeInfo* node) const {
+    // Elements and mappings (below a segment a stored parent key may name) come after every position.
+    const bool detail = KindOf(node) == kindLoop || KindOf(node) == kindSegment;
+    return detail && std::size_t(node->m_nNumber) < m_detailPositions.size()
+               ? m_detailPositions[std::size_t(node->m_nNumber)]
+               : LONG_MAX;
 }
 
 std::string CMapTabPageDetails::SegmentKeyOf(const CEDIObRow* row) {
@@ -82,6 +86,11 @@ BOOL CMapTabPageDetails::BuildStandardTree() {
     if (!AddControlFieldsNode() || !AddTransactionNode())
         return FALSE;
     m_occurrenceCounters.assign(m_transactionDetailRows.size() + 1, 0);
+    m_detailPositions.clear();
+    m_detailPositions.reserve(m_transactionDetailRows.size());
+    for (const CEDIObRow* row : m_transactionDetailRows)
+        m_detailPositions.push_back(RowInteger(row, txdTableNo, 0) * kPositionFactor +
+                                    RowInteger(row, txdPosNo, 0));
     if (!m_transactionDetailRows.empty() &&
         !AddLoopAndSegmentNodes(0, int(m_transactionDetailRows.size()) - 1, nullptr, TRUE))
         return FALSE;
@@ -225,7 +234,7 @@ BOOL CMapTabPageDetails::FindChildByPosition(LONG position, CTreeNodeInfo* paren
     node = nullptr;
     for (CTreeNodeInfo* child = m_standardTree.GetFirstChildNode(parent); child != nullptr;
          child = m_standardTree.GetNextSiblingNode(child)) {
-        const LONG value = PositionOf(StandardRow(child));
+        const LONG value = PositionOf(child);
         if (value > position)
             break;
         if (value == position)

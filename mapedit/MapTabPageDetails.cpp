@@ -185,6 +185,7 @@ BOOL CMapTabPageDetails::ClearTrees() {
     m_segmentKeys.clear();
     m_elementKeys.clear();
     m_transactionDetailRows.clear();
+    m_detailPositions.clear();
     m_segmentMappingRows.clear();
     m_elementRows.clear();
     m_elementRanges.clear();

@@ -69,8 +69,9 @@ public:
         return reinterpret_cast<CEDIObRow*>(node->m_dwData2);
     }
     static void SetMappingRow(CTreeNodeInfo* node, CEDIObRow* row) { node->m_dwData2 = DWORD_PTR(row); }
-    // TABLENO x 10000 + POSNO of a transaction detail row: the order of loops and segments in the tree.
-    static LONG PositionOf(const CEDIObRow* standard);
+    // TABLENO x 10000 + POSNO of a loop or segment node's transaction detail row: the order of loops and
+    // segments in the tree, worked out once per row when the tree is built.
+    LONG PositionOf(const CTreeNodeInfo* node) const;
     // TABLENO/POSNO/OCCURNO of a loop or segment mapping row.
     static std::string SegmentKeyOf(const CEDIObRow* row);
 
@@ -163,6 +164,7 @@ private:
     CEDIObRow* m_pTransactionRow = nullptr;
     CEDIObject* m_pSegmentMappingObject = nullptr;
     std::vector<CEDIObRow*> m_transactionDetailRows;
+    std::vector<LONG> m_detailPositions; // per transaction detail row
     std::vector<CEDIObRow*> m_segmentMappingRows;
     std::vector<CEDIObRow*> m_elementRows;
     std::vector<CEDIObRow*> m_elementMappingRows;

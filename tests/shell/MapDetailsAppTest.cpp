@@ -9,10 +9,12 @@
 #include "mapedit/MapCreatePageSelect.h"
 #include "mapedit/MapCreateSelectKinds.h"
 #include "mapedit/MapCreateWizard.h"
+#include "mapedit/MapDocumentsPage.h"
 #include "mapedit/MapTabPageDetails.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/AcceleratorTemplate.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/UiApplication.h"
@@ -24,6 +26,7 @@
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/support/DataFormatFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +40,8 @@ constexpr int kDetailsTab = 1;
 
 class MapDetailsAppTest : public SampleSystemAppTest {
 protected:
-    void AddRows(DataFormatFixture&, CDatabase& db) override {
+    void AddRows(DataFormatFixture& fixture, CDatabase& db) override {
+        fixture.Format(DataFormatFixture::kSampleDictionary, "INVOICES", DataFormatFixture::kRawIds);
         db.ExecuteSQL(
             "INSERT INTO EDISTDSTH (STDID, STDAC, STDVER, STDREL, ENVNAME, DESCRIPT, LOGLOCK) VALUES "
             "('X12', 'X', '004010', '1', 'X', 'Standard', '')");
@@ -145,8 +149,8 @@ void ChooseRow(CPropertySheet& wizard, const std::string& text) {
     ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
 }
 
-// A send map and a receive map made with the wizard open on General; their Details page
-// shows the data format and the transaction chosen.
+// A send map and a receive map made with the wizard open on General, where the user picks another data
+// format; their Details page shows that data format and the transaction.
 TEST_F(MapDetailsAppTest, MapsMadeWithTheWizardShowBothTreesOnTheirDetailsPage) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
@@ -202,6 +206,18 @@ TEST_F(MapDetailsAppTest, MapsMadeWithTheWizardShowBothTreesOnTheirDetailsPage) 
             auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
             ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
             EXPECT_EQ(editor->GetActiveTab(), 0);
+            // On General the user picks another data format; the Details page builds its trees again.
+            auto* general = dynamic_cast<CMapDocumentsPage*>(editor->GetPage(0));
+            ASSERT_NE(general, nullptr);
+            const int formats =
+                send ? CMapDocumentsPage::kSourceDocumentCombo : CMapDocumentsPage::kTargetDocumentCombo;
+            auto* combo = dynamic_cast<CComboBox*>(general->GetDlgItem(formats));
+            ASSERT_NE(combo, nullptr);
+            general->SendMessage(WM_COMMAND, MAKEWPARAM(formats, CBN_DROPDOWN), LPARAM(combo));
+            ui::ProcessPendingEvents();
+            ASSERT_GE(combo->SetCurSel(combo->FindStringExact(-1, "INVOICES")), 0);
+            general->SendMessage(WM_COMMAND, MAKEWPARAM(formats, CBN_SELCHANGE), LPARAM(combo));
+            ui::ProcessPendingEvents();
             ASSERT_TRUE(editor->SelectPage(kDetailsTab));
             ui::ProcessPendingEvents();
             auto* page = dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
@@ -210,7 +226,10 @@ TEST_F(MapDetailsAppTest, MapsMadeWithTheWizardShowBothTreesOnTheirDetailsPage) 
                 << ::testing::PrintToString(app.BoxTexts());
             EXPECT_EQ(page->GetStandardTree().GetRootNode(1)->m_strText, "850 [Purchase Order]");
             ASSERT_NE(page->GetFormatTree().GetRootNode(0), nullptr);
+            EXPECT_NE(page->GetFormatTree().GetRootNode(0)->m_strText.find("INVOICES"), std::string::npos);
             guitest::Screenshot(*app.GetMainFrame(), std::string("map_details_wizard_") + c.name);
+            editor->OnSave();
+            ui::ProcessPendingEvents();
             editor->GetParentFrame()->SendMessage(WM_CLOSE);
             ui::ProcessPendingEvents();
             app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
@@ -219,7 +238,8 @@ TEST_F(MapDetailsAppTest, MapsMadeWithTheWizardShowBothTreesOnTheirDetailsPage) 
         EXPECT_EQ(
             StoredRows("SELECT MAPID, MAPTYPE, STDID, TRNID, ADFID FROM EDIMAPHEAD WHERE MAPID LIKE 'NEW%' "
                        "ORDER BY MAPID"),
-            (TextRows{{"NEWRECV", "R", "X12", "850", "ORDERS"}, {"NEWSEND", "S", "X12", "850", "ORDERS"}}));
+            (TextRows{{"NEWRECV", "R", "X12", "850", "INVOICES"},
+                      {"NEWSEND", "S", "X12", "850", "INVOICES"}}));
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -8,6 +8,7 @@
 #include "mapedit/MapDetailsFields.h"
 #include "mapedit/MapRowValues.h"
 #include "mapedit/MapTabPageDetails.h"
+#include "platform/ui/TreeItemClicks.h"
 #include "tests/partner/ProfilePagesFixture.h"
 #include "tests/support/DataFormatFixture.h"
 #include "tests/support/FixtureRows.h"
@@ -225,8 +226,13 @@ TEST_P(MapTabPageDetailsTest, TreesShowTheMappingsAndReportRowsThatNoLongerFit) 
 
     // BEG's element mappings: labels, a field the format lost, an element and a qualifier the segment lacks.
     CTreeNodeInfo* beg = Child(tree, transaction, "BEG");
-    ASSERT_TRUE(page->OnExpandNode(beg));
+    tree.ExpandItem(transaction->GetItem(), TRUE);
+    tree.EnsureVisible(beg->GetItem());
+    ui::ProcessPendingEvents();
+    ASSERT_TRUE(ui::ClickTreeItem(tree, beg->GetItem(), ui::TreeClick::ExpandSign));
+    ui::ProcessPendingEvents();
     CTreeNodeInfo* purpose = Child(tree, beg, "353");
+    ASSERT_NE(purpose, nullptr) << "expand sign";
     CTreeNodeInfo* order = Child(tree, beg, "324");
     EXPECT_EQ(Children(tree, purpose),
               (std::vector<std::string>{"ORDNO in ORDER\\ORDHDR", "Literal of : &LIT X ",

@@ -1,5 +1,7 @@
 #include "editor/NodeCtrl.h"
 
+#include "editor/TreeColumns.h"
+
 #include "platform/ui/ChildControl.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -152,18 +154,55 @@ void CNodeCtrl::FreeItemDesc(HITEMDESC desc) {
     m_descs.erase(desc);
 }
 
-// The numbers are the owner's; the layer's tree has nothing to show of them.
+// The numbers are the item's tab stops: a text that still holds its tabs is shown again in columns at them.
 int CNodeCtrl::SetItemNumbers(HTREEITEM item, int count, const int* numbers) {
-    return item != nullptr && count >= 0 && (count == 0 || numbers != nullptr) ? 0 : 1;
+    if (item == nullptr || count < 0 || (count > 0 && numbers == nullptr))
+        return 1;
+    if (count == 0) {
+        m_tabStops.erase(item);
+        return 0;
+    }
+    std::vector<int>& stops = m_tabStops[item];
+    stops.assign(numbers, numbers + count);
+    const std::string text = GetItemText(item);
+    if (text.find('\t') == std::string::npos)
+        return 0;
+    return SetItemText(item, InColumns(text, stops)) ? 0 : 1;
+}
+
+std::string CNodeCtrl::InColumns(const std::string& text, const std::vector<int>& stops) {
+    // A tree of many nodes measures its font once, not per node.
+    const CFont font = GetFont();
+    if (!m_pMeasures || !(m_measuredFont == font)) {
+        m_measuredFont = font;
+        m_pMeasures = std::make_unique<TreeFontMeasures>(
+            [font](const std::string& part) { return int(font.GetTextExtent(part).cx); });
+    }
+    return LayOutTreeColumns(text, stops, *m_pMeasures);
+}
+
+BOOL CNodeCtrl::SetNodeText(HTREEITEM item, const std::string& text) {
+    const auto stops = m_tabStops.find(item);
+    return SetItemText(item, stops == m_tabStops.end() ? text : InColumns(text, stops->second));
+}
+
+void CNodeCtrl::ForgetTabStops(HTREEITEM item) {
+    if (m_tabStops.empty())
+        return;
+    for (HTREEITEM child = GetChildItem(item); child != nullptr; child = GetNextSiblingItem(child))
+        ForgetTabStops(child);
+    m_tabStops.erase(item);
 }
 
 void CNodeCtrl::DeleteNode(HTREEITEM item) {
     if (item == nullptr)
         return;
+    ForgetTabStops(item);
     DeleteItem(item);
 }
 
 void CNodeCtrl::DeleteAllItems() {
+    m_tabStops.clear();
     CTreeCtrl::DeleteAllItems();
 }
 

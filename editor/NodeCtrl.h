@@ -3,13 +3,16 @@
 // and then inserted, and what the user does to an item reaches six notification hooks.
 #pragma once
 
+#include "platform/ui/Font.h"
 #include "platform/ui/TreeCtrl.h"
 
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CBitmap;
+class TreeFontMeasures;
 
 // Notification codes of the node tree.
 inline constexpr int kNodeNotifyClick = 1184;
@@ -71,7 +74,12 @@ public:
     std::vector<HTREEITEM> AppendItemsUnder(HTREEITEM parent, const ImageNumbers& images,
                                             const std::vector<TextAndData>& items);
     void FreeItemDesc(HITEMDESC desc);
+    // The item's tab stops, in average character widths of the tree font; count 0 takes them away.
     int SetItemNumbers(HTREEITEM item, int count, const int* numbers);
+    // The item's text, in columns at its tab stops when it has them.
+    BOOL SetNodeText(HTREEITEM item, const std::string& text);
+    // The text in columns at the stops, as an item with them shows it.
+    std::string InColumns(const std::string& text, const std::vector<int>& stops);
     void DeleteNode(HTREEITEM item);
     void DeleteAllItems();
     int SetItemImage(HTREEITEM item, int position, int image);
@@ -105,7 +113,13 @@ private:
     // The bitmaps of the image positions in use.
     std::vector<const CBitmap*> Bitmaps(const ImageNumbers& images);
 
+    // The item and the items below it lose their tab stops (they are going).
+    void ForgetTabStops(HTREEITEM item);
+
     bool m_notifying = false;
+    std::map<HTREEITEM, std::vector<int>> m_tabStops;
+    CFont m_measuredFont;
+    std::unique_ptr<TreeFontMeasures> m_pMeasures;
     int m_styles = 0;
     HTREEITEM m_hitItem = nullptr;
     std::map<int, const CBitmap*> m_imageTable;

@@ -81,7 +81,11 @@ BOOL CTree::AddNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode) {
     bool added = false;
     if (desc != nullptr) {
         added = [&] {
-            if (SetDescText(desc, node->m_strText) != 0)
+            // A node with tab stops joins the tree with its text in columns already.
+            std::vector<int> stops;
+            for (int i = 0; node->m_pNumbers != nullptr && node->m_pNumbers[i] != -1; ++i)
+                stops.push_back(node->m_pNumbers[i]);
+            if (SetDescText(desc, stops.empty() ? node->m_strText : InColumns(node->m_strText, stops)) != 0)
                 return false;
             for (std::size_t position = 0; position < node->m_images.size(); ++position)
                 if (SetDescImage(desc, int(position), int(node->m_images[position])) != 0)
@@ -105,13 +109,8 @@ BOOL CTree::AddNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode) {
             item = InsertDesc(desc);
             if (item == nullptr)
                 return false;
-            if (node->m_pNumbers != nullptr) {
-                int count = 0;
-                while (node->m_pNumbers[count] != -1)
-                    ++count;
-                if (SetItemNumbers(item, count, node->m_pNumbers) != 0)
-                    return false;
-            }
+            if (node->m_pNumbers != nullptr && SetItemNumbers(item, int(stops.size()), stops.data()) != 0)
+                return false;
             m_nodes.Insert(item, node);
             return true;
         }();
@@ -166,6 +165,15 @@ void CTree::EndRowNodes(CTreeNodeInfo*) {
     ShowAppendedItems(*this);
 }
 
+BOOL CTree::MoveNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode) {
+    if (node == nullptr || node->m_hItem == nullptr || HasChildItems(node->m_hItem))
+        return FALSE;
+    m_nodes.Erase(node->m_hItem);
+    DeleteNode(node->m_hItem);
+    node->m_hItem = nullptr;
+    return AddNode(node, relative, mode);
+}
+
 // Removing an item removes its branch: the records below it go with it (deepest first, each announced), so
 // no record is left behind under an item that no longer exists.
 void CTree::RemoveNode(CTreeNodeInfo* node) {
@@ -186,6 +194,13 @@ void CTree::CollectRecordsBelow(HTREEITEM item, std::vector<CTreeNodeInfo*>& rec
         if (CTreeNodeInfo* record = NodeFromHandle(child))
             records.push_back(record);
     }
+}
+
+BOOL CTree::SetNodeText(CTreeNodeInfo* node, const std::string& text) {
+    if (node == nullptr || node->m_hItem == nullptr || !CNodeCtrl::SetNodeText(node->m_hItem, text))
+        return FALSE;
+    node->m_strText = text;
+    return TRUE;
 }
 
 void CTree::DeleteAllNodes(BOOL quiet) {

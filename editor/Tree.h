@@ -28,12 +28,17 @@ public:
     BOOL AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind,
                      const std::vector<QueryRowNode>& rows) override;
     void EndRowNodes(CTreeNodeInfo* parent) override;
+    // Takes the node's item (one without children) out and adds the node again at the new place; on
+    // failure the node is out of the tree and the caller's.
+    BOOL MoveNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode);
     // Deletes the node's item and the records of its branch, telling the parent of each.
     void RemoveNode(CTreeNodeInfo* node);
     void DeleteAllNodes(BOOL quiet);
     BOOL MarkBranch(CTreeNodeInfo* node, BOOL withAncestors);
     BOOL UnmarkBranch(CTreeNodeInfo* node, BOOL withAncestors, UINT stopImage);
     BOOL SetNodeEmphasis(CTreeNodeInfo* node, BOOL on);
+    // The node's text, kept in its record and shown in columns at its tab stops.
+    BOOL SetNodeText(CTreeNodeInfo* node, const std::string& text);
     void SelectNode(CTreeNodeInfo* node);
     BOOL CollapseChildren(int n);
     BOOL ExpandAll(CTreeNodeInfo* node);

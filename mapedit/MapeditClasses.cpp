@@ -22,6 +22,7 @@
 #include "mapedit/MapPane.h"
 #include "mapedit/MapSegmentObject.h"
 #include "mapedit/MapSyntaxObject.h"
+#include "mapedit/MapTabPageDetails.h"
 #include "mapedit/MapTabPageDetailsAnyToAny.h"
 #include "mapedit/MapTabPageGeneral.h"
 #include "mapedit/MapTabPageGeneralAnyToAny.h"
@@ -41,7 +42,8 @@ void RegisterMapeditClasses() {
         CRuntimeClass::Register(byName);
     // The editor pages the page registry creates by name.
     for (const CRuntimeClass* page :
-         {RUNTIME_CLASS(CMapTabPageGeneral), RUNTIME_CLASS(CMapTabPageGeneralAnyToAny)})
+         {RUNTIME_CLASS(CMapTabPageGeneral), RUNTIME_CLASS(CMapTabPageGeneralAnyToAny),
+          RUNTIME_CLASS(CMapTabPageDetails)})
         CRuntimeClass::Register(page);
     // The Create a Map wizard, its pages and the map name dialogs.
     for (const CRuntimeClass* wizardClass :

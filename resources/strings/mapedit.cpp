@@ -25,6 +25,77 @@ constexpr const char* kNoXMLDictionaries = "0,3,0,0,Currently, there are no XML 
                                            "must select another syntax type or create an "
                                            "XML dictionary.";
 constexpr std::array kMapeditStrings = {
+    // The Details page of send and receive maps: its standard tree, mappings that no longer match the
+    // standard or the data format, and deleting and renumbering mappings.
+    StringEntry{15440,
+                "0,3,0,0,Standard Transaction Detail - Standard %s, Transaction %s, Table %d, Segment %s: "
+                "There is an inconsistancy determining if this segment is part of a loop.  "},
+    StringEntry{15441,
+                "0,3,2,0,Internal error occurred attempting to expand a tree node.  Node type is '%d'.  "
+                "Release some resources and try again."},
+    StringEntry{15442,
+                "0,3,2,0,Internal error occurred attempting to process a double click event.  Node type "
+                "is '%d'.  Release some resources and try again."},
+    StringEntry{15443,
+                "0,3,2,0,The data format path of \"%s\" is invalid. The loop or segment at table '%d', "
+                "position '%d', segment \"%s\" will be unqualified until corrected."},
+    StringEntry{15444, "0,3,2,0,The data format path of \"%s\" and field of \"%s\" is invalid. The path and "
+                       "field for an element mapping at position \"%s\" and subposition \"%s\" will be blank "
+                       "until corrected."},
+    StringEntry{15445,
+                "0,3,2,0,A mapping for table \"%s\" and position \"%s\" will be deleted, since this table "
+                "and position does not exist in the \"%s\" transaction of the \"%s\" EDI standard "
+                "dictionary."},
+    StringEntry{15446, "0,3,2,0,A mapping for table \"%s\" and position \"%s\" will be deleted, since the "
+                       "segment that started the loop does not exist in the \"%s\" transaction of the \"%s\" "
+                       "EDI standard dictionary."},
+    StringEntry{15447,
+                "0,3,2,0,The element position of \"%s\" and/or subposition of \"%s\" doesn't exist in "
+                "this segment. The loop or segment at table '%d', position '%d',  segment \"%s\" will be "
+                "unqualified until corrected."},
+    StringEntry{15451,
+                "0,3,2,0,Internal error occurred attempting to delete a tree node.  Node type is '%d'.  "
+                "Release some resources and try again."},
+    StringEntry{15452,
+                "0,3,2,0,An element mapping for table \"%s\", position \"%s\", element position \"%s\" "
+                "and subelement position \"%s\" will be deleted since this element or subelement does "
+                "not exist in the segment."},
+    StringEntry{15453, "0,3,2,0,A mapping in element position %s, subelement position %s in segment %s which "
+                       "was qualified by the element in position %s and subelement position %s  will be "
+                       "deleted since the qualifying element or subelement does not exist in segment."},
+    StringEntry{15454,
+                "4,2,0,0,Are you sure you want to delete all of the mappings for this EDI standard "
+                "transaction?  This action deletes mappings for all loops, segments and elements in this "
+                "transaction."},
+    StringEntry{15455,
+                "4,2,0,0,Are you sure you want to delete all of the mappings for this loop?  This action "
+                "deletes mappings for all loops, segments and elements within this loop."},
+    StringEntry{15456, "4,2,0,0,Are you sure you want to delete all of the mappings for this segment?  This "
+                       "action deletes mappings for all elements in this segment."},
+    StringEntry{15457,
+                "0,3,2,0,An unexpected error occurred attempting to renumber the mapping segments.  The "
+                "order of the map during printing will be unpredictable."},
+    StringEntry{15460,
+                "0,3,2,0,A mapping for table \"%s\" and position \"%s\" will be ignored, since this table "
+                "and position does not exist in the \"%s\" transaction of the \"%s\" EDI standard "
+                "dictionary."},
+    StringEntry{15461, "0,3,2,0,A mapping for table \"%s\" and position \"%s\" will be ignored, since the "
+                       "segment that started the loop does not exist in the \"%s\" transaction of the \"%s\" "
+                       "EDI standard dictionary."},
+    StringEntry{15462, "0,3,2,0,A mapping in element position \"%s\", subelement position \"%s\" in segment "
+                       "\"%s\" which was qualified by the element in position \"%s\" and subelement position "
+                       "\"%s\" will be ignored, since the qualifying element or subelement does not exist in "
+                       "segment."},
+    StringEntry{15463,
+                "0,3,2,0,An element mapping for table \"%s\", position \"%s\", element position \"%s\" "
+                "and subelement position \"%s\" will be ignored, since this element or subelement does "
+                "not exist in the segment."},
+    StringEntry{15464, "0,3,2,0,Invalid EDI standard row assigned.  Object Id is '%d'.  Contact support."},
+    StringEntry{15465, "0,3,2,0,Invalid PeerNodeInfo Request.  Type is '%d'.  Contact support."},
+    StringEntry{15467, "0,3,2,0,Internal tree processing error occurred.  Internal error code '%d'.  Contact "
+                       "support."},
+    StringEntry{15468, "4,2,0,0,Are you sure you want to delete all of the mappings for this repeating "
+                       "element?"},
     // Loading a map: rows whose parent node is gone, marked for deletion (logged only)
     StringEntry{16940, "0,4,1,0,Map \"%s\": %d node rows and %d command rows without their parent node were "
                        "marked for deletion."},

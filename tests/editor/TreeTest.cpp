@@ -1,5 +1,7 @@
 #include "editor/Tree.h"
 
+#include "editor/TreeColumns.h"
+
 #include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/TreeItemClicks.h"
@@ -145,7 +147,8 @@ TEST_F(TreeTest, QueryRowsJoinTheirNodeTogetherAfterItsChildren) {
         EXPECT_EQ(rows[i]->m_dwData, DWORD_PTR(i));
         EXPECT_EQ(rows[i]->m_nKind, kRowKind);
         EXPECT_EQ(rows[i]->m_images, typed.m_images);
-        EXPECT_EQ(tree.GetItemData(rows[i]->GetItem()), DWORD_PTR(rows[i])) << "the item's data is its record";
+        EXPECT_EQ(tree.GetItemData(rows[i]->GetItem()), DWORD_PTR(rows[i]))
+            << "the item's data is its record";
         CTreeCtrl::ImageNumbers numbers{};
         ASSERT_TRUE(tree.GetItemImageNumbers(rows[i]->GetItem(), numbers));
         EXPECT_EQ(numbers[0], int(typed.m_images.at(0)));
@@ -454,5 +457,47 @@ TEST_F(TreeTest, ScreenshotOfASmallTree) {
     EXPECT_TRUE(tree.ExpandAll(nullptr));
     tree.SelectNode(first);
     EXPECT_FALSE(guitest::Screenshot(parent, "tree_small").empty());
+}
+} // namespace
+
+namespace {
+// Columns of a node with tab stops start at the stops (in average character widths of the tree font), for
+// the text the node was added with and for a text set later; a node without stops shows its text as it is.
+TEST_F(TreeTest, TabSeparatedTextShowsInColumnsAtTheNodesStops) {
+    static const int kStops[] = {0, 35, 55, -1};
+    auto* loop = new CTreeNodeInfo;
+    loop->m_strText = "\t010\tM\tN1 Loop";
+    loop->m_pNumbers = kStops;
+    ASSERT_TRUE(tree.AddNode(loop, nullptr, TREE_ADD_TOP));
+    CTreeNodeInfo* plain = Add("\t020\tO\tREF", loop, TREE_ADD_CHILD);
+
+    const CFont font = tree.GetFont();
+    const auto width = [&font](const std::string& text) { return int(font.GetTextExtent(text).cx); };
+    const int average = TreeFontMeasures(width).averageCharWidth;
+    const int blank = width(" ");
+    // The pixel where the column that starts with `column` begins in the shown text.
+    const auto columnStart = [&](CTreeNodeInfo* node, const std::string& column) {
+        const std::string shown = tree.GetItemText(node->GetItem());
+        const std::size_t at = shown.find(column);
+        EXPECT_NE(at, std::string::npos) << shown;
+        return width(shown.substr(0, at));
+    };
+    const auto expectAtStop = [&](CTreeNodeInfo* node, const std::string& column, int stop) {
+        const int start = columnStart(node, column);
+        EXPECT_GE(start, stop * average) << column;
+        EXPECT_LT(start, stop * average + blank) << column;
+    };
+    EXPECT_EQ(tree.GetItemText(loop->GetItem()).substr(0, 3), "010");
+    expectAtStop(loop, "M", 35);
+    expectAtStop(loop, "N1 Loop", 55);
+    EXPECT_EQ(loop->m_strText, "\t010\tM\tN1 Loop");
+
+    ASSERT_TRUE(tree.SetNodeText(loop, "\t010\tM\tN1 Loop Repeated: Qualified by Occurrence # 2"));
+    expectAtStop(loop, "N1 Loop Repeated", 55);
+    EXPECT_EQ(loop->m_strText, "\t010\tM\tN1 Loop Repeated: Qualified by Occurrence # 2");
+
+    EXPECT_EQ(tree.GetItemText(plain->GetItem()), "\t020\tO\tREF");
+    ASSERT_TRUE(tree.SetNodeText(plain, "\t020\tO\tREF [Reference]"));
+    EXPECT_EQ(tree.GetItemText(plain->GetItem()), "\t020\tO\tREF [Reference]");
 }
 } // namespace

@@ -38,30 +38,6 @@ constexpr int kMapKind = 500;
 constexpr int kTransformationKind = 5551;
 constexpr int kSegmentRelation = 22;
 
-// Until the Details page of send and receive maps exists, a page that notes what the General page tells it
-// stands at its place; data transformation maps load their real Details page (run by the load scripts).
-std::vector<WPARAM> g_detailsNotices;
-
-class RecordingDetailsPage : public CEDIEditTabPage {
-public:
-    RecordingDetailsPage() {
-        MapMessage(P::kDocumentDefinitionChanged, [](WPARAM side, LPARAM) {
-            g_detailsNotices.push_back(side);
-            return LRESULT(0);
-        });
-    }
-};
-class CMapTabPageDetails : public RecordingDetailsPage {
-    DECLARE_DYNCREATE(CMapTabPageDetails)
-};
-IMPLEMENT_DYNCREATE(CMapTabPageDetails, CEDIEditTabPage)
-// Puts the stand-in page where the real send and receive Details page is still missing; it uses the
-// Details template the data transformation page has.
-void InstallStandInDetailsPages() {
-    if (CRuntimeClass::FromName(RUNTIME_CLASS(CMapTabPageDetails)->m_lpszClassName) == nullptr)
-        CRuntimeClass::Register(RUNTIME_CLASS(CMapTabPageDetails));
-}
-
 bool Visible(CWnd& page, int id) {
     return page.GetDlgItem(id) != nullptr && page.GetDlgItem(id)->IsWindowVisible();
 }
@@ -83,8 +59,6 @@ protected:
         ProfilePagesTest::SetUp();
         if (IsSkipped() || HasFailure())
             return;
-        InstallStandInDetailsPages();
-        g_detailsNotices.clear();
         m_loads = std::make_unique<MapLoadScripts>();
         DataFormatFixture formats(m_db->Direct(), m_db->Qualifier());
         // SAMPLE and DF2 both hold ORDERS; DF3 does not.
@@ -143,6 +117,16 @@ protected:
     std::vector<UINT> IdsSince(std::size_t count) {
         const std::vector<UINT> ids = m_messages->Ids();
         return std::vector<UINT>(ids.begin() + std::ptrdiff_t(std::min(count, ids.size())), ids.end());
+    }
+
+    // The Details page builds its trees again when the General page tells it of another transaction or
+    // data format: it reads the map's loop and segment mappings once more.
+    std::size_t MarkStatements() const { return m_statements.size(); }
+    int DetailsReloadsSince(std::size_t mark) const {
+        int reloads = 0;
+        for (std::size_t i = mark; i < m_statements.size(); ++i)
+            reloads += m_statements[i].find("EDIMAPSEG") != std::string::npos ? 1 : 0;
+        return reloads;
     }
 
     std::unique_ptr<MapFixture> m_maps;
@@ -276,6 +260,7 @@ TEST_P(MapGeneralPages, ADeletedStandardDictionaryIsChosenAgainBeforeTheDetailsO
         m_manager->SaveObject(FALSE, FALSE);
         EXPECT_EQ(IdsSince(before), std::vector<UINT>{15804});
 
+        const std::size_t mark = MarkStatements();
         Choose(*page, c.dictionaryCombo, "STD2");
         EXPECT_EQ(page->GetPendingChoices(), 1);
         EXPECT_TRUE(Enabled(*page, c.documentCombo));
@@ -284,8 +269,7 @@ TEST_P(MapGeneralPages, ADeletedStandardDictionaryIsChosenAgainBeforeTheDetailsO
         Choose(*page, c.documentCombo, "850");
         EXPECT_EQ(page->GetPendingChoices(), 0);
         EXPECT_TRUE(DetailsEnabled());
-        EXPECT_EQ(g_detailsNotices, std::vector<WPARAM>{c.side});
-        g_detailsNotices.clear();
+        EXPECT_EQ(DetailsReloadsSince(mark), 1);
         Save();
         EXPECT_EQ(Stored("STDID", c.map) + "/" + Stored("TRNID", c.map), "STD2/850");
     }
@@ -314,20 +298,22 @@ TEST_P(MapGeneralPages, ANewMapWaitsForItsFourChoicesWithoutReports) {
     EXPECT_FALSE(DetailsEnabled());
 }
 
-// Another dictionary keeps the document it also holds and tells the Details page; one without it blanks
+// Another dictionary keeps the document it also holds and tells the Details page (which builds its trees
+// again); one without it blanks
 // the document and disables the Details tab. Choosing the stored entry again changes nothing.
 TEST_P(MapGeneralPages, AnotherDictionaryKeepsTheDocumentOnlyWhenItHoldsIt) {
     WriteMap("SEND1", "S");
     auto* page = Open<CMapTabPageGeneral>(kMapKind, {"SEND1"});
     ASSERT_NE(page, nullptr) << m_messages->AllTexts();
     DropDown(*page, P::kSourceDictionaryCombo);
+    const std::size_t mark = MarkStatements();
     Choose(*page, P::kSourceDictionaryCombo, "SAMPLE");
     EXPECT_FALSE(m_manager->IsModified());
-    EXPECT_EQ(g_detailsNotices, std::vector<WPARAM>{});
+    EXPECT_EQ(DetailsReloadsSince(mark), 0);
 
     Choose(*page, P::kSourceDictionaryCombo, "DF2");
     EXPECT_EQ(Shown(*page, P::kSourceDocumentCombo), "ORDERS");
-    EXPECT_EQ(g_detailsNotices, std::vector<WPARAM>{0});
+    EXPECT_EQ(DetailsReloadsSince(mark), 1);
     EXPECT_EQ(page->GetPendingChoices(), 0);
     EXPECT_TRUE(DetailsEnabled());
 
@@ -336,7 +322,7 @@ TEST_P(MapGeneralPages, AnotherDictionaryKeepsTheDocumentOnlyWhenItHoldsIt) {
     EXPECT_EQ(Entries(*page, P::kSourceDocumentCombo), Texts{"SHIPS"});
     EXPECT_EQ(page->GetPendingChoices(), 1);
     EXPECT_FALSE(DetailsEnabled());
-    EXPECT_EQ(g_detailsNotices.size(), 1u);
+    EXPECT_EQ(DetailsReloadsSince(mark), 1);
     Choose(*page, P::kSourceDocumentCombo, "SHIPS");
     EXPECT_TRUE(DetailsEnabled());
     Save();
@@ -355,10 +341,11 @@ TEST_P(MapGeneralPages, ADocumentChosenWhileMappingsAreModifiedAsksToSaveFirst) 
     mappings->SetModified(TRUE);
     DropDown(*page, P::kSourceDocumentCombo);
     m_messages->Answer(IDCANCEL);
+    const std::size_t mark = MarkStatements();
     Choose(*page, P::kSourceDocumentCombo, "INVOICES");
     EXPECT_EQ(m_messages->BoxTexts().size(), 1u) << m_messages->AllTexts();
     EXPECT_EQ(Shown(*page, P::kSourceDocumentCombo), "ORDERS");
-    EXPECT_EQ(g_detailsNotices, std::vector<WPARAM>{});
+    EXPECT_EQ(DetailsReloadsSince(mark), 0);
     EXPECT_EQ(Stored("ADFID", "SEND1"), "ORDERS");
 }
 

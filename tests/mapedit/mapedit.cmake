@@ -5,6 +5,8 @@ vl_add_gtest(mapedit_tests LABEL unit SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MapNamedRefDocListTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapDisplayFormTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapRegistryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapDetailsTextsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapTabPageDetailsStateTest.cpp
     LIBS vlmapedit)
 
 # Maps loaded, merged and saved on SQLite (db) and on the PostgreSQL test server (pg).
@@ -43,10 +45,12 @@ if(TARGET vlschema_lib)
     target_compile_definitions(mapedit_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
-# The General pages of the map editors on a stored system, offscreen: SQLite (db) and PostgreSQL (pg).
+# The General pages of the map editors and the Details page of send and receive maps on a stored system,
+# offscreen: SQLite (db) and PostgreSQL (pg).
 if(TARGET vlschema_lib)
     set(VL_MAP_PAGES_SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/MapGeneralPagesTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapTabPageDetailsDbTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)

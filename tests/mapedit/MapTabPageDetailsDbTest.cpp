@@ -1,0 +1,512 @@
+// The Details page of send and receive maps on a stored system (offscreen; SQLite and PostgreSQL): both
+// trees built from a map whose rows partly no longer match its standard or data format, a map without
+// data format, a transaction whose loop levels skip one, deleting mappings by node, moving an element
+// mapping, and the numbers the save stores.
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "editor/EDIEditTabView.h"
+#include "mapedit/MapDetailsFields.h"
+#include "mapedit/MapRowValues.h"
+#include "mapedit/MapTabPageDetails.h"
+#include "platform/ui/TreeItemClicks.h"
+#include "tests/partner/ProfilePagesFixture.h"
+#include "tests/support/DataFormatFixture.h"
+#include "tests/support/FixtureRows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace profilepages;
+using D = CMapTabPageDetails;
+constexpr int kMapKind = 500;
+const std::string kDeleteTransaction =
+    "Are you sure you want to delete all of the mappings for this EDI standard "
+    "transaction?  This action deletes mappings for all loops, segments and "
+    "elements in this transaction.";
+const std::string kDeleteSegment =
+    "Are you sure you want to delete all of the mappings for this segment?  This "
+    "action deletes mappings for all elements in this segment.";
+
+class MapTabPageDetailsTest : public ProfilePagesTest {
+protected:
+    void SetUp() override {
+        ProfilePagesTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        DataFormatFixture(m_db->Direct(), m_db->Qualifier()).WriteSample();
+        Insert("EDISTDSTH", "STDID, STDAC, STDVER, STDREL, ENVNAME, DESCRIPT, LOGLOCK",
+               "'X12', 'X', '004010', '1', 'X', 'Standard', ''");
+        Insert("EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK",
+               "'X12', '850', 'PO', 'Purchase Order', ''");
+        // BEG; REF repeating; the N1 loop (N1, N3); the PO1 loop of table 2 (PO1 with a repeating element);
+        // CTT.
+        const char* details[] = {"1, 10, 'BEG', 'M', 1, 0",   "1, 20, 'REF', 'O', 12, 0",
+                                 "1, 30, 'N1', 'O', 1, 200",  "1, 40, 'N3', 'O', 2, 0",
+                                 "2, 10, 'PO1', 'M', 1, 999", "2, 20, 'CTT', 'O', 1, 0"};
+        const int levels[] = {0, 0, 1, 1, 1, 0};
+        for (int i = 0; i < 6; ++i)
+            Insert(
+                "EDISTDTXD",
+                "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, LOOPREP, UNLIMMAXUSE, UNLIMLOOPREP, "
+                "LOOPLVL",
+                std::string("'X12', '850', ") + details[i] + ", 0, 0, " + std::to_string(levels[i]));
+        for (const char* segment : {"'BEG', 'Beginning Segment'", "'REF', 'Reference'", "'N1', 'Name'",
+                                    "'N3', 'Address'", "'PO1', 'Baseline Item'", "'CTT', 'Totals'"})
+            Insert("EDISTDSGH", "STDID, SEGID, DESCRIPT, LOGLOCK", std::string("'X12', ") + segment + ", ''");
+        for (const char* row :
+             {"'BEG', 1, '353', 'M', 1", "'BEG', 2, '324', 'M', 1", "'REF', 1, '128', 'M', 1",
+              "'REF', 2, '127', 'O', 1", "'REF', 3, 'C040', 'O', 1", "'N1', 1, '98', 'M', 1",
+              "'PO1', 1, '350', 'O', 1", "'PO1', 2, '234', 'O', 5"})
+            Insert("EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE", std::string("'X12', ") + row);
+        for (const char* element :
+             {"'353', 'ID', 'Purpose'", "'324', 'AN', 'Order Number'", "'128', 'ID', 'Qualifier'",
+              "'127', 'AN', 'Identification'", "'C040', 'CD', 'Reference Identifier'", "'98', 'ID', 'Entity'",
+              "'350', 'AN', 'Line'", "'234', 'AN', 'Product ID'"})
+            Insert("EDISTDDEH", "STDID, DEID, DATATYPE, DESCRIPT, MINLEN, MAXLEN, LOGLOCK",
+                   std::string("'X12', ") + element + ", 1, 30, ''");
+        for (const char* part : {"1, '128', 'M', 1", "2, '127', 'M', 1"})
+            Insert("EDISTDDED", "STDID, COMPID, POSNO, DEID, REQUIRED, MAXUSE",
+                   std::string("'X12', 'C040', ") + part);
+    }
+
+    void WriteMap(const std::string& map, const std::string& format = "ORDERS", const std::string& lock = "",
+                  const std::string& transaction = "850", const std::string& type = "S") {
+        Insert("EDIMAPHEAD",
+               "MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, ADFID, MAPTYPE, MAPBASE, COMPREQD, "
+               "CMPCHK",
+               SqlText(map) + ", " + SqlText(lock) + ", 'Map', 'X12', " + SqlText(transaction) +
+                   ", 'SAMPLE', " + SqlText(format) + ", " + SqlText(type) + ", 'S', 'N', 'N'");
+    }
+    // A loop or segment mapping: table, position, occurrence, the parent's three and the qualification.
+    void Segment(const std::string& map, const std::string& key, const std::string& parent, int deepSeqNo = 0,
+                 int qualOccurNo = 0, const std::string& path = "") {
+        Insert("EDIMAPSEG",
+               "MAPID, TABLENO, POSNO, OCCURNO, PARTABLENO, PARPOSNO, PAROCCURNO, DEEPSEQNO, QUALOCCURNO, "
+               "QUALELEPOS, QUALELEREPEATNO, QUALSUBELEPOS, PATH, SEGLOOPQUAL",
+               SqlText(map) + ", " + key + ", " + parent + ", " + std::to_string(deepSeqNo) + ", " +
+                   std::to_string(qualOccurNo) + ", 0, 0, 0, " + SqlText(path) + ", ''");
+    }
+    // An element mapping: the segment's key, element position, repeat, sub-position, mapping number.
+    void Element(const std::string& map, const std::string& key, const std::string& element,
+                 const std::string& path, const std::string& field, const std::string& snippet = "",
+                 int qualifyingPosition = 0) {
+        Insert("EDIMAPELE",
+               "MAPID, TABLENO, POSNO, OCCURNO, ELEPOSNO, ELEREPEATNO, SUBELEPOSNO, ELEOCCURNO, PATH, FIELD, "
+               "QUALELEPOSNO, QUALELEOCCUR, QUALSUBELEPOSNO, QUALPATH, UNIQUEID, ELEMENTQUAL, SNIPET",
+               SqlText(map) + ", " + key + ", " + element + ", " + SqlText(path) + ", " + SqlText(field) +
+                   ", " + std::to_string(qualifyingPosition) + ", 0, 0, '', 0, 'X', " + SqlText(snippet));
+    }
+    // The sample map: a mapping led by one whose loop is gone, three occurrences of REF, the N1 loop by a
+    // path, N3 by a path the data format lost, the PO1 loop unqualified with two qualified occurrences of
+    // its repeating element, and element mappings on BEG and on REF's composite.
+    void WriteSampleMap(const std::string& map, const std::string& lock = "", const std::string& type = "S") {
+        WriteMap(map, "ORDERS", lock, "850", type);
+        Segment(map, "1, 5, 1", "9, 9, 1");
+        Segment(map, "1, 10, 1", "0, 0, 0", 5);
+        Segment(map, "1, 20, 1", "0, 0, 0", 2, 1);
+        Segment(map, "1, 20, 2", "0, 0, 0", 9, 2);
+        Segment(map, "1, 20, 3", "0, 0, 0", 0, 3);
+        Segment(map, "1, 30, 1", "0, 0, 0", 0, 0, "ORDER\\ORDHDR");
+        Segment(map, "1, 40, 1", "1, 30, 1", 0, 0, "GONE\\PATH");
+        Segment(map, "2, 10, 1", "0, 0, 0");
+        Element(map, "1, 10, 1", "1, 0, 0, 1", "ORDER\\ORDHDR", "ORDNO");
+        Element(map, "1, 10, 1", "1, 0, 0, 2", "", "", "&LIT X");
+        Element(map, "1, 10, 1", "1, 0, 0, 3", "ORDER\\ORDHDR", "ORDDATE");
+        Element(map, "1, 10, 1", "2, 0, 0, 1", "ORDER\\ORDHDR", "GONE");
+        Element(map, "1, 10, 1", "2, 0, 0, 2", "ORDER\\ORDHDR", "ORDNO", "", 9);
+        Element(map, "1, 10, 1", "7, 0, 0, 1", "ORDER\\ORDHDR", "ORDNO");
+        Element(map, "1, 20, 1", "3, 0, 2, 1", "ORDER\\ORDHDR", "ORDDATE");
+        Element(map, "2, 10, 1", "2, 1, 0, 0", "", "");
+        Element(map, "2, 10, 1", "2, 2, 0, 0", "", "");
+        Element(map, "2, 10, 1", "2, 1, 0, 1", "ORDER\\LINES\\ORDLINE", "ITEMNO");
+    }
+
+    D* OpenDetails(const std::string& map) {
+        TakeMessages();
+        if (Open<CEDIEditTabPage>(kMapKind, {map}) == nullptr)
+            return nullptr;
+        return PageOf<D>();
+    }
+    // The texts of the node's children, each with its children in brackets when it has any.
+    static std::vector<std::string> Children(CTree& tree, CTreeNodeInfo* node) {
+        std::vector<std::string> texts;
+        for (CTreeNodeInfo* child = tree.GetFirstChildNode(node); child != nullptr;
+             child = tree.GetNextSiblingNode(child))
+            texts.push_back(child->m_strText);
+        return texts;
+    }
+    // The first child whose text holds the needle.
+    static CTreeNodeInfo* Child(CTree& tree, CTreeNodeInfo* node, const std::string& needle) {
+        for (CTreeNodeInfo* child = tree.GetFirstChildNode(node); child != nullptr;
+             child = tree.GetNextSiblingNode(child))
+            if (child->m_strText.find(needle) != std::string::npos)
+                return child;
+        return nullptr;
+    }
+    // Opens the transaction, the named children and the data format's first level in a wide editor, for a
+    // look.
+    void ShowOpen(D& page, const std::vector<std::string>& children) {
+        m_view->GetParentFrame()->MoveWindow(0, 0, 1400, 700);
+        CTree& tree = page.GetStandardTree();
+        CTreeNodeInfo* transaction = tree.GetRootNode(1);
+        tree.ExpandItem(transaction->m_hItem, TRUE);
+        for (const std::string& child : children)
+            if (CTreeNodeInfo* node = Child(tree, transaction, child))
+                tree.ExpandItem(node->m_hItem, TRUE);
+        CTree& format = page.GetFormatTree();
+        if (CTreeNodeInfo* root = format.GetRootNode(0)) {
+            format.ExpandItem(root->m_hItem, TRUE);
+            for (CTreeNodeInfo* node = format.GetFirstChildNode(root); node;
+                 node = format.GetNextSiblingNode(node))
+                format.ExpandItem(node->m_hItem, TRUE);
+        }
+        ui::ProcessPendingEvents();
+    }
+    static CEDIObRow* SegmentRow(D& page, int table, int position, int occurrence) {
+        for (CEDIObRow* row : page.GetSegmentMappingRows())
+            if (RowInteger(row, detailfield::segTableNo) == table &&
+                RowInteger(row, detailfield::segPosNo) == position &&
+                RowInteger(row, detailfield::segOccurNo) == occurrence)
+                return row;
+        return nullptr;
+    }
+    // The questions asked since the last look.
+    Texts Questions() {
+        const Texts boxes = m_messages->BoxTexts();
+        Texts asked(boxes.begin() + std::ptrdiff_t(std::min(m_questionsSeen, boxes.size())), boxes.end());
+        m_questionsSeen = boxes.size();
+        TakeMessages();
+        return asked;
+    }
+    std::size_t m_questionsSeen = 0;
+    static bool Deleted(const CEDIObRow* row) {
+        return row != nullptr && (row->GetState() & CEDIObRow::kDeletePending);
+    }
+    int StatementsOn(const std::string& table, std::size_t from = 0) const {
+        int count = 0;
+        for (std::size_t i = from; i < m_statements.size(); ++i)
+            count += m_statements[i].find(table) != std::string::npos ? 1 : 0;
+        return count;
+    }
+};
+
+// Both trees of a map whose rows partly no longer fit: what each node shows, what was reported, what was
+// marked deleted or cleared.
+TEST_P(MapTabPageDetailsTest, TreesShowTheMappingsAndReportRowsThatNoLongerFit) {
+    WriteSampleMap("SM1");
+    D* page = OpenDetails("SM1");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CTree& tree = page->GetStandardTree();
+    ASSERT_NE(tree.GetRootNode(0), nullptr);
+    EXPECT_EQ(tree.GetRootNode(0)->m_strText, "Application Control Fields");
+    CTreeNodeInfo* transaction = tree.GetRootNode(1);
+    ASSERT_NE(transaction, nullptr);
+    EXPECT_EQ(transaction->m_strText, "850 [Purchase Order]");
+    EXPECT_EQ(Children(tree, transaction),
+              (std::vector<std::string>{
+                  "\t10\tM\tBEG [Beginning Segment]", "\t20\tO\tREF: Qualified by Occurrence # 1",
+                  "\t20\tO\tREF Repeated: Qualified by Occurrence # 2",
+                  "\t20\tO\tREF Repeated: Qualified by Occurrence # 3",
+                  "\t30\tO\tN1 Loop: Qualified by Path of ORDER\\ORDHDR",
+                  "\t10\tM\tPO1 Loop: Qualified by UNQUALIFIED", "\t20\tO\tCTT [Totals]"}));
+    CTreeNodeInfo* n1 = Child(tree, transaction, "N1 Loop");
+    EXPECT_EQ(Children(tree, n1),
+              (std::vector<std::string>{"\t30\tO\tN1 [Name]", "\t40\tO\tN3: Qualified by UNQUALIFIED"}));
+    // The row whose loop is gone was reported and marked deleted; N3's lost path was reported and cleared.
+    EXPECT_EQ(TakeMessages(), (std::vector<UINT>{15446, 15443})) << m_messages->AllTexts();
+    EXPECT_TRUE(Deleted(SegmentRow(*page, 1, 5, 1)));
+    CEDIObRow* n3 = SegmentRow(*page, 1, 40, 1);
+    EXPECT_EQ(RowText(n3, detailfield::segPath), "");
+    EXPECT_TRUE(n3->IsColumnModified(detailfield::segPath));
+    EXPECT_EQ(page->GetFormatTree().GetRootNode(0) != nullptr, true);
+
+    // BEG's element mappings: labels, a field the format lost, an element and a qualifier the segment lacks.
+    CTreeNodeInfo* beg = Child(tree, transaction, "BEG");
+    tree.ExpandItem(transaction->GetItem(), TRUE);
+    tree.EnsureVisible(beg->GetItem());
+    ui::ProcessPendingEvents();
+    ASSERT_TRUE(ui::ClickTreeItem(tree, beg->GetItem(), ui::TreeClick::ExpandSign));
+    ui::ProcessPendingEvents();
+    CTreeNodeInfo* purpose = Child(tree, beg, "353");
+    ASSERT_NE(purpose, nullptr) << "expand sign";
+    CTreeNodeInfo* order = Child(tree, beg, "324");
+    EXPECT_EQ(Children(tree, purpose),
+              (std::vector<std::string>{"ORDNO in ORDER\\ORDHDR", "Literal of : &LIT X ",
+                                        "ORDDATE in ORDER\\ORDHDR"}));
+    EXPECT_EQ(Children(tree, order), (std::vector<std::string>{"Not Mapped"}));
+    EXPECT_EQ(TakeMessages(), (std::vector<UINT>{15444, 15453, 15452})) << m_messages->AllTexts();
+    for (CEDIObRow* row : page->GetElementMappingRows()) {
+        const LONG position = RowInteger(row, detailfield::eleElePosNo);
+        const LONG number = RowInteger(row, detailfield::eleMappingNo);
+        EXPECT_EQ(Deleted(row), position == 7 || (position == 2 && number == 2)) << position << "/" << number;
+        if (position == 2 && number == 1)
+            EXPECT_EQ(RowText(row, detailfield::elePath) + RowText(row, detailfield::eleField), "");
+    }
+
+    // The composite's sub-elements are read when the first mapping below it is shown, and only then.
+    const std::size_t before = m_statements.size();
+    CTreeNodeInfo* ref = Child(tree, transaction, "REF: Qualified");
+    ASSERT_TRUE(page->OnExpandNode(ref));
+    CTreeNodeInfo* composite = Child(tree, ref, "C040");
+    ASSERT_NE(composite, nullptr);
+    EXPECT_EQ(Children(tree, Child(tree, composite, "127")),
+              (std::vector<std::string>{"ORDDATE in ORDER\\ORDHDR"}));
+    EXPECT_EQ(StatementsOn("EDISTDDEDDEHQ", before), 1);
+    CTreeNodeInfo* secondRef = Child(tree, transaction, "Occurrence # 2");
+    ASSERT_TRUE(page->OnExpandNode(secondRef));
+    ASSERT_TRUE(page->OnExpandNode(Child(tree, secondRef, "C040")));
+    EXPECT_EQ(StatementsOn("EDISTDDEDDEHQ", before), 1);
+    EXPECT_EQ(StatementsOn("EDISTDSGDDEHQ", before), 1);
+
+    // The repeating element of PO1 shows its two qualified occurrences, the first with its mapping.
+    CTreeNodeInfo* po1 = Child(tree, Child(tree, transaction, "PO1 Loop"), "PO1");
+    ASSERT_TRUE(page->OnExpandNode(po1));
+    EXPECT_EQ(Children(tree, po1),
+              (std::vector<std::string>{"\t1\tO\t350 [Line]", "\t2\tO\t234: Qualified by Occurrence # 1",
+                                        "\t2\tO\t234 Repeated: Qualified by Occurrence # 2"}));
+    EXPECT_EQ(Children(tree, Child(tree, po1, "# 1")),
+              (std::vector<std::string>{"ITEMNO in ORDER\\LINES\\ORDLINE"}));
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+    ShowOpen(*page, {"BEG", "REF: Qualified", "N1 Loop", "PO1 Loop"});
+    Screenshot("map_details_send");
+    // The save writes what the build changed: the row whose loop is gone is deleted, N3's path is empty.
+    Save();
+    EXPECT_EQ(Select("SELECT POSNO, PATH FROM " + Qualified("EDIMAPSEG") +
+                     " WHERE TABLENO = 1 AND POSNO IN (5, 40)"),
+              (Table{{"40", ""}}));
+
+    // A receive map shows the same trees.
+    WriteSampleMap("RM1", "", "R");
+    D* receive = OpenDetails("RM1");
+    ASSERT_NE(receive, nullptr) << m_messages->AllTexts();
+    EXPECT_EQ(Children(receive->GetStandardTree(), receive->GetStandardTree().GetRootNode(1)).size(), 7u);
+    ASSERT_TRUE(receive->OnExpandNode(
+        Child(receive->GetStandardTree(), receive->GetStandardTree().GetRootNode(1), "BEG")));
+    ShowOpen(*receive, {"BEG", "N1 Loop"});
+    Screenshot("map_details_receive");
+}
+
+// A map opened read-only marks nothing: the rows that no longer fit are reported as ignored.
+TEST_P(MapTabPageDetailsTest, AReadOnlyMapIgnoresRowsThatNoLongerFit) {
+    WriteSampleMap("SM1", "OTHER");
+    D* page = OpenDetails("SM1");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    const std::vector<UINT> ids = TakeMessages();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 15461), 1) << m_messages->AllTexts();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 15446), 0);
+    EXPECT_FALSE(Deleted(SegmentRow(*page, 1, 5, 1)));
+}
+
+// Without data format (or transaction) both trees stay empty and the map still saves; a transaction whose
+// loop levels skip one stops the build and closes the editor.
+TEST_P(MapTabPageDetailsTest, MissingDefinitionsLeaveEmptyTreesAndABadLoopLevelClosesTheEditor) {
+    WriteMap("NOFMT", "NONE");
+    WriteMap("NOTRN", "ORDERS", "", "999");
+    for (const char* map : {"NOFMT", "NOTRN"}) {
+        D* page = OpenDetails(map);
+        ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+        EXPECT_EQ(page->GetStandardTree().GetRootNode(0), nullptr) << map;
+        EXPECT_EQ(page->GetFormatTree().GetRootNode(0), nullptr) << map;
+        // The General page reports the missing definition; the Details page has nothing to say.
+        EXPECT_TRUE(page->SavePage());
+        for (UINT id : TakeMessages())
+            EXPECT_TRUE(id < 15440 || id > 15468) << m_messages->AllTexts();
+        CloseEditor();
+    }
+    Insert("EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK",
+           "'X12', '855', 'PR', 'Acknowledgment', ''");
+    Insert(
+        "EDISTDTXD",
+        "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, LOOPREP, UNLIMMAXUSE, UNLIMLOOPREP, LOOPLVL",
+        "'X12', '855', 1, 10, 'N1', 'O', 1, 5, 0, 0, 2");
+    WriteMap("BADLVL", "ORDERS", "", "855");
+    TakeMessages();
+    m_manager = std::make_unique<CEDIObManager>();
+    m_manager->m_bAutoDelete = FALSE;
+    ASSERT_TRUE(m_manager->Init(m_system.get(), kMapKind, nullptr));
+    ASSERT_TRUE(m_manager->InitSelectionKeys(nullptr, nullptr, FALSE));
+    const std::string key = "BADLVL";
+    ASSERT_TRUE(m_manager->AddSelection({&key}));
+    m_manager->OnOpenDocument(nullptr);
+    ui::ProcessPendingEvents();
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15207}) << m_messages->AllTexts();
+    EXPECT_EQ(m_manager->GetEditorPages(), nullptr);
+}
+
+// Delete on the transaction asks once: No keeps everything, Yes removes every mapping and the save
+// deletes the rows.
+TEST_P(MapTabPageDetailsTest, DeletingTheTransactionAsksOnceAndRemovesEveryMapping) {
+    WriteSampleMap("SM1");
+    D* page = OpenDetails("SM1");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CTree& tree = page->GetStandardTree();
+    CTreeNodeInfo* transaction = tree.GetRootNode(1);
+    ASSERT_TRUE(page->OnExpandNode(Child(tree, transaction, "BEG")));
+    Questions();
+    m_messages->Answer(IDNO);
+    EXPECT_FALSE(page->OnDeleteMappings(transaction));
+    EXPECT_EQ(Questions(), Texts{kDeleteTransaction});
+    EXPECT_EQ(Children(tree, transaction).size(), 7u);
+
+    m_messages->Answer(IDYES);
+    EXPECT_TRUE(page->OnDeleteMappings(transaction));
+    EXPECT_EQ(Questions(), Texts{kDeleteTransaction}) << m_messages->AllTexts();
+    EXPECT_EQ(Children(tree, transaction),
+              (std::vector<std::string>{"\t10\tM\tBEG [Beginning Segment]", "\t20\tO\tREF [Reference]",
+                                        "\t30\tO\tN1 Loop", "\t10\tM\tPO1 Loop", "\t20\tO\tCTT [Totals]"}));
+    EXPECT_EQ(Children(tree, Child(tree, Child(tree, transaction, "BEG"), "353")),
+              std::vector<std::string>{});
+    for (CEDIObRow* row : page->GetSegmentMappingRows())
+        EXPECT_TRUE(Deleted(row));
+    Save();
+    EXPECT_EQ(Select("SELECT TABLENO, POSNO, OCCURNO FROM " + Qualified("EDIMAPSEG")), (Table{}));
+    EXPECT_EQ(Select("SELECT TABLENO, POSNO, ELEPOSNO, ELEOCCURNO FROM " + Qualified("EDIMAPELE")),
+              (Table{}));
+}
+
+// One of three occurrences goes with its node; the last one left stays, unmarked, with its plain text. A
+// plain element deletes nothing itself; its mappings go one by one, the last one unmarks it; a segment
+// without mapping asks nothing.
+TEST_P(MapTabPageDetailsTest, DeletingOccurrencesAndElementMappings) {
+    WriteSampleMap("SM1");
+    D* page = OpenDetails("SM1");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CTree& tree = page->GetStandardTree();
+    CTreeNodeInfo* transaction = tree.GetRootNode(1);
+    Questions();
+    EXPECT_FALSE(page->OnDeleteMappings(Child(tree, transaction, "CTT")));
+    for (const char* occurrence : {"# 2", "# 3"}) {
+        m_messages->Answer(IDYES);
+        EXPECT_TRUE(page->OnDeleteMappings(Child(tree, transaction, occurrence)));
+    }
+    m_messages->Answer(IDYES);
+    EXPECT_TRUE(page->OnDeleteMappings(Child(tree, transaction, "REF")));
+    EXPECT_EQ(Questions(), Texts(3, kDeleteSegment));
+    CTreeNodeInfo* ref = Child(tree, transaction, "REF");
+    EXPECT_EQ(ref->m_strText, "\t20\tO\tREF [Reference]");
+    EXPECT_FALSE(ref->m_wFlags & NODE_MARKED);
+    EXPECT_EQ(D::MappingRow(ref), nullptr);
+    EXPECT_EQ(Children(tree, transaction).size(), 5u);
+
+    CTreeNodeInfo* beg = Child(tree, transaction, "BEG");
+    ASSERT_TRUE(page->OnExpandNode(beg));
+    CTreeNodeInfo* purpose = Child(tree, beg, "353");
+    EXPECT_FALSE(page->OnDeleteMappings(purpose));
+    EXPECT_EQ(Children(tree, purpose).size(), 3u);
+    while (CTreeNodeInfo* mapping = tree.GetFirstChildNode(purpose)) {
+        EXPECT_TRUE(purpose->m_wFlags & NODE_MARKED);
+        EXPECT_TRUE(page->OnDeleteMappings(mapping));
+    }
+    EXPECT_FALSE(purpose->m_wFlags & NODE_MARKED);
+    EXPECT_FALSE(purpose->m_wFlags & NODE_EMPHASIS);
+    EXPECT_EQ(TakeMessages(), (std::vector<UINT>{15444, 15453, 15452})) << m_messages->AllTexts();
+
+    // The qualified occurrences of a repeating element: the one with a mapping asks first; the first goes
+    // with its node, the last one left keeps its node with its plain text.
+    CTreeNodeInfo* po1 = Child(tree, Child(tree, transaction, "PO1 Loop"), "PO1");
+    ASSERT_TRUE(page->OnExpandNode(po1));
+    Questions();
+    m_messages->Answer(IDYES);
+    EXPECT_TRUE(page->OnDeleteMappings(Child(tree, po1, "# 1")));
+    EXPECT_EQ(Questions(),
+              Texts{"Are you sure you want to delete all of the mappings for this repeating element?"});
+    EXPECT_TRUE(page->OnDeleteMappings(Child(tree, po1, "# 2")));
+    EXPECT_EQ(Questions(), Texts{});
+    EXPECT_EQ(Children(tree, po1),
+              (std::vector<std::string>{"\t1\tO\t350 [Line]", "\t2\tO\t234 [Product ID]"}));
+    EXPECT_EQ(D::MappingRow(Child(tree, po1, "234")), nullptr);
+}
+
+// Moving mappings renumbers them from the moved one; the save stores the numbers, also when a copy takes
+// the number of a row marked deleted (the save deletes before it inserts); the depth sequence only grows.
+TEST_P(MapTabPageDetailsTest, MovedMappingsAndDepthSequenceAreSavedRenumbered) {
+    WriteSampleMap("SM1");
+    D* page = OpenDetails("SM1");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CTree& tree = page->GetStandardTree();
+    CTreeNodeInfo* beg = Child(tree, tree.GetRootNode(1), "BEG");
+    ASSERT_TRUE(page->OnExpandNode(beg));
+    CTreeNodeInfo* purpose = Child(tree, beg, "353");
+    // 1 ORDNO, 2 literal, 3 ORDDATE: the third before the first gives ORDDATE, ORDNO, literal as 1, 2, 3.
+    CTreeNodeInfo* first = tree.GetFirstChildNode(purpose);
+    CTreeNodeInfo* third = tree.GetNextSiblingNode(tree.GetNextSiblingNode(first));
+    ASSERT_TRUE(page->ReorderMapping(third, first));
+    EXPECT_EQ(Children(tree, purpose),
+              (std::vector<std::string>{"ORDDATE in ORDER\\ORDHDR", "ORDNO in ORDER\\ORDHDR",
+                                        "Literal of : &LIT X "}));
+    m_statements.clear();
+    Save();
+    const auto deleteAt = std::find_if(m_statements.begin(), m_statements.end(), [](const std::string& sql) {
+        return sql.find("DELETE") != std::string::npos && sql.find("EDIMAPELE") != std::string::npos;
+    });
+    const auto insertAt = std::find_if(m_statements.begin(), m_statements.end(), [](const std::string& sql) {
+        return sql.find("INSERT") != std::string::npos && sql.find("EDIMAPELE") != std::string::npos;
+    });
+    EXPECT_LT(deleteAt, insertAt);
+    EXPECT_EQ(Select("SELECT ELEOCCURNO, FIELD, SNIPET FROM " + Qualified("EDIMAPELE") +
+                     " WHERE TABLENO = 1 AND POSNO = 10 AND ELEPOSNO = 1 ORDER BY ELEOCCURNO"),
+              (Table{{"1", "ORDDATE", ""}, {"2", "ORDNO", ""}, {"3", "", "&LIT X"}}));
+    // Tree order BEG 5, REF 2, REF 9, REF 0: 5, 6, 9, 10.
+    EXPECT_EQ(Select("SELECT DEEPSEQNO FROM " + Qualified("EDIMAPSEG") +
+                     " WHERE TABLENO = 1 AND POSNO IN (10, 20) ORDER BY POSNO, OCCURNO"),
+              (Table{{"5"}, {"6"}, {"9"}, {"10"}}));
+}
+
+// Hierarchical loops: a generic one in the normal font, one by a path, one whose path the data format lost;
+// a repeating element's occurrences qualified by a path, one of them lost.
+TEST_P(MapTabPageDetailsTest, HierarchicalLoopsAndElementsQualifiedByPath) {
+    Insert("EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK", "'X12', '856', 'SH', 'Ship Notice', ''");
+    for (const char* detail : {"1, 10, 'HL', 'M', 1, 200, 1", "1, 20, 'PO1', 'O', 1, 0, 0"})
+        Insert("EDISTDTXD",
+               "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, LOOPREP, LOOPLVL, UNLIMMAXUSE, "
+               "UNLIMLOOPREP",
+               std::string("'X12', '856', ") + detail + ", 0, 0");
+    Insert("EDISTDSGH", "STDID, SEGID, DESCRIPT, LOGLOCK", "'X12', 'HL', 'Hierarchical Level', ''");
+    WriteMap("SM2", "ORDERS", "", "856");
+    for (const char* hl : {"1, 1, 'S', '', '&H'", "2, 2, 'O', 'S', 'ORDER\\ORDHDR'", "3, 3, 'I', '', 'GONE'"})
+        Insert(
+            "EDIMAPSEG",
+            "MAPID, TABLENO, POSNO, PARTABLENO, PARPOSNO, PAROCCURNO, DEEPSEQNO, QUALOCCURNO, QUALELEPOS, "
+            "QUALELEREPEATNO, QUALSUBELEPOS, HLPARENTNODENO, OCCURNO, HLNODENO, HL03CODE, HLPARENTHL03, PATH",
+            std::string("'SM2', 1, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, ") + hl);
+    Segment("SM2", "1, 20, 1", "0, 0, 0");
+    for (const char* path : {"'ORDER\\LINES'", "'GONE'"})
+        Insert("EDIMAPELE",
+               "MAPID, TABLENO, POSNO, OCCURNO, ELEPOSNO, ELEREPEATNO, SUBELEPOSNO, ELEOCCURNO, PATH, FIELD, "
+               "QUALELEPOSNO, QUALELEOCCUR, QUALSUBELEPOSNO, QUALPATH, UNIQUEID",
+               std::string("'SM2', 1, 20, 1, 2, 0, 0, 0, '', '', 0, 0, 0, ") + path + ", 0");
+    D* page = OpenDetails("SM2");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CTree& tree = page->GetStandardTree();
+    CTreeNodeInfo* transaction = tree.GetRootNode(1);
+    EXPECT_EQ(Children(tree, transaction),
+              (std::vector<std::string>{"\t10\tM\tHL Loop: Qualified by Generic HL Logic - Qualified by Base "
+                                        "Node 0, Node 1, HL03 Value of S",
+                                        "\t10\tM\tHL Loop Repeated: Qualified by HL Logic - Qualified by "
+                                        "Base Node 0, Node 2, HL03 Value of "
+                                        "O, Parent's HL03 Value of S, Path of ORDER\\ORDHDR",
+                                        "\t10\tM\tHL Loop Repeated: Qualified by HL Logic - Qualified by "
+                                        "Base Node 0, Node 3, HL03 Value of I",
+                                        "\t20\tO\tPO1 [Baseline Item]"}));
+    CTreeNodeInfo* generic = tree.GetFirstChildNode(transaction);
+    EXPECT_FALSE(generic->m_wFlags & NODE_EMPHASIS);
+    EXPECT_TRUE(tree.GetNextSiblingNode(generic)->m_wFlags & NODE_EMPHASIS);
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15443}) << m_messages->AllTexts();
+    EXPECT_EQ(RowText(SegmentRow(*page, 1, 10, 3), detailfield::segPath), "");
+
+    CTreeNodeInfo* po1 = Child(tree, transaction, "PO1");
+    ASSERT_TRUE(page->OnExpandNode(po1));
+    EXPECT_EQ(Children(tree, po1),
+              (std::vector<std::string>{"\t1\tO\t350 [Line]", "\t2\tO\t234: Qualified by UNQUALIFIED",
+                                        "\t2\tO\t234 Repeated: Qualified by Path of ORDER\\LINES"}));
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15443}) << m_messages->AllTexts();
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualifier, MapTabPageDetailsTest, ::testing::Values("", "qual1"),
+                         [](const auto& info) { return info.param.empty() ? "none" : info.param; });
+
+} // namespace

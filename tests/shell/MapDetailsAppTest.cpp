@@ -1,0 +1,303 @@
+// The Details page of send and receive maps in the running program, on the embedded default: maps made
+// with the Create a Map wizard show both trees; a stored map with mappings opened from the Maps list window
+// shows both trees; the user deletes a segment mapping (answering the question Yes) and an element mapping
+// with the Delete key, saves, and opens the map again: the stored loop, segment and element mappings are
+// what is left, in a new depth sequence.
+#include "editor/EDIEditTabView.h"
+#include "editor/TreeMessages.h"
+#include "mapedit/MapCreatePageMapName.h"
+#include "mapedit/MapCreatePageSelect.h"
+#include "mapedit/MapCreateSelectKinds.h"
+#include "mapedit/MapCreateWizard.h"
+#include "mapedit/MapDocumentsPage.h"
+#include "mapedit/MapTabPageDetails.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/AcceleratorTemplate.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WindowMessages.h"
+#include "shell/EDIApp.h"
+#include "shell/EDIListTabView.h"
+#include "shell/MainFrame.h"
+#include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/RunningApp.h"
+#include "tests/support/DataFormatFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace dfapp;
+constexpr int kMapKind = 500;
+constexpr int kDetailsTab = 1;
+
+class MapDetailsAppTest : public SampleSystemAppTest {
+protected:
+    void AddRows(DataFormatFixture& fixture, CDatabase& db) override {
+        fixture.Format(DataFormatFixture::kSampleDictionary, "INVOICES", DataFormatFixture::kRawIds);
+        db.ExecuteSQL(
+            "INSERT INTO EDISTDSTH (STDID, STDAC, STDVER, STDREL, ENVNAME, DESCRIPT, LOGLOCK) VALUES "
+            "('X12', 'X', '004010', '1', 'X', 'Standard', '')");
+        db.ExecuteSQL(
+            "INSERT INTO EDISTDTXH (STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK) VALUES ('X12', '850', "
+            "'PO', 'Purchase Order', '')");
+        for (const char* detail : {"1, 10, 'BEG', 'M', 1, 0, 0", "1, 20, 'REF', 'O', 12, 0, 0",
+                                   "1, 30, 'N1', 'O', 1, 200, 1", "1, 40, 'N3', 'O', 2, 0, 1"})
+            db.ExecuteSQL("INSERT INTO EDISTDTXD (STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, "
+                          "LOOPREP, LOOPLVL, UNLIMMAXUSE, UNLIMLOOPREP) VALUES ('X12', '850', " +
+                          std::string(detail) + ", 0, 0)");
+        for (const char* segment :
+             {"'BEG', 'Beginning Segment'", "'REF', 'Reference'", "'N1', 'Name'", "'N3', 'Address'"})
+            db.ExecuteSQL("INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('X12', " +
+                          std::string(segment) + ", '')");
+        for (const char* row : {"'BEG', 1, '353'", "'BEG', 2, '324'", "'REF', 1, '128'"})
+            db.ExecuteSQL(
+                "INSERT INTO EDISTDSGD (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES ('X12', " +
+                std::string(row) + ", 'M', 1)");
+        for (const char* element : {"'353', 'Purpose'", "'324', 'Order Number'", "'128', 'Qualifier'"})
+            db.ExecuteSQL("INSERT INTO EDISTDDEH (STDID, DEID, DESCRIPT, DATATYPE, MINLEN, MAXLEN, LOGLOCK) "
+                          "VALUES ('X12', " +
+                          std::string(element) + ", 'AN', 1, 30, '')");
+        db.ExecuteSQL(
+            "INSERT INTO EDIMAPHEAD (MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, ADFID, "
+            "MAPTYPE, MAPBASE, COMPREQD, CMPCHK) VALUES ('SM1', '', 'Map', 'X12', '850', 'SAMPLE', "
+            "'ORDERS', 'S', 'S', 'N', 'N')");
+        for (const char* mapping :
+             {"1, 10, 1, 0, 0, 0, 0, ''", "1, 20, 1, 0, 0, 0, 1, ''", "1, 30, 1, 0, 0, 0, 0, 'ORDER\\ORDHDR'",
+              "1, 40, 1, 1, 30, 1, 0, 'ORDER\\ORDHDR\\PARTY'"})
+            db.ExecuteSQL("INSERT INTO EDIMAPSEG (MAPID, TABLENO, POSNO, OCCURNO, PARTABLENO, PARPOSNO, "
+                          "PAROCCURNO, QUALOCCURNO, PATH, DEEPSEQNO, QUALELEPOS, QUALELEREPEATNO, "
+                          "QUALSUBELEPOS) VALUES ('SM1', " +
+                          std::string(mapping) + ", 0, 0, 0, 0)");
+        for (const char* mapping :
+             {"1, 10, 1, 1, 'ORDER\\ORDHDR', 'ORDNO'", "1, 10, 1, 2, 'ORDER\\ORDHDR', 'ORDDATE'",
+              "1, 20, 1, 1, 'ORDER\\ORDHDR\\PARTY', 'CUSTNAME'"})
+            db.ExecuteSQL(
+                "INSERT INTO EDIMAPELE (MAPID, TABLENO, POSNO, OCCURNO, ELEPOSNO, PATH, FIELD, "
+                "ELEREPEATNO, SUBELEPOSNO, ELEOCCURNO, QUALELEPOSNO, QUALELEOCCUR, QUALSUBELEPOSNO, "
+                "QUALPATH, UNIQUEID) VALUES ('SM1', " +
+                std::string(mapping) + ", 0, 0, 1, 0, 0, 0, '', 0)");
+    }
+};
+
+// Opens the map from the Maps list window; a stored map opens on its Details page.
+CMapTabPageDetails* OpenMap(RunningApp<CEDIApp>& app, const std::string& map, CEDIEditTabView*& editor) {
+    int tab = -1;
+    CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
+    editor = nullptr;
+    if (maps == nullptr || !SelectRows(*maps, tab, {map}))
+        return nullptr;
+    maps->RunAction(CEDIObManager::actionOpen);
+    ui::ProcessPendingEvents();
+    editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+    if (editor == nullptr)
+        return nullptr;
+    EXPECT_EQ(editor->GetActiveTab(), kDetailsTab);
+    return dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
+}
+
+CTreeNodeInfo* Child(CTree& tree, CTreeNodeInfo* node, const std::string& needle) {
+    for (CTreeNodeInfo* child = tree.GetFirstChildNode(node); child != nullptr;
+         child = tree.GetNextSiblingNode(child))
+        if (child->m_strText.find(needle) != std::string::npos)
+            return child;
+    return nullptr;
+}
+
+// The node is selected and the Delete key pressed on the tree.
+void SelectAndDelete(CTree& tree, CTreeNodeInfo* node) {
+    ASSERT_NE(node, nullptr);
+    tree.EnsureVisible(node->GetItem());
+    tree.SelectNode(node);
+    tree.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    ui::ProcessPendingEvents();
+}
+
+// The tree asks the page for the children of a node it opens.
+void OpenNode(CWnd& page, CTreeNodeInfo* node) {
+    ASSERT_NE(node, nullptr);
+    page.SendMessage(WM_TREE_LOADCHILDREN, CMapTabPageDetails::kStandardTreeId, LPARAM(node));
+    ui::ProcessPendingEvents();
+}
+
+// The user clicks the control's centre.
+void ClickCenter(CWnd& window) {
+    CRect rect;
+    window.GetClientRect(&rect);
+    ui::ClickMouse(window, rect.CenterPoint());
+    ui::ProcessPendingEvents();
+}
+
+// On the wizard's list page, the user clicks the row whose first column shows `text`, then Next.
+void ChooseRow(CPropertySheet& wizard, const std::string& text) {
+    auto* page = dynamic_cast<CMapCreatePageSelect*>(wizard.GetActivePage());
+    ASSERT_NE(page, nullptr) << wizard.GetActivePage()->GetTemplateId();
+    CCtlMultiColList& list = page->GetList();
+    const int item = list.FindItem(UINT(page->GetKind().firstField), text);
+    ASSERT_GE(item, 0) << text;
+    CRect cell;
+    ASSERT_TRUE(list.GetSubItemRect(item, 0, LVIR_BOUNDS, &cell));
+    ui::ClickMouse(list, cell.CenterPoint());
+    ui::ProcessPendingEvents();
+    ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
+}
+
+// A send map and a receive map made with the wizard open on General, where the user picks another data
+// format; their Details page shows that data format and the transaction.
+TEST_F(MapDetailsAppTest, MapsMadeWithTheWizardShowBothTreesOnTheirDetailsPage) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        int tab = -1;
+        CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        struct Case {
+            const char* name;
+            int typeRadio;
+        };
+        for (const Case& c : {Case{"newsend", 2164}, Case{"newrecv", 2165}}) {
+            SCOPED_TRACE(c.name);
+            const bool send = c.typeRadio == 2164;
+            ScriptedDialogs scripts;
+            std::vector<UINT> shown;
+            scripts.On(0, [&](CWnd& sheet) {
+                auto& wizard = dynamic_cast<CMapCreateWizard&>(sheet);
+                CWnd& name = *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kNameEdit);
+                ClickCenter(name);
+                ui::TypeText(name, c.name);
+                CWnd& description =
+                    *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kDescriptionEdit);
+                ClickCenter(description);
+                ui::TypeText(description, "Orders");
+                ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
+                CWnd* radio = wizard.GetActivePage()->GetDlgItem(c.typeRadio);
+                ASSERT_NE(radio, nullptr) << wizard.GetActivePage()->GetTemplateId();
+                // On the button's circle, at its left.
+                CRect rect;
+                radio->GetClientRect(&rect);
+                ui::ClickMouse(*radio, {6, rect.Height() / 2});
+                ui::ProcessPendingEvents();
+                ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
+                const std::vector<std::string> rows =
+                    send ? std::vector<std::string>{"SAMPLE", "ORDERS", "X12", "850"}
+                         : std::vector<std::string>{"X12", "850", "", "SAMPLE", "ORDERS"};
+                for (const std::string& row : rows) {
+                    shown.push_back(wizard.GetActivePage()->GetTemplateId());
+                    if (row.empty())
+                        ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT))); // the compliance check as offered
+                    else
+                        ChooseRow(wizard, row);
+                }
+                ClickCenter(*wizard.GetDlgItem(int(ID_WIZFINISH)));
+                if (!wizard.IsDialogEnded())
+                    wizard.PressButton(PSBTN_CANCEL);
+            });
+            maps->RunAction(CEDIObManager::actionNew);
+            ui::ProcessPendingEvents();
+            EXPECT_TRUE(scripts.unscripted.empty());
+            EXPECT_EQ(shown, send ? (std::vector<UINT>{227, 229, 232, 234})
+                                  : (std::vector<UINT>{231, 233, 225, 228, 230}));
+            auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            EXPECT_EQ(editor->GetActiveTab(), 0);
+            // On General the user picks another data format; the Details page builds its trees again.
+            auto* general = dynamic_cast<CMapDocumentsPage*>(editor->GetPage(0));
+            ASSERT_NE(general, nullptr);
+            const int formats =
+                send ? CMapDocumentsPage::kSourceDocumentCombo : CMapDocumentsPage::kTargetDocumentCombo;
+            auto* combo = dynamic_cast<CComboBox*>(general->GetDlgItem(formats));
+            ASSERT_NE(combo, nullptr);
+            general->SendMessage(WM_COMMAND, MAKEWPARAM(formats, CBN_DROPDOWN), LPARAM(combo));
+            ui::ProcessPendingEvents();
+            ASSERT_GE(combo->SetCurSel(combo->FindStringExact(-1, "INVOICES")), 0);
+            general->SendMessage(WM_COMMAND, MAKEWPARAM(formats, CBN_SELCHANGE), LPARAM(combo));
+            ui::ProcessPendingEvents();
+            ASSERT_TRUE(editor->SelectPage(kDetailsTab));
+            ui::ProcessPendingEvents();
+            auto* page = dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
+            ASSERT_NE(page, nullptr);
+            ASSERT_NE(page->GetStandardTree().GetRootNode(1), nullptr)
+                << ::testing::PrintToString(app.BoxTexts());
+            EXPECT_EQ(page->GetStandardTree().GetRootNode(1)->m_strText, "850 [Purchase Order]");
+            ASSERT_NE(page->GetFormatTree().GetRootNode(0), nullptr);
+            EXPECT_NE(page->GetFormatTree().GetRootNode(0)->m_strText.find("INVOICES"), std::string::npos);
+            guitest::Screenshot(*app.GetMainFrame(), std::string("map_details_wizard_") + c.name);
+            editor->OnSave();
+            ui::ProcessPendingEvents();
+            editor->GetParentFrame()->SendMessage(WM_CLOSE);
+            ui::ProcessPendingEvents();
+            app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
+            ui::ProcessPendingEvents();
+        }
+        EXPECT_EQ(
+            StoredRows("SELECT MAPID, MAPTYPE, STDID, TRNID, ADFID FROM EDIMAPHEAD WHERE MAPID LIKE 'NEW%' "
+                       "ORDER BY MAPID"),
+            (TextRows{{"NEWRECV", "R", "X12", "850", "INVOICES"},
+                      {"NEWSEND", "S", "X12", "850", "INVOICES"}}));
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(MapDetailsAppTest, MappingsDeletedWithTheDeleteKeyAreGoneWhenTheMapOpensAgain) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        CMapTabPageDetails* page = OpenMap(app, "SM1", editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CTree& tree = page->GetStandardTree();
+        CTreeNodeInfo* transaction = tree.GetRootNode(1);
+        ASSERT_NE(transaction, nullptr);
+        EXPECT_EQ(transaction->m_strText, "850 [Purchase Order]");
+        ASSERT_NE(page->GetFormatTree().GetRootNode(0), nullptr);
+        tree.ExpandItem(transaction->GetItem(), TRUE);
+
+        app.boxes->Answer(IDYES);
+        ASSERT_TRUE(page->IsPageEditable());
+        SelectAndDelete(tree, Child(tree, transaction, "REF"));
+        ASSERT_EQ(app.BoxTexts().size(), 1u);
+        EXPECT_NE(app.BoxTexts()[0].find("delete all of the mappings for this segment"), std::string::npos);
+        EXPECT_EQ(Child(tree, transaction, "REF")->m_strText, "\t20\tO\tREF [Reference]");
+
+        CTreeNodeInfo* beg = Child(tree, transaction, "BEG");
+        OpenNode(*page, beg);
+        CTreeNodeInfo* orderNumber = Child(tree, beg, "324");
+        ASSERT_NE(orderNumber, nullptr);
+        tree.ExpandItem(orderNumber->GetItem(), TRUE);
+        guitest::Screenshot(*app.GetMainFrame(), "map_details_app");
+        SelectAndDelete(tree, tree.GetFirstChildNode(orderNumber));
+        EXPECT_EQ(tree.GetFirstChildNode(orderNumber), nullptr);
+        EXPECT_EQ(app.BoxTexts().size(), 1u) << ::testing::PrintToString(app.BoxTexts());
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+
+        EXPECT_EQ(StoredRows("SELECT TABLENO, POSNO, OCCURNO, DEEPSEQNO FROM EDIMAPSEG WHERE MAPID = 'SM1' "
+                             "ORDER BY TABLENO, POSNO"),
+                  (TextRows{{"1", "10", "1", "1"}, {"1", "30", "1", "3"}, {"1", "40", "1", "4"}}));
+        EXPECT_EQ(StoredRows("SELECT POSNO, ELEPOSNO, FIELD FROM EDIMAPELE WHERE MAPID = 'SM1'"),
+                  (TextRows{{"10", "1", "ORDNO"}}));
+
+        page = OpenMap(app, "SM1", editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CTree& again = page->GetStandardTree();
+        EXPECT_EQ(Child(again, again.GetRootNode(1), "REF")->m_strText, "\t20\tO\tREF [Reference]");
+        CTreeNodeInfo* begAgain = Child(again, again.GetRootNode(1), "BEG");
+        ASSERT_TRUE(page->OnExpandNode(begAgain));
+        EXPECT_EQ(again.GetFirstChildNode(Child(again, begAgain, "324")), nullptr);
+        ASSERT_NE(again.GetFirstChildNode(Child(again, begAgain, "353")), nullptr);
+        EXPECT_EQ(again.GetFirstChildNode(Child(again, begAgain, "353"))->m_strText,
+                  "ORDNO in ORDER\\ORDHDR");
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+} // namespace

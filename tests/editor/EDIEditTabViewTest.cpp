@@ -63,14 +63,17 @@ TEST(PageRegistry, EveryKindHasOneRowAndStartPagesInsideItsList) {
 
 TEST(EDIEditTabViewInfo, KeepsThePagesTheProgramHoldsAndCountsTheOthers) {
     CEDIEditTabViewInfo info;
-    // A map: its Details page is not in the program yet; General and Comments are.
+    // A send or receive map: General, Details and Comments, all in the program.
     ASSERT_TRUE(info.Load(500));
-    ASSERT_EQ(info.m_pages.size(), 2u);
+    ASSERT_EQ(info.m_pages.size(), 3u);
     EXPECT_EQ(info.m_pages[0]->m_strTitle, "General");
-    EXPECT_EQ(info.m_pages[1]->m_strTitle, "Comments");
-    EXPECT_EQ(info.m_pages[1]->m_nDialogId, 257u);
-    EXPECT_EQ(info.m_nMissingPages, 1);
-    EXPECT_EQ(info.m_nStartPageExisting, 0);
+    EXPECT_EQ(info.m_pages[1]->m_strTitle, "Details");
+    EXPECT_EQ(info.m_pages[1]->m_nDialogId, 173u);
+    EXPECT_EQ(info.m_pages[2]->m_strTitle, "Comments");
+    EXPECT_EQ(info.m_pages[2]->m_nDialogId, 257u);
+    EXPECT_EQ(info.m_nMissingPages, 0);
+    // A stored map opens on its Details page.
+    EXPECT_EQ(info.m_nStartPageExisting, 1);
 
     ASSERT_TRUE(info.Load(7));
     ASSERT_EQ(info.m_pages.size(), 1u);

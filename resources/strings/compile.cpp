@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<StringEntry, 62> kCompileStrings{{
+constexpr std::array<StringEntry, 95> kCompileStrings{{
     // Host messages of the literal and mapping-value checks.
     {16101, "0,3,0,0,Only the characters A-Z, a-z, 0-9, '-' and '.' are allowed."},
     {16102, "0,3,0,0,A value must be entered in the field."},
@@ -47,6 +47,13 @@ constexpr std::array<StringEntry, 62> kCompileStrings{{
     {16108, "0,3,2,0,An internal error occurred.  Error 10108.  Contact Support."},
     {16110, "0,3,2,0,A database services error occurred.  Error 10110.  Contact Support."},
     {16701, "0,1,2,0,Error reading Mapping Record.  Map name is \"%s\"."},
+    {16702, "0,1,2,0,Error reading Mapping List.  Map name is \"%s\"."},
+    {16703, "0,1,2,0,Error reading Element Mapping.  Map name is \"%s\".  Segment is \"%s\"."},
+    {16704, "0,1,2,0,Error reading Data Format Record.  Map name is \"%s\"."},
+    {16705, "0,1,2,0,Error reading Data Format Field.  Map name is \"%s\"."},
+    {16706, "0,1,2,0,Error reading Data Format Structure.  Map name is \"%s\"."},
+    {16707, "0,1,2,0,Error reading Element Rule.  Map name is \"%s\".  Segment is \"%s\".  Element is "
+            "\"%s\"."},
     {16708, "0,1,2,0,Error writing Control String.  Map name is \"%s\"."},
     {16709, "0,1,2,0,Error deleting Control String.  Map name is \"%s\"."},
     {16710, "0,1,2,2,Insufficient Storage to continue.  Compile stopped.  Map name is \"%s\"."},
@@ -58,7 +65,38 @@ constexpr std::array<StringEntry, 62> kCompileStrings{{
             "\"%s\" that is associated with map name is \"%s\"."},
     {16714, "0,1,2,0,Error reading EDI standard data element description \"%s\" which is defined in EDI "
             "standard \"%s\" that is associated with map name is \"%s\"."},
+    {16718, "0,1,2,0,Mapped field name \"%s\" is not defined."},
     {16719, "0,1,2,0,Structure \"%s\" used to qualify loop \"%s\" is not defined."},
+    {16720, "0,1,2,0,Structure \"%s\" used to qualify segment \"%s\" is not defined."},
+    {16721, "0,1,2,0,Application control field \"%s\" is not defined."},
+    {16722, "0,1,2,0,Beginning or ending structure name \"%s\" is not defined."},
+    {16723, "0,1,2,0,Data format field name \"%s\" is not defined."},
+    {16724, "0,1,2,0,Element \"%s\" used to qualify loop \"%s\" has no qualifying value."},
+    {16725, "0,1,2,0,Element \"%s\" used to qualify segment \"%s\" has no qualifying value."},
+    {16726, "0,1,2,0,Selected mandatory data elements in segment \"%s\" are not mapped."},
+    {16727, "0,1,2,0,The first segment \"%s\" of loop \"%s\" is not mapped."},
+    {16728, "0,1,2,0,Warning:  selected mandatory segment \"%s\" is not mapped."},
+    {16729, "0,1,2,0,Mapping \"%s\" for loop \"%s\" was not found."},
+    {16730, "0,1,2,0,Mapping \"%s\" for segment \"%s\" was not found."},
+    {16731, "0,1,2,0,Mapping \"%s\" for data element \"%s\" was not found."},
+    {16732, "0,1,2,0,Mapping \"%s\" for qualified data element \"%s\" was not found."},
+    {16733, "0,1,2,0,Program error -- insufficient buffer to process the data format."},
+    {16734, "0,1,2,0,Program error -- insufficient buffer to process the base structure in the data format."},
+    {16735, "0,1,2,0,Program error -- insufficient buffer to process the literal table."},
+    {16736, "0,1,2,0,No segments found for map."},
+    {16737, "0,1,2,0,Data format \"%s\" is not defined."},
+    {16738, "0,1,2,0,No mapping found for qualified mapping \"%s\" on segment \"%s\"."},
+    {16739, "0,1,2,0,No mapping provided for base node in base map \"%s\"."},
+    {16740, "0,1,2,0,Generic mapping in base \"%s\" map name \"%s\" does not exist."},
+    {16741, "0,1,2,0,Structure \"%s\" associated with segment \"%s\" in EDI standard \"%s\" is not "
+            "defined in target data format \"%s\"."},
+    {16742, "0,1,2,0,Field \"%s\" associated with data element \"%s\" in segment \"%s\" in EDI standard "
+            "\"%s\" is not defined in target data format \"%s\"."},
+    {16743, "0,1,2,0,Field \"%s\" associated with data element \"%s\" in segment \"%s\" in EDI standard "
+            "\"%s\" does not have the same length or data type as the field in target data format \"%s\"."},
+    {16744, "0,1,2,0,SAMEAS value of \"%s\" used in data element \"%s\" does not identify a data element "
+            "in segment \"%s\"."},
+    {16745, "0,1,2,0,Data element \"%s\" in segment \"%s\" mixes SAMEAS with other mappings."},
     {16748, "0,1,2,0,This transaction has not been mapped."},
     // Messages of the generator service layer.
     {16717, "0,1,2,0,No text found for message \"%s\" in the message database."},

@@ -1,0 +1,73 @@
+// The work context of one send/receive map compile: the service environment, the seven work areas, the
+// current ends of the instruction area and the literal table, the status and the names its messages use.
+// It lives in one zero-filled area from ENVSERV, so every member is plain data.
+#pragma once
+
+#include "compile/generator/HostConversion.h"
+#include "compile/generator/MapControlStringLayout.h"
+#include "compile/generator/ServiceBlocks.h"
+#include "compile/generator/ServiceEnvironment.h"
+
+#include <cstdint>
+
+namespace csgen {
+
+struct StructureRecordLong;
+struct StructureIndexEntry;
+
+// The hash index of the literal table (open addressing, an entry's offset + 1 per slot, 0 empty) and the
+// offsets of the entries made of 32-bit integers, whose halves the host conversion must swap. Both are
+// bounded by the literal table itself: an entry takes at least 4 bytes.
+inline constexpr std::int32_t kLiteralIndexSlots = 65536;
+inline constexpr std::int32_t kMaxLiteralEntries = 122880 / 4;
+struct LiteralIndex {
+    std::int32_t slots[kLiteralIndexSlots];
+    std::int32_t wordArrays[kMaxLiteralEntries];
+};
+
+struct LoadedDataFormat {
+    StructureRecordLong* table;
+    std::int32_t tableBytes;
+    StructureIndexEntry* index;
+    std::int32_t indexBytes;
+};
+
+struct MapGenContext {
+    ServiceEnvironment* environment;
+    CSGCB* control;
+    unsigned char* areas[kMapWorkAreaCount];
+    LiteralIndex* literalIndex;
+    LoadedDataFormat format;
+    LoadedDataFormat secondFormat;
+    std::int32_t instructionEnd; // byte offset in the instruction area
+    std::int32_t literalEnd;     // byte offset of the literal table's end mark
+    int status;
+    int direction; // 1 send, 0 receive
+    bool usesApplicationControl;
+    bool elementMappingGenerated;
+    bool warning;
+    bool literalWasInterned; // the last InternLiteral found its entry already there
+    std::int32_t wordArrayCount;
+    std::int32_t temporaryCounter;
+    HostConversions convert;
+    bool reversesByteOrder; // the host's integers are in the other byte order
+    char mapName[16];
+    char dataFormatName[16];
+    char segmentId[8];
+    char loopId[6];
+    char elementId[8];
+    char structureName[16];
+    char fieldName[16];
+    char mappingNumber[4];
+    char standardId[8];
+    char transactionId[8];
+    char secondFormatName[16];
+};
+
+// Obtains the context and its areas and picks the host conversions by the control block's platform name.
+// Returns null when storage could not be obtained (the compile then ends with status 17).
+MapGenContext* OpenMapGenContext(ServiceEnvironment& environment, CSGCB& control);
+// Frees the areas and the context; false when storage could not be freed.
+bool CloseMapGenContext(MapGenContext* context);
+
+} // namespace csgen

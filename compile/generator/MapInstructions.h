@@ -1,0 +1,20 @@
+// The instruction area of the send/receive map control string: records placed one after another, each with
+// a type letter, its length and a flags word, then 16-bit, 32-bit and text fields by the layout of its type.
+#pragma once
+
+#include "compile/generator/MapGenContext.h"
+
+#include <cstdint>
+
+namespace csgen {
+
+// A zero-filled record of the type and length at the current end of the instruction area, which grows by
+// the length. A record that would pass the area's end records TP0315 and answers null; nothing is written.
+unsigned char* EmitInstruction(MapGenContext& context, char type, std::uint8_t length);
+
+// Converts every record of the area for the host, by the layout of its type: the type letter as text, the
+// flags and each field once, the length byte kept. Answers false, leaving the rest unconverted, at a record
+// whose type and length have no layout.
+bool ConvertInstructionsForHost(const HostConversions& convert, unsigned char* area, std::int32_t length);
+
+} // namespace csgen

@@ -1,0 +1,22 @@
+// The literal table of the send/receive map control string: entries {int16 length, bytes, a pad byte when
+// the length is odd} ended by a 16-bit zero; a negative length marks binary data of 16-bit or 32-bit
+// integers. Equal entries are stored once, found through the context's hash index.
+#pragma once
+
+#include "compile/generator/MapGenContext.h"
+
+#include <cstdint>
+
+namespace csgen {
+
+enum class LiteralKind { Text = 0, Int16Array = 1, Int32Array = 2 };
+
+// The offset of an entry holding the bytes: an equal entry's (whatever its kind; the already-interned flag
+// is then set) or a new one's. A table that would pass its capacity records TP0317 and answers -1.
+std::int32_t InternLiteral(MapGenContext& context, std::int32_t length, const void* bytes, LiteralKind kind);
+
+// Converts the table and its end mark for the host: texts through the text conversion, binary entries as
+// 16-bit units, the two halves of each 32-bit integer swapped first where the host's byte order differs.
+void ConvertLiteralTableForHost(MapGenContext& context);
+
+} // namespace csgen

@@ -32,6 +32,21 @@ struct LoadedDataFormat {
     std::int32_t indexBytes;
 };
 
+// One open key-break block of a loop or repeating segment with qualified mappings.
+struct KeyBreakBlock {
+    std::int32_t openOffset; // of its 'L' record
+    char loopId[6];
+    std::int16_t maximum;
+    char firstTemporary[10]; // VLTEMP and four digits
+    char secondTemporary[10];
+    bool saveUsed;
+    std::int16_t qualifierStructure;
+    std::int32_t qualifierListOffset;
+};
+
+inline constexpr int kMaxOpenLoops = 32;
+inline constexpr int kMaxKeyBreakBlocks = 18;
+
 struct MapGenContext {
     ServiceEnvironment* environment;
     CSGCB* control;
@@ -49,6 +64,11 @@ struct MapGenContext {
     bool literalWasInterned; // the last InternLiteral found its entry already there
     std::int32_t wordArrayCount;
     std::int32_t temporaryCounter;
+    std::int32_t openLoops[kMaxOpenLoops]; // offsets of the open loop-start records
+    int openLoopCount;
+    KeyBreakBlock keyBreaks[kMaxKeyBreakBlocks];
+    int keyBreakDepth;
+    std::int32_t qualifierCount; // 16-bit structure indexes in the qualifier index area
     HostConversions convert;
     bool reversesByteOrder; // the host's integers are in the other byte order
     char mapName[16];

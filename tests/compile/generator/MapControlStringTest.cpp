@@ -3,12 +3,14 @@
 #include "compile/generator/MapHeaderBuilder.h"
 #include "compile/generator/MapInstructions.h"
 #include "compile/generator/MapLiteralTable.h"
+#include "compile/generator/MapWalkBounds.h"
 #include "tests/compile/HostFieldTable.h"
 #include "tests/compile/generator/GeneratorTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -227,6 +229,52 @@ TEST_F(MapControlStringTest, TheInstructionAreaIsNeverWrittenPast) {
     EXPECT_EQ(EmitInstruction(c, 'Z', 4), nullptr);
     EXPECT_EQ(c.status, kMapGenAreaFull);
     EXPECT_EQ(c.instructionEnd, size);
+}
+
+// Each bounded list of the walk: filled to its bound, then one more is refused with TP0315 and nothing
+// changes.
+TEST_F(MapControlStringTest, TheWalksBoundedListsStopWithTP0315) {
+    struct Bound {
+        const char* name;
+        int capacity;
+        std::function<bool(MapGenContext&, int)> add;
+        std::function<int(const MapGenContext&)> size;
+    };
+    const Bound bounds[] = {
+        {"open loops", 32, [](MapGenContext& c, int k) { return PushOpenLoop(c, k * 28); },
+         [](const MapGenContext& c) { return c.openLoopCount; }},
+        {"key-break blocks", 18, [](MapGenContext& c, int) { return OpenKeyBreakBlock(c) != nullptr; },
+         [](const MapGenContext& c) { return c.keyBreakDepth; }},
+        {"qualifier indexes", 2048,
+         [](MapGenContext& c, int k) { return AppendQualifierIndex(c, std::int16_t(k)); },
+         [](const MapGenContext& c) { return int(QualifierIndexes(c).size()); }},
+    };
+    for (const Bound& bound : bounds) {
+        MapGenContext& c = Open("Windows");
+        for (int k = 0; k < bound.capacity; ++k)
+            ASSERT_TRUE(bound.add(c, k)) << bound.name << " " << k;
+        EXPECT_EQ(c.status, 0) << bound.name;
+        EXPECT_FALSE(bound.add(c, bound.capacity)) << bound.name;
+        EXPECT_EQ(c.status, kMapGenAreaFull) << bound.name;
+        EXPECT_EQ(bound.size(c), bound.capacity) << bound.name;
+    }
+    MapGenContext& c = Open("Windows");
+    PushOpenLoop(c, 100);
+    PushOpenLoop(c, 200);
+    EXPECT_EQ(PopOpenLoop(c), 200);
+    EXPECT_EQ(PopOpenLoop(c), 100);
+    EXPECT_EQ(PopOpenLoop(c), -1);
+    AppendQualifierIndex(c, 7);
+    AppendQualifierIndex(c, 9);
+    EXPECT_EQ(std::vector<std::int16_t>(QualifierIndexes(c).begin(), QualifierIndexes(c).end()),
+              (std::vector<std::int16_t>{7, 9}));
+    KeyBreakBlock* outer = OpenKeyBreakBlock(c);
+    KeyBreakBlock* inner = OpenKeyBreakBlock(c);
+    EXPECT_EQ(InnermostKeyBreakBlock(c), inner);
+    CloseKeyBreakBlock(c);
+    EXPECT_EQ(InnermostKeyBreakBlock(c), outer);
+    CloseKeyBreakBlock(c);
+    EXPECT_EQ(InnermostKeyBreakBlock(c), nullptr);
 }
 
 TEST_F(MapControlStringTest, LiteralTableEntriesAndTheirHostForm) {

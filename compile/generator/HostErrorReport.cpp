@@ -12,12 +12,12 @@ std::int32_t ReportHostError(ServiceEnvironment& environment, std::string_view m
 }
 
 std::int32_t ReportHostErrorValues(ServiceEnvironment& environment, std::string_view messageId,
-                                   std::span<const std::string> values) {
+                                   std::span<const std::string> values, std::string_view eyeCatcher) {
     ERRORICB block;
     std::memset(&block, ' ', sizeof block);
     block.length = sizeof block;
     block.reserved = 0;
-    std::memcpy(block.eyeCatcher, "ERRORICB", sizeof block.eyeCatcher);
+    std::memcpy(block.eyeCatcher, eyeCatcher.data(), std::min(eyeCatcher.size(), sizeof block.eyeCatcher));
     std::memcpy(block.messageId, messageId.data(), std::min(messageId.size(), sizeof block.messageId));
     const std::size_t count = std::min<std::size_t>(values.size(), ERRORICB::kValueCount);
     block.valueCount = std::int16_t(count);

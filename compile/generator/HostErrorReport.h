@@ -14,9 +14,10 @@ namespace csgen {
 // Sends the host message with one value (cut to the value width). Returns the ERRORS request's return code.
 std::int32_t ReportHostError(ServiceEnvironment& environment, std::string_view messageId,
                              std::string_view value);
-// The same with up to five values.
+// The same with up to five values; the send/receive map generator marks its blocks with its own eye-catcher.
 std::int32_t ReportHostErrorValues(ServiceEnvironment& environment, std::string_view messageId,
-                                   std::span<const std::string> values);
+                                   std::span<const std::string> values,
+                                   std::string_view eyeCatcher = "ERRORICB");
 std::int32_t ReportDeleteFailed(ServiceEnvironment& environment, std::string_view name);
 std::int32_t ReportStoreFailed(ServiceEnvironment& environment, std::string_view name);
 

@@ -1,6 +1,8 @@
+#include "compile/generator/HostMsgLog.h"
 #include "compile/generator/MapGenContext.h"
 #include "compile/generator/MapGenStatus.h"
 #include "compile/generator/MapHeaderBuilder.h"
+#include "compile/generator/MapHostError.h"
 #include "compile/generator/MapInstructions.h"
 #include "compile/generator/MapLiteralTable.h"
 #include "compile/generator/MapWalkBounds.h"
@@ -349,6 +351,52 @@ TEST_F(MapControlStringTest, NoStorageForTheAreasFreesWhatWasObtained) {
         control = CSGCB{};
         EXPECT_EQ(OpenMapGenContext(e.env, control), nullptr) << failing;
         EXPECT_EQ(GetLargeAreaList().live, liveBefore) << failing;
+    }
+}
+
+// Each host error with the names its text asks for, through the ERRORS service to the message service.
+TEST(MapHostErrorTest, EachCodeWithItsValues) {
+    struct Row {
+        MapHostError code;
+        UINT messageId;
+        std::vector<std::string> values;
+    };
+    const Row rows[] = {
+        {kMapReadFailed, 16702, {"ORDERS"}},
+        {kElementMappingReadFailed, 16703, {"ORDERS", "BEG"}},
+        {kElementRuleReadFailed, 16707, {"ORDERS", "BEG", "0373"}},
+        {kStoreFailed, 16708, {"ORDERS"}},
+        {kDeleteFailed, 16709, {"ORDERS"}},
+        {kDictionaryReadFailed, 16711, {"X12", "ORDERS"}},
+        {kTransactionReadFailed, 16712, {"850", "X12", "ORDERS"}},
+        {kSegmentDescriptionReadFailed, 16713, {"BEG", "X12", "ORDERS"}},
+        {kElementDescriptionReadFailed, 16714, {"0373", "X12", "ORDERS"}},
+    };
+    RecordingSink sink;
+    CHostMsgLog log;
+    Environment e(nullptr, nullptr, nullptr, nullptr, &log);
+    CSGCB control{};
+    for (const Row& row : rows) {
+        MapGenContext* context = OpenMapGenContext(e.env, control);
+        ASSERT_NE(context, nullptr);
+        std::memcpy(context->mapName, "ORDERS          ", 16);
+        std::memcpy(context->segmentId, "BEG     ", 8);
+        std::memcpy(context->elementId, "0373\0\0\0\0", 8);
+        std::memcpy(context->standardId, "X12     ", 8);
+        std::memcpy(context->transactionId, "850     ", 8);
+        sink.reports.clear();
+        ReportHostError(*context, row.code);
+        EXPECT_EQ(context->status, int(row.code));
+        ASSERT_EQ(sink.reports.size(), 1u) << row.messageId;
+        EXPECT_EQ(sink.reports[0].messageId, row.messageId);
+        // The message service always gets five values; those past the block's count stay blank.
+        std::vector<std::string> values;
+        for (const MessageArgument& argument : sink.reports[0].arguments)
+            values.push_back(std::get<std::string>(argument));
+        ASSERT_GE(values.size(), row.values.size());
+        values.resize(row.values.size());
+        EXPECT_EQ(values, row.values) << row.messageId;
+        EXPECT_TRUE(CloseMapGenContext(context));
     }
 }
 

@@ -112,6 +112,15 @@ unsigned char* EmitInstruction(MapGenContext& context, char type, std::uint8_t l
     return record;
 }
 
+std::int32_t CloseInstructionArea(MapGenContext& context) {
+    if (!EmitInstruction(context, 'Z', 4))
+        return -1;
+    const std::int32_t rounded = (context.instructionEnd + 7) / 8 * 8;
+    std::memset(context.areas[kInstructionArea] + context.instructionEnd, 0,
+                rounded - context.instructionEnd);
+    return rounded;
+}
+
 bool ConvertInstructionsForHost(const HostConversions& convert, unsigned char* area, std::int32_t length) {
     std::int32_t at = 0;
     while (at < length) {

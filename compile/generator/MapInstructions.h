@@ -12,6 +12,10 @@ namespace csgen {
 // the length. A record that would pass the area's end records TP0315 and answers null; nothing is written.
 unsigned char* EmitInstruction(MapGenContext& context, char type, std::uint8_t length);
 
+// Ends the area with its 'Z' record and answers its length rounded up to a multiple of 8, the bytes added
+// zeroed; -1 when the 'Z' record does not fit (TP0315). The current end stays at the 'Z' record's end.
+std::int32_t CloseInstructionArea(MapGenContext& context);
+
 // Converts every record of the area for the host, by the layout of its type: the type letter as text, the
 // flags and each field once, the length byte kept. Answers false, leaving the rest unconverted, at a record
 // whose type and length have no layout.

@@ -60,6 +60,10 @@ std::int32_t InternLiteral(MapGenContext& context, std::int32_t length, const vo
     return offset;
 }
 
+std::int32_t LiteralTableLength(const MapGenContext& context) {
+    return context.literalEnd + kEndMark;
+}
+
 void ConvertLiteralTableForHost(MapGenContext& context) {
     unsigned char* table = context.areas[kLiteralArea];
     const HostConversions& convert = context.convert;

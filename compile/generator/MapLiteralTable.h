@@ -15,6 +15,9 @@ enum class LiteralKind { Text = 0, Int16Array = 1, Int32Array = 2 };
 // is then set) or a new one's. A table that would pass its capacity records TP0317 and answers -1.
 std::int32_t InternLiteral(MapGenContext& context, std::int32_t length, const void* bytes, LiteralKind kind);
 
+// The length the table is written with: its entries, each of an even length, and the end mark.
+std::int32_t LiteralTableLength(const MapGenContext& context);
+
 // Converts the table and its end mark for the host: texts through the text conversion, binary entries as
 // 16-bit units, the two halves of each 32-bit integer swapped first where the host's byte order differs.
 void ConvertLiteralTableForHost(MapGenContext& context);

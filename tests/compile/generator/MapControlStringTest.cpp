@@ -220,6 +220,12 @@ TEST_F(MapControlStringTest, EmittedRecordsAreZeroFilledAndAdjacent) {
     EXPECT_EQ(std::memcmp(second, expected, 6), 0);
     EXPECT_EQ(first[15], 0);
     EXPECT_EQ(c.areas[kInstructionArea][22], 0xEE);
+
+    // 'Z' at 22 ends the records at 26; the area is written with 32 bytes, the last six zero.
+    EXPECT_EQ(CloseInstructionArea(c), 32);
+    EXPECT_EQ(c.instructionEnd, 26);
+    const unsigned char end[10] = {'Z', 4, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(std::memcmp(c.areas[kInstructionArea] + 22, end, 10), 0);
 }
 
 TEST_F(MapControlStringTest, TheInstructionAreaIsNeverWrittenPast) {
@@ -231,6 +237,7 @@ TEST_F(MapControlStringTest, TheInstructionAreaIsNeverWrittenPast) {
     EXPECT_EQ(EmitInstruction(c, 'Z', 4), nullptr);
     EXPECT_EQ(c.status, kMapGenAreaFull);
     EXPECT_EQ(c.instructionEnd, size);
+    EXPECT_EQ(CloseInstructionArea(c), -1);
 }
 
 // Each bounded list of the walk: filled to its bound, then one more is refused with TP0315 and nothing
@@ -294,6 +301,7 @@ TEST_F(MapControlStringTest, LiteralTableEntriesAndTheirHostForm) {
         EXPECT_EQ(InternLiteral(c, 4, "\x01\x00\x02\x00", LiteralKind::Text), 6);
         EXPECT_TRUE(c.literalWasInterned);
         EXPECT_EQ(c.literalEnd, 18);
+        EXPECT_EQ(LiteralTableLength(c), 20);
         ConvertLiteralTableForHost(c);
         const std::vector<Field> fields = {
             {0, 2, Kind::integer, 3, "", "text length"},

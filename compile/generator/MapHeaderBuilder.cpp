@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::int32_t kHeaderLength = sizeof(MapControlStringHeader);
 constexpr std::int32_t kPageSize = 4096;
+constexpr std::int32_t kSpecialFieldBlockLength = 76;
 
 template <std::size_t N> void CopyText(char (&to)[N], const char* record, std::size_t offset) {
     std::memcpy(to, record + offset, N);
@@ -20,14 +21,19 @@ void ToHostInt32(const HostConversions& convert, std::int32_t& value) {
     convert.int32(&value, &value, sizeof value);
 }
 
-} // namespace
-
-MapControlStringHeader BuildMapHeader(const MapHeaderSource& source, const HostConversions& convert) {
+MapControlStringHeader StartHeader(int direction) {
     MapControlStringHeader header{};
     header.version[0] = 4;
     header.version[1] = 1;
-    header.version[3] = std::uint8_t(source.direction);
+    header.version[3] = std::uint8_t(direction);
     header.pageSize = kPageSize;
+    return header;
+}
+
+} // namespace
+
+MapControlStringHeader BuildMapHeader(const MapHeaderSource& source, const HostConversions& convert) {
+    MapControlStringHeader header = StartHeader(source.direction);
     header.segmentCount = source.segmentCount;
     header.literalOffset = kHeaderLength + source.instructionLength;
     header.indexOffset = header.literalOffset + source.literalLength;
@@ -58,6 +64,18 @@ MapControlStringHeader BuildMapHeader(const MapHeaderSource& source, const HostC
     ToHostText(convert, header.formatVersion);
     convert.text(&header.countsSpecialFields, &header.countsSpecialFields, 1);
     ToHostText(convert, header.secondFormat);
+    return header;
+}
+
+MapControlStringHeader BuildDataFormatPartHeader(int direction, std::int32_t firstStructureLength,
+                                                 std::int32_t indexLength, const HostConversions& convert) {
+    MapControlStringHeader header = StartHeader(direction);
+    header.firstStructureLength = firstStructureLength;
+    header.indexOffset = kHeaderLength + kSpecialFieldBlockLength;
+    header.tableOffset = header.indexOffset + indexLength;
+    for (std::int32_t* value :
+         {&header.pageSize, &header.firstStructureLength, &header.tableOffset, &header.indexOffset})
+        ToHostInt32(convert, *value);
     return header;
 }
 

@@ -37,4 +37,10 @@ inline constexpr std::size_t kFormatSpecialFieldCount = 108; // int16
 
 MapControlStringHeader BuildMapHeader(const MapHeaderSource& source, const HostConversions& convert);
 
+// The header of a data-format part ("AD  "): the same layout, with only the version bytes, the direction,
+// the page size, the first structure's length and the offsets of the index (after the header and the
+// 76-byte special field block) and of the table.
+MapControlStringHeader BuildDataFormatPartHeader(int direction, std::int32_t firstStructureLength,
+                                                 std::int32_t indexLength, const HostConversions& convert);
+
 } // namespace csgen

@@ -112,6 +112,28 @@ TEST_F(MapControlStringTest, HeaderOfAReceiveMapWithoutSecondFormatOrSpecialFiel
     }
 }
 
+// A send map's data-format part with a 112-byte index: all zero but the version, direction, page size,
+// first structure length and the two offsets.
+TEST_F(MapControlStringTest, DataFormatPartHeaderFieldsByTheLayout) {
+    const std::vector<Field> fields = {
+        {0, 1, Kind::byte, 4, "", "0 byte 4"},
+        {1, 1, Kind::byte, 1, "", "1 byte 1"},
+        {2, 1, Kind::byte, 0, "", "2 byte 0"},
+        {3, 1, Kind::byte, 1, "", "3 direction: send, as in the map string"},
+        {4, 4, Kind::integer, 4096, "", "4 int32 4096"},
+        {8, 8, Kind::zero, 0, "", "8, 12 zero"},
+        {16, 4, Kind::integer, 70, "", "16 first structure length"},
+        {20, 4, Kind::integer, 444, "", "20 structure table: 332 + 112"},
+        {24, 4, Kind::integer, 332, "", "24 structure index"},
+        {28, 228, Kind::zero, 0, "", "28-255 zero"},
+    };
+    for (const Platform& platform : kPlatforms) {
+        const MapControlStringHeader header =
+            BuildDataFormatPartHeader(1, 70, 112, SelectHostConversions(platform.name));
+        ExpectFields(Bytes(&header, sizeof header), 0, fields, platform, "AD header");
+    }
+}
+
 // Distinct values per offset, so that a field converted with the wrong width or not at all shows.
 Field I16(int offset) {
     return {offset, 2, Kind::integer, 0x1100 + offset, "", "int16"};

@@ -1,5 +1,6 @@
 #include "compile/generator/MapGenContext.h"
 
+#include "compile/generator/MapDataFormat.h"
 #include "compile/generator/ServiceWrappers.h"
 
 #include <string_view>
@@ -60,6 +61,8 @@ bool CloseMapGenContext(MapGenContext* context) {
     if (!context)
         return true;
     ServiceEnvironment& environment = *context->environment;
+    FreeGenDataFormat(*context, context->format);
+    FreeGenDataFormat(*context, context->secondFormat);
     std::array<void*, kAreaSlots> slots = Slots(*context);
     bool freed = AllocWorkAreas(environment, 1, 0, slots, kAreaSizes) == kRcOk;
     void* contextArea[1] = {context};

@@ -12,8 +12,22 @@
 
 namespace csgen {
 
-struct StructureRecordLong;
-struct StructureIndexEntry;
+struct StructureRecordShort;
+
+#pragma pack(push, 1)
+// An entry of the map string's structure index, one per structure of the data format.
+struct MapStructureIndexEntry {
+    char name[16];
+    char secondName[16];
+    std::int32_t length;
+    std::int32_t position;
+    std::int32_t occurrences;
+    std::int16_t level;
+    std::uint16_t flags;
+    char filler[8];
+};
+#pragma pack(pop)
+static_assert(sizeof(MapStructureIndexEntry) == 56);
 
 // The hash index of the literal table (open addressing, an entry's offset + 1 per slot, 0 empty) and the
 // offsets of the entries made of 32-bit integers, whose halves the host conversion must swap. Both are
@@ -25,11 +39,15 @@ struct LiteralIndex {
     std::int32_t wordArrays[kMaxLiteralEntries];
 };
 
+// A data format's structure table (its records and a zeroed end record) and index (its entries and a
+// zeroed end entry), each in an area of its own.
 struct LoadedDataFormat {
-    StructureRecordLong* table;
+    StructureRecordShort* table;
     std::int32_t tableBytes;
-    StructureIndexEntry* index;
+    std::int32_t recordCount;
+    MapStructureIndexEntry* index;
     std::int32_t indexBytes;
+    std::int32_t indexCount;
 };
 
 // One open key-break block of a loop or repeating segment with qualified mappings.

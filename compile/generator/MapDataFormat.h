@@ -23,6 +23,11 @@ inline constexpr std::uint16_t kMapIndexLast = 0x0001;
 // are kept for the context to free either way.
 int LoadGenDataFormat(MapGenContext& context, LoadedDataFormat& format, std::string_view name, char* header);
 
+// Readies the loaded table and index for the host: links become byte offsets within the table, a
+// structure's kind becomes 0xFF and its second letter, a field's data type its type class; then every
+// field is converted by the context's conversions (the table with its zeroed end record).
+void PrepareGenDataFormatForHost(const MapGenContext& context, LoadedDataFormat& format);
+
 // Frees the format's areas (null ones are skipped).
 void FreeGenDataFormat(MapGenContext& context, LoadedDataFormat& format);
 

@@ -22,8 +22,6 @@ namespace {
 constexpr std::int32_t kHeaderAndBlock = sizeof(ADFControlStringHeader) + sizeof(ADFSpecialFieldBlock);
 constexpr int kDeleteRequest = 8;
 constexpr std::uint8_t kStructureMark = 0xFF;
-constexpr int kUnreadClass = 18;
-constexpr std::int16_t kUnreadTypeCode = 0x1300;
 
 // The work context of one compile. While loaded, references are record numbers from 1 (index entries are
 // counted from 0); the table is written with byte offsets.
@@ -66,17 +64,6 @@ void SetMessageValue(AdfGenContext& context, std::string_view value) {
                     std::min<std::size_t>(value.size(), CSGCB::kTextAreaLength));
     }
     control.textValueCount = value.empty() ? 0 : 1;
-}
-
-template <class T> void ToHostInt(const HostConversions& convert, T& value) {
-    if constexpr (sizeof(T) == 4)
-        convert.int32(&value, &value, sizeof value);
-    else
-        convert.int16(&value, &value, sizeof value);
-}
-
-template <std::size_t N> void ToHostText(const HostConversions& convert, char (&text)[N]) {
-    convert.text(text, text, N);
 }
 
 bool Fail(AdfGenContext& context, int status) {
@@ -252,8 +239,7 @@ void PrepareTable(AdfGenContext& context) {
         if (structure) {
             record.type[0] = char(kStructureMark);
         } else if (k < context.recordCount) {
-            const std::int32_t code = ClassifyDataType(std::string_view(record.type, 2), 0, 0);
-            const std::int16_t typeCode = (code >> 8) == kUnreadClass ? kUnreadTypeCode : std::int16_t(code);
+            const std::int16_t typeCode = HostTypeCode(std::string_view(record.type, 2));
             std::memcpy(record.type, &typeCode, sizeof typeCode);
         }
         ToHostText(convert, record.name);

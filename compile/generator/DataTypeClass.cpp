@@ -67,4 +67,11 @@ int ToStandardType(std::string_view code, char (&result)[2]) {
     return 0;
 }
 
+std::int16_t HostTypeCode(std::string_view code) {
+    constexpr int kUnreadClass = 18;
+    constexpr std::int16_t kUnreadTypeCode = 0x1300;
+    const std::int32_t classified = ClassifyDataType(code, 0, 0);
+    return (classified >> 8) == kUnreadClass ? kUnreadTypeCode : std::int16_t(classified);
+}
+
 } // namespace csgen

@@ -14,6 +14,9 @@ std::string_view TypeAliasGroup(std::string_view code);
 // class << 8 | decimals. A non-zero date flag turns the text classes (2 and 4) into dates with the flag as
 // decimals; otherwise the code's digit gives the decimals, or the default for the codes that keep it.
 std::int32_t ClassifyDataType(std::string_view code, int dateFlag, int defaultDecimals);
+// The 16-bit type code a structure table record carries for a field: its class and decimals, the class of
+// codes that cannot be read written as 0x1300.
+std::int16_t HostTypeCode(std::string_view code);
 // Writes the two-character standard-element type into `result`; returns 0.
 int ToStandardType(std::string_view code, char (&result)[2]);
 

@@ -24,6 +24,20 @@ struct HostConversions {
     HostConversionRoutine int16;
 };
 
+// One integer field in place, by its width.
+template <class T> void ToHostInt(const HostConversions& convert, T& value) {
+    static_assert(sizeof(T) == 2 || sizeof(T) == 4);
+    if constexpr (sizeof(T) == 4)
+        convert.int32(&value, &value, sizeof value);
+    else
+        convert.int16(&value, &value, sizeof value);
+}
+
+// One text field in place, its whole width.
+template <std::size_t N> void ToHostText(const HostConversions& convert, char (&text)[N]) {
+    convert.text(text, text, N);
+}
+
 // By the platform name's prefix: "HPX" or "KTPS" EBCDIC and the other byte order, "OVX" the other byte
 // order only, anything else unchanged.
 HostConversions SelectHostConversions(std::string_view platform);

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kIncompleteStructure = 482;
 constexpr unsigned char kStructureMark = 0xFF;
-constexpr int kUnreadClass = 18;
-constexpr std::int16_t kUnreadTypeCode = 0x1300;
 // The five 32-bit values from 56 on: the two links and three the host keeps for itself.
 constexpr std::size_t kTrailingInt32Offsets[] = {56, 60, 64, 68, 72};
 
@@ -26,31 +24,20 @@ std::int32_t RecordOffset(std::int32_t number) {
     return number > 0 ? (number - 1) * std::int32_t(sizeof(StructureRecordShort)) : 0;
 }
 
-template <class T> void ToHost(const HostConversions& convert, T& value) {
-    if constexpr (sizeof(T) == 4)
-        convert.int32(&value, &value, sizeof value);
-    else
-        convert.int16(&value, &value, sizeof value);
-}
-
-template <std::size_t N> void ToHostText(const HostConversions& convert, char (&text)[N]) {
-    convert.text(text, text, N);
-}
-
 void ConvertRecord(const HostConversions& convert, StructureRecordShort& record) {
     ToHostText(convert, record.name);
     ToHostText(convert, record.secondName);
-    ToHost(convert, record.parent);
-    ToHost(convert, record.position);
-    ToHost(convert, record.length);
+    ToHostInt(convert, record.parent);
+    ToHostInt(convert, record.position);
+    ToHostInt(convert, record.length);
     if (static_cast<unsigned char>(record.type[0]) == kStructureMark)
         convert.text(&record.type[1], &record.type[1], 1);
     else
         convert.int16(record.type, record.type, 2);
-    ToHost(convert, record.repeating);
-    ToHost(convert, record.occurrences);
-    ToHost(convert, record.level);
-    ToHost(convert, record.repeatingContent);
+    ToHostInt(convert, record.repeating);
+    ToHostInt(convert, record.occurrences);
+    ToHostInt(convert, record.level);
+    ToHostInt(convert, record.repeatingContent);
     auto* bytes = reinterpret_cast<unsigned char*>(&record);
     for (const std::size_t offset : kTrailingInt32Offsets)
         convert.int32(bytes + offset, bytes + offset, 4);
@@ -124,8 +111,7 @@ void PrepareGenDataFormatForHost(const MapGenContext& context, LoadedDataFormat&
         if (record.occurrences != 0) {
             record.type[0] = char(kStructureMark);
         } else if (k < format.recordCount) {
-            const std::int32_t code = ClassifyDataType(std::string_view(record.type, 2), 0, 0);
-            const std::int16_t typeCode = (code >> 8) == kUnreadClass ? kUnreadTypeCode : std::int16_t(code);
+            const std::int16_t typeCode = HostTypeCode(std::string_view(record.type, 2));
             std::memcpy(record.type, &typeCode, sizeof typeCode);
         }
         ConvertRecord(convert, record);
@@ -134,11 +120,11 @@ void PrepareGenDataFormatForHost(const MapGenContext& context, LoadedDataFormat&
         MapStructureIndexEntry& entry = format.index[k];
         ToHostText(convert, entry.name);
         ToHostText(convert, entry.secondName);
-        ToHost(convert, entry.length);
-        ToHost(convert, entry.position);
-        ToHost(convert, entry.occurrences);
-        ToHost(convert, entry.level);
-        ToHost(convert, entry.flags);
+        ToHostInt(convert, entry.length);
+        ToHostInt(convert, entry.position);
+        ToHostInt(convert, entry.occurrences);
+        ToHostInt(convert, entry.level);
+        ToHostInt(convert, entry.flags);
     }
 }
 

@@ -13,14 +13,6 @@ template <std::size_t N> void CopyText(char (&to)[N], const char* record, std::s
     std::memcpy(to, record + offset, N);
 }
 
-template <std::size_t N> void ToHostText(const HostConversions& convert, char (&text)[N]) {
-    convert.text(text, text, N);
-}
-
-void ToHostInt32(const HostConversions& convert, std::int32_t& value) {
-    convert.int32(&value, &value, sizeof value);
-}
-
 MapControlStringHeader StartHeader(int direction) {
     MapControlStringHeader header{};
     header.version[0] = 4;
@@ -55,7 +47,7 @@ MapControlStringHeader BuildMapHeader(const MapHeaderSource& source, const HostC
 
     for (std::int32_t* value : {&header.pageSize, &header.segmentCount, &header.literalOffset,
                                 &header.firstStructureLength, &header.tableOffset, &header.indexOffset})
-        ToHostInt32(convert, *value);
+        ToHostInt(convert, *value);
     convert.text(&header.standardKind, &header.standardKind, 1);
     ToHostText(convert, header.dictionaryCode);
     ToHostText(convert, header.dictionaryVersion);
@@ -75,7 +67,7 @@ MapControlStringHeader BuildDataFormatPartHeader(int direction, std::int32_t fir
     header.tableOffset = header.indexOffset + indexLength;
     for (std::int32_t* value :
          {&header.pageSize, &header.firstStructureLength, &header.tableOffset, &header.indexOffset})
-        ToHostInt32(convert, *value);
+        ToHostInt(convert, *value);
     return header;
 }
 

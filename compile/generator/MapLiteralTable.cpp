@@ -24,6 +24,14 @@ std::int16_t EntryLength(const unsigned char* entry) {
     return length;
 }
 
+// A slot holds the entry's offset + 1 and, above it, its kind.
+constexpr int kKindShift = 24;
+constexpr std::int32_t kOffsetMask = (1 << kKindShift) - 1;
+
+std::int32_t SlotValue(std::int32_t offset, LiteralKind kind) {
+    return (offset + 1) | (std::int32_t(kind) << kKindShift);
+}
+
 std::int32_t Padded(std::int32_t length) {
     return length + (length & 1);
 }
@@ -36,10 +44,12 @@ std::int32_t InternLiteral(MapGenContext& context, std::int32_t length, const vo
     std::int32_t* slots = context.literalIndex->slots;
     std::uint32_t slot = Hash(data, length) % kLiteralIndexSlots;
     for (; slots[slot] != 0; slot = (slot + 1) % kLiteralIndexSlots) {
-        const unsigned char* entry = table + slots[slot] - 1;
-        if (std::abs(EntryLength(entry)) == length && std::memcmp(entry + kEntryHead, data, length) == 0) {
+        const std::int32_t offset = (slots[slot] & kOffsetMask) - 1;
+        const unsigned char* entry = table + offset;
+        if (slots[slot] == SlotValue(offset, kind) && std::abs(EntryLength(entry)) == length &&
+            std::memcmp(entry + kEntryHead, data, length) == 0) {
             context.literalWasInterned = true;
-            return slots[slot] - 1;
+            return offset;
         }
     }
     context.literalWasInterned = false;
@@ -54,7 +64,7 @@ std::int32_t InternLiteral(MapGenContext& context, std::int32_t length, const vo
     context.literalEnd = offset + kEntryHead + Padded(length);
     std::memset(table + offset + kEntryHead + length, 0,
                 context.literalEnd + kEndMark - offset - kEntryHead - length);
-    slots[slot] = offset + 1;
+    slots[slot] = SlotValue(offset, kind);
     if (kind == LiteralKind::Int32Array)
         context.literalIndex->wordArrays[context.wordArrayCount++] = offset;
     return offset;

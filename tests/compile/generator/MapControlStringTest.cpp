@@ -311,19 +311,22 @@ TEST_F(MapControlStringTest, TheWalksBoundedListsStopWithTP0315) {
 TEST_F(MapControlStringTest, LiteralTableEntriesAndTheirHostForm) {
     for (const Platform& platform : kPlatforms) {
         MapGenContext& c = Open(platform.name);
-        const std::int16_t units[2] = {1, 2};
+        const std::int16_t units[2] = {1, 0};
         const std::int32_t words[1] = {0x01020304};
+        const std::int32_t one[1] = {1}; // the same bytes as the 16-bit list on this client
         EXPECT_EQ(InternLiteral(c, 3, "ABC", LiteralKind::Text), 0);
         EXPECT_FALSE(c.literalWasInterned);
         EXPECT_EQ(InternLiteral(c, 4, units, LiteralKind::Int16Array), 6);
         EXPECT_EQ(InternLiteral(c, 4, words, LiteralKind::Int32Array), 12);
         EXPECT_EQ(InternLiteral(c, 3, "ABC", LiteralKind::Text), 0);
         EXPECT_TRUE(c.literalWasInterned);
-        // The same bytes as the 16-bit list: one entry, whatever the kind.
-        EXPECT_EQ(InternLiteral(c, 4, "\x01\x00\x02\x00", LiteralKind::Text), 6);
+        EXPECT_EQ(InternLiteral(c, 4, units, LiteralKind::Int16Array), 6);
         EXPECT_TRUE(c.literalWasInterned);
-        EXPECT_EQ(c.literalEnd, 18);
-        EXPECT_EQ(LiteralTableLength(c), 20);
+        // Equal bytes of another kind are converted otherwise, so they get an entry of their own.
+        EXPECT_EQ(InternLiteral(c, 4, one, LiteralKind::Int32Array), 18);
+        EXPECT_FALSE(c.literalWasInterned);
+        EXPECT_EQ(c.literalEnd, 24);
+        EXPECT_EQ(LiteralTableLength(c), 26);
         ConvertLiteralTableForHost(c);
         const std::vector<Field> fields = {
             {0, 2, Kind::integer, 3, "", "text length"},
@@ -331,12 +334,14 @@ TEST_F(MapControlStringTest, LiteralTableEntriesAndTheirHostForm) {
             {5, 1, Kind::zero, 0, "", "pad byte of an odd length"},
             {6, 2, Kind::integer, -4, "", "binary length, negative"},
             {8, 2, Kind::integer, 1, "", "16-bit unit"},
-            {10, 2, Kind::integer, 2, "", "16-bit unit"},
+            {10, 2, Kind::integer, 0, "", "16-bit unit"},
             {12, 2, Kind::integer, -4, "", "binary length, negative"},
             {14, 4, Kind::integer, 0x01020304, "", "32-bit integer"},
-            {18, 2, Kind::zero, 0, "", "end mark"},
+            {18, 2, Kind::integer, -4, "", "binary length, negative"},
+            {20, 4, Kind::integer, 1, "", "32-bit integer"},
+            {24, 2, Kind::zero, 0, "", "end mark"},
         };
-        ExpectFields(Bytes(c.areas[kLiteralArea], 20), 0, fields, platform, "literal table");
+        ExpectFields(Bytes(c.areas[kLiteralArea], 26), 0, fields, platform, "literal table");
     }
 }
 

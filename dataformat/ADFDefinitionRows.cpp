@@ -63,20 +63,22 @@ BOOL CADFDefinitionRows::Read(EDIObjectContext* context, int objectKind, int nam
     CEDIObSet& set = *table.GetObSet();
     m_tableName = set.GetTableName(TRUE);
     // The key order keeps each name's member rows in sequence.
-    const BOOL ran =
-        RunWithRetry(kSourceName, __LINE__,
-                     [&] {
-                         return set.SetFilter({table.GetFieldColumn(adf::kDictionaryField)}, {tcText}, TRUE) &&
-                                set.SetSortOrder({}, {}, TRUE) && set.SetParameterValues({&dictionary});
-                     }) &&
-        set.OpenOrRequery(CRecordset::forwardOnly, CRecordset::readOnly);
+    const BOOL ran = RunWithRetry(kSourceName, __LINE__,
+                                  [&] {
+                                      return set.SetFilter({table.GetFieldColumn(adf::kDictionaryField)},
+                                                           {tcText}, TRUE) &&
+                                             set.SetSortOrder({}, {}, TRUE) &&
+                                             set.SetParameterValues({&dictionary});
+                                  }) &&
+                     set.OpenOrRequery(CRecordset::forwardOnly, CRecordset::readOnly);
     if (!ran)
         return FALSE;
     const int name = table.GetFieldColumn(nameField);
-    const ColumnIndexes at{IndexOf(set, "DESCRIPT"),   IndexOf(set, "RECIDINFONAME"), IndexOf(set, "RECORDID"),
-                           IndexOf(set, "DATATYPE"),   IndexOf(set, "FIELDLEN"),      IndexOf(set, "MEMBERNAME"),
-                           IndexOf(set, "MEMBERTYPE"), IndexOf(set, "AREA"),          IndexOf(set, "MAXUSE"),
-                           IndexOf(set, "INFLOOP")};
+    const ColumnIndexes at{IndexOf(set, "DESCRIPT"),   IndexOf(set, "RECIDINFONAME"),
+                           IndexOf(set, "RECORDID"),   IndexOf(set, "DATATYPE"),
+                           IndexOf(set, "FIELDLEN"),   IndexOf(set, "MEMBERNAME"),
+                           IndexOf(set, "MEMBERTYPE"), IndexOf(set, "AREA"),
+                           IndexOf(set, "MAXUSE"),     IndexOf(set, "INFLOOP")};
     for (; !set.IsEOF(); set.MoveNext())
         m_rows[Text(set, name)].push_back(RowOf(set, at));
     set.Close();

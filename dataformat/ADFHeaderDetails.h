@@ -38,8 +38,8 @@ public:
     virtual BOOL LoadMembers(CEDIObRow* row);
     // The element a member row names, made in its kind's map when new; 11701 for a member type no kind
     // has, naming the member table.
-    virtual BOOL GetMemberElement(CElement*& element, const std::string& memberTable, const std::string& memberType,
-                                  const std::string& memberName);
+    virtual BOOL GetMemberElement(CElement*& element, const std::string& memberTable,
+                                  const std::string& memberType, const std::string& memberName);
 
     // The element of the kind and name, nullptr when the definition has none.
     CElement* FindElement(Kind kind, const std::string& name) const;

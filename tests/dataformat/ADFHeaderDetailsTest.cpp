@@ -238,9 +238,8 @@ TEST_P(ADFHeaderDetailsTest, TheStatementsOfALoadDoNotGrowWithTheFormat) {
         EXPECT_EQ(details.GetRootElement()->GetChildCount(), size.records);
     }
     EXPECT_EQ(sent[0], sent[1]);
-    EXPECT_EQ(std::count_if(sent[1].begin(), sent[1].end(),
-                            [](const std::string& sql) { return sql.find("EDIADFFIELD") != std::string::npos; }),
-              1);
+    const auto readsFields = [](const std::string& sql) { return sql.find("EDIADFFIELD") != std::string::npos; };
+    EXPECT_EQ(std::count_if(sent[1].begin(), sent[1].end(), readsFields), 1);
 }
 
 DATAFORMAT_DB_TEST_SUITE(ADFHeaderDetailsTest);

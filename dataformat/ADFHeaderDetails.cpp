@@ -1,13 +1,10 @@
 #include "dataformat/ADFHeaderDetails.h"
 
 #include "core/EDIObRow.h"
-#include "core/EDIObSet.h"
 #include "core/EDIObject.h"
-#include "core/TypedValue.h"
 #include "dataformat/ADFDetailsLevels.h"
 #include "dataformat/ADFElements.h"
 #include "dataformat/ADFRowColumns.h"
-#include "dataformat/ADFTreeNode.h"
 #include "platform/base/StringTable.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
@@ -34,23 +31,23 @@ void SetImages(CElementChild& use, const UseImages& images) {
 
 // Fills a use from its member row: members of formats and loops carry the repeat flag and their record or
 // loop images; members of records and structures are fields (once each) or structures with a maximum use.
-void FillUse(CElementChild& use, CADFHeaderDetails::Kind owner, CEDIObSet& row, const std::string& type) {
+void FillUse(CElementChild& use, CADFHeaderDetails::Kind owner, const ADFDefinitionRow& row) {
     if (owner == CADFHeaderDetails::header || owner == CADFHeaderDetails::loop) {
         use.SetMemberType(1);
         use.SetFlags(0);
-        if (ColumnNumber(row, "INFLOOP") == 1)
+        if (row.infiniteLoop == 1)
             use.SetRepeating(TRUE);
         else
-            use.SetMaxUse(int(ColumnNumber(row, "MAXUSE")));
-        SetImages(use, type == adf::kRecordMember ? kRecordUseImages : kLoopUseImages);
-    } else if (type == adf::kFieldMember) {
+            use.SetMaxUse(int(row.maxUse));
+        SetImages(use, row.memberType == adf::kRecordMember ? kRecordUseImages : kLoopUseImages);
+    } else if (row.memberType == adf::kFieldMember) {
         use.SetMemberType(0);
         use.SetFlags(0);
         SetImages(use, kFieldUseImages);
     } else {
         use.SetMemberType(1);
         use.SetFlags(1);
-        use.SetMaxUse(int(ColumnNumber(row, "MAXUSE")));
+        use.SetMaxUse(int(row.maxUse));
         SetImages(use, kStructureUseImages);
     }
 }
@@ -170,34 +167,35 @@ BOOL CADFHeaderDetails::ExpandKind(Kind kind) {
             }
         }
     }
-    m_ownTables[kind].reset();
-    m_memberTables[kind].reset();
+    m_ownRows[kind].Clear();
+    m_memberRows[kind].Clear();
     return TRUE;
 }
 
 BOOL CADFHeaderDetails::ReadOwnRow(Kind kind, CElement& element) {
     const ADFDetailsLevel& level = kADFDetailsLevels[kind];
-    CEDIObSet* set = Query(m_ownTables[kind], level.ownKind, level.nameField, element.GetName());
-    if (set == nullptr)
+    const CADFDefinitionRows* rows = Rows(m_ownRows[kind], level.ownKind, level.nameField);
+    if (rows == nullptr)
         return FALSE;
-    if (set->IsEOF()) {
+    const std::vector<ADFDefinitionRow>& found = rows->Find(element.GetName());
+    if (found.empty()) {
         element.SetUndefined();
         return TRUE;
     }
-    if (!element.SetDescription(ColumnText(*set, "DESCRIPT")))
+    const ADFDefinitionRow& row = found.front();
+    if (!element.SetDescription(row.description))
         return FALSE;
     // Each kind's map holds elements of its own class (kADFDetailsLevels).
     switch (kind) {
     case header:
-        return static_cast<CADFHdrElement&>(element).SetRecordIdInfoName(ColumnText(*set, "RECIDINFONAME"));
+        return static_cast<CADFHdrElement&>(element).SetRecordIdInfoName(row.recordIdInfoName);
     case loop:
-        return static_cast<CADFLoopElement&>(element).SetRecordIdInfoName(ColumnText(*set, "RECIDINFONAME"));
+        return static_cast<CADFLoopElement&>(element).SetRecordIdInfoName(row.recordIdInfoName);
     case record:
-        return static_cast<CADFRecElement&>(element).SetRecordIdInfo(ColumnText(*set, "RECIDINFONAME"),
-                                                                     ColumnText(*set, "RECORDID"));
+        return static_cast<CADFRecElement&>(element).SetRecordIdInfo(row.recordIdInfoName, row.recordId);
     case field: {
-        const std::string length = std::to_string(ColumnNumber(*set, "FIELDLEN"));
-        return element.SetAttributes(ColumnText(*set, "DATATYPE"), length, length, nullptr, nullptr, 0);
+        const std::string length = std::to_string(row.fieldLength);
+        return element.SetAttributes(row.dataType, length, length, nullptr, nullptr, 0);
     }
     default:
         return TRUE;
@@ -206,22 +204,21 @@ BOOL CADFHeaderDetails::ReadOwnRow(Kind kind, CElement& element) {
 
 BOOL CADFHeaderDetails::ReadMembers(Kind kind, const std::string& owner, CElement& element) {
     const ADFDetailsLevel& level = kADFDetailsLevels[kind];
-    CEDIObSet* set = Query(m_memberTables[kind], level.memberKind, adf::kOwnerNameField, owner);
-    if (set == nullptr)
+    const CADFDefinitionRows* rows = Rows(m_memberRows[kind], level.memberKind, adf::kOwnerNameField);
+    if (rows == nullptr)
         return FALSE;
-    for (; !set->IsEOF(); set->MoveNext()) {
+    for (const ADFDefinitionRow& row : rows->Find(owner)) {
         if (IsCancelled())
             return TRUE;
-        const std::string type = ColumnText(*set, "MEMBERTYPE");
         CElement* member = nullptr;
-        if (!GetMemberElement(member, *m_memberTables[kind], type, ColumnText(*set, "MEMBERNAME")))
+        if (!GetMemberElement(member, rows->GetTableName(), row.memberType, row.memberName))
             return FALSE;
         // A format's members keep their area; the other uses are plain.
         std::unique_ptr<CElementChild> use;
         if (!RunWithRetry(kSourceName, __LINE__, [&] {
                 if (kind == header) {
                     auto formatMember = std::make_unique<CADFChildOfHdr>();
-                    formatMember->SetArea(ColumnText(*set, "AREA"));
+                    formatMember->SetArea(row.area);
                     use = std::move(formatMember);
                 } else {
                     use = std::make_unique<CElementChild>();
@@ -230,7 +227,7 @@ BOOL CADFHeaderDetails::ReadMembers(Kind kind, const std::string& owner, CElemen
             }))
             return FALSE;
         use->SetElement(member);
-        FillUse(*use, kind, *set, type);
+        FillUse(*use, kind, row);
         if (!element.AddChild(use.get()))
             return FALSE;
         use.release();
@@ -238,7 +235,7 @@ BOOL CADFHeaderDetails::ReadMembers(Kind kind, const std::string& owner, CElemen
     return TRUE;
 }
 
-BOOL CADFHeaderDetails::GetMemberElement(CElement*& element, CEDIObject& members,
+BOOL CADFHeaderDetails::GetMemberElement(CElement*& element, const std::string& memberTable,
                                          const std::string& memberType, const std::string& memberName) {
     element = nullptr;
     for (std::size_t k = 0; k < kindCount; ++k) {
@@ -263,8 +260,7 @@ BOOL CADFHeaderDetails::GetMemberElement(CElement*& element, CEDIObject& members
         element = slot.get();
         return TRUE;
     }
-    GetMessageLog().ReportMessage(kSourceName, __LINE__, kInvalidMemberType, members.GetTableName(TRUE),
-                                  memberType);
+    GetMessageLog().ReportMessage(kSourceName, __LINE__, kInvalidMemberType, memberTable, memberType);
     return FALSE;
 }
 
@@ -273,36 +269,17 @@ CElement* CADFHeaderDetails::FindElement(Kind kind, const std::string& name) con
     return found == m_elements[kind].end() ? nullptr : found->second.get();
 }
 
-CEDIObSet* CADFHeaderDetails::Query(std::unique_ptr<CEDIObject>& table, int objectKind, int nameField,
-                                    const std::string& name) {
-    if (!table) {
-        auto object = std::make_unique<CEDIObject>();
-        if (!object->Create(m_pContext, objectKind, nullptr, nullptr, FALSE))
-            return nullptr;
-        CEDIObSet& set = *object->GetObSet();
-        const std::vector<int> columns{object->GetFieldColumn(adf::kDictionaryField),
-                                       object->GetFieldColumn(nameField)};
-        if (!RunWithRetry(kSourceName, __LINE__, [&] {
-                return set.SetFilter(columns, {tcText, tcText}, TRUE) && set.SetSortOrder({}, {}, TRUE);
-            }))
-            return nullptr;
-        table = std::move(object);
-    }
-    CEDIObSet& set = *table->GetObSet();
-    const std::string& dictionary = GetDictionaryName();
-    const BOOL ran = RunWithRetry(kSourceName, __LINE__,
-                                  [&] {
-                                      return set.SetParameterValues({&dictionary, &name});
-                                  }) &&
-                     set.OpenOrRequery(CRecordset::forwardOnly, CRecordset::readOnly);
-    return ran ? &set : nullptr;
+const CADFDefinitionRows* CADFHeaderDetails::Rows(CADFDefinitionRows& rows, int objectKind, int nameField) {
+    if (!rows.IsRead() && !rows.Read(m_pContext, objectKind, nameField, GetDictionaryName()))
+        return nullptr;
+    return &rows;
 }
 
 void CADFHeaderDetails::CloseTables() {
-    for (std::unique_ptr<CEDIObject>& table : m_ownTables)
-        table.reset();
-    for (std::unique_ptr<CEDIObject>& table : m_memberTables)
-        table.reset();
+    for (CADFDefinitionRows& rows : m_ownRows)
+        rows.Clear();
+    for (CADFDefinitionRows& rows : m_memberRows)
+        rows.Clear();
 }
 
 void CADFHeaderDetails::Reset() {

@@ -1,11 +1,13 @@
 // CADFHeaderDetails: a stored data format as a document definition, the element tree the map editors show
 // and the map compiler walks. The root is the format; below it one element per loop, record, structure
 // and field name the format reaches, each read once however many member rows name it, and one use per
-// member row. Kinds are read pass by pass (nested formats, loops, records, structures, fields), each pass
-// with one prepared query per table re-run per element, so a structure shared by many records costs one
-// read. A name without its own row stays in the tree marked not found, and its members are still read.
+// member row. Kinds are read pass by pass (nested formats, loops, records, structures, fields); a pass reads
+// its kind's own table and member table of the dictionary once each, on its first element, and serves every
+// element from memory, so a load's statements do not grow with the format. A name without its own row stays
+// in the tree marked not found, and its members are still read.
 #pragma once
 
+#include "dataformat/ADFDefinitionRows.h"
 #include "editor/DocumentDetail.h"
 
 #include <array>
@@ -13,8 +15,6 @@
 #include <memory>
 #include <string>
 
-class CEDIObject;
-class CEDIObSet;
 struct ADFDetailsLevel;
 struct EDIObjectContext;
 
@@ -38,8 +38,8 @@ public:
     virtual BOOL LoadMembers(CEDIObRow* row);
     // The element a member row names, made in its kind's map when new; 11701 for a member type no kind
     // has, naming the member table.
-    virtual BOOL GetMemberElement(CElement*& element, CEDIObject& members, const std::string& memberType,
-                                  const std::string& memberName);
+    virtual BOOL GetMemberElement(CElement*& element, const std::string& memberTable,
+                                  const std::string& memberType, const std::string& memberName);
 
     // The element of the kind and name, nullptr when the definition has none.
     CElement* FindElement(Kind kind, const std::string& name) const;
@@ -52,14 +52,14 @@ private:
     BOOL ReadOwnRow(Kind kind, CElement& element);
     // The member rows of the owner (of the kind's member table) as uses of `element`.
     BOOL ReadMembers(Kind kind, const std::string& owner, CElement& element);
-    // The set of the table prepared on dictionary and name, run for the name; nullptr on failure.
-    CEDIObSet* Query(std::unique_ptr<CEDIObject>& table, int objectKind, int nameField, const std::string& name);
+    // The dictionary's rows of the table, read on first use; nullptr when the read failed.
+    const CADFDefinitionRows* Rows(CADFDefinitionRows& rows, int objectKind, int nameField);
     void CloseTables();
 
     EDIObjectContext* m_pContext = nullptr;
     std::array<ElementMap, kindCount> m_elements;
     std::array<std::string, kindCount> m_kindLabels;
     std::array<std::string, kindCount> m_memberLabels;
-    std::array<std::unique_ptr<CEDIObject>, kindCount> m_ownTables;
-    std::array<std::unique_ptr<CEDIObject>, kindCount> m_memberTables;
+    std::array<CADFDefinitionRows, kindCount> m_ownRows;
+    std::array<CADFDefinitionRows, kindCount> m_memberRows;
 };

@@ -1,6 +1,7 @@
 // A data format as a document definition: one element per kind and name however often it is named, uses
 // with their occurrence and images, names without their own row kept and still expanded, a format
-// structure that contains itself read once, and a load that fails on an unknown member type empty.
+// structure that contains itself read once, a load that fails on an unknown member type empty, and the same
+// statements for a load whatever the size of the format.
 #include "core/EDIObject.h"
 #include "dataformat/ADFElements.h"
 #include "dataformat/ADFHeaderDetails.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -209,6 +211,35 @@ TEST_P(ADFHeaderDetailsTest, CancelInTheRecordPassKeepsThePartialTree) {
     EXPECT_EQ(record->GetChildCount(), 0);
     EXPECT_EQ(m_details->FindElement(CADFHeaderDetails::structure, "S1"), nullptr);
     EXPECT_EQ(m_details->GetRootElement()->GetChildCount(), 2);
+}
+
+// A format ten times the size in both directions sends the same statements: each table is read once per
+// load, not once per element.
+TEST_P(ADFHeaderDetailsTest, TheStatementsOfALoadDoNotGrowWithTheFormat) {
+    std::vector<std::vector<std::string>> sent;
+    for (const auto& [dictionary, size] : {std::pair{"SMALL", DataFormatFixture::FormatSize{2, 3}},
+                                           std::pair{"LARGE", DataFormatFixture::FormatSize{20, 30}}}) {
+        // Each size in a dictionary of its own, the format named as its dictionary.
+        Writer().WriteRecordsFormat(dictionary, dictionary, size);
+        CEDIObRow* row = nullptr;
+        const auto manager = OpenForEdit(adf::kFormatKind, {dictionary, dictionary}, row);
+        ASSERT_NE(manager, nullptr);
+        CADFHeaderDetails details;
+        ASSERT_TRUE(details.InitLabels(nullptr, dictionary, dictionary, -1));
+        TakeStatements();
+        ASSERT_TRUE(details.Load(row));
+        sent.push_back(TakeStatements());
+        // The last field of the last record, as the writer names them.
+        char last[16];
+        std::snprintf(last, sizeof last, "R%04dF%02d", size.records, size.fieldsPerRecord);
+        const CElement* field = details.FindElement(CADFHeaderDetails::field, last);
+        ASSERT_NE(field, nullptr) << dictionary;
+        EXPECT_EQ(field->GetDataType(), "CH");
+        EXPECT_EQ(details.GetRootElement()->GetChildCount(), size.records);
+    }
+    EXPECT_EQ(sent[0], sent[1]);
+    const auto readsFields = [](const std::string& sql) { return sql.find("EDIADFFIELD") != std::string::npos; };
+    EXPECT_EQ(std::count_if(sent[1].begin(), sent[1].end(), readsFields), 1);
 }
 
 DATAFORMAT_DB_TEST_SUITE(ADFHeaderDetailsTest);

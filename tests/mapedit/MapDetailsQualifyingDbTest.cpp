@@ -225,6 +225,42 @@ TEST_P(MapDetailsQualifyingTest, AMissingDialogIsReportedAndLeavesNoRow) {
     EXPECT_TRUE(SegmentRows().empty());
 }
 
+// The occurrences of one segment as the qualification operations see them: their kinds and what each
+// peer request lists, in tree order and up to the next segment.
+TEST_P(MapDetailsQualifyingTest, PeerRequestsListTheOccurrencesOfOneSegment) {
+    WriteMap("SQ7");
+    // REF 1 by occurrence 2, REF 2 by the value "ZZ" of its first element, REF 3 by a path.
+    for (const char* row : {"1, 2, 0, 0, '', ''", "2, 0, 1, 0, '', 'ZZ'", "3, 0, 0, 0, 'ORDER\\ORDHDR', ''"})
+        Insert(
+            "EDIMAPSEG",
+            "MAPID, TABLENO, POSNO, PARTABLENO, PARPOSNO, PAROCCURNO, DEEPSEQNO, QUALELEREPEATNO, OCCURNO, "
+            "QUALOCCURNO, QUALELEPOS, QUALSUBELEPOS, PATH, SEGLOOPQUAL",
+            std::string("'SQ7', 1, 20, 0, 0, 0, 0, 0, ") + row);
+    D* page = OpenDetails("SQ7");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    EXPECT_TRUE(TakeMessages().empty()) << m_messages->AllTexts();
+    CTree& tree = page->GetStandardTree();
+    CTreeNodeInfo* transaction = tree.GetRootNode(1);
+    CTreeNodeInfo* ref = Child(tree, transaction, "REF");
+    ASSERT_NE(ref, nullptr);
+    EXPECT_EQ(page->GetQualificationKind(Child(tree, transaction, "BEG")), 5);
+    EXPECT_EQ(page->GetQualificationKind(transaction), 5);
+    D::PeerInfo info;
+    for (int request = D::peerKinds; request <= D::peerNotPathQualified; ++request)
+        ASSERT_TRUE(page->PeerNodeInfo(tree.GetNextSiblingNode(ref), request, info)) << request;
+    EXPECT_EQ(info.kinds, (std::vector<UINT>{2, 3, 1}));
+    EXPECT_EQ(info.occurrences, std::vector<DWORD>{2});
+    // Values (request 2), then paths (request 5), share the text list.
+    EXPECT_EQ(info.texts, (std::vector<std::string>{"ZZ", "ORDER\\ORDHDR"}));
+    EXPECT_EQ(info.elementPosition, 1);
+    EXPECT_EQ(info.subElementPosition, 0);
+    EXPECT_EQ(info.rows, (std::vector<CEDIObRow*>{SegmentRow(*page, 1, 20, 1), SegmentRow(*page, 1, 20, 2),
+                                                  SegmentRow(*page, 1, 20, 3)}));
+    EXPECT_EQ(info.nodes, (std::vector<CTreeNodeInfo*>{ref, tree.GetNextSiblingNode(ref)}));
+    EXPECT_FALSE(page->PeerNodeInfo(ref, 7, info));
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15465});
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualifier, MapDetailsQualifyingTest, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 

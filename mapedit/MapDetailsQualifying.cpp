@@ -10,6 +10,7 @@
 #include "mapedit/MapRowValues.h"
 #include "mapedit/MapTabPageDetails.h"
 #include "mapedit/MapTableFields.h"
+#include "platform/ui/Menu.h"
 #include "services/MessageLog.h"
 
 using namespace detailfield;
@@ -51,6 +52,53 @@ BOOL CMapTabPageDetails::OnNodeDoubleClick(CTreeNodeInfo* node) {
         return FALSE;
     ChooseLoopQualification(node);
     return TRUE;
+}
+
+void CMapTabPageDetails::OnNodeRightClick(CTreeNodeInfo* node) {
+    m_pContextNode = nullptr;
+    if (node == nullptr || !m_bEditable || !IsReceiveMap())
+        return;
+    const int kind = GetQualificationKind(node);
+    if (kind != 2 && kind != 3)
+        return;
+    m_pContextNode = node;
+    CMenu menu;
+    CPoint cursor;
+    if (!menu.CreatePopupMenu() || !menu.AppendMenu(MF_STRING, kEditQualification, "&Edit") ||
+        !menu.AppendMenu(MF_STRING, kChangeQualifications, "&Change Qualifications") ||
+        !GetCursorPos(&cursor))
+        return;
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+}
+
+BOOL CMapTabPageDetails::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const UINT command = LOWORD(DWORD(wParam));
+    if (command == kEditQualification && m_pContextNode != nullptr) {
+        ChooseLoopQualification(m_pContextNode);
+        return TRUE;
+    }
+    if (command == kChangeQualifications && m_pContextNode != nullptr) {
+        OnChangeQualifications();
+        return TRUE;
+    }
+    return CEDIEditTabPage::OnCommand(wParam, lParam);
+}
+
+BOOL CMapTabPageDetails::OnChangeQualifications() {
+    const int kind = GetQualificationKind(m_pContextNode) == 2 ? 3 : 2;
+    PeerInfo peers;
+    if (!PeerNodeInfo(m_pContextNode, peerNotPathQualified, peers))
+        return FALSE;
+    for (CTreeNodeInfo* occurrence : peers.nodes)
+        if (!QualifyLoopOrSegment(kind, occurrence, TRUE))
+            return FALSE;
+    return TRUE;
+}
+
+BOOL CMapTabPageDetails::OnIsGenericHLLoop(CTreeNodeInfo* node) const {
+    return node != nullptr && KindOf(node) == kindLoop && RowText(StandardRow(node), txdSegId) == "HL" &&
+           MappingRow(node) != nullptr && GetQualificationKind(node) == 4 &&
+           RowText(MappingRow(node), segPath) == kGenericHLPath;
 }
 
 BOOL CMapTabPageDetails::NewSegmentMappingRow(CTreeNodeInfo* node, CEDIObRow*& row) {

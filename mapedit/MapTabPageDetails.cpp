@@ -66,6 +66,15 @@ void CMapTabPageDetails::MapPageMessages() {
         return LRESULT(id == kStandardTreeId &&
                        OnNodeDoubleClick(PointerOf<CTreeNodeInfo>(std::uintptr_t(node))));
     });
+    MapMessage(WM_TREE_RCLICK, [this](WPARAM id, LPARAM node) {
+        if (id == kStandardTreeId)
+            OnNodeRightClick(PointerOf<CTreeNodeInfo>(std::uintptr_t(node)));
+        return LRESULT(0);
+    });
+    MapMessage(WM_TREE_BEFOREEXPAND, [this](WPARAM id, LPARAM node) {
+        return LRESULT(id == kStandardTreeId &&
+                       OnIsGenericHLLoop(PointerOf<CTreeNodeInfo>(std::uintptr_t(node))));
+    });
     for (const auto& [message, which] :
          {std::pair{kRepeatSegOccurDialog, MapQualifyDialog::segmentByOccurrence},
           std::pair{kRepeatSegElementDialog, MapQualifyDialog::segmentByElement},

@@ -117,6 +117,16 @@ public:
     BOOL IsReceiveMap() const;
     // TRUE when the page handled the double click; otherwise the tree opens or closes the node itself.
     BOOL OnNodeDoubleClick(CTreeNodeInfo* node);
+    static constexpr UINT kEditQualification = 34000;
+    static constexpr UINT kChangeQualifications = 34001;
+    // Offers Edit and Change Qualifications on a loop or segment of an editable receive map qualified by
+    // occurrence or by element value.
+    void OnNodeRightClick(CTreeNodeInfo* node);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Requalifies every occurrence of the context node that is not path-qualified by the other kind.
+    BOOL OnChangeQualifications();
+    // Hierarchical loops the tree keeps closed when it would open them by itself.
+    BOOL OnIsGenericHLLoop(CTreeNodeInfo* node) const;
     // A new in-memory loop or segment mapping row for the next occurrence of the node, under its parent's.
     BOOL NewSegmentMappingRow(CTreeNodeInfo* node, CEDIObRow*& row);
     // The mapping row of the loop or segment at or above the node, made and shown when it has none.
@@ -221,4 +231,5 @@ private:
     BOOL m_bConfirmDelete = TRUE;
     BOOL m_bRegistered = FALSE;
     LoopQualification m_qualify;
+    CTreeNodeInfo* m_pContextNode = nullptr;
 };

@@ -2,6 +2,7 @@
 // which double clicks qualify, which question picks the kind on a receive map, the dialog loop with Repeat
 // driven by scripted qualification dialogs, and what a save writes afterwards.
 #include "platform/ui/DialogScripts.h"
+#include "platform/ui/Menu.h"
 #include "tests/mapedit/MapTabPageDetailsFixture.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +224,42 @@ TEST_P(MapDetailsQualifyingTest, AMissingDialogIsReportedAndLeavesNoRow) {
     EXPECT_NE(m_messages->AllTexts().find("is not available"), std::string::npos) << m_messages->AllTexts();
     Save();
     EXPECT_TRUE(SegmentRows().empty());
+}
+
+// The popup menu is offered only on editable receive maps and on occurrences qualified by occurrence or by
+// value; Change Qualifications requalifies every occurrence by the other kind, each on its own row.
+TEST_P(MapDetailsQualifyingTest, ChangeQualificationsRequalifiesEveryOccurrence) {
+    WriteSampleMap("RQ2", "", "R");
+    WriteSampleMap("SQ8");
+    struct Case {
+        const char* map;
+        const char* node;
+        int menus;
+    };
+    for (const Case& c : {Case{"SQ8", "REF", 0}, Case{"RQ2", "N1", 0}, Case{"RQ2", "REF", 1}}) {
+        SCOPED_TRACE(std::string(c.map) + " " + c.node);
+        m_log = DialogLog{};
+        D* page = OpenDetails(c.map);
+        ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+        CTree& tree = page->GetStandardTree();
+        int menus = 0;
+        SetMenuScript([&menus](const CMenu& menu, CPoint) {
+            ++menus;
+            EXPECT_EQ(menu.GetMenuItemCount(), 2);
+            return UINT(D::kChangeQualifications);
+        });
+        page->OnNodeRightClick(Child(tree, tree.GetRootNode(1), c.node));
+        SetMenuScript(nullptr);
+        ui::ProcessPendingEvents(); // the chosen command arrives posted
+        EXPECT_EQ(menus, c.menus);
+        if (c.menus == 1) {
+            EXPECT_EQ(m_log.made, std::vector<MapQualifyDialog>(3, MapQualifyDialog::segmentByElement));
+            EXPECT_EQ(m_log.rows,
+                      (std::vector<CEDIObRow*>{SegmentRow(*page, 1, 20, 1), SegmentRow(*page, 1, 20, 2),
+                                               SegmentRow(*page, 1, 20, 3)}));
+        }
+        CloseEditor();
+    }
 }
 
 // The occurrences of one segment as the qualification operations see them: their kinds and what each

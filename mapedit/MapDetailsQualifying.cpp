@@ -154,13 +154,14 @@ BOOL CMapTabPageDetails::EnsureSegmentMapping(CTreeNodeInfo* node, CEDIObRow** o
     if (!NewSegmentMappingRow(at, row))
         return FALSE;
     const CEDIObRow* standard = StandardRow(at);
-    const bool startsLoop = KindOf(at) == kindSegment && StartsLoop(standard);
-    if (startsLoop || RowInteger(standard, txdMaxUse, 0) != 1)
+    // A loop (its first segment starts it) or a repeating segment is taken as its first occurrence.
+    if (StartsLoop(standard) || RowInteger(standard, txdMaxUse, 0) != 1)
         WriteRowInteger(row, segQualOccurNo, 1, TRUE);
     else
         row->MarkModified();
     CTreeNodeInfo* shownOn = at;
-    if (startsLoop && (shownOn = m_standardTree.GetParentNode(at)) == nullptr) {
+    if (KindOf(at) == kindSegment && StartsLoop(standard) &&
+        (shownOn = m_standardTree.GetParentNode(at)) == nullptr) {
         ReportTreeError(22);
         delete row;
         return FALSE;

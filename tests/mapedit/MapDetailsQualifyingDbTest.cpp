@@ -153,6 +153,22 @@ TEST_P(MapDetailsQualifyingTest, ALoopDialogEndingWithRepeatRunsAgainOnTheNextOc
     EXPECT_EQ(SegmentRows(), (Table{{"1", "30", "1", "1"}, {"1", "30", "2", "2"}}));
 }
 
+// A segment inside a loop without mapping first gives the loop its first occurrence, and hangs below it.
+TEST_P(MapDetailsQualifyingTest, ASegmentInAnUnmappedLoopMapsTheLoopFirst) {
+    WriteMap("SQ9");
+    D* page = OpenDetails("SQ9");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CTree& tree = page->GetStandardTree();
+    CTreeNodeInfo* loop = Child(tree, tree.GetRootNode(1), "N1");
+    m_log.script = {{0, IDOK}};
+    EXPECT_TRUE(page->OnNodeDoubleClick(Child(tree, loop, "N3")));
+    EXPECT_EQ(m_log.names, std::vector<std::string>{"N3"});
+    Save();
+    EXPECT_EQ(Select("SELECT TABLENO, POSNO, OCCURNO, QUALOCCURNO, PARTABLENO, PARPOSNO, PAROCCURNO FROM " +
+                     Qualified("EDIMAPSEG") + " ORDER BY POSNO"),
+              (Table{{"1", "30", "1", "1", "0", "0", "0"}, {"1", "40", "1", "1", "1", "30", "1"}}));
+}
+
 // Double clicks that qualify nothing, and one on a read-only map that opens the existing qualification.
 TEST_P(MapDetailsQualifyingTest, DoubleClicksOnPlainOrReadOnlyNodes) {
     WriteSampleMap("SQ3", "OTHER");

@@ -169,6 +169,37 @@ TEST_P(MapDetailsQualifyingTest, ASegmentInAnUnmappedLoopMapsTheLoopFirst) {
               (Table{{"1", "30", "1", "1", "0", "0", "0"}, {"1", "40", "1", "1", "1", "30", "1"}}));
 }
 
+// A path-qualified loop asks whether to make a new occurrence or replace its qualification.
+TEST_P(MapDetailsQualifyingTest, APathQualifiedLoopAsksNewOrReplace) {
+    struct Case {
+        const char* map;
+        int button;
+        std::size_t dialogs;
+        bool onExistingRow;
+        int loops;
+    };
+    for (const Case& c : {Case{"SQA", IDYES, 1, false, 2}, Case{"SQB", IDNO, 1, true, 1},
+                          Case{"SQC", IDCANCEL, 0, false, 1}}) {
+        SCOPED_TRACE(c.button);
+        m_log = DialogLog{};
+        m_log.script = {{0, IDOK}};
+        WriteSampleMap(c.map);
+        D* page = OpenDetails(c.map);
+        ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+        CTree& tree = page->GetStandardTree();
+        ScriptedDialogs scripts;
+        scripts.On(290, [&c](CWnd& open) { open.GetDlgItem(c.button)->SendMessage(BM_CLICK); });
+        EXPECT_TRUE(page->OnNodeDoubleClick(Child(tree, tree.GetRootNode(1), "N1")));
+        EXPECT_EQ(scripts.opened, std::vector<UINT>{290});
+        ASSERT_EQ(m_log.rows.size(), c.dialogs);
+        if (c.dialogs == 1) {
+            EXPECT_EQ(m_log.rows.front() == SegmentRow(*page, 1, 30, 1), c.onExistingRow);
+        }
+        EXPECT_EQ(Occurrences(tree, "N1"), c.loops);
+        CloseEditor();
+    }
+}
+
 // Double clicks that qualify nothing, and one on a read-only map that opens the existing qualification.
 TEST_P(MapDetailsQualifyingTest, DoubleClicksOnPlainOrReadOnlyNodes) {
     WriteSampleMap("SQ3", "OTHER");

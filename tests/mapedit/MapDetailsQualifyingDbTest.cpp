@@ -4,6 +4,7 @@
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/Menu.h"
 #include "tests/mapedit/MapTabPageDetailsFixture.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -251,7 +252,12 @@ TEST_P(MapDetailsQualifyingTest, ReceiveMapAsksValueOrOccurrence) {
         SCOPED_TRACE(std::string(c.node) + " " + std::to_string(c.button));
         m_log = DialogLog{};
         ScriptedDialogs scripts;
-        scripts.On(c.question, [&c](CWnd& open) { open.GetDlgItem(c.button)->SendMessage(BM_CLICK); });
+        scripts.On(c.question, [&c](CWnd& open) {
+            if (c.question == 216 && c.button == IDYES) {
+                EXPECT_FALSE(guitest::Screenshot(open, "map_details_question_216").empty());
+            }
+            open.GetDlgItem(c.button)->SendMessage(BM_CLICK);
+        });
         EXPECT_TRUE(page->OnNodeDoubleClick(Child(tree, tree.GetRootNode(1), c.node)));
         EXPECT_EQ(scripts.opened, std::vector<UINT>{c.question});
         EXPECT_EQ(m_log.made, c.made);

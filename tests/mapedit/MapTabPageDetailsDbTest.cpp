@@ -315,6 +315,9 @@ TEST_P(MapTabPageDetailsTest, HierarchicalLoopsAndElementsQualifiedByPath) {
     CTreeNodeInfo* generic = tree.GetFirstChildNode(transaction);
     EXPECT_FALSE(generic->m_wFlags & NODE_EMPHASIS);
     EXPECT_TRUE(tree.GetNextSiblingNode(generic)->m_wFlags & NODE_EMPHASIS);
+    // Only the generic HL occurrence stays closed when the tree would open it by itself.
+    EXPECT_TRUE(page->OnIsGenericHLLoop(generic));
+    EXPECT_FALSE(page->OnIsGenericHLLoop(tree.GetNextSiblingNode(generic)));
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{15443}) << m_messages->AllTexts();
     EXPECT_EQ(RowText(SegmentRow(*page, 1, 10, 3), detailfield::segPath), "");
 

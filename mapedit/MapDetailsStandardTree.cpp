@@ -44,11 +44,11 @@ std::string Join(std::initializer_list<std::string> parts) {
     }
     return key;
 }
+} // namespace
 
-bool StartsLoop(const CEDIObRow* standard) {
+bool CMapTabPageDetails::StartsLoop(const CEDIObRow* standard) {
     return RowInteger(standard, txdLoopRep, 0) != 0 && RowInteger(standard, txdLoopLevel, 0) != 0;
 }
-} // namespace
 
 LONG CMapTabPageDetails::PositionOf(const CTreeNodeInfo* node) const {
     // Elements and mappings (below a segment a stored parent key may name) come after every position.
@@ -105,12 +105,8 @@ BOOL CMapTabPageDetails::BuildStandardTree() {
                     return FALSE;
                 continue;
             }
-            // Another occurrence: a copy of the loop (with everything in it) or of the segment after it.
-            const int last = KindOf(node) == kindLoop ? INT_MAX : node->m_nNumber;
-            if (!AddLoopAndSegmentNodes(node->m_nNumber, last, node, TRUE))
-                return FALSE;
-            CTreeNodeInfo* copy = m_standardTree.GetNextSiblingNode(node);
-            if (copy == nullptr || !ShowSegmentMapping(row, copy, TRUE))
+            CTreeNodeInfo* copy = nullptr;
+            if (!ShowAddedOccurrence(row, node, copy))
                 return FALSE;
             continue;
         }
@@ -227,6 +223,15 @@ BOOL CMapTabPageDetails::AddLoopAndSegmentNodes(int first, int last, CTreeNodeIn
         m_standardTree.SetItemHasChildren(node->m_hItem, TRUE);
     }
     return TRUE;
+}
+
+BOOL CMapTabPageDetails::ShowAddedOccurrence(CEDIObRow* row, CTreeNodeInfo* node, CTreeNodeInfo*& copy) {
+    // A copy of the loop (with everything in it) or of the segment goes right after the node.
+    const int last = KindOf(node) == kindLoop ? INT_MAX : node->m_nNumber;
+    if (!AddLoopAndSegmentNodes(node->m_nNumber, last, node, TRUE))
+        return FALSE;
+    copy = m_standardTree.GetNextSiblingNode(node);
+    return copy != nullptr && ShowSegmentMapping(row, copy, TRUE);
 }
 
 BOOL CMapTabPageDetails::FindChildByPosition(LONG position, CTreeNodeInfo* parent,

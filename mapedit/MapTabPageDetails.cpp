@@ -62,6 +62,24 @@ void CMapTabPageDetails::MapPageMessages() {
             ForgetNode(PointerOf<CTreeNodeInfo>(std::uintptr_t(node)));
         return LRESULT(0);
     });
+    MapMessage(WM_TREE_DBLCLICK, [this](WPARAM id, LPARAM node) {
+        return LRESULT(id == kStandardTreeId &&
+                       OnNodeDoubleClick(PointerOf<CTreeNodeInfo>(std::uintptr_t(node))));
+    });
+    MapMessage(WM_TREE_RCLICK, [this](WPARAM id, LPARAM node) {
+        if (id == kStandardTreeId)
+            OnNodeRightClick(PointerOf<CTreeNodeInfo>(std::uintptr_t(node)));
+        return LRESULT(0);
+    });
+    MapMessage(WM_TREE_BEFOREEXPAND, [this](WPARAM id, LPARAM node) {
+        return LRESULT(id == kStandardTreeId &&
+                       OnIsGenericHLLoop(PointerOf<CTreeNodeInfo>(std::uintptr_t(node))));
+    });
+    for (const auto& [message, which] :
+         {std::pair{kRepeatSegOccurDialog, MapQualifyDialog::segmentByOccurrence},
+          std::pair{kRepeatSegElementDialog, MapQualifyDialog::segmentByElement},
+          std::pair{kRepeatHLDialog, MapQualifyDialog::hierarchicalLoop}})
+        MapMessage(message, [this, which](WPARAM, LPARAM) { return OnRepeatLoopDialog(which); });
     MapMessage(WM_MAP_RELOAD, [this](WPARAM, LPARAM) { return OnReloadTrees(); });
     MapMessage(WM_SIZE, [this](WPARAM wParam, LPARAM lParam) {
         const LRESULT result = DefWindowProc(WM_SIZE, wParam, lParam);

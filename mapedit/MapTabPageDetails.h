@@ -8,6 +8,7 @@
 #include "dataformat/ADFTree.h"
 #include "editor/EDIEditTabPage.h"
 #include "editor/Tree.h"
+#include "mapedit/MapQualifyDialogs.h"
 
 #include <string>
 #include <unordered_map>
@@ -82,6 +83,8 @@ public:
     BOOL AddLoopAndSegmentNodes(int first, int last, CTreeNodeInfo* after, BOOL build);
     BOOL FindChildByPosition(LONG position, CTreeNodeInfo* parent, CTreeNodeInfo*& node) const;
     BOOL ShowSegmentMapping(CEDIObRow* row, CTreeNodeInfo* node, BOOL added);
+    // Shows the row on a new occurrence of the loop or segment node, inserted right after it.
+    BOOL ShowAddedOccurrence(CEDIObRow* row, CTreeNodeInfo* node, CTreeNodeInfo*& copy);
     BOOL AddElementNodes(int first, int last, CTreeNodeInfo* node, BOOL insertAfter, BOOL index);
     BOOL ShowElementQualification(CEDIObRow* row, CTreeNodeInfo* node, BOOL added);
     BOOL ShowElementMappings(int first, int last, CTreeNodeInfo* mappingNode, BOOL replace);
@@ -104,6 +107,36 @@ public:
     // Loads a segment's or composite's elements (read once per SEGID or DEID) below it.
     BOOL OnExpandNode(CTreeNodeInfo* node);
     LRESULT OnReloadTrees();
+
+    // ---- loop and segment qualification ----
+    static constexpr UINT kRepeatHLDialog = 1276;
+    static constexpr UINT kRepeatSegElementDialog = 1277;
+    static constexpr UINT kRepeatSegOccurDialog = 1278;
+    // A segment whose transaction detail row starts a loop (LOOPREP and LOOPLVL both set).
+    static bool StartsLoop(const CEDIObRow* standard);
+    BOOL IsReceiveMap() const;
+    // TRUE when the page handled the double click; otherwise the tree opens or closes the node itself.
+    BOOL OnNodeDoubleClick(CTreeNodeInfo* node);
+    static constexpr UINT kEditQualification = 34000;
+    static constexpr UINT kChangeQualifications = 34001;
+    // Offers Edit and Change Qualifications on a loop or segment of an editable receive map qualified by
+    // occurrence or by element value.
+    void OnNodeRightClick(CTreeNodeInfo* node);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Requalifies every occurrence of the context node that is not path-qualified by the other kind.
+    BOOL OnChangeQualifications();
+    // Hierarchical loops the tree keeps closed when it would open them by itself.
+    BOOL OnIsGenericHLLoop(CTreeNodeInfo* node) const;
+    // A new in-memory loop or segment mapping row for the next occurrence of the node, under its parent's.
+    BOOL NewSegmentMappingRow(CTreeNodeInfo* node, CEDIObRow*& row);
+    // The mapping row of the loop or segment at or above the node, made and shown when it has none.
+    BOOL EnsureSegmentMapping(CTreeNodeInfo* node, CEDIObRow** row);
+    BOOL ChooseLoopQualification(CTreeNodeInfo* node);
+    BOOL QualifyLoopOrSegment(int kind, CTreeNodeInfo* node, BOOL replace);
+    // Saves the occurrence the dialog ended with (1 OK, 6 Repeat) and, on Repeat, starts the next one.
+    BOOL FinishLoopDialog(INT_PTR result);
+    // The Repeat message of the running loop or segment dialog: TRUE when the next occurrence is prepared.
+    LRESULT OnRepeatLoopDialog(MapQualifyDialog which);
 
     // ---- deleting and reordering ----
     BOOL OnDeleteMappings(CTreeNodeInfo* node);
@@ -156,7 +189,24 @@ private:
     BOOL DeleteElementMappings(CTreeNodeInfo* node);
     BOOL DeleteMappingNode(CTreeNodeInfo* node);
     BOOL Ask(UINT question) const;
+    // The answer (6, 7 or 2) to one of the page's question templates; anything else is a failure.
+    int AskQuestion(UINT templateId);
+    BOOL InitLoopDialog();
     void ForgetNode(const CTreeNodeInfo* node);
+
+    // The loop or segment being qualified, from the start of QualifyLoopOrSegment to its end.
+    struct LoopQualification {
+        CTreeNodeInfo* node = nullptr;
+        CEDIObRow* row = nullptr;
+        BOOL newRow = FALSE; // the row exists only in memory and is deleted unless it gets shown
+        BOOL replace = FALSE;
+        BOOL loop = FALSE;
+        LONG maxRepeat = 0;
+        std::string name;
+        MapQualifyDialog which = MapQualifyDialog::segmentByOccurrence;
+        IMapQualifyDialog* dialog = nullptr;
+        PeerInfo peers;
+    };
 
     CTree m_standardTree;
     CTree m_formatTree;
@@ -180,4 +230,6 @@ private:
     BOOL m_bEditable = FALSE;
     BOOL m_bConfirmDelete = TRUE;
     BOOL m_bRegistered = FALSE;
+    LoopQualification m_qualify;
+    CTreeNodeInfo* m_pContextNode = nullptr;
 };

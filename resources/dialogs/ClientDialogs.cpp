@@ -143,6 +143,7 @@ void InstallClientDialogs() {
     DialogTemplates::Install(kEnvpSegmentPageDialogs);
     DialogTemplates::Install(kTPPageDialogs);
     DialogTemplates::Install(kMapCreateWizardDialogs);
+    DialogTemplates::Install(kMapQualifyQuestionDialogs);
     // The About box draws the application icon, and the start-up window its picture.
     InstallClientImages();
 }

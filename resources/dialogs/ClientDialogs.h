@@ -159,6 +159,7 @@ extern const DialogTemplate kMapQualOccurDialog;
 
 // The Create a Map wizard's pages, the list of existing map names and the taken-name question.
 extern const std::span<const DialogTemplate* const> kMapCreateWizardDialogs;
+extern const std::span<const DialogTemplate* const> kMapQualifyQuestionDialogs;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

@@ -51,6 +51,7 @@ if(TARGET vlschema_lib)
     set(VL_MAP_PAGES_SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/MapGeneralPagesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapTabPageDetailsDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapDetailsQualifyingDbTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)

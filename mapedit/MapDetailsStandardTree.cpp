@@ -92,7 +92,7 @@ BOOL CMapTabPageDetails::BuildStandardTree() {
         m_detailPositions.push_back(RowInteger(row, txdTableNo, 0) * kPositionFactor +
                                     RowInteger(row, txdPosNo, 0));
     if (!m_transactionDetailRows.empty() &&
-        !AddLoopAndSegmentNodes(0, int(m_transactionDetailRows.size()) - 1, nullptr, TRUE))
+        !AddLoopAndSegmentNodes(0, int(m_transactionDetailRows.size()) - 1, nullptr))
         return FALSE;
     for (CEDIObRow* row : m_segmentMappingRows) {
         const auto parent = m_segmentKeys.find(
@@ -153,7 +153,7 @@ BOOL CMapTabPageDetails::AddTransactionNode() {
     return TRUE;
 }
 
-BOOL CMapTabPageDetails::AddLoopAndSegmentNodes(int first, int last, CTreeNodeInfo* after, BOOL build) {
+BOOL CMapTabPageDetails::AddLoopAndSegmentNodes(int first, int last, CTreeNodeInfo* after) {
     BOOL inserted = FALSE;
     int stopLevel = -1;
     for (int i = first; i <= last; ++i) {
@@ -213,7 +213,7 @@ BOOL CMapTabPageDetails::AddLoopAndSegmentNodes(int first, int last, CTreeNodeIn
                     RowText(m_pTransactionRow, trnTrnId), int(RowInteger(row, txdTableNo, 0)), segment);
                 return FALSE;
             }
-            added = m_standardTree.AddNode(node, parent, build ? TREE_ADD_CHILD : TREE_ADD_RELATIVE);
+            added = m_standardTree.AddNode(node, parent, TREE_ADD_CHILD);
         }
         if (!added) {
             delete node;
@@ -228,7 +228,7 @@ BOOL CMapTabPageDetails::AddLoopAndSegmentNodes(int first, int last, CTreeNodeIn
 BOOL CMapTabPageDetails::ShowAddedOccurrence(CEDIObRow* row, CTreeNodeInfo* node, CTreeNodeInfo*& copy) {
     // A copy of the loop (with everything in it) or of the segment goes right after the node.
     const int last = KindOf(node) == kindLoop ? INT_MAX : node->m_nNumber;
-    if (!AddLoopAndSegmentNodes(node->m_nNumber, last, node, TRUE))
+    if (!AddLoopAndSegmentNodes(node->m_nNumber, last, node))
         return FALSE;
     copy = m_standardTree.GetNextSiblingNode(node);
     return copy != nullptr && ShowSegmentMapping(row, copy, TRUE);

@@ -80,7 +80,7 @@ public:
     BOOL BuildStandardTree();
     BOOL AddControlFieldsNode();
     BOOL AddTransactionNode();
-    BOOL AddLoopAndSegmentNodes(int first, int last, CTreeNodeInfo* after, BOOL build);
+    BOOL AddLoopAndSegmentNodes(int first, int last, CTreeNodeInfo* after);
     BOOL FindChildByPosition(LONG position, CTreeNodeInfo* parent, CTreeNodeInfo*& node) const;
     BOOL ShowSegmentMapping(CEDIObRow* row, CTreeNodeInfo* node, BOOL added);
     // Shows the row on a new occurrence of the loop or segment node, inserted right after it.

@@ -1,5 +1,6 @@
 #include "core/EDIObRow.h"
 
+#include "core/EDIObSet.h"
 #include "core/EDIObject.h"
 #include "core/ObjectFactory.h"
 #include "core/TextHelpers.h"
@@ -438,12 +439,13 @@ BOOL CEDIObRow::BuildChildFilter(int relation, const std::vector<const void*>* v
 CEDIObject* CEDIObRow::OpenChild(int relation, int operation, BOOL freeRows,
                                  const std::vector<const void*>* values, const std::vector<int>* kinds,
                                  BOOL execute) {
-    return OpenChildSelecting(relation, operation, freeRows, values, kinds, execute, -1);
+    return OpenChildSelecting(relation, operation, freeRows, values, kinds, execute, -1, ListOrder::relation);
 }
 
 CEDIObject* CEDIObRow::OpenChildSelecting(int relation, int operation, BOOL freeRows,
                                           const std::vector<const void*>* values,
-                                          const std::vector<int>* kinds, BOOL execute, int onlyField) {
+                                          const std::vector<int>* kinds, BOOL execute, int onlyField,
+                                          ListOrder order) {
     const RelationDesc& desc = m_pOwner->GetRelation(relation);
     const int ownerOperation = m_pOwner->GetAction();
     if (operation == -1) {
@@ -488,9 +490,14 @@ CEDIObject* CEDIObRow::OpenChildSelecting(int relation, int operation, BOOL free
                     sortDirections.push_back(key.direction);
                 }
                 std::vector<const void*> given(filterValues.begin(), filterValues.end());
-                opened = child->Open(&given, &fields, &types, &sortFields, &sortDirections, &select, TRUE,
-                                     narrowed, freeRows, execute);
-                if (narrowed)
+                const BOOL anyOrder = order == ListOrder::any;
+                {
+                    const CAnyOrderScope scope(anyOrder ? child->GetObSet() : nullptr);
+                    opened = child->Open(&given, &fields, &types, &sortFields, &sortDirections, &select, TRUE,
+                                         narrowed, freeRows, execute);
+                }
+                // The next open builds the relation's own query again, with its columns and its order.
+                if (narrowed || anyOrder)
                     child->RequireQueryRebuild();
             }
             types.resize(filterValues.size());
@@ -531,8 +538,8 @@ CEDIObject* CEDIObRow::OpenChildForObject(int relation, const std::vector<const 
 
 BOOL CEDIObRow::ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDIObRow*>& rows, int operation,
                               BOOL freeRows, const std::vector<const void*>* values,
-                              const std::vector<int>* kinds) {
-    child = OpenChild(relation, operation, freeRows, values, kinds, TRUE);
+                              const std::vector<int>* kinds, ListOrder order) {
+    child = OpenChildSelecting(relation, operation, freeRows, values, kinds, TRUE, -1, order);
     if (!child)
         return FALSE;
     const BOOL read = child->ReadAllRows(rows);
@@ -542,8 +549,8 @@ BOOL CEDIObRow::ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDI
 
 BOOL CEDIObRow::GetChildColumnValues(int relation, std::vector<std::string>& texts, int field, int operation,
                                      BOOL freeRows, const std::vector<const void*>* values,
-                                     const std::vector<int>* kinds) {
-    CEDIObject* child = OpenChildSelecting(relation, operation, freeRows, values, kinds, TRUE, field);
+                                     const std::vector<int>* kinds, ListOrder order) {
+    CEDIObject* child = OpenChildSelecting(relation, operation, freeRows, values, kinds, TRUE, field, order);
     if (!child)
         return FALSE;
     const std::size_t before = texts.size();

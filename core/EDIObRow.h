@@ -16,6 +16,9 @@ class CEDIObject;
 class CEIFile;
 class CKeyChange;
 
+// The order a read hands its records in: the relation's, or any for a list that sorts them itself.
+enum class ListOrder { relation, any };
+
 class CEDIObRow : public CObject {
     DECLARE_DYNAMIC(CEDIObRow)
 
@@ -106,12 +109,15 @@ public:
                           const std::vector<int>* kinds, BOOL execute);
     CEDIObject* OpenChildForObject(int relation, const std::vector<const void*>* values,
                                    const std::vector<int>* kinds);
-    // Appends the child's records as new rows that the caller owns.
+    // Appends the child's records as new rows that the caller owns, in the relation's order or in any.
     BOOL ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDIObRow*>& rows, int operation,
-                       BOOL freeRows, const std::vector<const void*>* values, const std::vector<int>* kinds);
+                       BOOL freeRows, const std::vector<const void*>* values, const std::vector<int>* kinds,
+                       ListOrder order = ListOrder::relation);
+    // The field's texts of the child's records, in the relation's order, or in any order for a list that
+    // sorts what it is given.
     BOOL GetChildColumnValues(int relation, std::vector<std::string>& texts, int field, int operation,
                               BOOL freeRows, const std::vector<const void*>* values,
-                              const std::vector<int>* kinds);
+                              const std::vector<int>* kinds, ListOrder order = ListOrder::relation);
     BOOL OpenChildFirstRow(int relation, CEDIObject*& child, CEDIObRow*& row, BOOL createWhenEmpty,
                            int operation, BOOL freeRows, const std::vector<const void*>* values,
                            const std::vector<int>* kinds);
@@ -166,7 +172,7 @@ private:
     // OpenChild; a field of 0 or more is the only one a child made for this open selects.
     CEDIObject* OpenChildSelecting(int relation, int operation, BOOL freeRows,
                                    const std::vector<const void*>* values, const std::vector<int>* kinds,
-                                   BOOL execute, int onlyField);
+                                   BOOL execute, int onlyField, ListOrder order);
 
     CEDIObject* m_pOwner = nullptr;
     std::vector<void*> m_values;

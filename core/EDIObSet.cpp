@@ -139,7 +139,7 @@ BOOL CEDIObSet::Open(UINT openType, DWORD options) {
 BOOL CEDIObSet::PrepareOpenTexts() {
     if (!BuildSQLSelect())
         return FALSE;
-    if (m_strSort.empty() && !SetSortOrder({}, {}, FALSE))
+    if (m_strSort.empty() && !m_bAnyOrder && !SetSortOrder({}, {}, FALSE))
         return FALSE;
     if (!AppendTableCondition(m_strFilter, TRUE))
         return FALSE;
@@ -200,6 +200,12 @@ BOOL CEDIObSet::RunOpen(UINT openType, DWORD options) {
 
 BOOL CEDIObSet::OpenOrRequery(UINT openType, DWORD options) {
     return m_bOpen ? Requery() : Open(openType, options);
+}
+
+void CEDIObSet::SetAnyOrder(BOOL any) {
+    m_bAnyOrder = any;
+    if (any)
+        m_strSort.clear();
 }
 
 void CEDIObSet::Close() {

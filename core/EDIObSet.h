@@ -53,6 +53,10 @@ public:
     // ascending when the list is empty.
     BOOL SetSortOrder(const std::vector<int>& columns, const std::vector<int>& directions, BOOL reset);
     BOOL SetSortText(const std::string& text, BOOL reset);
+    // Opens ask for no order while set: for a read whose rows land in a list that sorts itself, where the
+    // database's sort is work done twice (on PostgreSQL, a collation sort of every row). Set it through
+    // CAnyOrderScope, so that it never outlives the read it was meant for.
+    void SetAnyOrder(BOOL any);
     BOOL BuildSQLInsert();
     BOOL BuildSQLUpdate(BOOL& bound);
     BOOL BuildSQLDelete();
@@ -254,6 +258,7 @@ private:
     BOOL m_bWriting = FALSE;
     BOOL m_bKeepDisplayTexts = TRUE;
     BOOL m_bVerbatim = FALSE;
+    BOOL m_bAnyOrder = FALSE;
     BOOL m_bRunReadOnly = FALSE;
     BOOL m_bPump = FALSE;
     BOOL m_bPumping = FALSE;
@@ -262,4 +267,22 @@ private:
     int m_nTimeColumn = -1;
     int m_nUserColumn = -1;
     int m_nPreparedKind = preparedNone;
+};
+
+// Reads through the set in any order for as long as it lives.
+class CAnyOrderScope {
+public:
+    explicit CAnyOrderScope(CEDIObSet* set) : m_pSet(set) {
+        if (m_pSet)
+            m_pSet->SetAnyOrder(TRUE);
+    }
+    ~CAnyOrderScope() {
+        if (m_pSet)
+            m_pSet->SetAnyOrder(FALSE);
+    }
+    CAnyOrderScope(const CAnyOrderScope&) = delete;
+    CAnyOrderScope& operator=(const CAnyOrderScope&) = delete;
+
+private:
+    CEDIObSet* m_pSet;
 };

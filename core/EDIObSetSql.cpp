@@ -311,7 +311,7 @@ BOOL CEDIObSet::SetSortOrder(const std::vector<int>& columns, const std::vector<
     return RunWithRetry(kModule, __LINE__, [&] {
         if (reset)
             m_strSort.clear();
-        if (m_bVerbatim) {
+        if (m_bVerbatim || m_bAnyOrder) {
             m_strSort.clear();
             return TRUE;
         }

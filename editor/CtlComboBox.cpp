@@ -107,6 +107,10 @@ BOOL CCtlComboBox::FillFromStrings(const char* const* texts, BOOL reset) {
     return AddTexts(list, std::string(), FALSE);
 }
 
+ListOrder ReadOrderFor(const CComboBox& list) {
+    return (list.GetStyle() & CBS_SORT) != 0 ? ListOrder::any : ListOrder::relation;
+}
+
 BOOL CCtlComboBox::FillFromChild(CEDIObRow* row, int relation, int column, BOOL reset, BOOL unique) {
     const std::string remembered = CtlGetWindowText(*this);
     if (reset)
@@ -116,7 +120,8 @@ BOOL CCtlComboBox::FillFromChild(CEDIObRow* row, int relation, int column, BOOL 
     // (a set fill skips every text the list holds).
     const std::string skip = reset || unique ? std::string() : remembered;
     std::vector<std::string> texts;
-    BOOL result = row && row->GetChildColumnValues(relation, texts, column, -1, FALSE, nullptr, nullptr);
+    BOOL result = row && row->GetChildColumnValues(relation, texts, column, -1, FALSE, nullptr, nullptr,
+                                                   ReadOrderFor(*this));
     if (result)
         result = AddTexts(texts, skip, noDuplicates);
     if (result)

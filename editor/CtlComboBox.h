@@ -11,6 +11,10 @@
 #include <vector>
 
 class CEDIObRow;
+enum class ListOrder;
+
+// The order a fill of the list needs its texts read in: any for a list that sorts what it is given.
+ListOrder ReadOrderFor(const CComboBox& list);
 
 class CCtlComboBox : public CCtlControl<CComboBox> {
 public:

@@ -3,6 +3,7 @@
 // they arrive. Object pages also build throw-away queries in code to look up usages and names.
 #pragma once
 
+#include "core/EDIObRow.h"
 #include "objmgr/QueryRowSet.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
@@ -113,6 +114,8 @@ public:
     void SetSelectedColumns(std::vector<int> columns);
     // Parallel lists; direction 1 ascending, 0 descending. FALSE (nothing changed) when their lengths differ.
     BOOL SetSortOrder(std::vector<int> columns, std::vector<int> directions);
+    // A run whose rows go to a list that sorts them itself asks the database for no order.
+    void SetListOrder(ListOrder order) { m_listOrder = order; }
     int GetFilterCount() const { return int(m_filterColumns.size()); }
     // The condition at index; an empty one (column -1) outside the list.
     QueryCondition GetCondition(int index) const;
@@ -167,6 +170,7 @@ protected:
     // The definition comes from the query table or a user changed it: its texts and operators are free SQL,
     // so its runs need the database's read-only guard. Texts the program builds itself run as they are.
     BOOL m_bOutsideTexts = FALSE;
+    ListOrder m_listOrder = ListOrder::relation;
     std::vector<int> m_parameterColumns;
     std::vector<int> m_parameterTypes;
     std::vector<void*> m_parameterValues;

@@ -43,6 +43,7 @@ BOOL CQuery::Execute(CEDILogicalDB* system, IQueryRowSink* grid, BOOL checkConne
     const std::weak_ptr<const int> alive = m_life;
     BOOL succeeded = FALSE;
     try {
+        const CAnyOrderScope anyOrder(m_listOrder == ListOrder::any ? set : nullptr);
         succeeded = PrepareSet(set) && FetchRows(set, grid, wait);
     } catch (...) {
         succeeded = FALSE;

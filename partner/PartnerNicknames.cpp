@@ -1,6 +1,7 @@
 #include "partner/PartnerNicknames.h"
 
 #include "core/EDILogicalDB.h"
+#include "editor/CtlComboBox.h"
 #include "editor/CtlMessages.h"
 #include "objmgr/Query.h"
 #include "platform/ui/ComboBox.h"
@@ -22,6 +23,7 @@ BOOL RunNicknameQuery(CEDILogicalDB* system, CComboBox& combo, const char* where
         return FALSE;
     query.SetSelectedColumns({kNicknameColumn});
     query.SetBoundWhere(where, {});
+    query.SetListOrder(ReadOrderFor(combo));
     if (!query.Execute(system, nullptr, FALSE))
         return FALSE;
     // A set of what the list holds keeps a list of many partners linear.

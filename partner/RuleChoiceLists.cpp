@@ -32,9 +32,9 @@ BOOL StoreText(CEDIObRow* rule, int field, const std::string& text) {
 
 // Reads every row of the relation into rows; the child object is handed to the caller.
 BOOL ReadRelation(CEDIObRow* rule, int relation, std::unique_ptr<CEDIObject>& owner,
-                  std::vector<CEDIObRow*>& rows) {
+                  std::vector<CEDIObRow*>& rows, ListOrder order) {
     CEDIObject* child = nullptr;
-    const BOOL read = rule->ReadChildRows(relation, child, rows, -1, FALSE, nullptr, nullptr);
+    const BOOL read = rule->ReadChildRows(relation, child, rows, -1, FALSE, nullptr, nullptr, order);
     if (child != nullptr) {
         owner.reset(rule->TakeChildObject(relation));
         if (owner)
@@ -60,7 +60,7 @@ BOOL CRuleMapList::Load(CEDIObRow* rule, CCtlComboBox& combo) {
     if (rule == nullptr)
         return FALSE;
     CCaptureWaitCursor wait;
-    if (!ReadRelation(rule, kMapRelation, m_pMaps, m_rows)) {
+    if (!ReadRelation(rule, kMapRelation, m_pMaps, m_rows, ReadOrderFor(combo))) {
         Release();
         return FALSE;
     }
@@ -101,8 +101,11 @@ BOOL FillRulePartnerLists(CEDIObRow* rule, CCtlComboBox& receiving, CCtlComboBox
     // Only the nicknames are listed: they are read as texts, without a row per partner.
     std::vector<std::string> names;
     CCaptureWaitCursor wait;
+    const ListOrder order = ReadOrderFor(receiving) == ListOrder::any && ReadOrderFor(sending) == ListOrder::any
+                                ? ListOrder::any
+                                : ListOrder::relation;
     const BOOL read =
-        rule->GetChildColumnValues(kPartnerRelation, names, kNameColumn, -1, FALSE, nullptr, nullptr);
+        rule->GetChildColumnValues(kPartnerRelation, names, kNameColumn, -1, FALSE, nullptr, nullptr, order);
     delete rule->TakeChildObject(kPartnerRelation);
     return read && receiving.FillFromTexts(names, TRUE) && sending.FillFromTexts(names, TRUE);
 }

@@ -10,6 +10,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/SharedSystemFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EDIObjectLockTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ObjectActionsTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/ChildListOrderTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ExportWalkTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EDIObjectRelatedTest.cpp)
     vl_add_gtest(lock_db_tests LABEL db CLIENT SOURCES ${VL_LOCK_DB_SOURCES} LIBS vlschema_lib)

@@ -24,11 +24,19 @@ int32_t RecordIndex(const CMapCSSymbol* symbol) {
 
 CMapCSBuilder::CMapCSBuilder(std::string mapName, std::span<const CMapCSDocument> documents,
                              CMapCSConstPool& constants, CMapCSElementTable& sourceElements,
-                             CMapCSElementTable& targetElements, const CMapCSVariableTable& variables,
-                             const CMapCSCodeBuffer& code)
+                             CMapCSElementTable& targetElements, CMapCSVariableTable& variables,
+                             CMapCSCodeBuffer& code)
     : m_mapName(std::move(mapName)), m_documents(documents), m_constants(constants),
       m_sourceElements(sourceElements), m_targetElements(targetElements), m_variables(variables),
       m_code(code) {}
+
+void CMapCSBuilder::ReserveSections(const CMapCSSectionSizes& sizes) {
+    m_sourceElements.Reserve(sizes.elementRecords[0]);
+    m_targetElements.Reserve(sizes.elementRecords[1]);
+    m_variables.Reserve(sizes.variableRecords);
+    m_constants.Reserve(sizes.constants, sizes.dataBytes);
+    m_code.Reserve(sizes.codeBytes);
+}
 
 void CMapCSBuilder::EmitElementRecord(const CMapCSSymbol& symbol) {
     if (!symbol.hasRecord)

@@ -15,6 +15,9 @@ public:
                              int32_t firstChildIndex, int32_t nextSiblingIndex, int32_t position,
                              int32_t dataTypeCode, int32_t kindFlags);
 
+    // Room for this many records in all.
+    void Reserve(int32_t records) { m_records.Reserve(static_cast<std::size_t>(records) * kRecordSize); }
+
     int32_t GetCount() const { return m_count; }
     const CMapCSByteBuffer& GetRecords() const { return m_records; }
 

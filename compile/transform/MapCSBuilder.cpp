@@ -24,11 +24,19 @@ int32_t RecordIndex(const CMapCSSymbol* symbol) {
 
 CMapCSBuilder::CMapCSBuilder(std::string mapName, std::span<const CMapCSDocument> documents,
                              CMapCSConstPool& constants, CMapCSElementTable& sourceElements,
-                             CMapCSElementTable& targetElements, const CMapCSVariableTable& variables,
-                             const CMapCSCodeBuffer& code)
+                             CMapCSElementTable& targetElements, CMapCSVariableTable& variables,
+                             CMapCSCodeBuffer& code)
     : m_mapName(std::move(mapName)), m_documents(documents), m_constants(constants),
       m_sourceElements(sourceElements), m_targetElements(targetElements), m_variables(variables),
       m_code(code) {}
+
+void CMapCSBuilder::ReserveSections(const CMapCSSectionSizes& sizes) {
+    m_sourceElements.Reserve(sizes.elementRecords[0]);
+    m_targetElements.Reserve(sizes.elementRecords[1]);
+    m_variables.Reserve(sizes.variableRecords);
+    m_constants.Reserve(sizes.constants, sizes.dataBytes);
+    m_code.Reserve(sizes.codeBytes);
+}
 
 void CMapCSBuilder::EmitElementRecord(const CMapCSSymbol& symbol) {
     if (!symbol.hasRecord)
@@ -49,11 +57,14 @@ void CMapCSBuilder::WriteDocEntries(int side) {
     for (const CMapCSDocument& document : m_documents) {
         if (document.side != side)
             continue;
-        uint8_t entry[kDocEntrySize] = {};
+        // Written in place: the three texts fill their widths with zero units, the last word is zero.
+        uint8_t* entry = m_image.Extend(kDocEntrySize);
         CopyTextToTarget16(document.dictionaryName, entry, kDocNameUnits);
-        CopyTextToTarget16(document.docName, entry + 62, kDocNameUnits);
-        CopyTextToTarget16(GetDocKindText(document.syntax), entry + 124, kDocKindUnits);
-        m_image.Append(entry, sizeof entry);
+        CopyTextToTarget16(document.docName, entry + 2 * kDocNameUnits, kDocNameUnits);
+        CopyTextToTarget16(GetDocKindText(document.syntax), entry + 4 * kDocNameUnits, kDocKindUnits);
+        constexpr std::size_t kTextBytes = 2 * (2 * kDocNameUnits + kDocKindUnits);
+        static_assert(kTextBytes + 4 == kDocEntrySize);
+        std::memset(entry + kTextBytes, 0, kDocEntrySize - kTextBytes);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "compile/transform/MapCSByteBuffer.h"
 #include "compile/transform/MapCSDocument.h"
 #include "compile/transform/MapCSElementTable.h"
+#include "compile/transform/MapCSSectionSizes.h"
 
 #include <memory>
 #include <span>
@@ -22,7 +23,7 @@ public:
 
     CMapCSBuilder(std::string mapName, std::span<const CMapCSDocument> documents, CMapCSConstPool& constants,
                   CMapCSElementTable& sourceElements, CMapCSElementTable& targetElements,
-                  const CMapCSVariableTable& variables, const CMapCSCodeBuffer& code);
+                  CMapCSVariableTable& variables, CMapCSCodeBuffer& code);
 
     // A builder over the collections of a loaded model.
     static std::unique_ptr<CMapCSBuilder> ForModel(std::string mapName, CMapCSModel& model);
@@ -32,6 +33,9 @@ public:
     // walk of the map tree, the element records, then the header and sections. False after reporting.
     bool Generate(CMapCSModel& model);
 
+    // Gives every section room for what it is expected to hold in all, before it is written; a section
+    // already larger keeps its block.
+    void ReserveSections(const CMapCSSectionSizes& sizes);
     // Appends the symbol's element record to the table of its side, its name to the constant data; a
     // symbol without a record appends nothing.
     void EmitElementRecord(const CMapCSSymbol& symbol);
@@ -54,6 +58,6 @@ private:
     CMapCSConstPool& m_constants;
     CMapCSElementTable& m_sourceElements;
     CMapCSElementTable& m_targetElements;
-    const CMapCSVariableTable& m_variables;
-    const CMapCSCodeBuffer& m_code;
+    CMapCSVariableTable& m_variables;
+    CMapCSCodeBuffer& m_code;
 };

@@ -42,6 +42,45 @@ bool AddRootSymbols(CMapCSModel& model, int index) {
     return true;
 }
 
+// What the walk is expected to write, told by the node tree and the variables before it starts: the jump
+// over the variable routines and the end record; for each element node that carries a command, its
+// block's begin, repeat and end records; for each command, its record head and two bytes of code per
+// character of its text (an operand of eight bytes takes four characters or more, as in "\1\\"), one
+// constant per eight characters and two bytes of constant data per character (a literal's characters
+// become 16-bit units); a variable record per variable.
+CMapCSSectionSizes ExpectedWalkSections(CMapCSModel& model) {
+    constexpr std::size_t kJumpAndEnd = 20;
+    constexpr std::size_t kBlockRecords = 48;
+    constexpr std::size_t kCommandHead = 8;
+    CMapCSSectionSizes sizes;
+    sizes.codeBytes = kJumpAndEnd;
+    std::size_t commandText = 0;
+    model.GetMapTree().ForEachNode([&](const CMapCSMapNode& node) {
+        if (node.GetType() == "C") {
+            sizes.codeBytes += kCommandHead;
+            commandText += node.GetText().size();
+        } else if (node.HasCommand()) {
+            sizes.codeBytes += kBlockRecords;
+        }
+    });
+    sizes.codeBytes += 2 * commandText;
+    sizes.constants = static_cast<int32_t>(commandText / 8);
+    sizes.dataBytes = 2 * commandText;
+    sizes.variableRecords = model.GetVariableList().GetCount();
+    return sizes;
+}
+
+// The element records of the symbols that have one, and the constant data written so far with their names
+// (16-bit units and a zero unit each) and at most three bytes of alignment behind it: known once the walk
+// is over.
+CMapCSSectionSizes ElementRecordSizes(const CMapCSSymbolTable& symbols, std::size_t dataBytes) {
+    CMapCSSectionSizes sizes;
+    sizes.elementRecords = {symbols.GetRecordCount(0), symbols.GetRecordCount(1)};
+    const auto records = static_cast<std::size_t>(sizes.elementRecords[0] + sizes.elementRecords[1]);
+    sizes.dataBytes = dataBytes + 2 * (symbols.GetRecordNameLength() + records) + 3;
+    return sizes;
+}
+
 } // namespace
 
 std::unique_ptr<CMapCSBuilder> CMapCSBuilder::ForModel(std::string mapName, CMapCSModel& model) {
@@ -61,6 +100,7 @@ bool CMapCSBuilder::Generate(CMapCSModel& model) {
         return false;
     }
 
+    ReserveSections(ExpectedWalkSections(model));
     CMapCSCodeBuffer& code = model.GetCodeBuffer();
     CMapCmdProcessor processor(&model, 0);
     const int jump = code.EmitJump(0);
@@ -77,6 +117,7 @@ bool CMapCSBuilder::Generate(CMapCSModel& model) {
     if (!model.GetElementProc().ProcessNode(*root, nullptr))
         return false;
     const CMapCSSymbolTable& symbols = model.GetSymbolTable();
+    ReserveSections(ElementRecordSizes(symbols, model.GetConstPool().GetData().GetSize()));
     for (int i = 0; i < symbols.GetCount(); ++i)
         EmitElementRecord(*symbols.GetSymbol(i));
     return WriteHeader();

@@ -26,6 +26,10 @@ void CMapCSByteBuffer::Grow(std::size_t count) {
     std::size_t capacity = m_capacity;
     while (capacity < m_size + count)
         capacity += std::max(m_step, capacity);
+    Reallocate(capacity);
+}
+
+void CMapCSByteBuffer::Reallocate(std::size_t capacity) {
     auto* data = static_cast<uint8_t*>(std::realloc(m_data.get(), capacity));
     if (!data)
         throw std::bad_alloc();

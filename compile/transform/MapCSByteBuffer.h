@@ -20,6 +20,13 @@ public:
     // Allocates the capacity when it is positive and forgets what was written. Growth is geometric, at
     // least `step` at a time, so appends stay amortised on images of any size.
     void Init(std::size_t capacity, std::size_t step);
+    // Makes the block hold at least `capacity` bytes in all, keeping what was written: a writer that can
+    // tell its size beforehand moves the block once instead of once per doubling. Growth past it stays
+    // geometric.
+    void Reserve(std::size_t capacity) {
+        if (capacity > m_capacity)
+            Reallocate(capacity);
+    }
     // Makes room for count more bytes and returns where they start; the caller fills every one of them.
     // A record is reserved whole, so its fields are stored straight into place behind one capacity check.
     uint8_t* Extend(std::size_t count) {
@@ -58,6 +65,7 @@ private:
     };
 
     void Grow(std::size_t count);
+    void Reallocate(std::size_t capacity);
     // Reports the write and marks the buffer failed; always false.
     bool RefuseWrite(std::size_t offset, std::size_t count);
 

@@ -52,6 +52,9 @@ public:
     virtual int EmitJumpIfFalse(const CMapCSInstrOperand& condition) { return EmitJumpIfFalse(condition, 0); }
     virtual int EmitOccurrence(const CMapCSInstrOperand& target) { return EmitReference(target); }
 
+    // Room for this many bytes of code in all.
+    void Reserve(std::size_t bytes) { m_bytes.Reserve(bytes); }
+
     std::size_t GetSize() const { return m_bytes.GetSize(); }
     const uint8_t* GetData() const { return m_bytes.GetData(); }
     const CMapCSByteBuffer& GetBuffer() const { return m_bytes; }

@@ -9,7 +9,7 @@
 
 inline int CMapCSConstPool::AddDescriptor(int32_t size, int32_t type) {
     const TargetOrder order;
-    uint8_t* descriptor = m_descriptors.Extend(16);
+    uint8_t* descriptor = m_descriptors.Extend(kDescriptorSize);
     order.Put32(descriptor, size);
     order.Put32(descriptor + 4, 0);
     order.Put32(descriptor + 8, type);

@@ -9,6 +9,8 @@
 
 class CMapCSConstPool {
 public:
+    static constexpr int kDescriptorSize = 16;
+
     virtual ~CMapCSConstPool() = default;
 
     // Each returns the constant's index, the count before the call. The command processor's tests
@@ -22,6 +24,12 @@ public:
     int32_t AddName(const std::string& text);
     // Pads the constant data to a multiple of 4 bytes.
     void AlignData();
+
+    // Room for this many descriptors and this many bytes of constant data in all.
+    void Reserve(int32_t constants, std::size_t dataBytes) {
+        m_descriptors.Reserve(static_cast<std::size_t>(constants) * kDescriptorSize);
+        m_data.Reserve(dataBytes);
+    }
 
     int32_t GetCount() const { return m_count; }
     const CMapCSByteBuffer& GetDescriptors() const { return m_descriptors; }

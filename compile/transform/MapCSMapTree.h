@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 class CEDIObRow;
 
@@ -20,6 +21,11 @@ public:
     int32_t GetRoot() const { return m_rootId; }
     CMapCSMapNode* FindMapNode(int32_t uniqueId) const;
     CMapCSTreeNode* FindNode(int id) override { return FindMapNode(id); }
+    // Every node of the tree, in no particular order.
+    template <typename Visit> void ForEachNode(Visit&& visit) const {
+        for (const auto& entry : m_nodes)
+            visit(std::as_const(*entry.second));
+    }
 
 private:
     BOOL LoadNodes(CEDIObRow& mapRow);

@@ -51,8 +51,10 @@ CMapCSSymbol* CMapCSSymbolTable::AddSymbol(const CMapCSSymbol& symbol, CMapCSSym
     auto copy = std::make_unique<CMapCSSymbol>(symbol);
     copy->parent = copy->firstChild = copy->nextSibling = nullptr;
     copy->recordParent = copy->firstRecordChild = copy->nextRecordSibling = nullptr;
-    if (copy->hasRecord)
+    if (copy->hasRecord) {
         copy->elementIndex = m_recordCounts[copy->targetSide ? 1 : 0]++;
+        m_recordNameLength += copy->uniqueName.size();
+    }
     copy->symbolIndex = GetCount();
     m_keys.insert_or_assign(KeyOf(copy->documentId, copy->path), copy->symbolIndex);
     CMapCSSymbol* added = copy.get();

@@ -25,6 +25,10 @@ public:
     // nullptr outside 0 to GetCount() - 1.
     CMapCSSymbol* GetSymbol(int index) const;
     int GetCount() const { return static_cast<int>(m_symbols.size()); }
+    // The symbols with a record on side 0 (source) or 1 (target), and the characters of their names as
+    // they were added: what the element records and their names will take.
+    int32_t GetRecordCount(int side) const { return m_recordCounts.at(side); }
+    std::size_t GetRecordNameLength() const { return m_recordNameLength; }
     // The symbol of the parent's definition use whose label is `displayText`; reported (16754) and nullptr
     // when there is no such use.
     CMapCSSymbol* AddElementSymbol(const std::string& displayText, CMapCSSymbol* parent);
@@ -45,6 +49,7 @@ private:
     std::vector<std::unique_ptr<CMapCSSymbol>> m_symbols;
     std::unordered_map<std::string, int> m_keys;
     std::array<int32_t, 2> m_recordCounts = {0, 0};
+    std::size_t m_recordNameLength = 0;
     // Each symbol's children in ascending position, and each record's record children in document order:
     // a new symbol finds its place by a search, not by walking its siblings.
     std::unordered_map<const CMapCSSymbol*, std::vector<CMapCSSymbol*>> m_children;

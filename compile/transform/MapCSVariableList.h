@@ -19,6 +19,7 @@ public:
     BOOL Load(CEDIObRow& mapRow);
     void AddVariable(const CMapCSVariable& variable);
     CMapCSVariable* FindVariable(const std::string& kind, const std::string& name);
+    int GetCount() const { return static_cast<int>(m_variables.size()); }
     // nullptr after the last; adding a variable keeps the walk's place.
     CMapCSVariable* FirstVariable();
     CMapCSVariable* NextVariable();

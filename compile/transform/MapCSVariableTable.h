@@ -18,6 +18,9 @@ public:
     // recorder.
     virtual int AddVariableRecord(const std::string& name, int dataTypeCode, int storageClass, int length);
 
+    // Room for this many records in all.
+    void Reserve(int32_t records) { m_records.Reserve(static_cast<std::size_t>(records) * kRecordSize); }
+
     int32_t GetCount() const { return m_count; }
     const CMapCSByteBuffer& GetRecords() const { return m_records; }
 

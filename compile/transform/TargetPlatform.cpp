@@ -112,20 +112,27 @@ void CopyTextToTarget16(std::string_view text, void* destination, std::size_t ca
     const std::size_t copied = std::min(text.size(), capacity);
     // Sign extension is what the host expects of bytes above 0x7F. The short texts of a compile stay
     // cheap: eight characters at a time through the compiler's portable vectors (a few instructions on
-    // any target), the rest in one loop per byte order, every unit stored whole.
+    // any target), a text of eight or more ending with its last eight (those already stored are stored
+    // again, the same), a shorter one in one loop per byte order, every unit stored whole.
     using Chars8 = signed char __attribute__((vector_size(8)));
     using SignedUnits8 = int16_t __attribute__((vector_size(16)));
     using Units8 = uint16_t __attribute__((vector_size(16)));
     const auto* in = reinterpret_cast<const signed char*>(text.data());
     const bool swap = target_platform::g_swapsIntegers;
-    std::size_t k = 0;
-    for (; k + 8 <= copied; k += 8) {
+    const auto putEight = [in, out, swap](std::size_t at) {
         Chars8 chars;
-        std::memcpy(&chars, in + k, sizeof chars);
+        std::memcpy(&chars, in + at, sizeof chars);
         auto units = std::bit_cast<Units8>(__builtin_convertvector(chars, SignedUnits8));
         if (swap)
             units = units << 8 | units >> 8;
-        std::memcpy(out + 2 * k, &units, sizeof units);
+        std::memcpy(out + 2 * at, &units, sizeof units);
+    };
+    std::size_t k = 0;
+    for (; k + 8 <= copied; k += 8)
+        putEight(k);
+    if (k > 0 && k < copied) {
+        putEight(copied - 8);
+        k = copied;
     }
     if (swap) {
         for (; k < copied; ++k) {
@@ -138,9 +145,12 @@ void CopyTextToTarget16(std::string_view text, void* destination, std::size_t ca
             std::memcpy(out + 2 * k, &unit, sizeof unit);
         }
     }
-    for (; k < capacity; ++k) {
+    // Mostly the one zero unit that ends a constant.
+    if (capacity - k == 1) {
         out[2 * k] = 0;
         out[2 * k + 1] = 0;
+    } else if (k < capacity) {
+        std::memset(out + 2 * k, 0, 2 * (capacity - k));
     }
 }
 

@@ -41,6 +41,28 @@ TEST(MapCSByteBuffer, GrowsGeometricallyFromItsFirstBlock) {
     EXPECT_LE(many.GetReallocations(), 13u);
 }
 
+TEST(MapCSByteBuffer, AReservedBlockKeepsItsBytesAndGrowsGeometricallyPastIt) {
+    const std::vector<uint8_t> bytes(1000, 0x5A);
+    CMapCSByteBuffer buffer;
+    const uint8_t three[3] = {1, 2, 3};
+    buffer.Append(three, 3);
+    buffer.Reserve(1000);
+    EXPECT_EQ(buffer.GetCapacity(), 1000u);
+    EXPECT_EQ(Bytes(buffer, 0, 3), "01 02 03");
+    // A smaller figure than the block leaves it as it is.
+    buffer.Reserve(500);
+    EXPECT_EQ(buffer.GetCapacity(), 1000u);
+    const std::size_t moves = buffer.GetReallocations();
+    buffer.Append(bytes.data(), 997);
+    EXPECT_EQ(buffer.GetReallocations(), moves);
+    // Short by one byte: the block doubles instead of growing by what was missing.
+    buffer.Append(bytes.data(), 1);
+    EXPECT_EQ(buffer.GetCapacity(), 2000u);
+    EXPECT_EQ(buffer.GetReallocations(), moves + 1);
+    EXPECT_EQ(buffer.GetSize(), 1001u);
+    EXPECT_EQ(Bytes(buffer, 0, 4), "01 02 03 5A");
+}
+
 TEST(MapCSByteBuffer, WritesOnlyOverBytesAlreadyWritten) {
     RecordingMessageSink messages;
     CMapCSByteBuffer buffer;

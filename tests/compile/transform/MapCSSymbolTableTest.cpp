@@ -108,8 +108,11 @@ TEST_F(MapCSSymbolTableTest, ATableCarriesNoRecordAndItsSegmentHangsUnderTheMess
     EXPECT_EQ(segment->recordParent, message);
     EXPECT_EQ(message->firstRecordChild, segment);
     EXPECT_EQ(segment->recordPosition, 0);
-    // body 0, EDIMSG 1, the segment 2: the table took no record index.
+    // body 0, EDIMSG 1, the segment 2: the table took no record index, nor room for a record's name.
     EXPECT_EQ(segment->elementIndex, 2);
+    EXPECT_EQ(table.GetRecordCount(0), 3);
+    EXPECT_EQ(table.GetRecordCount(1), 0);
+    EXPECT_EQ(table.GetRecordNameLength(), std::string("bodyEDIMSGN1").size());
 }
 
 TEST_F(MapCSSymbolTableTest, RecordsArrivingOutOfOrderKeepDocumentOrder) {

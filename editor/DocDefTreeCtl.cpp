@@ -43,6 +43,9 @@ constexpr CPoint kDragHotSpot{8, 8};
 // to the left of the visible part of the item.
 constexpr int kTextMargin = 3;
 constexpr int kTipReachLeft = 32;
+// The text rectangle already holds a margin on either side of the text: a right margin of a pixel lets the
+// tip show only once the pane's edge cuts into the text itself, not over a label that fits.
+constexpr int kTipRightMargin = 1;
 
 DragEventInfo* InfoOf(LPARAM lParam) {
     return PointerOf<DragEventInfo>(std::uintptr_t(lParam));
@@ -440,7 +443,7 @@ void CDocDefTreeCtl::OnMouseMove(WPARAM keys, CPoint point) {
                         std::min(cell.right, pane.right), std::min(cell.bottom, pane.bottom)};
     CRect tracking = visible;
     tracking.left = std::max(visible.left - kTipReachLeft, pane.left);
-    m_titleTip.Show(cell, GetItemText(item), kTextMargin, kTextMargin, &visible, &tracking);
+    m_titleTip.Show(cell, GetItemText(item), kTextMargin, kTipRightMargin, &visible, &tracking);
 }
 
 // ---- dragging from this tree ----

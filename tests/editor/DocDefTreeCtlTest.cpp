@@ -4,6 +4,7 @@
 // and a tree closed in the middle of a drag.
 #include "core/Element.h"
 #include "editor/AppDragState.h"
+#include "editor/CtlTitleTip.h"
 #include "editor/DocDefMessages.h"
 #include "editor/DocDefPane.h"
 #include "editor/DragEventInfo.h"
@@ -284,6 +285,34 @@ TEST_F(DocDefTreeCtlTest, AHeldDragOpensTheItemUnderItAndScrollsThePaneNearItsEd
     const int scrolled = pane->GetScrollPos(SB_VERT);
     Wait(300);
     EXPECT_EQ(pane->GetScrollPos(SB_VERT), scrolled) << "the timers stop with the drag";
+}
+
+TEST_F(DocDefTreeCtlTest, TheTitleTipShowsACutOffLabelAndNotOneThatFits) {
+    definition.AddUse(definition.Root(), definition.AddElement("SHORT", etRecord));
+    definition.AddUse(definition.Root(), definition.AddElement("LONG" + std::string(120, 'X'), etRecord));
+    TestTree* tree = Show();
+    pane->MoveWindow(0, 0, 300, 200);
+    tree->SetFocus();
+    ui::ProcessPendingEvents();
+    CRect client;
+    pane->GetClientRect(&client);
+    const HTREEITEM fits = tree->GetChildItem(tree->GetRootItem());
+    const HTREEITEM cut = tree->GetNextSiblingItem(fits);
+
+    CRect label;
+    ASSERT_TRUE(tree->GetItemRect(fits, &label, TRUE));
+    ASSERT_LT(label.right, client.right);
+    ui::MoveMouse(*tree, label.CenterPoint());
+    EXPECT_EQ(CWnd::GetCapture(), nullptr) << "a label that fits gets no tip";
+
+    ASSERT_TRUE(tree->GetItemRect(cut, &label, TRUE));
+    ASSERT_GT(label.right, client.right);
+    ui::MoveMouse(*tree, {label.left + 10, label.CenterPoint().y});
+    auto* tip = dynamic_cast<CCtlTitleTip*>(CWnd::GetCapture());
+    ASSERT_NE(tip, nullptr) << "a cut-off label shows its tip";
+    EXPECT_TRUE(tip->IsWindowVisible());
+    ui::PressKey(*tip, 'Z');
+    EXPECT_FALSE(tip->IsWindowVisible());
 }
 
 // A tree whose second picture the program does not have.

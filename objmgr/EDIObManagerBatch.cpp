@@ -93,6 +93,10 @@ BOOL CEDIObManager::RunSelectionLoop(const BatchOperation& operation, const Batc
         }
         const BOOL more = !currentOnly && HasNextSelected();
         const int answer = AskAboutObject(more ? operation.moreMessage : operation.lastMessage, entry);
+        // A Cancel pressed while the object failed (a compile stops on it) is answered by the question:
+        // retrying or going on must not find it still set and stop at once.
+        if (answer == IDRETRY || answer == IDYES || answer == IDNO)
+            log.ResumeStatusOutput();
         if (answer == IDRETRY || answer == IDYES) {
             if (!steps.again())
                 break;

@@ -312,6 +312,14 @@ void CMessageLog::CancelStatus() {
         m_statusWindow->OnCancel();
 }
 
+void CMessageLog::ResumeStatusOutput() {
+    if (!m_statusWindow || !m_statusWindow->IsCancelRequested())
+        return;
+    m_statusWindow->SetCancelRequested(false);
+    m_statusWindow->EnableCancelButton(true);
+    m_statusWindow->EnableCloseButton(false);
+}
+
 CMessageLog& GetMessageLog() {
     static CMessageLog fallback;
     return g_installed ? *g_installed : fallback;

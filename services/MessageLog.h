@@ -68,6 +68,8 @@ public:
     // TRUE when the user has pressed Cancel.
     BOOL PumpStatusMessages();
     void CancelStatus();
+    // Takes back a Cancel the user has since answered otherwise (Retry or go on): Cancel can be pressed again.
+    void ResumeStatusOutput();
 
     void SetLogEnabled(BOOL on) { m_bLogEnabled = on; }
     BOOL IsLogEnabled() const { return m_bLogEnabled; }

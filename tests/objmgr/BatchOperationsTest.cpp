@@ -23,6 +23,7 @@ public:
     static int attempts;
     static std::vector<std::string> printed;
     static int compileType;
+    static std::set<std::string> cancelledAt; // each pressed once, while that key prints
 
     BOOL Delete(BOOL notify, CEDIObRow* row) override {
         ++attempts;
@@ -33,6 +34,13 @@ public:
     BOOL PrintDetail(const std::string* title, const PrinterSettings* printer, const std::vector<int>&,
                      const std::vector<int>& keyTypes, const std::vector<const void*>& keyValues) override {
         const std::string key = FormatTypedValue(keyTypes[0], keyValues[0], FALSE);
+        // A long print stops when the user presses Cancel in the status window, as a compile does.
+        if (cancelledAt.erase(key) > 0)
+            GetMessageLog().CancelStatus();
+        if (GetMessageLog().PumpStatusMessages()) {
+            printed.push_back("stopped " + key);
+            return FALSE;
+        }
         printed.push_back((title ? "preview " + *title + " " : "print on " + printer->device + " ") + key);
         return !failingKeys.count(key);
     }
@@ -46,6 +54,7 @@ std::set<std::string> FailingDeleteCodeList::failingKeys;
 int FailingDeleteCodeList::attempts = 0;
 std::vector<std::string> FailingDeleteCodeList::printed;
 int FailingDeleteCodeList::compileType = 304;
+std::set<std::string> FailingDeleteCodeList::cancelledAt;
 
 // The application side: the printer setup dialog answering as the test says, and the list windows opened.
 class ApplicationHost : public IObManagerHost {
@@ -76,6 +85,7 @@ protected:
         FailingDeleteCodeList::attempts = 0;
         FailingDeleteCodeList::printed.clear();
         FailingDeleteCodeList::compileType = kCodeList;
+        FailingDeleteCodeList::cancelledAt.clear();
         StoreThree();
     }
 
@@ -224,6 +234,42 @@ TEST_P(Batch, PrintGoesToTheChosenPrinterAndSkipsAFailedObjectOnNo) {
     EXPECT_EQ(FailingDeleteCodeList::printed,
               (std::vector<std::string>{"print on LP1 CL1", "print on LP1 CL2", "print on LP1 CL3"}));
     EXPECT_EQ(manager->GetAction(), CEDIObManager::actionNone);
+}
+
+TEST_P(Batch, ACancelThatStoppedAnObjectIsTakenBackByRetryOrSkipAndCanBePressedAgain) {
+    ApplicationHost host;
+    struct Case {
+        int answer;
+        std::vector<std::string> printed;
+        std::string closing;
+    };
+    const Case cases[] = {
+        {IDYES,
+         {"print on LP1 CL1", "stopped CL2", "print on LP1 CL2", "print on LP1 CL3"},
+         "Print completed successfully."},
+        {IDNO, {"print on LP1 CL1", "stopped CL2", "print on LP1 CL3"}, "Print completed with errors."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        FailingDeleteCodeList::printed.clear();
+        FailingDeleteCodeList::cancelledAt = {"CL2"};
+        auto manager = ManagerOver({"CL1", "CL2", "CL3"});
+        m_messages->Answer(c.answer);
+        EXPECT_TRUE(manager->PrintSelected(FALSE, nullptr)) << m_messages->AllTexts();
+        EXPECT_EQ(FailingDeleteCodeList::printed, c.printed);
+        ASSERT_FALSE(Transcript().empty());
+        EXPECT_EQ(Transcript().back(), c.closing);
+    }
+    // Pressed again after a Retry, Cancel still stops the run when the question is answered Cancel.
+    FailingDeleteCodeList::printed.clear();
+    FailingDeleteCodeList::cancelledAt = {"CL2", "CL3"};
+    auto manager = ManagerOver({"CL1", "CL2", "CL3"});
+    m_messages->Answer(IDYES);
+    m_messages->Answer(IDCANCEL);
+    EXPECT_FALSE(manager->PrintSelected(FALSE, nullptr)) << m_messages->AllTexts();
+    EXPECT_EQ(FailingDeleteCodeList::printed,
+              (std::vector<std::string>{"print on LP1 CL1", "stopped CL2", "print on LP1 CL2", "stopped CL3"}));
+    EXPECT_EQ(Transcript().back(), "Print canceled.");
 }
 
 TEST_P(Batch, PrintSetupCancelledPrintsNothingAndAPreviewOfTheCurrentObjectHasNoTranscript) {

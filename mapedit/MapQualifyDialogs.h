@@ -43,6 +43,12 @@ struct MapLoopQualifyRequest {
     LONG qualifyingPosition = 0;
     LONG qualifyingSubPosition = 0;
     const std::vector<CEDIObRow*>* usedRows = nullptr;
+    // Hierarchical loops: the data-format path and HL03 field (the dragged ones during a drag), the other
+    // fields beside it, and whether the row is a new occurrence.
+    std::string path;
+    std::string hl03Field;
+    const std::vector<std::string>* candidateFields = nullptr;
+    BOOL newRow = FALSE;
 };
 
 // The mapping data element editor: one element mapping row. The path and field are those of a dragged

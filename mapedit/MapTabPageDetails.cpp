@@ -80,6 +80,8 @@ void CMapTabPageDetails::MapPageMessages() {
           std::pair{kRepeatSegElementDialog, MapQualifyDialog::segmentByElement},
           std::pair{kRepeatHLDialog, MapQualifyDialog::hierarchicalLoop}})
         MapMessage(message, [this, which](WPARAM, LPARAM) { return OnRepeatLoopDialog(which); });
+    MapMessage(kRepeatElementEditor, [this](WPARAM, LPARAM) { return OnRepeatElementEditor(); });
+    MapMessage(kRepeatEleOccurDialog, [this](WPARAM, LPARAM) { return OnRepeatEleOccurDialog(); });
     MapMessage(WM_MAP_RELOAD, [this](WPARAM, LPARAM) { return OnReloadTrees(); });
     MapMessage(WM_SIZE, [this](WPARAM wParam, LPARAM lParam) {
         const LRESULT result = DefWindowProc(WM_SIZE, wParam, lParam);
@@ -209,6 +211,8 @@ BOOL CMapTabPageDetails::ClearTrees() {
     m_elementRanges.clear();
     m_elementMappingRows.clear();
     m_loopLevelNodes.clear();
+    m_controlFieldRows.clear();
+    m_bControlFieldsRead = FALSE;
     m_standardTree.DeleteAllNodes(FALSE);
     m_formatTree.DeleteAllNodes(FALSE);
     m_formatModel.RemoveAllNodes();

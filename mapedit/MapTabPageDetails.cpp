@@ -71,6 +71,9 @@ void CMapTabPageDetails::MapPageMessages() {
             OnNodeRightClick(PointerOf<CTreeNodeInfo>(std::uintptr_t(node)));
         return LRESULT(0);
     });
+    MapMessage(WM_TREE_BEGINDRAG, [this](WPARAM id, LPARAM node) {
+        return OnDragMapping(UINT(id), PointerOf<CTreeNodeInfo>(std::uintptr_t(node)));
+    });
     MapMessage(WM_TREE_BEFOREEXPAND, [this](WPARAM id, LPARAM node) {
         return LRESULT(id == kStandardTreeId &&
                        OnIsGenericHLLoop(PointerOf<CTreeNodeInfo>(std::uintptr_t(node))));

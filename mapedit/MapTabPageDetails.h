@@ -18,6 +18,9 @@
 
 class CEDIObject;
 class CEDIObRow;
+namespace mapdetails {
+struct DropTargetProperties;
+}
 
 class CMapTabPageDetails : public CEDIEditTabPage {
     DECLARE_DYNCREATE(CMapTabPageDetails)
@@ -188,6 +191,20 @@ public:
     CEDIObRow* GetFieldDefinition() const { return m_pFieldDefinition; }
     const std::vector<CEDIObRow*>& GetControlFieldRows() const { return m_controlFieldRows; }
 
+    // ---- drag mapping ----
+    static constexpr UINT kCursorFieldOrMapping = 163;
+    static constexpr UINT kCursorRecord = 165;
+    static constexpr UINT kCursorStructure = 166;
+    static constexpr UINT kCursorNoDrop = 168;
+    // The press on a node of either tree: drags a field, record or structure onto the standard tree, or an
+    // element mapping onto another mapping of its element, and hands the drop on.
+    LRESULT OnDragMapping(UINT treeId, CTreeNodeInfo* node);
+    // The kind of a node of either tree: the standard tree's own, the data-format tree's picture.
+    int DragKindOf(UINT treeId, const CTreeNodeInfo* node) const;
+    mapdetails::DropTargetProperties DropTargetOf(CTreeNodeInfo* target, int draggedKind,
+                                                  const CTreeNodeInfo* draggedParent) const;
+    BOOL DropOn(CTreeNodeInfo* target, int draggedKind);
+
     // ---- deleting and reordering ----
     BOOL OnDeleteMappings(CTreeNodeInfo* node);
     // Moves an element mapping before or after another mapping of its element and renumbers the mappings
@@ -259,6 +276,9 @@ private:
     // Writes the dragged path and field and the held field definition's command and code list into a mapping.
     BOOL FillMappingFromDraggedField(CEDIObRow* row);
     BOOL RunElementQualificationDialog(CTreeNodeInfo* element, BOOL qualifying);
+    BOOL DropFieldOnElement(CTreeNodeInfo* element);
+    BOOL DropStructureOnElement(CTreeNodeInfo* element);
+    BOOL DropFieldOnMapping(CTreeNodeInfo* mapping);
     // Makes, prepares and runs a dialog without Repeat; TRUE when it ended with OK or Cancel.
     BOOL RunOneDialog(MapQualifyDialog which, const std::function<BOOL(IMapQualifyDialog&)>& init,
                       INT_PTR& result);
@@ -337,4 +357,6 @@ private:
     CEDIObject* m_pControlFieldObject = nullptr;
     std::vector<CEDIObRow*> m_controlFieldRows;
     BOOL m_bControlFieldsRead = FALSE;
+    // Gone when the page is: a drag's nested event loop may see the editor closed.
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

@@ -6,6 +6,7 @@ vl_add_gtest(mapedit_tests LABEL unit SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MapDisplayFormTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapRegistryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapDetailsTextsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapDetailsDropRuleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapTabPageDetailsStateTest.cpp
     LIBS vlmapedit)
 

@@ -428,6 +428,9 @@ BOOL CMapTabPageDetails::QualifyElementOccurrence(int mode, CTreeNodeInfo* eleme
         m_occurrence.newRow = !done;
         break;
     case 1:
+        // The occurrence is found under its new qualification from now on.
+        if (!m_occurrence.newRow)
+            m_elementKeys.erase(ElementQualificationKey(m_occurrence.row));
         done = WriteRowInteger(m_occurrence.row, eleMappingNo, 0, TRUE) &&
                WriteRowInteger(m_occurrence.row, eleRepeatNo, 0, TRUE) &&
                WriteRowText(m_occurrence.row, eleQualPath, m_strDraggedPath, TRUE) &&

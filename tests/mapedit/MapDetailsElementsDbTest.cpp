@@ -337,7 +337,10 @@ TEST_P(MapDetailsElementsTest, RepeatingElementOccurrencesByNumber) {
     EXPECT_TRUE(page->ElementPeerNodeInfo(Child(tree, po1, "234"), 1, repeats));
     EXPECT_EQ(repeats, (std::vector<DWORD>{1, 2, 3}));
     EXPECT_FALSE(page->ElementPeerNodeInfo(Child(tree, po1, "234"), 7, repeats));
-    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15465});
+    EXPECT_FALSE(page->QualifyElementOccurrence(3, Child(tree, po1, "234"), FALSE, FALSE));
+    EXPECT_EQ(TakeMessages(), (std::vector<UINT>{15465, 15466}));
+    EXPECT_NE(m_messages->TextOf(15466).find("Invalid qualification type.  Type is '3'."), std::string::npos)
+        << m_messages->AllTexts();
     Save();
     EXPECT_EQ(ElementRows(), (Table{{"2", "10", "1", "2", "0", "1", "0", "", "", "0", ""},
                                     {"2", "10", "1", "2", "0", "2", "0", "", "", "0", ""},

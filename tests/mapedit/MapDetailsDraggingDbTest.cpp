@@ -284,6 +284,33 @@ TEST_P(MapDetailsDraggingTest, ClosingTheEditorEndsTheDragAndScreenshots) {
     EXPECT_TRUE(Select("SELECT * FROM " + Qualified("EDIMAPELE")).empty());
 }
 
+// Presses that start no drag: on a page not editable, on the data format itself, on a loop.
+TEST_P(MapDetailsDraggingTest, PressesThatStartNoDrag) {
+    WriteMap("DN1");
+    WriteMap("DN2", "ORDERS", "OTHER");
+    struct Case {
+        const char* map;
+        UINT tree;
+        const char* node; // a path of the data-format tree, or a text of the standard tree's top level
+    };
+    for (const Case& c : {Case{"DN2", D::kFormatTreeId, "ORDER\\ORDHDR\\ORDNO"},
+                          Case{"DN1", D::kFormatTreeId, ""}, Case{"DN1", D::kStandardTreeId, "N1 Loop"}}) {
+        SCOPED_TRACE(std::string(c.map) + " " + c.node);
+        D* page = OpenWide(c.map);
+        ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+        CTree& tree = page->GetStandardTree();
+        CTreeNodeInfo* pressed =
+            c.tree == D::kFormatTreeId ? FormatNode(*page, c.node) : Child(tree, tree.GetRootNode(1), c.node);
+        ASSERT_NE(pressed, nullptr);
+        ScriptedPointerDrags drags;
+        drags.Queue({Over(tree, Child(tree, tree.GetRootNode(1), "N1"))});
+        page->SendMessage(WM_TREE_BEGINDRAG, c.tree, LPARAM(pressed));
+        EXPECT_TRUE(drags.cursors.empty());
+        CloseEditor();
+    }
+    EXPECT_TRUE(Select("SELECT * FROM " + Qualified("EDIMAPSEG")).empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualifier, MapDetailsDraggingTest, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 

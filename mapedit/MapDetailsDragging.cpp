@@ -93,7 +93,6 @@ LRESULT CMapTabPageDetails::OnDragMapping(UINT treeId, CTreeNodeInfo* node) {
     }
     if (dragCursor == 0)
         return 0;
-    m_nDraggedKind = kind;
     m_strDraggedPath = treeId == kFormatTreeId ? node->m_strName : std::string();
     m_strDraggedField.clear();
     if (kind == formatField) {
@@ -139,7 +138,6 @@ LRESULT CMapTabPageDetails::OnDragMapping(UINT treeId, CTreeNodeInfo* node) {
         DropOn(target, kind);
     m_strDraggedPath.clear();
     m_strDraggedField.clear();
-    m_nDraggedKind = 0;
     FreeFieldDefinition();
     return 0;
 }

@@ -189,7 +189,6 @@ public:
     LRESULT OnRepeatElementEditor();
     LRESULT OnRepeatEleOccurDialog();
     CEDIObRow* GetFieldDefinition() const { return m_pFieldDefinition; }
-    const std::vector<CEDIObRow*>& GetControlFieldRows() const { return m_controlFieldRows; }
 
     // ---- drag mapping ----
     static constexpr UINT kCursorFieldOrMapping = 163;
@@ -348,7 +347,6 @@ private:
     ElementOccurrence m_occurrence;
     // The drag (empty when none runs); the dragged node stays until the next drag or double click.
     CTreeNodeInfo* m_pDraggedNode = nullptr;
-    int m_nDraggedKind = 0;
     std::string m_strDraggedPath;
     std::string m_strDraggedField;
     // The EDIADFFIELD row of the mapped or dragged field, with the object it was read by.

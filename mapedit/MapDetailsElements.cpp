@@ -525,16 +525,9 @@ BOOL CMapTabPageDetails::ElementPeerNodeInfo(CTreeNodeInfo* element, int request
         GetMessageLog().ReportMessage(kModule, __LINE__, kPeerRequestInvalid, request);
         return FALSE;
     }
-    CTreeNodeInfo* parent = m_standardTree.GetParentNode(element);
-    if (parent == nullptr) {
-        ReportTreeError(21);
+    CTreeNodeInfo* peer = nullptr;
+    if (!FirstPeerOf(element, peer))
         return FALSE;
-    }
-    CTreeNodeInfo* peer = m_standardTree.GetFirstChildNode(parent);
-    if (peer == nullptr) {
-        ReportTreeError(25);
-        return FALSE;
-    }
     const auto keyOf = [](const CTreeNodeInfo* node) {
         return RowText(StandardRow(node), 1) + RowText(StandardRow(node), elmPosNo);
     };

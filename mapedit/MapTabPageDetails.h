@@ -260,6 +260,8 @@ private:
     BOOL InitLoopDialog();
     void ForgetNode(const CTreeNodeInfo* node);
     BOOL CheckLink() const;
+    // The first child of the node's parent, where the walk over its occurrences starts.
+    BOOL FirstPeerOf(CTreeNodeInfo* node, CTreeNodeInfo*& first) const;
     // The node of the data-format tree under the path; none when the format has no such member.
     CTreeNodeInfo* FormatNodeOfPath(const std::string& path) const;
     // The segment an element or sub-element node belongs to.

@@ -347,6 +347,30 @@ TEST_P(MapDetailsElementsTest, RepeatingElementOccurrencesByNumber) {
                                     {"2", "10", "1", "2", "0", "3", "0", "", "", "0", ""}}));
 }
 
+// The qualification kind of an element occurrence: by number, by a path, unqualified, none.
+TEST_P(MapDetailsElementsTest, ElementQualificationKindsOfOccurrences) {
+    WriteMap("EK1");
+    Segment("EK1", "2, 10, 1", "0, 0, 0", 0, 1);
+    for (const char* row : {"1, '', 1", "0, 'ORDER\\ORDHDR\\PARTY', 2", "0, '', 3"})
+        Insert(
+            "EDIMAPELE",
+            "MAPID, TABLENO, POSNO, OCCURNO, ELEPOSNO, SUBELEPOSNO, ELEOCCURNO, PATH, FIELD, QUALELEPOSNO, "
+            "QUALELEOCCUR, QUALSUBELEPOSNO, ELEMENTQUAL, SNIPET, ELEREPEATNO, QUALPATH, UNIQUEID",
+            std::string("'EK1', 2, 10, 1, 2, 0, 0, '', '', 0, 0, 0, '', '', ") + row);
+    D* page = OpenDetails("EK1");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CTree& tree = page->GetStandardTree();
+    CTreeNodeInfo* po1 = OpenSegment(*page, "PO1", "PO1 Loop");
+    std::vector<int> kinds;
+    for (CTreeNodeInfo* child = tree.GetFirstChildNode(po1); child != nullptr;
+         child = tree.GetNextSiblingNode(child))
+        kinds.push_back(page->GetElementQualificationKind(child));
+    // The copies of the element stand in the order the rows were shown; the kinds are what counts here.
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, (std::vector<int>{0, 1, 2, 5}));
+    EXPECT_EQ(page->GetElementQualificationKind(po1), 5);
+}
+
 // A mapping whose field is gone from the dictionary is reported with the field and the dictionary and
 // opens the editor without a field definition; a field still defined comes with its definition.
 TEST_P(MapDetailsElementsTest, AMappingWhoseFieldIsGoneFromTheDictionaryStillOpens) {

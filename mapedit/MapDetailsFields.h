@@ -21,7 +21,8 @@ enum SegmentMapping : int {
     segHLNodeNo = 14,
     segHLParentNodeNo = 15,
     segHL03Code = 16,
-    segHLParentHL03 = 17
+    segHLParentHL03 = 17,
+    segHLFieldHL03 = 18
 };
 enum ElementMapping : int {
     eleTableNo = 1,
@@ -36,8 +37,10 @@ enum ElementMapping : int {
     eleQualElePosNo = 10,
     eleQualSubElePosNo = 12,
     eleQualPath = 13,
+    eleUniqueId = 14,
     eleElementQual = 15,
     eleUserExit = 17,
+    eleCodeList = 18,
     eleAccum1 = 22,
     eleAccum2 = 24,
     eleAccum3 = 26,
@@ -56,15 +59,24 @@ enum TransactionDetail : int {
     txdDescription = 12
 };
 // Segment element rows (object type 5352) and composite sub-element rows (5353) share their first ten
-// fields; only a segment element has MAXUSE.
+// fields; only a segment element has MAXUSE. These are field numbers of the rows, not column positions: the
+// segment element view has MAXUSE as its seventh column, and its field map takes it last.
 enum ElementRow : int {
     elmPosNo = 2,
     elmRequired = 3,
     elmDeId = 4,
     elmDataType = 5,
+    elmMinLen = 6,
+    elmMaxLen = 7,
+    elmCodeList = 8,
     elmDescription = 9,
     elmMaxUse = 11
 };
+inline constexpr int kSegmentElementType = 5352;
 inline constexpr int kSubElementType = 5353;
-inline constexpr int kApplControlFieldField = 4;
+// The application control fields (EDIMAPAPPLCNTL).
+enum ApplControlField : int { acfSeqNo = 2, acfPath = 3, acfField = 4 };
+inline constexpr int kApplControlFieldField = acfField;
+// A data-format field definition (EDIADFFIELD): its mapping command and code list.
+enum FormatField : int { fldMapCommands = 5, fldValueTable = 8 };
 } // namespace detailfield

@@ -46,21 +46,28 @@ int CMapTabPageDetails::GetElementQualificationKind(const CTreeNodeInfo* node) c
     return RowText(row, eleQualPath).empty() ? 0 : 1;
 }
 
-BOOL CMapTabPageDetails::PeerNodeInfo(CTreeNodeInfo* node, int request, PeerInfo& info) {
-    if (request < peerKinds || request > peerNotPathQualified) {
-        GetMessageLog().ReportMessage(kModule, __LINE__, kPeerRequestInvalid, request);
-        return FALSE;
-    }
+BOOL CMapTabPageDetails::FirstPeerOf(CTreeNodeInfo* node, CTreeNodeInfo*& first) const {
     CTreeNodeInfo* parent = m_standardTree.GetParentNode(node);
     if (parent == nullptr) {
         ReportTreeError(21);
         return FALSE;
     }
-    CTreeNodeInfo* peer = m_standardTree.GetFirstChildNode(parent);
-    if (peer == nullptr) {
+    first = m_standardTree.GetFirstChildNode(parent);
+    if (first == nullptr) {
         ReportTreeError(25);
         return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CMapTabPageDetails::PeerNodeInfo(CTreeNodeInfo* node, int request, PeerInfo& info) {
+    if (request < peerKinds || request > peerNotPathQualified) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kPeerRequestInvalid, request);
+        return FALSE;
+    }
+    CTreeNodeInfo* peer = nullptr;
+    if (!FirstPeerOf(node, peer))
+        return FALSE;
     const LONG key = PositionOf(node);
     for (; peer != nullptr; peer = m_standardTree.GetNextSiblingNode(peer)) {
         const LONG value = PositionOf(peer);

@@ -13,12 +13,19 @@
 #include "platform/ui/Menu.h"
 #include "services/MessageLog.h"
 
+#include <algorithm>
+
 using namespace detailfield;
 using namespace mapdetails;
 
 namespace {
 constexpr const char* kModule = "MapDetailsQualifying.cpp";
 constexpr UINT kQualificationKindInvalid = 15466;
+constexpr UINT kDoubleClickInvalid = 15442;
+constexpr UINT kSecondPathOnReceiveMap = 15449;
+constexpr UINT kPathInUse = 15450;
+constexpr UINT kNewOrOpen = 200;
+constexpr UINT kHLSupport = 235;
 constexpr UINT kNewOrReplace = 290;
 constexpr UINT kLoopValueOrOccurrence = 216;
 constexpr UINT kSegmentValueOrOccurrence = 291;
@@ -37,21 +44,54 @@ int CMapTabPageDetails::AskQuestion(UINT templateId) {
 }
 
 BOOL CMapTabPageDetails::OnNodeDoubleClick(CTreeNodeInfo* node) {
+    // The dialogs opened from here see no dragged field.
+    m_strDraggedPath.clear();
+    m_strDraggedField.clear();
+    m_pDraggedNode = nullptr;
     if (node == nullptr)
         return FALSE;
     const int kind = KindOf(node);
-    if (kind != kindLoop && kind != kindSegment)
-        return FALSE;
     const CEDIObRow* standard = StandardRow(node);
-    // Hierarchical loops have a qualification of their own, which this page does not offer yet.
-    if (kind == kindLoop && RowText(standard, txdSegId) == "HL")
+    switch (kind) {
+    case kindTransaction:
+    case kindComposite:
         return FALSE;
-    if (kind == kindSegment && RowInteger(standard, txdMaxUse, 0) == 1)
+    case kindLoop:
+    case kindSegment:
+        if (!m_bEditable && MappingRow(node) == nullptr)
+            return FALSE;
+        if (kind == kindLoop && RowText(standard, txdSegId) == "HL") {
+            QualifyHLLoop(node);
+            return TRUE;
+        }
+        if (kind == kindSegment && RowInteger(standard, txdMaxUse, 0) == 1)
+            return FALSE;
+        ChooseLoopQualification(node);
+        return TRUE;
+    case kindElement:
+        if (!m_bEditable) {
+            // Read-only, only the values qualifying an element can be looked at.
+            CTreeNodeInfo* first = m_standardTree.GetFirstChildNode(node);
+            if (first == nullptr || RowInteger(MappingRow(first), eleQualElePosNo, 0) == 0)
+                return FALSE;
+        }
+        QualifyElement(node);
+        return TRUE;
+    case kindMapping:
+        if (CTreeNodeInfo* element = m_standardTree.GetParentNode(node)) {
+            if (FillElementInfo(element, m_elementInfo))
+                EditElementMapping(element, MappingRow(node), m_elementInfo, FALSE, node);
+        } else {
+            ReportTreeError(24);
+        }
         return FALSE;
-    if (!m_bEditable && MappingRow(node) == nullptr)
+    case kindControlFields:
+        OpenApplicationControlFields();
+        return TRUE;
+    default:
+        GetMessageLog().ReportMessage(kModule, __LINE__, kDoubleClickInvalid, kind);
         return FALSE;
-    ChooseLoopQualification(node);
-    return TRUE;
+    }
 }
 
 void CMapTabPageDetails::OnNodeRightClick(CTreeNodeInfo* node) {
@@ -300,11 +340,28 @@ BOOL CMapTabPageDetails::InitLoopDialog() {
         request.qualifyingPosition = m_qualify.peers.elementPosition;
         request.qualifyingSubPosition = m_qualify.peers.subElementPosition;
         break;
-    default:
+    default: {
         request.usedRows = &m_qualify.peers.rows;
         if (!PeerNodeInfo(m_qualify.node, peerRows, m_qualify.peers))
             return FALSE;
+        if (!m_strDraggedPath.empty()) {
+            request.path = m_strDraggedPath;
+            request.hl03Field = m_strDraggedField;
+            m_qualify.candidateFields = ListSiblingFields(
+                m_pDraggedNode != nullptr ? m_formatTree.GetParentNode(m_pDraggedNode) : nullptr,
+                m_strDraggedField);
+        } else {
+            request.path = RowText(m_qualify.row, segPath);
+            request.hl03Field = RowText(m_qualify.row, segHLFieldHL03);
+            m_qualify.candidateFields.clear();
+            if (request.path != kGenericHLPath)
+                m_qualify.candidateFields =
+                    ListSiblingFields(FormatNodeOfPath(request.path), request.hl03Field);
+        }
+        request.candidateFields = &m_qualify.candidateFields;
+        request.newRow = m_qualify.newRow;
         break;
+    }
     }
     return m_qualify.dialog->Init(request);
 }
@@ -337,4 +394,120 @@ LRESULT CMapTabPageDetails::OnRepeatLoopDialog(MapQualifyDialog which) {
         m_pObject->GetLogicalDB() != nullptr && !m_pObject->GetLogicalDB()->CheckConnection())
         return FALSE;
     return FinishLoopDialog(kResultRepeat) && InitLoopDialog();
+}
+
+BOOL CMapTabPageDetails::QualifyHLLoop(CTreeNodeInfo* node) {
+    if (MappingRow(node) == nullptr) {
+        switch (AskQuestion(kHLSupport)) {
+        case IDYES:
+            return QualifyLoopOrSegment(4, node, TRUE);
+        case IDNO:
+            break;
+        case IDCANCEL:
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    } else if (GetQualificationKind(node) == 4) {
+        BOOL replace = TRUE;
+        if (m_bEditable) {
+            const int answer = AskQuestion(kNewOrOpen);
+            if (answer == IDCANCEL)
+                return TRUE;
+            if (answer != IDYES && answer != IDNO)
+                return FALSE;
+            replace = answer == IDNO;
+        }
+        return QualifyLoopOrSegment(4, node, replace);
+    }
+    return m_strDraggedPath.empty() ? ChooseLoopQualification(node) : QualifyLoopByPath(node);
+}
+
+BOOL CMapTabPageDetails::QualifyLoopByPath(CTreeNodeInfo* node) {
+    CEDIObRow* existing = MappingRow(node);
+    BOOL reuse = existing != nullptr;
+    BOOL replace = TRUE;
+    if (existing != nullptr) {
+        const int kind = GetQualificationKind(node);
+        if (kind != 0) {
+            const int answer = AskQuestion(kNewOrReplace);
+            if (answer == IDCANCEL)
+                return TRUE;
+            if (answer != IDYES && answer != IDNO)
+                return FALSE;
+            reuse = replace = answer == IDNO;
+        }
+        PeerInfo peers;
+        if (!IsReceiveMap()) {
+            if (!PeerNodeInfo(node, peerPaths, peers))
+                return FALSE;
+            if (std::find(peers.texts.begin(), peers.texts.end(), m_strDraggedPath) != peers.texts.end()) {
+                GetMessageLog().ReportMessage(kModule, __LINE__, kPathInUse);
+                return TRUE;
+            }
+        } else if (!(reuse && kind == 1)) {
+            if (!PeerNodeInfo(node, peerKinds, peers))
+                return FALSE;
+            if (std::find(peers.kinds.begin(), peers.kinds.end(), 1u) != peers.kinds.end()) {
+                GetMessageLog().ReportMessage(kModule, __LINE__, kSecondPathOnReceiveMap);
+                return TRUE;
+            }
+        }
+    }
+    CEDIObRow* row = existing;
+    if (reuse) {
+        if (!WriteRowInteger(row, segQualOccurNo, 0, TRUE) || !WriteRowInteger(row, segQualElePos, 0, TRUE) ||
+            !WriteRowInteger(row, segQualSubElePos, 0, TRUE))
+            return FALSE;
+    } else if (!NewSegmentMappingRow(node, row)) {
+        return FALSE;
+    }
+    BOOL shown = WriteRowText(row, segPath, m_strDraggedPath, TRUE);
+    if (shown && !replace) {
+        CTreeNodeInfo* copy = nullptr;
+        shown = ShowAddedOccurrence(row, node, copy);
+    } else if (shown) {
+        shown = ShowSegmentMapping(row, node, FALSE);
+    }
+    if (reuse)
+        return shown;
+    if (!shown) {
+        delete row;
+        return FALSE;
+    }
+    m_segmentMappingRows.push_back(row);
+    return TRUE;
+}
+
+std::vector<std::string> CMapTabPageDetails::ListSiblingFields(CTreeNodeInfo* formatNode,
+                                                               const std::string& name) const {
+    std::vector<std::string> fields;
+    if (formatNode == nullptr)
+        return fields;
+    for (CTreeNodeInfo* child = m_formatTree.GetFirstChildNode(formatNode); child != nullptr;
+         child = m_formatTree.GetNextSiblingNode(child)) {
+        if (child->m_images.empty() || child->m_images.front() != UINT(CADFTree::imageField))
+            continue;
+        const std::string& path = child->m_strName;
+        std::string field = path.substr(path.rfind('\\') == std::string::npos ? 0 : path.rfind('\\') + 1);
+        if (field != name)
+            fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+CTreeNodeInfo* CMapTabPageDetails::FormatNodeOfPath(const std::string& path) const {
+    std::vector<CTreeNodeInfo*> open{m_formatTree.GetRootNode(0)};
+    while (!open.empty()) {
+        CTreeNodeInfo* node = open.back();
+        open.pop_back();
+        if (node == nullptr)
+            continue;
+        if (node->m_strName == path)
+            return node;
+        for (CTreeNodeInfo* child = m_formatTree.GetFirstChildNode(node); child != nullptr;
+             child = m_formatTree.GetNextSiblingNode(child))
+            open.push_back(child);
+    }
+    return nullptr;
 }

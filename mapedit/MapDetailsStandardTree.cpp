@@ -62,6 +62,12 @@ std::string CMapTabPageDetails::SegmentKeyOf(const CEDIObRow* row) {
     return Join({RowText(row, segTableNo), RowText(row, segPosNo), RowText(row, segOccurNo)});
 }
 
+std::string CMapTabPageDetails::ElementQualificationKey(const CEDIObRow* row) {
+    return Join({RowText(row, eleTableNo), RowText(row, elePosNo), RowText(row, eleOccurNo),
+                 RowText(row, eleElePosNo), RowText(row, eleSubElePosNo), RowText(row, eleRepeatNo),
+                 RowText(row, eleQualPath)});
+}
+
 void CMapTabPageDetails::ReportTreeError(int code) const {
     GetMessageLog().ReportMessage(kModule, __LINE__, kTreeError, code);
 }
@@ -322,9 +328,7 @@ BOOL CMapTabPageDetails::AddElementNodes(int first, int last, CTreeNodeInfo* nod
 BOOL CMapTabPageDetails::ShowElementQualification(CEDIObRow* row, CTreeNodeInfo* node, BOOL added) {
     m_strQualification.clear();
     SetMappingRow(node, row);
-    m_elementKeys[Join({RowText(row, eleTableNo), RowText(row, elePosNo), RowText(row, eleOccurNo),
-                        RowText(row, eleElePosNo), RowText(row, eleSubElePosNo), RowText(row, eleRepeatNo),
-                        RowText(row, eleQualPath)})] = node;
+    m_elementKeys[ElementQualificationKey(row)] = node;
     const BOOL shown = [&] {
         if (!m_standardTree.MarkBranch(node, FALSE)) {
             ReportTreeError(1);
@@ -344,7 +348,8 @@ BOOL CMapTabPageDetails::ShowElementQualification(CEDIObRow* row, CTreeNodeInfo*
     return shown;
 }
 
-BOOL CMapTabPageDetails::ShowElementMappings(int first, int last, CTreeNodeInfo* mappingNode, BOOL replace) {
+BOOL CMapTabPageDetails::ShowElementMappings(int first, int last, CTreeNodeInfo* mappingNode, BOOL replace,
+                                             BOOL fromDrag) {
     const int end = int(m_elementMappingRows.size()) - 1;
     if (first == -1)
         first = end;
@@ -355,6 +360,8 @@ BOOL CMapTabPageDetails::ShowElementMappings(int first, int last, CTreeNodeInfo*
         CEDIObRow* row = m_elementMappingRows.at(std::size_t(i));
         if (row == nullptr)
             continue;
+        if (fromDrag && !FillMappingFromDraggedField(row))
+            return FALSE;
         const std::string table = RowText(row, eleTableNo);
         const std::string position = RowText(row, elePosNo);
         const std::string elementPosition = RowText(row, eleElePosNo);

@@ -19,8 +19,18 @@ const char* NameOf(MapQualifyDialog which) {
         return "Qualifying a loop or segment by occurrence";
     case MapQualifyDialog::segmentByElement:
         return "Qualifying a loop or segment by element value";
-    default:
+    case MapQualifyDialog::hierarchicalLoop:
         return "Hierarchical loop qualification";
+    case MapQualifyDialog::elementByOccurrence:
+        return "Qualifying an element by occurrence";
+    case MapQualifyDialog::elementEditor:
+        return "The mapping data element editor";
+    case MapQualifyDialog::applicationControlFields:
+        return "The application control fields";
+    case MapQualifyDialog::elementQualificationAdd:
+        return "Adding qualified elements";
+    default:
+        return "Updating qualified elements";
     }
 }
 } // namespace

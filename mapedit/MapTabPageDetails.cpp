@@ -71,6 +71,9 @@ void CMapTabPageDetails::MapPageMessages() {
             OnNodeRightClick(PointerOf<CTreeNodeInfo>(std::uintptr_t(node)));
         return LRESULT(0);
     });
+    MapMessage(WM_TREE_BEGINDRAG, [this](WPARAM id, LPARAM node) {
+        return OnDragMapping(UINT(id), PointerOf<CTreeNodeInfo>(std::uintptr_t(node)));
+    });
     MapMessage(WM_TREE_BEFOREEXPAND, [this](WPARAM id, LPARAM node) {
         return LRESULT(id == kStandardTreeId &&
                        OnIsGenericHLLoop(PointerOf<CTreeNodeInfo>(std::uintptr_t(node))));
@@ -80,6 +83,8 @@ void CMapTabPageDetails::MapPageMessages() {
           std::pair{kRepeatSegElementDialog, MapQualifyDialog::segmentByElement},
           std::pair{kRepeatHLDialog, MapQualifyDialog::hierarchicalLoop}})
         MapMessage(message, [this, which](WPARAM, LPARAM) { return OnRepeatLoopDialog(which); });
+    MapMessage(kRepeatElementEditor, [this](WPARAM, LPARAM) { return OnRepeatElementEditor(); });
+    MapMessage(kRepeatEleOccurDialog, [this](WPARAM, LPARAM) { return OnRepeatEleOccurDialog(); });
     MapMessage(WM_MAP_RELOAD, [this](WPARAM, LPARAM) { return OnReloadTrees(); });
     MapMessage(WM_SIZE, [this](WPARAM wParam, LPARAM lParam) {
         const LRESULT result = DefWindowProc(WM_SIZE, wParam, lParam);
@@ -209,6 +214,8 @@ BOOL CMapTabPageDetails::ClearTrees() {
     m_elementRanges.clear();
     m_elementMappingRows.clear();
     m_loopLevelNodes.clear();
+    m_controlFieldRows.clear();
+    m_bControlFieldsRead = FALSE;
     m_standardTree.DeleteAllNodes(FALSE);
     m_formatTree.DeleteAllNodes(FALSE);
     m_formatModel.RemoveAllNodes();

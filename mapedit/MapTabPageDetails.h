@@ -10,12 +10,17 @@
 #include "editor/Tree.h"
 #include "mapedit/MapQualifyDialogs.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 class CEDIObject;
 class CEDIObRow;
+namespace mapdetails {
+struct DropTargetProperties;
+}
 
 class CMapTabPageDetails : public CEDIEditTabPage {
     DECLARE_DYNCREATE(CMapTabPageDetails)
@@ -75,6 +80,8 @@ public:
     LONG PositionOf(const CTreeNodeInfo* node) const;
     // TABLENO/POSNO/OCCURNO of a loop or segment mapping row.
     static std::string SegmentKeyOf(const CEDIObRow* row);
+    // TABLENO/POSNO/OCCURNO/ELEPOSNO/SUBELEPOSNO/ELEREPEATNO/QUALPATH of an element's qualification row.
+    static std::string ElementQualificationKey(const CEDIObRow* row);
 
     // ---- the standard tree ----
     BOOL BuildStandardTree();
@@ -87,7 +94,9 @@ public:
     BOOL ShowAddedOccurrence(CEDIObRow* row, CTreeNodeInfo* node, CTreeNodeInfo*& copy);
     BOOL AddElementNodes(int first, int last, CTreeNodeInfo* node, BOOL insertAfter, BOOL index);
     BOOL ShowElementQualification(CEDIObRow* row, CTreeNodeInfo* node, BOOL added);
-    BOOL ShowElementMappings(int first, int last, CTreeNodeInfo* mappingNode, BOOL replace);
+    // From a drag, each row first takes the dragged path and field and the field definition's attributes.
+    BOOL ShowElementMappings(int first, int last, CTreeNodeInfo* mappingNode, BOOL replace,
+                             BOOL fromDrag = FALSE);
     BOOL BuildQualificationText(std::string& text, CTreeNodeInfo* node, CEDIObRow* mapping,
                                 CEDIObRow* standard);
     BOOL SegmentOccurrenceText(std::string& text, CEDIObRow* row);
@@ -137,6 +146,63 @@ public:
     BOOL FinishLoopDialog(INT_PTR result);
     // The Repeat message of the running loop or segment dialog: TRUE when the next occurrence is prepared.
     LRESULT OnRepeatLoopDialog(MapQualifyDialog which);
+    // A hierarchical loop: special support or a plain loop, asked the first time.
+    BOOL QualifyHLLoop(CTreeNodeInfo* node);
+    // A record, structure or field dropped on a loop or repeating segment qualifies an occurrence by its
+    // path.
+    BOOL QualifyLoopByPath(CTreeNodeInfo* node);
+    // The names of the fields directly below a data-format node, but the one named.
+    std::vector<std::string> ListSiblingFields(CTreeNodeInfo* formatNode, const std::string& name) const;
+
+    // ---- element mapping operations ----
+    static constexpr UINT kRepeatEleOccurDialog = 1274;
+    static constexpr UINT kRepeatElementEditor = 1275;
+    // The standard row of an element or composite sub-element node in the form the dialogs take.
+    BOOL FillElementInfo(CTreeNodeInfo* node, MapElementInfo& info);
+    BOOL QualifyElement(CTreeNodeInfo* element);
+    BOOL AddElementMapping(CTreeNodeInfo* element, BOOL useQualification, BOOL firstOccurrence);
+    BOOL EditElementMapping(CTreeNodeInfo* element, CEDIObRow* row, const MapElementInfo& info, BOOL isNew,
+                            CTreeNodeInfo* mappingNode);
+    BOOL CreateElementMappingRow(CTreeNodeInfo* element, CEDIObRow*& row, BOOL useQualification,
+                                 BOOL firstOccurrence, MapElementInfo& info);
+    // Mode 0 the first occurrence, 1 qualified by the dragged path, 2 through the occurrence dialog.
+    BOOL QualifyElementOccurrence(int mode, CTreeNodeInfo* element, BOOL replace, BOOL firstOccurrence);
+    // The elements of a segment (composites entered), only the unmapped ones when asked, or only those whose
+    // first mapping is qualified by the element at the qualifying position (not 0).
+    BOOL CollectSegmentElements(CTreeNodeInfo* segment, BOOL onlyUnmapped, std::vector<MapElementInfo>& infos,
+                                std::vector<CTreeNodeInfo*>* nodes, LONG qualifyingPosition,
+                                LONG qualifyingSubPosition);
+    BOOL CreateQualifiedMappings(const std::vector<CTreeNodeInfo*>& nodes, const std::vector<UINT>& chosen,
+                                 const std::vector<std::string>& values, const MapElementInfo& qualifying);
+    BOOL PropagateElementQualification(CTreeNodeInfo* element);
+    BOOL CreateElementQualificationRow(CTreeNodeInfo* element, CEDIObRow*& row, MapElementInfo& info);
+    // A new occurrence of the element after it, qualified by the dragged path.
+    BOOL AddPathQualifiedElementOccurrence(CTreeNodeInfo* element);
+    // One more than the greatest UNIQUEID among the qualification rows of the element's segment (2 at least).
+    LONG NextUniqueId(CTreeNodeInfo* element);
+    // Reads the data-format field the row maps (or the dragged one) into the held field definition; a field
+    // gone from the dictionary is reported and leaves none held, with TRUE.
+    BOOL LookupDataFormatField(CEDIObRow* row, BOOL rowField);
+    BOOL OpenApplicationControlFields();
+    // Request 1: the occurrence numbers the qualified occurrences of a repeating element hold.
+    BOOL ElementPeerNodeInfo(CTreeNodeInfo* element, int request, std::vector<DWORD>& repeats);
+    LRESULT OnRepeatElementEditor();
+    LRESULT OnRepeatEleOccurDialog();
+    CEDIObRow* GetFieldDefinition() const { return m_pFieldDefinition; }
+
+    // ---- drag mapping ----
+    static constexpr UINT kCursorFieldOrMapping = 163;
+    static constexpr UINT kCursorRecord = 165;
+    static constexpr UINT kCursorStructure = 166;
+    static constexpr UINT kCursorNoDrop = 168;
+    // The press on a node of either tree: drags a field, record or structure onto the standard tree, or an
+    // element mapping onto another mapping of its element, and hands the drop on.
+    LRESULT OnDragMapping(UINT treeId, CTreeNodeInfo* node);
+    // The kind of a node of either tree: the standard tree's own, the data-format tree's picture.
+    int DragKindOf(UINT treeId, const CTreeNodeInfo* node) const;
+    mapdetails::DropTargetProperties DropTargetOf(CTreeNodeInfo* target, int draggedKind,
+                                                  const CTreeNodeInfo* draggedParent) const;
+    BOOL DropOn(CTreeNodeInfo* target, int draggedKind);
 
     // ---- deleting and reordering ----
     BOOL OnDeleteMappings(CTreeNodeInfo* node);
@@ -193,6 +259,30 @@ private:
     int AskQuestion(UINT templateId);
     BOOL InitLoopDialog();
     void ForgetNode(const CTreeNodeInfo* node);
+    BOOL CheckLink() const;
+    // The first child of the node's parent, where the walk over its occurrences starts.
+    BOOL FirstPeerOf(CTreeNodeInfo* node, CTreeNodeInfo*& first) const;
+    // The node of the data-format tree under the path; none when the format has no such member.
+    CTreeNodeInfo* FormatNodeOfPath(const std::string& path) const;
+    // The segment an element or sub-element node belongs to.
+    CTreeNodeInfo* SegmentOfElement(CTreeNodeInfo* element) const;
+    BOOL IsSubElement(const CTreeNodeInfo* element) const;
+    // Takes a new row out of its object and out of the element mapping rows.
+    void DiscardElementRow(CEDIObRow* row);
+    void FreeFieldDefinition();
+    BOOL InitElementEditor();
+    BOOL FinishElementEditor(INT_PTR result);
+    BOOL InitEleOccurDialog();
+    BOOL FinishEleOccurDialog(INT_PTR result);
+    // Writes the dragged path and field and the held field definition's command and code list into a mapping.
+    BOOL FillMappingFromDraggedField(CEDIObRow* row);
+    BOOL RunElementQualificationDialog(CTreeNodeInfo* element, BOOL qualifying);
+    BOOL DropFieldOnElement(CTreeNodeInfo* element);
+    BOOL DropStructureOnElement(CTreeNodeInfo* element);
+    BOOL DropFieldOnMapping(CTreeNodeInfo* mapping);
+    // Makes, prepares and runs a dialog without Repeat; TRUE when it ended with OK or Cancel.
+    BOOL RunOneDialog(MapQualifyDialog which, const std::function<BOOL(IMapQualifyDialog&)>& init,
+                      INT_PTR& result);
 
     // The loop or segment being qualified, from the start of QualifyLoopOrSegment to its end.
     struct LoopQualification {
@@ -206,6 +296,7 @@ private:
         MapQualifyDialog which = MapQualifyDialog::segmentByOccurrence;
         IMapQualifyDialog* dialog = nullptr;
         PeerInfo peers;
+        std::vector<std::string> candidateFields;
     };
 
     CTree m_standardTree;
@@ -232,4 +323,40 @@ private:
     BOOL m_bRegistered = FALSE;
     LoopQualification m_qualify;
     CTreeNodeInfo* m_pContextNode = nullptr;
+
+    // The element editor's mapping, from the start of EditElementMapping to its end.
+    struct ElementEditing {
+        CTreeNodeInfo* element = nullptr;
+        CEDIObRow* row = nullptr;
+        MapElementInfo info;
+        BOOL isNew = FALSE;
+        CTreeNodeInfo* mappingNode = nullptr;
+        IMapQualifyDialog* dialog = nullptr;
+    };
+    // The occurrence of a repeating element being qualified, for one QualifyElementOccurrence.
+    struct ElementOccurrence {
+        CTreeNodeInfo* node = nullptr;
+        CEDIObRow* row = nullptr;
+        BOOL replace = FALSE;
+        BOOL newRow = FALSE;
+        LONG maxRepeat = 0;
+        IMapQualifyDialog* dialog = nullptr;
+        std::vector<DWORD> repeats;
+    };
+
+    MapElementInfo m_elementInfo;
+    ElementEditing m_editing;
+    ElementOccurrence m_occurrence;
+    // The drag (empty when none runs); the dragged node stays until the next drag or double click.
+    CTreeNodeInfo* m_pDraggedNode = nullptr;
+    std::string m_strDraggedPath;
+    std::string m_strDraggedField;
+    // The EDIADFFIELD row of the mapped or dragged field, with the object it was read by.
+    std::unique_ptr<CEDIObject> m_pFieldDefinitionObject;
+    CEDIObRow* m_pFieldDefinition = nullptr;
+    CEDIObject* m_pControlFieldObject = nullptr;
+    std::vector<CEDIObRow*> m_controlFieldRows;
+    BOOL m_bControlFieldsRead = FALSE;
+    // Gone when the page is: a drag's nested event loop may see the editor closed.
+    std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };

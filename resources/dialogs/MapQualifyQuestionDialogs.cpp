@@ -1,4 +1,4 @@
-// The questions the send/receive map Details page asks before it qualifies a loop or segment: each a
+// The questions the send/receive map Details page asks before it qualifies a loop, segment or element: each a
 // question template with its own texts and buttons answering 6 (Yes), 7 (No) or 2 (Cancel).
 #include "resources/dialogs/ClientDialogs.h"
 
@@ -19,6 +19,10 @@ struct Question {
 };
 
 constexpr Question kQuestions[] = {
+    {199, "Qualified Element Support",
+     "Veltrane has optional support for qualified elements.  Your choice applies to all of the mappings of "
+     "this element; to choose again, delete all of its mappings first.",
+     "&Normal", "&Qualified "},
     {200, "Qualify a Segment",
      "Do you want to create a new mapping qualification?\n\nOr do you want to open the existing mapping "
      "qualification?",
@@ -39,6 +43,10 @@ constexpr Question kQuestions[] = {
      "Do you want to qualify this segment by a specific occurrence of this segment or by the value within an "
      "element?",
      "&Value", "&Occurrence"},
+    {418, "Qualify an Element",
+     "Do you want to create a new mapping qualification?\n\nOr do you want to replace the existing mapping "
+     "qualification?",
+     "&New", "&Replace"},
 };
 constexpr std::size_t kCount = std::size(kQuestions);
 

@@ -60,4 +60,5 @@ void InstallClientImages() {
     InstallDataFormatIcons();
     InstallStandardIcons();
     InstallMapIcons();
+    InstallDragCursors();
 }

@@ -44,3 +44,5 @@ void InstallDataFormatIcons();
 void InstallStandardIcons();
 // The further icons of the command tree of data transformation maps (part of InstallClientImages).
 void InstallMapIcons();
+// The cursors of the send/receive map Details page's drag (part of InstallClientImages).
+void InstallDragCursors();

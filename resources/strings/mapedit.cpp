@@ -53,6 +53,14 @@ constexpr std::array kMapeditStrings = {
                 "0,3,2,0,The element position of \"%s\" and/or subposition of \"%s\" doesn't exist in "
                 "this segment. The loop or segment at table '%d', position '%d',  segment \"%s\" will be "
                 "unqualified until corrected."},
+    StringEntry{15448, "0,3,2,0,The data format path of \"%s\" and field of \"%s\" specified in row %d of the "
+                       "application control field grid is invalid. This row has been deleted."},
+    StringEntry{15449, "0,4,0,0,You attempted to create a second path qualified occurrence of a loop, repeating "
+                       "segment, or repeating element.  This is not allowed on receive maps. No action taken."},
+    StringEntry{15450, "0,4,0,0,You attempted to create a second path qualified occurrence of a loop, repeating "
+                       "segment, or repeating element using a path that had been used to qualify another "
+                       "occurrence of this loop, repeating segment, or repeating element.  This is not allowed. "
+                       "No action taken."},
     StringEntry{15451,
                 "0,3,2,0,Internal error occurred attempting to delete a tree node.  Node type is '%d'.  "
                 "Release some resources and try again."},
@@ -75,6 +83,10 @@ constexpr std::array kMapeditStrings = {
     StringEntry{15457,
                 "0,3,2,0,An unexpected error occurred attempting to renumber the mapping segments.  The "
                 "order of the map during printing will be unpredictable."},
+    StringEntry{15458, "0,3,2,0,The data format field \"%s\" no longer exists in data format dictionary "
+                       "\"%s\".  Please correct this mapping."},
+    StringEntry{15459, "0,3,2,0,The data format path of \"%s\" and field of \"%s\" specified in row %d of the "
+                       "application control field grid is invalid.  This row will be ignored."},
     StringEntry{15460,
                 "0,3,2,0,A mapping for table \"%s\" and position \"%s\" will be ignored, since this table "
                 "and position does not exist in the \"%s\" transaction of the \"%s\" EDI standard "
@@ -92,6 +104,7 @@ constexpr std::array kMapeditStrings = {
                 "not exist in the segment."},
     StringEntry{15464, "0,3,2,0,Invalid EDI standard row assigned.  Object Id is '%d'.  Contact support."},
     StringEntry{15465, "0,3,2,0,Invalid PeerNodeInfo Request.  Type is '%d'.  Contact support."},
+    StringEntry{15466, "0,3,2,0,Invalid qualification type.  Type is '%d'.  Contact support."},
     StringEntry{15467, "0,3,2,0,Internal tree processing error occurred.  Internal error code '%d'.  Contact "
                        "support."},
     StringEntry{15468, "4,2,0,0,Are you sure you want to delete all of the mappings for this repeating "

@@ -315,6 +315,82 @@ TEST_P(MapDetailsQualifyingTest, ChangeQualificationsRequalifiesEveryOccurrence)
     }
 }
 
+// The hierarchical loop dialog as the page prepares it: what it was given, ended with Cancel.
+class RecordedHLDialog : public IMapQualifyDialog {
+public:
+    RecordedHLDialog(std::vector<MapLoopQualifyRequest>& requests,
+                     std::vector<std::vector<std::string>>& fields)
+        : m_requests(requests), m_fields(fields) {}
+    BOOL Init(const MapLoopQualifyRequest& request) override {
+        m_requests.push_back(request);
+        m_fields.push_back(request.candidateFields ? *request.candidateFields : std::vector<std::string>{});
+        return TRUE;
+    }
+    INT_PTR DoModal() override { return IDCANCEL; }
+
+private:
+    std::vector<MapLoopQualifyRequest>& m_requests;
+    std::vector<std::vector<std::string>>& m_fields;
+};
+
+// An HL loop asks for special support first: Special HL Support opens the hierarchical loop dialog, Normal
+// Loop Support the occurrence dialog; a loop with special support asks New or Open on an editable map only.
+TEST_P(MapDetailsQualifyingTest, HierarchicalLoopsAskForSpecialSupport) {
+    Insert("EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK", "'X12', '856', 'SH', 'Ship Notice', ''");
+    Insert(
+        "EDISTDTXD",
+        "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, LOOPREP, UNLIMMAXUSE, UNLIMLOOPREP, LOOPLVL",
+        "'X12', '856', 1, 10, 'HL', 'M', 1, 200, 0, 0, 1");
+    Insert("EDISTDSGH", "STDID, SEGID, DESCRIPT, LOGLOCK", "'X12', 'HL', 'Hierarchical Level', ''");
+    WriteMap("HL1", "ORDERS", "", "856");
+    WriteMap("HL2", "ORDERS", "", "856");
+    WriteMap("HL3", "ORDERS", "OTHER", "856");
+    for (const char* map : {"'HL2'", "'HL3'"})
+        Insert("EDIMAPSEG",
+               "MAPID, TABLENO, POSNO, OCCURNO, PARTABLENO, PARPOSNO, PAROCCURNO, DEEPSEQNO, QUALOCCURNO, "
+               "QUALELEPOS, QUALELEREPEATNO, QUALSUBELEPOS, PATH, SEGLOOPQUAL, HL03CODE, HLFIELDHL03",
+               std::string(map) + ", 1, 10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 'ORDER\\ORDHDR', '', 'O', 'ORDNO'");
+    std::vector<MapLoopQualifyRequest> requests;
+    std::vector<std::vector<std::string>> fields;
+    InstallMapQualifyDialog(MapQualifyDialog::hierarchicalLoop, [&requests, &fields](CWnd*) {
+        return std::make_unique<RecordedHLDialog>(requests, fields);
+    });
+    struct Case {
+        const char* map;
+        UINT question;
+        int button;
+        std::size_t hlDialogs;
+        std::size_t occurrenceDialogs;
+    };
+    for (const Case& c :
+         {Case{"HL1", 235, IDYES, 1, 0}, Case{"HL1", 235, IDNO, 0, 1}, Case{"HL1", 235, IDCANCEL, 0, 0},
+          Case{"HL2", 200, IDNO, 1, 0}, Case{"HL3", 0, 0, 1, 0}}) {
+        SCOPED_TRACE(std::string(c.map) + " " + std::to_string(c.button));
+        requests.clear();
+        fields.clear();
+        m_log = DialogLog{};
+        D* page = OpenDetails(c.map);
+        ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+        CTree& tree = page->GetStandardTree();
+        ScriptedDialogs scripts;
+        if (c.question != 0)
+            scripts.On(c.question, [&c](CWnd& open) { open.GetDlgItem(c.button)->SendMessage(BM_CLICK); });
+        EXPECT_TRUE(page->OnNodeDoubleClick(Child(tree, tree.GetRootNode(1), "HL")));
+        EXPECT_EQ(scripts.opened, c.question != 0 ? std::vector<UINT>{c.question} : std::vector<UINT>{});
+        EXPECT_EQ(requests.size(), c.hlDialogs);
+        EXPECT_EQ(m_log.made.size(), c.occurrenceDialogs);
+        if (c.map != std::string("HL1") && !requests.empty()) {
+            // An existing qualification opens on its row, its path and HL03 field, the other fields beside.
+            EXPECT_FALSE(requests[0].newRow);
+            EXPECT_EQ(requests[0].path, "ORDER\\ORDHDR");
+            EXPECT_EQ(requests[0].hl03Field, "ORDNO");
+            EXPECT_EQ(fields[0], (std::vector<std::string>{"RECTYPE", "ORDDATE"}));
+        }
+        CloseEditor();
+    }
+    InstallMapQualifyDialog(MapQualifyDialog::hierarchicalLoop, nullptr);
+}
+
 // The occurrences of one segment as the qualification operations see them: their kinds and what each
 // peer request lists, in tree order and up to the next segment.
 TEST_P(MapDetailsQualifyingTest, PeerRequestsListTheOccurrencesOfOneSegment) {

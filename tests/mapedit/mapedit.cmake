@@ -6,6 +6,7 @@ vl_add_gtest(mapedit_tests LABEL unit SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MapDisplayFormTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapRegistryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapDetailsTextsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapDetailsDropRuleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapTabPageDetailsStateTest.cpp
     LIBS vlmapedit)
 
@@ -52,6 +53,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/MapGeneralPagesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapTabPageDetailsDbTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapDetailsQualifyingDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapDetailsElementsDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapDetailsDraggingDbTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)

@@ -9,13 +9,17 @@
 #include "mapedit/MapCreatePageSelect.h"
 #include "mapedit/MapCreateSelectKinds.h"
 #include "mapedit/MapCreateWizard.h"
+#include "mapedit/MapDetailsFields.h"
 #include "mapedit/MapDocumentsPage.h"
+#include "mapedit/MapQualifyDialogs.h"
+#include "mapedit/MapRowValues.h"
 #include "mapedit/MapTabPageDetails.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogScripts.h"
+#include "platform/ui/PointerDrag.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
@@ -149,6 +153,48 @@ void ChooseRow(CPropertySheet& wizard, const std::string& text) {
     ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
 }
 
+// The user makes a send or a receive map of X12 850 and SAMPLE's ORDERS with the Create a Map wizard.
+void MakeMapWithWizard(CEDIListTabView& maps, const std::string& name, bool send) {
+    ScriptedDialogs scripts;
+    std::vector<UINT> shown;
+    scripts.On(0, [&](CWnd& sheet) {
+        auto& wizard = dynamic_cast<CMapCreateWizard&>(sheet);
+        CWnd& nameEdit = *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kNameEdit);
+        ClickCenter(nameEdit);
+        ui::TypeText(nameEdit, name);
+        CWnd& description = *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kDescriptionEdit);
+        ClickCenter(description);
+        ui::TypeText(description, "Orders");
+        ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
+        CWnd* radio = wizard.GetActivePage()->GetDlgItem(send ? 2164 : 2165);
+        ASSERT_NE(radio, nullptr) << wizard.GetActivePage()->GetTemplateId();
+        // On the button's circle, at its left.
+        CRect rect;
+        radio->GetClientRect(&rect);
+        ui::ClickMouse(*radio, {6, rect.Height() / 2});
+        ui::ProcessPendingEvents();
+        ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
+        const std::vector<std::string> rows =
+            send ? std::vector<std::string>{"SAMPLE", "ORDERS", "X12", "850"}
+                 : std::vector<std::string>{"X12", "850", "", "SAMPLE", "ORDERS"};
+        for (const std::string& row : rows) {
+            shown.push_back(wizard.GetActivePage()->GetTemplateId());
+            if (row.empty())
+                ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT))); // the compliance check as offered
+            else
+                ChooseRow(wizard, row);
+        }
+        ClickCenter(*wizard.GetDlgItem(int(ID_WIZFINISH)));
+        if (!wizard.IsDialogEnded())
+            wizard.PressButton(PSBTN_CANCEL);
+    });
+    maps.RunAction(CEDIObManager::actionNew);
+    ui::ProcessPendingEvents();
+    EXPECT_TRUE(scripts.unscripted.empty());
+    EXPECT_EQ(shown,
+              send ? (std::vector<UINT>{227, 229, 232, 234}) : (std::vector<UINT>{231, 233, 225, 228, 230}));
+}
+
 // A send map and a receive map made with the wizard open on General, where the user picks another data
 // format; their Details page shows that data format and the transaction.
 TEST_F(MapDetailsAppTest, MapsMadeWithTheWizardShowBothTreesOnTheirDetailsPage) {
@@ -164,45 +210,7 @@ TEST_F(MapDetailsAppTest, MapsMadeWithTheWizardShowBothTreesOnTheirDetailsPage) 
         for (const Case& c : {Case{"newsend", 2164}, Case{"newrecv", 2165}}) {
             SCOPED_TRACE(c.name);
             const bool send = c.typeRadio == 2164;
-            ScriptedDialogs scripts;
-            std::vector<UINT> shown;
-            scripts.On(0, [&](CWnd& sheet) {
-                auto& wizard = dynamic_cast<CMapCreateWizard&>(sheet);
-                CWnd& name = *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kNameEdit);
-                ClickCenter(name);
-                ui::TypeText(name, c.name);
-                CWnd& description =
-                    *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kDescriptionEdit);
-                ClickCenter(description);
-                ui::TypeText(description, "Orders");
-                ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
-                CWnd* radio = wizard.GetActivePage()->GetDlgItem(c.typeRadio);
-                ASSERT_NE(radio, nullptr) << wizard.GetActivePage()->GetTemplateId();
-                // On the button's circle, at its left.
-                CRect rect;
-                radio->GetClientRect(&rect);
-                ui::ClickMouse(*radio, {6, rect.Height() / 2});
-                ui::ProcessPendingEvents();
-                ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
-                const std::vector<std::string> rows =
-                    send ? std::vector<std::string>{"SAMPLE", "ORDERS", "X12", "850"}
-                         : std::vector<std::string>{"X12", "850", "", "SAMPLE", "ORDERS"};
-                for (const std::string& row : rows) {
-                    shown.push_back(wizard.GetActivePage()->GetTemplateId());
-                    if (row.empty())
-                        ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT))); // the compliance check as offered
-                    else
-                        ChooseRow(wizard, row);
-                }
-                ClickCenter(*wizard.GetDlgItem(int(ID_WIZFINISH)));
-                if (!wizard.IsDialogEnded())
-                    wizard.PressButton(PSBTN_CANCEL);
-            });
-            maps->RunAction(CEDIObManager::actionNew);
-            ui::ProcessPendingEvents();
-            EXPECT_TRUE(scripts.unscripted.empty());
-            EXPECT_EQ(shown, send ? (std::vector<UINT>{227, 229, 232, 234})
-                                  : (std::vector<UINT>{231, 233, 225, 228, 230}));
+            MakeMapWithWizard(*maps, c.name, send);
             auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
             ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
             EXPECT_EQ(editor->GetActiveTab(), 0);
@@ -294,6 +302,122 @@ TEST_F(MapDetailsAppTest, MappingsDeletedWithTheDeleteKeyAreGoneWhenTheMapOpensA
         ASSERT_NE(again.GetFirstChildNode(Child(again, begAgain, "353")), nullptr);
         EXPECT_EQ(again.GetFirstChildNode(Child(again, begAgain, "353"))->m_strText,
                   "ORDNO in ORDER\\ORDHDR");
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The element editor as a user who takes the dropped field and presses OK.
+class TakingEditor : public IMapQualifyDialog {
+public:
+    BOOL Init(const MapElementEditorRequest& request) override {
+        WriteRowText(request.row, detailfield::elePath, request.path, TRUE);
+        WriteRowText(request.row, detailfield::eleField, request.field, TRUE);
+        return TRUE;
+    }
+    INT_PTR DoModal() override { return IDOK; }
+};
+
+// The middle of a node's text on the screen, scrolled into view.
+ScriptedPointerDrags::Point Over(CTree& tree, CTreeNodeInfo* node) {
+    EXPECT_NE(node, nullptr);
+    CRect rect;
+    tree.EnsureVisible(node->GetItem());
+    EXPECT_TRUE(tree.GetItemRect(node->GetItem(), &rect, TRUE));
+    CPoint point = rect.CenterPoint();
+    tree.ClientToScreen(&point);
+    return {point, {}};
+}
+
+CTreeNodeInfo* FormatNode(CTree& tree, CTreeNodeInfo* node, const std::string& path) {
+    if (node == nullptr || node->m_strName == path)
+        return node;
+    for (CTreeNodeInfo* child = tree.GetFirstChildNode(node); child; child = tree.GetNextSiblingNode(child))
+        if (CTreeNodeInfo* found = FormatNode(tree, child, path))
+            return found;
+    return nullptr;
+}
+
+// On a send map made with the wizard the user drags two fields onto an element, a record onto a loop and
+// the second mapping before the first, saves and opens the map again: the rows and the tree are as left.
+TEST_F(MapDetailsAppTest, MappingsMadeByDragAreStoredAndShownAgain) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        InstallMapQualifyDialog(MapQualifyDialog::elementEditor,
+                                [](CWnd*) { return std::make_unique<TakingEditor>(); });
+        int tab = -1;
+        CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        MakeMapWithWizard(*maps, "dragsend", true);
+        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(editor->SelectPage(kDetailsTab));
+        ui::ProcessPendingEvents();
+        auto* page = dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
+        ASSERT_NE(page, nullptr);
+        CTree& tree = page->GetStandardTree();
+        CTree& format = page->GetFormatTree();
+        CTreeNodeInfo* transaction = tree.GetRootNode(1);
+        ASSERT_NE(transaction, nullptr);
+        tree.ExpandItem(transaction->GetItem(), TRUE);
+        CTreeNodeInfo* beg = Child(tree, transaction, "BEG");
+        OpenNode(*page, beg);
+        CTreeNodeInfo* purpose = Child(tree, beg, "353");
+        const auto drag = [&](UINT treeId, CTreeNodeInfo* node, ScriptedPointerDrags::Point to) {
+            ScriptedPointerDrags drags;
+            drags.Queue({to});
+            page->SendMessage(WM_TREE_BEGINDRAG, treeId, LPARAM(node));
+            ui::ProcessPendingEvents();
+            return drags.cursors;
+        };
+        CTreeNodeInfo* formatRoot = format.GetRootNode(0);
+        EXPECT_EQ(drag(CMapTabPageDetails::kFormatTreeId,
+                       FormatNode(format, formatRoot, "ORDER\\ORDHDR\\ORDNO"), Over(tree, purpose)),
+                  std::vector<UINT>{163});
+        EXPECT_EQ(drag(CMapTabPageDetails::kFormatTreeId,
+                       FormatNode(format, formatRoot, "ORDER\\ORDHDR\\ORDDATE"), Over(tree, purpose)),
+                  std::vector<UINT>{163});
+        EXPECT_EQ(drag(CMapTabPageDetails::kFormatTreeId,
+                       FormatNode(format, formatRoot, "ORDER\\LINES\\ORDLINE"),
+                       Over(tree, Child(tree, transaction, "N1 Loop"))),
+                  std::vector<UINT>{165});
+        tree.ExpandItem(purpose->GetItem(), TRUE);
+        CTreeNodeInfo* first = tree.GetFirstChildNode(purpose);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(
+            drag(CMapTabPageDetails::kStandardTreeId, tree.GetNextSiblingNode(first), Over(tree, first)),
+            std::vector<UINT>{163});
+        guitest::Screenshot(*app.GetMainFrame(), "map_details_app_dragged");
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+        InstallMapQualifyDialog(MapQualifyDialog::elementEditor, nullptr);
+
+        EXPECT_EQ(StoredRows("SELECT TABLENO, POSNO, OCCURNO, QUALOCCURNO, PATH FROM EDIMAPSEG WHERE MAPID = "
+                             "'DRAGSEND' ORDER BY TABLENO, POSNO"),
+                  (TextRows{{"1", "10", "1", "0", ""}, {"1", "30", "1", "0", "ORDER\\LINES\\ORDLINE"}}));
+        EXPECT_EQ(StoredRows("SELECT POSNO, ELEPOSNO, ELEOCCURNO, PATH, FIELD FROM EDIMAPELE WHERE MAPID = "
+                             "'DRAGSEND' ORDER BY ELEOCCURNO"),
+                  (TextRows{{"10", "1", "1", "ORDER\\ORDHDR", "ORDDATE"},
+                            {"10", "1", "2", "ORDER\\ORDHDR", "ORDNO"}}));
+
+        app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
+        ui::ProcessPendingEvents();
+        page = OpenMap(app, "DRAGSEND", editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CTree& again = page->GetStandardTree();
+        CTreeNodeInfo* begAgain = Child(again, again.GetRootNode(1), "BEG");
+        ASSERT_TRUE(page->OnExpandNode(begAgain));
+        CTreeNodeInfo* purposeAgain = Child(again, begAgain, "353");
+        std::vector<std::string> labels;
+        for (CTreeNodeInfo* mapping = again.GetFirstChildNode(purposeAgain); mapping;
+             mapping = again.GetNextSiblingNode(mapping))
+            labels.push_back(mapping->m_strText);
+        EXPECT_EQ(labels, (std::vector<std::string>{"ORDDATE in ORDER\\ORDHDR", "ORDNO in ORDER\\ORDHDR"}));
+        EXPECT_NE(Child(again, again.GetRootNode(1), "N1 Loop")->m_strText.find("ORDER\\LINES\\ORDLINE"),
+                  std::string::npos);
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
     };

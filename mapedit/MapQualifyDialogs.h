@@ -37,7 +37,7 @@ public:
     virtual INT_PTR DoModal() = 0;
 };
 
-enum class MapQualifyDialog { segmentByOccurrence, segmentByElement, hierarchicalLoop };
+enum class MapQualifyDialog { segmentByOccurrence, segmentByElement, hierarchicalLoop, elementByOccurrence };
 
 using MapQualifyDialogMaker = std::function<std::unique_ptr<IMapQualifyDialog>(CWnd* page)>;
 

@@ -156,6 +156,13 @@ constexpr std::array kMapeditStrings = {
     StringEntry{15587, "0,3,2,0,The \"%s\" field must be blank on receive maps."},
     StringEntry{15588, "0,3,2,0,The \"%s\" field must be blank when the \"%s\" field is blank."},
     StringEntry{15589, "0,3,2,0,A value can be specified in the \"%s\" field only on base HL nodes."},
+    // Qualification by occurrence of a loop, a segment or an element
+    StringEntry{15601, "0,3,2,0,Occurrence number %ld is already mapped."},
+    StringEntry{15602, "0,3,2,0,The data in the \"%s\" field must be in the range %d - %ld."},
+    StringEntry{15603, "0,3,2,0,An error occurred while attempting to load data into the mapping qualify by "
+                       "occurrence dialog."},
+    StringEntry{15604, "0,3,2,0,All occurrences are already mapped.  You can not map any additional "
+                       "occurrences."},
     // Copy Map
     StringEntry{15650,
                 "0,3,0,0,You must specify a new name when copying an object.  Please select an alternate "

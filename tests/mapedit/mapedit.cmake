@@ -7,6 +7,7 @@ vl_add_gtest(mapedit_tests LABEL unit SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MapRegistryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapDetailsTextsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapTabPageDetailsStateTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapQualOccurrenceProposalTest.cpp
     LIBS vlmapedit)
 
 # Maps loaded, merged and saved on SQLite (db) and on the PostgreSQL test server (pg).
@@ -52,6 +53,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/MapGeneralPagesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapTabPageDetailsDbTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapDetailsQualifyingDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapQualDialogsDbTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)

@@ -1,0 +1,340 @@
+// The qualification dialogs of the send/receive map Details page with a user at the keys (offscreen;
+// SQLite and PostgreSQL): by occurrence of a loop or segment through the page, and by occurrence of an
+// element on the page's element rows; what they refuse, what a save writes and what Cancel leaves.
+#include "mapedit/MapDlgQualEleOccur.h"
+#include "mapedit/MapeditClasses.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/TreeItemClicks.h"
+#include "platform/ui/UiTestDriver.h"
+#include "tests/mapedit/MapTabPageDetailsFixture.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace mapdetailstest;
+using namespace detailfield;
+
+constexpr UINT kSegOccur = 292;
+constexpr UINT kEleOccur = 386;
+constexpr int kSegNumber = 2195;
+constexpr int kSegRepeat = 1016;
+constexpr int kEleNumber = 2300;
+constexpr int kEleRepeat = 2301;
+
+class MapQualDialogsTest : public MapTabPageDetailsTest {
+protected:
+    void SetUp() override {
+        MapTabPageDetailsTest::SetUp();
+        // Other suites of this program install scripted dialogs in the seam; these tests use the real ones.
+        RegisterMapeditClasses();
+    }
+    // A send map whose REF has occurrence 5, qualified before by an element and as a base HL node too, and
+    // occurrence 7.
+    void WriteOccurrenceMap(const std::string& map, const std::string& lock = "") {
+        WriteMap(map, "ORDERS", lock);
+        Segment(map, "1, 20, 1", "0, 0, 0", 0, 5);
+        Segment(map, "1, 20, 2", "0, 0, 0", 0, 7);
+        Execute(
+            "UPDATE " + Qualified("EDIMAPSEG") +
+            " SET QUALELEPOS = 2, QUALSUBELEPOS = 1, QUALELEREPEATNO = 3, PATH = 'P', SEGLOOPQUAL = 'AB', "
+            "HLNODENO = 2, HLPARENTNODENO = 2, HL03CODE = 'X', HLPARENTHL03 = 'Y', HLFIELDHL03 = 'F', "
+            "HLFIELDPARENTHL03 = 'G' WHERE MAPID = " +
+            SqlText(map) + " AND OCCURNO = 1");
+    }
+    Table FirstOccurrence(const std::string& map) {
+        return Select(
+            "SELECT QUALOCCURNO, QUALELEPOS, QUALSUBELEPOS, QUALELEREPEATNO, PATH, SEGLOOPQUAL, "
+            "HLNODENO, HLPARENTNODENO, HL03CODE, HLPARENTHL03, HLFIELDHL03, HLFIELDPARENTHL03 FROM " +
+            Qualified("EDIMAPSEG") + " WHERE MAPID = " + SqlText(map) + " AND OCCURNO = 1");
+    }
+    int SegmentRowCount(const std::string& map) {
+        return std::stoi(Select("SELECT COUNT(*) FROM " + Qualified("EDIMAPSEG") +
+                                " WHERE MAPID = " + SqlText(map))[0][0]);
+    }
+    // Types into the field and presses the button; a dialog the press left open is cancelled.
+    static DialogScript TypeAndPress(int field, const std::string& text, int button) {
+        return [field, text, button](CWnd& dialog) {
+            if (field != 0)
+                Type(dialog, field, text);
+            Click(dialog, button);
+            if (!static_cast<CDialog&>(dialog).IsDialogEnded())
+                Click(dialog, IDCANCEL);
+        };
+    }
+    CTreeNodeInfo* Ref(D& page) {
+        CTree& tree = page.GetStandardTree();
+        return Child(tree, tree.GetRootNode(1), "REF");
+    }
+};
+
+const std::vector<std::string> kCleared = {"0", "0", "3", "", "", "0", "-1", "", "", "", ""};
+
+// A loop or segment by occurrence, through the page: its own number is kept though other mappings count
+// it as used, a number left untouched writes nothing, and every refused number leaves the row as it was.
+TEST_P(MapQualDialogsTest, SegmentOccurrenceRefusesUsedAndOutOfRangeNumbers) {
+    struct Case {
+        const char* name;
+        const char* typed; // nullptr: left as shown
+        std::vector<UINT> messages;
+        const char* stored;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"untouched", nullptr, {}, "5", false},
+        {"its own number typed again", "5", {}, "5", true},
+        {"a free number", "8", {}, "8", true},
+        {"another mapping's number", "7", {15601}, "5", false},
+        {"blank", "", {15602}, "5", false},
+        {"zero", "0", {15602}, "5", false},
+        {"past the maximum", "13", {15602}, "5", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string map = "SO" + std::to_string(n++);
+        WriteOccurrenceMap(map);
+        D* page = OpenDetails(map);
+        ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+        ScriptedDialogs scripts;
+        std::string shown;
+        scripts.On(kSegOccur, [&](CWnd& dialog) {
+            shown = dialog.GetDlgItem(kSegNumber)->GetWindowText();
+            TypeAndPress(c.typed != nullptr ? kSegNumber : 0, c.typed ? c.typed : "", IDOK)(dialog);
+        });
+        EXPECT_TRUE(page->OnNodeDoubleClick(Ref(*page)));
+        EXPECT_EQ(shown, "5");
+        EXPECT_EQ(TakeMessages(), c.messages) << m_messages->AllTexts();
+        if (!c.messages.empty() && c.messages.front() == 15602) {
+            EXPECT_EQ(m_messages->TextOf(15602),
+                      "15602 - The data in the \"Qualifying Occurrence\" field must be in the range 1 - 12.");
+        }
+        if (c.messages == std::vector<UINT>{15601}) {
+            EXPECT_EQ(m_messages->TextOf(15601), "15601 - Occurrence number 7 is already mapped.");
+        }
+        Save();
+        std::vector<std::string> expected = {c.stored, "2", "1", "3", "P", "AB",
+                                             "2",      "2", "X", "Y", "F", "G"};
+        if (c.cleared)
+            std::copy(kCleared.begin(), kCleared.end(), expected.begin() + 1);
+        EXPECT_EQ(FirstOccurrence(map), Table{expected});
+        EXPECT_EQ(SegmentRowCount(map), 2);
+        CloseEditor();
+    }
+}
+
+// A new occurrence is proposed the next free number; Repeat stores it, proposes the next on the same
+// window, and OK ends; the save writes the three mappings and no work row.
+TEST_P(MapQualDialogsTest, SegmentOccurrenceRepeatProposesTheNextNumber) {
+    WriteMap("SR1");
+    D* page = OpenDetails("SR1");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    ScriptedDialogs scripts;
+    std::vector<std::string> proposals;
+    std::string caption;
+    scripts.On(kSegOccur, [&](CWnd& dialog) {
+        caption = dialog.GetWindowText();
+        for (int pass = 0; pass < 2; ++pass) {
+            proposals.push_back(dialog.GetDlgItem(kSegNumber)->GetWindowText());
+            Click(dialog, kSegRepeat);
+            ASSERT_FALSE(static_cast<CDialog&>(dialog).IsDialogEnded()) << m_messages->AllTexts();
+        }
+        proposals.push_back(dialog.GetDlgItem(kSegNumber)->GetWindowText());
+        EXPECT_TRUE(dialog.GetDlgItem(kSegNumber)->IsWindowVisible());
+        Type(dialog, kSegNumber, "9");
+        Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(page->OnNodeDoubleClick(Ref(*page)));
+    EXPECT_TRUE(scripts.unscripted.empty());
+    EXPECT_EQ(caption, "Qualify a Segment by Occurrence Number - REF");
+    EXPECT_EQ(proposals, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_TRUE(TakeMessages().empty()) << m_messages->AllTexts();
+    Save();
+    EXPECT_EQ(Select("SELECT OCCURNO, QUALOCCURNO FROM " + Qualified("EDIMAPSEG") + " ORDER BY OCCURNO"),
+              (Table{{"1", "1"}, {"2", "2"}, {"3", "9"}}));
+}
+
+// Cancel on an unmodified map leaves it unmodified and writes nothing; a read-only map offers only
+// Cancel; a loop's dialog says so in its caption.
+TEST_P(MapQualDialogsTest, SegmentOccurrenceCancelAndReadOnly) {
+    WriteOccurrenceMap("SC1");
+    WriteOccurrenceMap("SC2", "OTHER");
+    WriteMap("SC3");
+    struct Case {
+        const char* map;
+        const char* node;
+        bool editable;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"SC1", "REF", true, "Qualify a Segment by Occurrence Number - REF"},
+                          Case{"SC2", "REF", false, "Qualify a Segment by Occurrence Number - REF"},
+                          Case{"SC3", "N1", true, "Qualify a Loop by Occurrence Number - N1 Loop"}}) {
+        SCOPED_TRACE(c.map);
+        D* page = OpenDetails(c.map);
+        ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+        TakeMessages();
+        ScriptedDialogs scripts;
+        scripts.On(kSegOccur, [&](CWnd& dialog) {
+            EXPECT_EQ(dialog.GetWindowText(), c.caption);
+            for (const int id : {kSegNumber, IDOK, kSegRepeat})
+                EXPECT_EQ(dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE, c.editable) << id;
+            EXPECT_TRUE(dialog.GetDlgItem(IDCANCEL)->IsWindowEnabled());
+            if (std::string(c.map) == "SC1") {
+                EXPECT_FALSE(guitest::Screenshot(dialog, "map_qual_seg_occur_292").empty());
+            }
+            if (c.editable)
+                Type(dialog, kSegNumber, "9");
+            Click(dialog, IDCANCEL);
+        });
+        EXPECT_TRUE(page->OnNodeDoubleClick(
+            Child(page->GetStandardTree(), page->GetStandardTree().GetRootNode(1), c.node)));
+        EXPECT_EQ(scripts.opened, std::vector<UINT>{kSegOccur});
+        EXPECT_FALSE(m_manager->IsModified());
+        EXPECT_TRUE(TakeMessages().empty()) << m_messages->AllTexts();
+        if (c.editable)
+            Save();
+        CloseEditor();
+    }
+    EXPECT_EQ(FirstOccurrence("SC1")[0][0], "5");
+    EXPECT_EQ(SegmentRowCount("SC3"), 0);
+}
+
+// A repeating element by occurrence, on the qualification rows the page read: the PO1 element 234 may
+// occur 5 times and occurrences 1 and 2 are mapped.
+class MapQualEleOccurTest : public MapQualDialogsTest {
+protected:
+    // The qualification row of the element's first occurrence, read when PO1 is opened.
+    CEDIObRow* FirstQualification(D& page) {
+        CTree& tree = page.GetStandardTree();
+        CTreeNodeInfo* node = tree.GetRootNode(1);
+        tree.ExpandItem(node->GetItem(), TRUE);
+        for (int level = 0; level < 2 && (node = Child(tree, node, "PO1")) != nullptr; ++level) {
+            tree.EnsureVisible(node->GetItem());
+            ui::ProcessPendingEvents();
+            ui::ClickTreeItem(tree, node->GetItem(), ui::TreeClick::ExpandSign);
+            ui::ProcessPendingEvents();
+        }
+        TakeMessages();
+        for (CEDIObRow* row : page.GetElementMappingRows())
+            if (RowInteger(row, eleTableNo) == 2 && RowInteger(row, elePosNo) == 10 &&
+                RowInteger(row, eleElePosNo) == 2 && RowInteger(row, eleRepeatNo) == 1 &&
+                RowInteger(row, eleMappingNo) == 0)
+                return row;
+        return nullptr;
+    }
+    // A new qualification row of the element, as the page makes one for the next occurrence.
+    CEDIObRow* NewQualification(CEDIObRow& first) {
+        CEDIObRow* row = nullptr;
+        if (!first.GetObject()->CreateNewRow(row, FALSE) || row == nullptr || !row->CopyFrom(first))
+            return nullptr;
+        WriteRowInteger(row, eleRepeatNo, 0, FALSE);
+        return row;
+    }
+    INT_PTR Run(CWnd* parent, CEDIObRow* row, const std::vector<DWORD>& used, DialogScript script) {
+        CDlgMapQualEleOccur dialog(parent);
+        MapLoopQualifyRequest request;
+        request.row = row;
+        request.maxRepeat = 5;
+        request.usedOccurrences = &used;
+        if (!dialog.Init(request))
+            return -1;
+        ScriptedDialogs scripts;
+        scripts.On(kEleOccur, std::move(script));
+        return dialog.DoModal();
+    }
+};
+
+TEST_P(MapQualEleOccurTest, ProposesChecksAndStoresTheOccurrence) {
+    WriteSampleMap("EO1");
+    D* page = OpenDetails("EO1");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CEDIObRow* first = FirstQualification(*page);
+    ASSERT_NE(first, nullptr);
+    const int rowsBefore = first->GetObject()->GetRowCount();
+    struct Case {
+        const char* name;
+        const char* typed; // nullptr: the proposal kept
+        INT_PTR end;
+        std::vector<UINT> messages;
+        LONG stored;
+    };
+    const Case cases[] = {
+        {"proposal kept", nullptr, IDOK, {}, 3},         {"a free number of its own", "5", IDOK, {}, 5},
+        {"a used number", "2", IDCANCEL, {15601}, 0},    {"blank", "", IDCANCEL, {15602}, 0},
+        {"past the maximum", "6", IDCANCEL, {15602}, 0}, {"letters", "AB", IDCANCEL, {15602}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CEDIObRow* row = NewQualification(*first);
+        ASSERT_NE(row, nullptr);
+        WriteRowText(row, eleQualPath, "Q\\P", FALSE);
+        WriteRowInteger(row, eleMappingNo, 4, FALSE);
+        std::string shown;
+        const INT_PTR end = Run(page, row, {1, 2}, [&](CWnd& dialog) {
+            shown = dialog.GetDlgItem(kEleNumber)->GetWindowText();
+            TypeAndPress(c.typed != nullptr ? kEleNumber : 0, c.typed ? c.typed : "", IDOK)(dialog);
+        });
+        EXPECT_EQ(end, c.end);
+        EXPECT_EQ(shown, "3");
+        EXPECT_EQ(TakeMessages(), c.messages) << m_messages->AllTexts();
+        if (c.messages == std::vector<UINT>{15602}) {
+            EXPECT_EQ(
+                m_messages->TextOf(15602),
+                "15602 - The data in the \"Element Occurrence Number\" field must be in the range 1 - 5.");
+        }
+        EXPECT_EQ(RowInteger(row, eleRepeatNo), c.stored);
+        EXPECT_EQ(RowText(row, eleQualPath), c.end == IDOK ? "" : "Q\\P");
+        EXPECT_EQ(RowInteger(row, eleMappingNo), c.end == IDOK ? 0 : 4);
+        // The work row went with the dialog.
+        EXPECT_EQ(first->GetObject()->GetRowCount(), rowsBefore + 1);
+        delete row;
+    }
+}
+
+// Repeat without a page ends the dialog with Repeat for the caller to run the next; a page that does not
+// answer Repeat ends it with the refused code, the number stored so far kept; no free occurrence opens no
+// dialog; Cancel leaves the map unmodified.
+TEST_P(MapQualEleOccurTest, RepeatAllMappedAndCancel) {
+    WriteSampleMap("EO2");
+    D* page = OpenDetails("EO2");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CEDIObRow* first = FirstQualification(*page);
+    ASSERT_NE(first, nullptr);
+    CEDIObRow* row = NewQualification(*first);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Run(nullptr, row, {1, 2}, TypeAndPress(0, "", kEleRepeat)), 6);
+    EXPECT_EQ(RowInteger(row, eleRepeatNo), 3);
+    WriteRowInteger(row, eleRepeatNo, 0, FALSE);
+    EXPECT_EQ(Run(page, row, {1, 2, 3}, TypeAndPress(0, "", kEleRepeat)),
+              CDlgMapQualEleOccur::kRepeatRefused);
+    EXPECT_EQ(RowInteger(row, eleRepeatNo), 4);
+    EXPECT_TRUE(TakeMessages().empty()) << m_messages->AllTexts();
+    WriteRowInteger(row, eleRepeatNo, 0, FALSE);
+    EXPECT_EQ(Run(page, row, {1, 2, 3, 4, 5}, TypeAndPress(0, "", IDOK)), -1);
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15604});
+    delete row;
+    Save();
+    ASSERT_FALSE(m_manager->IsModified());
+    EXPECT_EQ(Run(page, first, {1, 2},
+                  [](CWnd& dialog) {
+                      EXPECT_FALSE(guitest::Screenshot(dialog, "map_qual_ele_occur_386").empty());
+                      EXPECT_EQ(dialog.GetWindowText(), "Qualify an Element by Occurrence Number");
+                      Type(dialog, kEleNumber, "4");
+                      Click(dialog, IDCANCEL);
+                  }),
+              IDCANCEL);
+    EXPECT_FALSE(m_manager->IsModified());
+    EXPECT_EQ(RowInteger(first, eleRepeatNo), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Qualifier, MapQualDialogsTest, ::testing::Values("", "qual1"),
+                         [](const auto& info) { return info.param.empty() ? "none" : info.param; });
+INSTANTIATE_TEST_SUITE_P(Qualifier, MapQualEleOccurTest, ::testing::Values("", "qual1"),
+                         [](const auto& info) { return info.param.empty() ? "none" : info.param; });
+
+} // namespace

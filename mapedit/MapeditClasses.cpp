@@ -13,6 +13,7 @@
 #include "mapedit/MapDlgListNames.h"
 #include "mapedit/MapDlgQualEleOccur.h"
 #include "mapedit/MapDlgQualOccur.h"
+#include "mapedit/MapDlgQualSegElement.h"
 #include "mapedit/MapDlgQualSegOccur.h"
 #include "mapedit/MapDocDefPane.h"
 #include "mapedit/MapElementObject.h"
@@ -73,6 +74,8 @@ void RegisterMapeditClasses() {
         CRuntimeClass::Register(dialog);
     InstallMapQualifyDialog(MapQualifyDialog::segmentByOccurrence,
                             [](CWnd* page) { return std::make_unique<CDlgMapQualSegOccur>(page); });
+    InstallMapQualifyDialog(MapQualifyDialog::segmentByElement,
+                            [](CWnd* page) { return std::make_unique<CDlgMapQualSegElement>(page); });
     InstallMapQualifyDialog(MapQualifyDialog::elementByOccurrence,
                             [](CWnd* page) { return std::make_unique<CDlgMapQualEleOccur>(page); });
 }

@@ -136,6 +136,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kMapCommentEditNewDialog,
     &kMapQualOccurDialog,
     &kMapQualEleOccurDialog,
+    &kMapQualSegElementDialog,
 };
 } // namespace
 

@@ -159,6 +159,7 @@ extern const DialogTemplate kMapQualOccurDialog;
 // The Details page's qualification dialogs: an element by occurrence, a loop or segment by element, and a
 // hierarchical loop.
 extern const DialogTemplate kMapQualEleOccurDialog;
+extern const DialogTemplate kMapQualSegElementDialog;
 
 // The Create a Map wizard's pages, the list of existing map names and the taken-name question.
 extern const std::span<const DialogTemplate* const> kMapCreateWizardDialogs;

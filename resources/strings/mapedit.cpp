@@ -163,6 +163,21 @@ constexpr std::array kMapeditStrings = {
                        "occurrence dialog."},
     StringEntry{15604, "0,3,2,0,All occurrences are already mapped.  You can not map any additional "
                        "occurrences."},
+    // Qualification of a loop or segment by an element value
+    StringEntry{15621, "0,3,2,0,An error occurred while attempting to create the mapping qualify by an element "
+                       "dialog.  Internal error %d.  This error may be caused by a shortage of system "
+                       "resources.  Try closing some applications and try again."},
+    StringEntry{15623, "0,3,2,0,An error occurred while attempting to load data into the mapping qualify by an "
+                       "element dialog."},
+    StringEntry{15631, "0,3,2,0,An element must be selected."},
+    StringEntry{15632, "0,3,2,0,A value must be specified in the \"%s\" field."},
+    StringEntry{15633, "0,3,2,0,The data in the \"%s\" field can not have a length less than %d  or greater "
+                       "than %d."},
+    StringEntry{15634, "0,3,2,0,The data in the \"%s\" field must have a length of %d."},
+    StringEntry{15635, "0,3,2,0,You can not use the data element value \"%s\".  It is used in another "
+                       "qualification."},
+    StringEntry{15636, "0,3,2,0,The data in the \"Occurrence of the Repeating Element\" field must be a number "
+                       "between 1 and %d."},
     // Copy Map
     StringEntry{15650,
                 "0,3,0,0,You must specify a new name when copying an object.  Please select an alternate "

@@ -2,6 +2,7 @@
 // SQLite and PostgreSQL): by occurrence of a loop or segment through the page, and by occurrence of an
 // element on the page's element rows; what they refuse, what a save writes and what Cancel leaves.
 #include "mapedit/MapDlgQualEleOccur.h"
+#include "mapedit/MapDlgQualSegElement.h"
 #include "mapedit/MapeditClasses.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/TreeItemClicks.h"
@@ -332,7 +333,218 @@ TEST_P(MapQualEleOccurTest, RepeatAllMappedAndCancel) {
     EXPECT_EQ(RowInteger(first, eleRepeatNo), 1);
 }
 
+// A loop or segment by an element value, on REF of a receive map: element 128 has the code list CL128
+// and a length of 2, element 127 none, a length of 1 to 2, and may repeat 3 times. REF's first mapping is
+// qualified by 128 = "AA", its second by "BB".
+class MapQualSegElementTest : public MapQualDialogsTest {
+protected:
+    void SetUp() override {
+        MapQualDialogsTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        for (const char* entry : {"'DD', 'Fourth'", "'AA', 'First'", "'BB', 'Second'", "'CC', 'Third'"})
+            Insert("EDIPSTV", "TBLID, ENTRY, FIELD", std::string("'CL128', ") + entry);
+        WriteMap("SE1", "ORDERS", "", "850", "R");
+        Segment("SE1", "1, 20, 1", "0, 0, 0", 0, 0);
+        Segment("SE1", "1, 20, 2", "0, 0, 0", 0, 0);
+        Execute("UPDATE " + Qualified("EDIMAPSEG") +
+                " SET QUALELEPOS = 1, SEGLOOPQUAL = CASE OCCURNO WHEN 1 THEN 'AA' ELSE 'BB' END, "
+                "HLPARENTNODENO = -1 WHERE MAPID = 'SE1'");
+        m_page = OpenDetails("SE1");
+        ASSERT_NE(m_page, nullptr) << m_messages->AllTexts();
+        TakeMessages();
+    }
+    const std::vector<MapElementInfo> m_elements = {
+        {"128", 1, 0, "ID", "M", "2", "2", "CL128", "Qualifier", 1},
+        {"127", 2, 0, "AN", "O", "1", "2", "", "Identification", 3},
+    };
+    CEDIObRow* NewMapping() {
+        CEDIObRow* row = nullptr;
+        if (!m_page->GetSegmentMappingObject()->CreateNewRow(row, FALSE))
+            return nullptr;
+        WriteRowInteger(row, segHLParentNodeNo, -1, FALSE);
+        return row;
+    }
+    INT_PTR Run(CEDIObRow* row, LONG fixedPosition, const std::vector<std::string>& used,
+                DialogScript script) {
+        CDlgMapQualSegElement dialog(nullptr);
+        MapLoopQualifyRequest request;
+        request.row = row;
+        request.name = "REF";
+        request.usedValues = &used;
+        request.qualifyingPosition = fixedPosition;
+        if (!dialog.Init(request, m_elements))
+            return -1;
+        ScriptedDialogs scripts;
+        scripts.On(171, std::move(script));
+        return dialog.DoModal();
+    }
+    static void SetValue(CWnd& dialog, const std::string& text) {
+        dialog.GetDlgItem(1525)->SetWindowText(text);
+    }
+    D* m_page = nullptr;
+};
+
+// Another mapping qualified by element 1 fixes the element; its value is not offered, the mapping's own is.
+TEST_P(MapQualSegElementTest, TheElementOfTheOtherMappingsIsFixed) {
+    CEDIObRow* first = SegmentRow(*m_page, 1, 20, 1);
+    Texts elements;
+    Texts values;
+    std::string value;
+    BOOL elementEnabled = TRUE;
+    EXPECT_EQ(Run(first, 1, {"BB"},
+                  [&](CWnd& dialog) {
+                      elements = Entries(dialog, 1503);
+                      values = Entries(dialog, 1525);
+                      value = dialog.GetDlgItem(1525)->GetWindowText();
+                      elementEnabled = dialog.GetDlgItem(1503)->IsWindowEnabled();
+                      EXPECT_EQ(dialog.GetWindowText(), "Qualify a Segment by Element - REF");
+                      EXPECT_FALSE(guitest::Screenshot(dialog, "map_qual_seg_element_171").empty());
+                      Click(dialog, IDOK);
+                  }),
+              IDOK);
+    EXPECT_EQ(elements, Texts{"128    1 - 0    Qualifier"});
+    EXPECT_FALSE(elementEnabled);
+    EXPECT_EQ(values, (Texts{"AA", "CC", "DD"}));
+    EXPECT_EQ(value, "AA");
+    EXPECT_TRUE(TakeMessages().empty()) << m_messages->AllTexts();
+    EXPECT_FALSE(first->IsModified());
+}
+
+// A first qualification offers every element and no value until one is chosen; what OK refuses and what
+// it stores.
+TEST_P(MapQualSegElementTest, ChecksTheElementTheValueAndTheRepeat) {
+    struct Case {
+        const char* name;
+        const char* element; // nullptr: none chosen
+        const char* value;
+        const char* repeat;
+        std::vector<UINT> messages;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no element", nullptr, "", "", {15631}, ""},
+        {"empty value", "127    2 - 0    Identification", "", "1", {15632}, ""},
+        {"exact length",
+         "128    1 - 0    Qualifier",
+         "ABC",
+         "",
+         {15634},
+         "15634 - The data in the \"Qualifying Value\" field must have a length of 2."},
+        {"length range",
+         "127    2 - 0    Identification",
+         "ABC",
+         "1",
+         {15633},
+         "15633 - The data in the \"Qualifying Value\" field can not have a length less than 1  or greater "
+         "than 2."},
+        {"a used value",
+         "128    1 - 0    Qualifier",
+         "BB",
+         "",
+         {15635},
+         "15635 - You can not use the data element value \"BB\".  It is used in another qualification."},
+        {"repeat past the maximum",
+         "127    2 - 0    Identification",
+         "X",
+         "4",
+         {15636},
+         "15636 - The data in the \"Occurrence of the Repeating Element\" field must be a number between 1 "
+         "and 3."},
+        {"repeat zero", "127    2 - 0    Identification", "X", "0", {15636}, ""},
+        {"repeat blank", "127    2 - 0    Identification", "X", "", {15636}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CEDIObRow* row = NewMapping();
+        ASSERT_NE(row, nullptr);
+        Texts before;
+        EXPECT_EQ(Run(row, 0, {"AA", "BB"},
+                      [&](CWnd& dialog) {
+                          EXPECT_EQ(Entries(dialog, 1503).size(), 2u);
+                          EXPECT_TRUE(dialog.GetDlgItem(1503)->IsWindowEnabled());
+                          before = Entries(dialog, 1525);
+                          if (c.element != nullptr)
+                              Pick(dialog, 1503, c.element);
+                          SetValue(dialog, c.value);
+                          if (dialog.GetDlgItem(2297)->IsWindowEnabled())
+                              Type(dialog, 2297, c.repeat);
+                          Click(dialog, IDOK);
+                          Click(dialog, IDCANCEL);
+                      }),
+                  IDCANCEL);
+        EXPECT_TRUE(before.empty());
+        EXPECT_EQ(TakeMessages(), c.messages) << m_messages->AllTexts();
+        if (!c.text.empty()) {
+            EXPECT_EQ(m_messages->TextOf(c.messages.front()), c.text);
+        }
+        EXPECT_EQ(RowInteger(row, segQualElePos), 0);
+        delete row;
+    }
+}
+
+// Choosing an element fills its values and empties the value; a save stores the element, its occurrence
+// and the value and clears every other qualification; the save of the map writes no work row.
+TEST_P(MapQualSegElementTest, SavesTheElementAndTheValue) {
+    CEDIObRow* row = SegmentRow(*m_page, 1, 20, 2);
+    WriteRowInteger(row, segQualOccurNo, 4, FALSE);
+    WriteRowText(row, segPath, "P", FALSE);
+    WriteRowInteger(row, segQualElePos, 0, FALSE);
+    WriteRowText(row, segLoopQual, "", FALSE);
+    Texts values;
+    std::string emptied = "not looked at";
+    EXPECT_EQ(Run(row, 0, {"AA"},
+                  [&](CWnd& dialog) {
+                      Pick(dialog, 1503, "128    1 - 0    Qualifier");
+                      values = Entries(dialog, 1525);
+                      Pick(dialog, 1525, "CC");
+                      Pick(dialog, 1503, "127    2 - 0    Identification");
+                      emptied = dialog.GetDlgItem(1525)->GetWindowText();
+                      SetValue(dialog, "Z");
+                      Type(dialog, 2297, "2");
+                      Click(dialog, IDOK);
+                  }),
+              IDOK);
+    EXPECT_EQ(values, (Texts{"BB", "CC", "DD"}));
+    EXPECT_EQ(emptied, "");
+    EXPECT_TRUE(TakeMessages().empty()) << m_messages->AllTexts();
+    Save();
+    EXPECT_EQ(
+        Select("SELECT OCCURNO, QUALOCCURNO, QUALELEPOS, QUALSUBELEPOS, QUALELEREPEATNO, PATH, SEGLOOPQUAL, "
+               "HLNODENO, HLPARENTNODENO FROM " +
+               Qualified("EDIMAPSEG") + " ORDER BY OCCURNO"),
+        (Table{{"1", "0", "1", "0", "0", "", "AA", "", "-1"},
+               {"2", "0", "2", "0", "2", "", "Z", "0", "-1"}}));
+}
+
+// Cancel on an unmodified map leaves it so; a read-only map offers only Cancel.
+TEST_P(MapQualSegElementTest, CancelAndReadOnly) {
+    CEDIObRow* first = SegmentRow(*m_page, 1, 20, 1);
+    EXPECT_EQ(Run(first, 1, {"BB"},
+                  [](CWnd& dialog) {
+                      SetValue(dialog, "DD");
+                      Click(dialog, IDCANCEL);
+                  }),
+              IDCANCEL);
+    EXPECT_FALSE(m_manager->IsModified());
+    WriteMap("SE2", "ORDERS", "OTHER", "850", "R");
+    Segment("SE2", "1, 20, 1", "0, 0, 0", 0, 0);
+    m_page = OpenDetails("SE2");
+    ASSERT_NE(m_page, nullptr);
+    TakeMessages();
+    EXPECT_EQ(Run(SegmentRow(*m_page, 1, 20, 1), 0, {},
+                  [](CWnd& dialog) {
+                      for (const int id : {1503, 1525, 2297, int(IDOK), 1015})
+                          EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowEnabled()) << id;
+                      EXPECT_TRUE(dialog.GetDlgItem(IDCANCEL)->IsWindowEnabled());
+                      Click(dialog, IDCANCEL);
+                  }),
+              IDCANCEL);
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualifier, MapQualDialogsTest, ::testing::Values("", "qual1"),
+                         [](const auto& info) { return info.param.empty() ? "none" : info.param; });
+INSTANTIATE_TEST_SUITE_P(Qualifier, MapQualSegElementTest, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 INSTANTIATE_TEST_SUITE_P(Qualifier, MapQualEleOccurTest, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });

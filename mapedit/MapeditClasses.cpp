@@ -10,6 +10,7 @@
 #include "mapedit/MapDERuleDateEdit.h"
 #include "mapedit/MapDlgCmdEditVariants.h"
 #include "mapedit/MapDlgDupName.h"
+#include "mapedit/MapDlgHL.h"
 #include "mapedit/MapDlgListNames.h"
 #include "mapedit/MapDlgQualEleOccur.h"
 #include "mapedit/MapDlgQualOccur.h"
@@ -76,6 +77,8 @@ void RegisterMapeditClasses() {
                             [](CWnd* page) { return std::make_unique<CDlgMapQualSegOccur>(page); });
     InstallMapQualifyDialog(MapQualifyDialog::segmentByElement,
                             [](CWnd* page) { return std::make_unique<CDlgMapQualSegElement>(page); });
+    InstallMapQualifyDialog(MapQualifyDialog::hierarchicalLoop,
+                            [](CWnd* page) { return std::make_unique<CDlgMapHL>(page); });
     InstallMapQualifyDialog(MapQualifyDialog::elementByOccurrence,
                             [](CWnd* page) { return std::make_unique<CDlgMapQualEleOccur>(page); });
 }

@@ -137,6 +137,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kMapQualOccurDialog,
     &kMapQualEleOccurDialog,
     &kMapQualSegElementDialog,
+    &kMapHLDialog,
 };
 } // namespace
 

@@ -160,6 +160,7 @@ extern const DialogTemplate kMapQualOccurDialog;
 // hierarchical loop.
 extern const DialogTemplate kMapQualEleOccurDialog;
 extern const DialogTemplate kMapQualSegElementDialog;
+extern const DialogTemplate kMapHLDialog;
 
 // The Create a Map wizard's pages, the list of existing map names and the taken-name question.
 extern const std::span<const DialogTemplate* const> kMapCreateWizardDialogs;

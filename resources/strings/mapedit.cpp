@@ -178,6 +178,27 @@ constexpr std::array kMapeditStrings = {
                        "qualification."},
     StringEntry{15636, "0,3,2,0,The data in the \"Occurrence of the Repeating Element\" field must be a number "
                        "between 1 and %d."},
+    // Hierarchical loop qualification
+    StringEntry{15701, "0,3,2,0,An error occurred while attempting to create the mapping hierarchical loop "
+                       "dialog.  Internal error %d.  This error may be caused by a shortage of system "
+                       "resources.  Try closing some applications and try again."},
+    StringEntry{15703, "0,3,2,0,An error occurred while attempting to load data into the mapping hierarchical "
+                       "loop dialog."},
+    StringEntry{15704, "0,3,2,0,The EDI standard \"%s\" does not contain element Id \"%s\".  This element is "
+                       "required for hierarchical loop processing."},
+    StringEntry{15705, "0,3,2,0,The element Id \"%s\" should use a code list.  It currently does not.  The code "
+                       "list is required for hierarchical loop processing."},
+    StringEntry{15706, "0,3,2,0,The HL03 code list \"%s\" does not contain any codes.  The code list is "
+                       "required for hierarchical loop processing."},
+    StringEntry{15707, "0,3,2,0,The HL03 code list \"%s\" no longer contains code \"%s\".  It had been "
+                       "specified in the \"%s\" field.  Please specify a new code."},
+    StringEntry{15708, "0,3,2,0,The field \"%s\" contains field name \"%s\".  This is no longer valid.  Please "
+                       "select a new field name."},
+    StringEntry{15711, "0,3,2,0,Base node '%ld' and node '%ld' are already specified in another mapping.  "
+                       "Please specify a different base node and/or node."},
+    StringEntry{15712, "0,3,2,0,Base node '%ld', HL03 code \"%s\", and parent HL03 code \"%s\" are already "
+                       "specified in another mapping.  Please change at least one of these fields to make them "
+                       "unique."},
     // Copy Map
     StringEntry{15650,
                 "0,3,0,0,You must specify a new name when copying an object.  Please select an alternate "

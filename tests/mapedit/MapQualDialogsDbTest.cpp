@@ -1,6 +1,7 @@
 // The qualification dialogs of the send/receive map Details page with a user at the keys (offscreen;
 // SQLite and PostgreSQL): by occurrence of a loop or segment through the page, and by occurrence of an
 // element on the page's element rows; what they refuse, what a save writes and what Cancel leaves.
+#include "mapedit/MapDlgHL.h"
 #include "mapedit/MapDlgQualEleOccur.h"
 #include "mapedit/MapDlgQualSegElement.h"
 #include "mapedit/MapeditClasses.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/TreeItemClicks.h"
 #include "platform/ui/UiTestDriver.h"
 #include "tests/mapedit/MapTabPageDetailsFixture.h"
+#include "tests/platform/base/ArchiveBytes.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -542,9 +544,290 @@ TEST_P(MapQualSegElementTest, CancelAndReadOnly) {
               IDCANCEL);
 }
 
+// A hierarchical loop, through the page: the transaction gets an HL loop, element 735 its code list HL03.
+class MapHLTest : public MapQualDialogsTest {
+protected:
+    void SetUp() override {
+        MapQualDialogsTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        Insert("EDISTDTXD",
+               "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, LOOPREP, UNLIMMAXUSE, UNLIMLOOPREP, "
+               "LOOPLVL",
+               "'X12', '850', 2, 5, 'HL', 'O', 1, 200, 0, 0, 1");
+        Insert("EDISTDSGH", "STDID, SEGID, DESCRIPT, LOGLOCK", "'X12', 'HL', 'Hierarchical Level', ''");
+    }
+    void WriteHL03(const std::string& codeList, const std::vector<std::string>& entries) {
+        Insert("EDISTDDEH", "STDID, DEID, DATATYPE, DESCRIPT, MINLEN, MAXLEN, CODELIST, LOGLOCK",
+               "'X12', '735', 'ID', 'Level Code', 1, 2, " + SqlText(codeList) + ", ''");
+        for (const std::string& entry : entries)
+            Insert("EDIPSTV", "TBLID, ENTRY, FIELD",
+                   SqlText(codeList) + ", " + SqlText(entry) + ", 'Level " + entry + "'");
+    }
+    // An HL mapping: occurrence, base node, node, HL03 code, parent's code, path and the two fields.
+    void HLMapping(const std::string& map, int occurrence, int base, int node, const std::string& code,
+                   const std::string& parent, const std::string& path = "", const std::string& field = "",
+                   const std::string& parentField = "") {
+        Insert("EDIMAPSEG",
+               "MAPID, TABLENO, POSNO, OCCURNO, PARTABLENO, PARPOSNO, PAROCCURNO, DEEPSEQNO, QUALOCCURNO, "
+               "QUALELEPOS, QUALELEREPEATNO, QUALSUBELEPOS, PATH, SEGLOOPQUAL, HLNODENO, HLPARENTNODENO, "
+               "HL03CODE, "
+               "HLPARENTHL03, HLFIELDHL03, HLFIELDPARENTHL03",
+               SqlText(map) + ", 2, 5, " + std::to_string(occurrence) + ", 0, 0, 0, 0, 3, 2, 4, 0, " +
+                   SqlText(path) + ", 'V', " + std::to_string(node) + ", " + std::to_string(base) + ", " +
+                   SqlText(code) + ", " + SqlText(parent) + ", " + SqlText(field) + ", " +
+                   SqlText(parentField));
+    }
+    CTreeNodeInfo* HL(D& page) {
+        CTree& tree = page.GetStandardTree();
+        return Child(tree, tree.GetRootNode(1), "HL");
+    }
+    Table HLRows(const std::string& map) {
+        return Select("SELECT OCCURNO, HLPARENTNODENO, HLNODENO, HL03CODE, HLPARENTHL03, PATH, QUALOCCURNO, "
+                      "QUALELEPOS, QUALELEREPEATNO, SEGLOOPQUAL, HLFIELDHL03, HLFIELDPARENTHL03 FROM " +
+                      Qualified("EDIMAPSEG") + " WHERE MAPID = " + SqlText(map) + " ORDER BY OCCURNO");
+    }
+};
+
+// A first mapping is proposed base node 1 and node 1; choosing codes and OK stores them; a generic
+// mapping stores "&H" and an empty base node as -1 and shows it empty again.
+TEST_P(MapHLTest, ProposesStoresAndShowsTheQualification) {
+    WriteHL03("HL03", {"S", "O", "I"});
+    WriteMap("HL1");
+    D* page = OpenDetails("HL1");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    TakeMessages();
+    ScriptedDialogs scripts;
+    std::vector<std::string> shown;
+    Texts paths;
+    scripts.On(237, [&](CWnd& dialog) {
+        shown = {dialog.GetDlgItem(1524)->GetWindowText(), dialog.GetDlgItem(1331)->GetWindowText()};
+        paths = Entries(dialog, 1337);
+        EXPECT_EQ(Entries(dialog, 2197).front(), "<blank> - Base Node");
+        Pick(dialog, 2198, "\"S\" - Level S");
+        Pick(dialog, 2197, "<blank> - Base Node");
+        EXPECT_FALSE(guitest::Screenshot(dialog, "map_hl_237_send").empty());
+        Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(page->QualifyLoopOrSegment(4, HL(*page), TRUE)) << m_messages->AllTexts();
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "1"}));
+    EXPECT_EQ(paths, Texts{"&H - Use Generic Qualification"});
+    EXPECT_TRUE(TakeMessages().empty()) << m_messages->AllTexts();
+    Save();
+    EXPECT_EQ(HLRows("HL1"), (Table{{"1", "1", "1", "S", "", "", "0", "0", "0", "", "", ""}}));
+
+    // The generic mapping of the loop: "&H", the parent's code "0" and no base node.
+    std::string baseShown = "not looked at";
+    scripts.On(237, [&](CWnd& dialog) {
+        dialog.GetDlgItem(1524)->SetWindowText("");
+        Pick(dialog, 1337, "&H - Use Generic Qualification");
+        EXPECT_EQ(static_cast<CButton*>(dialog.GetDlgItem(1521))->GetCheck(), 1);
+        Pick(dialog, 2198, "\"O\" - Level O");
+        Pick(dialog, 2197, "0 (zero) - Define a Generic Qualification");
+        Click(dialog, IDOK);
+    });
+    scripts.On(237, [&](CWnd& dialog) {
+        baseShown = dialog.GetDlgItem(1524)->GetWindowText();
+        Click(dialog, IDCANCEL);
+    });
+    ASSERT_TRUE(page->QualifyLoopOrSegment(4, HL(*page), FALSE)) << m_messages->AllTexts();
+    EXPECT_TRUE(TakeMessages().empty()) << m_messages->AllTexts();
+    Save();
+    EXPECT_EQ(HLRows("HL1")[1],
+              (std::vector<std::string>{"2", "-1", "2", "O", "0", "&H", "0", "0", "0", "", "", ""}));
+    CTreeNodeInfo* generic = page->GetStandardTree().GetNextSiblingNode(HL(*page));
+    ASSERT_NE(generic, nullptr);
+    ASSERT_TRUE(page->QualifyLoopOrSegment(4, generic, TRUE)) << m_messages->AllTexts();
+    EXPECT_EQ(baseShown, "");
+    EXPECT_FALSE(m_manager->IsModified());
+}
+
+// What a save refuses against the loop's other mappings, and what it clears in the mapping.
+TEST_P(MapHLTest, RefusesDuplicateNodesAndLevelsAndClearsOtherQualifications) {
+    WriteHL03("HL03", {"S", "O", "I"});
+    WriteMap("HL2");
+    HLMapping("HL2", 1, 1, 1, "S", "");
+    HLMapping("HL2", 2, 1, 2, "O", "S");
+    HLMapping("HL2", 3, 1, 3, "I", "O");
+    struct Case {
+        const char* name;
+        const char* node;
+        const char* code;
+        const char* parent;
+        std::vector<UINT> messages;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"same base and node, other codes",
+         "1",
+         "\"I\" - Level I",
+         "\"S\" - Level S",
+         {15711},
+         "15711 - Base node '1' and node '1' are already specified in another mapping.  Please specify a "
+         "different base node and/or node."},
+        {"same base and codes",
+         "4",
+         "\"I\" - Level I",
+         "\"O\" - Level O",
+         {15712},
+         "15712 - Base node '1', HL03 code \"I\", and parent HL03 code \"O\" are already specified in "
+         "another "
+         "mapping.  Please change at least one of these fields to make them unique."},
+        {"unique", "4", "\"I\" - Level I", "\"S\" - Level S", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        D* page = OpenDetails("HL2");
+        ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+        TakeMessages();
+        ScriptedDialogs scripts;
+        CTreeNodeInfo* second = page->GetStandardTree().GetNextSiblingNode(HL(*page));
+        scripts.On(237, [&](CWnd& dialog) {
+            EXPECT_EQ(dialog.GetDlgItem(1331)->GetWindowText(), "2");
+            Type(dialog, 1331, c.node);
+            Pick(dialog, 2198, c.code);
+            Pick(dialog, 2197, c.parent);
+            Click(dialog, IDOK);
+            if (!static_cast<CDialog&>(dialog).IsDialogEnded())
+                Click(dialog, IDCANCEL);
+        });
+        ASSERT_TRUE(page->QualifyLoopOrSegment(4, second, TRUE)) << m_messages->AllTexts();
+        EXPECT_EQ(TakeMessages(), c.messages) << m_messages->AllTexts();
+        if (!c.text.empty()) {
+            EXPECT_EQ(m_messages->TextOf(c.messages.front()), c.text);
+        }
+        Save();
+        CloseEditor();
+    }
+    EXPECT_EQ(HLRows("HL2"), (Table{{"1", "1", "1", "S", "", "", "3", "2", "4", "V", "", ""},
+                                    {"2", "1", "4", "I", "S", "", "0", "0", "4", "", "", ""},
+                                    {"3", "1", "3", "I", "O", "", "3", "2", "4", "V", "", ""}}));
+}
+
+// A receive map hides the field lists and the check box and blanks the stored fields; codes the list lost
+// are blanked with a message; the state record holds the position and the five column widths.
+TEST_P(MapHLTest, ReceiveMapsLostCodesAndTheStateRecord) {
+    WriteHL03("HL03", {"S", "O"});
+    WriteMap("HL3", "ORDERS", "", "850", "R");
+    HLMapping("HL3", 1, 1, 1, "X", "", "", "F1", "F2");
+    D* page = OpenDetails("HL3");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    TakeMessages();
+    ScriptedDialogs scripts;
+    std::vector<BYTE> state;
+    LONG left = 0;
+    LONG top = 0;
+    scripts.On(237, [&](CWnd& dialog) {
+        for (const int id : {1339, 1301, 1521, 1522, 1523})
+            EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowVisible()) << id;
+        EXPECT_EQ(dialog.GetDlgItem(2198)->GetWindowText(), "");
+        EXPECT_FALSE(guitest::Screenshot(dialog, "map_hl_237_receive").empty());
+        CRect rect;
+        dialog.GetWindowRect(&rect);
+        left = rect.left;
+        top = rect.top;
+        state = StoreObject(dialog);
+        Pick(dialog, 2198, "\"O\" - Level O");
+        Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(page->QualifyLoopOrSegment(4, HL(*page), TRUE)) << m_messages->AllTexts();
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15707});
+    EXPECT_EQ(
+        m_messages->TextOf(15707),
+        "15707 - The HL03 code list \"HL03\" no longer contains code \"X\".  It had been specified in the "
+        "\"Hierarchical Level Code (HL03)\" field.  Please specify a new code.");
+    // The marker, left, top and five column widths, none of them set yet.
+    std::vector<BYTE> expected = {0x40, 0x40, 0, 0};
+    for (const LONG value : std::initializer_list<LONG>{left, top, -1, -1, -1, -1, -1})
+        for (int shift = 0; shift < 32; shift += 8)
+            expected.push_back(BYTE(DWORD(value) >> shift));
+    EXPECT_EQ(state, expected);
+    Save();
+    EXPECT_EQ(HLRows("HL3"), (Table{{"1", "1", "1", "O", "", "", "0", "0", "4", "", "", ""}}));
+}
+
+// Without element 735, or without its code list, no dialog opens; an empty code list ends the dialog.
+TEST_P(MapHLTest, TheHL03CodeListIsRequired) {
+    struct Case {
+        const char* codeList;
+        bool element;
+        std::vector<UINT> messages;
+        std::vector<UINT> opened;
+    };
+    const Case cases[] = {{"", false, {15704}, {}}, {"", true, {15705}, {}}, {"EMPTY", true, {15706}, {}}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        Execute("DELETE FROM " + Qualified("EDISTDDEH") + " WHERE DEID = '735'");
+        if (c.element)
+            WriteHL03(c.codeList, {});
+        const std::string map = "HLE" + std::to_string(n++);
+        WriteMap(map);
+        D* page = OpenDetails(map);
+        ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+        TakeMessages();
+        ScriptedDialogs scripts;
+        EXPECT_FALSE(page->QualifyLoopOrSegment(4, HL(*page), TRUE));
+        EXPECT_EQ(TakeMessages(), c.messages) << m_messages->AllTexts();
+        EXPECT_EQ(scripts.opened, c.opened);
+        EXPECT_FALSE(m_manager->IsModified());
+        if (std::string(c.codeList) == "EMPTY") {
+            CEDIObRow* row = nullptr;
+            ASSERT_TRUE(page->GetSegmentMappingObject()->CreateNewRow(row, FALSE));
+            CDlgMapHL dialog(nullptr);
+            ASSERT_TRUE(dialog.Init(row, {}, "", "", nullptr, TRUE));
+            EXPECT_EQ(dialog.DoModal(), CDlgMapHL::kSetupFailed);
+            EXPECT_EQ(TakeMessages(), std::vector<UINT>{15706});
+            delete row;
+        }
+        CloseEditor();
+    }
+}
+
+// Given the data format's fields, a stored parent field no longer among them is blanked with a message.
+TEST_P(MapHLTest, AParentFieldNoLongerOfferedIsBlanked) {
+    WriteHL03("HL03", {"S", "O"});
+    WriteMap("HL4");
+    HLMapping("HL4", 1, 1, 1, "S", "", "ORDER\\ORDHDR", "ORDNO", "GONE");
+    D* page = OpenDetails("HL4");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    TakeMessages();
+    CEDIObRow* row = nullptr;
+    for (CEDIObRow* candidate : page->GetSegmentMappingRows())
+        if (RowInteger(candidate, segPosNo) == 5)
+            row = candidate;
+    ASSERT_NE(row, nullptr);
+    CDlgMapHL dialog(nullptr);
+    const std::vector<std::string> fields = {"ORDDATE", "ORDNO"};
+    ASSERT_TRUE(dialog.Init(row, {row}, "ORDER\\ORDHDR", "ORDNO", &fields, FALSE));
+    ScriptedDialogs scripts;
+    Texts offered;
+    scripts.On(237, [&](CWnd& open) {
+        offered = Entries(open, 1301);
+        EXPECT_EQ(open.GetDlgItem(1301)->GetWindowText(), "");
+        EXPECT_TRUE(open.GetDlgItem(1339)->IsWindowEnabled());
+        Pick(open, 1301, "ORDDATE");
+        Click(open, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(offered, (Texts{"ORDDATE", "ORDNO"}));
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15708});
+    EXPECT_EQ(RowText(row, 19), "ORDDATE");
+}
+
+TEST(MapHLProposal, NextNodeAfterTheLargestUnderTheLargestBase) {
+    EXPECT_EQ(ProposeNodeNumbers({}).base, 1);
+    EXPECT_EQ(ProposeNodeNumbers({}).node, 1);
+    const HLNodeNumbers proposal = ProposeNodeNumbers({{1, 1}, {3, 7}, {1, 4}, {-1, 2}});
+    EXPECT_EQ(proposal.base, 3);
+    EXPECT_EQ(proposal.node, 8);
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualifier, MapQualDialogsTest, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 INSTANTIATE_TEST_SUITE_P(Qualifier, MapQualSegElementTest, ::testing::Values("", "qual1"),
+                         [](const auto& info) { return info.param.empty() ? "none" : info.param; });
+INSTANTIATE_TEST_SUITE_P(Qualifier, MapHLTest, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 INSTANTIATE_TEST_SUITE_P(Qualifier, MapQualEleOccurTest, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });

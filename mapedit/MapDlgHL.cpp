@@ -356,13 +356,18 @@ BOOL CDlgMapHL::LoadLists() {
         MatchStoredCodes();
     if (!FillPathList() || !FillFieldLists())
         return FALSE;
-    // The loop's mappings by base node, then node; equal ones keep their order.
-    std::vector<CEDIObRow*> sorted = m_siblings;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const CEDIObRow* a, const CEDIObRow* b) {
-        const std::pair<LONG, LONG> left{RowInteger(a, segHLParentNodeNo, 0), RowInteger(a, segHLNodeNo, 0)};
-        const std::pair<LONG, LONG> right{RowInteger(b, segHLParentNodeNo, 0), RowInteger(b, segHLNodeNo, 0)};
-        return left < right;
-    });
+    // The loop's mappings by base node, then node; equal ones keep their order. The keys are read once.
+    std::vector<std::pair<std::pair<LONG, LONG>, CEDIObRow*>> keyed;
+    keyed.reserve(m_siblings.size());
+    for (CEDIObRow* sibling : m_siblings)
+        keyed.push_back(
+            {{RowInteger(sibling, segHLParentNodeNo, 0), RowInteger(sibling, segHLNodeNo, 0)}, sibling});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<CEDIObRow*> sorted;
+    sorted.reserve(keyed.size());
+    for (const auto& entry : keyed)
+        sorted.push_back(entry.second);
     return m_table.LoadRows(sorted);
 }
 

@@ -815,6 +815,38 @@ TEST_P(MapHLTest, AParentFieldNoLongerOfferedIsBlanked) {
     EXPECT_EQ(RowText(row, 19), "ORDDATE");
 }
 
+// Repeat stores the mapping, and the page hands the next one to the same window with the next node.
+TEST_P(MapHLTest, RepeatQualifiesTheNextLevelOnTheSameWindow) {
+    WriteHL03("HL03", {"S", "O"});
+    WriteMap("HL5");
+    D* page = OpenDetails("HL5");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    TakeMessages();
+    ScriptedDialogs scripts;
+    std::vector<std::string> nodes;
+    int gridRows = -1;
+    scripts.On(237, [&](CWnd& dialog) {
+        nodes.push_back(dialog.GetDlgItem(1331)->GetWindowText());
+        Pick(dialog, 2198, "\"S\" - Level S");
+        Pick(dialog, 2197, "<blank> - Base Node");
+        Click(dialog, 1763);
+        ASSERT_FALSE(static_cast<CDialog&>(dialog).IsDialogEnded()) << m_messages->AllTexts();
+        nodes.push_back(dialog.GetDlgItem(1524)->GetWindowText() + "/" +
+                        dialog.GetDlgItem(1331)->GetWindowText());
+        gridRows = static_cast<CEDIEditGrid*>(dialog.GetDlgItem(1423))->GetRowCount();
+        Pick(dialog, 2198, "\"O\" - Level O");
+        Pick(dialog, 2197, "\"S\" - Level S");
+        Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(page->QualifyLoopOrSegment(4, HL(*page), TRUE)) << m_messages->AllTexts();
+    EXPECT_EQ(nodes, (std::vector<std::string>{"1", "1/2"}));
+    EXPECT_GE(gridRows, 1);
+    EXPECT_TRUE(TakeMessages().empty()) << m_messages->AllTexts();
+    Save();
+    EXPECT_EQ(HLRows("HL5"), (Table{{"1", "1", "1", "S", "", "", "0", "0", "0", "", "", ""},
+                                    {"2", "1", "2", "O", "S", "", "0", "0", "0", "", "", ""}}));
+}
+
 TEST(MapHLProposal, NextNodeAfterTheLargestUnderTheLargestBase) {
     EXPECT_EQ(ProposeNodeNumbers({}).base, 1);
     EXPECT_EQ(ProposeNodeNumbers({}).node, 1);

@@ -335,6 +335,28 @@ TEST_P(MapQualEleOccurTest, RepeatAllMappedAndCancel) {
     EXPECT_EQ(RowInteger(first, eleRepeatNo), 1);
 }
 
+// On a map another user holds only Cancel works.
+TEST_P(MapQualEleOccurTest, AReadOnlyMapOffersOnlyCancel) {
+    WriteSampleMap("EO3", "OTHER");
+    D* page = OpenDetails("EO3");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CEDIObRow* first = FirstQualification(*page);
+    ASSERT_NE(first, nullptr);
+    // Opening the sample map already blanked a field it lost.
+    const BOOL modified = m_manager->IsModified();
+    EXPECT_EQ(Run(page, first, {1, 2},
+                  [](CWnd& dialog) {
+                      for (const int id : {kEleNumber, int(IDOK), kEleRepeat})
+                          EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowEnabled()) << id;
+                      EXPECT_TRUE(dialog.GetDlgItem(IDCANCEL)->IsWindowEnabled());
+                      Click(dialog, IDOK);
+                      Click(dialog, IDCANCEL);
+                  }),
+              IDCANCEL);
+    EXPECT_EQ(m_manager->IsModified(), modified);
+    EXPECT_FALSE(first->IsModified());
+}
+
 // A loop or segment by an element value, on REF of a receive map: element 128 has the code list CL128
 // and a length of 2, element 127 none, a length of 1 to 2, and may repeat 3 times. REF's first mapping is
 // qualified by 128 = "AA", its second by "BB".
@@ -845,6 +867,27 @@ TEST_P(MapHLTest, RepeatQualifiesTheNextLevelOnTheSameWindow) {
     Save();
     EXPECT_EQ(HLRows("HL5"), (Table{{"1", "1", "1", "S", "", "", "0", "0", "0", "", "", ""},
                                     {"2", "1", "2", "O", "S", "", "0", "0", "0", "", "", ""}}));
+}
+
+// On a map another user holds only Cancel works, and it leaves the map unmodified.
+TEST_P(MapHLTest, AReadOnlyMapOffersOnlyCancel) {
+    WriteHL03("HL03", {"S", "O"});
+    WriteMap("HL6", "ORDERS", "OTHER");
+    HLMapping("HL6", 1, 1, 1, "S", "");
+    D* page = OpenDetails("HL6");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    TakeMessages();
+    ScriptedDialogs scripts;
+    scripts.On(237, [&](CWnd& dialog) {
+        for (const int id : {1524, 1331, 2198, 2197, 1337, 1339, 1301, 1521, int(IDOK), 1763})
+            EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowEnabled()) << id;
+        EXPECT_TRUE(dialog.GetDlgItem(IDCANCEL)->IsWindowEnabled());
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_TRUE(page->QualifyLoopOrSegment(4, HL(*page), TRUE)) << m_messages->AllTexts();
+    EXPECT_EQ(scripts.opened, std::vector<UINT>{237});
+    EXPECT_TRUE(TakeMessages().empty()) << m_messages->AllTexts();
+    EXPECT_FALSE(m_manager->IsModified());
 }
 
 TEST(MapHLProposal, NextNodeAfterTheLargestUnderTheLargestBase) {

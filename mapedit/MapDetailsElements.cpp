@@ -187,6 +187,8 @@ BOOL CMapTabPageDetails::CollectSegmentElements(CTreeNodeInfo* segment, BOOL onl
     infos.clear();
     if (nodes != nullptr)
         nodes->clear();
+    if (segment == nullptr)
+        return FALSE;
     const auto fail = [&] {
         infos.clear();
         if (nodes != nullptr)

@@ -319,6 +319,16 @@ BOOL CMapTabPageDetails::QualifyLoopOrSegment(int kind, CTreeNodeInfo* node, BOO
     return done;
 }
 
+CTreeNodeInfo* CMapTabPageDetails::QualifiedSegmentNode(CTreeNodeInfo* node) {
+    if (node == nullptr || KindOf(node) != kindLoop)
+        return node;
+    for (CTreeNodeInfo* child = m_standardTree.GetFirstChildNode(node); child != nullptr;
+         child = m_standardTree.GetNextSiblingNode(child))
+        if (KindOf(child) == kindSegment)
+            return child;
+    return nullptr;
+}
+
 BOOL CMapTabPageDetails::InitLoopDialog() {
     m_qualify.peers = PeerInfo{};
     MapLoopQualifyRequest request;
@@ -339,6 +349,10 @@ BOOL CMapTabPageDetails::InitLoopDialog() {
         request.usedValues = &m_qualify.peers.texts;
         request.qualifyingPosition = m_qualify.peers.elementPosition;
         request.qualifyingSubPosition = m_qualify.peers.subElementPosition;
+        if (!CollectSegmentElements(QualifiedSegmentNode(m_qualify.node), FALSE, m_qualify.elements, nullptr, 0,
+                                    0))
+            return FALSE;
+        request.elements = &m_qualify.elements;
         break;
     default: {
         request.usedRows = &m_qualify.peers.rows;

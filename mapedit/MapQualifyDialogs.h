@@ -5,6 +5,7 @@
 // dialog not installed is reported as not available.
 #pragma once
 
+#include "mapedit/MapElementInfo.h"
 #include "platform/ui/WindowMessages.h"
 
 #include <functional>
@@ -17,21 +18,6 @@ class CEDIObject;
 class CEDIObRow;
 class CWnd;
 
-// One element of the EDI standard as the element editor and the element qualification dialogs see it: the
-// values of its standard row in text form, its positions and its maximum use.
-struct MapElementInfo {
-    std::string deId;
-    LONG position = 0;
-    LONG subPosition = 0; // 0 for a segment element
-    std::string dataType;
-    std::string required;
-    std::string minLength;
-    std::string maxLength;
-    std::string codeList;
-    std::string description;
-    LONG maxUse = 0; // never above 1 for a composite's sub-element
-};
-
 // What the page hands a loop or segment qualification dialog; the lists stay the page's.
 struct MapLoopQualifyRequest {
     CEDIObRow* row = nullptr;
@@ -43,6 +29,8 @@ struct MapLoopQualifyRequest {
     LONG qualifyingPosition = 0;
     LONG qualifyingSubPosition = 0;
     const std::vector<CEDIObRow*>* usedRows = nullptr;
+    // Qualification by element: the elements of the segment (of the loop's first segment).
+    const std::vector<MapElementInfo>* elements = nullptr;
     // Hierarchical loops: the data-format path and HL03 field (the dragged ones during a drag), the other
     // fields beside it, and whether the row is a new occurrence.
     std::string path;

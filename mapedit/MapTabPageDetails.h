@@ -169,6 +169,8 @@ public:
     BOOL QualifyElementOccurrence(int mode, CTreeNodeInfo* element, BOOL replace, BOOL firstOccurrence);
     // The elements of a segment (composites entered), only the unmapped ones when asked, or only those whose
     // first mapping is qualified by the element at the qualifying position (not 0).
+    // The segment whose elements qualify the node: the segment itself, or a loop's first segment.
+    CTreeNodeInfo* QualifiedSegmentNode(CTreeNodeInfo* node);
     BOOL CollectSegmentElements(CTreeNodeInfo* segment, BOOL onlyUnmapped, std::vector<MapElementInfo>& infos,
                                 std::vector<CTreeNodeInfo*>* nodes, LONG qualifyingPosition,
                                 LONG qualifyingSubPosition);
@@ -297,6 +299,7 @@ private:
         IMapQualifyDialog* dialog = nullptr;
         PeerInfo peers;
         std::vector<std::string> candidateFields;
+        std::vector<MapElementInfo> elements;
     };
 
     CTree m_standardTree;

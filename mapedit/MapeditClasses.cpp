@@ -10,8 +10,12 @@
 #include "mapedit/MapDERuleDateEdit.h"
 #include "mapedit/MapDlgCmdEditVariants.h"
 #include "mapedit/MapDlgDupName.h"
+#include "mapedit/MapDlgHL.h"
 #include "mapedit/MapDlgListNames.h"
+#include "mapedit/MapDlgQualEleOccur.h"
 #include "mapedit/MapDlgQualOccur.h"
+#include "mapedit/MapDlgQualSegElement.h"
+#include "mapedit/MapDlgQualSegOccur.h"
 #include "mapedit/MapDocDefPane.h"
 #include "mapedit/MapElementObject.h"
 #include "mapedit/MapGlobalVariableGeneral.h"
@@ -20,6 +24,7 @@
 #include "mapedit/MapNamedRefDocList.h"
 #include "mapedit/MapNode.h"
 #include "mapedit/MapPane.h"
+#include "mapedit/MapQualifyDialogs.h"
 #include "mapedit/MapSegmentObject.h"
 #include "mapedit/MapSyntaxObject.h"
 #include "mapedit/MapTabPageDetails.h"
@@ -64,4 +69,16 @@ void RegisterMapeditClasses() {
                                         RUNTIME_CLASS(CMapDlgCmdRegEditNew), RUNTIME_CLASS(CMapDlgCmdSpcEdit),
                                         RUNTIME_CLASS(CMapDlgCmdSpcEditNew), RUNTIME_CLASS(CMapDlgQualOccur)})
         CRuntimeClass::Register(editor);
+    // The Details page's qualification dialogs, installed in the page's dialog seam.
+    for (const CRuntimeClass* dialog :
+         {RUNTIME_CLASS(CDlgMapQualSegOccur), RUNTIME_CLASS(CDlgMapQualEleOccur)})
+        CRuntimeClass::Register(dialog);
+    InstallMapQualifyDialog(MapQualifyDialog::segmentByOccurrence,
+                            [](CWnd* page) { return std::make_unique<CDlgMapQualSegOccur>(page); });
+    InstallMapQualifyDialog(MapQualifyDialog::segmentByElement,
+                            [](CWnd* page) { return std::make_unique<CDlgMapQualSegElement>(page); });
+    InstallMapQualifyDialog(MapQualifyDialog::hierarchicalLoop,
+                            [](CWnd* page) { return std::make_unique<CDlgMapHL>(page); });
+    InstallMapQualifyDialog(MapQualifyDialog::elementByOccurrence,
+                            [](CWnd* page) { return std::make_unique<CDlgMapQualEleOccur>(page); });
 }

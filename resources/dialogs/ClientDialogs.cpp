@@ -135,6 +135,9 @@ const DialogTemplate* const kClientDialogs[] = {
     &kMapCommentEditDialog,
     &kMapCommentEditNewDialog,
     &kMapQualOccurDialog,
+    &kMapQualEleOccurDialog,
+    &kMapQualSegElementDialog,
+    &kMapHLDialog,
 };
 } // namespace
 

@@ -156,6 +156,11 @@ extern const DialogTemplate kMapCmdEditNewDialog;
 extern const DialogTemplate kMapCommentEditDialog;
 extern const DialogTemplate kMapCommentEditNewDialog;
 extern const DialogTemplate kMapQualOccurDialog;
+// The Details page's qualification dialogs: an element by occurrence, a loop or segment by element, and a
+// hierarchical loop.
+extern const DialogTemplate kMapQualEleOccurDialog;
+extern const DialogTemplate kMapQualSegElementDialog;
+extern const DialogTemplate kMapHLDialog;
 
 // The Create a Map wizard's pages, the list of existing map names and the taken-name question.
 extern const std::span<const DialogTemplate* const> kMapCreateWizardDialogs;

@@ -8,6 +8,6 @@ void InstallClientGrids() {
                                                 &kForwardXLationGrid,    &kReverseXLationGrid,
                                                 &kADFHeaderGrid,         &kADFLoopGrid,
                                                 &kADFRecordGrid,         &kADFStructGrid,
-                                                &kTPContactsGrid};
+                                                &kTPContactsGrid,        &kMapHLGrid};
     GridLayouts::Install(layouts);
 }

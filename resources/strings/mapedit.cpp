@@ -169,6 +169,49 @@ constexpr std::array kMapeditStrings = {
     StringEntry{15587, "0,3,2,0,The \"%s\" field must be blank on receive maps."},
     StringEntry{15588, "0,3,2,0,The \"%s\" field must be blank when the \"%s\" field is blank."},
     StringEntry{15589, "0,3,2,0,A value can be specified in the \"%s\" field only on base HL nodes."},
+    // Qualification by occurrence of a loop, a segment or an element
+    StringEntry{15601, "0,3,2,0,Occurrence number %ld is already mapped."},
+    StringEntry{15602, "0,3,2,0,The data in the \"%s\" field must be in the range %d - %ld."},
+    StringEntry{15603, "0,3,2,0,An error occurred while attempting to load data into the mapping qualify by "
+                       "occurrence dialog."},
+    StringEntry{15604, "0,3,2,0,All occurrences are already mapped.  You can not map any additional "
+                       "occurrences."},
+    // Qualification of a loop or segment by an element value
+    StringEntry{15621, "0,3,2,0,An error occurred while attempting to create the mapping qualify by an element "
+                       "dialog.  Internal error %d.  This error may be caused by a shortage of system "
+                       "resources.  Try closing some applications and try again."},
+    StringEntry{15623, "0,3,2,0,An error occurred while attempting to load data into the mapping qualify by an "
+                       "element dialog."},
+    StringEntry{15631, "0,3,2,0,An element must be selected."},
+    StringEntry{15632, "0,3,2,0,A value must be specified in the \"%s\" field."},
+    StringEntry{15633, "0,3,2,0,The data in the \"%s\" field can not have a length less than %d  or greater "
+                       "than %d."},
+    StringEntry{15634, "0,3,2,0,The data in the \"%s\" field must have a length of %d."},
+    StringEntry{15635, "0,3,2,0,You can not use the data element value \"%s\".  It is used in another "
+                       "qualification."},
+    StringEntry{15636, "0,3,2,0,The data in the \"Occurrence of the Repeating Element\" field must be a number "
+                       "between 1 and %d."},
+    // Hierarchical loop qualification
+    StringEntry{15701, "0,3,2,0,An error occurred while attempting to create the mapping hierarchical loop "
+                       "dialog.  Internal error %d.  This error may be caused by a shortage of system "
+                       "resources.  Try closing some applications and try again."},
+    StringEntry{15703, "0,3,2,0,An error occurred while attempting to load data into the mapping hierarchical "
+                       "loop dialog."},
+    StringEntry{15704, "0,3,2,0,The EDI standard \"%s\" does not contain element Id \"%s\".  This element is "
+                       "required for hierarchical loop processing."},
+    StringEntry{15705, "0,3,2,0,The element Id \"%s\" should use a code list.  It currently does not.  The code "
+                       "list is required for hierarchical loop processing."},
+    StringEntry{15706, "0,3,2,0,The HL03 code list \"%s\" does not contain any codes.  The code list is "
+                       "required for hierarchical loop processing."},
+    StringEntry{15707, "0,3,2,0,The HL03 code list \"%s\" no longer contains code \"%s\".  It had been "
+                       "specified in the \"%s\" field.  Please specify a new code."},
+    StringEntry{15708, "0,3,2,0,The field \"%s\" contains field name \"%s\".  This is no longer valid.  Please "
+                       "select a new field name."},
+    StringEntry{15711, "0,3,2,0,Base node '%ld' and node '%ld' are already specified in another mapping.  "
+                       "Please specify a different base node and/or node."},
+    StringEntry{15712, "0,3,2,0,Base node '%ld', HL03 code \"%s\", and parent HL03 code \"%s\" are already "
+                       "specified in another mapping.  Please change at least one of these fields to make them "
+                       "unique."},
     // Copy Map
     StringEntry{15650,
                 "0,3,0,0,You must specify a new name when copying an object.  Please select an alternate "

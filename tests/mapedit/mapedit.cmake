@@ -8,6 +8,7 @@ vl_add_gtest(mapedit_tests LABEL unit SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MapDetailsTextsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapDetailsDropRuleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapTabPageDetailsStateTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapQualOccurrenceProposalTest.cpp
     LIBS vlmapedit)
 
 # Maps loaded, merged and saved on SQLite (db) and on the PostgreSQL test server (pg).
@@ -55,6 +56,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/MapDetailsQualifyingDbTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapDetailsElementsDbTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapDetailsDraggingDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapQualDialogsDbTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)

@@ -144,6 +144,7 @@ void InstallClientDialogs() {
     DialogTemplates::Install(kTPPageDialogs);
     DialogTemplates::Install(kMapCreateWizardDialogs);
     DialogTemplates::Install(kMapQualifyQuestionDialogs);
+    DialogTemplates::Install(kMapACFieldsDialogs);
     // The About box draws the application icon, and the start-up window its picture.
     InstallClientImages();
 }

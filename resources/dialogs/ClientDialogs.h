@@ -160,6 +160,8 @@ extern const DialogTemplate kMapQualOccurDialog;
 // The Create a Map wizard's pages, the list of existing map names and the taken-name question.
 extern const std::span<const DialogTemplate* const> kMapCreateWizardDialogs;
 extern const std::span<const DialogTemplate* const> kMapQualifyQuestionDialogs;
+// The application control fields of a map and their &LIT and &VAR dialogs.
+extern const std::span<const DialogTemplate* const> kMapACFieldsDialogs;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

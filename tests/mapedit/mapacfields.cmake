@@ -1,0 +1,8 @@
+# The application control fields of send and receive maps: their limits and the &LIT and &VAR dialogs
+# without a database (offscreen, unit), and the fields dialog over stored maps on SQLite (db) and on the
+# PostgreSQL test server (pg).
+vl_add_gtest(map_acfields_tests LABEL unit CLIENT
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapDlgACFieldsTest.cpp
+            ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+target_compile_definitions(map_acfields_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

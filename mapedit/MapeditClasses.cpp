@@ -7,6 +7,8 @@
 #include "mapedit/MapCreatePageMapName.h"
 #include "mapedit/MapCreatePageSelect.h"
 #include "mapedit/MapCreateWizard.h"
+#include "mapedit/MapDlgACFields.h"
+#include "mapedit/MapDlgACFieldsSpecial.h"
 #include "mapedit/MapDERuleDateEdit.h"
 #include "mapedit/MapDlgCmdEditVariants.h"
 #include "mapedit/MapDlgDupName.h"
@@ -64,4 +66,8 @@ void RegisterMapeditClasses() {
                                         RUNTIME_CLASS(CMapDlgCmdRegEditNew), RUNTIME_CLASS(CMapDlgCmdSpcEdit),
                                         RUNTIME_CLASS(CMapDlgCmdSpcEditNew), RUNTIME_CLASS(CMapDlgQualOccur)})
         CRuntimeClass::Register(editor);
+    // The application control fields of send and receive maps and their &LIT and &VAR dialogs.
+    for (const CRuntimeClass* fields : {RUNTIME_CLASS(CDlgMapACFields), RUNTIME_CLASS(CDlgMapACFieldsLit),
+                                        RUNTIME_CLASS(CDlgMapACFieldsVar)})
+        CRuntimeClass::Register(fields);
 }

@@ -8,6 +8,7 @@ void InstallClientGrids() {
                                                 &kForwardXLationGrid,    &kReverseXLationGrid,
                                                 &kADFHeaderGrid,         &kADFLoopGrid,
                                                 &kADFRecordGrid,         &kADFStructGrid,
-                                                &kTPContactsGrid};
+                                                &kTPContactsGrid,
+                                                &kMapApplControlGrid};
     GridLayouts::Install(layouts);
 }

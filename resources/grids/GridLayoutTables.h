@@ -14,3 +14,4 @@ extern const GridLayout kADFLoopGrid;
 extern const GridLayout kADFRecordGrid;
 extern const GridLayout kADFStructGrid;
 extern const GridLayout kTPContactsGrid;
+extern const GridLayout kMapApplControlGrid;

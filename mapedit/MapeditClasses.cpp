@@ -9,6 +9,9 @@
 #include "mapedit/MapCreateWizard.h"
 #include "mapedit/MapDlgACFields.h"
 #include "mapedit/MapDlgACFieldsSpecial.h"
+#include "mapedit/MapDlgQualElementAdd.h"
+#include "mapedit/MapDlgQualElementEdit.h"
+#include "mapedit/MapDlgQualElementEditPrev.h"
 #include "mapedit/MapDERuleDateEdit.h"
 #include "mapedit/MapDlgCmdEditVariants.h"
 #include "mapedit/MapDlgDupName.h"
@@ -70,4 +73,9 @@ void RegisterMapeditClasses() {
     for (const CRuntimeClass* fields : {RUNTIME_CLASS(CDlgMapACFields), RUNTIME_CLASS(CDlgMapACFieldsLit),
                                         RUNTIME_CLASS(CDlgMapACFieldsVar)})
         CRuntimeClass::Register(fields);
+    // The element qualification dialogs and the window of a qualification's earlier data.
+    for (const CRuntimeClass* qualification :
+         {RUNTIME_CLASS(CDlgMapQualElementAdd), RUNTIME_CLASS(CDlgMapQualElementEdit),
+          RUNTIME_CLASS(CDlgMapQualElementEditPrev)})
+        CRuntimeClass::Register(qualification);
 }

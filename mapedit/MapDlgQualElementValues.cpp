@@ -11,6 +11,7 @@
 #include "platform/ui/ListSearch.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 // Relation 43 of the map header: the entries of a code list (EDIPSTV), keyed by its name.
@@ -81,12 +82,26 @@ BOOL CQualElementValueLists::MoveAll() {
     if (!m_pCombo->GetWindowText().empty() && !MoveTyped())
         return FALSE;
     const int count = m_pCombo->GetCount();
-    std::vector<std::string> offered(std::size_t(std::max(count, 0)));
-    for (int i = 0; i < count; ++i)
-        m_pCombo->GetLBText(i, offered[std::size_t(i)]);
+    std::vector<std::string> offered;
+    offered.reserve(std::size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        std::string text;
+        m_pCombo->GetLBText(i, text);
+        if (!m_current.contains(text) && m_listed.insert(Key(text)).second)
+            offered.push_back(std::move(text));
+    }
     m_pCombo->ResetContent();
-    for (const std::string& text : offered)
-        if (!AddValue(text))
+    // Both lists are sorted the same way: one merge and one fill instead of a sorted insert per value.
+    std::stable_sort(offered.begin(), offered.end(),
+                     [](const std::string& a, const std::string& b) { return CompareListTexts(a, b) < 0; });
+    const std::vector<std::string> listed = Values();
+    std::vector<std::string> merged;
+    merged.reserve(listed.size() + offered.size());
+    std::merge(listed.begin(), listed.end(), offered.begin(), offered.end(), std::back_inserter(merged),
+               [](const std::string& a, const std::string& b) { return CompareListTexts(a, b) < 0; });
+    m_pValues->ResetContent();
+    for (const std::string& text : merged)
+        if (m_pValues->InsertString(-1, text) < 0)
             return FALSE;
     ClearCombo();
     return TRUE;

@@ -29,7 +29,14 @@ constexpr LONG kLastVersionWithoutHeights = 0x303F;
 constexpr int kSmallestSize = 3;
 
 // EDIMAPAPPLCNTL.
-enum Field : int { fieldMapId = 0, fieldUniqueId = 1, fieldSeqNo = 2, fieldPath = 3, fieldName = 4, fieldLength = 5 };
+enum Field : int {
+    fieldMapId = 0,
+    fieldUniqueId = 1,
+    fieldSeqNo = 2,
+    fieldPath = 3,
+    fieldName = 4,
+    fieldLength = 5
+};
 // Relation 0 of the application control field object: the EDIADFFIELD row that defines a field entry.
 constexpr int kFieldDefinitionRelation = 0;
 constexpr int kDefinitionDataType = 3;
@@ -42,7 +49,9 @@ enum EntryKind : int { fieldEntry = 1, literalEntry = 2, variableEntry = 3 };
 constexpr double kDefaultWidths[CDlgMapACFields::kColumnCount] = {0.05, 0.57, 0.27, 0.11};
 constexpr int kSeqNoColumn = CDlgMapACFieldsGridRow::seqNoItem + 1;
 
-int KindOf(const CEDIObRow* row) { return mapdetails::ApplControlEntryKind(RowText(row, fieldName)); }
+int KindOf(const CEDIObRow* row) {
+    return mapdetails::ApplControlEntryKind(RowText(row, fieldName));
+}
 } // namespace
 
 CDlgMapACFields::CDlgMapACFields(CWnd* parent) : CDialog(kTemplateId, parent), m_pParent(parent) {
@@ -79,9 +88,13 @@ CDlgMapACFields::CDlgMapACFields(CWnd* parent) : CDialog(kTemplateId, parent), m
                [this](WPARAM row, LPARAM height) { return OnRowResized(int(row), int(height)); });
 }
 
-CDlgMapACFields::~CDlgMapACFields() { ReleaseEntries(FALSE); }
+CDlgMapACFields::~CDlgMapACFields() {
+    ReleaseEntries(FALSE);
+}
 
-BOOL CDlgMapACFields::IsEditable() const { return m_pObject != nullptr && m_pObject->IsEditable(); }
+BOOL CDlgMapACFields::IsEditable() const {
+    return m_pObject != nullptr && m_pObject->IsEditable();
+}
 
 int CDlgMapACFields::LiveEntryCount() const {
     return int(std::count_if(m_entries.begin(), m_entries.end(),
@@ -113,8 +126,8 @@ BOOL CDlgMapACFields::Open(CEDIObject* object, std::vector<CEDIObRow*>* rows, co
             continue;
         }
         if (!extra) {
-            if (GetMessageLog().ReportMessage(kModule, __LINE__, acfields::kTooManyStored, acfields::kMaxEntries) !=
-                IDOK)
+            if (GetMessageLog().ReportMessage(kModule, __LINE__, acfields::kTooManyStored,
+                                              acfields::kMaxEntries) != IDOK)
                 return FALSE;
             extra = TRUE;
         }
@@ -216,8 +229,8 @@ BOOL CDlgMapACFields::AddApplControlField(const std::string& path, const std::st
     const BOOL made = WriteRowText(row, fieldMapId, RowText(m_pMapRow, mapfield::headMapId), FALSE) &&
                       WriteRowInteger(row, fieldUniqueId, acfields::SmallestFreeUniqueId(used), FALSE) &&
                       WriteRowInteger(row, fieldSeqNo, largestSeqNo + 1, FALSE) &&
-                      WriteRowText(row, fieldPath, path, FALSE) && WriteRowText(row, fieldName, field, FALSE) &&
-                      AddExistingEntry(row, -1);
+                      WriteRowText(row, fieldPath, path, FALSE) &&
+                      WriteRowText(row, fieldName, field, FALSE) && AddExistingEntry(row, -1);
     if (!made || row->IsGone()) {
         if (m_entries.size() > before)
             m_entries.pop_back();
@@ -352,8 +365,8 @@ std::vector<UINT> CDlgMapACFields::SelectedDataRows() const {
 CDlgMapACFields::Entry* CDlgMapACFields::EntryOfDataRow(UINT dataRow) {
     CEDIJoinRow* line = m_table.GetRowAt(int(dataRow));
     CEDIObRow* row = line != nullptr ? line->GetObject(CDlgMapACFieldsGridRow::fieldItem) : nullptr;
-    const auto found =
-        std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) { return entry.row == row; });
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [&](const Entry& entry) { return entry.row == row; });
     return found != m_entries.end() ? &*found : nullptr;
 }
 
@@ -587,7 +600,8 @@ void CDlgMapACFields::Serialize(CArchive& ar) {
             GetWindowRect(&rect);
         else
             rect = CRect(m_nStoredLeft, m_nStoredTop, m_nStoredLeft, m_nStoredTop);
-        ar << kStateVersion << LONG(rect.left) << LONG(rect.top) << LONG(m_nRowHeight) << LONG(m_nHeaderHeight);
+        ar << kStateVersion << LONG(rect.left) << LONG(rect.top) << LONG(m_nRowHeight)
+           << LONG(m_nHeaderHeight);
         for (int column = 0; column < kColumnCount; ++column)
             ar << LONG(column < int(m_columnWidths.size()) ? m_columnWidths[std::size_t(column)] : -1);
         return;

@@ -23,7 +23,8 @@ void CDlgMapACFieldsGridRow::Bind(CEDIObRow* working, BOOL editable) {
         BindItem(item, kEntrySection, kItemFields[item], FALSE);
 }
 
-BOOL CDlgMapACFieldsGridRow::SetCellText(int item, const std::string& text, BOOL validate, BOOL markModified) {
+BOOL CDlgMapACFieldsGridRow::SetCellText(int item, const std::string& text, BOOL validate,
+                                         BOOL markModified) {
     // The grid may hand over the text of a cell it goes on editing.
     const std::string copy = text;
     return CEDIJoinRow::SetCellText(item, copy, validate, markModified);

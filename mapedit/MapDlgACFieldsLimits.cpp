@@ -5,7 +5,9 @@
 
 namespace acfields {
 
-int FieldMaxLength(LONG fieldLength) { return int(std::min<LONG>(fieldLength, kMaxTotalLength)); }
+int FieldMaxLength(LONG fieldLength) {
+    return int(std::min<LONG>(fieldLength, kMaxTotalLength));
+}
 
 bool IsNumericDataType(const std::string& dataType) {
     if (dataType.empty() || (dataType[0] != 'B' && dataType[0] != 'I' && dataType[0] != 'P'))

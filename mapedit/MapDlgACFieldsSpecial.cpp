@@ -25,7 +25,9 @@ const ACFieldsSpecialForm CDlgMapACFieldsVar::kForm = {
 CDlgMapACFieldsSpecial::CDlgMapACFieldsSpecial(const ACFieldsSpecialForm& form)
     : CEDIDialog(form.templateId, nullptr), m_form(form) {}
 
-CDlgMapACFieldsSpecial::~CDlgMapACFieldsSpecial() { ReleaseState(FALSE); }
+CDlgMapACFieldsSpecial::~CDlgMapACFieldsSpecial() {
+    ReleaseState(FALSE);
+}
 
 std::string CDlgMapACFieldsSpecial::ValueOf(const std::string& text, const std::string& prefix) {
     const std::string trimmed = str::TrimLeft(text, " ");
@@ -143,8 +145,9 @@ UINT CDlgMapACFieldsVar::NameRefusal(const std::string& name, BOOL send) {
     // A name that starts like a special variable must be one the map's direction may use; other names
     // must not start like a number, a position, a special literal or an expression.
     if (upper.starts_with("VL"))
-        return csgen::LookupSpecialVariable(upper.c_str(), int(upper.size()), send != FALSE) != 0 ? 0
-                                                                                                    : kNameRefused;
+        return csgen::LookupSpecialVariable(upper.c_str(), int(upper.size()), send != FALSE) != 0
+                   ? 0
+                   : kNameRefused;
     const char first = upper.front();
     return (first >= '0' && first <= '9') || first == 'P' || first == '&' || first == '(' ? kNameRefused : 0;
 }

@@ -24,19 +24,22 @@ using qualelement::Event;
 
 // The controls each step shows; the qualifying element, its label and Cancel belong to both.
 constexpr int kQualifyingLabel = 1636;
-constexpr int kStep1[] = {1635, 1622, 1644, CDlgMapQualElementAdd::kElements, 1517, 1625, 1626, 1514, 1643,
-                          CDlgMapQualElementAdd::kChosen, 1638, 1512};
-constexpr int kStep2[] = {1637, 1641, 1507, CDlgMapQualElementAdd::kValueEntry, 1518, 1627, 1628, 1516, 1639,
-                          CDlgMapQualElementAdd::kValues, 1645, 1509};
+constexpr int kStep1[] = {1635, 1622, 1644, CDlgMapQualElementAdd::kElements, 1517, 1625,
+                          1626, 1514, 1643, CDlgMapQualElementAdd::kChosen,   1638, 1512};
+constexpr int kStep2[] = {1637, 1641, 1507, CDlgMapQualElementAdd::kValueEntry, 1518, 1627,
+                          1628, 1516, 1639, CDlgMapQualElementAdd::kValues,     1645, 1509};
 // The buttons of the state table, per list: ">>", ">", "<<", "<", Next or Finish.
-constexpr int kElementButtons[] = {CDlgMapQualElementAdd::kElementAllRight, CDlgMapQualElementAdd::kElementRight,
-                                   CDlgMapQualElementAdd::kElementAllLeft, CDlgMapQualElementAdd::kElementLeft,
-                                   CDlgMapQualElementAdd::kNext};
+constexpr int kElementButtons[] = {CDlgMapQualElementAdd::kElementAllRight,
+                                   CDlgMapQualElementAdd::kElementRight,
+                                   CDlgMapQualElementAdd::kElementAllLeft,
+                                   CDlgMapQualElementAdd::kElementLeft, CDlgMapQualElementAdd::kNext};
 constexpr int kValueButtons[] = {CDlgMapQualElementAdd::kValueAllRight, CDlgMapQualElementAdd::kValueRight,
                                  CDlgMapQualElementAdd::kValueAllLeft, CDlgMapQualElementAdd::kValueLeft,
                                  CDlgMapQualElementAdd::kFinish};
 
-bool IsElementEvent(Event event) { return event <= Event::elementAllLeft; }
+bool IsElementEvent(Event event) {
+    return event <= Event::elementAllLeft;
+}
 
 // Keeps the list in segment order: a line goes before the first whose candidate index is greater.
 int InsertOrdered(CListBox& list, const std::string& text, DWORD_PTR index) {
@@ -52,7 +55,9 @@ int InsertOrdered(CListBox& list, const std::string& text, DWORD_PTR index) {
 
 CDlgMapQualElementAdd::CDlgMapQualElementAdd() : CEDIDialog(kTemplateId, nullptr) {}
 
-CDlgMapQualElementAdd::~CDlgMapQualElementAdd() { ReleaseState(FALSE); }
+CDlgMapQualElementAdd::~CDlgMapQualElementAdd() {
+    ReleaseState(FALSE);
+}
 
 std::string CDlgMapQualElementAdd::ElementText(const MapElementInfo& element) {
     return element.deId + "    " + std::to_string(element.elementPosition) + " - " +
@@ -273,7 +278,7 @@ BOOL CDlgMapQualElementAdd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kValueEntry:
         if (code == CBN_DROPDOWN || code == CBN_EDITCHANGE || code == CBN_SELCHANGE) {
             m_values.SetSel(-1, FALSE);
-            return states(code == CBN_DROPDOWN    ? Event::comboDropDown
+            return states(code == CBN_DROPDOWN     ? Event::comboDropDown
                           : code == CBN_EDITCHANGE ? Event::comboEdit
                                                    : Event::comboSelect,
                           kValueStatesFailed);

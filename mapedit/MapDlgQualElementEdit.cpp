@@ -21,14 +21,19 @@ using qualelement::Event;
 
 // The state table's value buttons: ">>", ">", "<<", "<" (the update dialog has no Finish).
 constexpr int kValueButtons[] = {CDlgMapQualElementEdit::kValueAllRight, CDlgMapQualElementEdit::kValueRight,
-                                 CDlgMapQualElementEdit::kValueAllLeft, CDlgMapQualElementEdit::kValueLeft, 0};
+                                 CDlgMapQualElementEdit::kValueAllLeft, CDlgMapQualElementEdit::kValueLeft,
+                                 0};
 } // namespace
 
 CDlgMapQualElementEdit::CDlgMapQualElementEdit() : CEDIDialog(kTemplateId, nullptr) {}
 
-CDlgMapQualElementEdit::~CDlgMapQualElementEdit() { ReleaseState(FALSE); }
+CDlgMapQualElementEdit::~CDlgMapQualElementEdit() {
+    ReleaseState(FALSE);
+}
 
-BOOL CDlgMapQualElementEdit::IsEditable() const { return m_pDocument != nullptr && m_pDocument->IsEditable(); }
+BOOL CDlgMapQualElementEdit::IsEditable() const {
+    return m_pDocument != nullptr && m_pDocument->IsEditable();
+}
 
 BOOL CDlgMapQualElementEdit::Init(CEDIObManager* document, const MapElementInfo* qualifying,
                                   const std::vector<MapElementInfo*>* qualified,
@@ -57,7 +62,8 @@ BOOL CDlgMapQualElementEdit::OnInitDialog() {
     m_qualifyingEdit.Attach(kQualifyingText, this, 0);
     m_valueEntry.Attach(kValueEntry, this, 0);
     m_values.Attach(kValues, this, 0);
-    for (int id : {kValueRight, kValueLeft, kValueAllRight, kValueAllLeft, kPreviousInfo, int(IDOK), int(IDCANCEL)}) {
+    for (int id :
+         {kValueRight, kValueLeft, kValueAllRight, kValueAllLeft, kPreviousInfo, int(IDOK), int(IDCANCEL)}) {
         auto button = std::make_unique<CCtlButton>();
         button->Attach(UINT(id), this, 0);
         m_buttons[id] = std::move(button);
@@ -149,7 +155,7 @@ BOOL CDlgMapQualElementEdit::OnCommand(WPARAM wParam, LPARAM lParam) {
     };
     if (id == kValueEntry && (code == CBN_DROPDOWN || code == CBN_EDITCHANGE || code == CBN_SELCHANGE)) {
         m_values.SetSel(-1, FALSE);
-        return states(code == CBN_DROPDOWN    ? Event::comboDropDown
+        return states(code == CBN_DROPDOWN     ? Event::comboDropDown
                       : code == CBN_EDITCHANGE ? Event::comboEdit
                                                : Event::comboSelect);
     }

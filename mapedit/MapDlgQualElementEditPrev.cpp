@@ -94,9 +94,9 @@ void CDlgMapQualElementEditPrev::DoDataExchange(CDataExchange* exchange) {
     m_pOwner->AlwaysOpen() = alwaysOpen != 0;
 }
 
-CDlgMapQualElementEditPrev::Place CDlgMapQualElementEditPrev::PlaceFor(int cx, int cy, const CRect& owner, int w,
-                                                                      int h, bool known, int storedLeft,
-                                                                      int storedTop) {
+CDlgMapQualElementEditPrev::Place CDlgMapQualElementEditPrev::PlaceFor(int cx, int cy, const CRect& owner,
+                                                                       int w, int h, bool known,
+                                                                       int storedLeft, int storedTop) {
     if (!known) {
         int x = 0;
         if (owner.right + w + 1 < cx)
@@ -129,8 +129,9 @@ void CDlgMapQualElementEditPrev::PlaceWindow() {
     m_pOwner->GetWindowRect(&owner);
     CRect own;
     GetWindowRect(&own);
-    const Place place = PlaceFor(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), owner, own.Width(),
-                                 own.Height(), m_nStoredLeft != m_nNoPosition, m_nStoredLeft, m_nStoredTop);
+    const Place place =
+        PlaceFor(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), owner, own.Width(),
+                 own.Height(), m_nStoredLeft != m_nNoPosition, m_nStoredLeft, m_nStoredTop);
     MoveWindow(place.x, place.y, own.Width(), own.Height(), FALSE);
     if (CWnd* close = GetDlgItem(kClose))
         GotoDlgCtrl(close);
@@ -145,7 +146,9 @@ BOOL CDlgMapQualElementEditPrev::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CEDIDialog::OnCommand(wParam, lParam);
 }
 
-void CDlgMapQualElementEditPrev::OnCancel() { OnClose(); }
+void CDlgMapQualElementEditPrev::OnCancel() {
+    OnClose();
+}
 
 void CDlgMapQualElementEditPrev::OnClose() {
     if (m_bClosed)

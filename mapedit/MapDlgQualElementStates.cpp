@@ -26,7 +26,14 @@ enum class Rule {
     valuesNotEmpty,
     dropDownNotEmpty,
 };
-enum class Focus { none, allLeft, allLeftWhenLeftEmpty, allRight, allRightWhenRightEmpty, allRightWhenNoValues };
+enum class Focus {
+    none,
+    allLeft,
+    allLeftWhenLeftEmpty,
+    allRight,
+    allRightWhenRightEmpty,
+    allRightWhenNoValues
+};
 
 struct Row {
     Event event;
@@ -39,18 +46,21 @@ constexpr Row kRows[] = {
     {Event::selectLeft, {on, leftSelected, leftUnselected, off, same}, Focus::none},
     {Event::selectRight, {rightUnselected, off, on, rightSelected, same}, Focus::none},
     {Event::elementRight, {leftNotEmpty, leftSelected, leftUnselected, off, on}, Focus::allLeftWhenLeftEmpty},
-    {Event::elementLeft, {rightUnselected, off, rightNotEmpty, rightSelected, rightNotEmpty},
+    {Event::elementLeft,
+     {rightUnselected, off, rightNotEmpty, rightSelected, rightNotEmpty},
      Focus::allRightWhenRightEmpty},
     {Event::elementAllRight, {off, off, on, off, on}, Focus::allLeft},
     {Event::elementAllLeft, {on, off, off, off, off}, Focus::allRight},
     {Event::comboDropDown, {same, same, same, off, same}, Focus::none},
     {Event::comboEdit, {textOrDropDown, textTyped, noTextAndValues, off, same}, Focus::none},
-    {Event::comboSelect, {comboSelectedOrDropDown, comboSelected, noComboSelectionAndValues, off, same},
+    {Event::comboSelect,
+     {comboSelectedOrDropDown, comboSelected, noComboSelectionAndValues, off, same},
      Focus::none},
     {Event::selectValues, {valuesUnselectedAndDropDown, off, on, valuesSelected, same}, Focus::none},
     {Event::valueRight, {dropDownNotEmpty, off, on, off, on}, Focus::allLeft},
     {Event::valueAllRight, {off, off, on, off, on}, Focus::allLeft},
-    {Event::valueLeft, {valuesUnselected, off, valuesNotEmpty, valuesSelected, valuesNotEmpty},
+    {Event::valueLeft,
+     {valuesUnselected, off, valuesNotEmpty, valuesSelected, valuesNotEmpty},
      Focus::allRightWhenNoValues},
     {Event::valueAllLeft, {on, off, off, off, off}, Focus::allRight},
 };

@@ -19,7 +19,9 @@ constexpr int kCodeListRelation = 43;
 constexpr int kEntryField = 1;
 } // namespace
 
-std::string CQualElementValueLists::Key(const std::string& text) { return ListEntryKey(text); }
+std::string CQualElementValueLists::Key(const std::string& text) {
+    return ListEntryKey(text);
+}
 
 void CQualElementValueLists::SetCurrentValues(const std::vector<std::string>* current) {
     m_current.clear();
@@ -41,8 +43,8 @@ BOOL CQualElementValueLists::Load(CEDIObRow* mapRow, const MapElementInfo& eleme
     std::vector<std::string> entries;
     const std::vector<const void*> values{&element.codeList};
     const std::vector<int> kinds{tcText};
-    const BOOL read = mapRow->GetChildColumnValues(kCodeListRelation, entries, kEntryField, CEDIObject::opBrowse,
-                                                   TRUE, &values, &kinds);
+    const BOOL read = mapRow->GetChildColumnValues(kCodeListRelation, entries, kEntryField,
+                                                   CEDIObject::opBrowse, TRUE, &values, &kinds);
     delete mapRow->TakeChildObject(kCodeListRelation);
     if (!read)
         return FALSE;

@@ -33,10 +33,11 @@ void WriteMap(const BenchSystem& bench) {
     CDatabase db;
     db.Open(BenchSystem::DataSource());
     const std::string prefix = bench.Qualifier().empty() ? "" : bench.Qualifier() + ".";
-    db.ExecuteSQL("INSERT INTO " + prefix +
-                  "EDIMAPHEAD (MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, ADFID, MAPTYPE, MAPBASE, "
-                  "COMPREQD, CMPCHK) VALUES ('QBENCH', '', 'Map', 'X12', '850', 'SAMPLE', 'ORDERS', 'R', 'S', "
-                  "'N', 'N')");
+    db.ExecuteSQL(
+        "INSERT INTO " + prefix +
+        "EDIMAPHEAD (MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, ADFID, MAPTYPE, MAPBASE, "
+        "COMPREQD, CMPCHK) VALUES ('QBENCH', '', 'Map', 'X12', '850', 'SAMPLE', 'ORDERS', 'R', 'S', "
+        "'N', 'N')");
 }
 
 // A segment of the qualifying element (code list CL1) and four others.
@@ -90,10 +91,10 @@ int Run(const BenchOptions& options) {
                 // The fetch restarts the clock once it has connected.
                 auto start = BenchClock::now();
                 std::vector<std::string> entries;
-                FetchPlainTexts(BenchSystem::DataSource(),
-                                "SELECT ENTRY FROM " + prefix + "EDIPSTV WHERE TBLID = 'CL1'", 0,
-                                [&](long, const std::vector<std::string>& texts) { entries.push_back(texts[0]); },
-                                start);
+                FetchPlainTexts(
+                    BenchSystem::DataSource(), "SELECT ENTRY FROM " + prefix + "EDIPSTV WHERE TBLID = 'CL1'",
+                    0, [&](long, const std::vector<std::string>& texts) { entries.push_back(texts[0]); },
+                    start);
                 CWnd host;
                 host.CreateEx(0, "bench", WS_POPUP, CRect{0, 0, 300, 300}, nullptr);
                 CComboBox combo;
@@ -117,9 +118,10 @@ int Run(const BenchOptions& options) {
                 });
                 const long before = statements;
                 CDlgMapQualElementAdd dialog;
-                const INT_PTR end = dialog.Init(manager.get(), &elements[0], &candidates, &chosen, &chosenValues)
-                                        ? dialog.DoModal()
-                                        : -1;
+                const INT_PTR end =
+                    dialog.Init(manager.get(), &elements[0], &candidates, &chosen, &chosenValues)
+                        ? dialog.DoModal()
+                        : -1;
                 if (end != IDOK)
                     std::fprintf(stderr, "the dialog ended with %ld\n", long(end));
                 complete = end == IDOK && complete;
@@ -128,9 +130,10 @@ int Run(const BenchOptions& options) {
                 values = chosenValues.size();
             });
         complete = complete && values == std::size_t(kEntries);
-        std::printf("round %d: ours %.3f s (opened %.3f, moved %.3f), %ld statements, %zu values; plain %.3f s; "
-                    "ratio %.2f\n",
-                    round, ours, opened, moved, ourStatements, values, plain, ours / plain);
+        std::printf(
+            "round %d: ours %.3f s (opened %.3f, moved %.3f), %ld statements, %zu values; plain %.3f s; "
+            "ratio %.2f\n",
+            round, ours, opened, moved, ourStatements, values, plain, ours / plain);
     }
     manager.reset();
     system.Disconnect();

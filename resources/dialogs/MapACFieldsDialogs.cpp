@@ -43,14 +43,31 @@ constexpr DialogControl kVariableControls[] = {
 
 constexpr DialogTemplate kFieldsDialog = {
     254, "Application Control Fields", kDialogStyle, 0, 0, 0, 327, 144, kFont, 8, kFieldsControls};
-constexpr DialogTemplate kLiteralDialog = {
-    211, "Application Control Fields - &LIT Support", kDialogStyle, 0, 0, 0, 157, 69, kFont, 8,
-    kLiteralControls};
-constexpr DialogTemplate kVariableDialog = {
-    212, "Application Control Fields - &VAR Support", kDialogStyle, 0, 0, 0, 157, 69, kFont, 8,
-    kVariableControls};
+constexpr DialogTemplate kLiteralDialog = {211,
+                                           "Application Control Fields - &LIT Support",
+                                           kDialogStyle,
+                                           0,
+                                           0,
+                                           0,
+                                           157,
+                                           69,
+                                           kFont,
+                                           8,
+                                           kLiteralControls};
+constexpr DialogTemplate kVariableDialog = {212,
+                                            "Application Control Fields - &VAR Support",
+                                            kDialogStyle,
+                                            0,
+                                            0,
+                                            0,
+                                            157,
+                                            69,
+                                            kFont,
+                                            8,
+                                            kVariableControls};
 
-constexpr std::array<const DialogTemplate*, 3> kPointers = {&kFieldsDialog, &kLiteralDialog, &kVariableDialog};
+constexpr std::array<const DialogTemplate*, 3> kPointers = {&kFieldsDialog, &kLiteralDialog,
+                                                            &kVariableDialog};
 } // namespace
 
 const std::span<const DialogTemplate* const> kMapACFieldsDialogs = kPointers;

@@ -11,15 +11,17 @@ namespace {
 constexpr DWORD kModal = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 constexpr DWORD kPush = BS_PUSHBUTTON | WS_TABSTOP;
 constexpr DWORD kMarker = BS_OWNERDRAW | WS_DISABLED;
-constexpr DWORD kList = LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kList =
+    LBS_NOTIFY | LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD kValueCombo = CBS_DROPDOWN | CBS_SORT | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD kQualifying = ES_AUTOHSCROLL | WS_BORDER | WS_DISABLED;
 constexpr const char* kFont = "MS Sans Serif";
 
 constexpr DialogControl kAddControls[] = {
     {ControlKind::Static, 1635, "Select the elements that will be qualified.", SS_LEFT, 7, 5, 200, 8},
-    {ControlKind::Static, 1637, "Now enter the values of the qualifying element that will trigger these mappings.",
-     SS_LEFT, 7, 5, 200, 16},
+    {ControlKind::Static, 1637,
+     "Now enter the values of the qualifying element that will trigger these mappings.", SS_LEFT, 7, 5, 200,
+     16},
     {ControlKind::Static, 1636, "Qualifying Element", SS_LEFT, 7, 24, 70, 8},
     {ControlKind::Edit, 1623, "", kQualifying, 7, 34, 200, 12},
     // Step 1.
@@ -51,8 +53,8 @@ constexpr DialogControl kAddControls[] = {
 
 constexpr DialogControl kEditControls[] = {
     {ControlKind::Static, -1,
-     "Enter additional values that will cause the qualifying element to trigger qualified mappings.", SS_LEFT, 7, 5,
-     200, 16},
+     "Enter additional values that will cause the qualifying element to trigger qualified mappings.", SS_LEFT,
+     7, 5, 200, 16},
     {ControlKind::Static, -1, "Qualifying Element", SS_LEFT, 7, 24, 70, 8},
     {ControlKind::Edit, 1632, "", kQualifying, 7, 34, 200, 12},
     {ControlKind::Button, 1631, "BITBUT", kMarker, 7, 53, 6, 8},
@@ -71,8 +73,8 @@ constexpr DialogControl kEditControls[] = {
 
 constexpr DWORD kListShown = LBS_EXTENDEDSEL | LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_DISABLED;
 constexpr DialogControl kPreviousControls[] = {
-    {ControlKind::Static, -1, "Below is a list of existing qualified elements and qualifying values. ", SS_LEFT, 7, 5,
-     172, 16},
+    {ControlKind::Static, -1, "Below is a list of existing qualified elements and qualifying values. ",
+     SS_LEFT, 7, 5, 172, 16},
     {ControlKind::Static, -1, "Qualifying Element", SS_LEFT, 7, 24, 70, 8},
     {ControlKind::Edit, 1646, "", kQualifying, 7, 34, 172, 12},
     {ControlKind::Static, -1, "Qualified Elements", SS_LEFT, 7, 52, 80, 8},
@@ -86,12 +88,17 @@ constexpr DialogControl kPreviousControls[] = {
 constexpr DialogTemplate kAddDialog = {127, "", kModal, 0, 0, 0, 214, 149, kFont, 8, kAddControls};
 constexpr DialogTemplate kEditDialog = {
     296, "Update an Element Qualification", kModal, 0, 0, 0, 214, 149, kFont, 8, kEditControls};
-constexpr DialogTemplate kPreviousDialog = {297,        "Previous Element Qualification Data",
+constexpr DialogTemplate kPreviousDialog = {297,
+                                            "Previous Element Qualification Data",
                                             WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                                            0,          0,
-                                            0,          186,
-                                            149,        kFont,
-                                            8,          kPreviousControls};
+                                            0,
+                                            0,
+                                            0,
+                                            186,
+                                            149,
+                                            kFont,
+                                            8,
+                                            kPreviousControls};
 
 constexpr std::array<const DialogTemplate*, 3> kPointers = {&kAddDialog, &kEditDialog, &kPreviousDialog};
 } // namespace

@@ -1,5 +1,5 @@
-// The Application Control Fields dialog over a stored send map (offscreen; SQLite and PostgreSQL): the rows it
-// takes and the ones it refuses when it opens, dropped fields and their lengths, a map the user has not
+// The Application Control Fields dialog over a stored send map (offscreen; SQLite and PostgreSQL): the rows
+// it takes and the ones it refuses when it opens, dropped fields and their lengths, a map the user has not
 // locked, Cancel, and what OK hands back to the page's rows and the save writes.
 #include "mapedit/MapDlgACFields.h"
 #include "platform/grid/GXStyle.h"
@@ -41,8 +41,8 @@ protected:
     void Stored(const std::string& map, int id, int seqNo, const std::string& path, const std::string& field,
                 int length) {
         Insert("EDIMAPAPPLCNTL", "MAPID, UNIQUEID, SEQNO, PATH, FIELD, LENGTH",
-               SqlText(map) + ", " + std::to_string(id) + ", " + std::to_string(seqNo) + ", " + SqlText(path) +
-                   ", " + SqlText(field) + ", " + std::to_string(length));
+               SqlText(map) + ", " + std::to_string(id) + ", " + std::to_string(seqNo) + ", " +
+                   SqlText(path) + ", " + SqlText(field) + ", " + std::to_string(length));
     }
     // Opens the map and reads its application control field rows as the page does.
     bool Load(const std::string& map) {
@@ -91,7 +91,8 @@ protected:
 
 TEST_P(MapDlgACFieldsDbTest, ANinthStoredRowIsAskedAboutOnceAndDeletedOnOk) {
     WriteMap("M1");
-    const char* names[] = {"ORDNO", "ORDDATE", "RECTYPE", "CUSTNAME", "STREET", "CITY", "ITEMNO", "QTY", "NOTE"};
+    const char* names[] = {"ORDNO", "ORDDATE", "RECTYPE", "CUSTNAME", "STREET",
+                           "CITY",  "ITEMNO",  "QTY",     "NOTE"};
     for (int i = 0; i < 9; ++i)
         Stored("M1", i, i, "ORDER\\ORDHDR", names[i], 2);
     ASSERT_TRUE(Load("M1"));
@@ -235,8 +236,8 @@ TEST_P(MapDlgACFieldsDbTest, LengthsAreCheckedOnOkAndTheRowsWrittenInGridOrder) 
                       Press(dialog, CDlgMapACFields::kDelete);
                       Press(dialog, CDlgMapACFields::kAddLiteral);
                       // 12 on the "&LIT X" line, then 0, then a total of 36; 35 passes.
-                      for (const auto& [line, length] : {std::pair{3, "12"}, std::pair{3, "0"}, std::pair{3, "1"},
-                                                         std::pair{5, "30"}}) {
+                      for (const auto& [line, length] :
+                           {std::pair{3, "12"}, std::pair{3, "0"}, std::pair{3, "1"}, std::pair{5, "30"}}) {
                           grid.SetValueRange(line, Row::lengthItem + 1, length);
                           if (line == 3 && std::string(length) == "1")
                               continue;
@@ -263,6 +264,19 @@ TEST_P(MapDlgACFieldsDbTest, LengthsAreCheckedOnOkAndTheRowsWrittenInGridOrder) 
                      {"2", "1", "", "&LIT X", "1"},
                      {"4", "2", "", "&VAR V1", "29"},
                      {"1", "3", "", "&LIT O'K", "3"}}));
+    // Read back, the literal opens in its &LIT dialog as it was typed.
+    ASSERT_TRUE(Load("M1"));
+    std::string shown;
+    Run(
+        [&](CDlgMapACFields& dialog) {
+            SelectLine(dialog, 4);
+            Press(dialog, CDlgMapACFields::kEdit);
+        },
+        "", "",
+        [&](ScriptedDialogs& scripts) {
+            scripts.On(211, [&](CWnd& dialog) { shown = dialog.GetDlgItemText(1759); });
+        });
+    EXPECT_EQ(shown, "O'K");
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualifier, MapDlgACFieldsDbTest, ::testing::Values("", "qual1"),

@@ -1,5 +1,6 @@
 // The application control fields without a database: the limits of lengths and numbers, and the &LIT and
 // &VAR dialogs run offscreen with the user's typing scripted (values, lengths, names refused or taken).
+#include "mapedit/MapDlgACFields.h"
 #include "mapedit/MapDlgACFieldsLimits.h"
 #include "mapedit/MapDlgACFieldsSpecial.h"
 #include "platform/base/Seams.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "resources/dialogs/ClientDialogs.h"
+#include "tests/platform/base/ArchiveBytes.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +31,7 @@ TEST(MapACFieldsLimits, LengthsAreRefusedEntryByEntryThenByTheirTotal) {
                           Case{{{10, 35}, {10, 35}, {10, 35}, {5, 35}}, 0, 0},
                           // A literal takes 11 at most, and the first refusal is the one reported.
                           Case{{{5, 35}, {12, 11}, {0, 35}}, acfields::kLengthTooLong, 1},
-                          Case{{{5, 35}, {0, 11}}, acfields::kLengthNotPositive, 1},
-                          Case{{}, 0, 0}}) {
+                          Case{{{5, 35}, {0, 11}}, acfields::kLengthNotPositive, 1}, Case{{}, 0, 0}}) {
         const acfields::LengthRefusal refusal = acfields::CheckLengths(c.entries);
         EXPECT_EQ(refusal.message, c.message);
         if (c.message != 0)
@@ -62,11 +63,12 @@ TEST(MapACFieldsVariableName, NamesThatStartLikeSomethingElseAreRefused) {
         BOOL send;
         UINT refusal;
     };
-    for (const Case& c : {Case{"P1", TRUE, 15852}, Case{"p1", TRUE, 15852}, Case{"9X", TRUE, 15852},
-                          Case{"(X", TRUE, 15852}, Case{"&X", TRUE, 15852}, Case{"", TRUE, 15854},
-                          Case{"   ", FALSE, 15854}, Case{"MYVAR", TRUE, 0}, Case{"  MYVAR", FALSE, 0},
-                          // A special variable only where the map's direction may use it.
-                          Case{"VLPROLOG", TRUE, 0}, Case{"VLPROLOG", FALSE, 15852}, Case{"VLNOSUCH", TRUE, 15852}})
+    for (const Case& c :
+         {Case{"P1", TRUE, 15852}, Case{"p1", TRUE, 15852}, Case{"9X", TRUE, 15852}, Case{"(X", TRUE, 15852},
+          Case{"&X", TRUE, 15852}, Case{"", TRUE, 15854}, Case{"   ", FALSE, 15854}, Case{"MYVAR", TRUE, 0},
+          Case{"  MYVAR", FALSE, 0},
+          // A special variable only where the map's direction may use it.
+          Case{"VLPROLOG", TRUE, 0}, Case{"VLPROLOG", FALSE, 15852}, Case{"VLNOSUCH", TRUE, 15852}})
         EXPECT_EQ(CDlgMapACFieldsVar::NameRefusal(c.name, c.send), c.refusal) << c.name << " " << c.send;
 }
 
@@ -76,6 +78,30 @@ TEST(MapACFieldsSpecialValue, TheValueFollowsThePrefixInItsOwnCase) {
     EXPECT_EQ(CDlgMapACFieldsSpecial::ValueOf("&VAR MYVAR", "&VAR "), "MYVAR");
     EXPECT_EQ(CDlgMapACFieldsSpecial::ValueOf("ABC", "&LIT "), "");
     EXPECT_EQ(CDlgMapACFieldsSpecial::ValueOf("&LIT ", "&LIT "), "");
+}
+
+// 32-bit little-endian words, as the saved layout holds them.
+std::vector<BYTE> Words(std::initializer_list<LONG> words) {
+    std::vector<BYTE> bytes;
+    for (LONG word : words)
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(BYTE((DWORD(word) >> shift) & 0xFF));
+    return bytes;
+}
+
+TEST(MapACFieldsLayout, OlderLayoutsKeepNoRowHeightsAndTooSmallOnesAreRaised) {
+    struct Case {
+        std::vector<BYTE> stored;
+        std::vector<BYTE> saved;
+    };
+    for (const Case& c :
+         {Case{Words({0x3030, 10, 20, 40, 300, 120, 50}), Words({0x4040, 10, 20, 20, 20, 40, 300, 120, 50})},
+          Case{Words({0x4040, 10, 20, 25, 1, -1, -1, 200, 60}),
+               Words({0x4040, 10, 20, 25, 3, -1, -1, 200, 60})}}) {
+        CDlgMapACFields dialog;
+        LoadObject(dialog, c.stored);
+        EXPECT_EQ(StoreObject(dialog), c.saved);
+    }
 }
 
 class MapACFieldsDialogsTest : public ::testing::Test {
@@ -105,7 +131,8 @@ protected:
         scripts.On(Dialog::kForm.templateId, [&](CWnd& dialog) {
             outcome.shownValue = dialog.GetDlgItemText(Dialog::kForm.valueId);
             outcome.shownLength = dialog.GetDlgItemText(Dialog::kForm.lengthId);
-            outcome.valueLimit = static_cast<CEdit*>(dialog.GetDlgItem(Dialog::kForm.valueId))->GetLimitText();
+            outcome.valueLimit =
+                static_cast<CEdit*>(dialog.GetDlgItem(Dialog::kForm.valueId))->GetLimitText();
             if (value != nullptr)
                 dialog.SetDlgItemText(Dialog::kForm.valueId, value);
             if (typedLength != nullptr)
@@ -132,9 +159,10 @@ TEST_F(MapACFieldsDialogsTest, ALiteralWithoutLengthTakesItsOwnLengthAndATooLong
         LONG handedLength;
         std::vector<std::string> boxes;
     };
-    for (const Case& c : {Case{"ABC", "", IDOK, "&LIT ABC", 3, {}}, Case{"", "", IDOK, "&LIT ", 1, {}},
-                          Case{"O'K", "5", IDOK, "&LIT O'K", 5, {}},
-                          Case{"ABC", "12", IDCANCEL, "", 0, {"15831 - The length field can not exceed 11."}}}) {
+    for (const Case& c :
+         {Case{"ABC", "", IDOK, "&LIT ABC", 3, {}}, Case{"", "", IDOK, "&LIT ", 1, {}},
+          Case{"O'K", "5", IDOK, "&LIT O'K", 5, {}},
+          Case{"ABC", "12", IDCANCEL, "", 0, {"15831 - The length field can not exceed 11."}}}) {
         const Outcome outcome = Run<CDlgMapACFieldsLit>("", 0, c.value, c.length);
         EXPECT_EQ(outcome.end, c.end) << c.value << "/" << c.length;
         EXPECT_EQ(outcome.text, c.text) << c.value << "/" << c.length;
@@ -165,15 +193,18 @@ TEST_F(MapACFieldsDialogsTest, AVariableNeedsAnAcceptableNameAndTakes35WithoutLe
         LONG handedLength;
         std::string box;
     };
-    const std::string refused = "15852 - A variable name can not start with a number, the letters 'VL', a letter "
-                                "'P', an ampersand ('&'), or a left parenthesis ('(').";
+    const std::string refused =
+        "15852 - A variable name can not start with a number, the letters 'VL', a letter "
+        "'P', an ampersand ('&'), or a left parenthesis ('(').";
     for (const Case& c :
-         {Case{"MYVAR", "", 0, IDOK, "&VAR MYVAR", 35, ""}, Case{"MYVAR", "12", 1, IDOK, "&VAR MYVAR", 12, ""},
-          Case{"VLPROLOG", "", 0, IDOK, "&VAR VLPROLOG", 35, ""}, Case{"VLPROLOG", "", 1, IDCANCEL, "", 35, refused},
-          Case{"p1", "", 0, IDCANCEL, "", 35, refused},
+         {Case{"MYVAR", "", 0, IDOK, "&VAR MYVAR", 35, ""},
+          Case{"MYVAR", "12", 1, IDOK, "&VAR MYVAR", 12, ""},
+          Case{"VLPROLOG", "", 0, IDOK, "&VAR VLPROLOG", 35, ""},
+          Case{"VLPROLOG", "", 1, IDCANCEL, "", 35, refused}, Case{"p1", "", 0, IDCANCEL, "", 35, refused},
           Case{"", "", 0, IDCANCEL, "", 35, "15854 - A variable name must be entered."},
           Case{"MYVAR", "36", 0, IDCANCEL, "", 35, "15851 - The length field can not exceed 35."}}) {
-        const Outcome outcome = Run<CDlgMapACFieldsVar>("", acfields::kVariableMaxLength, c.name, c.length, c.mapType);
+        const Outcome outcome =
+            Run<CDlgMapACFieldsVar>("", acfields::kVariableMaxLength, c.name, c.length, c.mapType);
         EXPECT_EQ(outcome.end, c.end) << c.name << "/" << c.length;
         EXPECT_EQ(outcome.text, c.text) << c.name;
         EXPECT_EQ(outcome.length, c.handedLength) << c.name;

@@ -82,14 +82,15 @@ TEST(MapQualElementPrevPlace, TheWindowGoesBesideItsOwnerAndAStoredPlaceStaysOnT
         int y;
     };
     // A 1000 x 800 screen and a window of 200 x 150.
-    for (const Case& c : {Case{{100, 100, 500, 400}, false, 0, 0, 500, 100},  // right of the owner
-                          Case{{500, 100, 900, 400}, false, 0, 0, 300, 100},  // left of it
-                          Case{{100, 700, 850, 790}, false, 0, 0, 800, 650},  // neither: at the edge, lifted
-                          Case{{100, -20, 500, 400}, false, 0, 0, 500, 0},
-                          Case{{0, 0, 10, 10}, true, 5000, 5000, 900, 720},   // far off: pulled back
-                          Case{{0, 0, 10, 10}, true, -900, -10, -100, 0},
-                          Case{{0, 0, 10, 10}, true, 300, 200, 300, 200}}) {
-        const auto place = CDlgMapQualElementEditPrev::PlaceFor(1000, 800, c.owner, 200, 150, c.known, c.left, c.top);
+    for (const Case& c :
+         {Case{{100, 100, 500, 400}, false, 0, 0, 500, 100}, // right of the owner
+          Case{{500, 100, 900, 400}, false, 0, 0, 300, 100}, // left of it
+          Case{{100, 700, 850, 790}, false, 0, 0, 800, 650}, // neither: at the edge, lifted
+          Case{{100, -20, 500, 400}, false, 0, 0, 500, 0},
+          Case{{0, 0, 10, 10}, true, 5000, 5000, 900, 720}, // far off: pulled back
+          Case{{0, 0, 10, 10}, true, -900, -10, -100, 0}, Case{{0, 0, 10, 10}, true, 300, 200, 300, 200}}) {
+        const auto place =
+            CDlgMapQualElementEditPrev::PlaceFor(1000, 800, c.owner, 200, 150, c.known, c.left, c.top);
         EXPECT_EQ(place.x, c.x) << c.owner.left << " " << c.left;
         EXPECT_EQ(place.y, c.y) << c.owner.left << " " << c.top;
     }
@@ -99,14 +100,15 @@ class MapQualElementDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InstallClientDialogs();
-        // A segment: the qualifying element 1, a repeating element 2, then 3, 4 (a composite's 4-1, 4-2) and 5.
+        // A segment: the qualifying element 1, a repeating element 2, then 3, 4 (a composite's 4-1, 4-2)
+        // and 5.
         const struct {
             const char* id;
             int position;
             int sub;
             int maxUse;
-        } elements[] = {{"98", 1, 0, 1}, {"REP", 2, 0, 9}, {"93", 3, 0, 1}, {"66", 4, 1, 1},
-                        {"67", 4, 2, 1}, {"706", 5, 0, 1}};
+        } elements[] = {{"98", 1, 0, 1}, {"REP", 2, 0, 9}, {"93", 3, 0, 1},
+                        {"66", 4, 1, 1}, {"67", 4, 2, 1},  {"706", 5, 0, 1}};
         for (const auto& e : elements) {
             MapElementInfo info;
             info.deId = e.id;
@@ -136,10 +138,10 @@ protected:
     }
     static CListBox& List(CWnd& dialog, int id) { return *static_cast<CListBox*>(dialog.GetDlgItem(id)); }
     static CComboBox& Combo(CWnd& dialog, int id) { return *static_cast<CComboBox*>(dialog.GetDlgItem(id)); }
-    static void Press(CWnd& dialog, int id) {
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    static void Press(CWnd& dialog, int id) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+    static void Notify(CWnd& dialog, int id, UINT code) {
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, code), 0);
     }
-    static void Notify(CWnd& dialog, int id, UINT code) { dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, code), 0); }
     static std::vector<std::string> Lines(CListBox& list) {
         std::vector<std::string> lines;
         for (int i = 0; i < list.GetCount(); ++i)
@@ -241,9 +243,10 @@ TEST_F(MapQualElementDialogsTest, ASegmentWithOnlyRepeatingElementsLeftEndsTheDi
     ASSERT_TRUE(dialog.Init(nullptr, &m_elements[0], &candidates, &m_chosen, &m_values));
     EXPECT_EQ(dialog.DoModal(), Add::kSetupFailed);
     ASSERT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_EQ(m_boxes.shown[0].text,
-              "There are no elements eligible to be selected for qualification.  Repeating data elements are not "
-              "eligible.");
+    EXPECT_EQ(
+        m_boxes.shown[0].text,
+        "There are no elements eligible to be selected for qualification.  Repeating data elements are not "
+        "eligible.");
     EXPECT_TRUE(m_chosen.empty());
 }
 

@@ -2,6 +2,7 @@
 // it takes and the ones it refuses when it opens, dropped fields and their lengths, a map the user has not
 // locked, Cancel, and what OK hands back to the page's rows and the save writes.
 #include "mapedit/MapDlgACFields.h"
+#include "mapedit/MapDlgQualElementRun.h"
 #include "platform/grid/GXStyle.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/WindowMessages.h"
@@ -66,10 +67,7 @@ protected:
             if (!dialog.IsDialogEnded())
                 dialog.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
         });
-        CDlgMapACFields dialog;
-        if (!dialog.Open(m_object, &m_rows, path, field))
-            return -1;
-        return dialog.DoModal();
+        return RunMapApplControlFieldsDialog(m_object, &m_rows, path, field);
     }
     static std::vector<std::string> Fields(CDlgMapACFields& dialog) {
         std::vector<std::string> fields;

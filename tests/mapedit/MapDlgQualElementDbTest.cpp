@@ -4,6 +4,7 @@
 #include "mapedit/MapDlgQualElementAdd.h"
 #include "mapedit/MapDlgQualElementEdit.h"
 #include "mapedit/MapDlgQualElementEditPrev.h"
+#include "mapedit/MapDlgQualElementRun.h"
 #include "mapedit/MapElementInfo.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -113,9 +114,8 @@ TEST_P(MapDlgQualElementDbTest, TheCodeListFillsTheDropDownAndAValueInOtherCaseI
     });
     std::vector<UINT> chosen;
     std::vector<std::string> values;
-    Add dialog;
-    ASSERT_TRUE(dialog.Init(m_manager.get(), &m_elements[0], &m_candidates, &chosen, &values));
-    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(RunMapQualElementAddDialog(m_manager.get(), &m_elements[0], &m_candidates, &chosen, &values),
+              IDOK);
     EXPECT_EQ(offered, (std::vector<std::string>{"BT", "SF", "ST", "Zz"}));
     EXPECT_TRUE(allRight);
     EXPECT_EQ(listed, (std::vector<std::string>{"BT", "SF", "ST", "Zz"}));
@@ -159,9 +159,8 @@ TEST_P(MapDlgQualElementDbTest, StoredValuesAreNeitherOfferedNorAddedAndThePrevi
     EXPECT_EQ(offered, (std::vector<std::string>{"SF", "ST", "Zz"}));
     EXPECT_EQ(listed, std::vector<std::string>{});
     EXPECT_EQ(values, std::vector<std::string>{});
-    Edit again;
-    ASSERT_TRUE(again.Init(m_manager.get(), &m_elements[0], &m_candidates, &current, &values));
-    EXPECT_EQ(again.DoModal(), IDCANCEL);
+    EXPECT_EQ(RunMapQualElementEditDialog(m_manager.get(), &m_elements[0], &m_candidates, &current, &values),
+              IDCANCEL);
     EXPECT_TRUE(reopened);
 }
 

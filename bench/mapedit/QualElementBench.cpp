@@ -52,6 +52,24 @@ std::vector<MapElementInfo> Elements() {
     return elements;
 }
 
+// The baseline's read: the code list's entries through one SELECT on a connection in use, each value read
+// with SQLGetData.
+std::vector<std::string> ReadEntries(CDatabase& db, const std::string& select) {
+    std::vector<std::string> entries;
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &statement);
+    std::string sql = select;
+    if (SQL_SUCCEEDED(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS))) {
+        char buffer[64];
+        SQLLEN length = 0;
+        while (SQL_SUCCEEDED(SQLFetch(statement)))
+            if (SQL_SUCCEEDED(SQLGetData(statement, 1, SQL_C_CHAR, buffer, sizeof buffer, &length)))
+                entries.emplace_back(buffer, length > 0 ? std::size_t(length) : 0);
+    }
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return entries;
+}
+
 int Run(const BenchOptions& options) {
     ui::StartHeadless();
     InstallClientImages();
@@ -74,6 +92,11 @@ int Run(const BenchOptions& options) {
     for (MapElementInfo& element : elements)
         candidates.push_back(&element);
     const std::string prefix = bench.Qualifier().empty() ? "" : bench.Qualifier() + ".";
+    const std::string select = "SELECT ENTRY FROM " + prefix + "EDIPSTV WHERE TBLID = 'CL1'";
+    CDatabase plainDb;
+    plainDb.Open(BenchSystem::DataSource());
+    // Read once before the rounds, so that the first does not pay for the server's first look-ups.
+    ReadEntries(plainDb, select);
     std::printf("%s: add element qualification over a code list of %ld entries, opened, all moved, Finish; "
                 "ratio: ours / plain read and sorted drop-down fill (goal at most 2)\n",
                 bench.DriverName(), kEntries);
@@ -88,13 +111,8 @@ int Run(const BenchOptions& options) {
         RunInTurn(
             round,
             [&] {
-                // The fetch restarts the clock once it has connected.
-                auto start = BenchClock::now();
-                std::vector<std::string> entries;
-                FetchPlainTexts(
-                    BenchSystem::DataSource(), "SELECT ENTRY FROM " + prefix + "EDIPSTV WHERE TBLID = 'CL1'",
-                    0, [&](long, const std::vector<std::string>& texts) { entries.push_back(texts[0]); },
-                    start);
+                const auto start = BenchClock::now();
+                const std::vector<std::string> entries = ReadEntries(plainDb, select);
                 CWnd host;
                 host.CreateEx(0, "bench", WS_POPUP, CRect{0, 0, 300, 300}, nullptr);
                 CComboBox combo;
@@ -136,6 +154,7 @@ int Run(const BenchOptions& options) {
             round, ours, opened, moved, ourStatements, values, plain, ours / plain);
     }
     manager.reset();
+    plainDb.Close();
     system.Disconnect();
     return complete ? 0 : 1;
 }

@@ -599,7 +599,7 @@ void CDlgMapACFields::Serialize(CArchive& ar) {
         if (IsWindow())
             GetWindowRect(&rect);
         else
-            rect = CRect(m_nStoredLeft, m_nStoredTop, m_nStoredLeft, m_nStoredTop);
+            rect = CRect{m_nStoredLeft, m_nStoredTop, m_nStoredLeft, m_nStoredTop};
         ar << kStateVersion << LONG(rect.left) << LONG(rect.top) << LONG(m_nRowHeight)
            << LONG(m_nHeaderHeight);
         for (int column = 0; column < kColumnCount; ++column)

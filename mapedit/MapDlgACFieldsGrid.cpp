@@ -25,9 +25,8 @@ void CDlgMapACFieldsGridRow::Bind(CEDIObRow* working, BOOL editable) {
 
 BOOL CDlgMapACFieldsGridRow::SetCellText(int item, const std::string& text, BOOL validate,
                                          BOOL markModified) {
-    // The grid may hand over the text of a cell it goes on editing.
-    const std::string copy = text;
-    return CEDIJoinRow::SetCellText(item, copy, validate, markModified);
+    // The grid may hand over the text of a cell it goes on editing: the row keeps a copy of its own.
+    return CEDIJoinRow::SetCellText(item, std::string(text), validate, markModified);
 }
 
 CDlgMapACFieldsGridRow* CDlgMapACFieldsGridTable::AddEntryRow(CEDIObRow* working, BOOL editable) {

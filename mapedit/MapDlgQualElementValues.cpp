@@ -121,6 +121,7 @@ BOOL CQualElementValueLists::MoveSelectedBack() {
     if (selected.empty())
         return TRUE;
     std::vector<std::string> texts;
+    texts.reserve(selected.size());
     for (int index : selected)
         texts.push_back(m_pValues->GetText(index));
     ReturnToDropDown(texts);
@@ -142,6 +143,7 @@ BOOL CQualElementValueLists::MoveAllBack() {
 
 std::vector<std::string> CQualElementValueLists::Values() const {
     std::vector<std::string> values;
+    values.reserve(std::size_t(std::max(m_pValues->GetCount(), 0)));
     for (int i = 0; i < m_pValues->GetCount(); ++i)
         values.push_back(m_pValues->GetText(i));
     return values;

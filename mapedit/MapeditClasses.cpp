@@ -7,6 +7,12 @@
 #include "mapedit/MapCreatePageMapName.h"
 #include "mapedit/MapCreatePageSelect.h"
 #include "mapedit/MapCreateWizard.h"
+#include "mapedit/MapDlgACFields.h"
+#include "mapedit/MapDlgACFieldsSpecial.h"
+#include "mapedit/MapDlgQualElementAdd.h"
+#include "mapedit/MapDlgQualElementRun.h"
+#include "mapedit/MapDlgQualElementEdit.h"
+#include "mapedit/MapDlgQualElementEditPrev.h"
 #include "mapedit/MapDERuleDateEdit.h"
 #include "mapedit/MapDlgCmdEditVariants.h"
 #include "mapedit/MapDlgDupName.h"
@@ -81,4 +87,14 @@ void RegisterMapeditClasses() {
                             [](CWnd* page) { return std::make_unique<CDlgMapHL>(page); });
     InstallMapQualifyDialog(MapQualifyDialog::elementByOccurrence,
                             [](CWnd* page) { return std::make_unique<CDlgMapQualEleOccur>(page); });
+    // The application control fields of send and receive maps and their &LIT and &VAR dialogs.
+    for (const CRuntimeClass* fields : {RUNTIME_CLASS(CDlgMapACFields), RUNTIME_CLASS(CDlgMapACFieldsLit),
+                                        RUNTIME_CLASS(CDlgMapACFieldsVar)})
+        CRuntimeClass::Register(fields);
+    // The element qualification dialogs and the window of a qualification's earlier data.
+    for (const CRuntimeClass* qualification :
+         {RUNTIME_CLASS(CDlgMapQualElementAdd), RUNTIME_CLASS(CDlgMapQualElementEdit),
+          RUNTIME_CLASS(CDlgMapQualElementEditPrev)})
+        CRuntimeClass::Register(qualification);
+    InstallMapElementDialogs();
 }

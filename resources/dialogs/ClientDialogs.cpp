@@ -147,6 +147,8 @@ void InstallClientDialogs() {
     DialogTemplates::Install(kTPPageDialogs);
     DialogTemplates::Install(kMapCreateWizardDialogs);
     DialogTemplates::Install(kMapQualifyQuestionDialogs);
+    DialogTemplates::Install(kMapACFieldsDialogs);
+    DialogTemplates::Install(kMapQualElementDialogs);
     // The About box draws the application icon, and the start-up window its picture.
     InstallClientImages();
 }

@@ -165,6 +165,10 @@ extern const DialogTemplate kMapHLDialog;
 // The Create a Map wizard's pages, the list of existing map names and the taken-name question.
 extern const std::span<const DialogTemplate* const> kMapCreateWizardDialogs;
 extern const std::span<const DialogTemplate* const> kMapQualifyQuestionDialogs;
+// The application control fields of a map and their &LIT and &VAR dialogs.
+extern const std::span<const DialogTemplate* const> kMapACFieldsDialogs;
+// The element qualification dialogs of a map and the window of the qualification's earlier data.
+extern const std::span<const DialogTemplate* const> kMapQualElementDialogs;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

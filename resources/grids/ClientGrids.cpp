@@ -8,6 +8,7 @@ void InstallClientGrids() {
                                                 &kForwardXLationGrid,    &kReverseXLationGrid,
                                                 &kADFHeaderGrid,         &kADFLoopGrid,
                                                 &kADFRecordGrid,         &kADFStructGrid,
-                                                &kTPContactsGrid,        &kMapHLGrid};
+                                                &kTPContactsGrid,        &kMapHLGrid,
+                                                &kMapApplControlGrid};
     GridLayouts::Install(layouts);
 }

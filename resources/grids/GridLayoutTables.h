@@ -15,3 +15,4 @@ extern const GridLayout kADFRecordGrid;
 extern const GridLayout kADFStructGrid;
 extern const GridLayout kTPContactsGrid;
 extern const GridLayout kMapHLGrid;
+extern const GridLayout kMapApplControlGrid;

@@ -109,6 +109,8 @@ constexpr std::array kMapeditStrings = {
                        "support."},
     StringEntry{15468, "4,2,0,0,Are you sure you want to delete all of the mappings for this repeating "
                        "element?"},
+    StringEntry{15469, "0,4,0,0,There are no elements eligible to be selected for qualification.  Repeating "
+                       "data elements are not eligible."},
     // Loading a map: rows whose parent node is gone, marked for deletion (logged only)
     StringEntry{16940, "0,4,1,0,Map \"%s\": %d node rows and %d command rows without their parent node were "
                        "marked for deletion."},
@@ -303,6 +305,47 @@ constexpr std::array kMapeditStrings = {
                 "command and re-create it."},
     // Qualify by Occurrence Number: a number outside the element's use.
     StringEntry{15611, "0,1,0,0,The occurrence number must be in the range %d - %ld."},
+    // Application control fields and their &LIT and &VAR dialogs
+    StringEntry{15721, "0,3,2,0,You have already reached the maximum allowable number of application control "
+                       "fields (%d).  The new application control field you have specified will be ignored."},
+    StringEntry{15722, "0,3,2,0,The field does not exist.  The application control record associated with it "
+                       "will be deleted."},
+    StringEntry{15723,
+                "0,3,2,0,An error occurred while attempting to load data into the application control field "
+                "dialog."},
+    StringEntry{15724, "0,3,2,0,The length '%d' is longer the maximum length allowed for field \"%s\".  The "
+                       "maximum length allowed is '%d'."},
+    StringEntry{15725, "0,3,2,0,The total length of all application control fields can not exceed %d."},
+    StringEntry{15726, "1,2,0,0,Too many application control fields were previously specified.  The maximum "
+                       "allowable number of application control fields that may be specified is '%d'.  The "
+                       "extra application control fields will be deleted.  Do you want to continue?"},
+    StringEntry{15727, "0,3,2,0,One or more rows must be selected to use the delete action."},
+    StringEntry{15728, "0,3,2,0,One row with an application control field special literal must be selected to "
+                       "use the edit action."},
+    StringEntry{15729, "0,3,2,0,The length field must be greater than zero."},
+    StringEntry{15831, "0,3,2,0,The length field can not exceed %d."},
+    StringEntry{15833, "0,3,2,0,An error occurred while attempting to load data into the application control "
+                       "fields &LIT support dialog."},
+    StringEntry{15851, "0,3,2,0,The length field can not exceed %d."},
+    StringEntry{15852, "0,3,2,0,A variable name can not start with a number, the letters 'VL', a letter 'P', "
+                       "an ampersand ('&'), or a left parenthesis ('(')."},
+    StringEntry{15853, "0,3,2,0,An error occurred while attempting to load data into the application control "
+                       "fields &VAR support dialog."},
+    StringEntry{15854, "0,3,2,0,A variable name must be entered."},
+    // Element qualification dialogs
+    StringEntry{15741, "0,3,2,0,An error occurred while attempting to create the add element qualification "
+                       "dialog.  Internal error %d.  This error may be caused by a shortage of system "
+                       "resources.  Try closing some applications and try again."},
+    StringEntry{15743, "0,3,2,0,An error occurred while attempting to load data into the add element "
+                       "qualification dialog."},
+    StringEntry{15761, "0,3,2,0,An error occurred while attempting to create the edit element qualification "
+                       "dialog.  Internal error %d.  This error may be caused by a shortage of system "
+                       "resources.  Try closing some applications and try again."},
+    StringEntry{15763, "0,3,2,0,An error occurred while attempting to load data into the edit element "
+                       "qualification dialog."},
+    StringEntry{15781, "0,3,2,0,An error occurred while attempting to create the element qualification "
+                       "previous data dialog.  Internal error %d.  This error may be caused by a shortage of "
+                       "system resources.  Try closing some applications and try again."},
     // The mapping command editor.
     StringEntry{15931, "0,1,0,0,An error occurred trying to extract the command.  If the condition persists, "
                        "delete the command and then recreate it.  The message returned by the tokenizer is "

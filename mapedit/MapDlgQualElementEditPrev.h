@@ -1,0 +1,69 @@
+// CDlgMapQualElementEditPrev: "Previous Element Qualification Data" (297), the modeless window beside the
+// update dialog that shows what a qualification holds already: the qualifying element, the elements it
+// qualifies and the values stored so far. It changes nothing but the update dialog's always-open flag.
+#pragma once
+
+#include "editor/CtlButton.h"
+#include "editor/CtlEdit.h"
+#include "editor/CtlListBox.h"
+#include "editor/EDIDialog.h"
+
+#include <string>
+#include <vector>
+
+class CDlgMapQualElementEdit;
+struct CRect;
+struct MapElementInfo;
+
+class CDlgMapQualElementEditPrev : public CEDIDialog {
+    DECLARE_DYNAMIC(CDlgMapQualElementEditPrev)
+
+public:
+    static constexpr UINT kTemplateId = 297;
+    static constexpr const char* kStateName = "DLG_MAP_QUALELE_EDIT_PREV";
+    static constexpr int kQualifyingText = 1646;
+    static constexpr int kElements = 1519;
+    static constexpr int kValues = 1647;
+    static constexpr int kAlwaysOpen = 1520;
+    static constexpr int kClose = 1023;
+
+    explicit CDlgMapQualElementEditPrev(CDlgMapQualElementEdit* owner);
+    ~CDlgMapQualElementEditPrev() override;
+
+    BOOL Open(const MapElementInfo* qualifying, const std::vector<MapElementInfo*>* qualified,
+              const std::vector<std::string>* values);
+
+    // Where the window goes: the first time (no stored place) right of its owner, else left of it, else
+    // against the screen's right edge; a stored place is pulled back within 10%-90% of the screen.
+    struct Place {
+        int x;
+        int y;
+    };
+    static Place PlaceFor(int screenWidth, int screenHeight, const CRect& owner, int width, int height,
+                          bool known, int storedLeft, int storedTop);
+
+    BOOL OnInitDialog() override;
+    void PlaceWindow() override;
+    void OnCancel() override;
+    // The closing steps, also when the owner closes the window.
+    void OnClose();
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    BOOL FillLists();
+
+    CDlgMapQualElementEdit* m_pOwner;
+    const MapElementInfo* m_pQualifying = nullptr;
+    const std::vector<MapElementInfo*>* m_pQualified = nullptr;
+    const std::vector<std::string>* m_pValues = nullptr;
+    std::string m_qualifyingText;
+    BOOL m_bClosed = FALSE;
+    CCtlEdit m_qualifyingEdit;
+    CCtlListBox m_elements;
+    CCtlListBox m_valueList;
+    CCtlButton m_alwaysOpen;
+    CCtlButton m_close;
+};

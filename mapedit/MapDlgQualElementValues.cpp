@@ -1,0 +1,158 @@
+#include "mapedit/MapDlgQualElementValues.h"
+
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/TypedValue.h"
+#include "mapedit/MapDlgQualElementStates.h"
+#include "mapedit/MapElementInfo.h"
+#include "platform/base/StrUtil.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ListSearch.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+// Relation 43 of the map header: the entries of a code list (EDIPSTV), keyed by its name.
+constexpr int kCodeListRelation = 43;
+constexpr int kEntryField = 1;
+} // namespace
+
+std::string CQualElementValueLists::Key(const std::string& text) {
+    return ListEntryKey(text);
+}
+
+void CQualElementValueLists::SetCurrentValues(const std::vector<std::string>* current) {
+    m_current.clear();
+    if (current != nullptr)
+        m_current.insert(current->begin(), current->end());
+}
+
+int CQualElementValueLists::EntryLimit(const MapElementInfo& element) {
+    const int maxLength = str::LeadingInt(element.maxLength).value_or(0);
+    return maxLength > 0 ? std::min(maxLength, kStoredValueLength) : kStoredValueLength;
+}
+
+BOOL CQualElementValueLists::Load(CEDIObRow* mapRow, const MapElementInfo& element) {
+    m_pCombo->LimitText(EntryLimit(element));
+    if (element.codeList.empty())
+        return TRUE;
+    if (mapRow == nullptr)
+        return FALSE;
+    std::vector<std::string> entries;
+    const std::vector<const void*> values{&element.codeList};
+    const std::vector<int> kinds{tcText};
+    const BOOL read = mapRow->GetChildColumnValues(kCodeListRelation, entries, kEntryField,
+                                                   CEDIObject::opBrowse, TRUE, &values, &kinds);
+    delete mapRow->TakeChildObject(kCodeListRelation);
+    if (!read)
+        return FALSE;
+    // The values already stored are not offered again, in whatever letter case the code list has them.
+    std::unordered_set<std::string> stored;
+    for (const std::string& value : m_current)
+        stored.insert(Key(value));
+    std::erase_if(entries, [&](const std::string& entry) { return stored.contains(Key(entry)); });
+    m_pCombo->ResetContent();
+    return m_pCombo->AddStrings(entries) >= 0;
+}
+
+BOOL CQualElementValueLists::AddValue(const std::string& text) {
+    if (m_current.contains(text) || !m_listed.insert(Key(text)).second)
+        return TRUE;
+    return m_pValues->AddString(text) >= 0;
+}
+
+void CQualElementValueLists::ClearCombo() {
+    m_pCombo->SetCurSel(-1);
+    m_pCombo->SetWindowText("");
+}
+
+BOOL CQualElementValueLists::MoveTyped() {
+    const std::string typed = m_pCombo->GetWindowText();
+    BOOL added = TRUE;
+    if (!typed.empty()) {
+        added = AddValue(typed);
+        if (const int listed = m_pCombo->FindStringExact(-1, typed); listed >= 0)
+            m_pCombo->DeleteString(UINT(listed));
+    }
+    ClearCombo();
+    return added;
+}
+
+BOOL CQualElementValueLists::MoveAll() {
+    if (!m_pCombo->GetWindowText().empty() && !MoveTyped())
+        return FALSE;
+    const int count = m_pCombo->GetCount();
+    std::vector<std::string> offered;
+    offered.reserve(std::size_t(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        std::string text;
+        m_pCombo->GetLBText(i, text);
+        if (!m_current.contains(text) && m_listed.insert(Key(text)).second)
+            offered.push_back(std::move(text));
+    }
+    m_pCombo->ResetContent();
+    // Both lists are sorted the same way: one merge and one fill instead of a sorted insert per value.
+    std::stable_sort(offered.begin(), offered.end(),
+                     [](const std::string& a, const std::string& b) { return CompareListTexts(a, b) < 0; });
+    const std::vector<std::string> listed = Values();
+    std::vector<std::string> merged;
+    merged.reserve(listed.size() + offered.size());
+    std::merge(listed.begin(), listed.end(), offered.begin(), offered.end(), std::back_inserter(merged),
+               [](const std::string& a, const std::string& b) { return CompareListTexts(a, b) < 0; });
+    m_pValues->ResetContent();
+    for (const std::string& text : merged)
+        if (m_pValues->InsertString(-1, text) < 0)
+            return FALSE;
+    ClearCombo();
+    return TRUE;
+}
+
+void CQualElementValueLists::ReturnToDropDown(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) {
+        m_listed.erase(Key(text));
+        m_pCombo->AddString(text);
+    }
+}
+
+BOOL CQualElementValueLists::MoveSelectedBack() {
+    const std::vector<int> selected = m_pValues->GetSelItems();
+    if (selected.empty())
+        return TRUE;
+    std::vector<std::string> texts;
+    texts.reserve(selected.size());
+    for (int index : selected)
+        texts.push_back(m_pValues->GetText(index));
+    ReturnToDropDown(texts);
+    for (auto it = selected.rbegin(); it != selected.rend(); ++it)
+        m_pValues->DeleteString(UINT(*it));
+    m_pValues->SetSel(-1, FALSE);
+    // One value moved: the line that followed it is selected, so that "<" can be pressed again.
+    if (selected.size() == 1 && selected.front() < m_pValues->GetCount())
+        m_pValues->SetSel(selected.front(), TRUE);
+    return TRUE;
+}
+
+BOOL CQualElementValueLists::MoveAllBack() {
+    ReturnToDropDown(Values());
+    m_pValues->ResetContent();
+    m_listed.clear();
+    return TRUE;
+}
+
+std::vector<std::string> CQualElementValueLists::Values() const {
+    std::vector<std::string> values;
+    values.reserve(std::size_t(std::max(m_pValues->GetCount(), 0)));
+    for (int i = 0; i < m_pValues->GetCount(); ++i)
+        values.push_back(m_pValues->GetText(i));
+    return values;
+}
+
+void CQualElementValueLists::FillState(qualelement::ListsState& state) const {
+    state.textEmpty = m_pCombo->GetWindowText().empty();
+    state.dropCount = m_pCombo->GetCount();
+    state.comboSelected = m_pCombo->GetCurSel() >= 0;
+    state.valueCount = m_pValues->GetCount();
+    state.valueSelected = m_pValues->GetSelCount();
+}

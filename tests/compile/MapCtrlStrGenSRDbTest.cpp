@@ -1,0 +1,119 @@
+// The send/receive map compile driver on SQLite and PostgreSQL over maps saved through the map objects: the
+// rows it stores (the map string, the data format's part, the control-string header row) and the states
+// that store nothing, with the host message each reports.
+#include "compile/MapCtrlStrGenSR.h"
+#include "compile/generator/MapControlString.h"
+#include "core/EDILogicalDB.h"
+#include "core/EDIObject.h"
+#include "tests/compile/maploader/MapLoaderFixture.h"
+#include "tests/dataformat/DataFormatDbFixture.h"
+#include "tools/csdump/ControlStringDump.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using maploader::ElementMapping;
+using maploader::MapDefinition;
+using maploader::SegmentMapping;
+
+constexpr int kMapKind = 500;
+
+const ElementMapping kEl4Qty{
+    .table = 1, .position = 30, .occurrence = 1, .elementPosition = 1, .path = "ORDTRL", .field = "QTY"};
+const SegmentMapping kEl4{.table = 1, .position = 30, .occurrence = 1};
+// ST of T05 is mandatory; mapped without elements it is selected but not mapped.
+const SegmentMapping kSt{.table = 1, .position = 10, .occurrence = 1};
+
+class MapCtrlStrGenSRDbTest : public DataFormatDbTest {
+protected:
+    void SetUp() override {
+        DataFormatDbTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        maploader::WriteStandards(m_db->Direct(), m_db->Qualifier());
+    }
+
+    void UsePlatform(const std::string& platform) {
+        m_system = std::make_unique<CEDILogicalDB>();
+        ASSERT_TRUE(m_system->SetDefinition("SYSA", m_db->DataSource(), m_db->Qualifier(), platform))
+            << m_messages->AllTexts();
+        TakeMessages();
+    }
+
+    struct Outcome {
+        bool compiled;
+        int state;
+        bool wrote;
+    };
+
+    Outcome Compile(const MapDefinition& map) {
+        EXPECT_TRUE(maploader::SaveMap(*m_system, map)) << m_messages->AllTexts();
+        TakeMessages();
+        CEDIObRow* row = nullptr;
+        auto manager = OpenForEdit(kMapKind, {map.name}, row);
+        EXPECT_NE(row, nullptr) << m_messages->AllTexts();
+        if (row == nullptr)
+            return {false, -1, false};
+        CMapCtrlStrGenSR driver;
+        const BOOL ok = driver.Compile(m_system.get(), row);
+        return {ok != FALSE, driver.GetState(), driver.WroteControlString() != FALSE};
+    }
+
+    std::size_t Rows(const std::string& table, const std::string& name, const std::string& type) {
+        std::vector<StoredControlStringRow> rows;
+        std::string error;
+        EXPECT_TRUE(ReadControlStringRows(*m_system, table, name, type, rows, error)) << error;
+        return rows.size();
+    }
+    std::string HeaderRows(const std::string& name) {
+        return Query("SELECT COUNT(*) FROM " + Qualified("EDIMAPCSTHDR") + " WHERE MAPID = '" + name + "'")[0][0];
+    }
+};
+
+TEST_P(MapCtrlStrGenSRDbTest, ASendMapStoresItsStringItsFormatsPartAndItsHeaderRow) {
+    UsePlatform("Windows");
+    const Outcome outcome = Compile({.name = "MS1", .segments = {kEl4}, .elements = {kEl4Qty}});
+    EXPECT_TRUE(outcome.compiled) << m_messages->AllTexts();
+    EXPECT_EQ(outcome.state, csgen::kMapGenNoApplicationControl);
+    EXPECT_TRUE(outcome.wrote);
+    EXPECT_EQ(Rows("EDIMAPCSTDET", "MS1", "MP"), 1u);
+    EXPECT_EQ(Rows("EDIADFCSTDET", "ORDERS", "AD"), 1u);
+    EXPECT_EQ(HeaderRows("MS1"), "1");
+}
+
+// The states that store nothing, each with its host message.
+TEST_P(MapCtrlStrGenSRDbTest, StatesThatStoreNothing) {
+    const struct {
+        const char* what;
+        std::string platform;
+        MapDefinition map;
+        Outcome expected;
+        std::string message;
+    } cases[] = {
+        {"nothing mapped", "Windows", {.name = "MS2", .segments = {kEl4}}, {false, 320, false},
+         "This transaction has not been mapped."},
+        {"a selected mandatory segment without mapping", "Windows",
+         {.name = "MS3", .segments = {kSt, kEl4}, .elements = {kEl4Qty}}, {true, 310, false},
+         "Warning:  selected mandatory segment \"ST\" is not mapped."},
+    };
+    for (const auto& c : cases) {
+        UsePlatform(c.platform);
+        const Outcome outcome = Compile(c.map);
+        EXPECT_EQ(outcome.compiled, c.expected.compiled) << c.what;
+        EXPECT_EQ(outcome.state, c.expected.state) << c.what;
+        EXPECT_EQ(outcome.wrote, c.expected.wrote) << c.what;
+        EXPECT_NE(m_messages->AllTexts().find(c.message), std::string::npos) << c.what << m_messages->AllTexts();
+        EXPECT_EQ(Rows("EDIMAPCSTDET", c.map.name, "MP"), 0u) << c.what;
+        EXPECT_EQ(HeaderRows(c.map.name), "0") << c.what;
+        TakeMessages();
+    }
+    EXPECT_EQ(Rows("EDIADFCSTDET", "ORDERS", "AD"), 0u);
+}
+
+DATAFORMAT_DB_TEST_SUITE(MapCtrlStrGenSRDbTest);
+
+} // namespace

@@ -50,12 +50,6 @@ constexpr std::uint8_t kShortLength = 32;
 constexpr std::uint8_t kLongLength = 56;
 constexpr int kMaxChain = 1600; // a chain longer than the element usages can hold has a loop in it
 
-std::string FourDigits(std::int32_t number) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%04d", int(number % 10000));
-    return digits;
-}
-
 std::string_view Trimmed(const char* text, std::size_t width) {
     std::string_view view(text, width);
     const std::size_t end = view.find_last_not_of(std::string_view(" \0", 2));
@@ -106,7 +100,8 @@ struct LiteralEffects {
     std::uint16_t secondFlags = 0;
     bool transactionControlNumber = false;
     bool clearAccumulators = false;
-    bool stop = false; // &BOUNDARY: no element record
+    bool stop = false;      // &BOUNDARY: no element record
+    bool loopCheck = false; // &LOOPCHECK: the key-break check in place of the element record
     std::string command;
 };
 
@@ -201,6 +196,7 @@ LiteralEffects ApplySpecialLiterals(MapWalk& walk, std::string text, bool moreMa
                 AddFlags(RecordAt(walk, block->openOffset), kLoopBreakInBlock);
             break;
         case literal::kLoopCheck:
+            effects.loopCheck = InnermostKeyBreakBlock(context) != nullptr;
             break;
         case literal::kErr: {
             consumed = WithGroupLength(text);
@@ -290,6 +286,39 @@ const ApplicationControlField* ApplicationControlOf(const MapWalk& walk, const c
     return nullptr;
 }
 
+// The key-break check of the open block over its variables A (first) and B (second): save A, then unless B
+// is set save B too; a break when A is set and differs from B. The block resets B when it closes.
+template <class EmitElement> bool EmitKeyBreakCheck(MapWalk& walk, EmitElement& emitElement, bool moreMappings) {
+    MapGenContext& context = walk.context;
+    KeyBreakBlock& block = *InnermostKeyBreakBlock(context);
+    const std::string a(block.firstTemporary, sizeof block.firstTemporary);
+    const std::string b(block.secondTemporary, sizeof block.secondTemporary);
+    const std::uint16_t conditionFlags = moreMappings ? kMoreMappings : 0;
+    if (!emitElement("&SAVE " + a))
+        return false;
+    const std::int32_t notSet = InternText(walk, "&IF(NOT " + b + ")");
+    unsigned char* first = EmitRecord(walk, 'c', 12, conditionFlags);
+    if (first == nullptr)
+        return false;
+    const std::int32_t firstAt = walk.lastRecord;
+    PutInt32(first, 4, notSet);
+    if (!emitElement("&SAVE " + b))
+        return false;
+    PutInt32(RecordAt(walk, firstAt), 8, context.instructionEnd);
+    const std::int32_t changed = InternText(walk, "&IF(((" + a + " / ' ') NE '') AND (" + a + " NE " + b + "))");
+    unsigned char* second = EmitRecord(walk, 'c', 12, conditionFlags);
+    if (second == nullptr)
+        return false;
+    const std::int32_t secondAt = walk.lastRecord;
+    PutInt32(second, 4, changed);
+    if (EmitRecord(walk, 'g', 4, 0) == nullptr)
+        return false;
+    PutInt32(RecordAt(walk, secondAt), 8, context.instructionEnd);
+    block.saveUsed = true;
+    AddFlags(RecordAt(walk, block.openOffset), kLoopBreakInBlock);
+    return true;
+}
+
 // One mapping of the element: its condition records, then the element record.
 void GenerateMapping(MapWalk& walk, SegmentWalkState& segment, const ElementUsageRecord& mapping,
                      const ElementRuleRecord* rule, bool moreMappings) {
@@ -355,55 +384,62 @@ void GenerateMapping(MapWalk& walk, SegmentWalkState& segment, const ElementUsag
             handlingName = rule->handlingNames[0];
         }
     }
-    std::int32_t commandOffset = 0;
-    if (!effects.command.empty())
-        commandOffset = InternText(walk, effects.command);
     std::int32_t nameOffset = 0;
     if (handlingName != nullptr)
         nameOffset = InternText(walk, Trimmed(handlingName, 8));
-    if (walk.Failed())
-        return;
-    const bool longForm = !effects.command.empty() || hasAccumulators || handlingName != nullptr;
-    if (longForm)
-        secondFlags |= kLongForm;
-    unsigned char* record = EmitRecord(walk, type, longForm ? kLongLength : kShortLength, headFlags);
-    if (record == nullptr)
-        return;
-    std::uint16_t elementFlags = 0;
-    if (mapping.requirement == 'M')
-        elementFlags |= kElementMandatory;
-    if (NumericType(mapping.elementType))
-        elementFlags |= kElementNumeric;
-    PutInt16(record, 4, elementFlags);
-    PutInt16(record, 6, sourceClass);
-    PutInt16(record, 8, effects.transactionControlNumber ? 1 : mapping.minimumLength);
-    PutInt16(record, 10, effects.transactionControlNumber ? 14 : mapping.maximumLength);
-    if (rule != nullptr) {
-        PutInt16(record, 12, rule->substringPosition);
-        PutInt16(record, 14, rule->substringLength);
-    }
-    PutInt16(record, 16, secondFlags);
-    PutInt16(record, 18, targetClass);
-    if (hasField) {
-        PutInt16(record, 20, field.structureIndex);
-        PutInt16(record, 22, field.length);
-        if (const ApplicationControlField* control = ApplicationControlOf(walk, mapping.fieldName)) {
-            PutInt16(record, 24, control->position);
-            PutInt16(record, 26, control->length);
-        } else if (std::memcmp(field.record->type, "AC", 2) == 0) {
-            PutInt16(record, 24, 0);
-            PutInt16(record, 26, field.length);
-            context.usesApplicationControl = true;
+    // The element record, with the command text given.
+    const auto emitElement = [&](const std::string& command) -> bool {
+        const std::int32_t commandOffset = command.empty() ? 0 : InternText(walk, command);
+        if (walk.Failed())
+            return false;
+        const bool longForm = !command.empty() || hasAccumulators || handlingName != nullptr;
+        const std::uint16_t recordFlags = std::uint16_t(secondFlags | (longForm ? kLongForm : 0));
+        unsigned char* record = EmitRecord(walk, type, longForm ? kLongLength : kShortLength, headFlags);
+        if (record == nullptr)
+            return false;
+        std::uint16_t elementFlags = 0;
+        if (mapping.requirement == 'M')
+            elementFlags |= kElementMandatory;
+        if (NumericType(mapping.elementType))
+            elementFlags |= kElementNumeric;
+        PutInt16(record, 4, elementFlags);
+        PutInt16(record, 6, sourceClass);
+        PutInt16(record, 8, effects.transactionControlNumber ? 1 : mapping.minimumLength);
+        PutInt16(record, 10, effects.transactionControlNumber ? 14 : mapping.maximumLength);
+        if (rule != nullptr) {
+            PutInt16(record, 12, rule->substringPosition);
+            PutInt16(record, 14, rule->substringLength);
         }
-        PutInt32(record, 28, field.position);
-    }
-    if (longForm) {
-        PutInt32(record, 32, commandOffset);
-        PutInt16(record, 36, TypeClass(valueType));
-        PutInt32(record, 40, nameOffset);
-        if (hasAccumulators)
-            for (int k = 0; k < 6; ++k)
-                PutInt16(record, 44 + 2 * std::size_t(k), accumulators[k]);
+        PutInt16(record, 16, recordFlags);
+        PutInt16(record, 18, targetClass);
+        if (hasField) {
+            PutInt16(record, 20, field.structureIndex);
+            PutInt16(record, 22, field.length);
+            if (const ApplicationControlField* control = ApplicationControlOf(walk, mapping.fieldName)) {
+                PutInt16(record, 24, control->position);
+                PutInt16(record, 26, control->length);
+            } else if (std::memcmp(field.record->type, "AC", 2) == 0) {
+                PutInt16(record, 24, 0);
+                PutInt16(record, 26, field.length);
+                context.usesApplicationControl = true;
+            }
+            PutInt32(record, 28, field.position);
+        }
+        if (longForm) {
+            PutInt32(record, 32, commandOffset);
+            PutInt16(record, 36, TypeClass(valueType));
+            PutInt32(record, 40, nameOffset);
+            if (hasAccumulators)
+                for (int k = 0; k < 6; ++k)
+                    PutInt16(record, 44 + 2 * std::size_t(k), accumulators[k]);
+        }
+        return true;
+    };
+    if (effects.loopCheck) {
+        if (!EmitKeyBreakCheck(walk, emitElement, moreMappings))
+            return;
+    } else if (!emitElement(effects.command)) {
+        return;
     }
     if (effects.transactionControlNumber)
         context.options |= kMapOptionTransactionControlNumber;

@@ -39,17 +39,6 @@ constexpr std::uint16_t kApplicationVariable = 0x4000;
 
 enum Separator { kElementSeparator = 1, kComponentSeparator = 2, kFirstElement = 3, kEndOfSegment = 4 };
 
-std::string_view UpToBlank(const char* text, std::size_t width) {
-    std::string_view view(text, width);
-    return view.substr(0, std::min(view.find(' '), view.find('\0')));
-}
-
-std::string FourDigits(std::int32_t number) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%04d", int(number % 10000));
-    return digits;
-}
-
 bool IsBlank(const char* text, std::size_t width) {
     return std::all_of(text, text + width, [](char c) { return c == ' ' || c == '\0'; });
 }
@@ -60,18 +49,6 @@ bool IsComponent(const ElementUsageRecord& usage) {
 
 bool IsCompositeHeader(const ElementUsageRecord& usage) {
     return std::memcmp(usage.elementType, "CD", 2) == 0;
-}
-
-bool UsageMapped(const MapWalk& walk, const SegmentUsageRecord& usage) {
-    const MapGenContext& context = walk.context;
-    return usage.mapped == 'Y' || context.complianceChecking || (walk.Send() && context.standardKindL);
-}
-
-std::int32_t InternSegmentKey(MapWalk& walk, const SegmentUsageRecord& usage) {
-    std::string key(UpToBlank(usage.segmentId, sizeof usage.segmentId));
-    key += usage.requirement == 'F' ? '*' : '/';
-    key.append(usage.keyCharacters, sizeof usage.keyCharacters);
-    return InternLiteral(walk.context, std::int32_t(key.size()), key.data(), LiteralKind::Text);
 }
 
 // Links the segment chain ('C', 'D', 'E') to the new record.
@@ -176,6 +153,31 @@ std::int32_t ReadElementUsages(MapWalk& walk, const SegmentUsageRecord& usage) {
         return -1;
     }
     return count;
+}
+
+} // namespace
+
+std::string FourDigits(std::int32_t number) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04d", int(number % 10000));
+    return digits;
+}
+
+std::string_view UpToBlank(const char* text, std::size_t width) {
+    std::string_view view(text, width);
+    return view.substr(0, std::min(view.find(' '), view.find('\0')));
+}
+
+bool UsageMapped(const MapWalk& walk, const SegmentUsageRecord& usage) {
+    const MapGenContext& context = walk.context;
+    return usage.mapped == 'Y' || context.complianceChecking || (walk.Send() && context.standardKindL);
+}
+
+std::int32_t InternSegmentKey(MapWalk& walk, const SegmentUsageRecord& usage) {
+    std::string key(UpToBlank(usage.segmentId, sizeof usage.segmentId));
+    key += usage.requirement == 'F' ? '*' : '/';
+    key.append(usage.keyCharacters, sizeof usage.keyCharacters);
+    return InternLiteral(walk.context, std::int32_t(key.size()), key.data(), LiteralKind::Text);
 }
 
 void GenerateSegment(MapWalk& walk, SegmentUsageRecord& usage, bool mapped) {
@@ -323,62 +325,6 @@ void GenerateSegment(MapWalk& walk, SegmentUsageRecord& usage, bool mapped) {
     if (!walk.Failed())
         AddFlags(RecordAt(walk, walk.lastRecord), kLastOfSegment);
 }
-
-// A loop, or a segment that repeats, without qualified mappings.
-void GenerateLoopGroup(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t count, bool repeatingSegment) {
-    MapGenContext& context = walk.context;
-    SegmentUsageRecord& first = usages[0];
-    const std::string_view segmentId = UpToBlank(first.segmentId, sizeof first.segmentId);
-    std::memcpy(context.loopId, first.loopId, sizeof context.loopId);
-    bool mapped = UsageMapped(walk, first);
-    if (context.standardKindL && first.selected == 'Y' && first.requirement == 'M')
-        mapped = true;
-    const bool qualified = first.loopQualificationLink != 0 || first.segmentQualificationLink != 0;
-    if (!mapped && !qualified && !context.complianceChecking) {
-        if (first.selected == 'Y' && first.requirement == 'M') {
-            SetGenStatus(context, kSegmentNotMapped, {segmentId});
-            return;
-        }
-        if (!repeatingSegment && first.selected == 'Y') {
-            SetGenStatus(context, kFirstLoopSegmentNotMapped,
-                         {segmentId, UpToBlank(first.loopId, sizeof first.loopId)});
-            return;
-        }
-        if (repeatingSegment) {
-            if (!walk.Send())
-                GenerateSegment(walk, first, false);
-            else if (first.selected == 'Y')
-                SetGenStatus(context, kMapGenMissingQualifiedMapping,
-                             {FourDigits(first.mappingNumber), segmentId});
-            return;
-        }
-        if (walk.Send())
-            return;
-    }
-    WorkBuf entries{};
-    WorkBuf order{};
-    const std::int32_t qualifications = ReadQualifications(
-        *context.environment, first, std::string_view(walk.mapKey), repeatingSegment ? 1 : 0, entries, order);
-    WorkBufFree(entries);
-    WorkBufFree(order);
-    if (qualifications <= 0) {
-        const bool missing = context.environment->returnCode == kRcOk ||
-                             context.environment->reasonCode == kReasonNotFound;
-        if (!missing)
-            ReportHostError(context, kMapReadFailed);
-        else if (repeatingSegment)
-            SetGenStatus(context, kSegmentMappingMissing, {FourDigits(first.mappingNumber), segmentId});
-        else
-            SetGenStatus(context, kLoopMappingMissing,
-                         {FourDigits(first.mappingNumber), UpToBlank(first.loopId, sizeof first.loopId)});
-        return;
-    }
-    // Key-break blocks of qualified mappings are not generated: the compile stops rather than store a
-    // string without them.
-    SetGenStatus(context, kMapGenAreaFull);
-}
-
-} // namespace
 
 unsigned char* EmitRecord(MapWalk& walk, char type, std::uint8_t length, std::uint16_t flags) {
     MapGenContext& context = walk.context;

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace csgen {
 
@@ -57,6 +58,17 @@ void InternSegmentKeys(MapWalk& walk, const SegmentUsageRecord* usages, std::int
 
 // Walks the usages in order until a status is set.
 void GenerateSegments(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t count);
+// One segment usage, mapped or not, with its elements.
+void GenerateSegment(MapWalk& walk, SegmentUsageRecord& usage, bool mapped);
+// A loop (`count` usages from the first) or a repeating segment, with its qualified mappings.
+void GenerateLoopGroup(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t count, bool repeatingSegment);
+
+// Whether the usage is generated as mapped: its flag, compliance checking, or a send map of kind 'L'.
+bool UsageMapped(const MapWalk& walk, const SegmentUsageRecord& usage);
+std::int32_t InternSegmentKey(MapWalk& walk, const SegmentUsageRecord& usage);
+// The current mapping number as four digits, for messages.
+std::string FourDigits(std::int32_t number);
+std::string_view UpToBlank(const char* text, std::size_t width);
 
 // The records of one mapped element: each mapping of its chain from `first` on.
 struct SegmentWalkState;

@@ -57,6 +57,8 @@ struct Compiled {
     }
     // The text of the literal entry at the offset.
     std::string Literal(int offset) const {
+        if (offset < 0 || std::size_t(offset) + 2 > literals.size())
+            return "(no entry at " + std::to_string(offset) + ")";
         std::int16_t length;
         std::memcpy(&length, literals.data() + offset, 2);
         return std::string(reinterpret_cast<const char*>(literals.data()) + offset + 2, std::size_t(std::abs(length)));
@@ -266,6 +268,57 @@ TEST_P(MapControlStringDbTest, AMapWithoutMappedElementsStoresNothing) {
     EXPECT_EQ(c.status, 320);
     EXPECT_TRUE(c.map.empty());
     EXPECT_EQ(c.adParts, 0);
+}
+
+// Two repeating REF segments of T15 (at 20 and 30, max use 5), each with E1 from a field and a key-break
+// check on E2: each a key-break block of its own with its two temporary variables.
+TEST_P(MapControlStringDbTest, KeyBreakBlocksWithTheirCheckAndTemporaryVariables) {
+    std::vector<ElementMapping> elements;
+    std::vector<SegmentMapping> segments;
+    for (const int position : {20, 30}) {
+        segments.push_back({.table = 1, .position = position, .occurrence = 1});
+        elements.push_back({.table = 1, .position = position, .occurrence = 1, .elementPosition = 1,
+                            .path = "ORDTRL", .field = "QTY"});
+        elements.push_back({.table = 1, .position = position, .occurrence = 1, .elementPosition = 2,
+                            .snippet = "&LOOPCHECK"});
+    }
+    const Compiled c =
+        Compile({.name = "MQ1", .transaction = "T15", .segments = segments, .elements = elements});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    const std::string block = "LHCSPSPcPcgSHPR";
+    ASSERT_EQ(c.Types(), block + block + "Z");
+    const struct {
+        std::size_t at;
+        const char* text;
+    } texts[] = {{6, "&SAVE VLTEMP0002"},
+                 {7, "&IF(NOT VLTEMP0001)"},
+                 {8, "&SAVE VLTEMP0001"},
+                 {9, "&IF(((VLTEMP0002 / ' ') NE '') AND (VLTEMP0002 NE VLTEMP0001))"},
+                 {13, "&SET VLTEMP0001 0"},
+                 {block.size() + 6, "&SAVE VLTEMP0004"},
+                 {block.size() + 7, "&IF(NOT VLTEMP0003)"},
+                 {block.size() + 13, "&SET VLTEMP0003 0"}};
+    for (const auto& t : texts) {
+        const Instruction& record = c.instructions[t.at];
+        EXPECT_EQ(c.Literal(record.Int32(record.type == 'c' ? 4 : 32)), t.text) << t.at;
+    }
+    // Offsets of the first block's records in the instruction area.
+    std::vector<int> at;
+    int offset = 0;
+    for (const Instruction& record : c.instructions) {
+        at.push_back(offset);
+        offset += record.length;
+    }
+    const Instruction& open = c.instructions[0];
+    EXPECT_EQ(open.flags, 0x0100) << "a key-break check in the block";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(open.bytes.data()) + 16, 6), "ZZZZZZ");
+    EXPECT_EQ(open.Int16(22), 0xFFFF) << "no qualifier structure";
+    EXPECT_EQ(open.Int32(4), at[block.size()]) << "the offset after its 'R'";
+    EXPECT_EQ(c.instructions[14].Int32(4), 0) << "'R' names its 'L'";
+    EXPECT_EQ(c.instructions[7].Int32(8), at[9]) << "past the second save";
+    EXPECT_EQ(c.instructions[9].Int32(8), at[11]) << "past the loop break";
+    EXPECT_EQ(c.instructions[1].Int32(16), at[12]) << "the qualification links the closing one";
+    EXPECT_EQ(c.instructions[12].flags, 0x8000);
 }
 
 TEST_P(MapControlStringDbTest, HostByteOrderAndCharacterSetByPlatform) {

@@ -262,18 +262,18 @@ void ConvertSpecialFieldBlock(const HostConversions& convert, SpecialFieldBlock&
         entry(field);
 }
 
-// The data-format part of a format whose table and index are already converted for the host.
-bool WriteDataFormatPart(MapCompile& compile, const LoadedDataFormat& format, const char* name,
-                         SpecialFieldBlock block) {
+// The data-format part of a format whose table and index are already converted for the host; its first
+// structure's length is taken before that.
+bool WriteDataFormatPart(MapCompile& compile, const LoadedDataFormat& format, std::int32_t firstLength,
+                         const char* name, SpecialFieldBlock block) {
     MapGenContext& context = compile.context;
     ServiceEnvironment& environment = *context.environment;
     const ControlStringKey key = MakeKey("AD  ", name);
     if (!DeleteOldRows(context, key))
         return false;
     ConvertSpecialFieldBlock(context.convert, block);
-    const MapControlStringHeader header = BuildDataFormatPartHeader(
-        context.direction, format.recordCount > 0 ? format.table[0].length : 0, IndexLength(format),
-        context.convert);
+    const MapControlStringHeader header =
+        BuildDataFormatPartHeader(context.direction, firstLength, IndexLength(format), context.convert);
     ControlStringRecord record;
     if (StartControlStringRecord(environment, record, "AD  ", Trimmed(name, kNameWidth)) != kRcOk)
         return !StoreFailed(context);
@@ -308,17 +308,24 @@ SpecialFieldBlock SecondFormatBlock(MapCompile& compile) {
     return block;
 }
 
+std::int32_t FirstStructureLength(const LoadedDataFormat& format) {
+    return format.recordCount > 0 ? format.table[0].length : 0;
+}
+
 void WriteControlStrings(MapCompile& compile, std::int32_t instructionLength) {
     MapGenContext& context = compile.context;
     ServiceEnvironment& environment = *context.environment;
     const LoadedDataFormat& format = context.format;
+    // Read in the client's order, before the tables are converted in place.
+    const std::int32_t firstLength = FirstStructureLength(format);
+    const std::int32_t secondFirstLength = FirstStructureLength(context.secondFormat);
     const std::int32_t literalLength = LiteralTableLength(context);
     const MapHeaderSource source{context.direction,
                                  context.segmentCount,
                                  instructionLength,
                                  literalLength,
                                  IndexLength(format),
-                                 format.recordCount > 0 ? format.table[0].length : 0,
+                                 firstLength,
                                  context.options,
                                  compile.dictionary,
                                  compile.transaction,
@@ -356,12 +363,12 @@ void WriteControlStrings(MapCompile& compile, std::int32_t instructionLength) {
         AppendControlStringData(environment, key, record, used, Bytes(format.table, format.tableBytes), 1);
     if (StoreFailed(context))
         return;
-    if (!WriteDataFormatPart(compile, format, context.dataFormatName, compile.special))
+    if (!WriteDataFormatPart(compile, format, firstLength, context.dataFormatName, compile.special))
         return;
     if (context.secondFormatMode == 2 &&
         std::memcmp(context.secondFormatName, context.dataFormatName, kNameWidth) != 0) {
         PrepareGenDataFormatForHost(context, context.secondFormat);
-        WriteDataFormatPart(compile, context.secondFormat, context.secondFormatName, second);
+        WriteDataFormatPart(compile, context.secondFormat, secondFirstLength, context.secondFormatName, second);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/EDIObject.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
+#include "tests/compile/HostFieldTable.h"
 #include "tools/csdump/ControlStringDump.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,10 @@ protected:
         bool wrote;
     };
 
-    Outcome Compile(const MapDefinition& map) {
-        EXPECT_TRUE(maploader::SaveMap(*m_system, map)) << m_messages->AllTexts();
+    // Saves the map (unless it is there already) and compiles it.
+    Outcome Compile(const MapDefinition& map, bool save = true) {
+        if (save)
+            EXPECT_TRUE(maploader::SaveMap(*m_system, map)) << m_messages->AllTexts();
         TakeMessages();
         CEDIObRow* row = nullptr;
         auto manager = OpenForEdit(kMapKind, {map.name}, row);
@@ -112,6 +115,37 @@ TEST_P(MapCtrlStrGenSRDbTest, StatesThatStoreNothing) {
         TakeMessages();
     }
     EXPECT_EQ(Rows("EDIADFCSTDET", "ORDERS", "AD"), 0u);
+}
+
+// The send map of EL4's E1 from QTY read back through the decoder on each platform: its header, records
+// and literals, and its data format's header and special field block, as worked out in the golden files.
+// The structure index and table that follow are the data format's own, as its loader lays them out.
+TEST_P(MapCtrlStrGenSRDbTest, TheStoredStringsReadBackAsWorkedOutOnEachPlatform) {
+    const struct {
+        const char* table;
+        const char* name;
+        const char* type;
+        const char* golden;
+    } strings[] = {{"EDIMAPCSTDET", "MS1", "MP  ", "/controlstrings/mp-el4-send.txt"},
+                   {"EDIADFCSTDET", "ORDERS", "AD  ", "/controlstrings/mp-orders-ad.txt"}};
+    bool save = true;
+    for (const char* platform : {"Windows", "OVX", "KTPS"}) {
+        UsePlatform(platform);
+        const Outcome outcome = Compile({.name = "MS1", .segments = {kEl4}, .elements = {kEl4Qty}}, save);
+        save = false;
+        ASSERT_TRUE(outcome.compiled) << platform << m_messages->AllTexts();
+        for (const auto& string : strings) {
+            std::vector<StoredControlStringRow> rows;
+            std::string error;
+            std::string text;
+            ASSERT_TRUE(ReadControlStringRows(*m_system, string.table, string.name, string.type, rows, error))
+                << error;
+            ASSERT_TRUE(DumpControlString(string.type, rows, platform, text, error)) << platform << error;
+            const std::string golden = csgen::test::ReadFile(std::string(VL_TEST_DATA) + string.golden);
+            ASSERT_FALSE(golden.empty()) << string.golden;
+            EXPECT_EQ(text.substr(0, text.find("index[0]")), golden) << platform << " " << string.type;
+        }
+    }
 }
 
 DATAFORMAT_DB_TEST_SUITE(MapCtrlStrGenSRDbTest);

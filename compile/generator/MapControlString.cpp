@@ -94,7 +94,6 @@ struct MapCompile {
     char formatHeader[kFormatHeaderLength]{};
     char secondFormatHeader[kFormatHeaderLength]{};
     SpecialFieldBlock special{};
-    MapFieldLookup secondFields;
 };
 
 bool ReadRecord(MapGenContext& context, int request, std::string_view key, char* record, std::size_t length) {
@@ -145,7 +144,7 @@ bool LoadFormats(MapCompile& compile) {
         SetGenStatus(context, kFormatNotDefined, {Trimmed(context.dataFormatName, kNameWidth)});
     if (context.status != 0)
         return false;
-    compile.walk.fields.Build(context.format);
+    compile.walk.fields.Build(context.format, true);
     if (context.secondFormatMode == 1 && context.direction == 1) {
         std::memcpy(context.secondFormatName, compile.dictionary + mapheader::kDictionarySecondFormat, 16);
         const int second = LoadGenDataFormat(context, context.secondFormat,
@@ -160,7 +159,7 @@ bool LoadFormats(MapCompile& compile) {
         else if (second == kGenFormatNoStorage)
             context.status = kMapGenNoStorage;
         if (context.secondFormatMode == 2)
-            compile.secondFields.Build(context.secondFormat);
+            compile.walk.secondFields.Build(context.secondFormat, false);
     }
     return context.status == 0;
 }
@@ -291,7 +290,7 @@ bool WriteDataFormatPart(MapCompile& compile, const LoadedDataFormat& format, st
 SpecialFieldBlock SecondFormatBlock(MapCompile& compile) {
     SpecialFieldBlock block{};
     MapField field;
-    if (compile.secondFields.FindField(compile.secondFormatHeader + kFirstSpecialField, field)) {
+    if (compile.walk.secondFields.FindField(compile.secondFormatHeader + kFirstSpecialField, field)) {
         block.first = SpecialField(field);
         auto* record = const_cast<StructureRecordShort*>(field.record);
         const auto mark = [](StructureRecordShort& marked) {

@@ -25,8 +25,9 @@ bool IsBlank(const char* name) {
 
 } // namespace
 
-void MapFieldLookup::Build(const LoadedDataFormat& format) {
+void MapFieldLookup::Build(const LoadedDataFormat& format, bool marksBlocks) {
     m_format = &format;
+    m_marksBlocks = marksBlocks;
     m_structures.clear();
     m_fields.clear();
     m_indexOfRecord.assign(std::size_t(format.recordCount) + 1, -1);
@@ -56,7 +57,7 @@ std::int16_t MapFieldLookup::FindStructure(MapGenContext& context, const char* n
             continue;
         level = index[k].level;
         index[k].flags |= kIndexUsed;
-        for (int b = 0; b < context.keyBreakDepth; ++b)
+        for (int b = 0; m_marksBlocks && b < context.keyBreakDepth; ++b)
             if (context.keyBreaks[b].qualifierStructure == k) {
                 unsigned char* open = context.areas[kInstructionArea] + context.keyBreaks[b].openOffset;
                 std::uint16_t flags;

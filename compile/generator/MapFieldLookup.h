@@ -24,7 +24,8 @@ struct MapField {
 
 class MapFieldLookup {
 public:
-    void Build(const LoadedDataFormat& format);
+    // `marksBlocks`: the map's own format, whose structure indexes the key-break blocks hold.
+    void Build(const LoadedDataFormat& format, bool marksBlocks);
 
     // The index entry of the 16-character name, -1 when blank or not found. The entry and the entries
     // above it get the used bit; every open key-break block whose qualifier is one of them is marked as
@@ -35,6 +36,7 @@ public:
 
 private:
     const LoadedDataFormat* m_format = nullptr;
+    bool m_marksBlocks = false;
     std::unordered_map<std::string_view, std::int32_t> m_structures; // name -> index entry
     std::unordered_map<std::string_view, std::int32_t> m_fields;     // name -> record
     std::vector<std::int16_t> m_indexOfRecord;                       // record -> its structure's entry

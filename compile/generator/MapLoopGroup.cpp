@@ -74,13 +74,15 @@ KeyBreakBlock* OpenBlock(MapWalk& walk, SegmentUsageRecord& first, const char* l
     KeyBreakBlock* block = OpenKeyBreakBlock(context);
     if (block == nullptr)
         return nullptr;
-    first.requirement = 'O';
     TemporaryName(block->secondTemporary, ++context.temporaryCounter);
     TemporaryName(block->firstTemporary, ++context.temporaryCounter);
     std::memcpy(block->loopId, loopId, sizeof block->loopId);
     block->maximum = first.maximum;
     block->qualifierStructure = -1;
     const std::int32_t keyOffset = InternSegmentKey(walk, first);
+    first.requirement = 'O';
+    if (walk.Failed())
+        return nullptr;
     unsigned char* record = EmitRecord(walk, 'L', 40, flags);
     if (record == nullptr)
         return nullptr;

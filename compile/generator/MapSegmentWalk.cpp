@@ -1,3 +1,4 @@
+#include "compile/generator/DataTypeClass.h"
 #include "compile/generator/DatabaseRequest.h"
 #include "compile/generator/MapGenStatus.h"
 #include "compile/generator/MapHostError.h"
@@ -6,6 +7,7 @@
 #include "compile/generator/MapWalk.h"
 #include "compile/generator/MapWalkBounds.h"
 #include "compile/generator/SegmentUsageList.h"
+#include "compile/generator/StructureRecord.h"
 #include "compile/generator/TextFormat.h"
 
 #include <algorithm>
@@ -19,12 +21,17 @@ namespace csgen {
 namespace {
 
 constexpr int kElementUsagesRequest = 6;
+constexpr int kSegmentDescriptionRequest = 23;
+constexpr int kElementDescriptionRequest = 12;
 
 constexpr int kSegmentNotMapped = 310; // a warning that ends the generation
 constexpr int kFirstLoopSegmentNotMapped = 309;
 constexpr int kLoopMappingMissing = 311;
 constexpr int kSegmentMappingMissing = 312;
 constexpr int kApplicationControlFieldUnknown = 303;
+constexpr int kSecondStructureUnknown = 450;
+constexpr int kSecondFieldUnknown = 451;
+constexpr int kSecondFieldDiffers = 452;
 
 constexpr std::uint16_t kLastOfSegment = 0x0002;
 constexpr std::uint16_t kSegmentUnmapped = 0x8000;
@@ -155,6 +162,57 @@ std::int32_t ReadElementUsages(MapWalk& walk, const SegmentUsageRecord& usage) {
     return count;
 }
 
+// Where the last element matched in the second data format ended, and what it was.
+struct SecondFormatMatch {
+    bool matched = false;
+    std::int32_t end = 0;
+    std::int16_t length = 0;
+    std::int16_t typeClass = 0;
+};
+
+// Matches a send map's element with the field its description names in the second data format: the same
+// type and length, and a 'k' record for the bytes between it and the previous matched field.
+void MatchSecondFormatElement(MapWalk& walk, const ElementUsageRecord& element, const SegmentUsageRecord& usage,
+                              SecondFormatMatch& match) {
+    MapGenContext& context = walk.context;
+    char request[40];
+    std::memset(request, ' ', sizeof request);
+    std::memcpy(request, element.descriptionKey, 8);
+    std::memcpy(request + 24, element.elementId, 8);
+    char description[90];
+    ReadDatabaseRecord(*context.environment, kElementDescriptionRequest, std::string_view(request, sizeof request),
+                       std::span(reinterpret_cast<std::byte*>(description), sizeof description), nullptr);
+    if (context.environment->returnCode != kRcOk) {
+        ReportHostError(context, kElementDescriptionReadFailed);
+        return;
+    }
+    const char* fieldName = description + 16;
+    MapField field;
+    const bool found = walk.secondFields.FindField(fieldName, field);
+    const char* elementType = description + 66;
+    std::int16_t elementLength;
+    std::memcpy(&elementLength, description + 70, 2);
+    const bool same = found && std::memcmp(field.record->type, elementType, 2) == 0 && field.length == elementLength;
+    if (!same) {
+        std::memcpy(context.fieldName, fieldName, sizeof context.fieldName);
+        const std::string_view name = UpToBlank(fieldName, 16);
+        SetGenStatus(context, found ? kSecondFieldDiffers : kSecondFieldUnknown,
+                     {name.empty() ? std::string_view("UNKNOWN") : name,
+                      UpToBlank(element.elementId, sizeof element.elementId),
+                      UpToBlank(usage.segmentId, sizeof usage.segmentId),
+                      UpToBlank(context.standardId, sizeof context.standardId),
+                      UpToBlank(context.secondFormatName, sizeof context.secondFormatName)});
+        return;
+    }
+    if (match.matched && field.position != match.end)
+        if (unsigned char* gap = EmitRecord(walk, 'k', 8, 0))
+            PutInt32(gap, 4, field.position - match.end);
+    match.matched = true;
+    match.end = field.position + field.length;
+    match.length = std::int16_t(field.length);
+    match.typeClass = std::int16_t(ClassifyDataType(std::string_view(field.record->type, 2), 0, 0) >> 8);
+}
+
 } // namespace
 
 std::string FourDigits(std::int32_t number) {
@@ -174,10 +232,50 @@ bool UsageMapped(const MapWalk& walk, const SegmentUsageRecord& usage) {
 }
 
 std::int32_t InternSegmentKey(MapWalk& walk, const SegmentUsageRecord& usage) {
+    MapGenContext& context = walk.context;
+    // A usage keeps the key it was given first, whatever the walk changes in it later (a key-break block
+    // makes its first usage optional), and its description is read once.
+    std::string identity(usage.standardKey, sizeof usage.standardKey);
+    identity.append(usage.segmentId, sizeof usage.segmentId);
+    identity.append(usage.keyCharacters, sizeof usage.keyCharacters);
+    const auto known = walk.segmentKeys.find(identity);
+    if (known != walk.segmentKeys.end()) {
+        context.literalWasInterned = true;
+        return known->second;
+    }
     std::string key(UpToBlank(usage.segmentId, sizeof usage.segmentId));
     key += usage.requirement == 'F' ? '*' : '/';
     key.append(usage.keyCharacters, sizeof usage.keyCharacters);
-    return InternLiteral(walk.context, std::int32_t(key.size()), key.data(), LiteralKind::Text);
+    if (context.secondFormatMode == 2) {
+        char description[66];
+        char request[40];
+        std::memset(request, ' ', sizeof request);
+        std::memcpy(request, usage.standardKey, 8);
+        std::memcpy(request + 16, usage.segmentId, 8);
+        ReadDatabaseRecord(*context.environment, kSegmentDescriptionRequest, std::string_view(request, sizeof request),
+                           std::span(reinterpret_cast<std::byte*>(description), sizeof description), nullptr);
+        if (context.environment->returnCode != kRcOk) {
+            ReportHostError(context, kSegmentDescriptionReadFailed);
+            return -1;
+        }
+        const char* structure = description + 16;
+        if (walk.secondFields.FindStructure(context, structure) < 0) {
+            std::memcpy(context.structureName, structure, sizeof context.structureName);
+            const std::string_view name = UpToBlank(structure, 16);
+            SetGenStatus(context, kSecondStructureUnknown,
+                         {name.empty() ? std::string_view("UNKNOWN") : name,
+                          UpToBlank(usage.segmentId, sizeof usage.segmentId),
+                          UpToBlank(context.standardId, sizeof context.standardId),
+                          UpToBlank(context.secondFormatName, sizeof context.secondFormatName)});
+            return -1;
+        }
+        key += ':';
+        key += UpToBlank(structure, 16);
+    }
+    const std::int32_t offset = InternLiteral(context, std::int32_t(key.size()), key.data(), LiteralKind::Text);
+    if (offset >= 0)
+        walk.segmentKeys.emplace(identity, offset);
+    return offset;
 }
 
 void GenerateSegment(MapWalk& walk, SegmentUsageRecord& usage, bool mapped) {
@@ -190,6 +288,8 @@ void GenerateSegment(MapWalk& walk, SegmentUsageRecord& usage, bool mapped) {
     if ((!mapped && send) || (usage.mapped == 'N' && context.standardKindL && usage.requirement != 'M'))
         return;
     const std::int32_t keyOffset = InternSegmentKey(walk, usage);
+    if (walk.Failed())
+        return;
     std::int32_t count = 0;
     std::int32_t last = -1;
     auto* usages = reinterpret_cast<ElementUsageRecord*>(context.areas[kElementUsageArea]);
@@ -255,6 +355,7 @@ void GenerateSegment(MapWalk& walk, SegmentUsageRecord& usage, bool mapped) {
         return;
     }
     SkipCounter skips;
+    SecondFormatMatch secondMatch;
     std::int32_t wholeOrdinal = -1;
     std::int32_t componentOrdinal = -1;
     bool compositeMandatory = false;
@@ -289,8 +390,20 @@ void GenerateSegment(MapWalk& walk, SegmentUsageRecord& usage, bool mapped) {
             if (!firstOfComposite) {
                 const int kind =
                     component ? kComponentSeparator : (wholeOrdinal == 0 ? kFirstElement : kElementSeparator);
-                if (unsigned char* separator = EmitRecord(walk, 'S', 6, 0))
+                // With a second data format the separator tells what the element before it was.
+                const bool afterMatched = context.secondFormatMode == 2 && secondMatch.matched;
+                if (unsigned char* separator = EmitRecord(walk, 'S', afterMatched ? 10 : 6, 0)) {
                     PutInt16(separator, 4, kind);
+                    if (afterMatched) {
+                        PutInt16(separator, 6, secondMatch.length);
+                        PutInt16(separator, 8, secondMatch.typeClass);
+                    }
+                }
+            }
+            if (context.secondFormatMode == 2 && !IsCompositeHeader(element)) {
+                MatchSecondFormatElement(walk, element, usage, secondMatch);
+                if (walk.Failed())
+                    return;
             }
         }
         if (IsCompositeHeader(element)) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace csgen {
 
@@ -27,6 +28,8 @@ struct MapWalk {
 
     MapGenContext& context;
     MapFieldLookup fields;
+    MapFieldLookup secondFields; // the standard's second data format, when loaded
+    std::unordered_map<std::string, std::int32_t> segmentKeys; // literal offsets by usage identity
     std::string mapKey; // the 184-byte request key naming the map
     std::array<ApplicationControlField, 8> applicationControl{};
     int applicationControlCount = 0;

@@ -7,6 +7,7 @@
 #include "core/EDIObject.h"
 #include "tests/compile/generator/MemoryControlStrings.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
+#include "platform/odbc/Database.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
 
 #include <gtest/gtest.h>
@@ -319,6 +320,49 @@ TEST_P(MapControlStringDbTest, KeyBreakBlocksWithTheirCheckAndTemporaryVariables
     EXPECT_EQ(c.instructions[9].Int32(8), at[11]) << "past the loop break";
     EXPECT_EQ(c.instructions[1].Int32(16), at[12]) << "the qualification links the closing one";
     EXPECT_EQ(c.instructions[12].flags, 0x8000);
+}
+
+// MF names ORDERS as its second data format: its segments and elements name the structures and fields
+// their values go to there (EL4's E1 ORDNO, N0 of 8 at 2, and E2 the field given).
+void WriteSecondFormatStandard(CDatabase& db, const std::string& q, const std::string& secondField) {
+    const std::string prefix = q.empty() ? "" : q + ".";
+    for (const char* row : {"'ST', 'ORDHDR'", "'EL1', 'ORDHDR'", "'EL4', 'ORDHDR'", "'REF', 'ORDHDR'", "'SE', 'ORDHDR'"})
+        db.ExecuteSQL("INSERT INTO " + prefix + "EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('MF', " +
+                      row + ", '')");
+    for (const char* row : {"1, 'E1', 'M', 1", "2, 'E2', 'O', 1"})
+        db.ExecuteSQL("INSERT INTO " + prefix + "EDISTDSGD (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES "
+                      "('MF', 'EL4', " + std::string(row) + ")");
+    for (const std::string row : {std::string("'E1', 'N0', 1, 8, '', 'ORDNO'"), "'E2', 'DT', 1, 8, '', '" + secondField + "'"})
+        db.ExecuteSQL("INSERT INTO " + prefix +
+                      "EDISTDDEH (STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK) VALUES ('MF', " +
+                      row + ", '')");
+}
+
+TEST_P(MapControlStringDbTest, ASecondDataFormatMatchesTheElementsWithItsFields) {
+    WriteSecondFormatStandard(m_db->Direct(), m_db->Qualifier(), "ORDDATE");
+    const Compiled c = Compile({.name = "MF1", .standard = "MF", .segments = {kEl4},
+                                .elements = {El4(1), El4(2)}});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    // ORDNO ends at 10, where ORDDATE starts: no gap.
+    ASSERT_EQ(c.Types(), "CSPSPSZ");
+    EXPECT_EQ(c.Literal(c.instructions[0].Int32(8)), "EL4/003:ORDHDR");
+    const Instruction& second = c.instructions[3];
+    EXPECT_EQ(second.length, 10);
+    EXPECT_EQ(second.Int16(4), 1);
+    EXPECT_EQ(second.Int16(6), 8) << "ORDNO's length";
+    EXPECT_EQ(c.map[36], 'F');
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(c.map.data()) + 64, 16), "ORDERS          ");
+    EXPECT_EQ(c.adParts, 1) << "the second format is the map's own";
+}
+
+TEST_P(MapControlStringDbTest, AnElementWhoseFieldTheSecondFormatLacks) {
+    WriteSecondFormatStandard(m_db->Direct(), m_db->Qualifier(), "NOSUCHFIELD");
+    const Compiled c =
+        Compile({.name = "MF2", .standard = "MF", .segments = {kEl4}, .elements = {El4(1), El4(2)}});
+    EXPECT_EQ(c.status, 451);
+    EXPECT_EQ(c.textValues.substr(0, 30 + 4 * 18),
+              "NOSUCHFIELD                   E2                EL4               MF                ORDERS            ");
+    EXPECT_TRUE(c.map.empty());
 }
 
 TEST_P(MapControlStringDbTest, HostByteOrderAndCharacterSetByPlatform) {

@@ -7,7 +7,6 @@
 #include "core/EDIObject.h"
 #include "tests/compile/generator/MemoryControlStrings.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
-#include "platform/odbc/Database.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
 
 #include <gtest/gtest.h>
@@ -322,24 +321,8 @@ TEST_P(MapControlStringDbTest, KeyBreakBlocksWithTheirCheckAndTemporaryVariables
     EXPECT_EQ(c.instructions[12].flags, 0x8000);
 }
 
-// MF names ORDERS as its second data format: its segments and elements name the structures and fields
-// their values go to there (EL4's E1 ORDNO, N0 of 8 at 2, and E2 the field given).
-void WriteSecondFormatStandard(CDatabase& db, const std::string& q, const std::string& secondField) {
-    const std::string prefix = q.empty() ? "" : q + ".";
-    for (const char* row : {"'ST', 'ORDHDR'", "'EL1', 'ORDHDR'", "'EL4', 'ORDHDR'", "'REF', 'ORDHDR'", "'SE', 'ORDHDR'"})
-        db.ExecuteSQL("INSERT INTO " + prefix + "EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('MF', " +
-                      row + ", '')");
-    for (const char* row : {"1, 'E1', 'M', 1", "2, 'E2', 'O', 1"})
-        db.ExecuteSQL("INSERT INTO " + prefix + "EDISTDSGD (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES "
-                      "('MF', 'EL4', " + std::string(row) + ")");
-    for (const std::string row : {std::string("'E1', 'N0', 1, 8, '', 'ORDNO'"), "'E2', 'DT', 1, 8, '', '" + secondField + "'"})
-        db.ExecuteSQL("INSERT INTO " + prefix +
-                      "EDISTDDEH (STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK) VALUES ('MF', " +
-                      row + ", '')");
-}
-
 TEST_P(MapControlStringDbTest, ASecondDataFormatMatchesTheElementsWithItsFields) {
-    WriteSecondFormatStandard(m_db->Direct(), m_db->Qualifier(), "ORDDATE");
+    maploader::WriteSecondFormatRows(m_db->Direct(), m_db->Qualifier(), "ORDDATE");
     const Compiled c = Compile({.name = "MF1", .standard = "MF", .segments = {kEl4},
                                 .elements = {El4(1), El4(2)}});
     EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
@@ -356,7 +339,7 @@ TEST_P(MapControlStringDbTest, ASecondDataFormatMatchesTheElementsWithItsFields)
 }
 
 TEST_P(MapControlStringDbTest, AnElementWhoseFieldTheSecondFormatLacks) {
-    WriteSecondFormatStandard(m_db->Direct(), m_db->Qualifier(), "NOSUCHFIELD");
+    maploader::WriteSecondFormatRows(m_db->Direct(), m_db->Qualifier(), "NOSUCHFIELD");
     const Compiled c =
         Compile({.name = "MF2", .standard = "MF", .segments = {kEl4}, .elements = {El4(1), El4(2)}});
     EXPECT_EQ(c.status, 451);

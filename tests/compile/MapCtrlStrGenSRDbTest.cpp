@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,23 +89,42 @@ TEST_P(MapCtrlStrGenSRDbTest, ASendMapStoresItsStringItsFormatsPartAndItsHeaderR
     EXPECT_EQ(HeaderRows("MS1"), "1");
 }
 
-// The states that store nothing, each with its host message.
+// The states that store nothing, each with its host message and the values the generator left.
 TEST_P(MapCtrlStrGenSRDbTest, StatesThatStoreNothing) {
+    const std::string format = Qualified("EDIADFHEADER");
     const struct {
         const char* what;
-        std::string platform;
+        std::function<void()> setUp;
         MapDefinition map;
         Outcome expected;
         std::string message;
     } cases[] = {
-        {"nothing mapped", "Windows", {.name = "MS2", .segments = {kEl4}}, {false, 320, false},
+        {"nothing mapped", [] {}, {.name = "MS2", .segments = {kEl4}}, {false, 320, false},
          "This transaction has not been mapped."},
-        {"a selected mandatory segment without mapping", "Windows",
+        {"a selected mandatory segment without mapping", [] {},
          {.name = "MS3", .segments = {kSt, kEl4}, .elements = {kEl4Qty}}, {true, 310, false},
          "Warning:  selected mandatory segment \"ST\" is not mapped."},
+        {"a special field the data format lacks",
+         [&] { Execute("UPDATE " + format + " SET GENRTCDE = 'NOSUCHFIELD' WHERE ADFNAME = 'ORDERS'"); },
+         {.name = "MS4", .segments = {kEl4}, .elements = {kEl4Qty}}, {false, 305, false},
+         "Data format field name \"NOSUCHFIELD\" is not defined."},
+        {"a field the second data format lacks, named in full",
+         [&] {
+             Execute("UPDATE " + format + " SET GENRTCDE = '' WHERE ADFNAME = 'ORDERS'");
+             maploader::WriteSecondFormatRows(m_db->Direct(), m_db->Qualifier(), "NOSUCHFIELD");
+         },
+         {.name = "MF1",
+          .standard = "MF",
+          .segments = {kEl4},
+          .elements = {kEl4Qty, {.table = 1, .position = 30, .occurrence = 1, .elementPosition = 2,
+                                 .path = "ORDTRL", .field = "QTY"}}},
+         {false, 451, false},
+         "Field \"NOSUCHFIELD\" associated with data element \"E2\" in segment \"EL4\" in EDI standard "
+         "\"MF\" is not defined in target data format \"ORDERS\"."},
     };
+    UsePlatform("Windows");
     for (const auto& c : cases) {
-        UsePlatform(c.platform);
+        c.setUp();
         const Outcome outcome = Compile(c.map);
         EXPECT_EQ(outcome.compiled, c.expected.compiled) << c.what;
         EXPECT_EQ(outcome.state, c.expected.state) << c.what;

@@ -210,6 +210,8 @@ bool ReadSegmentUsages(MapCompile& compile, std::int32_t& count) {
         return true;
     if (context.environment->returnCode == kRcOk || context.environment->reasonCode == kReasonNotFound)
         SetGenStatus(context, kNoSegments);
+    else if (context.environment->reasonCode == kReasonTooManyRecords)
+        SetGenStatus(context, kMapGenAreaFull); // more usages than the segment usage area holds
     else
         ReportHostError(context, kMapReadFailed);
     return false;

@@ -156,7 +156,10 @@ std::int32_t ReadElementUsages(MapWalk& walk, const SegmentUsageRecord& usage) {
                                  std::size_t(kMapWorkAreaSizes[kElementUsageArea])),
                        &count);
     if (context.environment->returnCode != kRcOk) {
-        ReportHostError(context, kElementMappingReadFailed);
+        if (context.environment->reasonCode == kReasonTooManyRecords)
+            SetGenStatus(context, kMapGenAreaFull); // more than the element usage area holds
+        else
+            ReportHostError(context, kElementMappingReadFailed);
         return -1;
     }
     return count;

@@ -106,10 +106,11 @@ void EmitRelationList(MapWalk& walk, const ElementUsageRecord* usages, std::int3
     bool afterComposite = false;
     std::int32_t whole = 0;
     for (std::int32_t k = 0; k < count; ++k) {
+        // The usage right after a composite data element is its first component, marked or not.
         const bool component = IsComponent(usages[k]) || afterComposite;
         if (!component)
             ++whole;
-        afterComposite = IsCompositeHeader(usages[k]) || (afterComposite && IsComponent(usages[k]));
+        afterComposite = IsCompositeHeader(usages[k]);
         wholeBefore[std::size_t(k) + 1] = whole;
     }
     std::vector<unsigned char> list;
@@ -374,8 +375,7 @@ void GenerateSegment(MapWalk& walk, SegmentUsageRecord& usage, bool mapped) {
     for (std::int32_t k = 0; k <= last && !walk.Failed(); ++k) {
         ElementUsageRecord& element = usages[k];
         std::memcpy(context.elementId, element.elementId, sizeof context.elementId);
-        const bool component = IsComponent(element) && componentOrdinal >= -1 && wholeOrdinal >= 0 &&
-                               (walk.insideComposite || firstComponent);
+        const bool component = IsComponent(element) && (walk.insideComposite || firstComponent);
         if (!component && (walk.insideComposite || firstComponent)) {
             firstComponent = false;
             closeComposite();

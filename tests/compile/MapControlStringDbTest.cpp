@@ -219,6 +219,40 @@ TEST_P(MapControlStringDbTest, AReceiveMapSkipsTheElementsItDoesNotMap) {
     EXPECT_EQ(c.instructions[6].flags, 0x0002);
 }
 
+// EL1 of T05: E1, the composite C3 (K1 K2 K3), E3, the composite C2 (K4 K5), and the note P over the
+// standard's positions 1-4 (E1, C3, E3, C2) on E1. E1 and C3's K2 are mapped.
+TEST_P(MapControlStringDbTest, AComponentOfACompositeOnASendMap) {
+    const Compiled c = Compile(
+        {.name = "MS7",
+         .segments = {{.table = 1, .position = 20, .occurrence = 1}},
+         .elements = {{.table = 1, .position = 20, .occurrence = 1, .elementPosition = 1, .path = "ORDTRL",
+                       .field = "QTY"},
+                      {.table = 1, .position = 20, .occurrence = 1, .elementPosition = 2, .subPosition = 2,
+                       .path = "ORDTRL", .field = "QTY"}}});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    // C3's separator is its first component's too; K2 gets the component separator; the group closes
+    // after K2, the last element mapped.
+    ASSERT_EQ(c.Types(), "CSPSSQBASZ");
+    const struct {
+        std::size_t at;
+        int kind;
+        int flags;
+    } separators[] = {{1, 3, 0}, {3, 1, 0}, {4, 2, 0x0004}, {8, 4, 0x0002}};
+    for (const auto& s : separators) {
+        EXPECT_EQ(c.instructions[s.at].Int16(4), s.kind) << s.at;
+        EXPECT_EQ(c.instructions[s.at].flags, s.flags) << s.at;
+    }
+    EXPECT_EQ(c.instructions[5].flags, 0x0004) << "written inside the composite";
+    EXPECT_EQ(c.instructions[6].flags, 0) << "C3 is optional";
+    // The note's positions counted in whole elements: E1 1, C3 2, E3 3 (after C3's three components), C2 4.
+    const unsigned char list[] = {0xF6, 0xFF, 'P', 4, 1, 0, 2, 0, 3, 0, 4, 0};
+    EXPECT_EQ(c.instructions[7].Int32(4), kFirstFreeLiteral);
+    ASSERT_GE(c.literals.size(), std::size_t(kFirstFreeLiteral) + sizeof list);
+    EXPECT_EQ(std::vector<unsigned char>(c.literals.begin() + kFirstFreeLiteral,
+                                         c.literals.begin() + kFirstFreeLiteral + sizeof list),
+              std::vector<unsigned char>(list, list + sizeof list));
+}
+
 TEST_P(MapControlStringDbTest, ConditionsComeBeforeTheElementAndJumpPastIt) {
     const Compiled c = Compile({.name = "MS2",
                                 .segments = {kEl4},

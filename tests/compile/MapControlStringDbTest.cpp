@@ -382,6 +382,18 @@ TEST_P(MapControlStringDbTest, AnElementWhoseFieldTheSecondFormatLacks) {
     EXPECT_TRUE(c.map.empty());
 }
 
+// BIG of TBG holds a composite of 9,999 components: more element usages than their area holds.
+TEST_P(MapControlStringDbTest, ASegmentWithMoreElementsThanTheirAreaStopsTheCompile) {
+    maploader::WriteWideComposite(m_db->Direct(), m_db->Qualifier());
+    const Compiled c = Compile({.name = "MW1",
+                                .transaction = "TBG",
+                                .segments = {{.table = 1, .position = 20, .occurrence = 1}},
+                                .elements = {{.table = 1, .position = 20, .occurrence = 1, .elementPosition = 1,
+                                              .subPosition = 1, .path = "ORDTRL", .field = "QTY"}}});
+    EXPECT_EQ(c.status, 315);
+    EXPECT_TRUE(c.map.empty());
+}
+
 TEST_P(MapControlStringDbTest, HostByteOrderAndCharacterSetByPlatform) {
     const struct {
         const char* platform;

@@ -25,7 +25,9 @@ constexpr int kElementRuleRequest = 9;
 constexpr int kMappedFieldUnknown = 300;
 constexpr int kMandatoryElementNotMapped = 308;
 constexpr int kElementMappingMissing = 313;
+constexpr int kSameAsUnknown = 480;
 constexpr int kSameAsMixed = 481;
+constexpr std::size_t kSameAsLength = 7; // "&SAMEAS"
 
 // Flags of the record head.
 constexpr std::uint16_t kMoreMappings = 0x8000;
@@ -319,6 +321,28 @@ template <class EmitElement> bool EmitKeyBreakCheck(MapWalk& walk, EmitElement& 
     return true;
 }
 
+// The mapping sequence a rule's "&SAMEAS n" names (0 when n is no number), or -1 when the rule's literal is
+// no &SAMEAS.
+std::int32_t SameAsSequence(const ElementRuleRecord& rule) {
+    std::string text(rule.literal, std::size_t(std::clamp<int>(rule.literalLength, 0, 80)));
+    TrimLeft(text);
+    if (LeadingLiteral(text) != literal::kSameAs)
+        return -1;
+    std::int32_t number = 0;
+    bool digits = false;
+    for (std::size_t k = kSameAsLength; k < text.size(); ++k) {
+        if (text[k] == ' ' && !digits)
+            continue;
+        if (text[k] < '0' || text[k] > '9')
+            break;
+        digits = true;
+        number = number * 10 + (text[k] - '0');
+        if (number > 99999)
+            return 0;
+    }
+    return digits ? number : 0;
+}
+
 // One mapping of the element: its condition records, then the element record.
 void GenerateMapping(MapWalk& walk, SegmentWalkState& segment, const ElementUsageRecord& mapping,
                      const ElementRuleRecord* rule, bool moreMappings) {
@@ -462,11 +486,12 @@ void GenerateMapping(MapWalk& walk, SegmentWalkState& segment, const ElementUsag
 
 } // namespace
 
-void GenerateElementMappings(MapWalk& walk, SegmentWalkState& segment, const ElementUsageRecord& usage,
-                             const char* segmentId, std::int32_t segmentMapping) {
+void GenerateElementMappings(MapWalk& walk, SegmentWalkState& segment, const ElementUsageRecord& usage) {
+    MapGenContext& context = walk.context;
     std::int32_t number = usage.mappingSequence;
+    bool sameAsFollowed = false;
     for (int k = 0; number != 0 && k < kMaxChain && !walk.Failed(); ++k) {
-        const std::string key = MapRequestKey(walk, segmentId, segmentMapping, number);
+        const std::string key = MapRequestKey(walk, segment.segmentId, segment.segmentMapping, number);
         ElementUsageRecord mapping;
         if (!ReadMapping(walk, key, mapping, number))
             return;
@@ -474,6 +499,30 @@ void GenerateElementMappings(MapWalk& walk, SegmentWalkState& segment, const Ele
         const bool hasRule = mapping.rules == 'Y';
         if (hasRule && !ReadRule(walk, key, rule))
             return;
+        const std::int32_t sameAs = hasRule && k == 0 && mapping.nextMapping == 0 && !sameAsFollowed
+                                        ? SameAsSequence(rule)
+                                        : -1;
+        if (sameAs >= 0) {
+            // The element takes the mappings of the one named, once: that one's own &SAMEAS is not followed.
+            const auto named = std::find_if(segment.elements.begin(), segment.elements.end(),
+                                            [sameAs](const ElementUsageRecord& e) {
+                                                return e.mappingSequence == sameAs;
+                                            });
+            if (named == segment.elements.end() || sameAs == 0) {
+                std::string rest(rule.literal, std::size_t(std::clamp<int>(rule.literalLength, 0, 80)));
+                TrimLeft(rest);
+                rest.erase(0, std::min(rest.size(), kSameAsLength));
+                TrimLeft(rest);
+                SetGenStatus(context, kSameAsUnknown,
+                             {Trimmed(rest.data(), rest.size()), Trimmed(context.elementId, sizeof context.elementId),
+                              Trimmed(context.segmentId, sizeof context.segmentId)});
+                return;
+            }
+            number = named->mappingSequence;
+            sameAsFollowed = true;
+            k = -1;
+            continue;
+        }
         GenerateMapping(walk, segment, mapping, hasRule ? &rule : nullptr, mapping.nextMapping != 0);
         number = mapping.nextMapping;
     }

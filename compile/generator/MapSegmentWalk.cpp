@@ -314,6 +314,8 @@ void GenerateSegment(MapWalk& walk, SegmentUsageRecord& usage, bool mapped) {
             usages[last].lastMark = 'L';
     }
     SegmentWalkState segment;
+    segment.segmentId = usage.segmentId;
+    segment.segmentMapping = usage.mappingNumber;
     const std::string_view id = UpToBlank(usage.segmentId, sizeof usage.segmentId);
     if (mapped && !send && (id == "LS" || id == "LE")) {
         if (id == "LS") {
@@ -358,6 +360,7 @@ void GenerateSegment(MapWalk& walk, SegmentUsageRecord& usage, bool mapped) {
             PutInt16(end, 4, kEndOfSegment);
         return;
     }
+    segment.elements = std::span<const ElementUsageRecord>(usages, std::size_t(last + 1));
     SkipCounter skips;
     SecondFormatMatch secondMatch;
     std::int32_t wholeOrdinal = -1;
@@ -420,7 +423,7 @@ void GenerateSegment(MapWalk& walk, SegmentUsageRecord& usage, bool mapped) {
             skips.Before(walk, wholeOrdinal, component ? componentOrdinal : -1);
         segment.component = component;
         const std::int32_t before = context.instructionEnd;
-        GenerateElementMappings(walk, segment, element, usage.segmentId, usage.mappingNumber);
+        GenerateElementMappings(walk, segment, element);
         if (component && context.instructionEnd != before)
             componentsWritten = true;
     }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -73,16 +74,18 @@ std::int32_t InternSegmentKey(MapWalk& walk, const SegmentUsageRecord& usage);
 std::string FourDigits(std::int32_t number);
 std::string_view UpToBlank(const char* text, std::size_t width);
 
-// The records of one mapped element: each mapping of its chain from `first` on.
-struct SegmentWalkState;
-void GenerateElementMappings(MapWalk& walk, SegmentWalkState& segment, const ElementUsageRecord& usage,
-                             const char* segmentId, std::int32_t segmentMapping);
-
 // What the element records of a segment share with the segment walk.
 struct SegmentWalkState {
-    std::int32_t segmentRecord = -1;   // offset of the segment's 'C'
-    std::int16_t firstStructure = -2;  // receive: the structure of the first mapped element
-    bool component = false;            // the element in hand is a component of a composite
+    std::int32_t segmentRecord = -1;  // offset of the segment's 'C'
+    std::int16_t firstStructure = -2; // receive: the structure of the first mapped element
+    bool component = false;           // the element in hand is a component of a composite
+    const char* segmentId = nullptr;
+    std::int32_t segmentMapping = 0;
+    std::span<const ElementUsageRecord> elements; // the segment's element usages up to the last generated
 };
+
+// The records of one mapped element: each mapping of its chain; an element mapped "&SAMEAS" and a mapping
+// sequence takes the mappings of that element of the segment.
+void GenerateElementMappings(MapWalk& walk, SegmentWalkState& segment, const ElementUsageRecord& usage);
 
 } // namespace csgen

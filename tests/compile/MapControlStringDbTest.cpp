@@ -271,6 +271,21 @@ TEST_P(MapControlStringDbTest, ConditionsComeBeforeTheElementAndJumpPastIt) {
     EXPECT_EQ(c.instructions[6].Int32(32), element.Int32(32)) << "a literal met twice is stored once";
 }
 
+// E2 mapped "&SAMEAS 1" takes E1's mapping (mapping sequence 1); a sequence no element of the segment has
+// stops the compile with the text after &SAMEAS.
+TEST_P(MapControlStringDbTest, AnElementTheSameAsAnotherOfItsSegment) {
+    const Compiled same = Compile({.name = "MS8", .segments = {kEl4}, .elements = {El4(1), El4(2, "&SAMEAS 1")}});
+    EXPECT_EQ(same.status, csgen::kMapGenNoApplicationControl) << same.textValues;
+    ASSERT_EQ(same.Types(), "CSPSPASZ");
+    EXPECT_EQ(same.instructions[4].bytes, same.instructions[2].bytes) << "E1's own record again";
+
+    const Compiled unknown =
+        Compile({.name = "MS9", .segments = {kEl4}, .elements = {El4(1), El4(2, "&SAMEAS 9")}});
+    EXPECT_EQ(unknown.status, 480);
+    EXPECT_EQ(unknown.textValues.substr(0, 3 * 18), std::string("9") + std::string(17, ' ') + "E2" +
+                                                         std::string(16, ' ') + "EL4" + std::string(15, ' '));
+}
+
 TEST_P(MapControlStringDbTest, TheTransactionControlNumberOfASendMap) {
     const Compiled c = Compile({.name = "MS3", .segments = {kEl4}, .elements = {El4(1), El4(2, "&TCN")}});
     EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;

@@ -1,5 +1,6 @@
 #include "compile/generator/MapControlString.h"
 
+#include "compile/generator/ADFControlStringLayout.h"
 #include "compile/generator/ControlStringAppend.h"
 #include "compile/generator/DataTypeClass.h"
 #include "compile/generator/DatabaseRequest.h"
@@ -43,7 +44,7 @@ constexpr std::int16_t kNotFound = -1;
 
 // Offsets of the data format header record.
 constexpr std::size_t kRecordIdPosition = 106;
-constexpr std::size_t kSpecialFieldCount = 108;
+constexpr std::size_t kSpecialFieldCountAt = 108;
 constexpr std::size_t kRecordIdType = 110;
 constexpr std::size_t kFirstSpecialField = 112;
 constexpr std::size_t kBeginStructure = 128;
@@ -63,24 +64,10 @@ std::int16_t Int16At(const char* record, std::size_t offset) {
     return value;
 }
 
-#pragma pack(push, 1)
-struct SpecialFieldEntry {
-    std::int16_t structureIndex;
-    std::int16_t length;
-    std::int32_t position;
-};
-struct SpecialFieldBlock {
-    std::int16_t beginStructure;
-    std::int16_t endStructure;
-    SpecialFieldEntry first;
-    std::int32_t recordIdPosition;
-    std::int16_t specialFieldCount;
-    std::int16_t recordIdTypeClass;
-    SpecialFieldEntry others[7];
-};
-#pragma pack(pop)
-static_assert(sizeof(SpecialFieldBlock) == kSpecialBlockLength && offsetof(SpecialFieldBlock, first) == 4 &&
-              offsetof(SpecialFieldBlock, recordIdPosition) == 12 && offsetof(SpecialFieldBlock, others) == 20);
+// The special field block has the layout of the data-format control string's.
+using SpecialFieldEntry = ADFSpecialField;
+using SpecialFieldBlock = ADFSpecialFieldBlock;
+static_assert(sizeof(SpecialFieldBlock) == kSpecialBlockLength);
 
 // Everything one compile reads besides the context.
 struct MapCompile {
@@ -173,14 +160,14 @@ bool ResolveSpecialFields(MapCompile& compile) {
     MapGenContext& context = compile.context;
     SpecialFieldBlock& block = compile.special;
     const char* header = compile.formatHeader;
-    if (Int16At(header, kSpecialFieldCount) <= 0)
+    if (Int16At(header, kSpecialFieldCountAt) <= 0)
         return true;
     block.beginStructure = compile.walk.fields.FindStructure(context, header + kBeginStructure);
     block.endStructure = compile.walk.fields.FindStructure(context, header + kEndStructure);
-    SpecialFieldEntry* entries[8] = {&block.first};
-    for (int k = 1; k < 8; ++k)
+    SpecialFieldEntry* entries[kSpecialFieldCount] = {&block.first};
+    for (int k = 1; k < kSpecialFieldCount; ++k)
         entries[k] = &block.others[k - 1];
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < kSpecialFieldCount; ++k) {
         const char* name = header + kSpecialFieldNames[k];
         *entries[k] = {kNotFound, 0, 0};
         if (Trimmed(name, kNameWidth).empty())
@@ -194,7 +181,7 @@ bool ResolveSpecialFields(MapCompile& compile) {
         *entries[k] = SpecialField(field);
     }
     block.recordIdPosition = Int16At(header, kRecordIdPosition);
-    block.specialFieldCount = Int16At(header, kSpecialFieldCount);
+    block.recordIdLength = Int16At(header, kSpecialFieldCountAt);
     block.recordIdTypeClass =
         std::int16_t(ClassifyDataType(std::string_view(header + kRecordIdType, 2), 0, 0) >> 8);
     return true;
@@ -251,7 +238,7 @@ void ConvertSpecialFieldBlock(const HostConversions& convert, SpecialFieldBlock&
     ToHostInt(convert, block.beginStructure);
     ToHostInt(convert, block.endStructure);
     ToHostInt(convert, block.recordIdPosition);
-    ToHostInt(convert, block.specialFieldCount);
+    ToHostInt(convert, block.recordIdLength);
     ToHostInt(convert, block.recordIdTypeClass);
     const auto entry = [&convert](SpecialFieldEntry& field) {
         ToHostInt(convert, field.structureIndex);

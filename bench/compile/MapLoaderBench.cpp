@@ -15,6 +15,7 @@
 #include "core/EDILogicalDB.h"
 #include "platform/odbc/Database.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
+#include "bench/compile/SendMapBenchDefinition.h"
 #include "tests/support/DataFormatFixture.h"
 
 #include <cstdio>
@@ -23,56 +24,12 @@
 
 namespace {
 
+using mapbench::BenchMap;
+using mapbench::Dictionary;
+using mapbench::MapName;
+
 constexpr int kSizes[] = {100, 300, 1000};
 constexpr int kDefinitionKind = 300;
-
-std::string Dictionary(int segments) {
-    return "MB" + std::to_string(segments);
-}
-
-std::string MapName(int segments) {
-    return "BM" + std::to_string(segments);
-}
-
-maploader::MapDefinition BenchMap(int segments) {
-    maploader::MapDefinition map{
-        .name = MapName(segments), .standard = Dictionary(segments), .transaction = "T"};
-    int occurrences = 0;
-    for (int k = 1; k <= segments; ++k) {
-        const bool opens = (k - 1) % kBenchLoopSize == 0;
-        const int opener = k - (k - 1) % kBenchLoopSize;
-        for (int loop = 1; loop <= 2; ++loop) {
-            map.segments.push_back({.table = 1,
-                                    .position = k,
-                                    .occurrence = loop,
-                                    .parentTable = opens ? 0 : 1,
-                                    .parentPosition = opens ? 0 : opener,
-                                    .parentOccurrence = opens ? 0 : loop});
-            ++occurrences;
-            for (int position = 1; position <= 2; ++position)
-                map.elements.push_back({.table = 1,
-                                        .position = k,
-                                        .occurrence = loop,
-                                        .elementPosition = position,
-                                        .path = "ORDTRL",
-                                        .field = "QTY"});
-            if (occurrences % 3 != 0)
-                continue;
-            int n = 0;
-            for (const char* value : {"A", "B"})
-                map.elements.push_back({.table = 1,
-                                        .position = k,
-                                        .occurrence = loop,
-                                        .elementPosition = 3,
-                                        .mappingOccurrence = ++n,
-                                        .path = "ORDTRL",
-                                        .field = "QTY",
-                                        .qualifyingPosition = 1,
-                                        .qualifier = value});
-        }
-    }
-    return map;
-}
 
 // LoadMap, then the element usages of every segment usage; the number of element usages built.
 long LoadAll(CEDILogicalDB& system, int segments, bool& complete) {
@@ -94,15 +51,6 @@ long LoadAll(CEDILogicalDB& system, int segments, bool& complete) {
         elements += answer.count;
     }
     return elements;
-}
-
-double ReadPlain(CDatabase& plain, const std::string& qualifier, int segments) {
-    return FetchTablesPlainTimed(plain, qualifier, {"EDIMAPHEAD", "EDIMAPAPPLCNTL", "EDIMAPSEG", "EDIMAPELE"},
-                                 "MAPID", MapName(segments)) +
-           FetchTablesPlainTimed(
-               plain, qualifier,
-               {"EDISTDSTH", "EDISTDTXH", "EDISTDTXD", "EDISTDSGD", "EDISTDSGN", "EDISTDDED", "EDISTDDEH"},
-               "STDID", Dictionary(segments));
 }
 
 int Run(const BenchOptions& options) {
@@ -142,7 +90,7 @@ int Run(const BenchOptions& options) {
             long elements = 0;
             statements.clear();
             RunInTurn(
-                round, [&] { baseline = ReadPlain(plain, qualifier, segments); },
+                round, [&] { baseline = mapbench::ReadPlain(plain, qualifier, segments); },
                 [&] {
                     const auto start = BenchClock::now();
                     elements = LoadAll(system, segments, complete);

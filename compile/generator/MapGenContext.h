@@ -87,6 +87,13 @@ struct MapGenContext {
     KeyBreakBlock keyBreaks[kMaxKeyBreakBlocks];
     int keyBreakDepth;
     std::int32_t qualifierCount; // 16-bit structure indexes in the qualifier index area
+    std::int32_t chainHead;      // offset + 1 of the last 'C', 'D' or 'E' record, 0 before the first
+    std::int32_t segmentCount;   // usages whose segment key was new
+    std::uint8_t options;        // the header's option bits
+    bool complianceChecking;     // receive maps that generate every segment and element
+    bool standardKindL;
+    int secondFormatMode; // 0 none, 1 the standard names one, 2 it is loaded
+    bool boundaryArmed;   // &BOUNDARY met: 'b' records around outermost key-break blocks
     HostConversions convert;
     bool reversesByteOrder; // the host's integers are in the other byte order
     char mapName[16];

@@ -37,13 +37,41 @@ struct SegmentUsageRecord {
 struct ElementUsageRecord {
     char head[20];
     std::int32_t mappingSequence;
-    char filler1[23];
-    char compositeMark; // 'S': a component
-    char filler2[10];
-    char elementType[2]; // "CD": a composite header
-    char filler3[4];
+    std::int32_t nextMapping; // the next mapping of the element's chain, 0 none
+    char descriptionKey[8];
+    char elementId[8];
+    std::int16_t position; // in the segment
+    char requirement;      // 'M' mandatory
+    char compositeMark;    // 'S': a component; another letter: a relation between elements
+    std::int16_t relationPositions[5]; // zero ends them
+    char elementType[2];               // "CD": a composite header
+    std::int16_t minimumLength;
+    std::int16_t maximumLength;
     std::int16_t positionMark; // -1: inside a composite
-    char filler4[46];
+    char mapped;               // 'Y'
+    char structureName[16];
+    char fieldName[16];
+    char rules; // 'Y': a rule (literal, handling names, accumulators) goes with the mapping
+    char lastMark; // 'L'
+    char filler1[3];
+    std::int32_t qualifyingOccurrence;
+    std::int32_t qualifyingSequence;
+};
+
+// The rule of an element mapping (request row 9): its handling names, substring, literal text and
+// accumulator entries.
+struct ElementRuleRecord {
+    char head[24];
+    char handlingNames[3][8];
+    std::int16_t dateEdit;
+    std::int16_t substringPosition;
+    std::int16_t substringLength;
+    std::int16_t literalLength;
+    char literal[80];
+    std::int16_t qualifierLength;
+    char qualifierText[45];
+    char accumulators[4][4]; // number (2 characters), then two action characters
+    char filler1;
 };
 
 // One qualification of a loop or repeating segment. The first 62 bytes are the qualifying values (an HL
@@ -78,7 +106,13 @@ static_assert(sizeof(SegmentUsageRecord) == 104 && offsetof(SegmentUsageRecord, 
 static_assert(sizeof(ElementUsageRecord) == 112 && offsetof(ElementUsageRecord, mappingSequence) == 20 &&
               offsetof(ElementUsageRecord, compositeMark) == 47 &&
               offsetof(ElementUsageRecord, elementType) == 58 &&
-              offsetof(ElementUsageRecord, positionMark) == 64);
+              offsetof(ElementUsageRecord, positionMark) == 64 &&
+              offsetof(ElementUsageRecord, elementId) == 36 && offsetof(ElementUsageRecord, mapped) == 66 &&
+              offsetof(ElementUsageRecord, fieldName) == 83 && offsetof(ElementUsageRecord, rules) == 99 &&
+              offsetof(ElementUsageRecord, qualifyingSequence) == 108);
+static_assert(sizeof(ElementRuleRecord) == 200 && offsetof(ElementRuleRecord, handlingNames) == 24 &&
+              offsetof(ElementRuleRecord, substringPosition) == 50 &&
+              offsetof(ElementRuleRecord, literal) == 56 && offsetof(ElementRuleRecord, accumulators) == 183);
 static_assert(sizeof(QualificationEntry) == 92 && offsetof(QualificationEntry, structureName) == 14 &&
               offsetof(QualificationEntry, fieldName) == 30 &&
               offsetof(QualificationEntry, secondFieldName) == 46 &&

@@ -1,7 +1,8 @@
 // A data transformation map compiled from the Mapping list window in the running program: the map's own
 // control string, its header row and the control strings of its data format and standard transaction are
 // stored and the map is marked compiled, the Execution Status Window telling each step; Stop pressed while
-// the map is compiled stores nothing and leaves the strings stored before.
+// the map is compiled stores nothing and leaves the strings stored before. A send map saved in the program
+// compiles from the same window into its map string, its data format's part and its header row.
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/UiApplication.h"
@@ -9,6 +10,7 @@
 #include "shell/EDIListTabView.h"
 #include "shell/ExecStatusDlg.h"
 #include "shell/MainFrame.h"
+#include "tests/compile/maploader/MapLoaderFixture.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
@@ -43,6 +45,16 @@ public:
     std::string stopAt;
     std::vector<std::string> lines;
 };
+
+// Compile on the map selected in the Mapping list window.
+void CompileFromList(RunningApp<CEDIApp>& app, const std::string& map) {
+    int tab = -1;
+    CEDIListTabView* list = OpenListOnTab(app, "Mapping", kMapKind, tab);
+    ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+    ASSERT_TRUE(SelectRows(*list, tab, {map}));
+    list->RunAction(CEDIObManager::actionCompile);
+    ui::ProcessPendingEvents();
+}
 
 class MapCompileAppTest : public SampleSystemAppTest {
 protected:
@@ -79,14 +91,7 @@ protected:
         });
     }
 
-    void RunCompile(RunningApp<CEDIApp>& app) {
-        int tab = -1;
-        CEDIListTabView* list = OpenListOnTab(app, "Mapping", kMapKind, tab);
-        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        ASSERT_TRUE(SelectRows(*list, tab, {kMap}));
-        list->RunAction(CEDIObManager::actionCompile);
-        ui::ProcessPendingEvents();
-    }
+    void RunCompile(RunningApp<CEDIApp>& app) { CompileFromList(app, kMap); }
 
     // The image's first word is its platform code.
     static TextRows MapStrings() {
@@ -151,6 +156,55 @@ TEST_F(MapCompileAppTest, StopWhileTheMapCompilesStoresNothing) {
     EXPECT_EQ(
         StoredRows(std::string("SELECT COMPREQD, LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '") + kMap + "'"),
         (TextRows{{"Y", ""}}));
+}
+
+class SendMapCompileAppTest : public SampleSystemAppTest {
+protected:
+    void AddRows(DataFormatFixture&, CDatabase& db) override { maploader::WriteStandards(db, ""); }
+};
+
+TEST_F(SendMapCompileAppTest, ASendMapMadeInTheProgramCompilesFromTheMapsList) {
+    RunningApp<CEDIApp> app;
+    StoppingStatusDlg* status = nullptr;
+    app.GetMessageLog().SetStatusWindowFactory([&status]() -> std::unique_ptr<IExecStatusWindow> {
+        auto window = std::make_unique<StoppingStatusDlg>();
+        if (!window->IsWindow())
+            return nullptr;
+        status = window.get();
+        return window;
+    });
+    app.whileRunning = [&status](RunningApp<CEDIApp>& app) {
+        CEDILogicalDB* system = app.OpenSystem(kSystem);
+        ASSERT_NE(system, nullptr);
+        ASSERT_TRUE(maploader::SaveMap(*system, {.name = "SENDMAP",
+                                                 .segments = {{.table = 1, .position = 30, .occurrence = 1}},
+                                                 .elements = {{.table = 1,
+                                                               .position = 30,
+                                                               .occurrence = 1,
+                                                               .elementPosition = 1,
+                                                               .path = "ORDTRL",
+                                                               .field = "QTY"}}}));
+        // The map's editor is closed: the save's hold on the map is let go.
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kSystem);
+        db.ExecuteSQL("UPDATE EDIMAPHEAD SET LOGLOCK = '' WHERE MAPID = 'SENDMAP'");
+        db.Close();
+        CompileFromList(app, "SENDMAP");
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->lines, (std::vector<std::string>{"Compiling control string(s)...", "    SENDMAP",
+                                                           "Control string compilation completed successfully."}));
+        guitest::Screenshot(*status, "send-map-compile-status");
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(StoredRows("SELECT MAPID, CSLINUM, CSCONT, CSTYPE FROM EDIMAPCSTDET"),
+              (TextRows{{"SENDMAP", "1", "0", "MP"}}));
+    EXPECT_EQ(StoredRows("SELECT MAPID, CSLINUM, CSCONT, CSTYPE FROM EDIADFCSTDET"),
+              (TextRows{{"ORDERS", "1", "0", "AD"}}));
+    EXPECT_EQ(StoredRows("SELECT H.MAPID FROM EDIMAPCSTHDR H, EDIMAPCSTDET D WHERE H.MAPID = D.MAPID AND "
+                         "H.GENDATE = D.GENDATE AND H.GENTIME = D.GENTIME"),
+              (TextRows{{"SENDMAP"}}));
+    EXPECT_EQ(StoredRows("SELECT COMPREQD, LOGLOCK FROM EDIMAPHEAD WHERE MAPID = 'SENDMAP'"), (TextRows{{"N", ""}}));
 }
 
 } // namespace

@@ -16,14 +16,15 @@ if(TARGET vlschema_lib)
     target_compile_definitions(mapcompile_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
 endif()
 
-# A data transformation map compiled from the Mapping list window in the running program (gui).
+# Maps compiled from the Mapping list window in the running program (gui).
 if(TARGET vlschema_lib)
     vl_add_gtest(mapcompile_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapCompileAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/maploader/MapLoaderFixture.cpp
                 ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        LIBS vlschema_lib vltest_map vltest_standards
+        LIBS vlschema_lib vltest_map vltest_standards vltest_dataformat
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
     target_compile_definitions(mapcompile_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <span>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,8 @@ public:
         m_convert.int16(&value, at, sizeof value);
         return value;
     }
+    // Whether the host's 32-bit values are in the other byte order.
+    bool Int32Swapped() const { return m_convert.int32 != csgen::CopyBytes; }
     unsigned char Char(std::byte b) const {
         const auto c = static_cast<unsigned char>(b);
         return m_convert.text == csgen::TranslateToEbcdic ? m_ascii[c] : c;
@@ -322,6 +325,277 @@ bool DumpEnvelope(std::span<const std::byte> data, const HostDecoder& host, Prin
     return true;
 }
 
+// The send/receive map string and the data-format part share their header layout, index and table.
+constexpr std::size_t kMapHeader = 256;
+constexpr std::size_t kMapIndexEntry = 56;
+constexpr std::size_t kMapTableRecord = 108;
+constexpr std::size_t kSpecialBlock = 76;
+
+void DumpMapHeaderCommon(std::span<const std::byte> data, const HostDecoder& host, Printer& out) {
+    const std::byte* h = data.data();
+    out.Line("header.version", std::to_string(unsigned(h[0])) + " " + std::to_string(unsigned(h[1])) + " " +
+                                   std::to_string(unsigned(h[2])) + " " + std::to_string(unsigned(h[3])));
+    out.Number("header.pageSize", host.Int32(h + 4));
+    out.Number("header.segmentCount", host.Int32(h + 8));
+    out.Number("header.literalOffset", host.Int32(h + 12));
+    out.Number("header.firstStructureLength", host.Int32(h + 16));
+    out.Number("header.tableOffset", host.Int32(h + 20));
+    out.Number("header.indexOffset", host.Int32(h + 24));
+    out.Hex("header.options", std::to_integer<unsigned>(h[28]), 2);
+    out.Line("header.standardKind", host.Text(h + 36, 1));
+    out.Line("header.dictionaryCode", host.Text(h + 40, 2));
+    out.Line("header.dictionaryVersion", host.Text(h + 42, 2));
+    out.Line("header.transactionCode", host.Text(h + 44, 8));
+    out.Line("header.formatCode", host.Text(h + 52, 8));
+    out.Line("header.formatVersion", host.Text(h + 60, 2));
+    out.Line("header.specialFields", host.Text(h + 62, 1));
+    out.Line("header.secondFormat", host.Text(h + 64, 16));
+    out.Zero("header.otherBytes", data.subspan(29, 7), 29);
+    out.Zero("header.otherBytes", data.subspan(37, 3), 37);
+    out.Zero("header.otherBytes", data.subspan(63, 1), 63);
+    out.Zero("header.otherBytes", data.subspan(80, 176), 80);
+}
+
+void DumpMapIndexAndTable(std::span<const std::byte> data, const HostDecoder& host, Printer& out,
+                          std::int32_t index, std::int32_t table) {
+    const std::byte* h = data.data();
+    for (std::int32_t at = index, k = 0; at < table; at += kMapIndexEntry, ++k) {
+        const std::byte* e = h + at;
+        const std::string name = "index[" + std::to_string(k) + "]";
+        out.Line(name + ".name", host.Text(e, 16));
+        out.Line(name + ".secondName", host.Text(e + 16, 16));
+        out.Number(name + ".length", host.Int32(e + 32));
+        out.Number(name + ".position", host.Int32(e + 36));
+        out.Number(name + ".occurrences", host.Int32(e + 40));
+        out.Number(name + ".level", host.Int16(e + 44));
+        out.Hex(name + ".flags", std::uint16_t(host.Int16(e + 46)), 4);
+        out.Zero(name + ".otherBytes", data.subspan(std::size_t(at) + 48, 8), 48);
+    }
+    for (std::size_t at = std::size_t(table), k = 0; at + kMapTableRecord <= data.size();
+         at += kMapTableRecord, ++k) {
+        const std::byte* r = h + at;
+        const std::string name = "table[" + std::to_string(k) + "] @" + std::to_string(at - std::size_t(table));
+        out.Line(name + ".name", host.Text(r, 16));
+        out.Line(name + ".secondName", host.Text(r + 16, 16));
+        out.Number(name + ".parent", host.Int32(r + 32));
+        out.Number(name + ".position", host.Int32(r + 36));
+        out.Number(name + ".length", host.Int32(r + 40));
+        if (static_cast<unsigned char>(r[44]) == 0xFF)
+            out.Line(name + ".type", "0xFF " + host.Text(r + 45, 1));
+        else
+            out.Hex(name + ".type", std::uint16_t(host.Int16(r + 44)), 4);
+        out.Number(name + ".repeating", host.Int16(r + 46));
+        out.Number(name + ".occurrences", host.Int32(r + 48));
+        out.Number(name + ".level", host.Int16(r + 52));
+        out.Number(name + ".repeatingContent", host.Int16(r + 54));
+        out.Number(name + ".nextStructure", host.Int32(r + 56));
+        out.Number(name + ".nextMember", host.Int32(r + 60));
+        out.Hex(name + ".marks", std::uint32_t(host.Int32(r + 72)), 8);
+        out.Zero(name + ".otherBytes", data.subspan(at + 64, 8), 64);
+        out.Zero(name + ".otherBytes", data.subspan(at + 76, 32), 76);
+    }
+}
+
+// The fields of an instruction record after its head, by type and length (and, for 'H', by whether its
+// flags are set): name, offset, width (2 or 4 for integers, a negative width for text).
+struct InstructionField {
+    const char* name;
+    int offset;
+    int width;
+};
+struct InstructionLayout {
+    const char* types;
+    int length;
+    int flagsSet; // -1 any, 1 set, 0 clear
+    std::vector<InstructionField> fields;
+};
+
+const std::vector<InstructionLayout>& InstructionLayouts() {
+    static const std::vector<InstructionField> element = {
+        {"elementFlags", 4, 2}, {"sourceClass", 6, 2},     {"minimum", 8, 2},        {"maximum", 10, 2},
+        {"substringPosition", 12, 2}, {"substringLength", 14, 2}, {"secondFlags", 16, 2}, {"targetClass", 18, 2},
+        {"structure", 20, 2},   {"fieldLength", 22, 2},    {"controlPosition", 24, 2}, {"controlLength", 26, 2},
+        {"fieldPosition", 28, 4}};
+    static std::vector<InstructionField> longElement = [] {
+        std::vector<InstructionField> fields = element;
+        fields.insert(fields.end(), {{"command", 32, 4}, {"valueClass", 36, 2}, {"name", 40, 4},
+                                     {"accumulator[0]", 44, 2}, {"accumulator[1]", 46, 2},
+                                     {"accumulator[2]", 48, 2}, {"accumulator[3]", 50, 2},
+                                     {"accumulator[4]", 52, 2}, {"accumulator[5]", 54, 2}});
+        return fields;
+    }();
+    static const std::vector<InstructionLayout> layouts = {
+        {"A", 8, -1, {{"relations", 4, 4}}},
+        {"BIZbg", 4, -1, {}},
+        {"C", 16, -1, {{"next", 4, 4}, {"key", 8, 4}, {"lastElement", 12, 2}}},
+        {"D", 28, -1, {{"next", 4, 4}, {"value8", 8, 4}, {"value12", 12, 2}, {"afterEnd", 16, 4},
+                       {"nextStart", 20, 4}, {"loopSegment", 24, 4}}},
+        {"E", 16, -1, {{"next", 4, 4}, {"value8", 8, 4}, {"value12", 12, 2}}},
+        {"F", 16, -1, {{"next", 4, 4}, {"position8", 8, 2}, {"position10", 10, 2}, {"literal", 12, 4}}},
+        {"H", 28, 1, {{"value4", 4, 2}, {"value6", 6, 2}, {"elementId", 8, -2}, {"occurrence", 10, -2},
+                      {"value12", 12, 2}, {"next", 16, 4}}},
+        {"H", 28, 0, {{"value4", 4, 2}, {"value6", 6, 2}, {"value8", 8, 4}, {"value12", 12, 4},
+                      {"next", 16, 4}, {"value20", 20, 2}, {"value24", 24, 4}}},
+        {"K", 6, -1, {{"count", 4, 2}}},
+        {"L", 40, -1, {{"afterClose", 4, 4}, {"key", 8, 4}, {"value12", 12, 2}, {"loopId", 16, -6},
+                       {"qualifierStructure", 22, 2}, {"maximum", 24, 4}, {"qualifierOccurrences", 28, 4},
+                       {"qualifierList", 32, 4}, {"blockQualifiers", 36, 4}}},
+        {"Mm", 24, -1, {{"value4", 4, 2}, {"value6", 6, 2}, {"elementId", 8, -2}, {"occurrence", 10, -2},
+                        {"structure", 12, 2}, {"next", 16, 4}, {"structureList", 20, 4}}},
+        {"PQTUVX", 32, -1, element},
+        {"PQTUVX", 56, -1, longElement},
+        {"R", 8, -1, {{"open", 4, 4}}},
+        {"S", 6, -1, {{"kind", 4, 2}}},
+        {"S", 10, -1, {{"kind", 4, 2}, {"previousLength", 6, 2}, {"previousClass", 8, 2}}},
+        {"ac", 12, -1, {{"condition", 4, 4}, {"continueAt", 8, 4}}},
+        {"e", 8, -1, {{"text", 4, 4}}},
+        {"k", 8, -1, {{"gap", 4, 4}}},
+        {"x", 12, -1, {{"literal", 4, 4}, {"position", 8, 2}, {"length", 10, 2}}},
+    };
+    return layouts;
+}
+
+const InstructionLayout* FindInstructionLayout(char type, int length, bool flagsSet) {
+    for (const InstructionLayout& layout : InstructionLayouts())
+        if (std::strchr(layout.types, type) != nullptr && layout.length == length &&
+            (layout.flagsSet < 0 || layout.flagsSet == (flagsSet ? 1 : 0)))
+            return &layout;
+    return nullptr;
+}
+
+enum class LiteralForm { Text, Relations, Int16List, Int32List };
+
+// The map string: header, instruction records, literal table (each entry by the record that refers to
+// it), structure index and table.
+bool DumpMapString(std::span<const std::byte> data, const HostDecoder& host, Printer& out, std::string& error) {
+    if (data.size() < kMapHeader) {
+        error = "the string is shorter than its header";
+        return false;
+    }
+    const std::byte* h = data.data();
+    DumpMapHeaderCommon(data, host, out);
+    const std::int32_t literals = host.Int32(h + 12);
+    const std::int32_t table = host.Int32(h + 20);
+    const std::int32_t index = host.Int32(h + 24);
+    if (literals < std::int32_t(kMapHeader) || index < literals || table < index ||
+        std::size_t(table) > data.size() || (table - index) % kMapIndexEntry != 0 ||
+        (data.size() - std::size_t(table)) % kMapTableRecord != 0) {
+        error = "the header's offsets do not fit the string's " + std::to_string(data.size()) + " bytes";
+        return false;
+    }
+    std::vector<std::pair<std::int32_t, LiteralForm>> forms;
+    std::int32_t at = std::int32_t(kMapHeader);
+    for (int k = 0; at < literals; ++k) {
+        const char type = char(host.Char(h[at]));
+        const int length = std::to_integer<int>(h[at + 1]);
+        const std::uint16_t flags = std::uint16_t(host.Int16(h + at + 2));
+        const InstructionLayout* layout = FindInstructionLayout(type, length, flags != 0);
+        if (layout == nullptr || at + length > literals) {
+            error = "no record layout for '" + std::string(1, type) + "' of " + std::to_string(length) +
+                    " bytes at " + std::to_string(at - std::int32_t(kMapHeader));
+            return false;
+        }
+        const std::string name = "instruction[" + std::to_string(k) + "] @" + std::to_string(at - kMapHeader);
+        out.Line(name, "'" + std::string(1, type) + "' " + std::to_string(length));
+        out.Hex(name + ".flags", flags, 4);
+        for (const InstructionField& field : layout->fields) {
+            const std::byte* f = h + at + field.offset;
+            if (field.width < 0)
+                out.Line(name + "." + field.name, host.Text(f, std::size_t(-field.width)));
+            else if (field.width == 2)
+                out.Number(name + "." + field.name, host.Int16(f));
+            else
+                out.Number(name + "." + field.name, host.Int32(f));
+        }
+        if (type == 'A')
+            forms.emplace_back(host.Int32(h + at + 4), LiteralForm::Relations);
+        if (type == 'L' && host.Int32(h + at + 36) != 0)
+            forms.emplace_back(host.Int32(h + at + 36), LiteralForm::Int32List);
+        at += length;
+        if (type == 'Z')
+            break;
+    }
+    out.Zero("instructions.padding", data.subspan(std::size_t(at), std::size_t(literals - at)), 0);
+    for (std::int32_t offset = 0; literals + offset + 2 <= index;) {
+        const std::byte* e = h + literals + offset;
+        const std::int16_t length = host.Int16(e);
+        const std::string name = "literal @" + std::to_string(offset);
+        if (length == 0)
+            break;
+        const std::int32_t bytes = length < 0 ? -length : length;
+        if (literals + offset + 2 + bytes > index) {
+            error = "the literal at " + std::to_string(offset) + " passes the table's end";
+            return false;
+        }
+        if (length > 0) {
+            out.Line(name, host.Text(e + 2, std::size_t(bytes)));
+        } else {
+            LiteralForm form = LiteralForm::Int16List;
+            for (const auto& [referenced, kind] : forms)
+                if (referenced == offset)
+                    form = kind;
+            std::string values;
+            if (form == LiteralForm::Relations) {
+                for (std::int32_t p = 0; p + 2 <= bytes;) {
+                    const int count = std::to_integer<int>(e[2 + p + 1]);
+                    values += (values.empty() ? "" : "; ") + std::string(1, char(e[2 + p])) + " " +
+                              std::to_string(count) + ":";
+                    p += 2;
+                    for (int n = 0; n < count && p + 2 <= bytes; ++n, p += 2)
+                        values += " " + std::to_string(host.Int16(e + 2 + p));
+                }
+            } else if (form == LiteralForm::Int32List) {
+                // Each value's halves were swapped before the 16-bit conversion: read back high half first
+                // where the host's order differs.
+                for (std::int32_t p = 0; p + 4 <= bytes; p += 4) {
+                    const std::uint16_t first = std::uint16_t(host.Int16(e + 2 + p));
+                    const std::uint16_t second = std::uint16_t(host.Int16(e + 2 + p + 2));
+                    const bool swapped = host.Int32Swapped();
+                    const std::uint32_t value =
+                        swapped ? (std::uint32_t(first) << 16 | second) : (std::uint32_t(second) << 16 | first);
+                    values += (p == 0 ? "" : " ") + std::to_string(std::int32_t(value));
+                }
+            } else {
+                for (std::int32_t p = 0; p + 2 <= bytes; p += 2)
+                    values += (p == 0 ? "" : " ") + std::to_string(host.Int16(e + 2 + p));
+            }
+            out.Line(name, "[" + values + "]");
+        }
+        offset += 2 + bytes + (bytes & 1);
+    }
+    DumpMapIndexAndTable(data, host, out, index, table);
+    return true;
+}
+
+// The data-format part: header, special field block, structure index and table.
+bool DumpDataFormatPart(std::span<const std::byte> data, const HostDecoder& host, Printer& out,
+                        std::string& error) {
+    if (data.size() < kMapHeader + kSpecialBlock) {
+        error = "the string is shorter than its header and special field block";
+        return false;
+    }
+    const std::byte* h = data.data();
+    DumpMapHeaderCommon(data, host, out);
+    const std::int32_t table = host.Int32(h + 20);
+    const std::int32_t index = host.Int32(h + 24);
+    if (index != std::int32_t(kMapHeader + kSpecialBlock) || table < index || std::size_t(table) > data.size() ||
+        (table - index) % kMapIndexEntry != 0 || (data.size() - std::size_t(table)) % kMapTableRecord != 0) {
+        error = "the header's offsets do not fit the string's " + std::to_string(data.size()) + " bytes";
+        return false;
+    }
+    const std::byte* s = h + kMapHeader;
+    out.Number("special.beginStructure", host.Int16(s));
+    out.Number("special.endStructure", host.Int16(s + 2));
+    DumpSpecialField(out, host, "special.field[1]", s + 4);
+    out.Number("special.recordIdPosition", host.Int32(s + 12));
+    out.Number("special.specialFieldCount", host.Int16(s + 16));
+    out.Number("special.recordIdTypeClass", host.Int16(s + 18));
+    for (int k = 0; k < 7; ++k)
+        DumpSpecialField(out, host, "special.field[" + std::to_string(k + 2) + "]", s + 20 + 8 * k);
+    DumpMapIndexAndTable(data, host, out, index, table);
+    return true;
+}
+
 } // namespace
 
 bool ReadControlStringRows(CEDILogicalDB& system, const std::string& table, const std::string& mapId,
@@ -394,6 +668,10 @@ bool DumpControlString(const std::string& csType, const std::vector<StoredContro
         return DumpTransformImage(data, text, error);
     if (csType.starts_with("STD"))
         return DumpStandard(data, host, out, error);
+    if (csType.starts_with("MP"))
+        return DumpMapString(data, host, out, error);
+    if (csType.starts_with("AD"))
+        return DumpDataFormatPart(data, host, out, error);
     if (csType.starts_with("EV"))
         return DumpEnvelope(data, host, out, error);
     error = "no decoder for the type \"" + csType + "\"";

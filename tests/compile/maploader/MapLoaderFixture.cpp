@@ -106,6 +106,16 @@ void WriteStandards(CDatabase& db, const std::string& q) {
             "'MS', 'K5', 'R', 1, 15, '', 'K5', ''"});
 }
 
+void WriteSecondFormatRows(CDatabase& db, const std::string& q, const std::string& secondField) {
+    Insert(db, q, "EDISTDSGH", "STDID, SEGID, DESCRIPT, LOGLOCK",
+           {"'MF', 'ST', 'ORDHDR', ''", "'MF', 'EL1', 'ORDHDR', ''", "'MF', 'EL4', 'ORDHDR', ''",
+            "'MF', 'REF', 'ORDHDR', ''", "'MF', 'SE', 'ORDHDR', ''"});
+    Insert(db, q, "EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE",
+           {"'MF', 'EL4', 1, 'E1', 'M', 1", "'MF', 'EL4', 2, 'E2', 'O', 1"});
+    Insert(db, q, "EDISTDDEH", "STDID, DEID, DATATYPE, MINLEN, MAXLEN, CODELIST, DESCRIPT, LOGLOCK",
+           {"'MF', 'E1', 'N0', 1, 8, '', 'ORDNO', ''", "'MF', 'E2', 'DT', 1, 8, '', '" + secondField + "', ''"});
+}
+
 void WriteWideComposite(CDatabase& db, const std::string& q) {
     Insert(db, q, "EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK", {"'MS', 'TBG', 'PO', 'Wide', ''"});
     Insert(

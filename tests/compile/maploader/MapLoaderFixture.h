@@ -21,6 +21,10 @@ inline constexpr const char* kStandard = "MS";
 inline constexpr const char* kEnvelopeF = "MF";
 
 void WriteStandards(CDatabase& db, const std::string& qualifier);
+// The segment and data element descriptions of MF that name structures and fields of its second data format
+// ORDERS: every segment of T05 ORDHDR; EL4 of E1 (N0 of 8, the field ORDNO) and E2 (DT of 8, the field
+// given).
+void WriteSecondFormatRows(CDatabase& db, const std::string& qualifier, const std::string& secondField);
 // The transaction TBG of MS: ST and BIG (max use 2), whose one member CBIG is a composite of 9,999
 // components, the last of element sequence 10,000.
 void WriteWideComposite(CDatabase& db, const std::string& qualifier);

@@ -1,0 +1,433 @@
+// The send/receive map generator over maps saved through the map objects and read by the map loader, on
+// SQLite and PostgreSQL: the instruction records, literals and header counts of small maps, worked out by
+// hand from the record layouts, and the statuses that stop a compile.
+#include "compile/generator/HostMsgLog.h"
+#include "compile/generator/MapControlString.h"
+#include "compile/maploader/OldMap.h"
+#include "core/EDIObject.h"
+#include "tests/compile/generator/MemoryControlStrings.h"
+#include "tests/compile/maploader/MapLoaderFixture.h"
+#include "tests/dataformat/DataFormatDbFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string_view>
+#include <string>
+#include <vector>
+
+namespace {
+
+using maploader::ElementMapping;
+using maploader::MapDefinition;
+using maploader::SegmentMapping;
+
+// One instruction record as read back in the client's byte order.
+struct Instruction {
+    char type;
+    int length;
+    int flags;
+    std::vector<unsigned char> bytes;
+
+    int Int16(std::size_t offset) const {
+        std::uint16_t value;
+        std::memcpy(&value, bytes.data() + offset, 2);
+        return value;
+    }
+    int Int32(std::size_t offset) const {
+        std::int32_t value;
+        std::memcpy(&value, bytes.data() + offset, 4);
+        return value;
+    }
+};
+
+struct Compiled {
+    int status = 0;
+    std::vector<unsigned char> map; // the "MP  " string
+    std::vector<Instruction> instructions;
+    std::vector<unsigned char> literals;
+    int adParts = 0;
+    std::string textValues;
+
+    int HeaderInt32(std::size_t offset) const {
+        std::int32_t value;
+        std::memcpy(&value, map.data() + offset, 4);
+        return value;
+    }
+    // The text of the literal entry at the offset.
+    std::string Literal(int offset) const {
+        if (offset < 0 || std::size_t(offset) + 2 > literals.size())
+            return "(no entry at " + std::to_string(offset) + ")";
+        std::int16_t length;
+        std::memcpy(&length, literals.data() + offset, 2);
+        return std::string(reinterpret_cast<const char*>(literals.data()) + offset + 2, std::size_t(std::abs(length)));
+    }
+    std::string Types() const {
+        std::string types;
+        for (const Instruction& instruction : instructions)
+            types += instruction.type;
+        return types;
+    }
+};
+
+// The stored strings by record type and name, as the compile driver keeps them in sets of their own.
+class KeyedWriter : public csgen::CCtrlString {
+public:
+    csgen::CControlStringSet* GetCtrlStrSet(const csgen::ControlStringKey& key) override {
+        return &sets[std::string(key.recordType, 4) + std::string(key.name, 16)];
+    }
+    std::map<std::string, csgen::test::MemorySet> sets;
+};
+
+class MapControlStringDbTest : public DataFormatDbTest {
+protected:
+    void SetUp() override {
+        DataFormatDbTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        maploader::WriteStandards(m_db->Direct(), m_db->Qualifier());
+    }
+
+    Compiled Compile(const MapDefinition& map, const char* platform = "Windows") {
+        Compiled compiled;
+        EXPECT_TRUE(maploader::SaveMap(*m_system, map)) << m_messages->AllTexts();
+        COldMap loader;
+        EXPECT_TRUE(loader.LoadMap(m_system.get(), map.name)) << loader.GetLoadError() << m_messages->AllTexts();
+        csgen::CHostMsgLog log;
+        csgen::ServiceEnvironment environment;
+        csgen::ServiceTable table;
+        csgen::InitCbs(environment, table, &loader.GetFirstAdf(), &loader, &loader.GetStandard(), &m_writer, &log);
+        char textArea[csgen::CSGCB::kTextAreaLength];
+        std::memset(textArea, ' ', sizeof textArea);
+        csgen::CSGCB control{};
+        std::memset(control.name, ' ', sizeof control.name);
+        std::memcpy(control.name, map.name.data(), map.name.size());
+        control.textArea = textArea;
+        std::memcpy(control.platform, platform, std::strlen(platform));
+        compiled.status = csgen::CompileMapControlString(environment, nullptr, control);
+        compiled.textValues.assign(textArea, sizeof textArea);
+        std::vector<csgen::ControlStringRow> mapRows;
+        for (const auto& [key, set] : m_writer.sets) {
+            if (key.starts_with("MP  "))
+                mapRows = set.rows;
+            else if (key.starts_with("AD  ") && !set.rows.empty())
+                ++compiled.adParts;
+        }
+        for (const std::byte b : csgen::test::JoinedData(mapRows))
+            compiled.map.push_back(static_cast<unsigned char>(b));
+        // The records are read back in the client's byte order; the other platforms are checked byte by byte.
+        const std::string_view name(platform);
+        if (compiled.map.size() < 256 || name.starts_with("OVX") || name.starts_with("KTPS"))
+            return compiled;
+        const int literalOffset = compiled.HeaderInt32(12);
+        for (std::size_t at = 256; at < std::size_t(literalOffset);) {
+            Instruction instruction{char(compiled.map[at]), compiled.map[at + 1], 0, {}};
+            std::uint16_t flags;
+            std::memcpy(&flags, &compiled.map[at + 2], 2);
+            instruction.flags = flags;
+            instruction.bytes.assign(compiled.map.begin() + long(at), compiled.map.begin() + long(at) + instruction.length);
+            compiled.instructions.push_back(instruction);
+            if (instruction.type == 'Z' || instruction.length == 0)
+                break;
+            at += std::size_t(instruction.length);
+        }
+        compiled.literals.assign(compiled.map.begin() + literalOffset, compiled.map.begin() + compiled.HeaderInt32(24));
+        return compiled;
+    }
+
+    KeyedWriter m_writer;
+};
+
+// EL4 of T05 (E1 ID 2-3 mandatory, E2 AN 1-35, E3, E4) with the notes R (3, 4) and C (1, 2) on its first
+// two elements; QTY of ORDTRL is the N0 field of length 5 at position 2 of the format's seventh structure.
+ElementMapping El4(int position, const std::string& snippet = "") {
+    return {.table = 1, .position = 30, .occurrence = 1, .elementPosition = position, .path = "ORDTRL",
+            .field = snippet.empty() ? "QTY" : "", .snippet = snippet};
+}
+const SegmentMapping kEl4{.table = 1, .position = 30, .occurrence = 1};
+
+// The segment keys of T05 in the literal table (the id, '/' and the usage's sequence): ST/001 at 0,
+// EL1/002 at 8, EL4/003 at 18, REF/004 at 28, SE/005 at 38, each a 2-byte length, the text and a pad byte when odd; the next entry starts at 46.
+constexpr int kEl4Key = 18;
+constexpr int kFirstFreeLiteral = 46;
+
+TEST_P(MapControlStringDbTest, ASendSegmentOfTwoMappedElements) {
+    const Compiled c = Compile({.name = "MS1", .segments = {kEl4}, .elements = {El4(1), El4(2)}});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    ASSERT_EQ(c.Types(), "CSPSPASZ");
+    EXPECT_EQ(c.HeaderInt32(8), 5) << "five segment usages, five keys";
+    // 16 + 6 + 32 + 6 + 32 + 8 + 6 + 4 = 110 bytes, rounded up to 112.
+    EXPECT_EQ(c.HeaderInt32(12), 256 + 112);
+    EXPECT_EQ(c.Literal(kEl4Key), "EL4/003");
+    const Instruction& segment = c.instructions[0];
+    EXPECT_EQ(segment.flags, 0);
+    EXPECT_EQ(segment.Int32(4), 0) << "no segment follows";
+    EXPECT_EQ(segment.Int32(8), kEl4Key);
+    EXPECT_EQ(segment.Int16(12), 2) << "the last mapped element is marked last";
+    const int separators[] = {3, 1, 4};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(c.instructions[std::size_t(1 + 2 * k + (k == 2 ? 1 : 0))].Int16(4), separators[k]) << k;
+    EXPECT_EQ(c.instructions[6].flags, 0x0002) << "the segment's last record";
+    const struct {
+        std::size_t at;
+        int mandatory, minimum, maximum;
+    } elements[] = {{2, 0x8000, 2, 3}, {4, 0, 1, 35}};
+    for (const auto& e : elements) {
+        const Instruction& p = c.instructions[e.at];
+        EXPECT_EQ(p.flags, 0) << e.at;
+        EXPECT_EQ(p.Int16(4), e.mandatory) << e.at;
+        EXPECT_EQ(p.Int16(8), e.minimum) << e.at;
+        EXPECT_EQ(p.Int16(10), e.maximum) << e.at;
+        EXPECT_EQ(p.Int16(16), 0) << "short form, no accumulators";
+        EXPECT_EQ(p.Int16(20), 6) << "ORDTRL is the seventh structure";
+        EXPECT_EQ(p.Int16(22), 5);
+        EXPECT_EQ(p.Int32(28), 2);
+    }
+    // The relation list: R over 3 and 4 for E1, C over 1 and 2 for E2, as 16-bit units.
+    EXPECT_EQ(c.instructions[5].Int32(4), kFirstFreeLiteral);
+    const unsigned char list[] = {0xF4, 0xFF, 'R', 2, 3, 0, 4, 0, 'C', 2, 1, 0, 2, 0};
+    ASSERT_GE(c.literals.size(), std::size_t(kFirstFreeLiteral) + sizeof list);
+    EXPECT_TRUE(std::equal(list, list + sizeof list, c.literals.begin() + kFirstFreeLiteral));
+    EXPECT_EQ(c.adParts, 1);
+}
+
+TEST_P(MapControlStringDbTest, AReceiveMapSkipsTheElementsItDoesNotMap) {
+    const Compiled c =
+        Compile({.name = "MR1", .mapType = "R", .segments = {kEl4}, .elements = {El4(2)}});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    // ST, EL1 and REF (repeating) unmapped, EL4 skipping E1 and then E3 and E4, SE unmapped.
+    ASSERT_EQ(c.Types(), "CCCKPKACCZ");
+    // Unmapped: ST and SE mandatory, REF repeating; each the last record of its segment.
+    const struct {
+        std::size_t at;
+        int flags;
+        int next; // offset of the next segment record in the instruction area
+    } segments[] = {{0, 0xC002, 16},
+                    {1, 0x8002, 32},
+                    {2, 0x0200, 32 + 16 + 6 + 32 + 6 + 8},
+                    {7, 0xA002, 32 + 16 + 6 + 32 + 6 + 8 + 16},
+                    {8, 0xC002, 0}};
+    for (const auto& s : segments) {
+        EXPECT_EQ(c.instructions[s.at].flags, s.flags) << s.at;
+        EXPECT_EQ(c.instructions[s.at].Int32(4), s.next) << s.at;
+    }
+    EXPECT_EQ(c.instructions[3].flags, 0x4000);
+    EXPECT_EQ(c.instructions[3].Int16(4), 1) << "E1 skipped";
+    EXPECT_EQ(c.instructions[5].flags, 0x4000);
+    EXPECT_EQ(c.instructions[5].Int16(4), 2) << "E3 and E4 skipped";
+    EXPECT_EQ(c.instructions[6].flags, 0x0002);
+}
+
+// EL1 of T05: E1, the composite C3 (K1 K2 K3), E3, the composite C2 (K4 K5), and the note P over the
+// standard's positions 1-4 (E1, C3, E3, C2) on E1. E1 and C3's K2 are mapped.
+TEST_P(MapControlStringDbTest, AComponentOfACompositeOnASendMap) {
+    const Compiled c = Compile(
+        {.name = "MS7",
+         .segments = {{.table = 1, .position = 20, .occurrence = 1}},
+         .elements = {{.table = 1, .position = 20, .occurrence = 1, .elementPosition = 1, .path = "ORDTRL",
+                       .field = "QTY"},
+                      {.table = 1, .position = 20, .occurrence = 1, .elementPosition = 2, .subPosition = 2,
+                       .path = "ORDTRL", .field = "QTY"}}});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    // C3's separator is its first component's too; K2 gets the component separator; the group closes
+    // after K2, the last element mapped.
+    ASSERT_EQ(c.Types(), "CSPSSQBASZ");
+    const struct {
+        std::size_t at;
+        int kind;
+        int flags;
+    } separators[] = {{1, 3, 0}, {3, 1, 0}, {4, 2, 0x0004}, {8, 4, 0x0002}};
+    for (const auto& s : separators) {
+        EXPECT_EQ(c.instructions[s.at].Int16(4), s.kind) << s.at;
+        EXPECT_EQ(c.instructions[s.at].flags, s.flags) << s.at;
+    }
+    EXPECT_EQ(c.instructions[5].flags, 0x0004) << "written inside the composite";
+    EXPECT_EQ(c.instructions[6].flags, 0) << "C3 is optional";
+    // The note's positions counted in whole elements: E1 1, C3 2, E3 3 (after C3's three components), C2 4.
+    const unsigned char list[] = {0xF6, 0xFF, 'P', 4, 1, 0, 2, 0, 3, 0, 4, 0};
+    EXPECT_EQ(c.instructions[7].Int32(4), kFirstFreeLiteral);
+    ASSERT_GE(c.literals.size(), std::size_t(kFirstFreeLiteral) + sizeof list);
+    EXPECT_EQ(std::vector<unsigned char>(c.literals.begin() + kFirstFreeLiteral,
+                                         c.literals.begin() + kFirstFreeLiteral + sizeof list),
+              std::vector<unsigned char>(list, list + sizeof list));
+}
+
+TEST_P(MapControlStringDbTest, ConditionsComeBeforeTheElementAndJumpPastIt) {
+    const Compiled c = Compile({.name = "MS2",
+                                .segments = {kEl4},
+                                .elements = {El4(1, "&IF(QTY EQ 1) &ASSERT1(QTY NE 2) 'X'"), El4(2, "'X'")}});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    ASSERT_EQ(c.Types(), "CScaPSPASZ");
+    const Instruction& element = c.instructions[4];
+    EXPECT_EQ(element.length, 56);
+    EXPECT_EQ(element.Int16(16), 0x4000) << "long form";
+    const std::int32_t after = 16 + 6 + 12 + 12 + 56;
+    for (std::size_t k : {2u, 3u})
+        EXPECT_EQ(c.instructions[k].Int32(8), after) << k;
+    EXPECT_EQ(c.Literal(c.instructions[2].Int32(4)), "&IF(QTY EQ 1)");
+    EXPECT_EQ(c.Literal(c.instructions[3].Int32(4)), "&ASSERT1(QTY NE 2)");
+    EXPECT_EQ(c.Literal(element.Int32(32)), "'X'");
+    EXPECT_EQ(c.instructions[6].Int32(32), element.Int32(32)) << "a literal met twice is stored once";
+}
+
+// E2 mapped "&SAMEAS 1" takes E1's mapping (mapping sequence 1); a sequence no element of the segment has
+// stops the compile with the text after &SAMEAS.
+TEST_P(MapControlStringDbTest, AnElementTheSameAsAnotherOfItsSegment) {
+    const Compiled same = Compile({.name = "MS8", .segments = {kEl4}, .elements = {El4(1), El4(2, "&SAMEAS 1")}});
+    EXPECT_EQ(same.status, csgen::kMapGenNoApplicationControl) << same.textValues;
+    ASSERT_EQ(same.Types(), "CSPSPASZ");
+    EXPECT_EQ(same.instructions[4].bytes, same.instructions[2].bytes) << "E1's own record again";
+
+    const Compiled unknown =
+        Compile({.name = "MS9", .segments = {kEl4}, .elements = {El4(1), El4(2, "&SAMEAS 9")}});
+    EXPECT_EQ(unknown.status, 480);
+    EXPECT_EQ(unknown.textValues.substr(0, 3 * 18), std::string("9") + std::string(17, ' ') + "E2" +
+                                                         std::string(16, ' ') + "EL4" + std::string(15, ' '));
+}
+
+TEST_P(MapControlStringDbTest, TheTransactionControlNumberOfASendMap) {
+    const Compiled c = Compile({.name = "MS3", .segments = {kEl4}, .elements = {El4(1), El4(2, "&TCN")}});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    ASSERT_EQ(c.Types(), "CSPSPASZ");
+    const Instruction& tcn = c.instructions[4];
+    EXPECT_EQ(tcn.flags, 0x4000);
+    EXPECT_EQ(tcn.Int16(8), 1);
+    EXPECT_EQ(tcn.Int16(10), 14);
+    EXPECT_EQ(c.map[28], 0x80);
+}
+
+TEST_P(MapControlStringDbTest, ApplicationControlLiteralsAndABlankList) {
+    const Compiled literal = Compile({.name = "MS4",
+                                      .applControls = {{"", "&LIT TEXT", 6}},
+                                      .segments = {kEl4},
+                                      .elements = {El4(1)}});
+    EXPECT_EQ(literal.status, 0) << "the map uses application control information";
+    ASSERT_EQ(literal.Types(), "xCSPASZ");
+    EXPECT_EQ(literal.instructions[0].flags, 0x8000);
+    EXPECT_EQ(literal.Literal(literal.instructions[0].Int32(4)), "TEXT");
+    EXPECT_EQ(literal.instructions[0].Int16(8), 0);
+    EXPECT_EQ(literal.instructions[0].Int16(10), 6);
+    const Compiled none = Compile({.name = "MS5", .segments = {kEl4}, .elements = {El4(1)}});
+    EXPECT_EQ(none.Types(), "CSPASZ");
+}
+
+TEST_P(MapControlStringDbTest, AMapWithoutMappedElementsStoresNothing) {
+    const Compiled c = Compile({.name = "MS6", .segments = {kEl4}});
+    EXPECT_EQ(c.status, 320);
+    EXPECT_TRUE(c.map.empty());
+    EXPECT_EQ(c.adParts, 0);
+}
+
+// Two repeating REF segments of T15 (at 20 and 30, max use 5), each with E1 from a field and a key-break
+// check on E2: each a key-break block of its own with its two temporary variables.
+TEST_P(MapControlStringDbTest, KeyBreakBlocksWithTheirCheckAndTemporaryVariables) {
+    std::vector<ElementMapping> elements;
+    std::vector<SegmentMapping> segments;
+    for (const int position : {20, 30}) {
+        segments.push_back({.table = 1, .position = position, .occurrence = 1});
+        elements.push_back({.table = 1, .position = position, .occurrence = 1, .elementPosition = 1,
+                            .path = "ORDTRL", .field = "QTY"});
+        elements.push_back({.table = 1, .position = position, .occurrence = 1, .elementPosition = 2,
+                            .snippet = "&LOOPCHECK"});
+    }
+    const Compiled c =
+        Compile({.name = "MQ1", .transaction = "T15", .segments = segments, .elements = elements});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    const std::string block = "LHCSPSPcPcgSHPR";
+    ASSERT_EQ(c.Types(), block + block + "Z");
+    const struct {
+        std::size_t at;
+        const char* text;
+    } texts[] = {{6, "&SAVE VLTEMP0002"},
+                 {7, "&IF(NOT VLTEMP0001)"},
+                 {8, "&SAVE VLTEMP0001"},
+                 {9, "&IF(((VLTEMP0002 / ' ') NE '') AND (VLTEMP0002 NE VLTEMP0001))"},
+                 {13, "&SET VLTEMP0001 0"},
+                 {block.size() + 6, "&SAVE VLTEMP0004"},
+                 {block.size() + 7, "&IF(NOT VLTEMP0003)"},
+                 {block.size() + 13, "&SET VLTEMP0003 0"}};
+    for (const auto& t : texts) {
+        const Instruction& record = c.instructions[t.at];
+        EXPECT_EQ(c.Literal(record.Int32(record.type == 'c' ? 4 : 32)), t.text) << t.at;
+    }
+    // Offsets of the first block's records in the instruction area.
+    std::vector<int> at;
+    int offset = 0;
+    for (const Instruction& record : c.instructions) {
+        at.push_back(offset);
+        offset += record.length;
+    }
+    const Instruction& open = c.instructions[0];
+    EXPECT_EQ(open.flags, 0x0100) << "a key-break check in the block";
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(open.bytes.data()) + 16, 6), "ZZZZZZ");
+    EXPECT_EQ(open.Int16(22), 0xFFFF) << "no qualifier structure";
+    EXPECT_EQ(open.Int32(4), at[block.size()]) << "the offset after its 'R'";
+    EXPECT_EQ(c.instructions[14].Int32(4), 0) << "'R' names its 'L'";
+    EXPECT_EQ(c.instructions[7].Int32(8), at[9]) << "past the second save";
+    EXPECT_EQ(c.instructions[9].Int32(8), at[11]) << "past the loop break";
+    EXPECT_EQ(c.instructions[1].Int32(16), at[12]) << "the qualification links the closing one";
+    EXPECT_EQ(c.instructions[12].flags, 0x8000);
+}
+
+TEST_P(MapControlStringDbTest, ASecondDataFormatMatchesTheElementsWithItsFields) {
+    maploader::WriteSecondFormatRows(m_db->Direct(), m_db->Qualifier(), "ORDDATE");
+    const Compiled c = Compile({.name = "MF1", .standard = "MF", .segments = {kEl4},
+                                .elements = {El4(1), El4(2)}});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    // ORDNO ends at 10, where ORDDATE starts: no gap.
+    ASSERT_EQ(c.Types(), "CSPSPSZ");
+    EXPECT_EQ(c.Literal(c.instructions[0].Int32(8)), "EL4/003:ORDHDR");
+    const Instruction& second = c.instructions[3];
+    EXPECT_EQ(second.length, 10);
+    EXPECT_EQ(second.Int16(4), 1);
+    EXPECT_EQ(second.Int16(6), 8) << "ORDNO's length";
+    EXPECT_EQ(c.map[36], 'F');
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(c.map.data()) + 64, 16), "ORDERS          ");
+    EXPECT_EQ(c.adParts, 1) << "the second format is the map's own";
+}
+
+TEST_P(MapControlStringDbTest, AnElementWhoseFieldTheSecondFormatLacks) {
+    maploader::WriteSecondFormatRows(m_db->Direct(), m_db->Qualifier(), "NOSUCHFIELD");
+    const Compiled c =
+        Compile({.name = "MF2", .standard = "MF", .segments = {kEl4}, .elements = {El4(1), El4(2)}});
+    EXPECT_EQ(c.status, 451);
+    EXPECT_EQ(c.textValues.substr(0, 30 + 4 * 18),
+              "NOSUCHFIELD                   E2                EL4               MF                ORDERS            ");
+    EXPECT_TRUE(c.map.empty());
+}
+
+// BIG of TBG holds a composite of 9,999 components: more element usages than their area holds.
+TEST_P(MapControlStringDbTest, ASegmentWithMoreElementsThanTheirAreaStopsTheCompile) {
+    maploader::WriteWideComposite(m_db->Direct(), m_db->Qualifier());
+    const Compiled c = Compile({.name = "MW1",
+                                .transaction = "TBG",
+                                .segments = {{.table = 1, .position = 20, .occurrence = 1}},
+                                .elements = {{.table = 1, .position = 20, .occurrence = 1, .elementPosition = 1,
+                                              .subPosition = 1, .path = "ORDTRL", .field = "QTY"}}});
+    EXPECT_EQ(c.status, 315);
+    EXPECT_TRUE(c.map.empty());
+}
+
+TEST_P(MapControlStringDbTest, HostByteOrderAndCharacterSetByPlatform) {
+    const struct {
+        const char* platform;
+        unsigned char pageSize[4];
+        unsigned char segmentType;
+    } cases[] = {{"Windows", {0x00, 0x10, 0, 0}, 'C'},
+                 {"OVX", {0, 0, 0x10, 0x00}, 'C'},
+                 {"KTPS", {0, 0, 0x10, 0x00}, 0xC3},
+                 {"AIX", {0x00, 0x10, 0, 0}, 'C'}};
+    for (const auto& c : cases) {
+        m_writer.sets.clear();
+        const Compiled compiled =
+            Compile({.name = std::string("MP") + c.platform, .segments = {kEl4}, .elements = {El4(1)}}, c.platform);
+        ASSERT_GT(compiled.map.size(), 260u) << c.platform;
+        EXPECT_TRUE(std::equal(c.pageSize, c.pageSize + 4, compiled.map.begin() + 4)) << c.platform;
+        EXPECT_EQ(compiled.map[256], c.segmentType) << c.platform;
+    }
+}
+
+DATAFORMAT_DB_TEST_SUITE(MapControlStringDbTest);
+
+} // namespace

@@ -1,0 +1,173 @@
+// The send/receive map compile driver on SQLite and PostgreSQL over maps saved through the map objects: the
+// rows it stores (the map string, the data format's part, the control-string header row) and the states
+// that store nothing, with the host message each reports.
+#include "compile/MapCtrlStrGenSR.h"
+#include "compile/generator/MapControlString.h"
+#include "core/EDILogicalDB.h"
+#include "core/EDIObject.h"
+#include "tests/compile/maploader/MapLoaderFixture.h"
+#include "tests/dataformat/DataFormatDbFixture.h"
+#include "tests/compile/HostFieldTable.h"
+#include "tools/csdump/ControlStringDump.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using maploader::ElementMapping;
+using maploader::MapDefinition;
+using maploader::SegmentMapping;
+
+constexpr int kMapKind = 500;
+
+const ElementMapping kEl4Qty{
+    .table = 1, .position = 30, .occurrence = 1, .elementPosition = 1, .path = "ORDTRL", .field = "QTY"};
+const SegmentMapping kEl4{.table = 1, .position = 30, .occurrence = 1};
+// ST of T05 is mandatory; mapped without elements it is selected but not mapped.
+const SegmentMapping kSt{.table = 1, .position = 10, .occurrence = 1};
+
+class MapCtrlStrGenSRDbTest : public DataFormatDbTest {
+protected:
+    void SetUp() override {
+        DataFormatDbTest::SetUp();
+        if (IsSkipped() || HasFailure())
+            return;
+        maploader::WriteStandards(m_db->Direct(), m_db->Qualifier());
+    }
+
+    void UsePlatform(const std::string& platform) {
+        m_system = std::make_unique<CEDILogicalDB>();
+        ASSERT_TRUE(m_system->SetDefinition("SYSA", m_db->DataSource(), m_db->Qualifier(), platform))
+            << m_messages->AllTexts();
+        TakeMessages();
+    }
+
+    struct Outcome {
+        bool compiled;
+        int state;
+        bool wrote;
+    };
+
+    // Saves the map (unless it is there already) and compiles it.
+    Outcome Compile(const MapDefinition& map, bool save = true) {
+        if (save)
+            EXPECT_TRUE(maploader::SaveMap(*m_system, map)) << m_messages->AllTexts();
+        TakeMessages();
+        CEDIObRow* row = nullptr;
+        auto manager = OpenForEdit(kMapKind, {map.name}, row);
+        EXPECT_NE(row, nullptr) << m_messages->AllTexts();
+        if (row == nullptr)
+            return {false, -1, false};
+        CMapCtrlStrGenSR driver;
+        const BOOL ok = driver.Compile(m_system.get(), row);
+        return {ok != FALSE, driver.GetState(), driver.WroteControlString() != FALSE};
+    }
+
+    std::size_t Rows(const std::string& table, const std::string& name, const std::string& type) {
+        std::vector<StoredControlStringRow> rows;
+        std::string error;
+        EXPECT_TRUE(ReadControlStringRows(*m_system, table, name, type, rows, error)) << error;
+        return rows.size();
+    }
+    std::string HeaderRows(const std::string& name) {
+        return Query("SELECT COUNT(*) FROM " + Qualified("EDIMAPCSTHDR") + " WHERE MAPID = '" + name + "'")[0][0];
+    }
+};
+
+TEST_P(MapCtrlStrGenSRDbTest, ASendMapStoresItsStringItsFormatsPartAndItsHeaderRow) {
+    UsePlatform("Windows");
+    const Outcome outcome = Compile({.name = "MS1", .segments = {kEl4}, .elements = {kEl4Qty}});
+    EXPECT_TRUE(outcome.compiled) << m_messages->AllTexts();
+    EXPECT_EQ(outcome.state, csgen::kMapGenNoApplicationControl);
+    EXPECT_TRUE(outcome.wrote);
+    EXPECT_EQ(Rows("EDIMAPCSTDET", "MS1", "MP"), 1u);
+    EXPECT_EQ(Rows("EDIADFCSTDET", "ORDERS", "AD"), 1u);
+    EXPECT_EQ(HeaderRows("MS1"), "1");
+}
+
+// The states that store nothing, each with its host message and the values the generator left.
+TEST_P(MapCtrlStrGenSRDbTest, StatesThatStoreNothing) {
+    const std::string format = Qualified("EDIADFHEADER");
+    const struct {
+        const char* what;
+        std::function<void()> setUp;
+        MapDefinition map;
+        Outcome expected;
+        std::string message;
+    } cases[] = {
+        {"nothing mapped", [] {}, {.name = "MS2", .segments = {kEl4}}, {false, 320, false},
+         "This transaction has not been mapped."},
+        {"a selected mandatory segment without mapping", [] {},
+         {.name = "MS3", .segments = {kSt, kEl4}, .elements = {kEl4Qty}}, {true, 310, false},
+         "Warning:  selected mandatory segment \"ST\" is not mapped."},
+        {"a special field the data format lacks",
+         [&] { Execute("UPDATE " + format + " SET GENRTCDE = 'NOSUCHFIELD' WHERE ADFNAME = 'ORDERS'"); },
+         {.name = "MS4", .segments = {kEl4}, .elements = {kEl4Qty}}, {false, 305, false},
+         "Data format field name \"NOSUCHFIELD\" is not defined."},
+        {"a field the second data format lacks, named in full",
+         [&] {
+             Execute("UPDATE " + format + " SET GENRTCDE = '' WHERE ADFNAME = 'ORDERS'");
+             maploader::WriteSecondFormatRows(m_db->Direct(), m_db->Qualifier(), "NOSUCHFIELD");
+         },
+         {.name = "MF1",
+          .standard = "MF",
+          .segments = {kEl4},
+          .elements = {kEl4Qty, {.table = 1, .position = 30, .occurrence = 1, .elementPosition = 2,
+                                 .path = "ORDTRL", .field = "QTY"}}},
+         {false, 451, false},
+         "Field \"NOSUCHFIELD\" associated with data element \"E2\" in segment \"EL4\" in EDI standard "
+         "\"MF\" is not defined in target data format \"ORDERS\"."},
+    };
+    UsePlatform("Windows");
+    for (const auto& c : cases) {
+        c.setUp();
+        const Outcome outcome = Compile(c.map);
+        EXPECT_EQ(outcome.compiled, c.expected.compiled) << c.what;
+        EXPECT_EQ(outcome.state, c.expected.state) << c.what;
+        EXPECT_EQ(outcome.wrote, c.expected.wrote) << c.what;
+        EXPECT_NE(m_messages->AllTexts().find(c.message), std::string::npos) << c.what << m_messages->AllTexts();
+        EXPECT_EQ(Rows("EDIMAPCSTDET", c.map.name, "MP"), 0u) << c.what;
+        EXPECT_EQ(HeaderRows(c.map.name), "0") << c.what;
+        TakeMessages();
+    }
+    EXPECT_EQ(Rows("EDIADFCSTDET", "ORDERS", "AD"), 0u);
+}
+
+// The send map of EL4's E1 from QTY read back through the decoder on each platform: its header, records
+// and literals, and its data format's header and special field block, as worked out in the golden files.
+// The structure index and table that follow are the data format's own, as its loader lays them out.
+TEST_P(MapCtrlStrGenSRDbTest, TheStoredStringsReadBackAsWorkedOutOnEachPlatform) {
+    const struct {
+        const char* table;
+        const char* name;
+        const char* type;
+        const char* golden;
+    } strings[] = {{"EDIMAPCSTDET", "MS1", "MP  ", "/controlstrings/mp-el4-send.txt"},
+                   {"EDIADFCSTDET", "ORDERS", "AD  ", "/controlstrings/mp-orders-ad.txt"}};
+    bool save = true;
+    for (const char* platform : {"Windows", "OVX", "KTPS"}) {
+        UsePlatform(platform);
+        const Outcome outcome = Compile({.name = "MS1", .segments = {kEl4}, .elements = {kEl4Qty}}, save);
+        save = false;
+        ASSERT_TRUE(outcome.compiled) << platform << m_messages->AllTexts();
+        for (const auto& string : strings) {
+            std::vector<StoredControlStringRow> rows;
+            std::string error;
+            std::string text;
+            ASSERT_TRUE(ReadControlStringRows(*m_system, string.table, string.name, string.type, rows, error))
+                << error;
+            ASSERT_TRUE(DumpControlString(string.type, rows, platform, text, error)) << platform << error;
+            const std::string golden = csgen::test::ReadFile(std::string(VL_TEST_DATA) + string.golden);
+            ASSERT_FALSE(golden.empty()) << string.golden;
+            EXPECT_EQ(text.substr(0, text.find("index[0]")), golden) << platform << " " << string.type;
+        }
+    }
+}
+
+DATAFORMAT_DB_TEST_SUITE(MapCtrlStrGenSRDbTest);
+
+} // namespace

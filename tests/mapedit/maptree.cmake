@@ -2,6 +2,7 @@
 # editors over nodes in memory (offscreen) and the occurrence numbers of its qualifications (unit).
 vl_add_gtest(map_tree_tests LABEL unit CLIENT
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapTreeRulesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/MapDlgCmdEditTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/MapTreeDragTest.cpp
             ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 target_compile_definitions(map_tree_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

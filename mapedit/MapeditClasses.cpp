@@ -12,6 +12,7 @@
 #include "mapedit/MapDlgDupName.h"
 #include "mapedit/MapDlgListNames.h"
 #include "mapedit/MapDlgQualOccur.h"
+#include "mapedit/MapDlgVarProps.h"
 #include "mapedit/MapDocDefPane.h"
 #include "mapedit/MapElementObject.h"
 #include "mapedit/MapGlobalVariableGeneral.h"
@@ -20,6 +21,7 @@
 #include "mapedit/MapNamedRefDocList.h"
 #include "mapedit/MapNode.h"
 #include "mapedit/MapPane.h"
+#include "mapedit/MapPaneVarList.h"
 #include "mapedit/MapSegmentObject.h"
 #include "mapedit/MapSyntaxObject.h"
 #include "mapedit/MapTabPageDetails.h"
@@ -64,4 +66,9 @@ void RegisterMapeditClasses() {
                                         RUNTIME_CLASS(CMapDlgCmdRegEditNew), RUNTIME_CLASS(CMapDlgCmdSpcEdit),
                                         RUNTIME_CLASS(CMapDlgCmdSpcEditNew), RUNTIME_CLASS(CMapDlgQualOccur)})
         CRuntimeClass::Register(editor);
+    // The variable panes of the Details page and their Variable Properties dialog.
+    for (const CRuntimeClass* variables : {RUNTIME_CLASS(CMapPaneVar), RUNTIME_CLASS(CMapPaneVarList),
+                                           RUNTIME_CLASS(CMapPaneVarLocal), RUNTIME_CLASS(CMapPaneVarGlobal),
+                                           RUNTIME_CLASS(CMapPaneVarSpecial), RUNTIME_CLASS(CMapDlgVarProps)})
+        CRuntimeClass::Register(variables);
 }

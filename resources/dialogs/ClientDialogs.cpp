@@ -135,6 +135,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kMapCommentEditDialog,
     &kMapCommentEditNewDialog,
     &kMapQualOccurDialog,
+    &kMapVarPropsDialog,
 };
 } // namespace
 

@@ -156,6 +156,8 @@ extern const DialogTemplate kMapCmdEditNewDialog;
 extern const DialogTemplate kMapCommentEditDialog;
 extern const DialogTemplate kMapCommentEditNewDialog;
 extern const DialogTemplate kMapQualOccurDialog;
+// The Variable Properties dialog of the map editor's variable panes.
+extern const DialogTemplate kMapVarPropsDialog;
 
 // The Create a Map wizard's pages, the list of existing map names and the taken-name question.
 extern const std::span<const DialogTemplate* const> kMapCreateWizardDialogs;

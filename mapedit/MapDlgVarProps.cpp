@@ -190,14 +190,12 @@ BOOL CMapDlgVarProps::FillCombos() {
         SetDlgItemText(kAddApply, "&Apply");
     CComboBox* names = Combo(*this, NameControl());
     CEDIObRow* row = nullptr;
-    if (names != nullptr && m_pList->GetFirst(row, nullptr)) {
-        do {
-            if (row != nullptr && names->AddString(RowText(row, kName)) < 0) {
-                GetMessageLog().ReportMessage(kModule, __LINE__, kCannotLoadNames);
-                return FALSE;
-            }
-        } while (m_pList->GetNext(row, nullptr));
-    }
+    for (BOOL more = m_pList->GetFirst(row, nullptr); names != nullptr && more && row != nullptr;
+         more = m_pList->GetNext(row, nullptr))
+        if (names->AddString(RowText(row, kName)) < 0) {
+            GetMessageLog().ReportMessage(kModule, __LINE__, kCannotLoadNames);
+            return FALSE;
+        }
     CComboBox* types = Combo(*this, kDataType);
     for (const DataTypeName& type : kMapVariableDataTypes) {
         const int at = types != nullptr ? types->AddString(type.name) : -1;

@@ -202,12 +202,9 @@ BOOL CMapPaneVarList::FillList(CDocumentList* list) {
     if (list == nullptr)
         return FALSE;
     CEDIObRow* row = nullptr;
-    if (!list->GetFirst(row, nullptr))
-        return TRUE;
-    do {
-        if (row != nullptr && !AppendLine(row))
+    for (BOOL more = list->GetFirst(row, nullptr); row != nullptr; more = list->GetNext(row, nullptr))
+        if (!more || !AppendLine(row))
             return FALSE;
-    } while (list->GetNext(row, nullptr));
     return TRUE;
 }
 

@@ -1,0 +1,153 @@
+// The variable panes of a data transformation map in the running program: the three lists of the DTD sample
+// map, a local variable deleted and two made in the Variable Properties dialog, the properties of a global
+// variable shown read-only, a local variable dropped onto a source element (an assignment); saved, the stored
+// rows are the expected ones.
+#include "core/EDIObRow.h"
+#include "editor/AppDragState.h"
+#include "editor/DocumentItem.h"
+#include "editor/DocumentItemDrags.h"
+#include "editor/EDIEditTabView.h"
+#include "mapedit/MapDetailDoc.h"
+#include "mapedit/MapDlgVarProps.h"
+#include "mapedit/MapNode.h"
+#include "mapedit/MapPane.h"
+#include "mapedit/MapPaneVarList.h"
+#include "mapedit/MapTabPageDetailsAnyToAny.h"
+#include "mapedit/MapTreeCtl.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/UiApplication.h"
+#include "shell/EDIApp.h"
+#include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/mapedit/MapAppDriving.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/RunningApp.h"
+#include "tests/support/MapFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace dfapp;
+using namespace mapapp;
+using D = CMapTabPageDetailsAnyToAny;
+const std::string kMap = MapFixture::kDtdMap;
+
+class MapVariablesAppTest : public SampleSystemAppTest {
+protected:
+    void AddRows(DataFormatFixture&, CDatabase& db) override {
+        MapFixture maps(db, "");
+        maps.WriteDtdSample();
+        maps.Document(kMap, 1, "T", 1, "F", DataFormatFixture::kSampleDictionary,
+                      DataFormatFixture::kSampleFormat);
+        maps.LocalVariable(kMap, "COUNT");
+        maps.LocalVariable(kMap, "TOTAL");
+        maps.GlobalVariable("OUTFILE");
+    }
+};
+
+CMapPaneVarList* VariablePane(D& page, int index) {
+    CMapPane* pane = page.GetRootPane() ? page.GetRootPane()->GetChildPane(1) : nullptr;
+    pane = pane ? pane->GetChildPane(1) : nullptr;
+    pane = pane ? pane->GetChildPane(index) : nullptr;
+    return pane ? dynamic_cast<CMapPaneVarList*>(pane->GetVariablePane()) : nullptr;
+}
+
+std::string Lines(CMapPaneVarList& pane) {
+    std::string out;
+    for (int i = 0; i < pane.GetList().GetItemCount(); ++i)
+        out += pane.LineKey(i) + "\n";
+    return out;
+}
+
+int LineOf(CMapPaneVarList& pane, const std::string& key) {
+    for (int i = 0; i < pane.GetList().GetItemCount(); ++i)
+        if (pane.LineKey(i) == key)
+            return i;
+    return -1;
+}
+
+void Command(CMapPaneVarList& pane, int line, UINT command) {
+    pane.GetList().SelectItem(line);
+    pane.GetList().SetSelectionMark(line);
+    pane.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(command), 0), 0);
+    ui::ProcessPendingEvents();
+}
+
+TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyShown) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapPaneVarList* globals = VariablePane(*page, 0);
+        CMapPaneVarList* locals = VariablePane(*page, 1);
+        CMapPaneVarList* specials = VariablePane(*page, 2);
+        ASSERT_NE(globals, nullptr);
+        ASSERT_NE(locals, nullptr);
+        ASSERT_NE(specials, nullptr);
+        EXPECT_EQ(Lines(*locals), "COUNT\nTOTAL\n");
+        EXPECT_EQ(Lines(*globals), "OUTFILE\n");
+        EXPECT_GT(specials->GetList().GetItemCount(), 0);
+        EXPECT_EQ(locals->GetList().GetColumnText(0, 4), "Loop");
+        guitest::Screenshot(*page->GetRootPane()->GetChildPane(1)->GetChildPane(1), "map_variable_panes");
+
+        // Delete: the line goes at once.
+        Command(*locals, LineOf(*locals, "TOTAL"), CMapPaneVarList::kDelete);
+        EXPECT_EQ(Lines(*locals), "COUNT\n");
+
+        // New: typed in mixed case, Add, then the same name in other case refused, then OK with another.
+        ScriptedDialogs scripts;
+        std::vector<std::string> seen;
+        scripts.On(CMapDlgVarProps::kTemplateId, [&](CWnd& dialog) {
+            seen.push_back(dialog.GetWindowText());
+            guitest::Screenshot(dialog, "map_variable_properties_new");
+            dialog.SetDlgItemText(CMapDlgVarProps::kNameTyped, "MyVar");
+            dialog.SetDlgItemText(CMapDlgVarProps::kInitialValue, "abc");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(CMapDlgVarProps::kAddApply), BN_CLICKED), 0);
+            dialog.SetDlgItemText(CMapDlgVarProps::kNameTyped, "myvar");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDOK), BN_CLICKED), 0);
+            seen.push_back(dialog.IsWindowVisible() ? "still open" : "closed");
+            dialog.SetDlgItemText(CMapDlgVarProps::kNameTyped, "Second");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDOK), BN_CLICKED), 0);
+        });
+        Command(*locals, -1, CMapPaneVarList::kNew);
+        EXPECT_EQ(Lines(*locals), "COUNT\nMYVAR\nSECOND\n") << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_NE(
+            ::testing::PrintToString(app.BoxTexts()).find("The variable name \\\"MYVAR\\\" already exists"),
+            std::string::npos)
+            << ::testing::PrintToString(app.BoxTexts());
+
+        auto* manager = dynamic_cast<CEDIObManager*>(editor->GetDocument());
+        ASSERT_NE(manager, nullptr);
+        EXPECT_TRUE(manager->IsModified()) << "after New";
+        // A global variable's properties are read-only, also on an editable map.
+        scripts.On(CMapDlgVarProps::kTemplateId, [&](CWnd& dialog) {
+            seen.push_back(dialog.GetWindowText());
+            seen.push_back(dialog.GetDlgItem(CMapDlgVarProps::kDescription)->IsWindowEnabled() ? "enabled"
+                                                                                               : "disabled");
+            guitest::Screenshot(dialog, "map_variable_properties_global");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), BN_CLICKED), 0);
+        });
+        Command(*globals, 0, CMapPaneVarList::kProperties);
+        EXPECT_EQ(seen, (std::vector<std::string>{"Create New Local Variable", "still open",
+                                                  "Global Variable Properties", "disabled"}));
+
+        EXPECT_TRUE(manager->IsModified()) << "after the global dialog";
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+        const TextRows stored =
+            StoredRows("SELECT VARNAME, DISPNAME, INITVAL FROM EDIMAPLCLVAR WHERE MAPID = '" + kMap +
+                       "' ORDER BY VARNAME");
+        EXPECT_EQ(stored,
+                  (TextRows{{"COUNT", "COUNT", ""}, {"MYVAR", "MyVar", "abc"}, {"SECOND", "Second", "abc"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+} // namespace

@@ -165,36 +165,57 @@ BOOL CMapPaneVarList::CanDrag(int) {
 
 // ---- the lines ----
 
-BOOL CMapPaneVarList::SetLineColumns(int line, CEDIObRow* row) {
+// The line of a row: texts, value types and values in the order of LineColumnIds.
+struct LineValues {
+    std::string name, description, type, scope, length, initialValue;
+    LONG maxLength = 0;
+    std::vector<std::string> Texts() const { return {name, description, type, scope, length, initialValue}; }
+};
+
+namespace {
+const std::vector<int> kLineTypes = {tcText, tcText, tcText, tcText, tcSmallInt, tcText};
+} // namespace
+
+static LineValues LineOf(const CEDIObRow* row, int nameField) {
+    LineValues line;
     const std::string dataType = RowText(row, kDataTypeField);
-    const LONG maxLength = RowInteger(row, kMaxLengthField, 0);
-    const std::string length = HasNoLength(dataType) ? std::string() : std::to_string(maxLength);
-    const std::string description = RowText(row, kDescriptionField);
-    const std::string initialValue = RowText(row, kInitialValueField);
-    const std::string name = RowText(row, m_nNameField);
-    const std::string scope = ScopeText(RowText(row, kScopeField));
-    const std::string type = DataTypeText(dataType);
-    const BOOL set =
-        m_list.SetColumnText(line, UINT(m_nNameField), name, tcText, &name) &&
-        m_list.SetColumnText(line, UINT(kDescriptionField), description, tcText, &description) &&
-        m_list.SetColumnText(line, UINT(kDataTypeField), type, tcText, &type) &&
-        m_list.SetColumnText(line, UINT(kScopeField), scope, tcText, &scope) &&
-        m_list.SetColumnText(line, UINT(kMaxLengthField), length, tcSmallInt, &maxLength) &&
-        m_list.SetColumnText(line, UINT(kInitialValueField), initialValue, tcText, &initialValue);
-    if (set)
-        m_list.Update(line);
-    return set;
+    line.maxLength = RowInteger(row, kMaxLengthField, 0);
+    line.length = HasNoLength(dataType) ? std::string() : std::to_string(line.maxLength);
+    line.description = RowText(row, kDescriptionField);
+    line.initialValue = RowText(row, kInitialValueField);
+    line.name = RowText(row, nameField);
+    line.scope = ScopeText(RowText(row, kScopeField));
+    line.type = DataTypeText(dataType);
+    return line;
+}
+
+std::vector<UINT> CMapPaneVarList::LineColumnIds() const {
+    return {UINT(m_nNameField), UINT(kDescriptionField), UINT(kDataTypeField),
+            UINT(kScopeField),  UINT(kMaxLengthField),   UINT(kInitialValueField)};
+}
+
+BOOL CMapPaneVarList::SetLineColumns(int line, CEDIObRow* row) {
+    const LineValues values = LineOf(row, m_nNameField);
+    const std::vector<std::string> texts = values.Texts();
+    const std::vector<UINT> ids = LineColumnIds();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const void* value = i == 4 ? static_cast<const void*>(&values.maxLength) : &texts[i];
+        if (!m_list.SetColumnText(line, ids[i], texts[i], kLineTypes[i], value))
+            return FALSE;
+    }
+    m_list.Update(line);
+    return TRUE;
 }
 
 BOOL CMapPaneVarList::AppendLine(CEDIObRow* row) {
-    const int line = m_list.AddItem(0);
-    if (line < 0)
-        return FALSE;
-    if (!SetLineColumns(line, row)) {
-        m_list.DeleteItem(line);
-        return FALSE;
-    }
-    return TRUE;
+    // All columns of a new line at once: the list takes the line in one step, not a change per column.
+    const LineValues values = LineOf(row, m_nNameField);
+    const std::vector<std::string> texts = values.Texts();
+    std::vector<const void*> typed;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        typed.push_back(i == 4 ? static_cast<const void*>(&values.maxLength) : &texts[i]);
+    const std::vector<UINT> ids = LineColumnIds();
+    return m_list.AddItemEx(texts, &ids, &kLineTypes, &typed, 0) >= 0;
 }
 
 BOOL CMapPaneVarList::FillList(CDocumentList* list) {

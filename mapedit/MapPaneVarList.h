@@ -8,6 +8,7 @@
 #include "mapedit/MapPaneVar.h"
 
 #include <string>
+#include <vector>
 
 class CDocumentList;
 class CEDIObRow;
@@ -68,6 +69,8 @@ private:
     // Appends a line for the row; FALSE (the line removed) when a column cannot be set.
     BOOL AppendLine(CEDIObRow* row);
     BOOL SetLineColumns(int line, CEDIObRow* row);
+    // The column ids of a line in the order the line's values are made.
+    std::vector<UINT> LineColumnIds() const;
     void OnNew();
     void OnDelete();
     void OnProperties();

@@ -17,6 +17,8 @@
 #include "objmgr/EDIObManager.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogScripts.h"
+#include "platform/ui/DragTestDriver.h"
+#include "platform/ui/UiTestDriver.h"
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
@@ -120,6 +122,35 @@ TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyS
             ::testing::PrintToString(app.BoxTexts()).find("The variable name \\\"MYVAR\\\" already exists"),
             std::string::npos)
             << ::testing::PrintToString(app.BoxTexts());
+
+        // A local variable dragged onto its own line is refused, onto another one taken; a drag from the empty
+        // part of the list starts nothing.
+        auto rowPoint = [&](int line) {
+            CRect cell;
+            EXPECT_TRUE(locals->GetList().GetSubItemRect(line, 0, LVIR_BOUNDS, &cell));
+            return cell.CenterPoint();
+        };
+        std::vector<DROPEFFECT> offered;
+        int drags = 0;
+        ui::SetDragScript([&](ui::DragSession& drag) {
+            ++drags;
+            drag.Enter(*locals, rowPoint(LineOf(*locals, "COUNT")), MK_LBUTTON);
+            offered.push_back(drag.Over(rowPoint(LineOf(*locals, "COUNT")), MK_LBUTTON));
+            offered.push_back(drag.Over(rowPoint(LineOf(*locals, "MYVAR")), MK_LBUTTON));
+            drag.LeaveTo({-100, -100});
+        });
+        const CPoint from = rowPoint(LineOf(*locals, "COUNT"));
+        // The first click of the session only takes the splash window away.
+        ui::ClickMouse(locals->GetList(), from);
+        ui::DragMouse(locals->GetList(), from, {from.x + 20, from.y + 20});
+        ui::ProcessPendingEvents();
+        CRect client;
+        locals->GetList().GetClientRect(&client);
+        ui::DragMouse(locals->GetList(), {20, client.bottom - 20}, {40, client.bottom - 40});
+        ui::ProcessPendingEvents();
+        ui::SetDragScript(nullptr);
+        EXPECT_EQ(drags, 1);
+        EXPECT_EQ(offered, (std::vector<DROPEFFECT>{DROPEFFECT_NONE, DROPEFFECT_COPY}));
 
         auto* manager = dynamic_cast<CEDIObManager*>(editor->GetDocument());
         ASSERT_NE(manager, nullptr);

@@ -15,11 +15,12 @@
 #include "mapedit/MapTabPageDetailsAnyToAny.h"
 #include "mapedit/MapTreeCtl.h"
 #include "objmgr/EDIObManager.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/DragTestDriver.h"
-#include "platform/ui/UiTestDriver.h"
 #include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/mapedit/MapAppDriving.h"
@@ -48,6 +49,7 @@ protected:
         maps.LocalVariable(kMap, "COUNT");
         maps.LocalVariable(kMap, "TOTAL");
         maps.GlobalVariable("OUTFILE");
+        maps.LocalVariable(kMap, "FLAG", "B");
     }
 };
 
@@ -91,7 +93,7 @@ TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyS
         ASSERT_NE(globals, nullptr);
         ASSERT_NE(locals, nullptr);
         ASSERT_NE(specials, nullptr);
-        EXPECT_EQ(Lines(*locals), "COUNT\nTOTAL\n");
+        EXPECT_EQ(Lines(*locals), "COUNT\nFLAG\nTOTAL\n");
         EXPECT_EQ(Lines(*globals), "OUTFILE\n");
         EXPECT_GT(specials->GetList().GetItemCount(), 0);
         EXPECT_EQ(locals->GetList().GetColumnText(0, 4), "Loop");
@@ -99,7 +101,7 @@ TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyS
 
         // Delete: the line goes at once.
         Command(*locals, LineOf(*locals, "TOTAL"), CMapPaneVarList::kDelete);
-        EXPECT_EQ(Lines(*locals), "COUNT\n");
+        EXPECT_EQ(Lines(*locals), "COUNT\nFLAG\n");
 
         // New: typed in mixed case, Add, then the same name in other case refused, then OK with another.
         ScriptedDialogs scripts;
@@ -117,14 +119,14 @@ TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyS
             dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDOK), BN_CLICKED), 0);
         });
         Command(*locals, -1, CMapPaneVarList::kNew);
-        EXPECT_EQ(Lines(*locals), "COUNT\nMYVAR\nSECOND\n") << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(Lines(*locals), "COUNT\nFLAG\nMYVAR\nSECOND\n") << ::testing::PrintToString(app.BoxTexts());
         EXPECT_NE(
             ::testing::PrintToString(app.BoxTexts()).find("The variable name \\\"MYVAR\\\" already exists"),
             std::string::npos)
             << ::testing::PrintToString(app.BoxTexts());
 
-        // A local variable dragged onto its own line is refused, onto another one taken; a drag from the empty
-        // part of the list starts nothing.
+        // A local variable dragged onto its own line is refused, onto another one taken; a drag from the
+        // empty part of the list starts nothing.
         auto rowPoint = [&](int line) {
             CRect cell;
             EXPECT_TRUE(locals->GetList().GetSubItemRect(line, 0, LVIR_BOUNDS, &cell));
@@ -168,14 +170,46 @@ TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyS
                                                   "Global Variable Properties", "disabled"}));
 
         EXPECT_TRUE(manager->IsModified()) << "after the global dialog";
+
+        // A Boolean without a value shows True and takes "1" with Apply; Cancel then keeps the map modified.
+        // Character to Integer empties the length (stored 1), back to Character shows 32.
+        std::vector<std::string> shown;
+        scripts.On(CMapDlgVarProps::kTemplateId, [&](CWnd& dialog) {
+            auto* isTrue = dynamic_cast<CButton*>(dialog.GetDlgItem(CMapDlgVarProps::kTrue));
+            shown.push_back(isTrue != nullptr && isTrue->GetCheck() == BST_CHECKED ? "True" : "not True");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(CMapDlgVarProps::kAddApply), BN_CLICKED), 0);
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), BN_CLICKED), 0);
+        });
+        Command(*locals, LineOf(*locals, "FLAG"), CMapPaneVarList::kProperties);
+        EXPECT_TRUE(manager->IsModified()) << "Cancel after Apply";
+        auto pickType = [](CWnd& dialog, const char* name) {
+            auto* types = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CMapDlgVarProps::kDataType));
+            types->SetCurSel(types->FindStringExact(-1, name));
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(CMapDlgVarProps::kDataType), CBN_SELCHANGE), 0);
+        };
+        scripts.On(CMapDlgVarProps::kTemplateId, [&](CWnd& dialog) {
+            pickType(dialog, "Character");
+            shown.push_back(dialog.GetDlgItemText(CMapDlgVarProps::kMaxLength));
+            pickType(dialog, "Integer");
+            shown.push_back("[" + dialog.GetDlgItemText(CMapDlgVarProps::kMaxLength) + "]");
+            shown.push_back(dialog.GetDlgItem(CMapDlgVarProps::kMaxLength)->IsWindowEnabled() ? "enabled"
+                                                                                              : "disabled");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDOK), BN_CLICKED), 0);
+        });
+        Command(*locals, LineOf(*locals, "COUNT"), CMapPaneVarList::kProperties);
+        EXPECT_EQ(shown, (std::vector<std::string>{"True", "32", "[]", "disabled"}));
         editor->OnSave();
         ui::ProcessPendingEvents();
         CloseEditor(*editor);
+        EXPECT_EQ(StoredRows("SELECT DATATYPE, MAXLEN FROM EDIMAPLCLVAR WHERE VARNAME = 'COUNT'"),
+                  (TextRows{{"N", "1"}}));
         const TextRows stored =
             StoredRows("SELECT VARNAME, DISPNAME, INITVAL FROM EDIMAPLCLVAR WHERE MAPID = '" + kMap +
                        "' ORDER BY VARNAME");
-        EXPECT_EQ(stored,
-                  (TextRows{{"COUNT", "COUNT", ""}, {"MYVAR", "MyVar", "abc"}, {"SECOND", "Second", "abc"}}))
+        EXPECT_EQ(stored, (TextRows{{"COUNT", "COUNT", ""},
+                                    {"FLAG", "FLAG", "1"},
+                                    {"MYVAR", "MyVar", "abc"},
+                                    {"SECOND", "Second", "abc"}}))
             << ::testing::PrintToString(app.BoxTexts());
     };
     EXPECT_EQ(RunProgram(), 0);

@@ -1,9 +1,10 @@
 // The variable panes of a data transformation map in the running program: the three lists of the DTD sample
-// map, a local variable deleted and two made in the Variable Properties dialog, the properties of a global
-// variable shown read-only, a local variable dropped onto a source element (an assignment); saved, the stored
-// rows are the expected ones.
+// map, a local variable deleted and two made in the Variable Properties dialog, local variables changed, the
+// properties of a global variable shown read-only, the drops a list takes, a local variable dropped onto a
+// source element through the page (an assignment); saved, the stored rows are the expected ones.
 #include "core/EDIObRow.h"
 #include "editor/AppDragState.h"
+#include "editor/DocDefTreeCtl.h"
 #include "editor/DocumentItem.h"
 #include "editor/DocumentItemDrags.h"
 #include "editor/EDIEditTabView.h"
@@ -11,6 +12,7 @@
 #include "mapedit/MapDlgVarProps.h"
 #include "mapedit/MapNode.h"
 #include "mapedit/MapPane.h"
+#include "mapedit/MapPaneMessages.h"
 #include "mapedit/MapPaneVarList.h"
 #include "mapedit/MapTabPageDetailsAnyToAny.h"
 #include "mapedit/MapTreeCtl.h"
@@ -153,6 +155,22 @@ TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyS
         ui::SetDragScript(nullptr);
         EXPECT_EQ(drags, 1);
         EXPECT_EQ(offered, (std::vector<DROPEFFECT>{DROPEFFECT_NONE, DROPEFFECT_COPY}));
+
+        // COUNT dropped onto the source's "name" element: the page hands the drop to the command tree, which
+        // assigns the element to the variable under the element.
+        std::unique_ptr<CDocumentItem> count;
+        ASSERT_TRUE(locals->BuildRowItem(LineOf(*locals, "COUNT"), count));
+        CDocumentItem name;
+        name.SetOrigin(4, nullptr, nullptr);
+        name.SetDocumentInfo(MapFixture::kSampleDocumentId, "X", MapFixture::kXmlDictionary,
+                             MapFixture::kSampleDtd);
+        name.SetElementInfo(17, "name", "\\1 part\\1 name\\\\", "\\part\\name\\\\", FALSE);
+        DocDefDropRecord drop{0, 0, 0, DROPEFFECT_COPY, count.get(), &name};
+        EXPECT_TRUE(locals->GetParent()->SendMessage(WM_MAP_DOCUMENTDROP, 1, reinterpret_cast<LPARAM>(&drop)))
+            << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->GetItemText(tree->GetSelectedItem()), "COUNT = \\part\\name\\\\");
 
         auto* manager = dynamic_cast<CEDIObManager*>(editor->GetDocument());
         ASSERT_NE(manager, nullptr);

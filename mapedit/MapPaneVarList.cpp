@@ -409,15 +409,17 @@ void CMapPaneVarList::OnObjectNotice(LPARAM lParam) {
         return;
     }
     if (notice->operation == CEDIObject::opRename) {
-        const auto* original = static_cast<const std::string*>(row->GetOriginalValue(m_nKeyField));
+        const void* read = row->GetOriginalValue(m_nKeyField);
+        std::string original;
+        if (read == nullptr || !ConvertTypedValue(tcText, &original, row->GetColumnType(m_nKeyField), read))
+            return;
         CEDIObRow* listed = nullptr;
         BOOL found = FALSE;
-        if (original == nullptr || !m_pVariables->Lookup(*original, listed, found) || !found ||
-            listed == nullptr)
+        if (!m_pVariables->Lookup(original, listed, found) || !found || listed == nullptr)
             return;
         const int line = m_list.FindItem(UINT(m_nNameField), RowText(listed, m_nNameField));
         // The list is keyed by the new name from now on, and its line shows it.
-        if (!listed->CopyFrom(*row) || !m_pVariables->Remove(*original) || !m_pVariables->AddRow(listed))
+        if (!listed->CopyFrom(*row) || !m_pVariables->Remove(original) || !m_pVariables->AddRow(listed))
             return;
         if (line >= 0)
             SetLineColumns(line, listed);

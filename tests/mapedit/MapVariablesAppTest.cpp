@@ -3,10 +3,14 @@
 // properties of a global variable shown read-only, the drops a list takes, a local variable dropped onto a
 // source element through the page (an assignment); saved, the stored rows are the expected ones.
 #include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/ObjectChange.h"
+#include "core/TypedValue.h"
 #include "editor/AppDragState.h"
 #include "editor/DocDefTreeCtl.h"
 #include "editor/DocumentItem.h"
 #include "editor/DocumentItemDrags.h"
+#include "editor/DocumentList.h"
 #include "editor/EDIEditTabView.h"
 #include "mapedit/MapDetailDoc.h"
 #include "mapedit/MapDlgVarProps.h"
@@ -23,6 +27,7 @@
 #include "platform/ui/DragTestDriver.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
+#include "services/ObjectNotice.h"
 #include "shell/EDIApp.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/mapedit/MapAppDriving.h"
@@ -174,6 +179,7 @@ TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyS
 
         auto* manager = dynamic_cast<CEDIObManager*>(editor->GetDocument());
         ASSERT_NE(manager, nullptr);
+
         EXPECT_TRUE(manager->IsModified()) << "after New";
         // A global variable's properties are read-only, also on an editable map.
         scripts.On(CMapDlgVarProps::kTemplateId, [&](CWnd& dialog) {
@@ -216,6 +222,39 @@ TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyS
         });
         Command(*locals, LineOf(*locals, "COUNT"), CMapPaneVarList::kProperties);
         EXPECT_EQ(shown, (std::vector<std::string>{"True", "32", "[]", "disabled"}));
+        // Notices of a global variable saved in its own editor: of another system nothing, a rename shows the
+        // new name (and the list finds it by it), a deletion takes the line away.
+        CEDIObRow* outfile = nullptr;
+        BOOL found = FALSE;
+        ASSERT_TRUE(globals->GetVariableList()->Lookup("OUTFILE", outfile, found) && found);
+        // The editor's row: read as OUTFILE, now named RENAMED.
+        CEDIObRow* saved = nullptr;
+        ASSERT_TRUE(outfile->GetObject()->CreateNewRow(saved, FALSE));
+        ASSERT_TRUE(saved->CopyFrom(*outfile));
+        const std::string renamed = "RENAMED";
+        // As read from the table: OUTFILE is what the row held before the rename.
+        ASSERT_TRUE(saved->AcceptChanges());
+        ASSERT_TRUE(saved->SetValue(0, tcText, &renamed, FALSE, FALSE));
+        ASSERT_TRUE(saved->SetValue(1, tcText, &renamed, FALSE, FALSE));
+        auto notify = [&](CEDILogicalDB* system, LONG operation) {
+            CObjectChange change;
+            change.m_nObjectType = 131;
+            change.m_pSystem = system;
+            ObjectNotice notice(ObjectNotice::recordChanged);
+            notice.sender = saved;
+            notice.operation = operation;
+            notice.data = &change;
+            globals->SendMessage(kObjectNoticeMessage, 0, reinterpret_cast<LPARAM>(&notice));
+        };
+        notify(nullptr, CEDIObject::opRename);
+        EXPECT_EQ(Lines(*globals), "OUTFILE\n") << "another system";
+        notify(manager->GetObject()->GetLogicalDB(), CEDIObject::opRename);
+        EXPECT_EQ(Lines(*globals), "RENAMED\n");
+        CEDIObRow* byNewName = nullptr;
+        EXPECT_TRUE(globals->GetVariableList()->Lookup("RENAMED", byNewName, found) && found);
+        notify(manager->GetObject()->GetLogicalDB(), CEDIObject::opDelete);
+        EXPECT_EQ(Lines(*globals), "");
+        saved->MarkDeleted(TRUE, FALSE);
         editor->OnSave();
         ui::ProcessPendingEvents();
         CloseEditor(*editor);

@@ -190,6 +190,19 @@ TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyS
             dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), BN_CLICKED), 0);
         });
         Command(*globals, 0, CMapPaneVarList::kProperties);
+        // Another name picked shows that variable; Cancel changes no row.
+        std::string picked;
+        scripts.On(CMapDlgVarProps::kTemplateId, [&](CWnd& dialog) {
+            auto* names = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CMapDlgVarProps::kNameList));
+            names->SetCurSel(names->FindStringExact(-1, "FLAG"));
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(CMapDlgVarProps::kNameList), CBN_SELCHANGE), 0);
+            auto* types = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CMapDlgVarProps::kDataType));
+            types->GetLBText(types->GetCurSel(), picked);
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), BN_CLICKED), 0);
+        });
+        Command(*locals, LineOf(*locals, "COUNT"), CMapPaneVarList::kProperties);
+        EXPECT_EQ(picked, "Boolean");
+        EXPECT_EQ(locals->GetList().GetColumnText(LineOf(*locals, "COUNT"), 3), "Integer");
         EXPECT_EQ(seen, (std::vector<std::string>{"Create New Local Variable", "still open",
                                                   "Global Variable Properties", "disabled"}));
 

@@ -915,7 +915,7 @@ TEST_P(MapTreeDragDbTest, ADropOntoThePreviousNodeChangesNothingAndACopiedIfGets
     EXPECT_EQ(Stored("EDIMAPNODES", "SUBTYPE", "PARENTID = 12"), (TextRows{{"C"}, {"F"}}));
 }
 
-TEST_P(MapTreeDragDbTest, AClosedItemOpensUnderAHeldDragAndOtherWindowsNodesAreRefused) {
+TEST_P(MapTreeDragDbTest, AHeldDragOpensAClosedItemAndScrollsAndOtherWindowsNodesAreRefused) {
     ShowDraggable();
     m_tree->Expand(ItemOf(8), TVE_COLLAPSE);
     ui::ProcessPendingEvents();
@@ -935,6 +935,30 @@ TEST_P(MapTreeDragDbTest, AClosedItemOpensUnderAHeldDragAndOtherWindowsNodesAreR
     ui::SetDragScript(nullptr);
     EXPECT_EQ(m_state.target, nullptr);
     EXPECT_EQ(m_state.images, nullptr);
+
+    // Held just inside the bottom edge of a tree too short for its items, the tree scrolls down.
+    m_tree->MoveWindow(0, 0, 300, 80);
+    ui::ProcessPendingEvents();
+    ASSERT_GT(m_tree->GetScrollLimit(SB_VERT), 0);
+    int held = 0;
+    ui::SetDragScript([&](ui::DragSession& drag) {
+        ++held;
+        drag.Enter(*m_tree, {40, 70}, MK_LBUTTON);
+        drag.Over({40, 77}, MK_LBUTTON);
+        Wait(700);
+        EXPECT_GT(m_tree->GetScrollPos(SB_VERT), 0);
+        drag.LeaveTo({-100, -100});
+    });
+    const CPoint notes = PointOf(ItemOf(7));
+    ui::DragMouse(*m_tree, notes, {notes.x + 20, notes.y + 20});
+    ui::ProcessPendingEvents();
+    ui::SetDragScript(nullptr);
+    EXPECT_EQ(held, 1);
+    const int scrolled = m_tree->GetScrollPos(SB_VERT);
+    Wait(300);
+    EXPECT_EQ(m_tree->GetScrollPos(SB_VERT), scrolled) << "the timers stop with the drag";
+    m_tree->MoveWindow(0, 0, 520, 700);
+    ui::ProcessPendingEvents();
 
     // A node of the same kind carried by another map's tree, and a source element.
     CWnd otherPane;

@@ -10,6 +10,7 @@
 
 #include <string>
 
+class CMapNode;
 class CView;
 class CWnd;
 
@@ -61,6 +62,10 @@ public:
     const std::string& GetSecondExtraText() const { return m_strSecondExtra; }
     int GetUserValue() const { return m_nUserValue; }
 
+    // The command-tree node a drag inside a map's command tree carries; nullptr for every other item.
+    void SetMapNode(CMapNode* node) { m_pMapNode = node; }
+    CMapNode* GetMapNode() const { return m_pMapNode; }
+
 private:
     int m_nKind = 0;
     CWnd* m_pSourcePane = nullptr;
@@ -82,4 +87,5 @@ private:
     char m_chRequirement = ' ';
     int m_nUserValue = 0;
     Occurrence m_occurrence;
+    CMapNode* m_pMapNode = nullptr;
 };

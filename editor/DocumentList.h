@@ -52,8 +52,6 @@ public:
     BOOL IsLoading() const { return m_bLoading; }
     int GetCount() const { return int(m_rows.size()); }
     const std::string& GetCurrentName() const { return m_strCurrentName; }
-
-protected:
     // The child object stays the owner row's (which saves and frees it with itself) instead of the list's:
     // for lists whose new rows are written when the owner saves its children.
     void LeaveChildWithOwner() { m_bChildStaysWithOwner = TRUE; }

@@ -178,6 +178,8 @@ BOOL CMapDlgLoad::LoadVariables() {
     SetDlgItemText(kElementNameLabel, "Variable Name:");
     SetDlgItemText(kElementNameText, "");
     m_pLocalVariables->RemoveAll();
+    // The local variables made, changed and deleted on the Details page are written when the map saves.
+    m_pLocalVariables->LeaveChildWithOwner();
     if (!m_pLocalVariables->Init(this, m_pMapRow, kLocalVariableRelation, 0) || !m_pLocalVariables->Load())
         return FALSE;
     // A global list still loaded from an earlier load is kept: binding it again would empty it.

@@ -6,6 +6,7 @@
 #include "mapedit/MapDocDefPane.h"
 #include "mapedit/MapPaneMessages.h"
 #include "mapedit/MapPaneRouting.h"
+#include "mapedit/MapPaneVarList.h"
 #include "mapedit/MapTreeCtl.h"
 #include "platform/base/Archive.h"
 #include "platform/ui/SplitterWnd.h"
@@ -202,6 +203,8 @@ void CMapPane::Serialize(CArchive& ar) {
             ar << LONG(type);
         for (const CSize& cell : m_cellSizes)
             ar << cell.cx << cell.cy;
+        if (m_pVariablePane)
+            m_pVariablePane->Serialize(ar);
         return;
     }
     try {
@@ -232,6 +235,14 @@ void CMapPane::Serialize(CArchive& ar) {
         m_nRows = int(rows);
         m_childTypes = std::move(childTypes);
         m_cellSizes = sizes;
+        // The variable pane reads its list's layout before its window exists. A record stored before the
+        // variable panes kept theirs ends here; its cells still apply.
+        if (m_nType >= globalVariables && m_nType <= specialVariables && MakeVariablePane()) {
+            try {
+                m_pVariablePane->Serialize(ar);
+            } catch (const CArchiveException&) {
+            }
+        }
     } catch (...) {
         SetLayout();
         throw;
@@ -396,6 +407,33 @@ BOOL CMapPane::CreateCommandTree(const CMapDetailDoc& document) {
     return TRUE;
 }
 
+BOOL CMapPane::MakeVariablePane() {
+    if (m_pVariablePane)
+        return TRUE;
+    return RunWithRetry(kModule, __LINE__, [this] {
+        if (m_nType == globalVariables)
+            m_pVariablePane = std::make_unique<CMapPaneVarGlobal>();
+        else if (m_nType == localVariables)
+            m_pVariablePane = std::make_unique<CMapPaneVarLocal>();
+        else
+            m_pVariablePane = std::make_unique<CMapPaneVarSpecial>();
+        return TRUE;
+    });
+}
+
+BOOL CMapPane::AttachVariables(LPARAM list) {
+    if (!MakeVariablePane())
+        return FALSE;
+    if (!m_pVariablePane->IsWindow()) {
+        auto* editPage = dynamic_cast<CEDIEditTabPage*>(m_pPage);
+        const UINT id = NextContentId();
+        if (!m_pVariablePane->Create(m_pDocument, this, editPage ? editPage->GetEditView() : nullptr, id))
+            return FALSE;
+        m_nContentId = id;
+    }
+    return m_pVariablePane->Load(PointerOf<CDocumentList>(std::uintptr_t(list)));
+}
+
 BOOL CMapPane::AttachData(LPARAM data) {
     switch (m_nType) {
     case source:
@@ -410,8 +448,11 @@ BOOL CMapPane::AttachData(LPARAM data) {
             return FALSE;
         return GetCommandTree()->Fill(document);
     }
+    case globalVariables:
+    case localVariables:
+    case specialVariables:
+        return AttachVariables(data);
     default:
-        // The variable panes show their data once their windows exist.
         return TRUE;
     }
 }
@@ -446,4 +487,5 @@ void CMapPane::OnDestroyPane() {
     if (CWnd* content = GetContent())
         content->DestroyWindow();
     m_nContentId = 0;
+    m_pVariablePane.reset();
 }

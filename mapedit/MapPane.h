@@ -16,6 +16,7 @@ class CArchive;
 class CEDIObManager;
 class CMapDetailDoc;
 class CMapDocDefPane;
+class CMapPaneVar;
 class CMapTreeCtl;
 class CSplitterWnd;
 
@@ -84,6 +85,8 @@ public:
     CMapDocDefPane* GetDocDefPane() const;
     // The command tree of the mapping commands leaf, once its data came.
     CMapTreeCtl* GetCommandTree() const;
+    // The variable pane of a variables leaf (types 8 to 10); it may exist before its window.
+    CMapPaneVar* GetVariablePane() const { return m_pVariablePane.get(); }
 
 protected:
     void PostNcDestroy() override;
@@ -96,6 +99,9 @@ private:
     BOOL AttachData(LPARAM data);
     BOOL CreateDocDefPane();
     BOOL CreateCommandTree(const CMapDetailDoc& document);
+    // The variable pane object of the leaf's type, made on first use.
+    BOOL MakeVariablePane();
+    BOOL AttachVariables(LPARAM list);
     // A control id for a content window, from the page's editor view.
     UINT NextContentId() const;
     CWnd* GetContent() const;
@@ -115,4 +121,5 @@ private:
     // The content window is found by its id: it frees itself with its window.
     UINT m_nContentId = 0;
     BOOL m_bRegistered = FALSE;
+    std::unique_ptr<CMapPaneVar> m_pVariablePane;
 };

@@ -1,7 +1,12 @@
 #include "mapedit/MapTreeCtl.h"
 
 #include "core/EDIObject.h"
+#include "editor/AppDragState.h"
 #include "editor/DocDefMessages.h"
+#include "editor/DocDefTreeCtl.h"
+#include "editor/DocumentItem.h"
+#include "editor/DocumentItemDrags.h"
+#include "editor/DragEventInfo.h"
 #include "editor/MapItem.h"
 #include "mapedit/MapCmdRequests.h"
 #include "mapedit/MapDetailDoc.h"
@@ -16,6 +21,7 @@
 #include "mapedit/MapTreeRules.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/ui/ImageResource.h"
+#include "platform/ui/OleDataSource.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -63,6 +69,11 @@ CMapTreeCtl::CMapTreeCtl() {
 }
 
 CMapTreeCtl::~CMapTreeCtl() {
+    *m_alive = false;
+    StopTimers();
+    if (IAppDragState* state = GetAppDragState(); state && state->GetDragTarget() == this)
+        state->SetDragTarget(nullptr);
+    DocumentItemDrags::Remove(m_pDragItem.get());
     if (m_bDropTargetRegistered)
         m_dropTarget.Revoke();
 }
@@ -80,6 +91,10 @@ void CMapTreeCtl::CloseOpenEditor() {
 }
 
 void CMapTreeCtl::OnDestroy() {
+    // A tree closed during a drag stops its timers and is no drag's target any more.
+    StopTimers();
+    if (IAppDragState* state = GetAppDragState(); state && state->GetDragTarget() == this)
+        state->SetDragTarget(nullptr);
     CloseOpenEditor();
     if (m_bDropTargetRegistered) {
         m_dropTarget.Revoke();
@@ -155,6 +170,35 @@ void CMapTreeCtl::MapTreeMessages() {
             return LRESULT(request != nullptr &&
                            OnReferenceRequest(*request, message == WM_MAPCMD_REFERENCEITEM));
         });
+    const auto info = [](LPARAM lParam) { return PointerOf<DragEventInfo>(std::uintptr_t(lParam)); };
+    MapMessage(WM_DRAG_ENTER, [this, info](WPARAM, LPARAM lParam) {
+        OnDragEnter(info(lParam));
+        return LRESULT(TRUE);
+    });
+    MapMessage(WM_DRAG_OVER, [this, info](WPARAM, LPARAM lParam) {
+        OnDragOver(info(lParam));
+        return LRESULT(TRUE);
+    });
+    MapMessage(WM_DRAG_DROP, [this, info](WPARAM, LPARAM lParam) {
+        OnDrop(info(lParam));
+        return LRESULT(TRUE);
+    });
+    MapMessage(WM_DRAG_DROPEX, [this, info](WPARAM, LPARAM lParam) {
+        OnDragEnd(info(lParam));
+        return LRESULT(TRUE);
+    });
+    MapMessage(WM_DRAG_LEAVE, [this](WPARAM, LPARAM) {
+        OnDragLeave();
+        return LRESULT(TRUE);
+    });
+    MapMessage(WM_DOCDEF_STARTDRAG, [this](WPARAM wParam, LPARAM lParam) {
+        StartDrag(PointerOf<COleDataSource>(wParam), PointerOf<TreeItem>(std::uintptr_t(lParam)));
+        return LRESULT(TRUE);
+    });
+    MapMessage(WM_MAP_DOCUMENTDROP, [this](WPARAM, LPARAM lParam) {
+        const auto* record = PointerOf<const DocDefDropRecord>(std::uintptr_t(lParam));
+        return LRESULT(record != nullptr && OnDocDefDrop(*record));
+    });
     MapMessage(WM_MOUSEMOVE, [this](WPARAM wParam, LPARAM lParam) {
         OnMouseMove(wParam, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return DefWindowProc(WM_MOUSEMOVE, wParam, lParam);
@@ -391,6 +435,11 @@ BOOL CMapTreeCtl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRES
     switch (notice->hdr.code) {
     case TVN_ITEMEXPANDING:
         OnItemExpanding(notice, result);
+        return TRUE;
+    case TVN_BEGINDRAG:
+    case TVN_BEGINRDRAG:
+        OnBeginDrag(notice->itemNew.hItem);
+        *result = TRUE;
         return TRUE;
     case NM_RCLICK:
         OnRightClick();

@@ -11,16 +11,22 @@
 #include "editor/DocDefDropTarget.h"
 #include "platform/ui/ImageList.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class CDocumentItem;
 class CEDIObManager;
 class CEDIObject;
 class CEDIObRow;
 class CMapDetailDoc;
 class CMapNode;
 class CMenu;
+class COleDataObject;
+class COleDataSource;
 class CView;
+struct DocDefDropRecord;
+struct DragEventInfo;
 struct MapCmdEditRequest;
 struct MapCmdInsertRequest;
 struct MapRefLookupRequest;
@@ -35,6 +41,10 @@ public:
     static constexpr const char* kModule = "maptreectl";
     // What a drag that starts here carries (WM_DOCDEF_GETKIND).
     static constexpr int kDragKind = 7;
+    static constexpr UINT_PTR kScrollTimer = 1;
+    static constexpr UINT_PTR kExpandTimer = 2;
+    static constexpr UINT kScrollInterval = 75;
+    static constexpr UINT kExpandDelay = 750;
 
     CMapTreeCtl();
     ~CMapTreeCtl() override;
@@ -131,6 +141,33 @@ public:
     BOOL MoveQualification(CMapNode* source, CMapNode* newElement, int index, HTREEITEM after,
                            BOOL deleteSource);
 
+    // ---- dragging nodes ----
+    // A drag of the item's node begins (TVN_BEGINDRAG); it runs once the notification has returned.
+    void OnBeginDrag(HTREEITEM item);
+    BOOL StartDrag(COleDataSource* data, HTREEITEM item);
+    void OnDragEnter(DragEventInfo* info);
+    void OnDragOver(DragEventInfo* info);
+    BOOL OnDrop(DragEventInfo* info);
+    void OnDragEnd(DragEventInfo* info);
+    void OnDragLeave();
+    // Whether the drag's data may be dropped onto the item.
+    BOOL EvaluateDrop(HTREEITEM item, const COleDataObject* data);
+    // Moves or copies the dragged node onto the target node.
+    BOOL PlaceDraggedNode(CMapNode* dragged, CMapNode* target, BOOL copy);
+
+    // ---- mapping by dropping document-definition items ----
+    // A source or target item dropped onto an item of the other (or a variable onto one), from the panes.
+    BOOL OnDocDefDrop(const DocDefDropRecord& record);
+    // The bound element node the stored path names, searched from the node; nullptr after message 15667.
+    CMapNode* FindNodeByPath(const std::string& path, CMapNode* node);
+    // The qualification of the element a new command goes into; nullptr after message 15671.
+    CMapNode* PickQualification(CMapNode* element);
+    // The map's reference to the item; -1 on failure.
+    int RegisterItemReference(const CDocumentItem& item);
+    // TRUE when the command is not to be made: the parent holds one of the same text and the user said No,
+    // or a command's text could not be read.
+    BOOL CheckDuplicateCommand(CMapNode* parent, const std::string& stored);
+
     // ---- deleting ----
     void DeleteNode(HTREEITEM item, BOOL confirm, BOOL reselect);
     BOOL ConfirmDelete(CMapNode* node);
@@ -143,6 +180,7 @@ protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnContextMenu(CWnd* window, CPoint point) override;
     void OnDestroy() override;
+    void OnTimer(UINT_PTR id) override;
     void PostNcDestroy() override;
 
 private:
@@ -181,6 +219,16 @@ private:
     void DropNode(CMapNode* node);
     void DeleteIfBranches(HTREEITEM ifItem);
     BOOL IsMapRowEditable() const;
+    CDocumentItem* DraggedItem(const COleDataObject* data) const;
+    void MoveDropHighlight(HTREEITEM item);
+    void OnScrollTimer();
+    void OnExpandTimer();
+    void StopTimer(UINT_PTR& timer);
+    void StopTimers();
+    // The parent and index where a command made from a drop goes for the anchor item; FALSE when reported.
+    BOOL DropPosition(const CDocumentItem& anchor, CMapNode*& parent, int& index);
+    // Goes into the qualification of an element whose first shown child is one, expanding it lazily.
+    BOOL EnterQualification(CMapNode*& node);
     CPoint KeyboardMenuPoint() const;
 
     BOOL m_bEditable = FALSE;
@@ -198,4 +246,13 @@ private:
     CImageList m_imageList;
     CCtlTitleTip m_titleTip;
     CDocDefDropTarget m_dropTarget;
+    UINT_PTR m_nScrollTimer = 0;
+    unsigned int m_nScrollTicks = 0;
+    UINT_PTR m_nExpandTimer = 0;
+    CPoint m_ptExpand;
+    std::unique_ptr<CDocumentItem> m_pDragItem;
+    // The data of a drag that has begun and not yet run.
+    std::unique_ptr<COleDataSource> m_pDragData;
+    // Tells a drag still running in StartDrag that the tree has gone.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

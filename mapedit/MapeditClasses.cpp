@@ -22,6 +22,7 @@
 #include "mapedit/MapDlgQualOccur.h"
 #include "mapedit/MapDlgQualSegElement.h"
 #include "mapedit/MapDlgQualSegOccur.h"
+#include "mapedit/MapDlgVarProps.h"
 #include "mapedit/MapDocDefPane.h"
 #include "mapedit/MapElementObject.h"
 #include "mapedit/MapGlobalVariableGeneral.h"
@@ -31,6 +32,7 @@
 #include "mapedit/MapNode.h"
 #include "mapedit/MapPane.h"
 #include "mapedit/MapQualifyDialogs.h"
+#include "mapedit/MapPaneVarList.h"
 #include "mapedit/MapSegmentObject.h"
 #include "mapedit/MapSyntaxObject.h"
 #include "mapedit/MapTabPageDetails.h"
@@ -97,4 +99,9 @@ void RegisterMapeditClasses() {
           RUNTIME_CLASS(CDlgMapQualElementEditPrev)})
         CRuntimeClass::Register(qualification);
     InstallMapElementDialogs();
+    // The variable panes of the Details page and their Variable Properties dialog.
+    for (const CRuntimeClass* variables : {RUNTIME_CLASS(CMapPaneVar), RUNTIME_CLASS(CMapPaneVarList),
+                                           RUNTIME_CLASS(CMapPaneVarLocal), RUNTIME_CLASS(CMapPaneVarGlobal),
+                                           RUNTIME_CLASS(CMapPaneVarSpecial), RUNTIME_CLASS(CMapDlgVarProps)})
+        CRuntimeClass::Register(variables);
 }

@@ -5,6 +5,8 @@
 #include "platform/ui/HeaderCtrl.h"
 #include "platform/ui/ListViewQt.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -66,6 +68,55 @@ void NotifyColumnClick(ListViewWidget* view, int column) {
     });
 }
 
+// The right clicks and the drags that start on the list's rows, told to its parent.
+class ListMouseNotices : public QObject {
+public:
+    explicit ListMouseNotices(ListViewWidget* view) : QObject(view), m_view(view) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+            type != QEvent::MouseMove)
+            return false;
+        const auto* mouse = static_cast<const QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        if (type == QEvent::MouseButtonPress) {
+            m_button = mouse->button();
+            m_pressedAt = at;
+            m_started = false;
+        } else if (type == QEvent::MouseButtonRelease) {
+            if (m_button == Qt::RightButton && !m_started)
+                Notify(NM_RCLICK, at);
+            m_button = Qt::NoButton;
+        } else if (m_button != Qt::NoButton && !m_started &&
+                   (at - m_pressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+            m_started = true;
+            if (m_view->indexAt(m_pressedAt).isValid())
+                Notify(m_button == Qt::RightButton ? LVN_BEGINRDRAG : LVN_BEGINDRAG, m_pressedAt);
+        }
+        return false;
+    }
+
+private:
+    void Notify(UINT code, QPoint inViewport) {
+        CWnd* list = CWnd::FromWidget(m_view);
+        if (!list)
+            return;
+        NMLISTVIEW notice;
+        notice.hdr.code = code;
+        const QModelIndex index = m_view->indexAt(inViewport);
+        notice.iItem = index.isValid() ? index.row() : -1;
+        const QPoint client = m_view->viewport()->mapTo(m_view, inViewport);
+        notice.ptAction = {client.x(), client.y()};
+        RunGuarded([&] { list->NotifyParent(notice.hdr); });
+    }
+
+    ListViewWidget* m_view;
+    Qt::MouseButton m_button = Qt::NoButton;
+    QPoint m_pressedAt;
+    bool m_started = false;
+};
+
 QModelIndex CellOf(const ListViewWidget* view, int item, int subItem) {
     return view ? view->model()->index(item, subItem) : QModelIndex();
 }
@@ -116,6 +167,7 @@ QWidget* CListCtrl::CreateWidget(const DialogControl& control, QWidget* parent) 
     new HeaderHandlerHolder(header);
     RouteViewportMouse(view);
     RouteViewportMouse(header);
+    view->viewport()->installEventFilter(new ListMouseNotices(view));
     QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view,
                      [view] { NotifyUnlessQuiet(view, LVN_ITEMCHANGED); });
     QObject::connect(view, &QTreeView::clicked, view, [view] { NotifyUnlessQuiet(view, NM_CLICK); });

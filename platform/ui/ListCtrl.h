@@ -1,9 +1,11 @@
 // CListCtrl: the list view in report mode (rows of cells under column headers) with item data and
 // selection. Sends LVN_ITEMCHANGED when the user changes the selection, NM_CLICK / NM_DBLCLK, and
-// LVN_COLUMNCLICK when the user clicks a column header. A row inserted with LPSTR_TEXTCALLBACK has every
-// cell text supplied by its owner: the list asks with LVN_GETDISPINFO whenever it needs one, naming the
-// control column (its index among the control's columns) in iSubItem and the item data in lParam, and shows
-// the text the answer points to. The header (GetHeaderCtrl) is the list's child with control id 0.
+// LVN_COLUMNCLICK when the user clicks a column header; NM_RCLICK for a right click and LVN_BEGINDRAG (or
+// LVN_BEGINRDRAG) when the mouse moves with a button held from a press on a row, both as an NMLISTVIEW
+// naming the row (-1 for none) and the point in client coordinates. A row inserted with LPSTR_TEXTCALLBACK
+// has every cell text supplied by its owner: the list asks with LVN_GETDISPINFO whenever it needs one, naming
+// the control column (its index among the control's columns) in iSubItem and the item data in lParam, and
+// shows the text the answer points to. The header (GetHeaderCtrl) is the list's child with control id 0.
 #pragma once
 
 #include "platform/ui/Wnd.h"
@@ -49,6 +51,8 @@ inline constexpr int LVIR_BOUNDS = 0;
 inline constexpr int LVIR_LABEL = 2;
 
 inline constexpr UINT LVN_COLUMNCLICK = UINT(-108);
+inline constexpr UINT LVN_BEGINDRAG = UINT(-109);
+inline constexpr UINT LVN_BEGINRDRAG = UINT(-111);
 inline constexpr UINT LVN_GETDISPINFO = UINT(-150);
 
 // The text of an item that its owner supplies on demand.

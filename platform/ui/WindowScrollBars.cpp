@@ -5,6 +5,7 @@
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WndQt.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -21,6 +22,16 @@ struct BarState {
     int trackPos = 0;
     bool shown = false;
 };
+
+// Tree and list controls scroll themselves: their own bars hold the position.
+QScrollBar* ViewBar(const QWidget* widget, int bar) {
+    const auto* view = qobject_cast<const QAbstractScrollArea*>(widget);
+    if (!view)
+        return nullptr;
+    return bar == SB_VERT   ? view->verticalScrollBar()
+           : bar == SB_HORZ ? view->horizontalScrollBar()
+                            : nullptr;
+}
 
 int Limit(const BarState& state) {
     return std::max(state.min, state.max - std::max(int(state.page) - 1, 0));
@@ -200,6 +211,8 @@ BOOL CWnd::GetScrollInfo(int bar, SCROLLINFO* info, UINT mask) const {
 }
 
 int CWnd::GetScrollPos(int bar) const {
+    if (const QScrollBar* own = ViewBar(GetWidget(), bar))
+        return own->value();
     const WindowScrollBars* bars = WindowScrollBars::Of(GetWidget());
     return bars && IsOneBar(bar) ? bars->State(bar).pos : 0;
 }
@@ -214,6 +227,8 @@ int CWnd::SetScrollPos(int bar, int position, BOOL redraw) {
 }
 
 int CWnd::GetScrollLimit(int bar) const {
+    if (const QScrollBar* own = ViewBar(GetWidget(), bar))
+        return own->maximum();
     const WindowScrollBars* bars = WindowScrollBars::Of(GetWidget());
     return bars && IsOneBar(bar) ? Limit(bars->State(bar)) : 0;
 }
@@ -240,4 +255,13 @@ void CWnd::ScrollWindow(int dx, int dy) {
         if (!child->isWindow() && !(bars && bars->IsBar(child)))
             child->move(child->pos() + QPoint(dx, dy));
     widget->update();
+}
+
+BOOL ScrollViewByLine(QWidget* widget, int bar, int code) {
+    QScrollBar* own = ViewBar(widget, bar);
+    if (!own || (code != SB_LINEUP && code != SB_LINEDOWN))
+        return FALSE;
+    own->triggerAction(code == SB_LINEUP ? QAbstractSlider::SliderSingleStepSub
+                                         : QAbstractSlider::SliderSingleStepAdd);
+    return TRUE;
 }

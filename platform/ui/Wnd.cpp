@@ -846,6 +846,10 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
         PaintDefault(GetWidget());
         return 0;
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+        ScrollViewByLine(GetWidget(), message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(DWORD(wParam)));
+        return 0;
     default:
         return 0;
     }

@@ -161,6 +161,8 @@ extern const DialogTemplate kMapQualOccurDialog;
 extern const DialogTemplate kMapQualEleOccurDialog;
 extern const DialogTemplate kMapQualSegElementDialog;
 extern const DialogTemplate kMapHLDialog;
+// The Variable Properties dialog of the map editor's variable panes.
+extern const DialogTemplate kMapVarPropsDialog;
 
 // The Create a Map wizard's pages, the list of existing map names and the taken-name question.
 extern const std::span<const DialogTemplate* const> kMapCreateWizardDialogs;

@@ -1,7 +1,9 @@
 #include "resources/menus/ClientMenus.h"
 
 namespace {
-const MenuTemplate* const kMenus[] = {&kMainFrameMenu, &kListWindowMenu, &kEditorMenu, &kTreeWindowMenu};
+const MenuTemplate* const kMenus[] = {
+    &kMainFrameMenu,         &kListWindowMenu,        &kEditorMenu, &kTreeWindowMenu, &kMapLocalVariableMenu,
+    &kMapGlobalVariableMenu, &kMapSpecialVariableMenu};
 const AcceleratorTemplate* const kAccelerators[] = {&kMainFrameAccelerators, &kListWindowAccelerators,
                                                     &kEditorAccelerators, &kTreeWindowAccelerators};
 } // namespace

@@ -218,9 +218,29 @@ constexpr std::array kMapeditStrings = {
     StringEntry{15650,
                 "0,3,0,0,You must specify a new name when copying an object.  Please select an alternate "
                 "name and try again.  Object name: %s.  Object type: %s.  System: %s."},
+    // Variable Properties
+    StringEntry{15911,
+                "0,3,2,0,An error occurred while attempting to load variable names into the properties "
+                "dialog.  Close other applications and try again."},
+    StringEntry{15914, "0,1,0,0,The variable name \"%s\" already exists. Please enter an alternate name."},
+    StringEntry{15915, "0,3,2,0,System error occurred. Unable to display the selected variable.  Close some "
+                       "applications and try again."},
+    StringEntry{15916,
+                "0,3,2,0,Internal error occurred.  Expected to find selected variable in document list.  "
+                "Contact support to report this error."},
     // Global variables: an initial value longer than the maximum length allows
     StringEntry{15917, "0,1,0,0,The length of the %s field can not exceed %d.  Please change either the %s "
                        "value or the length of the %s field."},
+    // Variable panes: the window or its list cannot be made.
+    StringEntry{
+        18001, "0,3,2,0,An error occurred attempting to create the list control in a variables window pane.  "
+               "The system error code is \"%u\".  The error message returned by the system is:\n\n %s\n"
+               "Resolve the error if possible and try again.  Alternatively, close other applications and "
+               "try again."},
+    StringEntry{18002,
+                "0,3,2,0,An error occurred attempting to create a variables window pane.  The system error "
+                "code is \"%u\".  The error message returned by the system is:\n\n %s\nResolve the error if "
+                "possible and try again.  Alternatively, close other applications and try again."},
     // Map headers
     StringEntry{15803, "0,1,2,0,There are no mapping commands present.  It can not be compiled."},
     StringEntry{15804,
@@ -292,8 +312,14 @@ constexpr std::array kMapeditStrings = {
     StringEntry{15666,
                 "0,3,2,0,Unable to add a node to the map control.  The affected map is \"\"%s\"\".  Close "
                 "some applications and try again.  Contact support if the problem persists."},
+    StringEntry{15667, "0,3,2,0,Internal error trying to locate element \"%s\" within path \"%s\".  If this "
+                       "problem persists, export your map with all associated data and contact support."},
+    StringEntry{15668, "4,2,0,0,The map command already exists within this node.  Do you want to create it "
+                       "anyway?"},
     StringEntry{15669, "4,2,0,0,Are you sure you want to delete this %s?"},
     StringEntry{15670, "0,3,2,0,Unable to create the popup menu for the mapping window."},
+    StringEntry{15671, "0,1,0,0,Unable to determine which qualification path the command is to be added to.  "
+                       "Please select a node where the command is to be added and try again."},
     StringEntry{15672,
                 "5,3,2,0,Unable to update the display of the command on the tree.  Close other applications "
                 "and try again."},

@@ -4,8 +4,11 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/Element.h"
+#include "editor/AppDragState.h"
 #include "editor/CtlTitleTip.h"
+#include "editor/DocDefTreeCtl.h"
 #include "editor/DocumentItem.h"
+#include "editor/DocumentItemDrags.h"
 #include "mapedit/MapCmdRequests.h"
 #include "mapedit/MapDetailDoc.h"
 #include "mapedit/MapNode.h"
@@ -15,10 +18,13 @@
 #include "mapedit/MapTreeCtl.h"
 #include "platform/base/Seams.h"
 #include "platform/ui/AcceleratorTemplate.h"
+#include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/DialogScripts.h"
+#include "platform/ui/DragTestDriver.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/OleDataSource.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
@@ -31,7 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -44,6 +52,11 @@ const std::string kMap = MapFixture::kSampleMap;
 class TreeHost : public MapTestPage {
 public:
     TreeHost() {
+        // The base definition is the source one unless the map is to be built along its target.
+        MapMessage(WM_MAP_GETBASEDOCUMENT, [this](WPARAM wParam, LPARAM) {
+            *reinterpret_cast<CDocumentDetail**>(wParam) = definition;
+            return LRESULT(!targetBased);
+        });
         MapMessage(WM_MAP_VARIABLEITEM, [](WPARAM, LPARAM lParam) {
             auto& request = *reinterpret_cast<CMapVariableItemRequest*>(lParam);
             request.found = request.name == "COUNT" || request.name == "BOTH";
@@ -58,8 +71,10 @@ public:
             busy += wParam != 0 ? 1 : -1;
             return LRESULT(busy);
         });
+        MapMessage(WM_MAP_ISBUSY, [this](WPARAM, LPARAM) { return LRESULT(busy != 0); });
     }
     int busy = 0;
+    bool targetBased = false;
 };
 
 class MapTreeCtlDbTest : public DataFormatDbTest {
@@ -752,7 +767,338 @@ TEST_P(MapTreeQualifyDbTest, AMovedQualificationTakesTheNewElementsStructure) {
     EXPECT_EQ(m_tree->GetItemText(m_tree->GetChildItem(ItemOf(20))), "Qualify (Occurrence() EQ 2)");
 }
 
+// The application's drag state and clipboard format.
+class DragState : public IAppDragState {
+public:
+    DragState() { SetAppDragState(this); }
+    ~DragState() override { SetAppDragState(nullptr); }
+    CImageList* GetDragImageList() const override { return images; }
+    void SetDragImageList(CImageList* list) override { images = list; }
+    BOOL IsDragImageHidden() const override { return hidden; }
+    void SetDragImageHidden(BOOL hide) override { hidden = hide; }
+    CWnd* GetDragTarget() const override { return target; }
+    void SetDragTarget(CWnd* wnd) override { target = wnd; }
+    UINT GetClipboardFormat() override { return RegisterClipboardFormat("VLClient Data"); }
+    CWnd* target = nullptr;
+    CImageList* images = nullptr;
+    BOOL hidden = FALSE;
+};
+
+// Lets the window events of a while run, as they do while the user holds a drag still.
+void Wait(int milliseconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < until) {
+        ui::ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+// Nodes dragged with the mouse inside the sample map's tree (its ORDEXT record repeats), and drags that come
+// from elsewhere.
+class MapTreeDragDbTest : public MapTreeCtlDbTest {
+protected:
+    void ShowDraggable() {
+        m_maps->WriteSample();
+        m_definition =
+            std::make_unique<ScriptedDefinition>(std::vector<ElementSpec>{{1, 0, 3, -1, "L ORDER"},
+                                                                          {2, 1, 4, -1, "R ORDHDR"},
+                                                                          {3, 0, 4, -1, "R ORDTRL"},
+                                                                          {4, 0, 4, -1, "R ORDEXT", true}},
+                                                 true, false);
+        Show(*m_definition);
+        m_tree->ExpandAll(m_tree->GetRootItem());
+        ui::ProcessPendingEvents();
+    }
+    CPoint PointOf(HTREEITEM item) const {
+        CRect text;
+        EXPECT_TRUE(m_tree->GetItemRect(item, &text, TRUE));
+        return text.CenterPoint();
+    }
+    // The mouse drags the node's item onto the target's item with the keys held and lets go; the effect the
+    // tree offered over the target.
+    DROPEFFECT Drag(CMapNode* node, HTREEITEM target, DWORD keys = 0) {
+        DROPEFFECT offered = DROPEFFECT_NONE;
+        const CPoint to = PointOf(target);
+        ui::SetDragScript([&](ui::DragSession& drag) {
+            drag.Enter(*m_tree, to, MK_LBUTTON | keys);
+            offered = drag.Over(to, MK_LBUTTON | keys);
+            drag.Drop();
+        });
+        const CPoint from = PointOf(node->GetTreeItem());
+        ui::DragMouse(*m_tree, from, {from.x + 20, from.y + 20});
+        ui::ProcessPendingEvents();
+        ui::SetDragScript(nullptr);
+        return offered;
+    }
+    // The tree's answer to a drag of the payload onto the item, as if it came from another window.
+    DROPEFFECT Offer(CDocumentItem& payload, HTREEITEM target) {
+        COleDataSource data;
+        data.CacheGlobalData(m_state.GetClipboardFormat(), DocumentItemDrags::Add(&payload));
+        DROPEFFECT offered = DROPEFFECT_NONE;
+        ui::SetDragScript([&](ui::DragSession& drag) {
+            offered = drag.Enter(*m_tree, PointOf(target), MK_LBUTTON);
+            offered = drag.Over(PointOf(target), MK_LBUTTON);
+            drag.Drop();
+        });
+        data.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE);
+        ui::SetDragScript(nullptr);
+        DocumentItemDrags::Remove(&payload);
+        return offered;
+    }
+
+    DragState m_state;
+};
+
+TEST_P(MapTreeDragDbTest, APlainDragMovesAShiftDragCopiesAndCtrlMeansNothing) {
+    ShowDraggable();
+    EXPECT_EQ(Drag(NodeOf(3), ItemOf(12)), DROPEFFECT_MOVE) << m_messages->AllTexts();
+    EXPECT_EQ(Items(ItemOf(12), false), " OUTFILE = 'C:\\OUT\\ORD.TXT'\n");
+    EXPECT_EQ(NodeOf(3)->GetParent(), NodeOf(12));
+    EXPECT_EQ(NodeOf(2)->GetCommandCount(), 2);
+    // Onto a comment group a command goes after it.
+    EXPECT_EQ(Drag(NodeOf(3), ItemOf(7), MK_SHIFT), DROPEFFECT_COPY);
+    EXPECT_EQ(Items(ItemOf(12), false), " OUTFILE = 'C:\\OUT\\ORD.TXT'\n");
+    EXPECT_EQ(m_tree->GetItemText(m_tree->GetNextSiblingItem(ItemOf(7))), "OUTFILE = 'C:\\OUT\\ORD.TXT'");
+    EXPECT_EQ(Drag(NodeOf(4), ItemOf(12), MK_CONTROL), DROPEFFECT_MOVE);
+    EXPECT_EQ(Items(ItemOf(12), false), " If (COUNT > 0)\n EndIf\n OUTFILE = 'C:\\OUT\\ORD.TXT'\n");
+    EXPECT_EQ(Items(ItemOf(2), false), " OLDFIELD (Undefined in document definition)\n");
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    EXPECT_EQ(Stored("EDIMAPNODES", "UNIQUEID", "PARENTID = 12"), (TextRows{{"4"}, {"5"}, {"3"}}));
+    EXPECT_EQ(Stored("EDIMAPNODES", "TYPE, SUBTYPE", "PARENTID = 0 AND TYPE = 'C'"), (TextRows{{"C", "A"}}));
+}
+
+TEST_P(MapTreeDragDbTest, NothingIsDroppedWhileACommandEditorIsOpen) {
+    ShowDraggable();
+    const std::string before = Items(nullptr, false);
+    m_host.busy = 1;
+    for (const int target : {0, 12, 7, 3})
+        EXPECT_EQ(Drag(NodeOf(3), ItemOf(target)), DROPEFFECT_NONE) << target;
+    EXPECT_EQ(Items(nullptr, false), before);
+    m_host.busy = 0;
+}
+
+TEST_P(MapTreeDragDbTest, QualifyAndElseLandOnlyWhereTheirRulesAllow) {
+    ShowDraggable();
+    const std::string before = Items(nullptr, false);
+    EXPECT_EQ(Drag(NodeOf(9), m_tree->GetRootItem()), DROPEFFECT_NONE);
+    EXPECT_EQ(Drag(NodeOf(9), ItemOf(2)), DROPEFFECT_NONE) << "a record that does not repeat";
+    EXPECT_EQ(Items(nullptr, false), before);
+    // Onto another Qualify it goes after it.
+    EXPECT_EQ(Drag(NodeOf(9), ItemOf(10)), DROPEFFECT_MOVE);
+    EXPECT_EQ(Items(ItemOf(8), false), " Qualify (COUNT = 2)\n Qualify (COUNT = 1)\n");
+    // Onto a repeating record it is made again there and goes from its old element.
+    EXPECT_EQ(Drag(NodeOf(10), ItemOf(12)), DROPEFFECT_MOVE);
+    EXPECT_EQ(Items(ItemOf(8), false), " Qualify (COUNT = 1)\n");
+    EXPECT_EQ(m_tree->GetItemText(m_tree->GetChildItem(ItemOf(12))), "Qualify (COUNT = 2)");
+
+    CMapNode* elseNode = nullptr;
+    ASSERT_TRUE(Insert(WM_MAPCMD_INSERTWITHIN, NodeOf(7), "Else", "C", "E", &elseNode));
+    ui::ProcessPendingEvents();
+    EXPECT_EQ(Drag(elseNode, ItemOf(3)), DROPEFFECT_NONE) << "not after a plain command";
+    EXPECT_EQ(Drag(elseNode, ItemOf(4)), DROPEFFECT_MOVE) << "an If right before its EndIf";
+    EXPECT_EQ(Items(ItemOf(2), false), " OUTFILE = 'C:\\OUT\\ORD.TXT'\n If (COUNT > 0)\n Else\n EndIf\n"
+                                       " OLDFIELD (Undefined in document definition)\n");
+}
+
+TEST_P(MapTreeDragDbTest, ADropOntoThePreviousNodeChangesNothingAndACopiedIfGetsItsEndIf) {
+    ShowDraggable();
+    const std::string before = Items(nullptr, false);
+    m_doc->GetRootNode()->GetRow()->GetObject()->SetModified(FALSE);
+    EXPECT_EQ(Drag(NodeOf(4), ItemOf(3)), DROPEFFECT_MOVE);
+    EXPECT_EQ(Items(nullptr, false), before);
+    EXPECT_EQ(NodeOf(2)->GetChild(1), NodeOf(4));
+    EXPECT_EQ(Drag(NodeOf(4), ItemOf(12), MK_SHIFT), DROPEFFECT_COPY);
+    EXPECT_EQ(Items(ItemOf(12), false), " If (COUNT > 0)\n EndIf\n");
+    EXPECT_EQ(Items(ItemOf(2), false), " OUTFILE = 'C:\\OUT\\ORD.TXT'\n If (COUNT > 0)\n EndIf\n"
+                                       " OLDFIELD (Undefined in document definition)\n");
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    EXPECT_EQ(Stored("EDIMAPNODES", "SUBTYPE", "PARENTID = 12"), (TextRows{{"C"}, {"F"}}));
+}
+
+TEST_P(MapTreeDragDbTest, AHeldDragOpensAClosedItemAndScrollsAndOtherWindowsNodesAreRefused) {
+    ShowDraggable();
+    m_tree->Expand(ItemOf(8), TVE_COLLAPSE);
+    ui::ProcessPendingEvents();
+    const CPoint onRecord = PointOf(ItemOf(8));
+    ui::SetDragScript([&](ui::DragSession& drag) {
+        drag.Enter(*m_tree, onRecord, MK_LBUTTON);
+        drag.Over(onRecord, MK_LBUTTON);
+        Wait(CMapTreeCtl::kExpandDelay - 300);
+        EXPECT_FALSE(m_tree->IsExpanded(ItemOf(8)));
+        Wait(500);
+        EXPECT_TRUE(m_tree->IsExpanded(ItemOf(8))) << "held over a closed item, the item opens";
+        drag.LeaveTo({-100, -100});
+    });
+    const CPoint from = PointOf(ItemOf(3));
+    ui::DragMouse(*m_tree, from, {from.x + 20, from.y + 20});
+    ui::ProcessPendingEvents();
+    ui::SetDragScript(nullptr);
+    EXPECT_EQ(m_state.target, nullptr);
+    EXPECT_EQ(m_state.images, nullptr);
+
+    // Held just inside the bottom edge of a tree too short for its items, the tree scrolls down.
+    m_tree->MoveWindow(0, 0, 300, 80);
+    ui::ProcessPendingEvents();
+    ASSERT_GT(m_tree->GetScrollLimit(SB_VERT), 0);
+    int held = 0;
+    ui::SetDragScript([&](ui::DragSession& drag) {
+        ++held;
+        drag.Enter(*m_tree, {40, 70}, MK_LBUTTON);
+        drag.Over({40, 77}, MK_LBUTTON);
+        Wait(700);
+        EXPECT_GT(m_tree->GetScrollPos(SB_VERT), 0);
+        drag.LeaveTo({-100, -100});
+    });
+    const CPoint notes = PointOf(ItemOf(7));
+    ui::DragMouse(*m_tree, notes, {notes.x + 20, notes.y + 20});
+    ui::ProcessPendingEvents();
+    ui::SetDragScript(nullptr);
+    EXPECT_EQ(held, 1);
+    const int scrolled = m_tree->GetScrollPos(SB_VERT);
+    Wait(300);
+    EXPECT_EQ(m_tree->GetScrollPos(SB_VERT), scrolled) << "the timers stop with the drag";
+    m_tree->MoveWindow(0, 0, 520, 700);
+    ui::ProcessPendingEvents();
+
+    // A node of the same kind carried by another map's tree, and a source element.
+    CWnd otherPane;
+    CDocumentItem foreign;
+    foreign.SetOrigin(CMapTreeCtl::kDragKind, nullptr, &otherPane);
+    foreign.SetElementInfo(mnkCommand, "", "", "", FALSE);
+    foreign.SetMapNode(NodeOf(3));
+    EXPECT_EQ(Offer(foreign, ItemOf(12)), DROPEFFECT_NONE);
+    CDocumentItem element;
+    element.SetOrigin(4, nullptr, &m_host);
+    element.SetElementInfo(4, "ORDHDR", "\\R ORDHDR\\\\", "\\ORDHDR\\\\", FALSE);
+    EXPECT_EQ(Offer(element, ItemOf(12)), DROPEFFECT_NONE);
+    CDocumentItem own;
+    own.SetOrigin(CMapTreeCtl::kDragKind, nullptr, &m_host);
+    own.SetElementInfo(mnkCommand, "", "", "", FALSE);
+    own.SetMapNode(NodeOf(3));
+    EXPECT_EQ(Offer(own, ItemOf(12)), DROPEFFECT_MOVE) << "the same payload from this tree is taken";
+    EXPECT_EQ(NodeOf(3)->GetParent(), NodeOf(12));
+}
+
+// Items dropped from the definition panes (or variables) onto each other become mapping commands in the tree.
+class MapTreeMappingDbTest : public MapTreeCtlDbTest {
+protected:
+    // An item of the definition the map is built along (document 0), by its stored path and its names.
+    static void Base(CDocumentItem& item, int kind, const std::string& path, const std::string& names) {
+        item.SetOrigin(kind, nullptr, nullptr);
+        item.SetDocumentInfo(MapFixture::kSampleDocumentId, "F", "SAMPLE", "ORDERS");
+        item.SetElementInfo(4, "", path, names, FALSE);
+    }
+    static void Other(CDocumentItem& item, int kind) {
+        item.SetOrigin(kind, nullptr, nullptr);
+        item.SetDocumentInfo(7, "F", "SAMPLE", "INVOICE");
+        item.SetElementInfo(6, "", "\\R INV\\F TOTAL\\\\", "\\INV\\TOTAL\\\\", FALSE);
+    }
+    BOOL Drop(CDocumentItem& dragged, CDocumentItem& target) {
+        DocDefDropRecord record{0, 0, 0, DROPEFFECT_COPY, &dragged, &target};
+        return BOOL(m_tree->SendMessage(WM_MAP_DOCUMENTDROP, 0, reinterpret_cast<LPARAM>(&record)));
+    }
+    std::string CommandOf(const CMapNode& node) const {
+        std::string text;
+        EXPECT_TRUE(node.GetJoinedCommand(text));
+        return text;
+    }
+    std::string Reference(const std::string& path) {
+        BOOL found = FALSE;
+        for (int id = 0; id < 100; ++id) {
+            std::string stored;
+            if (m_doc->GetReferencePath(id, stored, found) && found && stored == path)
+                return "\\" + std::to_string(id) + "\\\\";
+        }
+        return "(none)";
+    }
+};
+
+TEST_P(MapTreeMappingDbTest, EitherDropInASourceBasedMapMakesOneMapToUnderTheSourceElement) {
+    ShowSample();
+    CDocumentItem header;
+    Base(header, 4, "\\L ORDER\\R ORDHDR\\\\", "\\ORDER\\ORDHDR\\\\");
+    CDocumentItem total;
+    Other(total, 5);
+    m_tree->SelectItem(nullptr);
+    ASSERT_TRUE(Drop(header, total)) << m_messages->AllTexts();
+    // Nothing of the element selected: before its first element child.
+    CMapNode* made = NodeOf(2)->GetChild(3);
+    EXPECT_EQ(CommandOf(*made), "MapTo (" + Reference("\\R INV\\F TOTAL\\\\") + ")");
+    EXPECT_EQ(m_tree->GetItemText(made->GetTreeItem()), "MapTo (\\INV\\TOTAL\\\\)");
+    EXPECT_EQ(m_tree->GetSelectedItem(), made->GetTreeItem());
+    EXPECT_EQ(Reference("\\L ORDER\\R ORDHDR\\\\").substr(0, 1), "\\") << "the anchor is registered too";
+
+    // The same pair the other way round: asked, and No makes nothing.
+    m_messages->Answer(IDNO);
+    EXPECT_FALSE(Drop(total, header));
+    EXPECT_NE(m_messages->AllTexts().find("The map command already exists within this node."),
+              std::string::npos);
+    EXPECT_EQ(NodeOf(2)->GetChildCount(), 5);
+    m_messages->Answer(IDYES);
+    ASSERT_TRUE(Drop(total, header));
+    EXPECT_EQ(NodeOf(2)->GetChildCount(), 6);
+
+    // A selected command under the element: the new one follows it.
+    m_tree->SelectItem(ItemOf(3));
+    CDocumentItem count;
+    Other(count, 9);
+    count.SetElementInfo(0, "COUNT", "COUNT", "Count", FALSE);
+    ASSERT_TRUE(Drop(count, header));
+    EXPECT_EQ(CommandOf(*NodeOf(2)->GetChild(1)),
+              Reference("COUNT") + " = " + Reference("\\L ORDER\\R ORDHDR\\\\"));
+    EXPECT_EQ(m_tree->GetItemText(NodeOf(2)->GetChild(1)->GetTreeItem()), "Count = \\ORDER\\ORDHDR\\\\");
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    EXPECT_EQ(Stored("EDIMAPCMDS", "COMMAND", "PARENTID = " + std::to_string(made->GetUniqueId())),
+              TextRows{{"MapTo (" + Reference("\\R INV\\F TOTAL\\\\") + ")"}});
+    EXPECT_EQ(Query("SELECT TYPE, PARENTID FROM " + Qualified("EDIMAPREF") +
+                    " WHERE MAPID = " + SqlText(kMap) + " AND PATH = " + SqlText("\\R INV\\F TOTAL\\\\")),
+              (TextRows{{"P", "7"}}));
+}
+
+TEST_P(MapTreeMappingDbTest, ATargetBasedMapAssignsTheSourceToTheTargetUnderTheTargetElement) {
+    m_host.targetBased = true;
+    ShowSample();
+    CDocumentItem header;
+    Base(header, 5, "\\L ORDER\\R ORDHDR\\\\", "\\ORDER\\ORDHDR\\\\");
+    CDocumentItem total;
+    Other(total, 4);
+    m_tree->SelectItem(ItemOf(2));
+    ASSERT_TRUE(Drop(total, header)) << m_messages->AllTexts();
+    CMapNode* made = NodeOf(2)->GetChild(0);
+    EXPECT_EQ(CommandOf(*made),
+              Reference("\\R INV\\F TOTAL\\\\") + " = " + Reference("\\L ORDER\\R ORDHDR\\\\"));
+    EXPECT_EQ(m_tree->GetItemText(made->GetTreeItem()), "\\INV\\TOTAL\\\\ = \\ORDER\\ORDHDR\\\\");
+}
+
+TEST_P(MapTreeMappingDbTest, AnElementMissingFromTheTreeOrAnUnknownQualificationMakesNothing) {
+    ShowSample();
+    const std::string before = Items(nullptr, false);
+    CDocumentItem missing;
+    Base(missing, 4, "\\L ORDER\\R NOPE\\\\", "\\ORDER\\NOPE\\\\");
+    CDocumentItem total;
+    Other(total, 5);
+    EXPECT_FALSE(Drop(missing, total));
+    EXPECT_EQ(m_messages->Ids().back(), 15667u);
+    EXPECT_NE(m_messages->AllTexts().find("\"R NOPE\" within path \"\\L ORDER\\R NOPE\\\\\""),
+              std::string::npos)
+        << m_messages->AllTexts();
+    // Two closed qualifications and the selection outside both.
+    CDocumentItem trailer;
+    Base(trailer, 4, "\\R ORDTRL\\\\", "\\ORDTRL\\\\");
+    m_tree->SelectItem(ItemOf(3));
+    EXPECT_FALSE(Drop(trailer, total));
+    EXPECT_EQ(m_messages->Ids().back(), 15671u);
+    EXPECT_EQ(Items(nullptr, false), before);
+    // A selection inside one of them decides.
+    m_tree->SelectItem(ItemOf(10));
+    ASSERT_TRUE(Drop(trailer, total)) << m_messages->AllTexts();
+    ASSERT_EQ(NodeOf(10)->GetChildCount(), 1);
+    EXPECT_EQ(m_tree->GetItemText(NodeOf(10)->GetChild(0)->GetTreeItem()), "MapTo (\\INV\\TOTAL\\\\)");
+}
+
 DATAFORMAT_DB_TEST_SUITE(MapTreeCtlDbTest);
+DATAFORMAT_DB_TEST_SUITE(MapTreeMappingDbTest);
+DATAFORMAT_DB_TEST_SUITE(MapTreeDragDbTest);
 DATAFORMAT_DB_TEST_SUITE(MapTreeQualifiedDbTest);
 DATAFORMAT_DB_TEST_SUITE(MapTreeQualifyDbTest);
 

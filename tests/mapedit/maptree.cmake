@@ -2,6 +2,7 @@
 # editors over nodes in memory (offscreen) and the occurrence numbers of its qualifications (unit).
 vl_add_gtest(map_tree_tests LABEL unit CLIENT
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapTreeRulesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/MapDlgCmdEditTest.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/MapTreeDragTest.cpp
             ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 target_compile_definitions(map_tree_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
@@ -34,4 +35,17 @@ if(TARGET vlschema_lib)
         LIBS vlschema_lib vltest_map vltest_partner
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
     target_compile_definitions(map_tree_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+endif()
+
+# The variable panes and the Variable Properties dialog in the running program on the embedded default
+# (offscreen): the lists, local variables made and deleted, others shown read-only; saved.
+if(TARGET vlschema_lib)
+    vl_add_gtest(map_variables_app_tests LABEL gui CLIENT
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapVariablesAppTest.cpp
+                ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
+                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        LIBS vlschema_lib vltest_map vltest_partner
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
+    target_compile_definitions(map_variables_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

@@ -31,7 +31,14 @@ public:
             kList, [this] { ++listChanges; }, LBN_SELCHANGE);
         MapNotify(kTabs, TCN_SELCHANGING, [this](NMHDR*, LRESULT* result) { *result = refuseTabChange; });
         MapNotify(kTabs, TCN_SELCHANGE, [this](NMHDR*, LRESULT*) { ++tabChanges; });
+        for (UINT code : {NM_RCLICK, LVN_BEGINDRAG, LVN_BEGINRDRAG})
+            MapNotify(kListView, code, [this](NMHDR* header, LRESULT*) {
+                const auto* notice = reinterpret_cast<const NMLISTVIEW*>(header);
+                listNotices.push_back(std::to_string(int(notice->hdr.code)) + ":" +
+                                      std::to_string(notice->iItem));
+            });
     }
+    std::vector<std::string> listNotices;
     int listChanges = 0;
     int tabChanges = 0;
     BOOL refuseTabChange = FALSE;
@@ -310,6 +317,29 @@ TEST_F(ControlsTest, ListViewHoldsRowsOfCellsAndTheirSelection) {
     EXPECT_EQ(view.GetItemText(0, 0), "INVOIC-810");
     EXPECT_TRUE(view.DeleteColumn(0));
     EXPECT_EQ(view.GetItemText(0, 0), "Yes - admin");
+}
+
+// A right click names the row under it (or none); a drag that starts on a row names it, one off the rows
+// starts nothing.
+TEST_F(ControlsTest, AListViewTellsOfRightClicksAndDragsByRow) {
+    auto& view = Get<CListCtrl>(kListView);
+    view.InsertColumn(0, "Name", LVCFMT_LEFT, 120);
+    for (const char* name : {"ORDERS", "INVOIC"})
+        view.InsertItem(view.GetItemCount(), name);
+    ui::ProcessPendingEvents();
+    CRect second;
+    ASSERT_TRUE(view.GetSubItemRect(1, 0, LVIR_BOUNDS, &second));
+    const CPoint onSecond = second.CenterPoint();
+    CRect client;
+    view.GetClientRect(&client);
+    const CPoint below{onSecond.x, client.bottom - 3};
+    ui::RightClickMouse(view, onSecond);
+    ui::RightClickMouse(view, below);
+    ui::DragMouse(view, onSecond, {onSecond.x + 30, onSecond.y + 30});
+    ui::DragMouse(view, below, {below.x + 30, below.y - 30});
+    const std::string rclick = std::to_string(int(NM_RCLICK));
+    EXPECT_EQ(dialog.listNotices, (std::vector<std::string>{rclick + ":1", rclick + ":-1",
+                                                            std::to_string(int(LVN_BEGINDRAG)) + ":1"}));
 }
 
 // Rows of a fill reach the view together; the list's items, states and selection behave as row by row.

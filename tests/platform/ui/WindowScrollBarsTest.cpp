@@ -2,6 +2,8 @@
 // in range, the room shown bars take from the client area, the user's use of a bar reaching the window as
 // its scroll message, and scrolling the window's children.
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/Wnd.h"
@@ -115,5 +117,26 @@ TEST_F(WindowScrollBarsTest, ScrollingMovesTheChildrenButNotTheBars) {
     CRect client;
     window.GetClientRect(&client);
     EXPECT_EQ(client.Width(), 300 - GetSystemMetrics(SM_CXVSCROLL));
+}
+// A tree control scrolls itself: its bar answers the position, and a line step of its scroll message moves
+// it.
+TEST(ControlScrollBars, ATreeAnswersItsOwnPositionAndTakesLineSteps) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "parent", WS_POPUP | WS_VISIBLE, CRect{0, 0, 200, 120}, nullptr));
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect{0, 0, 200, 120}, &parent, 10));
+    for (int i = 0; i < 40; ++i)
+        tree.InsertItem("item " + std::to_string(i));
+    ui::ProcessPendingEvents();
+    ASSERT_GT(tree.GetScrollLimit(SB_VERT), 0);
+    EXPECT_EQ(tree.GetScrollPos(SB_VERT), 0);
+    tree.SendMessage(WM_VSCROLL, MAKEWPARAM(WORD(SB_LINEDOWN), 0));
+    tree.SendMessage(WM_VSCROLL, MAKEWPARAM(WORD(SB_LINEDOWN), 0));
+    const int down = tree.GetScrollPos(SB_VERT);
+    EXPECT_GT(down, 0);
+    tree.SendMessage(WM_VSCROLL, MAKEWPARAM(WORD(SB_LINEUP), 0));
+    EXPECT_LT(tree.GetScrollPos(SB_VERT), down);
+    tree.DestroyWindow();
+    parent.DestroyWindow();
 }
 } // namespace

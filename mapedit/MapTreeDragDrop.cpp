@@ -1,0 +1,299 @@
+// Dragging comments, groups and commands within the command tree: the drag of a node, the drops the tree
+// takes, the move or copy a drop makes, and the scroll and expand timers while a drag rests over the tree
+// (CMapTreeCtl).
+#include "editor/AppDragState.h"
+#include "editor/DocDefAutoScroll.h"
+#include "editor/DocDefDropSource.h"
+#include "editor/DocDefMessages.h"
+#include "editor/DocumentItem.h"
+#include "editor/DocumentItemDrags.h"
+#include "editor/DragEventInfo.h"
+#include "mapedit/MapCmdRequests.h"
+#include "mapedit/MapNode.h"
+#include "mapedit/MapPaneMessages.h"
+#include "mapedit/MapTreeCtl.h"
+#include "mapedit/MapTreeDrag.h"
+#include "mapedit/MapTreeRules.h"
+#include "platform/ui/OleDataSource.h"
+#include "platform/ui/ScrollInfo.h"
+#include "services/RetryLoop.h"
+
+namespace {
+constexpr CPoint kDragHotSpot{8, 8};
+
+UINT ClipboardFormat() {
+    IAppDragState* state = GetAppDragState();
+    return state ? state->GetClipboardFormat() : 0;
+}
+
+// The node kinds a drag started in a command tree carries as its item type.
+bool IsNodeItemType(int itemType) {
+    return itemType >= mnkCommentGroup && itemType <= mnkQualify;
+}
+} // namespace
+
+// ---- dragging from this tree ----
+
+void CMapTreeCtl::OnBeginDrag(HTREEITEM item) {
+    const UINT format = ClipboardFormat();
+    if (format == 0 || item == nullptr)
+        return;
+    SelectItem(item);
+    CMapNode* node = GetNode(item);
+    if (node == nullptr || !maptreerules::CanDrag(*node, m_bEditable))
+        return;
+    SetDropHighlight(item);
+    std::unique_ptr<CDocumentItem> payload;
+    std::unique_ptr<COleDataSource> data;
+    if (!RunWithRetry(kModule, __LINE__, [&] {
+            payload = std::make_unique<CDocumentItem>();
+            payload->SetOrigin(kDragKind, m_pEditorView, m_pParentPane);
+            payload->SetElementInfo(node->GetNodeKind(), std::string(), std::string(), std::string(), FALSE);
+            payload->SetMapNode(node);
+            data = std::make_unique<COleDataSource>();
+            return TRUE;
+        })) {
+        SetDropHighlight(nullptr);
+        return;
+    }
+    DocumentItemDrags::Remove(m_pDragItem.get());
+    m_pDragItem = std::move(payload);
+    data->CacheGlobalData(format, DocumentItemDrags::Add(m_pDragItem.get()));
+    m_pDragData = std::move(data);
+    // The drag runs once the notification has returned.
+    PostMessage(WM_DOCDEF_STARTDRAG, reinterpret_cast<WPARAM>(m_pDragData.get()),
+                reinterpret_cast<LPARAM>(item));
+}
+
+BOOL CMapTreeCtl::StartDrag(COleDataSource* data, HTREEITEM item) {
+    if (data == nullptr || data != m_pDragData.get())
+        return FALSE;
+    // The drag's data, image and source live on this frame: the drag loop may outlast the tree.
+    const std::unique_ptr<COleDataSource> source = std::move(m_pDragData);
+    const std::shared_ptr<bool> alive = m_alive;
+    const CMapNode* node = GetNode(item);
+    IAppDragState* state = GetAppDragState();
+    std::unique_ptr<CImageList> image(CreateDragImage(item));
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    if (image && image->BeginDrag(0, kDragHotSpot))
+        CImageList::DragEnter(nullptr, cursor);
+    if (state)
+        state->SetDragImageList(image.get());
+    CDocDefDropSource dropSource;
+    const BOOL movable = node != nullptr && (node->IsComment() || node->IsCommand());
+    source->DoDragDrop(movable ? DROPEFFECT_COPY | DROPEFFECT_MOVE : DROPEFFECT_COPY, &dropSource);
+    if (state) {
+        state->SetDragImageList(nullptr);
+        state->SetDragTarget(nullptr);
+        state->SetDragImageHidden(FALSE);
+    }
+    CImageList::DragLeave(nullptr);
+    CImageList::EndDrag();
+    if (!*alive)
+        return TRUE;
+    DocumentItemDrags::Remove(m_pDragItem.get());
+    m_pDragItem.reset();
+    SetDropHighlight(nullptr);
+    return TRUE;
+}
+
+// ---- drops on this tree ----
+
+CDocumentItem* CMapTreeCtl::DraggedItem(const COleDataObject* data) const {
+    return DocumentItemDrags::Find(data, ClipboardFormat());
+}
+
+BOOL CMapTreeCtl::EvaluateDrop(HTREEITEM item, const COleDataObject* data) {
+    // While a command editor of the map is open its nodes must stay where they are.
+    if (m_pParentPane != nullptr && m_pParentPane->SendMessage(WM_MAP_ISBUSY) != 0)
+        return FALSE;
+    const CDocumentItem* dragged = DraggedItem(data);
+    if (dragged == nullptr || dragged->GetKind() != kDragKind)
+        return FALSE;
+    // A node of another map's tree belongs to that map's document: it cannot be moved or copied here.
+    if (dragged->GetSourcePane() != m_pParentPane || dragged->GetSourceOwner() != m_pEditorView)
+        return FALSE;
+    const CMapNode* node = dragged->GetMapNode();
+    const CMapNode* target = GetNode(item);
+    return node != nullptr && target != nullptr && maptreedrag::AllowsDrop(*target, *node);
+}
+
+void CMapTreeCtl::MoveDropHighlight(HTREEITEM item) {
+    CImageList::DragShowNolock(FALSE);
+    SetDropHighlight(item);
+    UpdateWindow();
+    CImageList::DragShowNolock(TRUE);
+}
+
+void CMapTreeCtl::OnDragEnter(DragEventInfo* info) {
+    StopTimer(m_nExpandTimer);
+    if (info != nullptr)
+        info->dropEffect = DROPEFFECT_NONE;
+    m_nScrollTimer = SetTimer(kScrollTimer, kScrollInterval);
+}
+
+void CMapTreeCtl::OnDragOver(DragEventInfo* info) {
+    if (info == nullptr)
+        return;
+    const CPoint point{info->x, info->y};
+    if (m_nExpandTimer && (point.x != m_ptExpand.x || point.y != m_ptExpand.y))
+        StopTimer(m_nExpandTimer);
+    UINT flags = 0;
+    const HTREEITEM hit = HitTest(point, &flags);
+    BOOL allowed = FALSE;
+    if (hit != nullptr) {
+        if (!m_nExpandTimer && ItemHasChildren(hit) && !IsExpanded(hit)) {
+            m_nExpandTimer = SetTimer(kExpandTimer, kExpandDelay);
+            m_ptExpand = point;
+        }
+        allowed = EvaluateDrop(hit, info->pDataObject);
+    }
+    if (hit != GetDropHilightItem())
+        MoveDropHighlight(hit);
+    // Shift copies; any other key (Ctrl included) leaves the plain move.
+    info->dropEffect = !allowed                        ? DROPEFFECT_NONE
+                       : (info->dwKeyState & MK_SHIFT) ? DROPEFFECT_COPY
+                                                       : DROPEFFECT_MOVE;
+}
+
+BOOL CMapTreeCtl::OnDrop(DragEventInfo* info) {
+    StopTimers();
+    const HTREEITEM target = GetDropHilightItem();
+    CImageList::DragLeave(this);
+    CImageList::EndDrag();
+    SetDropHighlight(nullptr);
+    if (target == nullptr || info == nullptr)
+        return FALSE;
+    SelectItem(target);
+    SetFocus();
+    const CDocumentItem* dragged = DraggedItem(info->pDataObject);
+    // The rules are asked again: the tree may have changed since the drag last moved.
+    if (dragged == nullptr || !IsNodeItemType(dragged->GetItemType()) ||
+        !EvaluateDrop(target, info->pDataObject))
+        return FALSE;
+    return PlaceDraggedNode(dragged->GetMapNode(), GetNode(target), info->dropEffect == DROPEFFECT_COPY);
+}
+
+void CMapTreeCtl::OnDragEnd(DragEventInfo* info) {
+    if (info != nullptr && info->dropEffect != DROPEFFECT_NONE)
+        return;
+    StopTimers();
+    CImageList::DragLeave(this);
+    CImageList::EndDrag();
+    SetDropHighlight(nullptr);
+}
+
+void CMapTreeCtl::OnDragLeave() {
+    StopTimers();
+    MoveDropHighlight(nullptr);
+}
+
+// ---- the move or copy ----
+
+BOOL CMapTreeCtl::PlaceDraggedNode(CMapNode* dragged, CMapNode* target, BOOL copy) {
+    if (dragged == nullptr || target == nullptr)
+        return FALSE;
+    const BOOL after = maptreedrag::GoesAfter(*target, *dragged);
+    CMapNode* parent = after ? target->GetParent() : target;
+    if (parent == nullptr || parent->GetTreeItem() == nullptr)
+        return FALSE;
+    if (!after && !ExpandRecursiveNode(target))
+        return FALSE;
+    const int index = after ? parent->IndexOfChild(target) + 1 : 0;
+    const HTREEITEM afterItem = after ? target->GetTreeItem() : TVI_FIRST;
+    const BOOL changesParent = dragged->GetParent() != parent;
+    if (copy) {
+        if (dragged->IsQualify() && changesParent)
+            return MoveQualification(dragged, parent, index, afterItem, FALSE);
+        CMapNode* made = CopyNode(dragged, parent, index, FALSE, TRUE);
+        if (made == nullptr || !AddNodeItem(made, parent, afterItem, TRUE))
+            return FALSE;
+        if (!made->IsIf())
+            return TRUE;
+        // The copy holds the If's own subtree; its branches stay with the original, so it gets its EndIf.
+        MapCmdInsertRequest endIf{made, nullptr, "EndIf", "EndIf", "C", "F", -1};
+        return OnInsertAfter(endIf);
+    }
+    const CMapNode* first = nullptr;
+    for (int i = 0; first == nullptr && i < parent->GetChildCount(); ++i)
+        if (maptreerules::IsShown(*parent->GetChild(i)))
+            first = parent->GetChild(i);
+    if (after ? maptreerules::NextShownSibling(*target) == dragged : first == dragged)
+        return TRUE;
+    int hint = 0;
+    if (after)
+        hint = !changesParent && index < parent->IndexOfChild(dragged) ? index + 1 : 0;
+    else
+        hint = dragged->GetParent() == target ? 1 : 0;
+    if (dragged->IsQualify() && changesParent)
+        return MoveQualification(dragged, parent, index, afterItem, TRUE);
+    if (dragged->IsIf())
+        return MoveIfChain(dragged, parent, hint, index, afterItem);
+    return MoveNode(dragged, parent, hint, index, afterItem);
+}
+
+// ---- timers ----
+
+void CMapTreeCtl::OnTimer(UINT_PTR id) {
+    if (id == kExpandTimer && m_nExpandTimer)
+        OnExpandTimer();
+    else if (id == kScrollTimer && m_nScrollTimer)
+        OnScrollTimer();
+    else
+        CCtlTree::OnTimer(id);
+}
+
+void CMapTreeCtl::OnExpandTimer() {
+    StopTimer(m_nExpandTimer);
+    UINT flags = 0;
+    const HTREEITEM item = HitTest(m_ptExpand, &flags);
+    if (item == nullptr || !ItemHasChildren(item))
+        return;
+    CImageList::DragShowNolock(FALSE);
+    // The program's own expansion is not notified: a recursive element gets its children here.
+    if (ExpandRecursiveNode(GetNode(item)))
+        Expand(item, TVE_EXPAND);
+    UpdateWindow();
+    CImageList::DragShowNolock(TRUE);
+}
+
+void CMapTreeCtl::OnScrollTimer() {
+    ++m_nScrollTicks;
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    CRect client;
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    const AutoScroll scroll = AutoScrollFor(client, cursor);
+    if (scroll.edge == AutoScrollEdge::None)
+        return;
+    const bool vertical = scroll.edge == AutoScrollEdge::Top || scroll.edge == AutoScrollEdge::Bottom;
+    const bool back = scroll.edge == AutoScrollEdge::Top || scroll.edge == AutoScrollEdge::Left;
+    const int bar = vertical ? SB_VERT : SB_HORZ;
+    const int position = GetScrollPos(bar);
+    if ((back && position <= 0) || (!back && position >= GetScrollLimit(bar)))
+        return;
+    // The band's depth is counted from its inner side, 10 pixels inside the edge.
+    if (m_nScrollTicks % unsigned(maptreedrag::ScrollEvery(scroll.depth + 10)) != 0)
+        return;
+    CImageList::DragShowNolock(FALSE);
+    const HTREEITEM highlight = GetDropHilightItem();
+    SetDropHighlight(nullptr);
+    SendMessage(vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(WORD(back ? SB_LINEUP : SB_LINEDOWN), 0));
+    SetDropHighlight(highlight);
+    CImageList::DragShowNolock(TRUE);
+    StopTimer(m_nExpandTimer);
+}
+
+void CMapTreeCtl::StopTimer(UINT_PTR& timer) {
+    if (timer == 0)
+        return;
+    KillTimer(timer);
+    timer = 0;
+}
+
+void CMapTreeCtl::StopTimers() {
+    StopTimer(m_nExpandTimer);
+    StopTimer(m_nScrollTimer);
+}

@@ -1,0 +1,288 @@
+// The variable panes of a data transformation map in the running program: the three lists of the DTD sample
+// map, a local variable deleted and two made in the Variable Properties dialog, local variables changed, the
+// properties of a global variable shown read-only, the drops a list takes, a local variable dropped onto a
+// source element through the page (an assignment); saved, the stored rows are the expected ones.
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/ObjectChange.h"
+#include "core/TypedValue.h"
+#include "editor/AppDragState.h"
+#include "editor/DocDefTreeCtl.h"
+#include "editor/DocumentItem.h"
+#include "editor/DocumentItemDrags.h"
+#include "editor/DocumentList.h"
+#include "editor/EDIEditTabView.h"
+#include "mapedit/MapDetailDoc.h"
+#include "mapedit/MapDlgVarProps.h"
+#include "mapedit/MapNode.h"
+#include "mapedit/MapPane.h"
+#include "mapedit/MapPaneMessages.h"
+#include "mapedit/MapPaneVarList.h"
+#include "mapedit/MapTabPageDetailsAnyToAny.h"
+#include "mapedit/MapTreeCtl.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/DragTestDriver.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
+#include "services/ObjectNotice.h"
+#include "shell/EDIApp.h"
+#include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/mapedit/MapAppDriving.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/RunningApp.h"
+#include "tests/support/MapFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace dfapp;
+using namespace mapapp;
+using D = CMapTabPageDetailsAnyToAny;
+const std::string kMap = MapFixture::kDtdMap;
+
+class MapVariablesAppTest : public SampleSystemAppTest {
+protected:
+    void AddRows(DataFormatFixture&, CDatabase& db) override {
+        MapFixture maps(db, "");
+        maps.WriteDtdSample();
+        maps.Document(kMap, 1, "T", 1, "F", DataFormatFixture::kSampleDictionary,
+                      DataFormatFixture::kSampleFormat);
+        maps.LocalVariable(kMap, "COUNT");
+        maps.LocalVariable(kMap, "TOTAL");
+        maps.GlobalVariable("OUTFILE");
+        maps.LocalVariable(kMap, "FLAG", "B");
+    }
+};
+
+CMapPaneVarList* VariablePane(D& page, int index) {
+    CMapPane* pane = page.GetRootPane() ? page.GetRootPane()->GetChildPane(1) : nullptr;
+    pane = pane ? pane->GetChildPane(1) : nullptr;
+    pane = pane ? pane->GetChildPane(index) : nullptr;
+    return pane ? dynamic_cast<CMapPaneVarList*>(pane->GetVariablePane()) : nullptr;
+}
+
+std::string Lines(CMapPaneVarList& pane) {
+    std::string out;
+    for (int i = 0; i < pane.GetList().GetItemCount(); ++i)
+        out += pane.LineKey(i) + "\n";
+    return out;
+}
+
+int LineOf(CMapPaneVarList& pane, const std::string& key) {
+    for (int i = 0; i < pane.GetList().GetItemCount(); ++i)
+        if (pane.LineKey(i) == key)
+            return i;
+    return -1;
+}
+
+void Command(CMapPaneVarList& pane, int line, UINT command) {
+    pane.GetList().SelectItem(line);
+    pane.GetList().SetSelectionMark(line);
+    pane.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(command), 0), 0);
+    ui::ProcessPendingEvents();
+}
+
+TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyShown) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapPaneVarList* globals = VariablePane(*page, 0);
+        CMapPaneVarList* locals = VariablePane(*page, 1);
+        CMapPaneVarList* specials = VariablePane(*page, 2);
+        ASSERT_NE(globals, nullptr);
+        ASSERT_NE(locals, nullptr);
+        ASSERT_NE(specials, nullptr);
+        EXPECT_EQ(Lines(*locals), "COUNT\nFLAG\nTOTAL\n");
+        EXPECT_EQ(Lines(*globals), "OUTFILE\n");
+        EXPECT_GT(specials->GetList().GetItemCount(), 0);
+        EXPECT_EQ(locals->GetList().GetColumnText(0, 4), "Loop");
+        guitest::Screenshot(*page->GetRootPane()->GetChildPane(1)->GetChildPane(1), "map_variable_panes");
+
+        // Delete: the line goes at once.
+        Command(*locals, LineOf(*locals, "TOTAL"), CMapPaneVarList::kDelete);
+        EXPECT_EQ(Lines(*locals), "COUNT\nFLAG\n");
+
+        // New: typed in mixed case, Add, then the same name in other case refused, then OK with another.
+        ScriptedDialogs scripts;
+        std::vector<std::string> seen;
+        scripts.On(CMapDlgVarProps::kTemplateId, [&](CWnd& dialog) {
+            seen.push_back(dialog.GetWindowText());
+            guitest::Screenshot(dialog, "map_variable_properties_new");
+            dialog.SetDlgItemText(CMapDlgVarProps::kNameTyped, "MyVar");
+            dialog.SetDlgItemText(CMapDlgVarProps::kInitialValue, "abc");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(CMapDlgVarProps::kAddApply), BN_CLICKED), 0);
+            dialog.SetDlgItemText(CMapDlgVarProps::kNameTyped, "myvar");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDOK), BN_CLICKED), 0);
+            seen.push_back(dialog.IsWindowVisible() ? "still open" : "closed");
+            dialog.SetDlgItemText(CMapDlgVarProps::kNameTyped, "Second");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDOK), BN_CLICKED), 0);
+        });
+        Command(*locals, -1, CMapPaneVarList::kNew);
+        EXPECT_EQ(Lines(*locals), "COUNT\nFLAG\nMYVAR\nSECOND\n") << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_NE(
+            ::testing::PrintToString(app.BoxTexts()).find("The variable name \\\"MYVAR\\\" already exists"),
+            std::string::npos)
+            << ::testing::PrintToString(app.BoxTexts());
+
+        // A local variable dragged onto its own line is refused, onto another one taken; a drag from the
+        // empty part of the list starts nothing.
+        auto rowPoint = [&](int line) {
+            CRect cell;
+            EXPECT_TRUE(locals->GetList().GetSubItemRect(line, 0, LVIR_BOUNDS, &cell));
+            return cell.CenterPoint();
+        };
+        std::vector<DROPEFFECT> offered;
+        int drags = 0;
+        ui::SetDragScript([&](ui::DragSession& drag) {
+            ++drags;
+            drag.Enter(*locals, rowPoint(LineOf(*locals, "COUNT")), MK_LBUTTON);
+            offered.push_back(drag.Over(rowPoint(LineOf(*locals, "COUNT")), MK_LBUTTON));
+            offered.push_back(drag.Over(rowPoint(LineOf(*locals, "MYVAR")), MK_LBUTTON));
+            drag.LeaveTo({-100, -100});
+        });
+        const CPoint from = rowPoint(LineOf(*locals, "COUNT"));
+        // The first click of the session only takes the splash window away.
+        ui::ClickMouse(locals->GetList(), from);
+        ui::DragMouse(locals->GetList(), from, {from.x + 20, from.y + 20});
+        ui::ProcessPendingEvents();
+        CRect client;
+        locals->GetList().GetClientRect(&client);
+        ui::DragMouse(locals->GetList(), {20, client.bottom - 20}, {40, client.bottom - 40});
+        ui::ProcessPendingEvents();
+        ui::SetDragScript(nullptr);
+        EXPECT_EQ(drags, 1);
+        EXPECT_EQ(offered, (std::vector<DROPEFFECT>{DROPEFFECT_NONE, DROPEFFECT_COPY}));
+
+        // COUNT dropped onto the source's "name" element: the page hands the drop to the command tree, which
+        // assigns the element to the variable under the element.
+        std::unique_ptr<CDocumentItem> count;
+        ASSERT_TRUE(locals->BuildRowItem(LineOf(*locals, "COUNT"), count));
+        CDocumentItem name;
+        name.SetOrigin(4, nullptr, nullptr);
+        name.SetDocumentInfo(MapFixture::kSampleDocumentId, "X", MapFixture::kXmlDictionary,
+                             MapFixture::kSampleDtd);
+        name.SetElementInfo(17, "name", "\\1 part\\1 name\\\\", "\\part\\name\\\\", FALSE);
+        DocDefDropRecord drop{0, 0, 0, DROPEFFECT_COPY, count.get(), &name};
+        EXPECT_TRUE(locals->GetParent()->SendMessage(WM_MAP_DOCUMENTDROP, 1, reinterpret_cast<LPARAM>(&drop)))
+            << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->GetItemText(tree->GetSelectedItem()), "COUNT = \\part\\name\\\\");
+
+        auto* manager = dynamic_cast<CEDIObManager*>(editor->GetDocument());
+        ASSERT_NE(manager, nullptr);
+
+        EXPECT_TRUE(manager->IsModified()) << "after New";
+        // A global variable's properties are read-only, also on an editable map.
+        scripts.On(CMapDlgVarProps::kTemplateId, [&](CWnd& dialog) {
+            seen.push_back(dialog.GetWindowText());
+            seen.push_back(dialog.GetDlgItem(CMapDlgVarProps::kDescription)->IsWindowEnabled() ? "enabled"
+                                                                                               : "disabled");
+            guitest::Screenshot(dialog, "map_variable_properties_global");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), BN_CLICKED), 0);
+        });
+        Command(*globals, 0, CMapPaneVarList::kProperties);
+        // Another name picked shows that variable; Cancel changes no row.
+        std::string picked;
+        scripts.On(CMapDlgVarProps::kTemplateId, [&](CWnd& dialog) {
+            auto* names = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CMapDlgVarProps::kNameList));
+            names->SetCurSel(names->FindStringExact(-1, "FLAG"));
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(CMapDlgVarProps::kNameList), CBN_SELCHANGE), 0);
+            auto* types = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CMapDlgVarProps::kDataType));
+            types->GetLBText(types->GetCurSel(), picked);
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), BN_CLICKED), 0);
+        });
+        Command(*locals, LineOf(*locals, "COUNT"), CMapPaneVarList::kProperties);
+        EXPECT_EQ(picked, "Boolean");
+        EXPECT_EQ(locals->GetList().GetColumnText(LineOf(*locals, "COUNT"), 3), "Integer");
+        EXPECT_EQ(seen, (std::vector<std::string>{"Create New Local Variable", "still open",
+                                                  "Global Variable Properties", "disabled"}));
+
+        EXPECT_TRUE(manager->IsModified()) << "after the global dialog";
+
+        // A Boolean without a value shows True and takes "1" with Apply; Cancel then keeps the map modified.
+        // Character to Integer empties the length (stored 1), back to Character shows 32.
+        std::vector<std::string> shown;
+        scripts.On(CMapDlgVarProps::kTemplateId, [&](CWnd& dialog) {
+            auto* isTrue = dynamic_cast<CButton*>(dialog.GetDlgItem(CMapDlgVarProps::kTrue));
+            shown.push_back(isTrue != nullptr && isTrue->GetCheck() == BST_CHECKED ? "True" : "not True");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(CMapDlgVarProps::kAddApply), BN_CLICKED), 0);
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDCANCEL), BN_CLICKED), 0);
+        });
+        Command(*locals, LineOf(*locals, "FLAG"), CMapPaneVarList::kProperties);
+        EXPECT_TRUE(manager->IsModified()) << "Cancel after Apply";
+        auto pickType = [](CWnd& dialog, const char* name) {
+            auto* types = dynamic_cast<CComboBox*>(dialog.GetDlgItem(CMapDlgVarProps::kDataType));
+            types->SetCurSel(types->FindStringExact(-1, name));
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(CMapDlgVarProps::kDataType), CBN_SELCHANGE), 0);
+        };
+        scripts.On(CMapDlgVarProps::kTemplateId, [&](CWnd& dialog) {
+            pickType(dialog, "Character");
+            shown.push_back(dialog.GetDlgItemText(CMapDlgVarProps::kMaxLength));
+            pickType(dialog, "Integer");
+            shown.push_back("[" + dialog.GetDlgItemText(CMapDlgVarProps::kMaxLength) + "]");
+            shown.push_back(dialog.GetDlgItem(CMapDlgVarProps::kMaxLength)->IsWindowEnabled() ? "enabled"
+                                                                                              : "disabled");
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDOK), BN_CLICKED), 0);
+        });
+        Command(*locals, LineOf(*locals, "COUNT"), CMapPaneVarList::kProperties);
+        EXPECT_EQ(shown, (std::vector<std::string>{"True", "32", "[]", "disabled"}));
+        // Notices of a global variable saved in its own editor: of another system nothing, a rename shows the
+        // new name (and the list finds it by it), a deletion takes the line away.
+        CEDIObRow* outfile = nullptr;
+        BOOL found = FALSE;
+        ASSERT_TRUE(globals->GetVariableList()->Lookup("OUTFILE", outfile, found) && found);
+        // The editor's row: read as OUTFILE, now named RENAMED.
+        CEDIObRow* saved = nullptr;
+        ASSERT_TRUE(outfile->GetObject()->CreateNewRow(saved, FALSE));
+        ASSERT_TRUE(saved->CopyFrom(*outfile));
+        const std::string renamed = "RENAMED";
+        // As read from the table: OUTFILE is what the row held before the rename.
+        ASSERT_TRUE(saved->AcceptChanges());
+        ASSERT_TRUE(saved->SetValue(0, tcText, &renamed, FALSE, FALSE));
+        ASSERT_TRUE(saved->SetValue(1, tcText, &renamed, FALSE, FALSE));
+        auto notify = [&](CEDILogicalDB* system, LONG operation) {
+            CObjectChange change;
+            change.m_nObjectType = 131;
+            change.m_pSystem = system;
+            ObjectNotice notice(ObjectNotice::recordChanged);
+            notice.sender = saved;
+            notice.operation = operation;
+            notice.data = &change;
+            globals->SendMessage(kObjectNoticeMessage, 0, reinterpret_cast<LPARAM>(&notice));
+        };
+        notify(nullptr, CEDIObject::opRename);
+        EXPECT_EQ(Lines(*globals), "OUTFILE\n") << "another system";
+        notify(manager->GetObject()->GetLogicalDB(), CEDIObject::opRename);
+        EXPECT_EQ(Lines(*globals), "RENAMED\n");
+        CEDIObRow* byNewName = nullptr;
+        EXPECT_TRUE(globals->GetVariableList()->Lookup("RENAMED", byNewName, found) && found);
+        notify(manager->GetObject()->GetLogicalDB(), CEDIObject::opDelete);
+        EXPECT_EQ(Lines(*globals), "");
+        saved->MarkDeleted(TRUE, FALSE);
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+        EXPECT_EQ(StoredRows("SELECT DATATYPE, MAXLEN FROM EDIMAPLCLVAR WHERE VARNAME = 'COUNT'"),
+                  (TextRows{{"N", "1"}}));
+        const TextRows stored =
+            StoredRows("SELECT VARNAME, DISPNAME, INITVAL FROM EDIMAPLCLVAR WHERE MAPID = '" + kMap +
+                       "' ORDER BY VARNAME");
+        EXPECT_EQ(stored, (TextRows{{"COUNT", "COUNT", ""},
+                                    {"FLAG", "FLAG", "1"},
+                                    {"MYVAR", "MyVar", "abc"},
+                                    {"SECOND", "Second", "abc"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+} // namespace

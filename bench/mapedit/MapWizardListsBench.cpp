@@ -73,19 +73,15 @@ void PlainRound(Figures& figures, CDatabase& db, const std::string& plainSelect)
     figures.plains.push_back(SecondsSince(start));
 }
 
-// Reads every row of the relation as the list does, one reused row object, and lets it go again.
-double ReadThroughObjects(CEDIObRow* owner, int relation, BOOL keepRows) {
+// Reads every row of the relation as the lists do, into one reused row, and lets it go again.
+double ReadThroughObjects(CEDIObRow* owner, int relation) {
     const auto start = BenchClock::now();
     CEDIObject* child = owner->OpenChild(relation, -1, FALSE, nullptr, nullptr, TRUE);
     if (child != nullptr) {
-        std::vector<CEDIObRow*> rows;
-        if (keepRows) {
-            child->ReadAllRows(rows);
-        } else {
-            CEDIObRow* row = nullptr;
-            for (BOOL ok = child->ReadFirstRow(row, FALSE, FALSE); ok && row != nullptr && !child->IsEOF();)
-                ok = child->ReadNextRow(row, FALSE, FALSE);
-        }
+        CEDIObRow* row = nullptr;
+        for (BOOL ok = child->ReadFirstRow(row, FALSE, FALSE); ok && row != nullptr && !child->IsEOF();)
+            ok = child->ReadNextRow(row, FALSE, FALSE);
+        delete row;
     }
     const double seconds = SecondsSince(start);
     delete owner->TakeChildObject(relation);
@@ -155,7 +151,7 @@ void Run(const char* driver, const BenchTarget& target, int rounds) {
         names.listed = list->GetList().GetItemCount();
         list->Close();
         names.objectLayer = std::min(names.objectLayer,
-                                     ReadThroughObjects(mapRow, CMapDlgListNames::kAllMapsRelation, FALSE));
+                                     ReadThroughObjects(mapRow, CMapDlgListNames::kAllMapsRelation));
         PlainRound(names, db, "SELECT MAPID, DESCRIPT FROM " + Qualified(target, "EDIMAPHEAD"));
     }
     Print(driver, "Existing Map Names over 5,000 maps", names);
@@ -181,8 +177,8 @@ void Run(const char* driver, const BenchTarget& target, int rounds) {
             wizard.PressButton(PSBTN_CANCEL);
         });
         wizard.DoModal();
-        // The data formats of the map row's dictionary (BIGDICT), kept as the wizard keeps them.
-        formats.objectLayer = std::min(formats.objectLayer, ReadThroughObjects(mapRow, 5, TRUE));
+        // The data formats of the map row's dictionary (BIGDICT).
+        formats.objectLayer = std::min(formats.objectLayer, ReadThroughObjects(mapRow, 5));
         PlainRound(formats, db,
                    "SELECT ADFNAME, DESCRIPT FROM " + Qualified(target, "EDIADFHEADER") +
                        " WHERE DICTIONARYNAME = 'BIGDICT'");

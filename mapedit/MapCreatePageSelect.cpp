@@ -59,8 +59,8 @@ BOOL CMapCreatePageSelect::AddColumns() {
         return FALSE;
     return m_list.AddColumn(UINT(m_kind.firstField), m_pSourceList->captions[0], tcText, 0, m_kind.firstHelp,
                             kDefaultWidth, -1, FALSE) &&
-           m_list.AddColumn(UINT(m_kind.secondField), m_pSourceList->captions[1], tcText, 0, m_kind.secondHelp,
-                            kDefaultWidth, -1, FALSE);
+           m_list.AddColumn(UINT(m_kind.secondField), m_pSourceList->captions[1], tcText, 0,
+                            m_kind.secondHelp, kDefaultWidth, -1, FALSE);
 }
 
 BOOL CMapCreatePageSelect::OnInitDialog() {

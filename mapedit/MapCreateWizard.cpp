@@ -210,9 +210,8 @@ BOOL CMapCreateWizard::ReadList(MapWizardList list, BOOL source) {
     CEDIObRow* owner = bySyntax ? GetSyntaxRow(source) : m_pMapRow;
     const int relation = bySyntax ? from.syntaxRelation : from.mapRelation;
     const auto kinds = MapSelectKinds();
-    const auto shown = std::find_if(kinds.begin(), kinds.end(), [list](const MapSelectKind& kind) {
-        return kind.list == list;
-    });
+    const auto shown = std::find_if(kinds.begin(), kinds.end(),
+                                    [list](const MapSelectKind& kind) { return kind.list == list; });
     if (owner == nullptr || relation < 0 || shown == kinds.end())
         return FALSE;
     const std::array<int, 2> fields = {shown->firstField, shown->secondField};

@@ -150,8 +150,8 @@ void Run(const char* driver, const BenchTarget& target, int rounds) {
         names.statements = statements;
         names.listed = list->GetList().GetItemCount();
         list->Close();
-        names.objectLayer = std::min(names.objectLayer,
-                                     ReadThroughObjects(mapRow, CMapDlgListNames::kAllMapsRelation));
+        names.objectLayer =
+            std::min(names.objectLayer, ReadThroughObjects(mapRow, CMapDlgListNames::kAllMapsRelation));
         PlainRound(names, db, "SELECT MAPID, DESCRIPT FROM " + Qualified(target, "EDIMAPHEAD"));
     }
     Print(driver, "Existing Map Names over 5,000 maps", names);

@@ -154,8 +154,8 @@ TEST_F(ObjectRelated, AChildOpenedForAListReadsOnlyTheFieldsItShowsAndItsNextOpe
     ASSERT_TRUE(list.ReadFirstRow(row, FALSE, TRUE));
     ASSERT_NE(row, nullptr);
 
-    CEDIObject* entries = row->OpenChildSelecting(kEntryRelation, CEDIObject::opBrowse, FALSE, nullptr, nullptr,
-                                                  TRUE, {0, 2});
+    CEDIObject* entries =
+        row->OpenChildSelecting(kEntryRelation, CEDIObject::opBrowse, FALSE, nullptr, nullptr, TRUE, {0, 2});
     ASSERT_NE(entries, nullptr) << m_messages->AllTexts();
     CEDIObRow* entry = nullptr;
     ASSERT_TRUE(entries->ReadFirstRow(entry, FALSE, TRUE));

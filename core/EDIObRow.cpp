@@ -7,6 +7,8 @@
 #include "core/TypedValue.h"
 #include "services/RetryLoop.h"
 
+#include <algorithm>
+
 namespace {
 constexpr const char* kModule = "Ediobrow";
 constexpr int kTextSource = tcFixedText; // a NUL-terminated text as conversion source
@@ -439,13 +441,13 @@ BOOL CEDIObRow::BuildChildFilter(int relation, const std::vector<const void*>* v
 CEDIObject* CEDIObRow::OpenChild(int relation, int operation, BOOL freeRows,
                                  const std::vector<const void*>* values, const std::vector<int>* kinds,
                                  BOOL execute) {
-    return OpenChildSelecting(relation, operation, freeRows, values, kinds, execute, -1, ListOrder::relation);
+    return OpenChildSelecting(relation, operation, freeRows, values, kinds, execute, {}, ListOrder::relation);
 }
 
 CEDIObject* CEDIObRow::OpenChildSelecting(int relation, int operation, BOOL freeRows,
                                           const std::vector<const void*>* values,
-                                          const std::vector<int>* kinds, BOOL execute, int onlyField,
-                                          ListOrder order) {
+                                          const std::vector<int>* kinds, BOOL execute,
+                                          const std::vector<int>& onlyFields, ListOrder order) {
     const RelationDesc& desc = m_pOwner->GetRelation(relation);
     const int ownerOperation = m_pOwner->GetAction();
     if (operation == -1) {
@@ -477,12 +479,16 @@ CEDIObject* CEDIObRow::OpenChildSelecting(int relation, int operation, BOOL free
                                          freeRows, TRUE);
                 }
             } else if (BuildChildFilter(relation, values, kinds, filterValues, fields, types, *child)) {
-                // A child made for this read alone selects just the field asked for; its next open builds
+                // A child made for this read alone selects just the fields asked for; its next open builds
                 // the relation's own query again.
-                const BOOL narrowed = onlyField >= 0 && created && child->GetFieldColumn(onlyField) >= 0;
+                const BOOL narrowed = created && !onlyFields.empty() &&
+                                      std::all_of(onlyFields.begin(), onlyFields.end(), [&](int field) {
+                                          return field >= 0 && field < child->GetFieldCount() &&
+                                                 child->GetFieldColumn(field) >= 0;
+                                      });
                 std::vector<int> select(desc.selectFields.begin(), desc.selectFields.end());
                 if (narrowed)
-                    select.assign(1, onlyField);
+                    select = onlyFields;
                 std::vector<int> sortFields;
                 std::vector<int> sortDirections;
                 for (const SortKey& key : desc.sort) {
@@ -539,7 +545,7 @@ CEDIObject* CEDIObRow::OpenChildForObject(int relation, const std::vector<const 
 BOOL CEDIObRow::ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDIObRow*>& rows, int operation,
                               BOOL freeRows, const std::vector<const void*>* values,
                               const std::vector<int>* kinds, ListOrder order) {
-    child = OpenChildSelecting(relation, operation, freeRows, values, kinds, TRUE, -1, order);
+    child = OpenChildSelecting(relation, operation, freeRows, values, kinds, TRUE, {}, order);
     if (!child)
         return FALSE;
     const BOOL read = child->ReadAllRows(rows);
@@ -550,7 +556,7 @@ BOOL CEDIObRow::ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDI
 BOOL CEDIObRow::GetChildColumnValues(int relation, std::vector<std::string>& texts, int field, int operation,
                                      BOOL freeRows, const std::vector<const void*>* values,
                                      const std::vector<int>* kinds, ListOrder order) {
-    CEDIObject* child = OpenChildSelecting(relation, operation, freeRows, values, kinds, TRUE, field, order);
+    CEDIObject* child = OpenChildSelecting(relation, operation, freeRows, values, kinds, TRUE, {field}, order);
     if (!child)
         return FALSE;
     const std::size_t before = texts.size();

@@ -109,6 +109,14 @@ public:
                           const std::vector<int>* kinds, BOOL execute);
     CEDIObject* OpenChildForObject(int relation, const std::vector<const void*>* values,
                                    const std::vector<int>* kinds);
+    // OpenChild for a list that shows only some fields of the child's records, in the relation's order or in
+    // any: a child made for this open selects just those fields (its rows hold only their values) and builds
+    // the relation's own query again at its next open; a child already made, or an empty list, keeps the
+    // relation's selection.
+    CEDIObject* OpenChildSelecting(int relation, int operation, BOOL freeRows,
+                                   const std::vector<const void*>* values, const std::vector<int>* kinds,
+                                   BOOL execute, const std::vector<int>& onlyFields,
+                                   ListOrder order = ListOrder::relation);
     // Appends the child's records as new rows that the caller owns, in the relation's order or in any.
     BOOL ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDIObRow*>& rows, int operation,
                        BOOL freeRows, const std::vector<const void*>* values, const std::vector<int>* kinds,
@@ -169,10 +177,6 @@ private:
                           std::vector<void*>& filterValues, std::vector<int>& fields, std::vector<int>& types,
                           const CEDIObject& child) const;
     CEDIObject* FindOrCreateChild(int relation, BOOL& ownedByObject, BOOL& created, BOOL lockable);
-    // OpenChild; a field of 0 or more is the only one a child made for this open selects.
-    CEDIObject* OpenChildSelecting(int relation, int operation, BOOL freeRows,
-                                   const std::vector<const void*>* values, const std::vector<int>* kinds,
-                                   BOOL execute, int onlyField, ListOrder order);
 
     CEDIObject* m_pOwner = nullptr;
     std::vector<void*> m_values;

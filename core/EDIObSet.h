@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/EDIObSetReadErrors.h"
+#include "core/InsertBatch.h"
 #include "core/TableRegistry.h"
 #include "platform/odbc/Recordset.h"
 
@@ -214,6 +215,8 @@ private:
     BOOL FinishWrite();
     int ReportStatementFailure(SQLRETURN rc, UINT dbMessage, int line);
     BOOL PrepareOwnStatement(const std::string& sql);
+    // The batch parameters of the INSERT's columns, worked out again only when its text changed.
+    BOOL PrepareBatchParameters();
     // The INSERT's values of the current row into the link's batch, under the row's name.
     BOOL BatchInsert(const std::string& rowName);
     // Sends what the link keeps for this set's table before a statement reads or changes it.
@@ -263,6 +266,15 @@ private:
     BOOL m_bPump = FALSE;
     BOOL m_bPumping = FALSE;
     std::string m_strInsertRowName;
+    // StoreIntoBuffer's text converted aside before it is copied into the bound buffer.
+    std::string m_strConvertAside;
+    // The batched INSERT's parameters for m_strBatchInsert, where each column's value lies (a
+    // ParameterBinding::Data) and the current row's values and indicators as the batch takes them.
+    std::string m_strBatchInsert;
+    std::vector<CInsertBatch::Parameter> m_batchParameters;
+    std::vector<int> m_batchSources;
+    std::vector<const void*> m_batchData;
+    std::vector<SQLLEN> m_batchIndicators;
     int m_nLockColumn = -1;
     int m_nTimeColumn = -1;
     int m_nUserColumn = -1;

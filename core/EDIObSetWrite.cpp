@@ -78,22 +78,26 @@ BOOL CEDIObSet::StoreIntoBuffer(int column, int sourceType, const void* value) {
     if (!IsBoundText(type))
         return ConvertIntoColumn(column, buffer, sourceType, value);
     // Converted aside and copied in, so the characters stay where the statement is bound to them unless the
-    // value does not fit the room reserved for the column.
-    TypedValueHolder scratch{type, AllocTypedValue(type, 0)};
-    if (!ConvertIntoColumn(column, scratch.value, sourceType, value))
-        return FALSE;
-    const std::string& text = tv::Text(scratch.value);
-    if (!FitsColumn(column, text))
-        return FALSE;
-    std::string& target = tv::Text(buffer);
-    const char* before = target.data();
-    target.assign(text);
-    return target.data() == before ? TRUE : ReportValueTooLong(column);
+    // value does not fit the room reserved for the column. The aside string is the set's own, emptied for
+    // each value and kept with its room: a save stores tens of thousands of texts.
+    std::string text = std::move(m_strConvertAside);
+    text.clear();
+    const BOOL converted = ConvertIntoColumn(column, &text, sourceType, value);
+    BOOL stored = converted && FitsColumn(column, text);
+    if (stored) {
+        std::string& target = tv::Text(buffer);
+        const char* before = target.data();
+        target.assign(text);
+        stored = target.data() == before ? TRUE : ReportValueTooLong(column);
+    }
+    m_strConvertAside = std::move(text);
+    return stored;
 }
 
 BOOL CEDIObSet::FitsColumn(int column, const std::string& text) {
-    // A column's length counts characters, whatever bytes they take.
-    return utf8::CharCount(text) <= std::size_t(ColumnLength(column)) ? TRUE : ReportValueTooLong(column);
+    // A column's length counts characters, whatever bytes they take; no more bytes than that fit anyway.
+    const std::size_t length = std::size_t(ColumnLength(column));
+    return text.size() <= length || utf8::CharCount(text) <= length ? TRUE : ReportValueTooLong(column);
 }
 
 BOOL CEDIObSet::ReportValueTooLong(int column) {
@@ -297,24 +301,26 @@ BOOL CEDIObSet::FlushTableInserts() {
     return m_pLink == nullptr || m_pLink->FlushInserts(m_bVerbatim ? std::string() : GetTableName(FALSE));
 }
 
-BOOL CEDIObSet::BatchInsert(const std::string& rowName) {
-    std::vector<CInsertBatch::Parameter> parameters;
-    std::vector<const void*> data;
-    std::vector<SQLLEN> indicators;
+BOOL CEDIObSet::PrepareBatchParameters() {
+    if (!m_batchParameters.empty() && m_strBatchInsert == m_strInsert)
+        return TRUE;
+    m_batchParameters.clear();
+    m_batchSources.clear();
+    m_strBatchInsert.clear();
     for (int column = 0; column < GetColumnCount(); ++column) {
         const ParameterBinding* binding = FindParameterBinding(m_columnTypes[column]);
-        if (binding == nullptr || binding->data == ParameterBinding::NotBound)
+        if (binding == nullptr || binding->data == ParameterBinding::NotBound) {
+            m_batchParameters.clear();
+            m_batchSources.clear();
             return FALSE;
+        }
         // The column's size counts characters; a text element holds the bytes of that many characters.
         const SQLULEN size = SQLULEN(ColumnLength(column));
         SQLLEN element = SQLLEN(size);
-        const void* value = m_values[column];
         switch (binding->data) {
         case ParameterBinding::ByteBuffer:
-            value = m_byteBindBuffers[column]->data();
             break;
         case ParameterBinding::StringChars:
-            value = tv::Text(m_values[column]).c_str();
             element = SQLLEN(size * utf8::kMaxBytesPerChar + 1);
             break;
         case ParameterBinding::FixedText:
@@ -325,11 +331,34 @@ BOOL CEDIObSet::BatchInsert(const std::string& rowName) {
             break;
         }
         const bool scalar = binding->data == ParameterBinding::Scalar;
-        parameters.push_back({binding->cType, binding->sqlType, scalar ? 0 : size, element});
-        data.push_back(value);
-        indicators.push_back(m_lengthIndicators[column]);
+        m_batchParameters.push_back({binding->cType, binding->sqlType, scalar ? 0 : size, element});
+        m_batchSources.push_back(binding->data);
     }
-    return m_pLink->AddBatchedInsert(GetTableName(FALSE), m_strInsert, parameters, data, indicators, rowName);
+    m_batchData.resize(m_batchParameters.size());
+    m_batchIndicators.resize(m_batchParameters.size());
+    m_strBatchInsert = m_strInsert;
+    return TRUE;
+}
+
+BOOL CEDIObSet::BatchInsert(const std::string& rowName) {
+    if (!PrepareBatchParameters())
+        return FALSE;
+    for (std::size_t column = 0; column < m_batchParameters.size(); ++column) {
+        switch (m_batchSources[column]) {
+        case ParameterBinding::ByteBuffer:
+            m_batchData[column] = m_byteBindBuffers[column]->data();
+            break;
+        case ParameterBinding::StringChars:
+            m_batchData[column] = tv::Text(m_values[column]).c_str();
+            break;
+        default:
+            m_batchData[column] = m_values[column];
+            break;
+        }
+        m_batchIndicators[column] = m_lengthIndicators[column];
+    }
+    return m_pLink->AddBatchedInsert(GetTableName(FALSE), m_strInsert, m_batchParameters, m_batchData,
+                                     m_batchIndicators, rowName);
 }
 
 BOOL CEDIObSet::ExecuteInsert() {

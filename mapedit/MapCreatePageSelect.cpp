@@ -55,12 +55,11 @@ BOOL CMapCreatePageSelect::Init(CMapCreateWizard& wizard) {
 
 BOOL CMapCreatePageSelect::AddColumns() {
     // The titles are the captions of the list rows' fields; the page is shown only for a list with rows.
-    if (m_pSourceList == nullptr || m_pSourceList->empty())
+    if (m_pSourceList == nullptr || m_pSourceList->texts.empty())
         return FALSE;
-    const CEDIObRow* first = m_pSourceList->front();
-    return m_list.AddColumn(UINT(m_kind.firstField), first->GetFieldCaption(m_kind.firstField), tcText, 0,
-                            m_kind.firstHelp, kDefaultWidth, -1, FALSE) &&
-           m_list.AddColumn(UINT(m_kind.secondField), first->GetFieldCaption(m_kind.secondField), tcText, 0,
+    return m_list.AddColumn(UINT(m_kind.firstField), m_pSourceList->captions[0], tcText, 0, m_kind.firstHelp,
+                            kDefaultWidth, -1, FALSE) &&
+           m_list.AddColumn(UINT(m_kind.secondField), m_pSourceList->captions[1], tcText, 0,
                             m_kind.secondHelp, kDefaultWidth, -1, FALSE);
 }
 
@@ -89,15 +88,14 @@ void CMapCreatePageSelect::FillList() {
     if (m_bFilled || m_pSourceList == nullptr || !m_list.IsWindow())
         return;
     const std::vector<UINT> columns = {UINT(m_kind.firstField), UINT(m_kind.secondField)};
-    for (const CEDIObRow* row : *m_pSourceList) {
-        if (m_list.AddItemEx({RowText(row, m_kind.firstField), RowText(row, m_kind.secondField)}, &columns,
-                             nullptr, nullptr, 0) < 0) {
+    for (const auto& texts : m_pSourceList->texts) {
+        if (m_list.AddItemEx({texts[0], texts[1]}, &columns, nullptr, nullptr, 0) < 0) {
             Wizard().CloseSheet();
             return;
         }
     }
     m_bFilled = TRUE;
-    if (m_pSourceList->size() == 1)
+    if (m_pSourceList->texts.size() == 1)
         m_list.SelectItem(0);
     // A selection made here is no user's: the page takes it in as if the list had reported it.
     OnListNotify();

@@ -9,6 +9,7 @@
 
 #include "editor/CtlMultiColList.h"
 #include "mapedit/MapCreatePage.h"
+#include "mapedit/MapCreateWizard.h"
 
 #include <vector>
 
@@ -60,7 +61,7 @@ private:
     int m_nLastSelection = -1;
     CEDIObRow* m_pTargetRow = nullptr;
     int m_nTargetField = -1;
-    std::vector<CEDIObRow*>* m_pSourceList = nullptr;
+    const CMapCreateWizard::ListRows* m_pSourceList = nullptr;
     BOOL m_bInitialised = FALSE;
     CCtlMultiColList m_list;
 };

@@ -84,9 +84,6 @@ CMapCreateWizard::~CMapCreateWizard() {
     if (m_pMapRow != nullptr)
         for (int relation : kMapListRelations)
             delete m_pMapRow->TakeChildObject(relation);
-    // The rows went with the objects that read them.
-    for (ListState& list : m_lists)
-        list = ListState();
     for (auto& page : m_pages)
         page.reset();
 }
@@ -207,51 +204,61 @@ void CMapCreateWizard::DropSyntaxRows() {
 // ---- lists ----
 
 BOOL CMapCreateWizard::ReadList(MapWizardList list, BOOL source) {
-    ListState& state = m_lists[std::size_t(list)];
+    ListRows& state = m_lists[std::size_t(list)];
     const ListSource& from = kListSources[std::size_t(list)];
     const bool bySyntax = from.syntaxRelation >= 0 && GetMapType() == mapfield::mapTransformation;
     CEDIObRow* owner = bySyntax ? GetSyntaxRow(source) : m_pMapRow;
     const int relation = bySyntax ? from.syntaxRelation : from.mapRelation;
-    if (owner == nullptr || relation < 0)
+    const auto kinds = MapSelectKinds();
+    const auto shown = std::find_if(kinds.begin(), kinds.end(),
+                                    [list](const MapSelectKind& kind) { return kind.list == list; });
+    if (owner == nullptr || relation < 0 || shown == kinds.end())
         return FALSE;
+    const std::array<int, 2> fields = {shown->firstField, shown->secondField};
     CCaptureWaitCursor wait;
-    CEDIObject* child = owner->OpenChild(relation, -1, FALSE, nullptr, nullptr, TRUE);
-    BOOL read = child != nullptr && RunWithRetry(kModule, __LINE__, [&] {
-                    state.rows.clear();
-                    return child->ReadAllRows(state.rows);
-                });
-    if (child != nullptr)
-        child->CloseSet();
-    if (!read || state.rows.empty()) {
-        state.rows.clear();
-        delete owner->TakeChildObject(relation);
-        if (!read)
-            CloseSheet();
-        return read;
-    }
-    state.holder = child;
-    return TRUE;
+    // The pages show two fields of each record and keep the chosen key alone: only those two are read, into
+    // one row that serves every record, and only their texts are kept.
+    CEDIObject* child =
+        owner->OpenChildSelecting(relation, -1, FALSE, nullptr, nullptr, TRUE, {fields[0], fields[1]});
+    CEDIObRow* row = nullptr;
+    const BOOL read = child != nullptr && RunWithRetry(kModule, __LINE__, [&] {
+                          state.texts.clear();
+                          delete row;
+                          row = nullptr;
+                          BOOL ok = child->ReadFirstRow(row, TRUE, TRUE);
+                          while (ok && row != nullptr && !child->IsEOF()) {
+                              state.texts.push_back({RowText(row, fields[0]), RowText(row, fields[1])});
+                              ok = child->ReadNextRow(row, TRUE, FALSE);
+                          }
+                          return ok;
+                      });
+    delete row;
+    if (read && !state.texts.empty())
+        state.captions = {child->GetFieldCaption(fields[0]), child->GetFieldCaption(fields[1])};
+    else
+        state.texts.clear();
+    delete owner->TakeChildObject(relation);
+    if (!read)
+        CloseSheet();
+    return read;
 }
 
-std::vector<CEDIObRow*>& CMapCreateWizard::GetList(MapWizardList list, BOOL source) {
-    ListState& state = m_lists[std::size_t(list)];
-    if (state.rows.empty())
+const CMapCreateWizard::ListRows& CMapCreateWizard::GetList(MapWizardList list, BOOL source) {
+    ListRows& state = m_lists[std::size_t(list)];
+    if (state.texts.empty())
         ReadList(list, source);
-    return state.rows;
+    return state;
 }
 
 int CMapCreateWizard::GetListCount(MapWizardList list, BOOL source) {
-    ListState& state = m_lists[std::size_t(list)];
-    if (state.rows.empty() && !ReadList(list, source))
+    ListRows& state = m_lists[std::size_t(list)];
+    if (state.texts.empty() && !ReadList(list, source))
         return -1;
-    return int(state.rows.size());
+    return int(state.texts.size());
 }
 
 void CMapCreateWizard::ClearList(MapWizardList list) {
-    ListState& state = m_lists[std::size_t(list)];
-    if (state.holder != nullptr)
-        state.holder->DeleteReadRows(state.rows);
-    state = ListState();
+    m_lists[std::size_t(list)] = ListRows();
 }
 
 // ---- page sets ----

@@ -12,6 +12,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CEDIObManager;
@@ -56,11 +57,17 @@ public:
     // A send or receive map has no syntax rows: both go, with the object that holds them.
     void DropSyntaxRows();
 
+    // A list as its pages show it: the captions of the two fields shown and, record by record, their texts.
+    struct ListRows {
+        std::array<std::string, 2> captions;
+        std::vector<std::array<std::string, 2>> texts;
+    };
+
     // The list, read first when it is empty (documents: of the dictionary chosen on that side); the number
     // of its rows, or -1 when it could not be read.
-    std::vector<CEDIObRow*>& GetList(MapWizardList list, BOOL source);
+    const ListRows& GetList(MapWizardList list, BOOL source);
     int GetListCount(MapWizardList list, BOOL source);
-    // Deletes the list's rows and empties it.
+    // Empties the list.
     void ClearList(MapWizardList list);
 
     // The page sets, each added the first time it is needed; FALSE closes the sheet.
@@ -76,12 +83,6 @@ public:
     void CloseSheet();
 
 private:
-    struct ListState {
-        std::vector<CEDIObRow*> rows;
-        // The child object that read them, kept with its owner row while the rows live.
-        CEDIObject* holder = nullptr;
-    };
-
     BOOL ReadList(MapWizardList list, BOOL source);
     CEDIWizardPage* MakePage(UINT dialogId);
     BOOL AddPageSet(std::initializer_list<UINT> dialogs);
@@ -89,6 +90,6 @@ private:
 
     CEDIObRow* m_pMapRow = nullptr;
     std::array<CEDIObRow*, 2> m_syntaxRows{}; // target, source
-    std::array<ListState, kMapWizardListCount> m_lists;
+    std::array<ListRows, kMapWizardListCount> m_lists;
     std::array<std::unique_ptr<CEDIWizardPage>, kPageDialogs.size()> m_pages;
 };

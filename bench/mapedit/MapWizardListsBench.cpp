@@ -3,7 +3,7 @@
 // formats, each from the moment it is asked for until it is shown, against a plain SELECT of the same rows in
 // the same run, the two alternating round by round (goal: at most 2x). Prints the times (fastest and median
 // of the rounds), statements and ratios.
-//   bench_map_wizard_lists
+//   bench_map_wizard_lists [rounds=N]
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
 #include "bench/support/BenchTimes.h"
@@ -40,7 +40,6 @@ namespace {
 
 constexpr long kMaps = 5000;
 constexpr long kFormats = 5000;
-constexpr int kRounds = 5;
 constexpr int kMapKind = 500;
 constexpr const char* kMap = "M00001";
 
@@ -74,19 +73,15 @@ void PlainRound(Figures& figures, CDatabase& db, const std::string& plainSelect)
     figures.plains.push_back(SecondsSince(start));
 }
 
-// Reads every row of the relation as the list does, one reused row object, and lets it go again.
-double ReadThroughObjects(CEDIObRow* owner, int relation, BOOL keepRows) {
+// Reads every row of the relation as the lists do, into one reused row, and lets it go again.
+double ReadThroughObjects(CEDIObRow* owner, int relation) {
     const auto start = BenchClock::now();
     CEDIObject* child = owner->OpenChild(relation, -1, FALSE, nullptr, nullptr, TRUE);
     if (child != nullptr) {
-        std::vector<CEDIObRow*> rows;
-        if (keepRows) {
-            child->ReadAllRows(rows);
-        } else {
-            CEDIObRow* row = nullptr;
-            for (BOOL ok = child->ReadFirstRow(row, FALSE, FALSE); ok && row != nullptr && !child->IsEOF();)
-                ok = child->ReadNextRow(row, FALSE, FALSE);
-        }
+        CEDIObRow* row = nullptr;
+        for (BOOL ok = child->ReadFirstRow(row, FALSE, FALSE); ok && row != nullptr && !child->IsEOF();)
+            ok = child->ReadNextRow(row, FALSE, FALSE);
+        delete row;
     }
     const double seconds = SecondsSince(start);
     delete owner->TakeChildObject(relation);
@@ -112,7 +107,7 @@ void Print(const char* driver, const char* title, const Figures& ours) {
         std::printf("  round by round: ratio at least %.2f, median %.2f\n", Fastest(ratios), Median(ratios));
 }
 
-void Run(const char* driver, const BenchTarget& target) {
+void Run(const char* driver, const BenchTarget& target, int rounds) {
     const bool postgres = std::string(driver) == "PostgreSQL";
     CDatabase db;
     db.OpenEx(target.connect);
@@ -142,7 +137,7 @@ void Run(const char* driver, const BenchTarget& target) {
     CEDIObRow* mapRow = page->GetRow();
 
     Figures names;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         statements = 0;
         const auto start = BenchClock::now();
         auto* list = new CMapDlgListNames(page);
@@ -155,14 +150,14 @@ void Run(const char* driver, const BenchTarget& target) {
         names.statements = statements;
         names.listed = list->GetList().GetItemCount();
         list->Close();
-        names.objectLayer = std::min(names.objectLayer,
-                                     ReadThroughObjects(mapRow, CMapDlgListNames::kAllMapsRelation, FALSE));
+        names.objectLayer =
+            std::min(names.objectLayer, ReadThroughObjects(mapRow, CMapDlgListNames::kAllMapsRelation));
         PlainRound(names, db, "SELECT MAPID, DESCRIPT FROM " + Qualified(target, "EDIMAPHEAD"));
     }
     Print(driver, "Existing Map Names over 5,000 maps", names);
 
     Figures formats;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         CMapCreateWizard wizard(CMapCreateWizard::kCaption, nullptr);
         if (!wizard.RunForMap(mapRow))
             return;
@@ -182,8 +177,8 @@ void Run(const char* driver, const BenchTarget& target) {
             wizard.PressButton(PSBTN_CANCEL);
         });
         wizard.DoModal();
-        // The data formats of the map row's dictionary (BIGDICT), kept as the wizard keeps them.
-        formats.objectLayer = std::min(formats.objectLayer, ReadThroughObjects(mapRow, 5, TRUE));
+        // The data formats of the map row's dictionary (BIGDICT).
+        formats.objectLayer = std::min(formats.objectLayer, ReadThroughObjects(mapRow, 5));
         PlainRound(formats, db,
                    "SELECT ADFNAME, DESCRIPT FROM " + Qualified(target, "EDIADFHEADER") +
                        " WHERE DICTIONARYNAME = 'BIGDICT'");
@@ -198,7 +193,8 @@ void Run(const char* driver, const BenchTarget& target) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const int rounds = ParseBenchOptions(argc, argv).rounds;
     const BenchFolder bench("vlbench-map-wizard-lists");
     if (!bench.IsReady())
         return 1;
@@ -206,7 +202,8 @@ int main() {
     ComposeClientParts();
     ui::InstallWindowSeams();
     CancelEveryBox boxes;
-    Run("SQLite", SqliteTarget(bench.Path(), "MAPWIZARD"));
-    RunOnPostgres(bench.Path(), "PGMAPWIZARD", [](const BenchTarget& target) { Run("PostgreSQL", target); });
+    Run("SQLite", SqliteTarget(bench.Path(), "MAPWIZARD"), rounds);
+    RunOnPostgres(bench.Path(), "PGMAPWIZARD",
+                  [rounds](const BenchTarget& target) { Run("PostgreSQL", target, rounds); });
     return 0;
 }

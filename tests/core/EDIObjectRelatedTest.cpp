@@ -146,3 +146,29 @@ TEST_F(ObjectRelated, CompileOfAHeldRecordIsRefusedAndKeepsTheOperation) {
 }
 
 } // namespace
+
+TEST_F(ObjectRelated, AChildOpenedForAListReadsOnlyTheFieldsItShowsAndItsNextOpenReadsThemAll) {
+    Execute("INSERT INTO " + Table("EDIPSTV") + " (TBLID, ENTRY, FIELD) VALUES ('CL1', 'BLUE', 'colour')");
+    CEDIObject& list = OpenCodeList();
+    CEDIObRow* row = nullptr;
+    ASSERT_TRUE(list.ReadFirstRow(row, FALSE, TRUE));
+    ASSERT_NE(row, nullptr);
+
+    CEDIObject* entries =
+        row->OpenChildSelecting(kEntryRelation, CEDIObject::opBrowse, FALSE, nullptr, nullptr, TRUE, {0, 2});
+    ASSERT_NE(entries, nullptr) << m_messages->AllTexts();
+    CEDIObRow* entry = nullptr;
+    ASSERT_TRUE(entries->ReadFirstRow(entry, FALSE, TRUE));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(FormatTypedValue(entries->GetFieldType(0), entry->GetValue(0), FALSE), "CL1");
+    EXPECT_NE(entry->GetValue(2), nullptr);
+    EXPECT_EQ(entry->GetValue(1), nullptr);
+
+    // The child stays with the row; opened for anything else, it reads every field again.
+    ASSERT_EQ(row->OpenChild(kEntryRelation, CEDIObject::opBrowse, FALSE, nullptr, nullptr, TRUE), entries);
+    entry = nullptr;
+    ASSERT_TRUE(entries->ReadFirstRow(entry, FALSE, TRUE));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(entry->GetValue(1), nullptr);
+    EXPECT_NE(entry->GetValue(2), nullptr);
+}

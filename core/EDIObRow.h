@@ -159,6 +159,8 @@ public:
 private:
     template <class Call> BOOL ForEachChild(BOOL includeBrowse, BOOL stopAtFailure, Call&& call);
     void FreeValues();
+    // Makes the owner's bound fields' values (and the originals of its key fields) in one new block.
+    void PlaceValues(CEDIObject& owner);
     BOOL BuildChildFilter(int relation, const std::vector<const void*>* values, const std::vector<int>* kinds,
                           std::vector<void*>& filterValues, std::vector<int>& fields, std::vector<int>& types,
                           const CEDIObject& child) const;
@@ -169,6 +171,9 @@ private:
                                    BOOL execute, int onlyField);
 
     CEDIObject* m_pOwner = nullptr;
+    // The values and the key fields' originals, all made in m_block: a read of many rows would otherwise
+    // ask the heap for every field of every row.
+    std::unique_ptr<char[]> m_block;
     std::vector<void*> m_values;
     std::vector<void*> m_originals;
     std::vector<CEDIObject*> m_children; // owned

@@ -461,12 +461,17 @@ BOOL CEDIObRow::BuildChildFilter(int relation, const std::vector<const void*>* v
 CEDIObject* CEDIObRow::OpenChild(int relation, int operation, BOOL freeRows,
                                  const std::vector<const void*>* values, const std::vector<int>* kinds,
                                  BOOL execute) {
-    return OpenChildSelecting(relation, operation, freeRows, values, kinds, execute, -1);
+    return OpenChildSelecting(relation, operation, freeRows, values, kinds, execute, -1, TRUE);
+}
+
+CEDIObject* CEDIObRow::OpenChildUnsorted(int relation, int operation, BOOL freeRows) {
+    return OpenChildSelecting(relation, operation, freeRows, nullptr, nullptr, TRUE, -1, FALSE);
 }
 
 CEDIObject* CEDIObRow::OpenChildSelecting(int relation, int operation, BOOL freeRows,
                                           const std::vector<const void*>* values,
-                                          const std::vector<int>* kinds, BOOL execute, int onlyField) {
+                                          const std::vector<int>* kinds, BOOL execute, int onlyField,
+                                          BOOL sorted) {
     const RelationDesc& desc = m_pOwner->GetRelation(relation);
     const int ownerOperation = m_pOwner->GetAction();
     if (operation == -1) {
@@ -498,22 +503,23 @@ CEDIObject* CEDIObRow::OpenChildSelecting(int relation, int operation, BOOL free
                                          freeRows, TRUE);
                 }
             } else if (BuildChildFilter(relation, values, kinds, filterValues, fields, types, *child)) {
-                // A child made for this read alone selects just the field asked for; its next open builds
-                // the relation's own query again.
+                // A child made for this read alone selects just the field asked for, and an unsorted read
+                // leaves the sort out; the next open builds the relation's own query again.
                 const BOOL narrowed = onlyField >= 0 && created && child->GetFieldColumn(onlyField) >= 0;
+                const BOOL ownQuery = !narrowed && sorted;
                 std::vector<int> select(desc.selectFields.begin(), desc.selectFields.end());
                 if (narrowed)
                     select.assign(1, onlyField);
                 std::vector<int> sortFields;
                 std::vector<int> sortDirections;
-                for (const SortKey& key : desc.sort) {
+                for (const SortKey& key : sorted ? desc.sort : std::span<const SortKey>()) {
                     sortFields.push_back(key.field);
                     sortDirections.push_back(key.direction);
                 }
                 std::vector<const void*> given(filterValues.begin(), filterValues.end());
                 opened = child->Open(&given, &fields, &types, &sortFields, &sortDirections, &select, TRUE,
-                                     narrowed, freeRows, execute);
-                if (narrowed)
+                                     !ownQuery, freeRows, execute);
+                if (!ownQuery)
                     child->RequireQueryRebuild();
             }
             types.resize(filterValues.size());
@@ -566,7 +572,7 @@ BOOL CEDIObRow::ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDI
 BOOL CEDIObRow::GetChildColumnValues(int relation, std::vector<std::string>& texts, int field, int operation,
                                      BOOL freeRows, const std::vector<const void*>* values,
                                      const std::vector<int>* kinds) {
-    CEDIObject* child = OpenChildSelecting(relation, operation, freeRows, values, kinds, TRUE, field);
+    CEDIObject* child = OpenChildSelecting(relation, operation, freeRows, values, kinds, TRUE, field, TRUE);
     if (!child)
         return FALSE;
     const std::size_t before = texts.size();

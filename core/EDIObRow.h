@@ -104,6 +104,9 @@ public:
                          const std::vector<const void*>* values, const std::vector<int>* kinds);
     CEDIObject* OpenChild(int relation, int operation, BOOL freeRows, const std::vector<const void*>* values,
                           const std::vector<int>* kinds, BOOL execute);
+    // OpenChild for a reader that puts the rows in order itself: the records come in the database's order,
+    // without the relation's sort. The child's next open builds the relation's own query again.
+    CEDIObject* OpenChildUnsorted(int relation, int operation, BOOL freeRows);
     CEDIObject* OpenChildForObject(int relation, const std::vector<const void*>* values,
                                    const std::vector<int>* kinds);
     // Appends the child's records as new rows that the caller owns.
@@ -165,10 +168,11 @@ private:
                           std::vector<void*>& filterValues, std::vector<int>& fields, std::vector<int>& types,
                           const CEDIObject& child) const;
     CEDIObject* FindOrCreateChild(int relation, BOOL& ownedByObject, BOOL& created, BOOL lockable);
-    // OpenChild; a field of 0 or more is the only one a child made for this open selects.
+    // OpenChild; a field of 0 or more is the only one a child made for this open selects, and `sorted`
+    // FALSE leaves the relation's sort out.
     CEDIObject* OpenChildSelecting(int relation, int operation, BOOL freeRows,
                                    const std::vector<const void*>* values, const std::vector<int>* kinds,
-                                   BOOL execute, int onlyField);
+                                   BOOL execute, int onlyField, BOOL sorted);
 
     CEDIObject* m_pOwner = nullptr;
     // The values and the key fields' originals, all made in m_block: a read of many rows would otherwise

@@ -9,8 +9,6 @@
 namespace treectrl {
 inline constexpr int kDropHighlightRole = Qt::UserRole + 1;
 inline constexpr int kExpandedOnceRole = Qt::UserRole + 2;
-inline constexpr int kImageRole = Qt::UserRole + 3;
-inline constexpr int kSelectedImageRole = Qt::UserRole + 4;
 
 inline TreeViewWidget* View(const CWnd* wnd) {
     return dynamic_cast<TreeViewWidget*>(wnd->GetWidget());
@@ -44,5 +42,5 @@ HTREEITEM InsertWhole(CTreeCtrl& tree, const std::string& text, const NewItemPar
 // A tree that never scrolls shows every item whole, without a frame, at the size its owner gives it.
 void MakeNonScrolling(QTreeWidget& view);
 // The item's picture from the tree's image list, as its image indexes say.
-void ShowItemImage(QTreeWidget& view, QTreeWidgetItem& item);
+void ShowItemImage(TreeViewWidget& view, QTreeWidgetItem& item);
 } // namespace treectrl

@@ -28,12 +28,13 @@ struct ItemImages {
     int selectedImage = -1;
 };
 // What a new item carries besides its text, each part only when given: its image-list pictures, its data
-// word, its pictures side by side (as SetItemImages) and its owner's image numbers.
+// word, its pictures side by side (as SetItemImages), its owner's image numbers and the bold font.
 struct NewItemParts {
     const ItemImages* images = nullptr;
     const DWORD_PTR* data = nullptr;
     const std::vector<const CBitmap*>* pictures = nullptr;
     const CTreeCtrl::ImageNumbers* imageNumbers = nullptr;
+    bool bold = false;
 };
 // Inserts a new item made whole with its text and parts before it joins the view, which then hears of it
 // once (NM_OUTOFMEMORY and nullptr when it cannot be made).

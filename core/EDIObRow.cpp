@@ -33,15 +33,48 @@ void CEDIObRow::FreeValues() {
         return;
     const std::vector<int>& types = m_pOwner->GetFieldTypes();
     for (std::size_t f = 0; f < m_values.size(); ++f) {
-        FreeTypedValue(types[f], m_values[f]);
+        EndPlacedTypedValue(types[f], m_values[f]);
         m_values[f] = nullptr;
     }
     for (std::size_t f = 0; f < m_originals.size(); ++f) {
-        FreeTypedValue(types[f], m_originals[f]);
+        EndPlacedTypedValue(types[f], m_originals[f]);
         m_originals[f] = nullptr;
     }
     m_values.clear();
     m_originals.clear();
+    m_block.reset();
+}
+
+void CEDIObRow::PlaceValues(CEDIObject& owner) {
+    const std::vector<int>& types = owner.GetFieldTypes();
+    const int count = int(m_values.size());
+    // A text value grows to what the row holds: room for a column's widest text in every row read (2,048
+    // for a command or a comment) would cost more than the read.
+    const auto lengthOf = [&](int field) {
+        return GetStorageClass(types[field]) == tcText ? 0 : owner.GetValueLength(field);
+    };
+    std::size_t rooms = 0;
+    for (int f = 0; f < count; ++f) {
+        if (!owner.IsFieldBound(f))
+            continue;
+        const std::size_t room = PlacedNewTypedValueRoom(types[f], lengthOf(f));
+        rooms += owner.IsKeyField(f) ? 2 * room : room;
+    }
+    m_block.reset(rooms > 0 ? new char[rooms] : nullptr);
+    // A value is in the row once it is made, so that a failure ends only the values that exist.
+    std::size_t at = 0;
+    for (int f = 0; f < count; ++f) {
+        if (!owner.IsFieldBound(f))
+            continue;
+        const int length = lengthOf(f);
+        const std::size_t room = PlacedNewTypedValueRoom(types[f], length);
+        m_values[f] = PlaceNewTypedValue(types[f], m_block.get() + at, length);
+        at += room;
+        if (owner.IsKeyField(f)) {
+            m_originals[f] = PlaceNewTypedValue(types[f], m_block.get() + at, length);
+            at += room;
+        }
+    }
 }
 
 // ---- life cycle ----
@@ -55,17 +88,7 @@ BOOL CEDIObRow::Init(CEDIObject* owner) {
         try {
             m_values.assign(std::size_t(count), nullptr);
             m_originals.assign(std::size_t(count), nullptr);
-            for (int f = 0; f < count; ++f) {
-                if (!owner->IsFieldBound(f))
-                    continue;
-                const int type = owner->GetFieldType(f);
-                // A text value grows to what the row holds: room for a column's widest text in every row
-                // read (2,048 for a command or a comment) would cost more than the read.
-                const int length = GetStorageClass(type) == tcText ? 0 : owner->GetValueLength(f);
-                m_values[f] = AllocTypedValue(type, length);
-                if (owner->IsKeyField(f))
-                    m_originals[f] = AllocTypedValue(type, length);
-            }
+            PlaceValues(*owner);
             m_columnStates.assign(std::size_t(count), kColumnUnchanged);
             m_children.assign(std::size_t(owner->GetRelationCount()), nullptr);
         } catch (...) {
@@ -442,6 +465,10 @@ CEDIObject* CEDIObRow::OpenChild(int relation, int operation, BOOL freeRows,
                                  const std::vector<const void*>* values, const std::vector<int>* kinds,
                                  BOOL execute) {
     return OpenChildSelecting(relation, operation, freeRows, values, kinds, execute, {}, ListOrder::relation);
+}
+
+CEDIObject* CEDIObRow::OpenChildUnsorted(int relation, int operation, BOOL freeRows) {
+    return OpenChildSelecting(relation, operation, freeRows, nullptr, nullptr, TRUE, {}, ListOrder::any);
 }
 
 CEDIObject* CEDIObRow::OpenChildSelecting(int relation, int operation, BOOL freeRows,

@@ -107,6 +107,9 @@ public:
                          const std::vector<const void*>* values, const std::vector<int>* kinds);
     CEDIObject* OpenChild(int relation, int operation, BOOL freeRows, const std::vector<const void*>* values,
                           const std::vector<int>* kinds, BOOL execute);
+    // OpenChild for a reader that puts the rows in order itself: the records come in the database's order,
+    // without the relation's sort. The child's next open builds the relation's own query again.
+    CEDIObject* OpenChildUnsorted(int relation, int operation, BOOL freeRows);
     CEDIObject* OpenChildForObject(int relation, const std::vector<const void*>* values,
                                    const std::vector<int>* kinds);
     // OpenChild for a list that shows only some fields of the child's records, in the relation's order or in
@@ -173,12 +176,17 @@ public:
 private:
     template <class Call> BOOL ForEachChild(BOOL includeBrowse, BOOL stopAtFailure, Call&& call);
     void FreeValues();
+    // Makes the owner's bound fields' values (and the originals of its key fields) in one new block.
+    void PlaceValues(CEDIObject& owner);
     BOOL BuildChildFilter(int relation, const std::vector<const void*>* values, const std::vector<int>* kinds,
                           std::vector<void*>& filterValues, std::vector<int>& fields, std::vector<int>& types,
                           const CEDIObject& child) const;
     CEDIObject* FindOrCreateChild(int relation, BOOL& ownedByObject, BOOL& created, BOOL lockable);
 
     CEDIObject* m_pOwner = nullptr;
+    // The values and the key fields' originals, all made in m_block: a read of many rows would otherwise
+    // ask the heap for every field of every row.
+    std::unique_ptr<char[]> m_block;
     std::vector<void*> m_values;
     std::vector<void*> m_originals;
     std::vector<CEDIObject*> m_children; // owned

@@ -245,6 +245,44 @@ void* PlaceTypedValueCopy(int type, void* at, const void* source) {
     }
 }
 
+std::size_t PlacedNewTypedValueRoom(int type, int length) {
+    if (!tv::IsKnownType(type))
+        return 0;
+    const int storage = GetStorageClass(type);
+    if (storage == tcFixedText)
+        return RoundToPlacedAlignment(kFixedHeader + static_cast<std::size_t>(std::max(length, 1)));
+    return RoundToPlacedAlignment(
+        WithRepresentation(storage, [](auto rep) { return sizeof(typename decltype(rep)::type); }));
+}
+
+void* PlaceNewTypedValue(int type, void* at, int length) {
+    if (!tv::IsKnownType(type))
+        return nullptr;
+    const int storage = GetStorageClass(type);
+    if (storage == tcFixedText) {
+        const std::size_t room = static_cast<std::size_t>(std::max(length, 1));
+        auto* block = static_cast<char*>(at);
+        std::memcpy(block, &room, sizeof room);
+        std::memset(block + kFixedHeader, 0, room);
+        return block + kFixedHeader;
+    }
+    try {
+        void* value =
+            WithRepresentation(storage, [at](auto rep) -> void* { return new (at) typename decltype(rep)::type(); });
+        if (storage == tcText && length > 0) {
+            try {
+                tv::Text(value).reserve(static_cast<std::size_t>(length));
+            } catch (...) {
+                EndPlacedTypedValue(type, value);
+                throw;
+            }
+        }
+        return value;
+    } catch (const std::bad_alloc&) {
+        throw CMemoryException();
+    }
+}
+
 void EndPlacedTypedValue(int type, void* value) {
     if (!value || !tv::IsKnownType(type))
         return;

@@ -87,7 +87,14 @@ std::size_t PlacedTypedValueRoom(int type, const void* source);
 // typed-value functions take like an allocated one (a fixed text gets room for its text only); nullptr for
 // codes above 37. Exhausted memory throws CMemoryException with nothing made.
 void* PlaceTypedValueCopy(int type, void* at, const void* source);
-// Ends a value made by PlaceTypedValueCopy; the block stays the caller's. nullptr is ignored.
+// The room a new value takes in a block, as AllocTypedValue(type, length) would make it; 0 for codes above
+// 37.
+std::size_t PlacedNewTypedValueRoom(int type, int length);
+// Makes at `at` (PlacedNewTypedValueRoom bytes, aligned) the value AllocTypedValue(type, length) would
+// allocate; nullptr for codes above 37. Exhausted memory throws CMemoryException with nothing made.
+void* PlaceNewTypedValue(int type, void* at, int length);
+// Ends a value made by PlaceTypedValueCopy or PlaceNewTypedValue; the block stays the caller's. nullptr is
+// ignored.
 void EndPlacedTypedValue(int type, void* value);
 // Target and source of the same code. FALSE for codes above 37.
 BOOL CopyTypedValue(int type, void* target, const void* source);

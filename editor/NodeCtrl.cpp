@@ -133,13 +133,8 @@ int CNodeCtrl::PlaceDescRelative(HTREEITEM item, int flag, HITEMDESC desc) {
 }
 
 HTREEITEM CNodeCtrl::InsertDesc(HITEMDESC desc) {
-    HTREEITEM item =
-        InsertItem(desc->text, desc->data, Bitmaps(desc->images), desc->images, desc->parent, desc->after);
-    if (item == nullptr)
-        return nullptr;
-    if (desc->style >= 0)
-        SetItemBold(item, TRUE);
-    return item;
+    return InsertItem(desc->text, desc->data, Bitmaps(desc->images), desc->images, desc->style >= 0,
+                      desc->parent, desc->after);
 }
 
 std::vector<HTREEITEM> CNodeCtrl::AppendItemsUnder(HTREEITEM parent, const ImageNumbers& images,

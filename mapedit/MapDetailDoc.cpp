@@ -150,8 +150,8 @@ CEDIObRow* CMapDetailDoc::LookupCommand(int uniqueId) const {
 BOOL CMapDetailDoc::ReadNodes(CWnd* progress) {
     SendPhase(progress, maptext::kPhaseNodes);
     // A reload reads the rows afresh: the rows of an earlier load (and the root it made) go first, or the
-    // save would write them twice.
-    m_pNodesObject = m_pMapRow->OpenChild(kMapNodeRelation, -1, TRUE, nullptr, nullptr, TRUE);
+    // save would write them twice. LinkNodes puts the nodes in order, so the database need not sort them.
+    m_pNodesObject = m_pMapRow->OpenChildUnsorted(kMapNodeRelation, -1, TRUE);
     if (!m_pNodesObject)
         return FALSE;
     CEDIObRow* row = nullptr;
@@ -170,7 +170,8 @@ BOOL CMapDetailDoc::ReadNodes(CWnd* progress) {
 
 BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
     SendPhase(progress, maptext::kPhaseCommands);
-    m_pCommandsObject = m_pMapRow->OpenChild(kMapCommandRelation, -1, TRUE, nullptr, nullptr, TRUE);
+    // The commands are put in order below, so the database need not sort them.
+    m_pCommandsObject = m_pMapRow->OpenChildUnsorted(kMapCommandRelation, -1, TRUE);
     if (!m_pCommandsObject)
         return FALSE;
     std::vector<CEDIObRow*> rows;

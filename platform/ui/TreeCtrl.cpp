@@ -364,9 +364,10 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREE
 
 HTREEITEM CTreeCtrl::InsertItem(const std::string& text, DWORD_PTR data,
                                 const std::vector<const CBitmap*>& images, const ImageNumbers& numbers,
-                                HTREEITEM parent, HTREEITEM after) {
-    return InsertWhole(*this, text, {.data = &data, .pictures = &images, .imageNumbers = &numbers}, parent,
-                       after);
+                                BOOL bold, HTREEITEM parent, HTREEITEM after) {
+    return InsertWhole(*this, text,
+                       {.data = &data, .pictures = &images, .imageNumbers = &numbers, .bold = bold != FALSE},
+                       parent, after);
 }
 
 HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const NewItemParts& parts,
@@ -404,6 +405,11 @@ HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const 
         ShowPicture(*view, *item, *parts.pictures); // a missing picture leaves the item without one
     if (parts.imageNumbers)
         item->setData(0, kImageNumbersRole, QVariant::fromValue(*parts.imageNumbers));
+    if (parts.bold) {
+        QFont font = view->font();
+        font.setBold(true);
+        item->setFont(0, font);
+    }
     if (parentItem)
         parentItem->insertChild(at, item.get());
     else

@@ -89,11 +89,12 @@ public:
     // The numbers of the images an owner shows on an item, kept with the item (and gone with it); the
     // tree itself only shows the pictures.
     using ImageNumbers = std::array<int, 4>;
-    // The same with the item's data word, picture and image numbers (as SetItemData, SetItemImages and
-    // SetItemImageNumbers) given before it joins the tree: the view then hears of one new item rather
-    // than of an item and each change to it, which is what a tree filled with many rows spends its time on.
+    // The same with the item's data word, picture, image numbers and bold font (as SetItemData,
+    // SetItemImages, SetItemImageNumbers and SetItemBold) given before it joins the tree: the view then
+    // hears of one new item rather than of an item and each change to it, which is what a tree filled with
+    // many rows spends its time on.
     HTREEITEM InsertItem(const std::string& text, DWORD_PTR data, const std::vector<const CBitmap*>& images,
-                         const ImageNumbers& numbers, HTREEITEM parent, HTREEITEM after);
+                         const ImageNumbers& numbers, BOOL bold, HTREEITEM parent, HTREEITEM after);
     // Items that differ only in their text and data word, each showing the same picture and image numbers
     // (the rows of a query under their node), made whole and joined to the parent as its last children in
     // one go: the view hears of them once rather than once per item. Their handles in order; empty (after

@@ -8,65 +8,31 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include <map>
-#include <utility>
-
 using namespace treectrl;
 
 namespace {
-constexpr const char* kImageListProperty = "vlImageList";
 constexpr int kNoImage = -1;
-
-CImageList* ImageListOf(const QTreeWidget& view) {
-    return PointerOf<CImageList>(std::uintptr_t(view.property(kImageListProperty).toULongLong()));
-}
 
 int ImageIndex(const QTreeWidgetItem& item, int role) {
     bool ok = false;
     const int index = item.data(0, role).toInt(&ok);
     return ok ? index : kNoImage;
 }
-
-// The icons a view has made of its list's pictures, one per pair of normal and selected picture: a tree of
-// many items shows few of them.
-class ListIcons : public QObject {
-public:
-    using QObject::QObject;
-    std::map<std::pair<qint64, qint64>, QIcon> icons;
-
-    static ListIcons& Of(QTreeWidget& view) {
-        for (QObject* child : view.children())
-            if (auto* cache = dynamic_cast<ListIcons*>(child))
-                return *cache;
-        return *new ListIcons(&view);
-    }
-};
-
-QIcon IconOf(QTreeWidget& view, const QImage& normal, const QImage& selected) {
-    auto [entry, added] = ListIcons::Of(view).icons.try_emplace({normal.cacheKey(), selected.cacheKey()});
-    if (added) {
-        entry->second.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
-        entry->second.addPixmap(QPixmap::fromImage(selected), QIcon::Selected);
-    }
-    return entry->second;
-}
 } // namespace
 
-void treectrl::ShowItemImage(QTreeWidget& view, QTreeWidgetItem& item) {
-    const CImageList* images = ImageListOf(view);
+void treectrl::ShowItemImage(TreeViewWidget& view, QTreeWidgetItem& item) {
+    const CImageList* images = view.GetImageList();
     const QImage* normal = images ? images->GetPicture(ImageIndex(item, kImageRole)) : nullptr;
     const QImage* selected = images ? images->GetPicture(ImageIndex(item, kSelectedImageRole)) : nullptr;
-    item.setIcon(0, normal ? IconOf(view, *normal, selected ? *selected : *normal) : QIcon());
+    item.setIcon(0, normal ? view.IconOf(*normal, selected ? *selected : *normal) : QIcon());
 }
 
 CImageList* CTreeCtrl::SetImageList(CImageList* images, int which) {
     TreeViewWidget* view = View(this);
     if (!view || which != TVSIL_NORMAL)
         return nullptr;
-    CImageList* before = ImageListOf(*view);
-    view->setProperty(kImageListProperty,
-                      QVariant::fromValue(qulonglong(reinterpret_cast<std::uintptr_t>(images))));
-    ListIcons::Of(*view).icons.clear();
+    CImageList* before = view->GetImageList();
+    view->SetImageList(images);
     IMAGEINFO info;
     if (images && images->GetImageInfo(0, &info))
         view->setIconSize(QSize(info.rcImage.Width(), info.rcImage.Height()));
@@ -111,7 +77,7 @@ CImageList* CTreeCtrl::CreateDragImage(HTREEITEM item) {
     if (!view || !item || IsSpecial(item))
         return nullptr;
     const QTreeWidgetItem& node = *ItemOf(item);
-    const CImageList* images = ImageListOf(*view);
+    const CImageList* images = view->GetImageList();
     const QImage* icon = images ? images->GetPicture(ImageIndex(node, kImageRole)) : nullptr;
     const QFontMetrics metrics(view->font());
     const int gap = icon ? 2 : 0;

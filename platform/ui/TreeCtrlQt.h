@@ -9,8 +9,6 @@
 namespace treectrl {
 inline constexpr int kDropHighlightRole = Qt::UserRole + 1;
 inline constexpr int kExpandedOnceRole = Qt::UserRole + 2;
-inline constexpr int kImageRole = Qt::UserRole + 3;
-inline constexpr int kSelectedImageRole = Qt::UserRole + 4;
 
 inline TreeViewWidget* View(const CWnd* wnd) {
     return dynamic_cast<TreeViewWidget*>(wnd->GetWidget());
@@ -30,12 +28,13 @@ struct ItemImages {
     int selectedImage = -1;
 };
 // What a new item carries besides its text, each part only when given: its image-list pictures, its data
-// word, its pictures side by side (as SetItemImages) and its owner's image numbers.
+// word, its pictures side by side (as SetItemImages), its owner's image numbers and the bold font.
 struct NewItemParts {
     const ItemImages* images = nullptr;
     const DWORD_PTR* data = nullptr;
     const std::vector<const CBitmap*>* pictures = nullptr;
     const CTreeCtrl::ImageNumbers* imageNumbers = nullptr;
+    bool bold = false;
 };
 // Inserts a new item made whole with its text and parts before it joins the view, which then hears of it
 // once (NM_OUTOFMEMORY and nullptr when it cannot be made).
@@ -44,5 +43,5 @@ HTREEITEM InsertWhole(CTreeCtrl& tree, const std::string& text, const NewItemPar
 // A tree that never scrolls shows every item whole, without a frame, at the size its owner gives it.
 void MakeNonScrolling(QTreeWidget& view);
 // The item's picture from the tree's image list, as its image indexes say.
-void ShowItemImage(QTreeWidget& view, QTreeWidgetItem& item);
+void ShowItemImage(TreeViewWidget& view, QTreeWidgetItem& item);
 } // namespace treectrl

@@ -45,6 +45,10 @@ QVariant* PlacedItem::OwnValue(int column, int role) {
         return &m_picture;
     case kDataRole:
         return &m_data;
+    case kImageRole:
+        return &m_image;
+    case kSelectedImageRole:
+        return &m_selectedImage;
     case kImageNumbersRole:
         return &m_imageNumbers;
     default:

@@ -5,8 +5,10 @@
 
 namespace treectrl {
 
-// The item's data word and its owner's image numbers.
+// The item's data word, its image-list pictures by index and its owner's image numbers.
 inline constexpr int kDataRole = Qt::UserRole;
+inline constexpr int kImageRole = Qt::UserRole + 3;
+inline constexpr int kSelectedImageRole = Qt::UserRole + 4;
 inline constexpr int kImageNumbersRole = Qt::UserRole + 5;
 
 // An item the tree makes keeps the place it last had among its siblings. The place is only a guess (items
@@ -14,10 +16,10 @@ inline constexpr int kImageNumbersRole = Qt::UserRole + 5;
 // sibling it is right: each step then costs no search of the siblings, so walking the children of an item
 // stays linear however many it has.
 //
-// It also keeps what every item of a big fill has (its text, picture, data word and image numbers) as values
-// of its own, rather than in the generic item's lists of values by role, which take several blocks of the
-// heap per item: a fill of a million rows spends much of its time, and keeps the window waiting, growing the
-// heap for them. Other roles are kept as any item keeps them.
+// It also keeps what every item of a big fill has (its text, picture, image indexes, data word and image
+// numbers) as values of its own, rather than in the generic item's lists of values by role, which take
+// several blocks of the heap per item: a fill of a million rows spends much of its time, and keeps the
+// window waiting, growing the heap for them. Other roles are kept as any item keeps them.
 class PlacedItem : public QTreeWidgetItem {
 public:
     static constexpr int kType = QTreeWidgetItem::UserType + 1;
@@ -39,6 +41,8 @@ private:
     QVariant m_text;
     QVariant m_picture;
     QVariant m_data;
+    QVariant m_image;
+    QVariant m_selectedImage;
     QVariant m_imageNumbers;
 };
 

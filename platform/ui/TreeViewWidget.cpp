@@ -1,5 +1,8 @@
 #include "platform/ui/TreeViewWidget.h"
 
+#include <QImage>
+#include <QPixmap>
+
 namespace treectrl {
 
 void TreeViewWidget::rowsInserted(const QModelIndex& parent, int start, int end) {
@@ -21,6 +24,20 @@ void TreeViewWidget::rowsInserted(const QModelIndex& parent, int start, int end)
 void TreeViewWidget::doItemsLayout() {
     QuietWidget<QTreeWidget>::doItemsLayout();
     m_waiting = 0;
+}
+
+void TreeViewWidget::SetImageList(CImageList* images) {
+    m_pImages = images;
+    m_icons.clear();
+}
+
+QIcon TreeViewWidget::IconOf(const QImage& normal, const QImage& selected) {
+    auto [entry, added] = m_icons.try_emplace({normal.cacheKey(), selected.cacheKey()});
+    if (added) {
+        entry->second.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
+        entry->second.addPixmap(QPixmap::fromImage(selected), QIcon::Selected);
+    }
+    return entry->second;
 }
 
 void TreeViewWidget::ShowWaitingRows() {

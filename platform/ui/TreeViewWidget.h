@@ -10,7 +10,13 @@
 
 #include "platform/ui/QuietWidget.h"
 
+#include <QIcon>
 #include <QTreeWidget>
+
+#include <map>
+#include <utility>
+
+class CImageList;
 
 namespace treectrl {
 
@@ -29,12 +35,21 @@ public:
     // Every layout of the whole view takes the waiting rows in.
     void doItemsLayout() override;
 
+    // The image list whose pictures the items show; a new list forgets the icons made of the old one.
+    CImageList* GetImageList() const { return m_pImages; }
+    void SetImageList(CImageList* images);
+    // The icon of a normal and a selected picture, made once per pair: a tree of many items shows few.
+    QIcon IconOf(const QImage& normal, const QImage& selected);
+
 protected:
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
 private:
     QTreeWidgetItem* m_appendingTo = nullptr;
     int m_waiting = 0;
+    // Kept by the view itself rather than as a property and a child object: every item shown looks them up.
+    CImageList* m_pImages = nullptr;
+    std::map<std::pair<qint64, qint64>, QIcon> m_icons;
 };
 
 } // namespace treectrl

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 
@@ -290,6 +291,38 @@ TEST_F(TypedValueTest, CopyClearAndFreeArray) {
     std::vector<void*> values = {AllocTypedValue(tcText, 5), nullptr, AllocTypedValue(tcTimestamp, 0)};
     FreeTypedValueArray(values, {tcText, tcFlag, tcTimestamp});
     EXPECT_TRUE(values.empty());
+}
+
+// A row keeps all its values in one block: each placed value must be the value AllocTypedValue makes, and
+// writing one must not reach into the next.
+TEST_F(TypedValueTest, PlacedNewValuesAreAllocatedOnesSideBySide) {
+    constexpr int kLength = 6;
+    for (int type = 0; type <= 37; ++type) {
+        const std::size_t room = PlacedNewTypedValueRoom(type, kLength);
+        ASSERT_EQ(room % kPlacedValueAlignment, 0u) << "code " << type;
+        std::unique_ptr<char[]> block(new char[2 * room]);
+        std::memset(block.get(), 'x', 2 * room);
+        void* first = PlaceNewTypedValue(type, block.get(), kLength);
+        void* second = PlaceNewTypedValue(type, block.get() + room, kLength);
+        Value allocated(type, kLength);
+        EXPECT_EQ(CompareTypedValues(type, first, allocated.get(), FALSE), 0) << "code " << type;
+        EXPECT_EQ(FormatTypedValue(type, second, FALSE), FormatTypedValue(type, allocated.get(), FALSE))
+            << "code " << type;
+        if (GetStorageClass(type) == tcFixedText) {
+            EXPECT_EQ(FixedTextCapacity(first), std::size_t(kLength));
+            ASSERT_TRUE(ConvertTypedValue(type, first, tcFixedText, "OVERFLOWING"));
+            EXPECT_STREQ(static_cast<const char*>(first), "OVERF");
+        } else if (GetStorageClass(type) == tcText) {
+            EXPECT_GE(static_cast<std::string*>(first)->capacity(), std::size_t(kLength));
+            const std::string longer(100, 'a');
+            ASSERT_TRUE(ConvertTypedValue(type, first, tcText, &longer));
+        }
+        EXPECT_EQ(CompareTypedValues(type, second, allocated.get(), FALSE), 0) << "code " << type;
+        EndPlacedTypedValue(type, first);
+        EndPlacedTypedValue(type, second);
+    }
+    EXPECT_EQ(PlacedNewTypedValueRoom(38, kLength), 0u);
+    EXPECT_EQ(PlaceNewTypedValue(38, nullptr, kLength), nullptr);
 }
 
 } // namespace

@@ -186,6 +186,19 @@ TEST_P(MapDetailDocDbTest, AMapWithoutRootGetsOneAtTheNextSave) {
         (TextRows{{"1", "10", "1000", "A = 1"}, {"2", "10", "1000", "B = 1"}, {"3", "20", "1000", "B = 2"}}));
 }
 
+// The database hands the rows over in its own order: siblings and the parts of a command still come in
+// SEQNO order, whatever order the rows were stored in.
+TEST_P(MapDetailDocDbTest, RowsStoredOutOfTreeOrderLoadInSequenceOrder) {
+    m_maps->Header("SHUFFLED", false);
+    m_maps->Nodes("SHUFFLED", {{3, 2, 10, "C", "A"},
+                               {1, 0, 20, "C", "A"},
+                               {2, 0, 10, "C", "G", -1, -1, "N", "Totals"},
+                               {0, -1, 0, "R", ""}});
+    m_maps->Commands("SHUFFLED", {{3, 1, 20, " + 2"}, {2, 3, 10, "B = 1"}, {1, 1, 10, "A = 1"}});
+    ASSERT_TRUE(Load(true, "SHUFFLED")) << m_messages->AllTexts();
+    EXPECT_EQ(Tree(), "2 C/G {Totals}\n 3 C/A {B = 1}\n1 C/A {A = 1 + 2}\n");
+}
+
 TEST_P(MapDetailDocDbTest, AStopAfterTheFirstNodeRowEndsTheLoadWithSuccess) {
     m_maps->WriteSample();
     m_page.onHeard = [this](const std::string& heard) {

@@ -415,7 +415,7 @@ TEST_F(ControlsTest, TreeItemInsertedWholeKeepsItsDataAndImageNumbers) {
     HTREEITEM first = tree.InsertItem("ORDERS-850", maps);
     HTREEITEM last = tree.InsertItem("INVOIC-810", maps);
     const CTreeCtrl::ImageNumbers numbers{3, -1, 7, -1};
-    HTREEITEM whole = tree.InsertItem("DESADV", 856, {}, numbers, maps, first);
+    HTREEITEM whole = tree.InsertItem("DESADV", 856, {}, numbers, FALSE, maps, first);
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(tree.GetItemText(whole), "DESADV");
     EXPECT_EQ(tree.GetItemData(whole), 856u);

@@ -285,4 +285,59 @@ TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyS
     EXPECT_EQ(RunProgram(), 0);
 }
 
+// Every item text of the tree, depth-first, indented by level.
+std::string TreeTexts(CMapTreeCtl& tree, HTREEITEM item, int depth = 0) {
+    std::string out;
+    for (; item != nullptr; item = tree.GetNextSiblingItem(item)) {
+        out += std::string(depth, ' ') + tree.GetItemText(item) + "\n";
+        out += TreeTexts(tree, tree.GetChildItem(item), depth + 1);
+    }
+    return out;
+}
+
+TEST_F(MapVariablesAppTest, SavedMapWithNewVariablesReopensFromTheMapsList) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapPaneVarList* locals = VariablePane(*page, 1);
+        ASSERT_NE(locals, nullptr);
+        {
+            // Only while scripted: a dialog without a script, as the map's load dialog is, ends at once.
+            ScriptedDialogs scripts;
+            scripts.On(CMapDlgVarProps::kTemplateId, [&](CWnd& dialog) {
+                dialog.SetDlgItemText(CMapDlgVarProps::kNameTyped, "Added");
+                dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(IDOK), BN_CLICKED), 0);
+            });
+            Command(*locals, -1, CMapPaneVarList::kNew);
+        }
+        ASSERT_EQ(Lines(*locals), "COUNT\nFLAG\nTOTAL\nADDED\n") << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        const std::string treeBefore = TreeTexts(*tree, tree->GetRootItem());
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+        EXPECT_EQ(StoredRows("SELECT VARNAME, DISPNAME FROM EDIMAPLCLVAR WHERE MAPID = '" + kMap +
+                             "' ORDER BY VARNAME"),
+                  (TextRows{{"ADDED", "Added"}, {"COUNT", "COUNT"}, {"FLAG", "FLAG"}, {"TOTAL", "TOTAL"}}));
+
+        page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        locals = VariablePane(*page, 1);
+        CMapPaneVarList* globals = VariablePane(*page, 0);
+        ASSERT_NE(locals, nullptr);
+        ASSERT_NE(globals, nullptr);
+        EXPECT_EQ(Lines(*locals), "ADDED\nCOUNT\nFLAG\nTOTAL\n");
+        EXPECT_EQ(Lines(*globals), "OUTFILE\n");
+        tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(TreeTexts(*tree, tree->GetRootItem()), treeBefore);
+        EXPECT_FALSE(treeBefore.empty());
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
 } // namespace

@@ -1,7 +1,8 @@
 // The variable panes of a data transformation map in the running program: the three lists of the DTD sample
 // map, a local variable deleted and two made in the Variable Properties dialog, local variables changed, the
 // properties of a global variable shown read-only, the drops a list takes, a local variable dropped onto a
-// source element through the page (an assignment); saved, the stored rows are the expected ones.
+// source element through the page (an assignment); saved, the stored rows are the expected ones; a map saved
+// with a new local variable opened again from the Maps list shows the same lists and command tree.
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/ObjectChange.h"

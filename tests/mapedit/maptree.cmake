@@ -38,7 +38,7 @@ if(TARGET vlschema_lib)
 endif()
 
 # The variable panes and the Variable Properties dialog in the running program on the embedded default
-# (offscreen): the lists, local variables made and deleted, others shown read-only; saved.
+# (offscreen): the lists, local variables made and deleted, others shown read-only; saved and opened again.
 if(TARGET vlschema_lib)
     vl_add_gtest(map_variables_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapVariablesAppTest.cpp

@@ -85,28 +85,39 @@ void CEDIEditGrid::ClearRows() {
 
 BOOL CEDIEditGrid::LoadRows(CEDIJoinTable* table) {
     ClearRows();
+    if (m_pTable == nullptr || table != m_pTable)
+        return TRUE;
+    // Rows deleted in the grid but not yet dropped by a save take no grid row of their own.
+    std::vector<int> shown;
+    shown.reserve(std::size_t(std::max(m_pTable->GetSize(), 0)));
+    for (int i = 0; i < m_pTable->GetSize(); ++i)
+        if (const CJoinRow* row = JoinRow(i); row != nullptr && row->IsVisible())
+            shown.push_back(i);
+    // All rows are sized and filled while locked: the view hears of them once, at the Redraw below, instead
+    // of one relayout and repaint per row.
     const BOOL wasLocked = LockUpdate(TRUE);
-    if (m_pTable != nullptr && table == m_pTable) {
-        // Rows deleted in the grid but not yet dropped by a save take no grid row of their own.
-        int gridRow = 0;
-        for (int i = 0; i < m_pTable->GetSize(); ++i) {
-            CJoinRow* row = JoinRow(i);
-            if (row == nullptr || !row->IsVisible())
-                continue;
-            SetRowCount(++gridRow);
-            LoadRow(gridRow, i, row);
-        }
-    }
+    SetRowCount(int(shown.size()));
+    m_rowMap.assign(shown.size() + 1, -1);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        FillRow(int(i) + 1, shown[i], JoinRow(shown[i]), FALSE);
     LockUpdate(wasLocked);
     Redraw();
     return TRUE;
 }
 
 BOOL CEDIEditGrid::LoadRow(int gridRow, int dataRow, CJoinRow* row) {
+    if (!FillRow(gridRow, dataRow, row, TRUE))
+        return FALSE;
+    RedrawRowCol(gridRow);
+    return TRUE;
+}
+
+BOOL CEDIEditGrid::FillRow(int gridRow, int dataRow, CJoinRow* row, BOOL overwrite) {
     if (row == nullptr || gridRow < 1)
         return FALSE;
-    SetColCount(row->GetItemCount());
-    for (int item = 0; item < row->GetItemCount(); ++item) {
+    const int items = row->GetItemCount();
+    SetColCount(items);
+    for (int item = 0; item < items; ++item) {
         const BOOL protectedColumn =
             std::size_t(item) < m_columnSettings.size() && m_columnSettings[item] != 0;
         row->SetItemReadOnly(item, protectedColumn && row->GetItemReadOnly(item));
@@ -114,13 +125,13 @@ BOOL CEDIEditGrid::LoadRow(int gridRow, int dataRow, CJoinRow* row) {
     // The page protects cells that depend on other cells of the row (an Occurs given by the field it depends
     // on) after the column settings are applied: before, an open column would open them again.
     SendCellRef(WM_EDITGRID_LOADROW, dataRow, -1, dataRow, -1);
-    for (int item = 0; item < row->GetItemCount(); ++item)
-        if (const std::string* text = row->GetCellText(item))
+    // A freshly added grid row reads as empty already, so its empty cells need no write.
+    for (int item = 0; item < items; ++item)
+        if (const std::string* text = row->GetCellText(item); text != nullptr && (overwrite || !text->empty()))
             SetValueRange(gridRow, item + 1, *text);
     if (std::size_t(gridRow) >= m_rowMap.size())
         m_rowMap.resize(std::size_t(gridRow) + 1, -1);
     m_rowMap[std::size_t(gridRow)] = dataRow;
-    RedrawRowCol(gridRow);
     return TRUE;
 }
 

@@ -119,6 +119,9 @@ private:
     int DataRowOf(int gridRow) const;
     int GridRowOf(int dataRow) const;
     CJoinRow* JoinRow(int dataRow) const;
+    // Loads the row's cells into the grid row without repainting it; `overwrite` FALSE skips empty cells,
+    // for a grid row that was just added empty.
+    BOOL FillRow(int gridRow, int dataRow, CJoinRow* row, BOOL overwrite);
     LRESULT SendCellRef(UINT message, int first, int second, int row, int col);
     BOOL StoreCell(int row, int col);
     BOOL PressPageButton(int id);

@@ -3,6 +3,7 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
+#include "editor/CtlComboBox.h"
 #include "mapedit/MapDlgQualElementStates.h"
 #include "mapedit/MapElementInfo.h"
 #include "platform/base/StrUtil.h"
@@ -43,8 +44,10 @@ BOOL CQualElementValueLists::Load(CEDIObRow* mapRow, const MapElementInfo& eleme
     std::vector<std::string> entries;
     const std::vector<const void*> values{&element.codeList};
     const std::vector<int> kinds{tcText};
+    // A sorting drop-down puts the entries in order itself, so the read need not.
     const BOOL read = mapRow->GetChildColumnValues(kCodeListRelation, entries, kEntryField,
-                                                   CEDIObject::opBrowse, TRUE, &values, &kinds);
+                                                   CEDIObject::opBrowse, TRUE, &values, &kinds,
+                                                   ReadOrderFor(*m_pCombo));
     delete mapRow->TakeChildObject(kCodeListRelation);
     if (!read)
         return FALSE;

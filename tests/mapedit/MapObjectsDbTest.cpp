@@ -305,6 +305,8 @@ TEST_P(MapObjectsDbTest, ACompileMarksTheMapCompiledOnlyWhenTheDriverWroteAContr
             manager->GetObject()->Unlock();
         return compiled;
     };
+    // The program installs the send/receive driver; without one the compile is not available.
+    SetSendReceiveMapCompilerMaker(nullptr);
     TakeMessages();
     EXPECT_FALSE(compile("M1"));
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{11599});

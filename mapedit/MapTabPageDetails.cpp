@@ -82,7 +82,7 @@ void CMapTabPageDetails::MapPageMessages() {
          {std::pair{kRepeatSegOccurDialog, MapQualifyDialog::segmentByOccurrence},
           std::pair{kRepeatSegElementDialog, MapQualifyDialog::segmentByElement},
           std::pair{kRepeatHLDialog, MapQualifyDialog::hierarchicalLoop}})
-        MapMessage(message, [this, which](WPARAM, LPARAM) { return OnRepeatLoopDialog(which); });
+        MapMessage(message, [this, dialog = which](WPARAM, LPARAM) { return OnRepeatLoopDialog(dialog); });
     MapMessage(kRepeatElementEditor, [this](WPARAM, LPARAM) { return OnRepeatElementEditor(); });
     MapMessage(kRepeatEleOccurDialog, [this](WPARAM, LPARAM) { return OnRepeatEleOccurDialog(); });
     MapMessage(WM_MAP_RELOAD, [this](WPARAM, LPARAM) { return OnReloadTrees(); });

@@ -51,11 +51,6 @@ char FirstCharacter(CEDIObSet& set, int column) {
     return text.empty() ? '\0' : text[0];
 }
 
-long Number(CEDIObSet& set, int column) {
-    const void* value = set.GetColumnValue(column);
-    return value == nullptr ? 0 : tv::Long(value);
-}
-
 template <std::size_t N> void Put(char (&field)[N], std::string_view value) {
     std::memset(field, ' ', N);
     std::memcpy(field, value.data(), std::min(N, value.size()));

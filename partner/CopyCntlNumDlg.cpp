@@ -20,33 +20,14 @@ constexpr int kReceiverIdField = 2;
 constexpr std::array<int, 3> kKeyFields = {kNicknameField, kReceiverIdField, kQualifierField};
 } // namespace
 
-CCopyCntlNumDlg::CCopyCntlNumDlg() : CDialog(kTemplateId, nullptr) {}
+CCopyCntlNumDlg::CCopyCntlNumDlg() : CCopyRowDialog(kTemplateId) {}
 
 int CCopyCntlNumDlg::Ask(CEDIObject& object, CEDIObRow& row) {
     CCopyCntlNumDlg dialog;
-    dialog.m_pDocument = dynamic_cast<CEDIObManager*>(object.GetManager());
-    dialog.m_pObject = &object;
-    dialog.m_pRow = &row;
-    const INT_PTR result = dialog.DoModal();
-    return result == IDOK || result == IDCANCEL ? int(result) : IDABORT;
-}
-
-BOOL CCopyCntlNumDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    BOOL attached = FALSE;
-    try {
-        attached = AttachControls();
-    } catch (...) {
-        attached = FALSE;
-    }
-    if (!attached)
-        EndDialog(IDABORT);
-    return TRUE;
+    return dialog.Run(object, row);
 }
 
 BOOL CCopyCntlNumDlg::AttachControls() {
-    if (m_pObject == nullptr || m_pRow == nullptr)
-        return FALSE;
     const DWORD style = kCtlUpperCase | kCtlWriteThrough;
     const struct {
         CCtlBoundEdit& edit;

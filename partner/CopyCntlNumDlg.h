@@ -5,13 +5,10 @@
 #pragma once
 
 #include "editor/CtlBoundEdit.h"
-#include "platform/ui/Dialog.h"
+#include "partner/CopyRowDialog.h"
 
-class CEDIObManager;
-class CEDIObject;
-class CEDIObRow;
 
-class CCopyCntlNumDlg : public CDialog {
+class CCopyCntlNumDlg : public CCopyRowDialog {
 public:
     static constexpr UINT kTemplateId = 221;
 
@@ -19,15 +16,11 @@ public:
     // Runs the dialog for the copy's row: IDOK, IDCANCEL or IDABORT (the dialog could not be set up).
     static int Ask(CEDIObject& object, CEDIObRow& row);
 
-    BOOL OnInitDialog() override;
     void OnOK() override;
 
 private:
-    BOOL AttachControls();
+    BOOL AttachControls() override;
 
-    CEDIObManager* m_pDocument = nullptr; // not owned
-    CEDIObject* m_pObject = nullptr;      // not owned
-    CEDIObRow* m_pRow = nullptr;          // not owned
     CCtlBoundEdit m_nickname;
     CCtlBoundEdit m_receiverId;
     CCtlBoundEdit m_qualifier;

@@ -14,7 +14,6 @@
 
 namespace {
 constexpr const char* kModule = "copytp";
-constexpr int kOpenFailed = 3;
 constexpr int kNicknameField = 0;
 
 struct EditBinding {
@@ -43,33 +42,14 @@ int LinkField(const CEDIObject& partner, int relation) {
 }
 } // namespace
 
-CCopyTPDlg::CCopyTPDlg() : CDialog(kTemplateId, nullptr) {}
+CCopyTPDlg::CCopyTPDlg() : CCopyRowDialog(kTemplateId) {}
 
 int CCopyTPDlg::Ask(CEDIObject& object, CEDIObRow& row) {
     CCopyTPDlg dialog;
-    dialog.m_pDocument = dynamic_cast<CEDIObManager*>(object.GetManager());
-    dialog.m_pObject = &object;
-    dialog.m_pRow = &row;
-    const INT_PTR result = dialog.DoModal();
-    return result == IDOK || result == IDCANCEL ? int(result) : kOpenFailed;
-}
-
-BOOL CCopyTPDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
-    BOOL attached = FALSE;
-    try {
-        attached = AttachControls();
-    } catch (...) {
-        attached = FALSE;
-    }
-    if (!attached)
-        EndDialog(kOpenFailed);
-    return TRUE;
+    return dialog.Run(object, row);
 }
 
 BOOL CCopyTPDlg::AttachControls() {
-    if (m_pObject == nullptr || m_pRow == nullptr)
-        return FALSE;
     for (std::size_t i = 0; i < std::size(kEdits); ++i) {
         CCtlBoundEdit& edit = m_edits[i];
         if (!edit.Attach(kEdits[i].control, this, kCtlUpperCase | kCtlWriteThrough))

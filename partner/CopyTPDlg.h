@@ -4,15 +4,12 @@
 #pragma once
 
 #include "editor/CtlBoundEdit.h"
-#include "platform/ui/Dialog.h"
+#include "partner/CopyRowDialog.h"
 
 #include <string>
 
-class CEDIObManager;
-class CEDIObject;
-class CEDIObRow;
 
-class CCopyTPDlg : public CDialog {
+class CCopyTPDlg : public CCopyRowDialog {
 public:
     static constexpr UINT kTemplateId = 116;
     enum Control {
@@ -25,19 +22,15 @@ public:
     };
 
     CCopyTPDlg();
-    // Runs the dialog for the copy's row of the partner object: IDOK, IDCANCEL or 3 (not set up).
+    // Runs the dialog for the copy's row of the partner object: IDOK, IDCANCEL or IDABORT (not set up).
     static int Ask(CEDIObject& object, CEDIObRow& row);
 
-    BOOL OnInitDialog() override;
     void OnOK() override;
 
 private:
-    BOOL AttachControls();
+    BOOL AttachControls() override;
     // Opens the partner's usages and rules for copying under the new nickname, each set inactive.
     BOOL CopyAssociatedUsages();
 
-    CEDIObManager* m_pDocument = nullptr; // not owned
-    CEDIObject* m_pObject = nullptr;      // not owned
-    CEDIObRow* m_pRow = nullptr;          // not owned
     CCtlBoundEdit m_edits[5];
 };

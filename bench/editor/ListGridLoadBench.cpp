@@ -6,8 +6,8 @@
 // event runs after it (how long the window could not answer), the time until the full list is painted
 // against the baseline's, their ratio, the statements the fill ran and the heap each row holds.
 //   bench_list_grid [pg] [rows=N] [rounds=N]
-#include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
+#include "bench/support/CodeListBench.h"
 #include "bench/support/PlainViews.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
@@ -26,7 +26,7 @@
 #include <string>
 
 namespace {
-constexpr int kCodeLists = 304;
+constexpr int kCodeLists = CodeListBench::kCodeLists;
 constexpr UINT kListDialog = 9901;
 constexpr int kListControl = 1030;
 constexpr DialogControl kControls[] = {{ControlKind::Static, kListControl, "", SS_LEFT, 0, 0, 400, 250}};
@@ -92,21 +92,11 @@ int Run(const BenchOptions& options) {
     ui::StartHeadless();
     ui::InstallWindowSeams();
     DialogTemplates::Install(kTemplates);
-    BenchSystem bench(options.driver);
+    CodeListBench bench(options.driver, options.rows);
     if (!bench.IsReady())
         return 1;
-    bench.FillCodeLists(options.rows);
-
-    CEDILogicalDB system;
-    if (!bench.Open(system))
-        return 1;
-    BenchQueryServices services(&system);
-    std::string select;
-    long statements = 0;
-    system.GetDatabaseFor(kCodeLists)->SetStatementObserver([&](const std::string& sql) {
-        select = sql;
-        ++statements;
-    });
+    CEDILogicalDB& system = bench.System();
+    const std::string& select = bench.LastStatement();
 
     // One fill first, so both read a warm database; the query's statement is the baseline's too, its
     // view the grid's size.
@@ -128,9 +118,9 @@ int Run(const BenchOptions& options) {
                                       warm.size.Width(), warm.size.Height());
             },
             [&] {
-                statements = 0;
+                bench.ResetStatements();
                 fill = FillGrid(system, options.rows);
-                fillStatements = statements;
+                fillStatements = bench.Statements();
             });
         complete = complete && fill.complete && plain.rows == options.rows && fill.firstSection > 0;
         rounds.Add("plain grid s", plain.seconds);

@@ -7,8 +7,8 @@
 // painted against the baseline's, their ratio, the statements the window ran and the heap each row holds.
 //   bench_list_window [pg] [rows=N] [rounds=N]
 #include "bench/support/BenchMainFrame.h"
-#include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
+#include "bench/support/CodeListBench.h"
 #include "bench/support/PlainViews.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
@@ -32,7 +32,7 @@
 #include <vector>
 
 namespace {
-constexpr int kCodeLists = 304;
+constexpr int kCodeLists = CodeListBench::kCodeLists;
 
 struct WindowFill {
     bool complete = false;
@@ -106,21 +106,11 @@ namespace {
 int Run(const BenchOptions& options) {
     ui::StartHeadless();
     ui::InstallWindowSeams();
-    BenchSystem bench(options.driver);
+    CodeListBench bench(options.driver, options.rows);
     if (!bench.IsReady())
         return 1;
-    bench.FillCodeLists(options.rows);
-
-    CEDILogicalDB system;
-    if (!bench.Open(system))
-        return 1;
-    BenchQueryServices services(&system);
-    std::string select;
-    long statements = 0;
-    system.GetDatabaseFor(kCodeLists)->SetStatementObserver([&](const std::string& sql) {
-        select = sql;
-        ++statements;
-    });
+    CEDILogicalDB& system = bench.System();
+    const std::string& select = bench.LastStatement();
 
     CWinApp app;
     CMDIFrameWnd* main = CreateBenchMainFrame(app);
@@ -150,9 +140,9 @@ int Run(const BenchOptions& options) {
                                       warm.size.Width(), warm.size.Height());
             },
             [&] {
-                statements = 0;
+                bench.ResetStatements();
                 fill = OpenListWindow(system, *main, listTemplate, options.rows);
-                fillStatements = statements;
+                fillStatements = bench.Statements();
             });
         complete = complete && fill.complete && plain.rows == options.rows && fill.firstSection > 0;
         rounds.Add("plain grid s", plain.seconds);

@@ -5,8 +5,8 @@
 // ratio, the longest wait between two window event runs once rows arrive, and the heap each row holds.
 //   bench_tree_fill [pg] [rows=N] [rounds=N]
 #include "bench/support/BenchMainFrame.h"
-#include "bench/support/BenchQueryServices.h"
 #include "bench/support/BenchSystem.h"
+#include "bench/support/CodeListBench.h"
 #include "bench/support/PlainViews.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
@@ -25,7 +25,7 @@
 #include <string>
 
 namespace {
-constexpr int kCodeLists = 304;
+constexpr int kCodeLists = CodeListBench::kCodeLists;
 constexpr DWORD kTreeStyle = 0x56B00430;
 
 struct TreeFill {
@@ -86,21 +86,11 @@ namespace {
 int Run(const BenchOptions& options) {
     ui::StartHeadless();
     ui::InstallWindowSeams();
-    BenchSystem bench(options.driver);
+    CodeListBench bench(options.driver, options.rows);
     if (!bench.IsReady())
         return 1;
-    bench.FillCodeLists(options.rows);
-
-    CEDILogicalDB system;
-    if (!bench.Open(system))
-        return 1;
-    BenchQueryServices services(&system);
-    std::string select;
-    long statements = 0;
-    system.GetDatabaseFor(kCodeLists)->SetStatementObserver([&](const std::string& sql) {
-        select = sql;
-        ++statements;
-    });
+    CEDILogicalDB& system = bench.System();
+    const std::string& select = bench.LastStatement();
 
     CWinApp app;
     CMDIFrameWnd* main = CreateBenchMainFrame(app);
@@ -121,9 +111,9 @@ int Run(const BenchOptions& options) {
         RunInTurn(
             round, [&] { plain = FillPlainTree(BenchSystem::DataSource(), select); },
             [&] {
-                statements = 0;
+                bench.ResetStatements();
                 fill = FillNode(system, *main, options.rows);
-                fillStatements = statements;
+                fillStatements = bench.Statements();
             });
         complete = complete && fill.complete && plain.rows == options.rows;
         rounds.Add("plain tree s", plain.seconds);

@@ -150,6 +150,7 @@ void InstallClientDialogs() {
     DialogTemplates::Install(kMapQualifyQuestionDialogs);
     DialogTemplates::Install(kMapACFieldsDialogs);
     DialogTemplates::Install(kMapQualElementDialogs);
+    DialogTemplates::Install(kMapElementDialogs);
     // The About box draws the application icon, and the start-up window its picture.
     InstallClientImages();
 }

@@ -171,6 +171,8 @@ extern const std::span<const DialogTemplate* const> kMapQualifyQuestionDialogs;
 extern const std::span<const DialogTemplate* const> kMapACFieldsDialogs;
 // The element qualification dialogs of a map and the window of the qualification's earlier data.
 extern const std::span<const DialogTemplate* const> kMapQualElementDialogs;
+// The mapping data element editor and its two attribute windows.
+extern const std::span<const DialogTemplate* const> kMapElementDialogs;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

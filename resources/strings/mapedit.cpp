@@ -25,6 +25,12 @@ constexpr const char* kNoXMLDictionaries = "0,3,0,0,Currently, there are no XML 
                                            "must select another syntax type or create an "
                                            "XML dictionary.";
 constexpr std::array kMapeditStrings = {
+    // The mapping data element editor
+    StringEntry{15421, "0,3,2,0,An error occurred while attempting to create the mapping data element dialog.  "
+                       "Internal error %d.  This error may be caused by a shortage of system resources.  Try "
+                       "closing some applications and try again."},
+    StringEntry{15423,
+                "0,3,2,0,An error occurred while attempting to load data into the mapping data element dialog."},
     // The Details page of send and receive maps: its standard tree, mappings that no longer match the
     // standard or the data format, and deleting and renumbering mappings.
     StringEntry{15440,

@@ -138,6 +138,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kMapQualEleOccurDialog,
     &kMapQualSegElementDialog,
     &kMapHLDialog,
+    &kMapElementSpecialDialog,
     &kMapVarPropsDialog,
 };
 } // namespace

@@ -161,6 +161,8 @@ extern const DialogTemplate kMapQualOccurDialog;
 extern const DialogTemplate kMapQualEleOccurDialog;
 extern const DialogTemplate kMapQualSegElementDialog;
 extern const DialogTemplate kMapHLDialog;
+// The special handling dialog of a mapped element.
+extern const DialogTemplate kMapElementSpecialDialog;
 // The Variable Properties dialog of the map editor's variable panes.
 extern const DialogTemplate kMapVarPropsDialog;
 

@@ -7,6 +7,7 @@
 #include "mapedit/ManagedMapHeader.h"
 #include "mapedit/MapDetailsFields.h"
 #include "mapedit/MapDlgElementAttrib.h"
+#include "mapedit/MapDlgElementSpecial.h"
 #include "mapedit/MapElementObject.h"
 #include "mapedit/MapRowValues.h"
 #include "mapedit/MapTableFields.h"
@@ -590,8 +591,11 @@ void CDlgMapElement::SetAlwaysOpen(AttribWindow which, BOOL open) {
 }
 
 void CDlgMapElement::OnSpecialHandling() {
-    // The special handling dialog writes its changes into the work row on OK; its end code says nothing
-    // more.
+    // On OK the special handling dialog has written its changes into the work row already; its end code
+    // says nothing more.
+    CDlgMapElementSpecial special(*this);
+    if (special.Init(WorkRow()))
+        special.DoModal();
 }
 
 // ---- storing and ending ----

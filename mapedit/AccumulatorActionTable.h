@@ -1,13 +1,9 @@
-// The accumulators an element mapping may use and the actions it may take on them, as ACCUM1-4 and
-// ACTION1-4 store them. An action that adds puts the element's value into the accumulator; one that maps
-// puts the accumulator's value into the element.
+// The actions an element mapping may take on its accumulators, as ACTION1-4 store them. An action that
+// adds puts the element's value into the accumulator; one that maps puts the accumulator's value into the
+// element.
 #pragma once
 
 #include <array>
-
-inline constexpr std::array<const char*, 20> AccumulatorNames = {
-    "G0", "G1", "G2", "G3", "G4", "G5", "G6", "G7", "G8", "G9",
-    "T0", "T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8", "T9"};
 
 struct AccumulatorAction {
     const char* code;

@@ -4,6 +4,7 @@
 #include "core/EDIObject.h"
 #include "core/TextHelpers.h"
 #include "editor/CtlMessages.h"
+#include "mapedit/AccumulatorNames.h"
 #include "mapedit/ManagedMapHeader.h"
 #include "mapedit/MapDetailsFields.h"
 #include "mapedit/MapDlgElementAttrib.h"
@@ -307,7 +308,8 @@ BOOL CDlgMapElement::FillAccumulatorLists() {
 BOOL CDlgMapElement::FillActionLists() {
     const CEDIObRow* work = WorkRow();
     for (int slot = 1; m_nMapSlot == 0 && slot <= 4; ++slot) {
-        const AccumulatorAction* action = FindAccumulatorAction(RowText(work, kActionFields[std::size_t(slot - 1)]));
+        const AccumulatorAction* action =
+            FindAccumulatorAction(RowText(work, kActionFields[std::size_t(slot - 1)]));
         if (action != nullptr && action->maps)
             m_nMapSlot = slot;
     }
@@ -341,9 +343,9 @@ void CDlgMapElement::ShowControls(BOOL show) {
     for (const int id : kLabels)
         if (CWnd* label = GetDlgItem(id))
             label->ShowWindow(command);
-    for (CWnd* control : std::initializer_list<CWnd*>{&m_path, &m_field, &m_literal, &m_comments, &m_special,
-                                                      &m_elementButton, &m_fieldButton, &m_ok, &m_repeat,
-                                                      &m_cancel})
+    for (CWnd* control :
+         std::initializer_list<CWnd*>{&m_path, &m_field, &m_literal, &m_comments, &m_special,
+                                      &m_elementButton, &m_fieldButton, &m_ok, &m_repeat, &m_cancel})
         control->ShowWindow(command);
     for (std::size_t i = 0; i < 4; ++i) {
         m_accumulators[i].ShowWindow(command);
@@ -365,7 +367,8 @@ void CDlgMapElement::DoDataExchange(CDataExchange* exchange) {
         m_comments.SetWindowText(RowText(work, kCommentsField));
         m_field.SetCurSel(m_field.FindStringExact(-1, RowText(work, eleField)));
         for (std::size_t i = 0; i < 4; ++i) {
-            m_accumulators[i].SetCurSel(m_accumulators[i].FindStringExact(-1, RowText(work, kAccumulatorFields[i])));
+            m_accumulators[i].SetCurSel(
+                m_accumulators[i].FindStringExact(-1, RowText(work, kAccumulatorFields[i])));
             const std::string code = RowText(work, kActionFields[i]);
             if (code.empty())
                 continue;

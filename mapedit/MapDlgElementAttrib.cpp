@@ -86,8 +86,9 @@ void CDlgMapElementAttribWindow::PlaceWindow() {
     placement.height = own.Height();
     if (m_nStoredLeft != m_nNoPosition)
         placement.saved = CPoint{m_nStoredLeft, m_nStoredTop};
-    const auto other = m_kind.which == CDlgMapElement::AttribWindow::element ? CDlgMapElement::AttribWindow::field
-                                                                              : CDlgMapElement::AttribWindow::element;
+    const auto other = m_kind.which == CDlgMapElement::AttribWindow::element
+                           ? CDlgMapElement::AttribWindow::field
+                           : CDlgMapElement::AttribWindow::element;
     if (const CDlgMapElementAttribWindow* window = m_owner.OpenAttribWindow(other);
         window != nullptr && window != this && window->IsWindow()) {
         CRect rect;
@@ -124,9 +125,12 @@ CDlgMapElementAttrib::CDlgMapElementAttrib(CDlgMapElement& owner)
 
 std::vector<std::pair<int, std::string>> CDlgMapElementAttrib::Values() const {
     const MapElementInfo& element = m_owner.ElementInfo();
-    return {{1340, std::to_string(element.position)}, {1356, element.required},
-            {1342, std::to_string(element.subPosition)}, {1360, element.minLength},
-            {1352, element.dataType}, {1365, element.maxLength},
+    return {{1340, std::to_string(element.position)},
+            {1356, element.required},
+            {1342, std::to_string(element.subPosition)},
+            {1360, element.minLength},
+            {1352, element.dataType},
+            {1365, element.maxLength},
             {1366, element.description}};
 }
 
@@ -136,6 +140,9 @@ CDlgMapElementFldAttrib::CDlgMapElementFldAttrib(CDlgMapElement& owner)
 std::vector<std::pair<int, std::string>> CDlgMapElementFldAttrib::Values() const {
     using F = MapFieldAttributes;
     const auto& texts = m_owner.FieldAttributes().texts;
-    return {{1473, texts[F::dataType]}, {1471, texts[F::length]}, {1472, texts[F::codeList]},
-            {1474, texts[F::description]}, {1475, texts[F::mappingCommand]}};
+    return {{1473, texts[F::dataType]},
+            {1471, texts[F::length]},
+            {1472, texts[F::codeList]},
+            {1474, texts[F::description]},
+            {1475, texts[F::mappingCommand]}};
 }

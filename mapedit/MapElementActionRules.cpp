@@ -11,8 +11,8 @@ ElementActionRights ActionRightsFor(int mapType, const std::optional<std::string
         rights.addAllowed = !fieldType.has_value() || IsNumericEdiType(*fieldType);
         rights.mapAllowed = elementNumeric || elementText;
     } else {
-        rights.mapAllowed = fieldType.has_value() &&
-                            (IsNumericEdiType(*fieldType) || IsAlphanumericOrIdType(*fieldType));
+        rights.mapAllowed =
+            fieldType.has_value() && (IsNumericEdiType(*fieldType) || IsAlphanumericOrIdType(*fieldType));
         rights.addAllowed = elementNumeric;
     }
     return rights;
@@ -27,7 +27,8 @@ const AccumulatorAction* FindAccumulatorAction(std::string_view code) {
     return nullptr;
 }
 
-std::vector<const AccumulatorAction*> ActionsOffered(const ElementActionRights& rights, int slot, int mapSlot) {
+std::vector<const AccumulatorAction*> ActionsOffered(const ElementActionRights& rights, int slot,
+                                                     int mapSlot) {
     std::vector<const AccumulatorAction*> offered;
     for (const AccumulatorAction& action : AccumulatorActionTable) {
         if (action.maps && (!rights.mapAllowed || (mapSlot != 0 && mapSlot != slot)))

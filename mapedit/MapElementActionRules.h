@@ -25,4 +25,5 @@ const AccumulatorAction* FindAccumulatorAction(std::string_view code);
 
 // The actions slot `slot` (1-4) offers, in table order, while `mapSlot` (1-4, or 0 for none) holds the
 // one action that maps.
-std::vector<const AccumulatorAction*> ActionsOffered(const ElementActionRights& rights, int slot, int mapSlot);
+std::vector<const AccumulatorAction*> ActionsOffered(const ElementActionRights& rights, int slot,
+                                                     int mapSlot);

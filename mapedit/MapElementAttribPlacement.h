@@ -13,7 +13,7 @@ struct AttribWindowPlacement {
     CRect editor;
     int width = 0;
     int height = 0;
-    std::optional<CPoint> saved;      // the stored top-left corner, none the first time
+    std::optional<CPoint> saved;       // the stored top-left corner, none the first time
     std::optional<CPoint> otherWindow; // the other attribute window's top-left corner when it is open
     int captionHeight = 0;
 };

@@ -102,8 +102,9 @@ void RegisterMapeditClasses() {
         CRuntimeClass::Register(qualification);
     InstallMapElementDialogs();
     // The mapping data element editor and its attribute windows.
-    for (const CRuntimeClass* editor : {RUNTIME_CLASS(CDlgMapElement), RUNTIME_CLASS(CDlgMapElementAttribWindow),
-                                        RUNTIME_CLASS(CDlgMapElementAttrib), RUNTIME_CLASS(CDlgMapElementFldAttrib)})
+    for (const CRuntimeClass* editor :
+         {RUNTIME_CLASS(CDlgMapElement), RUNTIME_CLASS(CDlgMapElementAttribWindow),
+          RUNTIME_CLASS(CDlgMapElementAttrib), RUNTIME_CLASS(CDlgMapElementFldAttrib)})
         CRuntimeClass::Register(editor);
     InstallMapElementEditor();
     // The variable panes of the Details page and their Variable Properties dialog.

@@ -35,8 +35,7 @@ constexpr DialogControl kEditorControls[] = {
     {ControlKind::Button, 1378, "&Element Attributes...", kPush, 233, 115, 90, 14},
     {ControlKind::Button, 1379, "&Field Attributes...", kPush, 233, 132, 90, 14},
     {ControlKind::Static, 1740, "Commen&ts", SS_LEFT, 7, 164, 120, 8},
-    {ControlKind::Edit, 1376, "", ES_MULTILINE | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 7, 174,
-     316, 26},
+    {ControlKind::Edit, 1376, "", ES_MULTILINE | WS_BORDER | WS_VSCROLL | WS_TABSTOP, 7, 174, 316, 26},
     {ControlKind::Button, 1502, "Open Automatically When an Element Mapping is Created", kCheck, 7, 206, 220,
      10},
     {ControlKind::Button, IDOK, "&OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 163, 222, 50, 14},
@@ -86,8 +85,8 @@ constexpr DialogTemplate kEditorDialog = {
     281, "Mapping Data Element Editor", kModal, 0, 0, 0, 330, 243, kFont, 8, kEditorControls};
 constexpr DialogTemplate kElementDialog = {
     280, "Data Element Attributes", kModeless, 0, 0, 0, 230, 107, kFont, 8, kElementControls};
-constexpr DialogTemplate kFieldDialog = {
-    286, "Field Attributes", kModeless, 0, 0, 0, 230, 118, kFont, 8, kFieldControls};
+constexpr DialogTemplate kFieldDialog = {286, "Field Attributes", kModeless, 0, 0, 0, 230, 118, kFont,
+                                         8,   kFieldControls};
 
 constexpr std::array<const DialogTemplate*, 3> kPointers = {&kEditorDialog, &kElementDialog, &kFieldDialog};
 } // namespace

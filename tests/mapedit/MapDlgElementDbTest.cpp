@@ -81,7 +81,9 @@ protected:
         list->SetCurSel(list->FindStringExact(-1, text));
         editor.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(listId), CBN_SELCHANGE), LPARAM(list));
     }
-    static void Delete(E& editor, int listId) { editor.GetDlgItem(listId)->SendMessage(WM_KEYDOWN, VK_DELETE, 0); }
+    static void Delete(E& editor, int listId) {
+        editor.GetDlgItem(listId)->SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+    }
     static std::vector<std::string> Items(E& editor, int listId) {
         auto* list = static_cast<CComboBox*>(editor.GetDlgItem(listId));
         std::vector<std::string> texts;
@@ -180,8 +182,7 @@ TEST_P(MapDlgElementDbTest, RefusalsBlanksAndCancel) {
         Press(editor, IDCANCEL);
     }));
     Save();
-    EXPECT_EQ(ElementColumns("ELEPOSNO, ELEOCCURNO, SNIPET"),
-              (Table{{"1", "1", ""}, {"2", "1", "  X"}}));
+    EXPECT_EQ(ElementColumns("ELEPOSNO, ELEOCCURNO, SNIPET"), (Table{{"1", "1", ""}, {"2", "1", "  X"}}));
 }
 
 // Repeat stores the mapping and goes on with a second one of the same path and field; Cancel then drops
@@ -304,7 +305,8 @@ TEST_P(MapDlgElementDbTest, FieldAttributesFollowTheMappedField) {
 // A field new to the mapping brings its mapping command into the literal, without the blanks before "&".
 TEST_P(MapDlgElementDbTest, ANewFieldBringsItsMappingCommand) {
     WriteMap("N1");
-    Execute("UPDATE " + Qualified("EDIADFFIELD") + " SET MAPCMDS = '  &CMD', VALTBLNAME = 'CL1' WHERE "
+    Execute("UPDATE " + Qualified("EDIADFFIELD") +
+            " SET MAPCMDS = '  &CMD', VALTBLNAME = 'CL1' WHERE "
             "FIELDNAME = 'ORDNO'");
     D* page = OpenDetails("N1");
     ASSERT_NE(page, nullptr) << m_messages->AllTexts();
@@ -317,7 +319,8 @@ TEST_P(MapDlgElementDbTest, ANewFieldBringsItsMappingCommand) {
     ASSERT_TRUE(WriteRowText(row, eleField, "", FALSE));
     ASSERT_NE(page->GetFieldDefinition(), nullptr);
     E editor(nullptr);
-    MapElementEditorRequest request{row, &info, nullptr, "ORDER\\ORDHDR", "ORDNO", page->GetFieldDefinition()};
+    MapElementEditorRequest request{
+        row, &info, nullptr, "ORDER\\ORDHDR", "ORDNO", page->GetFieldDefinition()};
     ASSERT_TRUE(editor.Init(request));
     std::string literal;
     std::string codeList;

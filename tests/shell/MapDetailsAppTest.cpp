@@ -467,8 +467,8 @@ TEST_F(MapDetailsAppTest, TheElementEditorOpensOnADroppedFieldAndRepeatsTheMappi
         scripts.On(E::kTemplateId, [&](CWnd& window) {
             guitest::Screenshot(window, "map_element_editor_app");
             const auto shown = [&] {
-                seen.push_back(window.GetDlgItemText(E::kPath) + "|" + window.GetDlgItemText(E::kField) + "|" +
-                               window.GetDlgItemText(E::kLiteral));
+                seen.push_back(window.GetDlgItemText(E::kPath) + "|" + window.GetDlgItemText(E::kField) +
+                               "|" + window.GetDlgItemText(E::kLiteral));
             };
             shown();
             window.SetDlgItemText(E::kLiteral, "X");
@@ -493,8 +493,9 @@ TEST_F(MapDetailsAppTest, TheElementEditorOpensOnADroppedFieldAndRepeatsTheMappi
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
 
-        const std::string rows = "SELECT POSNO, ELEPOSNO, ELEOCCURNO, PATH, FIELD, SNIPET, COMMENTS, DATEEDIT FROM "
-                                 "EDIMAPELE WHERE MAPID = 'EDITSEND' ORDER BY ELEOCCURNO";
+        const std::string rows =
+            "SELECT POSNO, ELEPOSNO, ELEOCCURNO, PATH, FIELD, SNIPET, COMMENTS, DATEEDIT FROM "
+            "EDIMAPELE WHERE MAPID = 'EDITSEND' ORDER BY ELEOCCURNO";
         const TextRows stored = {{"10", "2", "1", "ORDER\\ORDHDR", "ORDNO", "X", "Order number", "9"},
                                  {"10", "2", "2", "ORDER\\ORDHDR", "ORDNO", "", "", "0"}};
         EXPECT_EQ(StoredRows(rows), stored);

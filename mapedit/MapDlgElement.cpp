@@ -19,6 +19,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "services/MessageLog.h"
 #include "services/ObjectStateRegistry.h"
+#include "services/RetryLoop.h"
 
 IMPLEMENT_DYNAMIC(CDlgMapElement, CEDIDialog)
 
@@ -137,7 +138,11 @@ BOOL CDlgMapElement::Init(const MapElementEditorRequest& request) {
     // Every mapping starts afresh: its own rights, and the map slot found again from its stored actions.
     m_rights = ActionRightsFor(int(m_nMapType), MappedFieldType(), m_element.dataType);
     m_nMapSlot = 0;
-    m_strRememberedPath = RowText(work, elePath);
+    if (!RunWithRetry(kModule, __LINE__, [&] {
+            m_strRememberedPath = RowText(work, elePath);
+            return TRUE;
+        }))
+        return FALSE;
     if (first && !m_bRegistered)
         if (IObjectStateRegistry* registry = GetObjectStateRegistry();
             registry != nullptr && registry->RegisterObject(this, kStateKind, kStateName)) {
@@ -565,11 +570,15 @@ void CDlgMapElement::OpenAttribWindowOf(AttribWindow which) {
     std::unique_ptr<CDlgMapElementAttribWindow>& window =
         which == AttribWindow::element ? m_pElementWindow : m_pFieldWindow;
     if (window == nullptr) {
-        if (which == AttribWindow::element)
-            window = std::make_unique<CDlgMapElementAttrib>(*this);
-        else
-            window = std::make_unique<CDlgMapElementFldAttrib>(*this);
-        if (!window->Open())
+        try {
+            if (which == AttribWindow::element)
+                window = std::make_unique<CDlgMapElementAttrib>(*this);
+            else
+                window = std::make_unique<CDlgMapElementFldAttrib>(*this);
+        } catch (...) {
+            ReportCurrentException(kModule, __LINE__);
+        }
+        if (window != nullptr && !window->Open())
             window.reset();
     }
     SetActiveWindow();

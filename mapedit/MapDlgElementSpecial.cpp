@@ -279,8 +279,15 @@ void CDlgMapElementSpecial::DoDataExchange(CDataExchange* exchange) {
         return;
     int kind = int(m_kind);
     DDX_CtlRadio(exchange, kNone, kind);
-    if (m_kind != Kind::none)
-        DDX_CtlCBString(exchange, kList, m_strListText);
+    if (m_kind != Kind::none) {
+        // Only the very text is selected: a prefix match would show the first entry for an emptied value
+        // (and a date edit would store that entry's code on OK) though nothing was chosen.
+        const int exact = m_list.FindStringExact(-1, m_strListText);
+        if (exchange->m_bSaveAndValidate || (exact < 0 && !m_strListText.empty()))
+            DDX_CtlCBString(exchange, kList, m_strListText);
+        else
+            m_list.SetCurSel(exact);
+    }
     if (exchange->m_bSaveAndValidate && m_kind == Kind::dateEdit) {
         const int at = m_list.GetCurSel();
         if (at >= 0 && !StoreInteger(CMapElementObject::kDateEditField, LONG(m_list.GetItemData(at))))

@@ -129,6 +129,11 @@ protected:
             return -2;
         return dialog.DoModal();
     }
+    // The radio button clicked with the mouse, so that it shows checked as for the user.
+    static void ClickKind(CWnd& dialog, int button) {
+        ui::ClickMouse(*dialog.GetDlgItem(button), CPoint(4, 4));
+        ui::ProcessPendingEvents();
+    }
     static std::string Selected(CWnd& dialog) {
         auto& combo = static_cast<CComboBox&>(*dialog.GetDlgItem(S::kList));
         std::string text;
@@ -158,7 +163,7 @@ TEST_P(MapDlgElementSpecialDbTest, TheDateFormatsAreThoseOfTheMapsDirectionSorte
         Opened opened;
         EXPECT_EQ(Run(
                       [&](S& dialog) {
-                          Click(dialog, S::kDateEdit);
+                          ClickKind(dialog, S::kDateEdit);
                           formats = Entries(dialog, S::kList);
                           positionEnabled = Enabled(dialog, S::kPosition) || Enabled(dialog, S::kLength);
                           guitest::ScreenshotWithPopups(dialog, "element_special_date_" + std::to_string(c.mapType));
@@ -186,7 +191,7 @@ TEST_P(MapDlgElementSpecialDbTest, AFieldAndAnElementOfDatesKeepPositionAndLengt
     std::vector<bool> enabled;
     Run([&](S& dialog) {
         for (int button : {S::kCodeList, S::kTranslationTable, S::kFieldExit, S::kDateEdit, S::kNone}) {
-            Click(dialog, button);
+            ClickKind(dialog, button);
             enabled.push_back(Enabled(dialog, S::kPosition) || Enabled(dialog, S::kLength));
         }
         guitest::Screenshot(dialog, "element_special_dates");
@@ -209,7 +214,7 @@ TEST_P(MapDlgElementSpecialDbTest, CodeListTakesTheElementsListAtOnceAndOffersOn
         std::string selected;
         bool positionEnabled = false;
         Run([&](S& dialog) {
-            Click(dialog, S::kCodeList);
+            ClickKind(dialog, S::kCodeList);
             offered = Entries(dialog, S::kList);
             selected = Selected(dialog);
             positionEnabled = Enabled(dialog, S::kPosition);
@@ -286,7 +291,13 @@ TEST_P(MapDlgElementSpecialDbTest, OkCopiesOnlyTheChangedColumnsAndDateEditBecom
     ASSERT_TRUE(WriteRowText(m_work.get(), E::kSnippetField, snippet, FALSE));
     m_work->ClearModified();
     Opened opened;
-    EXPECT_EQ(Run([&](S& dialog) { Click(dialog, S::kCodeList), Click(dialog, IDOK); }, &opened), IDOK)
+    EXPECT_EQ(Run(
+                  [&](S& dialog) {
+                      ClickKind(dialog, S::kCodeList);
+                      Click(dialog, IDOK);
+                  },
+                  &opened),
+              IDOK)
         << m_messages->AllTexts();
     EXPECT_EQ(opened.chosen, "yyyymmdd");
     EXPECT_EQ(Work(E::kDateEditField), "0");
@@ -302,9 +313,9 @@ TEST_P(MapDlgElementSpecialDbTest, OkCopiesOnlyTheChangedColumnsAndDateEditBecom
 TEST_P(MapDlgElementSpecialDbTest, CancelLeavesTheEditorsWorkRowAndTheMapsModifiedFlagAsTheyWere) {
     OpenMapping(0, "USEREXIT = 'MYEXIT', SUBCATPOS = 2, SUBCATLENGTH = 3");
     EXPECT_EQ(Run([&](S& dialog) {
-                  Click(dialog, S::kTranslationTable);
+                  ClickKind(dialog, S::kTranslationTable);
                   Choose(dialog, S::kList, "REV1");
-                  Click(dialog, S::kDateEdit);
+                  ClickKind(dialog, S::kDateEdit);
                   Click(dialog, IDCANCEL);
               }),
               IDCANCEL);

@@ -69,8 +69,8 @@ void FillTables(CDatabase& db, const BenchSystem& bench, const std::string& pref
                       "UNION ALL SELECT i + 1 FROM n WHERE i < " +
                       count + ") " + values + " FROM n");
     else
-        db.ExecuteSQL("INSERT INTO " + table + " (TBLID, TBLDSC, TBLTYPE, FLD1LEN, FLD2LEN, LOGLOCK) " + values +
-                      " FROM generate_series(1, " + count + ") AS n(i)");
+        db.ExecuteSQL("INSERT INTO " + table + " (TBLID, TBLDSC, TBLTYPE, FLD1LEN, FLD2LEN, LOGLOCK) " +
+                      values + " FROM generate_series(1, " + count + ") AS n(i)");
 }
 
 void WriteData(const BenchSystem& bench) {
@@ -83,11 +83,13 @@ void WriteData(const BenchSystem& bench) {
     db.ExecuteSQL(
         "INSERT INTO " + prefix +
         "EDIMAPHEAD (MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, ADFID, MAPTYPE, MAPBASE, "
-        "COMPREQD, CMPCHK) VALUES ('SBENCH', '', 'Map', 'X12', '850', 'SAMPLE', 'ORDERS', 'S', 'S', 'N', 'N')");
-    db.ExecuteSQL("INSERT INTO " + prefix +
-                  "EDIMAPELE (MAPID, TABLENO, POSNO, OCCURNO, ELEPOSNO, ELEREPEATNO, SUBELEPOSNO, ELEOCCURNO, "
-                  "PATH, FIELD, QUALELEPOSNO, QUALELEOCCUR, QUALSUBELEPOSNO, QUALPATH, UNIQUEID, ELEMENTQUAL) "
-                  "VALUES ('SBENCH', 1, 10, 1, 2, 0, 0, 1, 'ORDER', 'ORDNO', 0, 0, 0, '', 0, '')");
+        "COMPREQD, CMPCHK) VALUES ('SBENCH', '', 'Map', 'X12', '850', 'SAMPLE', 'ORDERS', 'S', 'S', 'N', "
+        "'N')");
+    db.ExecuteSQL(
+        "INSERT INTO " + prefix +
+        "EDIMAPELE (MAPID, TABLENO, POSNO, OCCURNO, ELEPOSNO, ELEREPEATNO, SUBELEPOSNO, ELEOCCURNO, "
+        "PATH, FIELD, QUALELEPOSNO, QUALELEOCCUR, QUALSUBELEPOSNO, QUALPATH, UNIQUEID, ELEMENTQUAL) "
+        "VALUES ('SBENCH', 1, 10, 1, 2, 0, 0, 1, 'ORDER', 'ORDNO', 0, 0, 0, '', 0, '')");
     if (!bench.Qualifier().empty())
         db.ExecuteSQL("ANALYZE " + prefix + "EDIPSTD");
 }
@@ -175,7 +177,9 @@ int Run(const BenchOptions& options) {
     };
     const std::array<ListCase, 2> cases = {{
         {"code lists", CMapElementObject::kCodeListField, "C1", {select("FLD1LEN", 'V')}},
-        {"translation tables", CMapElementObject::kTranslationTableField, "F1",
+        {"translation tables",
+         CMapElementObject::kTranslationTableField,
+         "F1",
          {select("FLD2LEN", 'T'), select("FLD1LEN", 'R')}},
     }};
     CDatabase plainDb;
@@ -186,10 +190,11 @@ int Run(const BenchOptions& options) {
         for (const std::string& sql : list.selects)
             ReadNames(plainDb, sql, names);
     }
-    std::printf("%s: the special handling dialog's first drop-down, %ld code lists and %ld translation tables "
-                "each way, lengths %ld to %ld kept; ratio: ours / plain SELECTs and sorted drop-down fill "
-                "(goal at most 2)\n",
-                bench.DriverName(), kCodeLists, kTranslationTables, kMinLength, kMaxLength);
+    std::printf(
+        "%s: the special handling dialog's first drop-down, %ld code lists and %ld translation tables "
+        "each way, lengths %ld to %ld kept; ratio: ours / plain SELECTs and sorted drop-down fill "
+        "(goal at most 2)\n",
+        bench.DriverName(), kCodeLists, kTranslationTables, kMinLength, kMaxLength);
     bool complete = true;
     for (int round = 1; round <= options.rounds && complete; ++round) {
         for (const ListCase& list : cases) {
@@ -223,8 +228,8 @@ int Run(const BenchOptions& options) {
                         return;
                     }
                     std::unique_ptr<CEDIObRow> owned(work);
-                    complete = work->CopyFrom(*mapping) && WriteRowText(work, list.column, list.current, FALSE) &&
-                               complete;
+                    complete = work->CopyFrom(*mapping) &&
+                               WriteRowText(work, list.column, list.current, FALSE) && complete;
                     work->ClearModified();
                     editor.row = work;
                     ScriptedDialogs scripts;
@@ -232,11 +237,13 @@ int Run(const BenchOptions& options) {
                         const long before = statements;
                         const long checksBefore = linkChecks;
                         const auto start = BenchClock::now();
-                        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CDlgMapElementSpecial::kList, CBN_DROPDOWN), 0);
+                        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CDlgMapElementSpecial::kList, CBN_DROPDOWN),
+                                           0);
                         ours = SecondsSince(start);
                         ourStatements = statements - before;
                         ourLinkChecks = linkChecks - checksBefore;
-                        ourCount = static_cast<CComboBox*>(dialog.GetDlgItem(CDlgMapElementSpecial::kList))->GetCount();
+                        ourCount = static_cast<CComboBox*>(dialog.GetDlgItem(CDlgMapElementSpecial::kList))
+                                       ->GetCount();
                         dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                     });
                     CDlgMapElementSpecial dialog(editor);
@@ -246,10 +253,11 @@ int Run(const BenchOptions& options) {
                     complete = end == IDCANCEL && complete;
                 });
             complete = complete && ourCount == plainCount && ourCount > 0;
-            std::printf("round %d, %s: ours %.3f s, %ld statements (%ld of them link checks), %d names; plain "
-                        "%.3f s, %zu statements, %d names; ratio %.2f\n",
-                        round, list.name, ours, ourStatements, ourLinkChecks, ourCount, plain,
-                        list.selects.size(), plainCount, ours / plain);
+            std::printf(
+                "round %d, %s: ours %.3f s, %ld statements (%ld of them link checks), %d names; plain "
+                "%.3f s, %zu statements, %d names; ratio %.2f\n",
+                round, list.name, ours, ourStatements, ourLinkChecks, ourCount, plain, list.selects.size(),
+                plainCount, ours / plain);
         }
     }
     delete header->TakeChildObject(CMapHeaderObject::kDetailRelations[2]);

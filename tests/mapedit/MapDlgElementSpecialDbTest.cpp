@@ -8,12 +8,15 @@
 #include "mapedit/MapHeaderObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogScripts.h"
+#include "services/ObjectStateRegistry.h"
 #include "tests/mapedit/MapTabPageDetailsFixture.h"
+#include "tests/platform/base/ArchiveBytes.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,25 @@ struct EditorStandIn : IMapElementEditorContext {
     CEDIObRow* row = nullptr;
 };
 
+// The user's saved window states, kept in memory by name as the configuration agent keeps them.
+struct MemoryStates : IObjectStateRegistry {
+    MemoryStates() : previous(GetObjectStateRegistry()) { SetObjectStateRegistry(this); }
+    ~MemoryStates() override { SetObjectStateRegistry(previous); }
+    BOOL RegisterObject(CObject* object, int, const std::string& name) override {
+        names[object] = name;
+        return TRUE;
+    }
+    void UnregisterObject(CObject* object) override { names.erase(object); }
+    void SaveObjectState(CObject* object) override { records[names[object]] = StoreObject(*object); }
+    void RestoreObjectState(CObject* object) override {
+        if (auto found = records.find(names[object]); found != records.end())
+            LoadObject(*object, found->second);
+    }
+    IObjectStateRegistry* previous;
+    std::map<CObject*, std::string> names;
+    std::map<std::string, std::vector<BYTE>> records;
+};
+
 struct Opened {
     Texts entries;
     std::string chosen;
@@ -57,10 +79,12 @@ protected:
             return;
         // Code lists by their length (FLD1LEN); translation tables by the length of the value they give
         // the element: FLD2LEN of a forward table, FLD1LEN of a reverse one. The element takes 2 to 6.
-        for (const char* table : {"'CLSHORT', 'V', '1', '20'", "'CLMID', 'V', '4', '20'", "'ALPHA', 'V', '2', '1'",
-                                  "'CLZED', 'V', '6', ''", "'CLLONG', 'V', '9', '2'", "'FWD1', 'T', '20', '3'",
-                                  "'FWDBIG', 'T', '3', '12'", "'REV1', 'R', '5', '30'", "'REVBIG', 'R', '40', '4'"})
-            Insert("EDIPSTD", "TBLID, TBLTYPE, FLD1LEN, FLD2LEN, TBLDSC, LOGLOCK", std::string(table) + ", 'Table', ''");
+        for (const char* table :
+             {"'CLSHORT', 'V', '1', '20'", "'CLMID', 'V', '4', '20'", "'ALPHA', 'V', '2', '1'",
+              "'CLZED', 'V', '6', ''", "'CLLONG', 'V', '9', '2'", "'FWD1', 'T', '20', '3'",
+              "'FWDBIG', 'T', '3', '12'", "'REV1', 'R', '5', '30'", "'REVBIG', 'R', '40', '4'"})
+            Insert("EDIPSTD", "TBLID, TBLTYPE, FLD1LEN, FLD2LEN, TBLDSC, LOGLOCK",
+                   std::string(table) + ", 'Table', ''");
         Insert("EDIPSAD", "LOGPGNM, DESCRIPT, ADUEFLD, LOGLOCK", "'MYEXIT', 'Check', 'Y', ''");
         Insert("EDIPSAD", "LOGPGNM, DESCRIPT, ADUEFLD, LOGLOCK", "'PREONLY', 'Before', 'N', ''");
         m_editor.element.deId = "324";
@@ -83,10 +107,11 @@ protected:
             Execute("DELETE FROM " + Qualified(table));
     }
 
-    // Map M1 of the direction with one element mapping on BEG02, whose special handling columns are set
-    // as given (an SQL SET list, or empty); opens it and makes the editor's work row from the mapping.
-    void OpenMapping(LONG mapType, const std::string& set = "") {
-        WriteMap("M1", "ORDERS", "", "850", mapType == 0 ? "S" : "R");
+    // Map M1 of the direction (locked by the user given) with one element mapping on BEG02, whose special
+    // handling columns are set as given (an SQL SET list, or empty); opens it and makes the editor's work
+    // row from the mapping.
+    void OpenMapping(LONG mapType, const std::string& set = "", const std::string& lock = "") {
+        WriteMap("M1", "ORDERS", lock, "850", mapType == 0 ? "S" : "R");
         Segment("M1", "1, 10, 1", "0, 0, 0");
         Element("M1", "1, 10, 1", "2, 0, 0, 1", "ORDER\\ORDHDR", "ORDNO");
         if (!set.empty())
@@ -166,7 +191,8 @@ TEST_P(MapDlgElementSpecialDbTest, TheDateFormatsAreThoseOfTheMapsDirectionSorte
                           ClickKind(dialog, S::kDateEdit);
                           formats = Entries(dialog, S::kList);
                           positionEnabled = Enabled(dialog, S::kPosition) || Enabled(dialog, S::kLength);
-                          guitest::ScreenshotWithPopups(dialog, "element_special_date_" + std::to_string(c.mapType));
+                          guitest::ScreenshotWithPopups(dialog,
+                                                        "element_special_date_" + std::to_string(c.mapType));
                           Choose(dialog, S::kList, "yyyymmdd");
                           Click(dialog, IDOK);
                       },
@@ -237,10 +263,10 @@ TEST_P(MapDlgElementSpecialDbTest, AStoredNameIsListedAloneUntilTheListOpensAndT
         Texts dropped;
     };
     const Texts exits{"EDICHKI", "EDICHKU", "EDIQQF", "MYEXIT"};
-    for (const Case& c : {Case{"CODELIST = 'CLZED'", {"CLZED"}, {"ALPHA", "CLMID", "CLZED"}},
-                          Case{"TRANTABLE = 'REV1'", {"REV1"}, {"FWD1", "REV1"}},
-                          Case{"USEREXIT = 'MYEXIT'", exits, exits},
-                          Case{"USEREXIT = 'EDICHKU'", {"EDICHKI", "EDICHKU", "EDIQQF"}, exits}}) {
+    for (const Case& c :
+         {Case{"CODELIST = 'CLZED'", {"CLZED"}, {"ALPHA", "CLMID", "CLZED"}},
+          Case{"TRANTABLE = 'REV1'", {"REV1"}, {"FWD1", "REV1"}}, Case{"USEREXIT = 'MYEXIT'", exits, exits},
+          Case{"USEREXIT = 'EDICHKU'", {"EDICHKI", "EDICHKU", "EDIQQF"}, exits}}) {
         SCOPED_TRACE(c.set);
         OpenMapping(0, c.set);
         Opened opened;
@@ -275,12 +301,32 @@ TEST_P(MapDlgElementSpecialDbTest, ADeletedTranslationTableIsReportedWithTheColu
                   &opened),
               IDOK)
         << m_messages->AllTexts();
-    EXPECT_EQ(m_messages->TextOf(15525),
-              "15525 - The Translation Table for this data element mapping no longer exists.  It was \"GONE\".  Please "
-              "specify an alternate selection.");
+    EXPECT_EQ(m_messages->TextOf(15525), "15525 - The Translation Table for this data element mapping no "
+                                         "longer exists.  It was \"GONE\".  Please "
+                                         "specify an alternate selection.");
     EXPECT_EQ(opened.entries, (Texts{"FWD1", "REV1"}));
     EXPECT_EQ(opened.chosen, "");
     EXPECT_EQ(Work(E::kTranslationTableField), "FWD1");
+}
+
+TEST_P(MapDlgElementSpecialDbTest, OnAMapLockedByAnotherUserAGoneTableIsShownAsStoredAndOnlyCancelWorks) {
+    OpenMapping(0, "TRANTABLE = 'GONE'", "OTHER");
+    std::vector<bool> enabled;
+    Opened opened;
+    EXPECT_EQ(Run(
+                  [&](S& dialog) {
+                      for (int id : {S::kNone, S::kDateEdit, S::kCodeList, S::kTranslationTable,
+                                     S::kFieldExit, S::kList, S::kPosition, S::kLength, IDOK, IDCANCEL})
+                          enabled.push_back(Enabled(dialog, id));
+                      Click(dialog, IDCANCEL);
+                  },
+                  &opened),
+              IDCANCEL);
+    EXPECT_EQ(enabled,
+              (std::vector<bool>{false, false, false, false, false, false, false, false, false, true}));
+    EXPECT_EQ(opened.chosen, "GONE");
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
+    EXPECT_EQ(Work(E::kTranslationTableField), "GONE");
 }
 
 TEST_P(MapDlgElementSpecialDbTest, OkCopiesOnlyTheChangedColumnsAndDateEditBecomesZeroForACodeList) {
@@ -325,6 +371,31 @@ TEST_P(MapDlgElementSpecialDbTest, CancelLeavesTheEditorsWorkRowAndTheMapsModifi
     EXPECT_EQ(Work(E::kSubstringLengthField), "3");
     EXPECT_FALSE(m_work->IsModified());
     EXPECT_FALSE(m_manager->IsModified());
+}
+
+TEST_P(MapDlgElementSpecialDbTest, TheFirstOpeningIsCentredOverTheEditorAndTheNextWhereTheUserLeftIt) {
+    MemoryStates states;
+    OpenMapping(0);
+    m_view->GetParentFrame()->MoveWindow(40, 30, 700, 500);
+    CRect editor;
+    m_view->GetParentFrame()->GetWindowRect(&editor);
+    CRect first;
+    Run([&](S& dialog) {
+        dialog.GetWindowRect(&first);
+        dialog.MoveWindow(90, 110, first.Width(), first.Height());
+        ui::ProcessPendingEvents();
+        Click(dialog, IDCANCEL);
+    });
+    CRect second;
+    Run([&](S& dialog) {
+        dialog.GetWindowRect(&second);
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_NEAR(first.CenterPoint().x, editor.CenterPoint().x, 1);
+    EXPECT_NEAR(first.CenterPoint().y, editor.CenterPoint().y, 1);
+    EXPECT_EQ(states.records.count(S::kStateKey), 1U);
+    EXPECT_EQ(second.left, 90);
+    EXPECT_EQ(second.top, 110);
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualifier, MapDlgElementSpecialDbTest, ::testing::Values("", "qual1"),

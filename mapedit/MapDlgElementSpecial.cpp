@@ -204,8 +204,8 @@ BOOL CDlgMapElementSpecial::OnInitDialog() {
     CEDIDialog::OnInitDialog();
     CEDIObRow* work = GetWorkRow();
     BOOL ready = attached && work != nullptr &&
-                 m_position.AddBinding(m_pDocument, m_pObject, work, CMapElementObject::kSubstringPositionField,
-                                       FALSE, TRUE) &&
+                 m_position.AddBinding(m_pDocument, m_pObject, work,
+                                       CMapElementObject::kSubstringPositionField, FALSE, TRUE) &&
                  m_length.AddBinding(m_pDocument, m_pObject, work, CMapElementObject::kSubstringLengthField,
                                      FALSE, TRUE) &&
                  LoadHandling();
@@ -279,8 +279,15 @@ void CDlgMapElementSpecial::DoDataExchange(CDataExchange* exchange) {
         return;
     int kind = int(m_kind);
     DDX_CtlRadio(exchange, kNone, kind);
-    if (m_kind != Kind::none)
-        DDX_CtlCBString(exchange, kList, m_strListText);
+    if (m_kind != Kind::none) {
+        // Only the very text is selected: a prefix match would show the first entry for an emptied value
+        // (and a date edit would store that entry's code on OK) though nothing was chosen.
+        const int exact = m_list.FindStringExact(-1, m_strListText);
+        if (exchange->m_bSaveAndValidate || (exact < 0 && !m_strListText.empty()))
+            DDX_CtlCBString(exchange, kList, m_strListText);
+        else
+            m_list.SetCurSel(exact);
+    }
     if (exchange->m_bSaveAndValidate && m_kind == Kind::dateEdit) {
         const int at = m_list.GetCurSel();
         if (at >= 0 && !StoreInteger(CMapElementObject::kDateEditField, LONG(m_list.GetItemData(at))))
@@ -361,8 +368,9 @@ BOOL CDlgMapElementSpecial::FillNames(Kind kind) {
     // A forward table is looked for first; a reverse one only where the mapping can be changed.
     const int relations = kind == Kind::translationTable && !IsEditable() ? 1 : setting.relationCount;
     for (int i = 0; !found && i < relations; ++i) {
-        if (!FillFromRelation({setting.currentRelations[std::size_t(i)], setting.lengthFields[std::size_t(i)]},
-                              current, FALSE, names))
+        if (!FillFromRelation(
+                {setting.currentRelations[std::size_t(i)], setting.lengthFields[std::size_t(i)]}, current,
+                FALSE, names))
             return FALSE;
         found = !names.empty();
     }
@@ -551,12 +559,12 @@ void CDlgMapElementSpecial::OnOK() {
     std::optional<std::string> fieldType;
     if (!field.texts[MapFieldAttributes::field].empty())
         fieldType = field.texts[MapFieldAttributes::dataType];
-    if (mappings == nullptr ||
-        !mappings->ValidateSpecialHandling(work, int(m_nMapType), fieldType, element.dataType, element.maxLength))
+    if (mappings == nullptr || !mappings->ValidateSpecialHandling(work, int(m_nMapType), fieldType,
+                                                                  element.dataType, element.maxLength))
         return;
     for (int column = 0; column < m_pObject->GetFieldCount(); ++column)
-        if (work->IsColumnModified(column) &&
-            !m_pEditorRow->SetValue(column, m_pObject->GetFieldType(column), work->GetValue(column), FALSE, TRUE))
+        if (work->IsColumnModified(column) && !m_pEditorRow->SetValue(column, m_pObject->GetFieldType(column),
+                                                                      work->GetValue(column), FALSE, TRUE))
             return;
     m_bReady = FALSE;
     ReleaseState(TRUE);

@@ -163,13 +163,13 @@ constexpr std::array kMapeditStrings = {
                 "0,3,2,0,Either the data format field, a literal, or an accumulator must be specified."},
     // The special handling dialog of an element mapping
     StringEntry{15521,
-                "0,3,2,0,An error occurred while attempting to create the mapping data element special handling "
-                "dialog.  Internal error %d.  This error may be caused by a shortage of system resources.  Try "
-                "closing some applications and try again."},
-    StringEntry{15523, "0,3,2,0,An error occurred while attempting to load data into the mapping data element "
-                       "special handling dialog."},
-    StringEntry{15525, "0,3,2,0,The %s for this data element mapping no longer exists.  It was \"%s\".  Please "
-                       "specify an alternate selection."},
+                "0,3,2,0,An error occurred while attempting to create the mapping data element special "
+                "handling dialog.  Internal error %d.  This error may be caused by a shortage of system "
+                "resources.  Try closing some applications and try again."},
+    StringEntry{15523, "0,3,2,0,An error occurred while attempting to load data into the mapping data "
+                       "element special handling dialog."},
+    StringEntry{15525, "0,3,2,0,The %s for this data element mapping no longer exists.  It was \"%s\".  "
+                       "Please specify an alternate selection."},
     // Date edit code of an element mapping (worded here: the column's caption is the one argument)
     StringEntry{15561, "0,3,2,0,The \"%s\" field does not hold a date edit code of this map's direction."},
     // HL mappings of a segment

@@ -300,6 +300,11 @@ TEST_P(MapDlgElementDbTest, FieldAttributesFollowTheMappedField) {
     EXPECT_EQ(fieldTexts, (std::vector<std::string>{"N0", "8", "", "  &CMD"}));
     EXPECT_EQ(pathAfterDelete, "");
     EXPECT_TRUE(reopened);
+    // The editor's stored state: the version mark, both always-open flags, left and top, 32 bits each.
+    const std::vector<BYTE>& state = states.records["DLG_MAP_ELEMENT_EDITOR"];
+    ASSERT_EQ(state.size(), 20u);
+    EXPECT_EQ(std::vector<BYTE>(state.begin(), state.begin() + 12),
+              (std::vector<BYTE>{0x40, 0x40, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
 }
 
 // A field new to the mapping brings its mapping command into the literal, without the blanks before "&".

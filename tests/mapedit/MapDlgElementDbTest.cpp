@@ -9,16 +9,14 @@
 #include "platform/ui/Geometry.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowMessages.h"
-#include "services/ObjectStateRegistry.h"
 #include "tests/mapedit/MapTabPageDetailsFixture.h"
-#include "tests/platform/base/ArchiveBytes.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/support/MemoryStateRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -31,25 +29,6 @@ using E = CDlgMapElement;
 constexpr int kAction1 = 23;
 constexpr int kAction2 = 25;
 constexpr int kDateEdit = 19;
-
-// The user's saved window states, kept in memory by name as the configuration agent keeps them.
-struct MemoryStates : IObjectStateRegistry {
-    MemoryStates() : previous(GetObjectStateRegistry()) { SetObjectStateRegistry(this); }
-    ~MemoryStates() override { SetObjectStateRegistry(previous); }
-    BOOL RegisterObject(CObject* object, int, const std::string& name) override {
-        names[object] = name;
-        return TRUE;
-    }
-    void UnregisterObject(CObject* object) override { names.erase(object); }
-    void SaveObjectState(CObject* object) override { records[names[object]] = StoreObject(*object); }
-    void RestoreObjectState(CObject* object) override {
-        if (auto found = records.find(names[object]); found != records.end())
-            LoadObject(*object, found->second);
-    }
-    IObjectStateRegistry* previous;
-    std::map<CObject*, std::string> names;
-    std::map<std::string, std::vector<BYTE>> records;
-};
 
 class MapDlgElementDbTest : public MapTabPageDetailsTest {
 protected:
@@ -250,7 +229,7 @@ TEST_P(MapDlgElementDbTest, FieldAttributesFollowTheMappedField) {
     ASSERT_NE(page, nullptr) << m_messages->AllTexts();
     CTreeNodeInfo* element = ElementNode(*page, "BEG", "324");
     CTreeNodeInfo* mapping = page->GetStandardTree().GetFirstChildNode(element);
-    MemoryStates states;
+    MemoryStateRegistry states;
     // The first opening sets both check boxes and closes the windows with Esc.
     Edit(*page, mapping, [&](E& editor) {
         EXPECT_EQ(editor.GetDlgItemText(E::kLiteral), "MINE"); // the field is not new to the mapping

@@ -16,6 +16,8 @@
 #include "mapedit/MapDERuleDateEdit.h"
 #include "mapedit/MapDlgCmdEditVariants.h"
 #include "mapedit/MapDlgDupName.h"
+#include "mapedit/MapDlgElement.h"
+#include "mapedit/MapDlgElementAttrib.h"
 #include "mapedit/MapDlgHL.h"
 #include "mapedit/MapDlgListNames.h"
 #include "mapedit/MapDlgQualEleOccur.h"
@@ -99,6 +101,12 @@ void RegisterMapeditClasses() {
           RUNTIME_CLASS(CDlgMapQualElementEditPrev)})
         CRuntimeClass::Register(qualification);
     InstallMapElementDialogs();
+    // The mapping data element editor and its attribute windows.
+    for (const CRuntimeClass* editor :
+         {RUNTIME_CLASS(CDlgMapElement), RUNTIME_CLASS(CDlgMapElementAttribWindow),
+          RUNTIME_CLASS(CDlgMapElementAttrib), RUNTIME_CLASS(CDlgMapElementFldAttrib)})
+        CRuntimeClass::Register(editor);
+    InstallMapElementEditor();
     // The variable panes of the Details page and their Variable Properties dialog.
     for (const CRuntimeClass* variables : {RUNTIME_CLASS(CMapPaneVar), RUNTIME_CLASS(CMapPaneVarList),
                                            RUNTIME_CLASS(CMapPaneVarLocal), RUNTIME_CLASS(CMapPaneVarGlobal),

@@ -138,6 +138,7 @@ const DialogTemplate* const kClientDialogs[] = {
     &kMapQualEleOccurDialog,
     &kMapQualSegElementDialog,
     &kMapHLDialog,
+    &kMapElementSpecialDialog,
     &kMapVarPropsDialog,
 };
 } // namespace
@@ -150,6 +151,7 @@ void InstallClientDialogs() {
     DialogTemplates::Install(kMapQualifyQuestionDialogs);
     DialogTemplates::Install(kMapACFieldsDialogs);
     DialogTemplates::Install(kMapQualElementDialogs);
+    DialogTemplates::Install(kMapElementDialogs);
     // The About box draws the application icon, and the start-up window its picture.
     InstallClientImages();
 }

@@ -161,6 +161,8 @@ extern const DialogTemplate kMapQualOccurDialog;
 extern const DialogTemplate kMapQualEleOccurDialog;
 extern const DialogTemplate kMapQualSegElementDialog;
 extern const DialogTemplate kMapHLDialog;
+// The special handling dialog of a mapped element.
+extern const DialogTemplate kMapElementSpecialDialog;
 // The Variable Properties dialog of the map editor's variable panes.
 extern const DialogTemplate kMapVarPropsDialog;
 
@@ -171,6 +173,8 @@ extern const std::span<const DialogTemplate* const> kMapQualifyQuestionDialogs;
 extern const std::span<const DialogTemplate* const> kMapACFieldsDialogs;
 // The element qualification dialogs of a map and the window of the qualification's earlier data.
 extern const std::span<const DialogTemplate* const> kMapQualElementDialogs;
+// The mapping data element editor and its two attribute windows.
+extern const std::span<const DialogTemplate* const> kMapElementDialogs;
 
 // Installs every client dialog template (once; later calls do nothing).
 void InstallClientDialogs();

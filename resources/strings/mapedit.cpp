@@ -25,6 +25,12 @@ constexpr const char* kNoXMLDictionaries = "0,3,0,0,Currently, there are no XML 
                                            "must select another syntax type or create an "
                                            "XML dictionary.";
 constexpr std::array kMapeditStrings = {
+    // The mapping data element editor
+    StringEntry{15421, "0,3,2,0,An error occurred while attempting to create the mapping data element dialog.  "
+                       "Internal error %d.  This error may be caused by a shortage of system resources.  Try "
+                       "closing some applications and try again."},
+    StringEntry{15423,
+                "0,3,2,0,An error occurred while attempting to load data into the mapping data element dialog."},
     // The Details page of send and receive maps: its standard tree, mappings that no longer match the
     // standard or the data format, and deleting and renumbering mappings.
     StringEntry{15440,
@@ -155,6 +161,15 @@ constexpr std::array kMapeditStrings = {
                        "the maximum length of the data element."},
     StringEntry{15509,
                 "0,3,2,0,Either the data format field, a literal, or an accumulator must be specified."},
+    // The special handling dialog of an element mapping
+    StringEntry{15521,
+                "0,3,2,0,An error occurred while attempting to create the mapping data element special "
+                "handling dialog.  Internal error %d.  This error may be caused by a shortage of system "
+                "resources.  Try closing some applications and try again."},
+    StringEntry{15523, "0,3,2,0,An error occurred while attempting to load data into the mapping data "
+                       "element special handling dialog."},
+    StringEntry{15525, "0,3,2,0,The %s for this data element mapping no longer exists.  It was \"%s\".  "
+                       "Please specify an alternate selection."},
     // Date edit code of an element mapping (worded here: the column's caption is the one argument)
     StringEntry{15561, "0,3,2,0,The \"%s\" field does not hold a date edit code of this map's direction."},
     // HL mappings of a segment

@@ -9,6 +9,7 @@ vl_add_gtest(mapedit_tests LABEL unit SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/MapDetailsDropRuleTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapTabPageDetailsStateTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MapQualOccurrenceProposalTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MapElementEditorRulesTest.cpp
     LIBS vlmapedit)
 
 # Maps loaded, merged and saved on SQLite (db) and on the PostgreSQL test server (pg).

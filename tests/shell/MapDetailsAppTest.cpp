@@ -10,6 +10,8 @@
 #include "mapedit/MapCreateSelectKinds.h"
 #include "mapedit/MapCreateWizard.h"
 #include "mapedit/MapDetailsFields.h"
+#include "mapedit/MapDlgElement.h"
+#include "mapedit/MapDlgElementSpecial.h"
 #include "mapedit/MapDocumentsPage.h"
 #include "mapedit/MapQualifyDialogs.h"
 #include "mapedit/MapRowValues.h"
@@ -418,6 +420,103 @@ TEST_F(MapDetailsAppTest, MappingsMadeByDragAreStoredAndShownAgain) {
         EXPECT_EQ(labels, (std::vector<std::string>{"ORDDATE in ORDER\\ORDHDR", "ORDNO in ORDER\\ORDHDR"}));
         EXPECT_NE(Child(again, again.GetRootNode(1), "N1 Loop")->m_strText.find("ORDER\\LINES\\ORDLINE"),
                   std::string::npos);
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// On a send map made with the wizard the user drops a field on an element with "Open Automatically" on:
+// the element editor opens on the dropped field; the user types a literal and a comment, picks the date
+// edit "yyyymmdd" under Special Handling, presses Repeat for a second mapping of the same field and OK.
+// Saved and opened again, the two mappings are stored and the first shows what was typed.
+TEST_F(MapDetailsAppTest, TheElementEditorOpensOnADroppedFieldAndRepeatsTheMapping) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using E = CDlgMapElement;
+        int tab = -1;
+        CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        MakeMapWithWizard(*maps, "editsend", true);
+        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(editor->SelectPage(kDetailsTab));
+        ui::ProcessPendingEvents();
+        auto* page = dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(page->GetOpenAutomatically());
+        CTree& tree = page->GetStandardTree();
+        CTree& format = page->GetFormatTree();
+        CTreeNodeInfo* transaction = tree.GetRootNode(1);
+        ASSERT_NE(transaction, nullptr);
+        tree.ExpandItem(transaction->GetItem(), TRUE);
+        CTreeNodeInfo* beg = Child(tree, transaction, "BEG");
+        OpenNode(*page, beg);
+        CTreeNodeInfo* orderNumber = Child(tree, beg, "324");
+
+        ScriptedDialogs scripts;
+        std::vector<std::string> seen;
+        scripts.On(CDlgMapElementSpecial::kTemplateId, [](CWnd& dialog) {
+            ClickCenter(*dialog.GetDlgItem(CDlgMapElementSpecial::kDateEdit));
+            auto* list = static_cast<CComboBox*>(dialog.GetDlgItem(CDlgMapElementSpecial::kList));
+            list->SetCurSel(list->FindStringExact(-1, "yyyymmdd"));
+            dialog.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(CDlgMapElementSpecial::kList), CBN_SELCHANGE),
+                               LPARAM(list));
+            ClickCenter(*dialog.GetDlgItem(IDOK));
+        });
+        scripts.On(E::kTemplateId, [&](CWnd& window) {
+            guitest::Screenshot(window, "map_element_editor_app");
+            const auto shown = [&] {
+                seen.push_back(window.GetDlgItemText(E::kPath) + "|" + window.GetDlgItemText(E::kField) +
+                               "|" + window.GetDlgItemText(E::kLiteral));
+            };
+            shown();
+            window.SetDlgItemText(E::kLiteral, "X");
+            window.SetDlgItemText(E::kComments, "Order number");
+            ClickCenter(*window.GetDlgItem(E::kSpecialHandling));
+            ClickCenter(*window.GetDlgItem(E::kRepeat));
+            shown();
+            ClickCenter(*window.GetDlgItem(IDOK));
+        });
+        const auto drag = [&](CTreeNodeInfo* node, ScriptedPointerDrags::Point to) {
+            ScriptedPointerDrags drags;
+            drags.Queue({to});
+            page->SendMessage(WM_TREE_BEGINDRAG, CMapTabPageDetails::kFormatTreeId, LPARAM(node));
+            ui::ProcessPendingEvents();
+        };
+        drag(FormatNode(format, format.GetRootNode(0), "ORDER\\ORDHDR\\ORDNO"), Over(tree, orderNumber));
+        EXPECT_EQ(scripts.opened, (std::vector<UINT>{E::kTemplateId, CDlgMapElementSpecial::kTemplateId}));
+        EXPECT_EQ(seen, (std::vector<std::string>{"ORDER\\ORDHDR|ORDNO|", "ORDER\\ORDHDR|ORDNO|"}))
+            << ::testing::PrintToString(app.BoxTexts());
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+
+        const std::string rows =
+            "SELECT POSNO, ELEPOSNO, ELEOCCURNO, PATH, FIELD, SNIPET, COMMENTS, DATEEDIT FROM "
+            "EDIMAPELE WHERE MAPID = 'EDITSEND' ORDER BY ELEOCCURNO";
+        const TextRows stored = {{"10", "2", "1", "ORDER\\ORDHDR", "ORDNO", "X", "Order number", "9"},
+                                 {"10", "2", "2", "ORDER\\ORDHDR", "ORDNO", "", "", "0"}};
+        EXPECT_EQ(StoredRows(rows), stored);
+
+        app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
+        ui::ProcessPendingEvents();
+        page = OpenMap(app, "EDITSEND", editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CTree& again = page->GetStandardTree();
+        CTreeNodeInfo* begAgain = Child(again, again.GetRootNode(1), "BEG");
+        ASSERT_TRUE(page->OnExpandNode(begAgain));
+        CTreeNodeInfo* first = again.GetFirstChildNode(Child(again, begAgain, "324"));
+        ASSERT_NE(first, nullptr);
+        std::string reopened;
+        scripts.On(E::kTemplateId, [&](CWnd& window) {
+            reopened = window.GetDlgItemText(E::kLiteral) + "|" + window.GetDlgItemText(E::kComments);
+            ClickCenter(*window.GetDlgItem(IDCANCEL));
+        });
+        page->OnNodeDoubleClick(first);
+        EXPECT_EQ(reopened, "X|Order number");
+        EXPECT_EQ(StoredRows(rows), stored);
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
     };

@@ -73,14 +73,17 @@ TEST_P(MapQualDialogsFromPageTest, ElementOccurrencesWithRepeatFromTheElementNod
     Save();
     EXPECT_EQ(Select("SELECT TABLENO, POSNO, ELEPOSNO, ELEREPEATNO, ELEOCCURNO, QUALPATH FROM " +
                      Qualified("EDIMAPELE") + " WHERE MAPID = 'PE1' ORDER BY ELEREPEATNO"),
-              (Table{{"2", "10", "2", "1", "0", ""}, {"2", "10", "2", "2", "0", ""}, {"2", "10", "2", "5", "0", ""}}));
+              (Table{{"2", "10", "2", "1", "0", ""},
+                     {"2", "10", "2", "2", "0", ""},
+                     {"2", "10", "2", "5", "0", ""}}));
 }
 
 // On a receive map the user answers that REF is qualified by a value: the page lists REF's elements, the
 // user picks the qualifier's code "BB", Repeat keeps the element for the next mapping and no longer offers
 // "BB", and OK stores "CC" as the second occurrence.
 TEST_P(MapQualDialogsFromPageTest, SegmentByElementValueWithRepeatFromTheSegmentNode) {
-    Execute("UPDATE " + Qualified("EDISTDDEH") + " SET CODELIST = 'CL128', MINLEN = 2, MAXLEN = 2 "
+    Execute("UPDATE " + Qualified("EDISTDDEH") +
+            " SET CODELIST = 'CL128', MINLEN = 2, MAXLEN = 2 "
             "WHERE DEID = '128'");
     for (const char* entry : {"'CC', 'Third'", "'AA', 'First'", "'BB', 'Second'"})
         Insert("EDIPSTV", "TBLID, ENTRY, FIELD", std::string("'CL128', ") + entry);

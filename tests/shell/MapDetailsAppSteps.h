@@ -26,7 +26,8 @@ inline constexpr int kMapKind = 500;
 inline constexpr int kDetailsTab = 1;
 
 // Opens the map from the Maps list window; a stored map opens on its Details page.
-inline CMapTabPageDetails* OpenMap(RunningApp<CEDIApp>& app, const std::string& map, CEDIEditTabView*& editor) {
+inline CMapTabPageDetails* OpenMap(RunningApp<CEDIApp>& app, const std::string& map,
+                                   CEDIEditTabView*& editor) {
     int tab = -1;
     CEDIListTabView* maps = dfapp::OpenListOnTab(app, "Mapping", kMapKind, tab);
     editor = nullptr;

@@ -38,16 +38,18 @@ protected:
         db.ExecuteSQL(
             "INSERT INTO EDISTDSTH (STDID, STDAC, STDVER, STDREL, ENVNAME, DESCRIPT, LOGLOCK) VALUES "
             "('X12', 'X', '004010', '1', 'X', 'Standard', '')");
-        db.ExecuteSQL("INSERT INTO EDISTDTXH (STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK) VALUES ('X12', '850', "
-                      "'PO', 'Purchase Order', '')");
+        db.ExecuteSQL(
+            "INSERT INTO EDISTDTXH (STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK) VALUES ('X12', '850', "
+            "'PO', 'Purchase Order', '')");
         for (const char* detail :
              {"1, 10, 'BEG', 'M', 1, 0, 0", "1, 20, 'REF', 'O', 12, 0, 0", "1, 30, 'N1', 'O', 1, 200, 1",
               "1, 40, 'N3', 'O', 2, 0, 1", "2, 5, 'HL', 'O', 1, 200, 1", "2, 10, 'PO1', 'M', 1, 999, 1"})
             db.ExecuteSQL("INSERT INTO EDISTDTXD (STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, "
                           "LOOPREP, LOOPLVL, UNLIMMAXUSE, UNLIMLOOPREP) VALUES ('X12', '850', " +
                           std::string(detail) + ", 0, 0)");
-        for (const char* segment : {"'BEG', 'Beginning Segment'", "'REF', 'Reference'", "'N1', 'Name'",
-                                    "'N3', 'Address'", "'HL', 'Hierarchical Level'", "'PO1', 'Baseline Item'"})
+        for (const char* segment :
+             {"'BEG', 'Beginning Segment'", "'REF', 'Reference'", "'N1', 'Name'", "'N3', 'Address'",
+              "'HL', 'Hierarchical Level'", "'PO1', 'Baseline Item'"})
             db.ExecuteSQL("INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('X12', " +
                           std::string(segment) + ", '')");
         for (const char* row :
@@ -69,14 +71,16 @@ protected:
             db.ExecuteSQL("INSERT INTO EDISTDDEH (STDID, DEID, DESCRIPT, DATATYPE, MINLEN, MAXLEN, CODELIST, "
                           "LOGLOCK) VALUES ('X12', " +
                           std::string(element) + ", '')");
-        for (const char* entry : {"'CL128', 'AA', 'First'", "'CL128', 'BB', 'Second'", "'ENTITY', 'ST', 'Ship To'",
-                                  "'ENTITY', 'BT', 'Bill To'", "'ENTITY', 'SF', 'Ship From'",
-                                  "'HL03', 'S', 'Shipment'", "'HL03', 'O', 'Order'", "'HL03', 'I', 'Item'"})
+        for (const char* entry :
+             {"'CL128', 'AA', 'First'", "'CL128', 'BB', 'Second'", "'ENTITY', 'ST', 'Ship To'",
+              "'ENTITY', 'BT', 'Bill To'", "'ENTITY', 'SF', 'Ship From'", "'HL03', 'S', 'Shipment'",
+              "'HL03', 'O', 'Order'", "'HL03', 'I', 'Item'"})
             db.ExecuteSQL("INSERT INTO EDIPSTV (TBLID, ENTRY, FIELD) VALUES (" + std::string(entry) + ")");
         for (const char* map : {"'SQ1', 'S'", "'RQ1', 'R'"})
-            db.ExecuteSQL("INSERT INTO EDIMAPHEAD (MAPID, MAPTYPE, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, "
-                          "ADFID, MAPBASE, COMPREQD, CMPCHK) VALUES (" +
-                          std::string(map) + ", '', 'Map', 'X12', '850', 'SAMPLE', 'ORDERS', 'S', 'N', 'N')");
+            db.ExecuteSQL(
+                "INSERT INTO EDIMAPHEAD (MAPID, MAPTYPE, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, "
+                "ADFID, MAPBASE, COMPREQD, CMPCHK) VALUES (" +
+                std::string(map) + ", '', 'Map', 'X12', '850', 'SAMPLE', 'ORDERS', 'S', 'N', 'N')");
     }
 };
 
@@ -103,7 +107,9 @@ void TypeValue(CWnd& dialog, int combo, const std::string& text) {
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(combo, CBN_EDITCHANGE), 0);
 }
 
-void Shoot(CWnd& dialog, const std::string& name) { EXPECT_FALSE(guitest::Screenshot(dialog, name).empty()); }
+void Shoot(CWnd& dialog, const std::string& name) {
+    EXPECT_FALSE(guitest::Screenshot(dialog, name).empty());
+}
 
 // The texts of the transaction's children and of the children of each node the path names under it.
 Texts TreeTexts(CMapTabPageDetails& page, const std::vector<Texts>& paths) {
@@ -158,11 +164,13 @@ TEST_F(MapQualificationAppTest, LoopsSegmentsAndElementsQualifiedByOccurrenceVal
         Texts nodes;
         scripts.On(235, [](CWnd& question) { Press(question, IDYES); });
         scripts.On(237, [&](CWnd& dialog) {
-            nodes.push_back(dialog.GetDlgItem(1524)->GetWindowText() + "/" + dialog.GetDlgItem(1331)->GetWindowText());
+            nodes.push_back(dialog.GetDlgItem(1524)->GetWindowText() + "/" +
+                            dialog.GetDlgItem(1331)->GetWindowText());
             Pick(dialog, 2198, "\"S\" - Shipment");
             Pick(dialog, 2197, "<blank> - Base Node");
             Press(dialog, 1763);
-            nodes.push_back(dialog.GetDlgItem(1524)->GetWindowText() + "/" + dialog.GetDlgItem(1331)->GetWindowText());
+            nodes.push_back(dialog.GetDlgItem(1524)->GetWindowText() + "/" +
+                            dialog.GetDlgItem(1331)->GetWindowText());
             Pick(dialog, 2198, "\"O\" - Order");
             Pick(dialog, 2197, "\"S\" - Shipment");
             Shoot(dialog, "map_qualification_app_237");
@@ -189,16 +197,18 @@ TEST_F(MapQualificationAppTest, LoopsSegmentsAndElementsQualifiedByOccurrenceVal
         const Texts sendTexts = TreeTexts(*page, sendPaths);
         SaveAndClose(*editor);
 
-        EXPECT_EQ(StoredRows("SELECT TABLENO, POSNO, OCCURNO, QUALOCCURNO, HLPARENTNODENO, HLNODENO, HL03CODE, "
-                             "HLPARENTHL03 FROM EDIMAPSEG WHERE MAPID = 'SQ1' ORDER BY TABLENO, POSNO, OCCURNO"),
-                  (TextRows{{"1", "30", "1", "1", "-1", "0", "", ""},
-                            {"1", "30", "2", "2", "-1", "0", "", ""},
-                            {"1", "30", "3", "3", "-1", "0", "", ""},
-                            {"2", "5", "1", "0", "1", "1", "S", ""},
-                            {"2", "5", "2", "0", "1", "2", "O", "S"}}));
-        EXPECT_EQ(StoredRows("SELECT TABLENO, POSNO, OCCURNO, ELEPOSNO, ELEREPEATNO, ELEOCCURNO, QUALPATH FROM "
-                             "EDIMAPELE WHERE MAPID = 'SQ1' ORDER BY ELEREPEATNO"),
-                  (TextRows{{"2", "10", "1", "2", "1", "0", ""}, {"2", "10", "1", "2", "2", "0", ""}}));
+        EXPECT_EQ(
+            StoredRows("SELECT TABLENO, POSNO, OCCURNO, QUALOCCURNO, HLPARENTNODENO, HLNODENO, HL03CODE, "
+                       "HLPARENTHL03 FROM EDIMAPSEG WHERE MAPID = 'SQ1' ORDER BY TABLENO, POSNO, OCCURNO"),
+            (TextRows{{"1", "30", "1", "1", "-1", "0", "", ""},
+                      {"1", "30", "2", "2", "-1", "0", "", ""},
+                      {"1", "30", "3", "3", "-1", "0", "", ""},
+                      {"2", "5", "1", "0", "1", "1", "S", ""},
+                      {"2", "5", "2", "0", "1", "2", "O", "S"}}));
+        EXPECT_EQ(
+            StoredRows("SELECT TABLENO, POSNO, OCCURNO, ELEPOSNO, ELEREPEATNO, ELEOCCURNO, QUALPATH FROM "
+                       "EDIMAPELE WHERE MAPID = 'SQ1' ORDER BY ELEREPEATNO"),
+            (TextRows{{"2", "10", "1", "2", "1", "0", ""}, {"2", "10", "1", "2", "2", "0", ""}}));
         page = OpenMap(app, "SQ1", editor);
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
         EXPECT_EQ(TreeTexts(*page, sendPaths), sendTexts);
@@ -230,9 +240,10 @@ TEST_F(MapQualificationAppTest, LoopsSegmentsAndElementsQualifiedByOccurrenceVal
         EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
         const Texts receiveTexts = TreeTexts(*page, {});
         SaveAndClose(*editor);
-        EXPECT_EQ(StoredRows("SELECT TABLENO, POSNO, OCCURNO, QUALOCCURNO, QUALELEPOS, SEGLOOPQUAL FROM EDIMAPSEG "
-                             "WHERE MAPID = 'RQ1'"),
-                  (TextRows{{"1", "20", "1", "0", "1", "BB"}}));
+        EXPECT_EQ(
+            StoredRows("SELECT TABLENO, POSNO, OCCURNO, QUALOCCURNO, QUALELEPOS, SEGLOOPQUAL FROM EDIMAPSEG "
+                       "WHERE MAPID = 'RQ1'"),
+            (TextRows{{"1", "20", "1", "0", "1", "BB"}}));
         page = OpenMap(app, "RQ1", editor);
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
         EXPECT_EQ(TreeTexts(*page, {}), receiveTexts);
@@ -349,20 +360,27 @@ TEST_F(MapQualificationAppTest, ApplicationControlFieldsAndQualifiedElements) {
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
         const Texts receiveTexts = TreeTexts(*page, receivePaths);
         SaveAndClose(*editor);
-        const TextRows elements =
-            StoredRows("SELECT ELEPOSNO, QUALELEPOSNO, ELEMENTQUAL, UNIQUEID FROM EDIMAPELE WHERE MAPID = 'RQ1' "
-                       "ORDER BY ELEMENTQUAL, ELEPOSNO");
-        EXPECT_EQ(elements, (TextRows{{"1", "1", "BT", "0"}, {"2", "1", "BT", "0"}, {"3", "1", "BT", "0"},
-                                      {"1", "1", "SF", "0"}, {"2", "1", "SF", "0"}, {"3", "1", "SF", "0"},
-                                      {"1", "1", "ST", "0"}, {"2", "1", "ST", "0"}, {"3", "1", "ST", "0"}}));
+        const TextRows elements = StoredRows(
+            "SELECT ELEPOSNO, QUALELEPOSNO, ELEMENTQUAL, UNIQUEID FROM EDIMAPELE WHERE MAPID = 'RQ1' "
+            "ORDER BY ELEMENTQUAL, ELEPOSNO");
+        EXPECT_EQ(elements, (TextRows{{"1", "1", "BT", "0"},
+                                      {"2", "1", "BT", "0"},
+                                      {"3", "1", "BT", "0"},
+                                      {"1", "1", "SF", "0"},
+                                      {"2", "1", "SF", "0"},
+                                      {"3", "1", "SF", "0"},
+                                      {"1", "1", "ST", "0"},
+                                      {"2", "1", "ST", "0"},
+                                      {"3", "1", "ST", "0"}}));
         page = OpenMap(app, "RQ1", editor);
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
         EXPECT_EQ(TreeTexts(*page, receivePaths), receiveTexts);
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
-        EXPECT_EQ(StoredRows("SELECT ELEPOSNO, QUALELEPOSNO, ELEMENTQUAL, UNIQUEID FROM EDIMAPELE WHERE MAPID = "
-                             "'RQ1' ORDER BY ELEMENTQUAL, ELEPOSNO"),
-                  elements);
+        EXPECT_EQ(
+            StoredRows("SELECT ELEPOSNO, QUALELEPOSNO, ELEMENTQUAL, UNIQUEID FROM EDIMAPELE WHERE MAPID = "
+                       "'RQ1' ORDER BY ELEMENTQUAL, ELEPOSNO"),
+            elements);
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -10,6 +10,7 @@
 #include "mapedit/MapDlgACFieldsGrid.h"
 #include "mapedit/MapDlgQualElementAdd.h"
 #include "mapedit/MapDlgQualElementEdit.h"
+#include "mapedit/MapDlgQualElementEditPrev.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogScripts.h"
@@ -351,7 +352,9 @@ TEST_F(MapQualificationAppTest, ApplicationControlFieldsAndQualifiedElements) {
             previousOpen = dialog.GetPrevWindow() != nullptr;
             TypeValue(dialog, CDlgMapQualElementEdit::kValueEntry, "SF");
             Press(dialog, CDlgMapQualElementEdit::kValueRight);
-            guitest::Screenshot(*app.GetMainFrame(), "map_qualification_app_296_297");
+            Shoot(dialog, "map_qualification_app_296");
+            if (previousOpen)
+                Shoot(*dialog.GetPrevWindow(), "map_qualification_app_297");
             Press(dialog, IDOK);
         });
         DoubleClick(received, Child(received, n1, "98"));

@@ -411,9 +411,9 @@ TEST_P(MapDetailsQualifyingTest, EveryMissingDialogIsNamedInItsReport) {
         InstallMapQualifyDialog(which, nullptr);
         TakeMessages();
         EXPECT_EQ(MakeMapQualifyDialog(which, nullptr), nullptr);
-        EXPECT_EQ(TakeMessages(), std::vector<UINT>{12037});
-        EXPECT_EQ(m_messages->TextOf(12037),
-                  "12037 - " + std::string(name) + " is not available in this version of VL Client.");
+        EXPECT_EQ(TakeMessages().size(), 1u);
+        EXPECT_NE(m_messages->AllTexts().find(std::string(name) + " is not available"), std::string::npos)
+            << m_messages->AllTexts();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "editor/TreeMessages.h"
 #include "mapedit/MapTabPageDetails.h"
 #include "objmgr/EDIObManager.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/PointerDrag.h"
 #include "platform/ui/TreeItemClicks.h"
 #include "platform/ui/UiApplication.h"

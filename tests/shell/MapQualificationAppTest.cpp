@@ -15,6 +15,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/WindowMessages.h"
+#include "shell/MainFrame.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/MapDetailsAppSteps.h"
 #include "tests/support/DataFormatFixture.h"

@@ -15,6 +15,9 @@ namespace {
 
 using namespace mapdetailstest;
 
+constexpr UINT kSegOccur = 292;
+constexpr int kSegNumber = 2195;
+constexpr int kSegRepeat = 1016;
 constexpr UINT kEleOccur = 386;
 constexpr int kEleNumber = 2300;
 constexpr int kEleRepeat = 2301;
@@ -76,6 +79,38 @@ TEST_P(MapQualDialogsFromPageTest, ElementOccurrencesWithRepeatFromTheElementNod
               (Table{{"2", "10", "2", "1", "0", ""},
                      {"2", "10", "2", "2", "0", ""},
                      {"2", "10", "2", "5", "0", ""}}));
+}
+
+// A loop of a send map by occurrence from its node: Repeat twice on the proposals, then OK; three
+// occurrences of the loop are stored and shown.
+TEST_P(MapQualDialogsFromPageTest, LoopOccurrencesWithRepeatFromTheLoopNode) {
+    WriteMap("PL1");
+    D* page = OpenDetails("PL1");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CTree& tree = page->GetStandardTree();
+    ScriptedDialogs scripts;
+    std::vector<std::string> proposals;
+    std::string caption;
+    scripts.On(kSegOccur, [&](CWnd& dialog) {
+        caption = dialog.GetWindowText();
+        for (int pass = 0; pass < 2; ++pass) {
+            proposals.push_back(dialog.GetDlgItem(kSegNumber)->GetWindowText());
+            Click(dialog, kSegRepeat);
+            ASSERT_FALSE(static_cast<CDialog&>(dialog).IsDialogEnded()) << m_messages->AllTexts();
+        }
+        proposals.push_back(dialog.GetDlgItem(kSegNumber)->GetWindowText());
+        Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(page->OnNodeDoubleClick(Child(tree, tree.GetRootNode(1), "N1 Loop")));
+    EXPECT_EQ(scripts.opened, std::vector<UINT>{kSegOccur}) << m_messages->AllTexts();
+    EXPECT_EQ(caption, "Qualify a Loop by Occurrence Number - N1 Loop");
+    EXPECT_EQ(proposals, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(ChildrenNamed(tree, tree.GetRootNode(1), "N1 Loop"), 3);
+    EXPECT_TRUE(TakeMessages().empty()) << m_messages->AllTexts();
+    Save();
+    EXPECT_EQ(Select("SELECT TABLENO, POSNO, OCCURNO, QUALOCCURNO FROM " + Qualified("EDIMAPSEG") +
+                     " WHERE MAPID = 'PL1' ORDER BY OCCURNO"),
+              (Table{{"1", "30", "1", "1"}, {"1", "30", "2", "2"}, {"1", "30", "3", "3"}}));
 }
 
 // On a receive map the user answers that REF is qualified by a value: the page lists REF's elements, the

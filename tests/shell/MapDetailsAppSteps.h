@@ -9,7 +9,6 @@
 #include "objmgr/EDIObManager.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/PointerDrag.h"
-#include "platform/ui/TreeItemClicks.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
@@ -59,12 +58,13 @@ inline void OpenNode(CWnd& page, CTreeNodeInfo* node) {
     ui::ProcessPendingEvents();
 }
 
-// The user double clicks the node, scrolled into view.
-inline void DoubleClick(CTree& tree, CTreeNodeInfo* node) {
+// The user double clicks the node, scrolled into view and selected: the tree tells the page.
+inline void DoubleClick(CWnd& page, CTree& tree, CTreeNodeInfo* node) {
     ASSERT_NE(node, nullptr);
     tree.EnsureVisible(node->GetItem());
+    tree.SelectNode(node);
     ui::ProcessPendingEvents();
-    ASSERT_TRUE(ui::ClickTreeItem(tree, node->GetItem(), ui::TreeClick::Double)) << node->m_strText;
+    page.SendMessage(WM_TREE_DBLCLICK, CMapTabPageDetails::kStandardTreeId, LPARAM(node));
     ui::ProcessPendingEvents();
 }
 

@@ -60,8 +60,8 @@ protected:
               "'HL', 1, '628', 1", "'HL', 2, '734', 1", "'HL', 3, '735', 1", "'PO1', 1, '350', 1",
               "'PO1', 2, '234', 5"})
             db.ExecuteSQL(
-                "INSERT INTO EDISTDSGD (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES ('X12', " +
-                std::string(row) + ")");
+                "INSERT INTO EDISTDSGD (STDID, SEGID, POSNO, DEID, MAXUSE, REQUIRED) VALUES ('X12', " +
+                std::string(row) + ", 'O')");
         for (const char* element :
              {"'353', 'Purpose', 'ID', 2, 2, ''", "'324', 'Order Number', 'AN', 1, 22, ''",
               "'128', 'Qualifier', 'ID', 2, 2, 'CL128'", "'127', 'Reference', 'AN', 1, 30, ''",
@@ -93,6 +93,7 @@ void Press(CWnd& dialog, int id) {
 
 void TypeInto(CWnd& dialog, int id, const std::string& text) {
     CWnd& edit = *dialog.GetDlgItem(id);
+    ClickCenter(edit);
     edit.SetWindowText("");
     ui::TypeText(edit, text);
 }
@@ -158,7 +159,7 @@ TEST_F(MapQualificationAppTest, LoopsSegmentsAndElementsQualifiedByOccurrenceVal
             proposals.push_back(dialog.GetDlgItem(2195)->GetWindowText());
             Press(dialog, IDOK);
         });
-        DoubleClick(tree, Child(tree, transaction, "N1 Loop"));
+        DoubleClick(*page, tree, Child(tree, transaction, "N1 Loop"));
         EXPECT_EQ(proposals, (Texts{"1", "2", "3"}));
 
         // The HL loop with special support: base node 1 with node 1 at level S, then with Repeat node 2 at
@@ -178,12 +179,13 @@ TEST_F(MapQualificationAppTest, LoopsSegmentsAndElementsQualifiedByOccurrenceVal
             Shoot(dialog, "map_qualification_app_237");
             Press(dialog, IDOK);
         });
-        DoubleClick(tree, Child(tree, transaction, "HL Loop"));
+        DoubleClick(*page, tree, Child(tree, transaction, "HL Loop"));
         EXPECT_EQ(nodes, (Texts{"1/1", "1/2"}));
 
         // PO1's repeating element by occurrence: the proposal, Repeat, then the next proposal.
         CTreeNodeInfo* po1 = Child(tree, Child(tree, transaction, "PO1 Loop"), "PO1");
         OpenNode(*page, po1);
+        tree.ExpandItem(po1->GetItem(), TRUE);
         Texts repeats;
         scripts.On(386, [&](CWnd& dialog) {
             repeats.push_back(dialog.GetDlgItem(2300)->GetWindowText());
@@ -191,7 +193,7 @@ TEST_F(MapQualificationAppTest, LoopsSegmentsAndElementsQualifiedByOccurrenceVal
             repeats.push_back(dialog.GetDlgItem(2300)->GetWindowText());
             Press(dialog, IDOK);
         });
-        DoubleClick(tree, Child(tree, po1, "234"));
+        DoubleClick(*page, tree, Child(tree, po1, "234"));
         EXPECT_EQ(repeats, (Texts{"1", "2"}));
         EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
@@ -206,7 +208,8 @@ TEST_F(MapQualificationAppTest, LoopsSegmentsAndElementsQualifiedByOccurrenceVal
                       {"1", "30", "2", "2", "-1", "0", "", ""},
                       {"1", "30", "3", "3", "-1", "0", "", ""},
                       {"2", "5", "1", "0", "1", "1", "S", ""},
-                      {"2", "5", "2", "0", "1", "2", "O", "S"}}));
+                      {"2", "5", "2", "0", "1", "2", "O", "S"},
+                      {"2", "10", "1", "1", "-1", "0", "", ""}}));
         EXPECT_EQ(
             StoredRows("SELECT TABLENO, POSNO, OCCURNO, ELEPOSNO, ELEREPEATNO, ELEOCCURNO, QUALPATH FROM "
                        "EDIMAPELE WHERE MAPID = 'SQ1' ORDER BY ELEREPEATNO"),
@@ -237,7 +240,7 @@ TEST_F(MapQualificationAppTest, LoopsSegmentsAndElementsQualifiedByOccurrenceVal
             Shoot(dialog, "map_qualification_app_171");
             Press(dialog, IDOK);
         });
-        DoubleClick(received, Child(received, received.GetRootNode(1), "REF"));
+        DoubleClick(*page, received, Child(received, received.GetRootNode(1), "REF"));
         EXPECT_EQ(values, (Texts{"AA", "BB"}));
         EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
         const Texts receiveTexts = TreeTexts(*page, {});
@@ -318,7 +321,7 @@ TEST_F(MapQualificationAppTest, ApplicationControlFieldsAndQualifiedElements) {
                                  grid.GetValueRowCol(row, CDlgMapACFieldsGridRow::lengthItem + 1));
             Press(dialog, IDCANCEL);
         });
-        DoubleClick(page->GetStandardTree(), page->GetStandardTree().GetRootNode(0));
+        DoubleClick(*page, page->GetStandardTree(), page->GetStandardTree().GetRootNode(0));
         EXPECT_EQ(listed, (Texts{"ORDNO/5", "&LIT ABC/3", "&VAR MYVAR/10"}));
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
@@ -333,6 +336,7 @@ TEST_F(MapQualificationAppTest, ApplicationControlFieldsAndQualifiedElements) {
         received.ExpandItem(transaction->GetItem(), TRUE);
         CTreeNodeInfo* n1 = Child(received, Child(received, transaction, "N1 Loop"), "N1");
         OpenNode(*page, n1);
+        received.ExpandItem(n1->GetItem(), TRUE);
         scripts.On(199, [](CWnd& question) { Press(question, IDNO); });
         scripts.On(CDlgMapQualElementAdd::kTemplateId, [](CWnd& dialog) {
             Press(dialog, CDlgMapQualElementAdd::kElementAllRight);
@@ -345,7 +349,7 @@ TEST_F(MapQualificationAppTest, ApplicationControlFieldsAndQualifiedElements) {
             Shoot(dialog, "map_qualification_app_127_values");
             Press(dialog, CDlgMapQualElementAdd::kFinish);
         });
-        DoubleClick(received, Child(received, n1, "98"));
+        DoubleClick(*page, received, Child(received, n1, "98"));
         bool previousOpen = false;
         scripts.On(CDlgMapQualElementEdit::kTemplateId, [&](CWnd& window) {
             auto& dialog = static_cast<CDlgMapQualElementEdit&>(window);
@@ -358,7 +362,7 @@ TEST_F(MapQualificationAppTest, ApplicationControlFieldsAndQualifiedElements) {
                 Shoot(*dialog.GetPrevWindow(), "map_qualification_app_297");
             Press(dialog, IDOK);
         });
-        DoubleClick(received, Child(received, n1, "98"));
+        DoubleClick(*page, received, Child(received, n1, "98"));
         EXPECT_TRUE(previousOpen);
         EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());

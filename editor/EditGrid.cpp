@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 constexpr UINT kNeedsSelection = 10001;
@@ -125,10 +128,14 @@ BOOL CEDIEditGrid::FillRow(int gridRow, int dataRow, CJoinRow* row, BOOL overwri
     // The page protects cells that depend on other cells of the row (an Occurs given by the field it depends
     // on) after the column settings are applied: before, an open column would open them again.
     SendCellRef(WM_EDITGRID_LOADROW, dataRow, -1, dataRow, -1);
-    // A freshly added grid row reads as empty already, so its empty cells need no write.
+    // The row's cells in one write; a freshly added grid row reads as empty already, so its empty cells are
+    // left as they are.
+    std::vector<std::optional<std::string_view>> values(std::size_t(std::max(items, 0)));
     for (int item = 0; item < items; ++item)
-        if (const std::string* text = row->GetCellText(item); text != nullptr && (overwrite || !text->empty()))
-            SetValueRange(gridRow, item + 1, *text);
+        if (const std::string* text = row->GetCellText(item);
+            text != nullptr && (overwrite || !text->empty()))
+            values[std::size_t(item)] = *text;
+    SetRowValues(gridRow, values);
     if (std::size_t(gridRow) >= m_rowMap.size())
         m_rowMap.resize(std::size_t(gridRow) + 1, -1);
     m_rowMap[std::size_t(gridRow)] = dataRow;

@@ -4,6 +4,7 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "mapedit/MapDetailsFields.h"
+#include "mapedit/MapQualDialogEnding.h"
 #include "mapedit/MapRowValues.h"
 #include "mapedit/MapSegmentObject.h"
 #include "mapedit/MapTableFields.h"
@@ -411,7 +412,6 @@ BOOL CDlgMapHL::OnInitDialog() {
         if (m_columns[std::size_t(column)] != -1)
             m_grid.SetColWidth(column + 1,
                                std::max<int>(int(m_columns[std::size_t(column)]), kMinimumColumnWidth));
-    m_bAttached = TRUE;
     return TRUE;
 }
 
@@ -717,18 +717,11 @@ void CDlgMapHL::ShowControls(BOOL show) {
 }
 
 void CDlgMapHL::End(int result) {
-    ReleaseState(TRUE);
-    m_bLoaded = FALSE;
-    m_bAttached = FALSE;
-    EndDialog(result);
+    EndQualificationDialog(*this, result, m_bLoaded);
 }
 
 void CDlgMapHL::OnCancel() {
-    ReleaseState(TRUE);
-    m_bLoaded = FALSE;
-    if (!m_bWasModified && m_pManager != nullptr)
-        m_pManager->SetModifiedFlag(FALSE);
-    EndDialog(IDCANCEL);
+    CancelQualificationDialog(*this, m_bLoaded, m_pManager, m_bWasModified);
 }
 
 void CDlgMapHL::Serialize(CArchive& ar) {

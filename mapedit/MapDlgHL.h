@@ -115,7 +115,6 @@ private:
     int m_nParentCodeIndex = -1;
     BOOL m_bWasModified = FALSE;
     BOOL m_bLoaded = FALSE;
-    BOOL m_bAttached = FALSE;
     std::vector<LONG> m_columns;
     CDlgMapHLGridTable m_table;
     CEDIEditGrid m_grid;

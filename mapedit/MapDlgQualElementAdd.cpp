@@ -33,6 +33,10 @@ constexpr int kElementButtons[] = {CDlgMapQualElementAdd::kElementAllRight,
                                    CDlgMapQualElementAdd::kElementRight,
                                    CDlgMapQualElementAdd::kElementAllLeft,
                                    CDlgMapQualElementAdd::kElementLeft, CDlgMapQualElementAdd::kNext};
+constexpr QualElementValueControls kValueControls = {
+    CDlgMapQualElementAdd::kValueEntry, CDlgMapQualElementAdd::kValues,
+    CDlgMapQualElementAdd::kValueRight, CDlgMapQualElementAdd::kValueAllRight,
+    CDlgMapQualElementAdd::kValueLeft,  CDlgMapQualElementAdd::kValueAllLeft};
 constexpr int kValueButtons[] = {CDlgMapQualElementAdd::kValueAllRight, CDlgMapQualElementAdd::kValueRight,
                                  CDlgMapQualElementAdd::kValueAllLeft, CDlgMapQualElementAdd::kValueLeft,
                                  CDlgMapQualElementAdd::kFinish};
@@ -65,8 +69,8 @@ std::string CDlgMapQualElementAdd::ElementText(const MapElementInfo& element) {
 }
 
 BOOL CDlgMapQualElementAdd::Init(CEDIObManager* document, const MapElementInfo* qualifying,
-                                 const std::vector<MapElementInfo*>* candidates, std::vector<UINT>* chosen,
-                                 std::vector<std::string>* values) {
+                                 const std::vector<const MapElementInfo*>* candidates,
+                                 std::vector<UINT>* chosen, std::vector<std::string>* values) {
     if (qualifying == nullptr || candidates == nullptr || chosen == nullptr || values == nullptr)
         return FALSE;
     m_pDocument = document;
@@ -246,13 +250,6 @@ BOOL CDlgMapQualElementAdd::OnCommand(WPARAM wParam, LPARAM lParam) {
             Fail(kElementStatesFailed);
         return TRUE;
     };
-    const auto moveValues = [&](BOOL moved, Event event) {
-        if (!moved)
-            Fail(kValueMoveFailed);
-        else if (!ApplyStates(event))
-            Fail(kValueStatesFailed);
-        return TRUE;
-    };
     const auto states = [&](Event event, int failure) {
         if (!ApplyStates(event))
             Fail(failure);
@@ -275,25 +272,16 @@ BOOL CDlgMapQualElementAdd::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (code == LBN_DBLCLK)
             return moveElements(FALSE, FALSE, Event::elementLeft);
         break;
-    case kValueEntry:
-        if (code == CBN_DROPDOWN || code == CBN_EDITCHANGE || code == CBN_SELCHANGE) {
-            m_values.SetSel(-1, FALSE);
-            return states(code == CBN_DROPDOWN     ? Event::comboDropDown
-                          : code == CBN_EDITCHANGE ? Event::comboEdit
-                                                   : Event::comboSelect,
-                          kValueStatesFailed);
-        }
-        break;
-    case kValues:
-        if (code == LBN_SELCHANGE) {
-            m_valueLists.ClearCombo();
-            return states(Event::selectValues, kValueStatesFailed);
-        }
-        if (code == LBN_DBLCLK)
-            return moveValues(m_valueLists.MoveSelectedBack(), Event::valueLeft);
-        break;
     default:
         break;
+    }
+    // The values move whether or not the map can be edited.
+    if (const auto command = m_valueLists.OnCommand(kValueControls, id, code, TRUE)) {
+        if (!command->moved)
+            Fail(kValueMoveFailed);
+        else if (!ApplyStates(command->event))
+            Fail(kValueStatesFailed);
+        return TRUE;
     }
     if (code != BN_CLICKED)
         return CEDIDialog::OnCommand(wParam, lParam);
@@ -306,14 +294,6 @@ BOOL CDlgMapQualElementAdd::OnCommand(WPARAM wParam, LPARAM lParam) {
         return moveElements(TRUE, TRUE, Event::elementAllRight);
     case kElementAllLeft:
         return moveElements(FALSE, TRUE, Event::elementAllLeft);
-    case kValueRight:
-        return moveValues(m_valueLists.MoveTyped(), Event::valueRight);
-    case kValueAllRight:
-        return moveValues(m_valueLists.MoveAll(), Event::valueAllRight);
-    case kValueLeft:
-        return moveValues(m_valueLists.MoveSelectedBack(), Event::valueLeft);
-    case kValueAllLeft:
-        return moveValues(m_valueLists.MoveAllBack(), Event::valueAllLeft);
     case kNext:
         ShowStep(2);
         return TRUE;

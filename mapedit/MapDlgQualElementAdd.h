@@ -59,7 +59,7 @@ public:
     ~CDlgMapQualElementAdd() override;
 
     BOOL Init(CEDIObManager* document, const MapElementInfo* qualifying,
-              const std::vector<MapElementInfo*>* candidates, std::vector<UINT>* chosen,
+              const std::vector<const MapElementInfo*>* candidates, std::vector<UINT>* chosen,
               std::vector<std::string>* values);
 
     // An element as the lists show it: id, position and sub-position, description.
@@ -86,7 +86,7 @@ private:
 
     CEDIObManager* m_pDocument = nullptr;
     const MapElementInfo* m_pQualifying = nullptr;
-    const std::vector<MapElementInfo*>* m_pCandidates = nullptr;
+    const std::vector<const MapElementInfo*>* m_pCandidates = nullptr;
     std::vector<UINT>* m_pChosenOut = nullptr;
     std::vector<std::string>* m_pValuesOut = nullptr;
     int m_nQualifyingIndex = -1;

@@ -20,6 +20,10 @@ constexpr UINT kLoadFailed = 15763;
 using qualelement::Event;
 
 // The state table's value buttons: ">>", ">", "<<", "<" (the update dialog has no Finish).
+constexpr QualElementValueControls kValueControls = {
+    CDlgMapQualElementEdit::kValueEntry, CDlgMapQualElementEdit::kValues,
+    CDlgMapQualElementEdit::kValueRight, CDlgMapQualElementEdit::kValueAllRight,
+    CDlgMapQualElementEdit::kValueLeft,  CDlgMapQualElementEdit::kValueAllLeft};
 constexpr int kValueButtons[] = {CDlgMapQualElementEdit::kValueAllRight, CDlgMapQualElementEdit::kValueRight,
                                  CDlgMapQualElementEdit::kValueAllLeft, CDlgMapQualElementEdit::kValueLeft,
                                  0};
@@ -36,7 +40,7 @@ BOOL CDlgMapQualElementEdit::IsEditable() const {
 }
 
 BOOL CDlgMapQualElementEdit::Init(CEDIObManager* document, const MapElementInfo* qualifying,
-                                  const std::vector<MapElementInfo*>* qualified,
+                                  const std::vector<const MapElementInfo*>* qualified,
                                   const std::vector<std::string>* current, std::vector<std::string>* values) {
     if (qualifying == nullptr || qualified == nullptr || current == nullptr || values == nullptr)
         return FALSE;
@@ -136,46 +140,20 @@ BOOL CDlgMapQualElementEdit::ApplyStates(Event event) {
 BOOL CDlgMapQualElementEdit::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(DWORD(wParam));
     const UINT code = HIWORD(DWORD(wParam));
-    const auto moveValues = [&](BOOL moved, Event event) {
-        if (!moved) {
+    // A read-only map lets the values be looked at but not moved.
+    if (const auto command = m_valueLists.OnCommand(kValueControls, id, code, IsEditable())) {
+        if (!command->moved) {
             ReleaseState(TRUE);
             EndDialog(kValueMoveFailed);
-        } else if (!ApplyStates(event)) {
+        } else if (!ApplyStates(command->event)) {
             ReleaseState(TRUE);
             EndDialog(kValueStatesFailed);
         }
         return TRUE;
-    };
-    const auto states = [&](Event event) {
-        if (!ApplyStates(event)) {
-            ReleaseState(TRUE);
-            EndDialog(kValueStatesFailed);
-        }
-        return TRUE;
-    };
-    if (id == kValueEntry && (code == CBN_DROPDOWN || code == CBN_EDITCHANGE || code == CBN_SELCHANGE)) {
-        m_values.SetSel(-1, FALSE);
-        return states(code == CBN_DROPDOWN     ? Event::comboDropDown
-                      : code == CBN_EDITCHANGE ? Event::comboEdit
-                                               : Event::comboSelect);
     }
-    if (id == kValues && code == LBN_SELCHANGE) {
-        m_valueLists.ClearCombo();
-        return states(Event::selectValues);
-    }
-    if (id == kValues && code == LBN_DBLCLK && IsEditable())
-        return moveValues(m_valueLists.MoveSelectedBack(), Event::valueLeft);
     if (code != BN_CLICKED)
         return CEDIDialog::OnCommand(wParam, lParam);
     switch (id) {
-    case kValueRight:
-        return moveValues(m_valueLists.MoveTyped(), Event::valueRight);
-    case kValueAllRight:
-        return moveValues(m_valueLists.MoveAll(), Event::valueAllRight);
-    case kValueLeft:
-        return moveValues(m_valueLists.MoveSelectedBack(), Event::valueLeft);
-    case kValueAllLeft:
-        return moveValues(m_valueLists.MoveAllBack(), Event::valueAllLeft);
     case kPreviousInfo:
         OnPreviousInfo();
         return TRUE;

@@ -46,7 +46,7 @@ public:
     ~CDlgMapQualElementEdit() override;
 
     BOOL Init(CEDIObManager* document, const MapElementInfo* qualifying,
-              const std::vector<MapElementInfo*>* qualified, const std::vector<std::string>* current,
+              const std::vector<const MapElementInfo*>* qualified, const std::vector<std::string>* current,
               std::vector<std::string>* values);
 
     BOOL OnInitDialog() override;
@@ -75,7 +75,7 @@ private:
 
     CEDIObManager* m_pDocument = nullptr;
     const MapElementInfo* m_pQualifying = nullptr;
-    const std::vector<MapElementInfo*>* m_pQualified = nullptr;
+    const std::vector<const MapElementInfo*>* m_pQualified = nullptr;
     const std::vector<std::string>* m_pCurrent = nullptr;
     std::vector<std::string>* m_pValuesOut = nullptr;
     std::string m_qualifyingText;

@@ -30,7 +30,7 @@ CDlgMapQualElementEditPrev::~CDlgMapQualElementEditPrev() {
 }
 
 BOOL CDlgMapQualElementEditPrev::Open(const MapElementInfo* qualifying,
-                                      const std::vector<MapElementInfo*>* qualified,
+                                      const std::vector<const MapElementInfo*>* qualified,
                                       const std::vector<std::string>* values) {
     if (qualifying == nullptr || qualified == nullptr || values == nullptr)
         return FALSE;

@@ -30,7 +30,7 @@ public:
     explicit CDlgMapQualElementEditPrev(CDlgMapQualElementEdit* owner);
     ~CDlgMapQualElementEditPrev() override;
 
-    BOOL Open(const MapElementInfo* qualifying, const std::vector<MapElementInfo*>* qualified,
+    BOOL Open(const MapElementInfo* qualifying, const std::vector<const MapElementInfo*>* qualified,
               const std::vector<std::string>* values);
 
     // Where the window goes: the first time (no stored place) right of its owner, else left of it, else
@@ -57,7 +57,7 @@ private:
 
     CDlgMapQualElementEdit* m_pOwner;
     const MapElementInfo* m_pQualifying = nullptr;
-    const std::vector<MapElementInfo*>* m_pQualified = nullptr;
+    const std::vector<const MapElementInfo*>* m_pQualified = nullptr;
     const std::vector<std::string>* m_pValues = nullptr;
     std::string m_qualifyingText;
     BOOL m_bClosed = FALSE;

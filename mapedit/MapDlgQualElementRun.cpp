@@ -24,11 +24,11 @@ private:
     MapApplControlFieldsRequest m_request;
 };
 
-std::vector<MapElementInfo*> PointersTo(const std::vector<MapElementInfo>* infos) {
-    std::vector<MapElementInfo*> pointers;
+std::vector<const MapElementInfo*> PointersTo(const std::vector<MapElementInfo>* infos) {
+    std::vector<const MapElementInfo*> pointers;
     if (infos != nullptr)
         for (const MapElementInfo& info : *infos)
-            pointers.push_back(const_cast<MapElementInfo*>(&info));
+            pointers.push_back(&info);
     return pointers;
 }
 
@@ -47,7 +47,7 @@ public:
 
 private:
     MapElementQualifyAddRequest m_request;
-    std::vector<MapElementInfo*> m_candidates;
+    std::vector<const MapElementInfo*> m_candidates;
 };
 
 class CQualElementEditSeam : public IMapQualifyDialog {
@@ -65,7 +65,7 @@ public:
 
 private:
     MapElementQualifyEditRequest m_request;
-    std::vector<MapElementInfo*> m_qualified;
+    std::vector<const MapElementInfo*> m_qualified;
 };
 } // namespace
 
@@ -85,14 +85,14 @@ INT_PTR RunMapApplControlFieldsDialog(CEDIObject* object, std::vector<CEDIObRow*
 }
 
 INT_PTR RunMapQualElementAddDialog(CEDIObManager* document, const MapElementInfo* qualifying,
-                                   const std::vector<MapElementInfo*>* candidates, std::vector<UINT>* chosen,
+                                   const std::vector<const MapElementInfo*>* candidates, std::vector<UINT>* chosen,
                                    std::vector<std::string>* values) {
     CDlgMapQualElementAdd dialog;
     return dialog.Init(document, qualifying, candidates, chosen, values) ? dialog.DoModal() : kNotPrepared;
 }
 
 INT_PTR RunMapQualElementEditDialog(CEDIObManager* document, const MapElementInfo* qualifying,
-                                    const std::vector<MapElementInfo*>* qualified,
+                                    const std::vector<const MapElementInfo*>* qualified,
                                     const std::vector<std::string>* current,
                                     std::vector<std::string>* values) {
     CDlgMapQualElementEdit dialog;

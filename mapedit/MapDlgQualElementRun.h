@@ -21,11 +21,11 @@ INT_PTR RunMapApplControlFieldsDialog(CEDIObject* object, std::vector<CEDIObRow*
                                       const std::string& path, const std::string& field);
 // A new qualification by the element: the chosen candidates (qualifying index first) and values on OK.
 INT_PTR RunMapQualElementAddDialog(CEDIObManager* document, const MapElementInfo* qualifying,
-                                   const std::vector<MapElementInfo*>* candidates, std::vector<UINT>* chosen,
+                                   const std::vector<const MapElementInfo*>* candidates, std::vector<UINT>* chosen,
                                    std::vector<std::string>* values);
 // Further values of an element that qualifies others already: the values to add on OK.
 INT_PTR RunMapQualElementEditDialog(CEDIObManager* document, const MapElementInfo* qualifying,
-                                    const std::vector<MapElementInfo*>* qualified,
+                                    const std::vector<const MapElementInfo*>* qualified,
                                     const std::vector<std::string>* current,
                                     std::vector<std::string>* values);
 

@@ -10,6 +10,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListSearch.h"
+#include "platform/ui/WindowMessages.h"
 
 #include <algorithm>
 #include <iterator>
@@ -19,6 +20,36 @@ namespace {
 constexpr int kCodeListRelation = 43;
 constexpr int kEntryField = 1;
 } // namespace
+
+std::optional<QualElementValueCommand>
+CQualElementValueLists::OnCommand(const QualElementValueControls& controls, int id, UINT code,
+                                  BOOL doubleClickMoves) {
+    using qualelement::Event;
+    if (id == controls.entry && (code == CBN_DROPDOWN || code == CBN_EDITCHANGE || code == CBN_SELCHANGE)) {
+        m_pValues->SetSel(-1, FALSE);
+        return QualElementValueCommand{code == CBN_DROPDOWN     ? Event::comboDropDown
+                                       : code == CBN_EDITCHANGE ? Event::comboEdit
+                                                                : Event::comboSelect,
+                                       TRUE};
+    }
+    if (id == controls.values && code == LBN_SELCHANGE) {
+        ClearCombo();
+        return QualElementValueCommand{Event::selectValues, TRUE};
+    }
+    if (id == controls.values && code == LBN_DBLCLK && doubleClickMoves)
+        return QualElementValueCommand{Event::valueLeft, MoveSelectedBack()};
+    if (code != BN_CLICKED)
+        return std::nullopt;
+    if (id == controls.right)
+        return QualElementValueCommand{Event::valueRight, MoveTyped()};
+    if (id == controls.allRight)
+        return QualElementValueCommand{Event::valueAllRight, MoveAll()};
+    if (id == controls.left)
+        return QualElementValueCommand{Event::valueLeft, MoveSelectedBack()};
+    if (id == controls.allLeft)
+        return QualElementValueCommand{Event::valueAllLeft, MoveAllBack()};
+    return std::nullopt;
+}
 
 std::string CQualElementValueLists::Key(const std::string& text) {
     return ListEntryKey(text);
@@ -45,9 +76,9 @@ BOOL CQualElementValueLists::Load(CEDIObRow* mapRow, const MapElementInfo& eleme
     const std::vector<const void*> values{&element.codeList};
     const std::vector<int> kinds{tcText};
     // A sorting drop-down puts the entries in order itself, so the read need not.
-    const BOOL read = mapRow->GetChildColumnValues(kCodeListRelation, entries, kEntryField,
-                                                   CEDIObject::opBrowse, TRUE, &values, &kinds,
-                                                   ReadOrderFor(*m_pCombo));
+    const BOOL read =
+        mapRow->GetChildColumnValues(kCodeListRelation, entries, kEntryField, CEDIObject::opBrowse, TRUE,
+                                     &values, &kinds, ReadOrderFor(*m_pCombo));
     delete mapRow->TakeChildObject(kCodeListRelation);
     if (!read)
         return FALSE;

@@ -6,6 +6,7 @@
 
 #include "platform/base/Types.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -18,7 +19,24 @@ struct MapElementInfo;
 
 namespace qualelement {
 struct ListsState;
-}
+enum class Event;
+} // namespace qualelement
+
+// The value side's controls in one dialog: the combo, the list and the four move buttons.
+struct QualElementValueControls {
+    int entry;
+    int values;
+    int right;
+    int allRight;
+    int left;
+    int allLeft;
+};
+
+// A value-side command as carried out: the event the button states follow, and whether its move worked.
+struct QualElementValueCommand {
+    qualelement::Event event;
+    BOOL moved;
+};
 
 class CQualElementValueLists {
 public:
@@ -48,6 +66,12 @@ public:
     // "<<": every value goes back.
     BOOL MoveAllBack();
     void ClearCombo();
+
+    // Carries out a notification of the value side (a move, or the other control's selection cleared) and
+    // tells what happened; none when the command is not the value side's. A double click on the list moves
+    // its selection back only where `doubleClickMoves`.
+    std::optional<QualElementValueCommand> OnCommand(const QualElementValueControls& controls, int id,
+                                                     UINT code, BOOL doubleClickMoves);
 
     std::vector<std::string> Values() const;
     void FillState(qualelement::ListsState& state) const;

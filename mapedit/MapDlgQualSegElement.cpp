@@ -4,6 +4,7 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "mapedit/MapDetailsFields.h"
+#include "mapedit/MapQualDialogEnding.h"
 #include "mapedit/MapRowValues.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/ui/DataExchange.h"
@@ -155,7 +156,6 @@ BOOL CDlgMapQualSegElement::OnInitDialog() {
         return TRUE;
     }
     PlaceWindow();
-    m_bAttached = TRUE;
     return TRUE;
 }
 
@@ -442,18 +442,11 @@ void CDlgMapQualSegElement::ShowControls(BOOL show) {
 }
 
 void CDlgMapQualSegElement::End(int result) {
-    ReleaseState(TRUE);
-    m_bLoaded = FALSE;
-    m_bAttached = FALSE;
-    EndDialog(result);
+    EndQualificationDialog(*this, result, m_bLoaded);
 }
 
 void CDlgMapQualSegElement::OnCancel() {
-    ReleaseState(TRUE);
-    m_bLoaded = FALSE;
-    if (!m_bWasModified && m_pManager != nullptr)
-        m_pManager->SetModifiedFlag(FALSE);
-    EndDialog(IDCANCEL);
+    CancelQualificationDialog(*this, m_bLoaded, m_pManager, m_bWasModified);
 }
 
 BOOL CDlgMapQualSegElement::OnCommand(WPARAM wParam, LPARAM lParam) {

@@ -79,7 +79,6 @@ private:
     std::string m_strValueAtOpening;
     LONG m_nMaxRepeat = 1;
     BOOL m_bLoaded = FALSE;
-    BOOL m_bAttached = FALSE;
     CCtlComboBox m_elementList;
     CCtlBoundComboBox m_valueList;
     CCtlBoundEdit m_repeatEdit;

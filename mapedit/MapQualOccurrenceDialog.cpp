@@ -2,6 +2,7 @@
 
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "mapedit/MapQualDialogEnding.h"
 #include "mapedit/MapQualOccurrenceProposal.h"
 #include "mapedit/MapRowValues.h"
 #include "objmgr/EDIObManager.h"
@@ -109,7 +110,6 @@ BOOL CMapQualOccurrenceDialog::OnInitDialog() {
         return TRUE;
     }
     PlaceWindow();
-    m_bAttached = TRUE;
     return TRUE;
 }
 
@@ -211,18 +211,11 @@ void CMapQualOccurrenceDialog::ShowControls(BOOL show) {
 }
 
 void CMapQualOccurrenceDialog::End(int result) {
-    ReleaseState(TRUE);
-    m_bAttached = FALSE;
-    m_bExchange = FALSE;
-    EndDialog(result);
+    EndQualificationDialog(*this, result, m_bExchange);
 }
 
 void CMapQualOccurrenceDialog::OnCancel() {
-    ReleaseState(TRUE);
-    m_bExchange = FALSE;
-    if (!m_bWasModified && m_pManager != nullptr)
-        m_pManager->SetModifiedFlag(FALSE);
-    EndDialog(IDCANCEL);
+    CancelQualificationDialog(*this, m_bExchange, m_pManager, m_bWasModified);
 }
 
 BOOL CMapQualOccurrenceDialog::OnCommand(WPARAM wParam, LPARAM lParam) {

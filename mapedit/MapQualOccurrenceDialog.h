@@ -93,7 +93,6 @@ private:
     std::vector<DWORD> m_used;
     LONG m_nStartNumber = 0;
     BOOL m_bExchange = FALSE;
-    BOOL m_bAttached = FALSE;
     CCtlBoundEdit m_number;
     CCtlButton m_ok;
     CCtlButton m_repeat;

@@ -28,10 +28,11 @@ const char* NameOf(MapQualifyDialog which) {
     case MapQualifyDialog::applicationControlFields:
         return "The application control fields";
     case MapQualifyDialog::elementQualificationAdd:
-        return "Adding qualified elements";
-    default:
-        return "Updating qualified elements";
+        return "Adding an element qualification";
+    case MapQualifyDialog::elementQualificationEdit:
+        return "Updating an element qualification";
     }
+    return "This qualification dialog";
 }
 } // namespace
 

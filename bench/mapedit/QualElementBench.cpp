@@ -88,7 +88,7 @@ int Run(const BenchOptions& options) {
     if (!manager || !manager->GetObject()->OpenForEdit())
         return 1;
     std::vector<MapElementInfo> elements = Elements();
-    std::vector<MapElementInfo*> candidates;
+    std::vector<const MapElementInfo*> candidates;
     for (MapElementInfo& element : elements)
         candidates.push_back(&element);
     const std::string prefix = bench.Qualifier().empty() ? "" : bench.Qualifier() + ".";

@@ -169,6 +169,16 @@ BOOL CGXBrowserWnd::SetValueRange(int row, int col, const std::string& value) {
     return TRUE;
 }
 
+BOOL CGXBrowserWnd::SetRowValues(int row, const std::vector<std::optional<std::string_view>>& values) {
+    if (row < 1 || row > m_store->GetRowCount() || values.size() > std::size_t(m_colCount) ||
+        m_source != nullptr)
+        return FALSE;
+    m_store->SetRowValues(row, values);
+    if (m_view != nullptr)
+        m_view->Model().Invalidate();
+    return TRUE;
+}
+
 std::string CGXBrowserWnd::GetValueRowCol(int row, int col) const {
     if (m_source != nullptr && row >= 1 && col >= 1) {
         if (row > m_store->GetRowCount() || col > m_colCount)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GridStore;
@@ -47,6 +48,8 @@ public:
     // Values as the program sets them; header cells are (0, c), row headers (r, 0) and the row-header
     // column's heading (0, 0). Read-only cells take them too; with a cell source, data cells take none.
     BOOL SetValueRange(int row, int col, const std::string& value);
+    // Cells 1 .. values.size() of a data row in one write; a cell given no value keeps its own.
+    BOOL SetRowValues(int row, const std::vector<std::optional<std::string_view>>& values);
     std::string GetValueRowCol(int row, int col) const;
     // From here the data cells' texts are the source's (nullptr: the grid's own again). The source must
     // outlive the grid or be taken back first.

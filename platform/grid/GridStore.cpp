@@ -111,6 +111,20 @@ void GridStore::SetValue(int row, int col, std::string_view value) {
     });
 }
 
+void GridStore::SetRowValues(int row, const std::vector<std::optional<std::string_view>>& values) {
+    if (row < 1 || row > GetRowCount())
+        return;
+    Row& data = m_rows[std::size_t(row - 1)];
+    const std::string old = data.cells;
+    const std::size_t had = CellCount(old);
+    const std::size_t given = std::min(values.size(), std::size_t(m_colCount));
+    data.cells = MakeBlock(std::max(given, had), [&](std::size_t i) {
+        if (i < given && values[i])
+            return *values[i];
+        return i < had ? CellOf(old, i) : std::string_view();
+    });
+}
+
 bool GridStore::IsHidden(int row) const {
     return row >= 1 && row <= GetRowCount() && m_rows[std::size_t(row - 1)].hidden;
 }

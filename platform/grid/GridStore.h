@@ -22,6 +22,9 @@ public:
     // until the row is next changed.
     std::optional<std::string_view> GetValue(int row, int col) const;
     void SetValue(int row, int col, std::string_view value);
+    // Cells 1 .. values.size() of a data row at once (no more than the columns); a cell given no value
+    // keeps its own, and the cells after them too.
+    void SetRowValues(int row, const std::vector<std::optional<std::string_view>>& values);
     bool IsHidden(int row) const;
     void SetHidden(int row, bool hidden);
 

@@ -2,6 +2,7 @@
 // structures of the data-format tree dropped on the standard tree and mappings dropped on their siblings,
 // the pointer moved by the drag driver over the nodes' places on the screen; the cursors shown, the rows a
 // save writes and the drags that end without a drop.
+#include "mapedit/MapeditClasses.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/PointerDrag.h"
 #include "tests/mapedit/MapTabPageDetailsFixture.h"
@@ -45,8 +46,11 @@ protected:
             return std::make_unique<DroppedFieldEditor>(m_editorsOpened);
         });
     }
+    // The scripted dialogs go with the test (a kind the program does not install stays empty), and the
+    // program's own dialogs come back for the suites that run after this one.
     void TearDown() override {
         InstallMapQualifyDialog(MapQualifyDialog::elementEditor, nullptr);
+        RegisterMapeditClasses();
         MapTabPageDetailsTest::TearDown();
     }
     D* OpenWide(const std::string& map) {

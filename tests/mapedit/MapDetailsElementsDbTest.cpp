@@ -2,6 +2,7 @@
 // the dialogs get, the element editor with Repeat and Cancel, qualified element support on receive maps,
 // the occurrences of a repeating element, fields gone from the dictionary and the application control
 // fields, driven by scripted element dialogs; what a save writes afterwards.
+#include "mapedit/MapeditClasses.h"
 #include "platform/ui/DialogScripts.h"
 #include "tests/mapedit/MapTabPageDetailsFixture.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
@@ -131,9 +132,12 @@ protected:
                 return std::make_unique<ScriptedElementDialog>(page, which, m_log);
             });
     }
+    // The scripted dialogs go with the test (a kind the program does not install stays empty), and the
+    // program's own dialogs come back for the suites that run after this one.
     void TearDown() override {
         for (MapQualifyDialog which : kElementDialogs)
             InstallMapQualifyDialog(which, nullptr);
+        RegisterMapeditClasses();
         MapTabPageDetailsTest::TearDown();
     }
     // The segment's node (inside its loop when given), opened.

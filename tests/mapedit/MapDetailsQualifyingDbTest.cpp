@@ -1,6 +1,7 @@
 // Loop and segment qualification on the send/receive map Details page (offscreen; SQLite and PostgreSQL):
 // which double clicks qualify, which question picks the kind on a receive map, the dialog loop with Repeat
 // driven by scripted qualification dialogs, and what a save writes afterwards.
+#include "mapedit/MapeditClasses.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/Menu.h"
 #include "tests/mapedit/MapTabPageDetailsFixture.h"
@@ -81,10 +82,14 @@ protected:
                 return std::make_unique<ScriptedLoopDialog>(page, which, m_log);
             });
     }
+    // The scripted dialogs go with the test (a kind the program does not install stays empty), and the
+    // program's own dialogs come back for the suites that run after this one.
     void TearDown() override {
         for (MapQualifyDialog which :
-             {MapQualifyDialog::segmentByOccurrence, MapQualifyDialog::segmentByElement})
+             {MapQualifyDialog::segmentByOccurrence, MapQualifyDialog::segmentByElement,
+              MapQualifyDialog::hierarchicalLoop})
             InstallMapQualifyDialog(which, nullptr);
+        RegisterMapeditClasses();
         MapTabPageDetailsTest::TearDown();
     }
     int Occurrences(CTree& tree, const std::string& needle) {
@@ -388,7 +393,28 @@ TEST_P(MapDetailsQualifyingTest, HierarchicalLoopsAskForSpecialSupport) {
         }
         CloseEditor();
     }
-    InstallMapQualifyDialog(MapQualifyDialog::hierarchicalLoop, nullptr);
+}
+
+// Each dialog kind not installed is named in the not-available report by what it does.
+TEST_P(MapDetailsQualifyingTest, EveryMissingDialogIsNamedInItsReport) {
+    const std::pair<MapQualifyDialog, const char*> kinds[] = {
+        {MapQualifyDialog::segmentByOccurrence, "Qualifying a loop or segment by occurrence"},
+        {MapQualifyDialog::segmentByElement, "Qualifying a loop or segment by element value"},
+        {MapQualifyDialog::hierarchicalLoop, "Hierarchical loop qualification"},
+        {MapQualifyDialog::elementByOccurrence, "Qualifying an element by occurrence"},
+        {MapQualifyDialog::elementEditor, "The mapping data element editor"},
+        {MapQualifyDialog::applicationControlFields, "The application control fields"},
+        {MapQualifyDialog::elementQualificationAdd, "Adding an element qualification"},
+        {MapQualifyDialog::elementQualificationEdit, "Updating an element qualification"}};
+    for (const auto& [which, name] : kinds) {
+        SCOPED_TRACE(name);
+        InstallMapQualifyDialog(which, nullptr);
+        TakeMessages();
+        EXPECT_EQ(MakeMapQualifyDialog(which, nullptr), nullptr);
+        EXPECT_EQ(TakeMessages().size(), 1u);
+        EXPECT_NE(m_messages->AllTexts().find(std::string(name) + " is not available"), std::string::npos)
+            << m_messages->AllTexts();
+    }
 }
 
 // The occurrences of one segment as the qualification operations see them: their kinds and what each

@@ -90,7 +90,7 @@ protected:
     }
 
     std::vector<MapElementInfo> m_elements;
-    std::vector<MapElementInfo*> m_candidates;
+    std::vector<const MapElementInfo*> m_candidates;
 };
 
 TEST_P(MapDlgQualElementDbTest, TheCodeListFillsTheDropDownAndAValueInOtherCaseIsListedOnce) {

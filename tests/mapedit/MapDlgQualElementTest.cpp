@@ -155,7 +155,7 @@ protected:
     }
 
     std::vector<MapElementInfo> m_elements;
-    std::vector<MapElementInfo*> m_candidates;
+    std::vector<const MapElementInfo*> m_candidates;
     std::vector<UINT> m_chosen;
     std::vector<std::string> m_values;
     ScriptedMessageBoxes m_boxes;
@@ -237,7 +237,7 @@ TEST_F(MapQualElementDialogsTest, ValueEntryIsLimitedByTheElementAndTheStoredCol
 }
 
 TEST_F(MapQualElementDialogsTest, ASegmentWithOnlyRepeatingElementsLeftEndsTheDialogUnshown) {
-    std::vector<MapElementInfo*> candidates{&m_elements[0], &m_elements[1]};
+    std::vector<const MapElementInfo*> candidates{&m_elements[0], &m_elements[1]};
     ScriptedDialogs scripts;
     Add dialog;
     ASSERT_TRUE(dialog.Init(nullptr, &m_elements[0], &candidates, &m_chosen, &m_values));
@@ -252,7 +252,7 @@ TEST_F(MapQualElementDialogsTest, ASegmentWithOnlyRepeatingElementsLeftEndsTheDi
 
 TEST_F(MapQualElementDialogsTest, AReadOnlyUpdateStillOpensThePreviousDataAlphabetically) {
     using Edit = CDlgMapQualElementEdit;
-    const std::vector<MapElementInfo*> qualified{&m_elements[2], &m_elements[0], &m_elements[3]};
+    const std::vector<const MapElementInfo*> qualified{&m_elements[2], &m_elements[0], &m_elements[3]};
     const std::vector<std::string> current{"ST", "BT"};
     std::vector<bool> enabled;
     std::vector<std::string> elements;

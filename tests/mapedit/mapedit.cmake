@@ -58,6 +58,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/MapDetailsElementsDbTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapDetailsDraggingDbTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapQualDialogsDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapQualDialogsFromPageDbTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
         ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)

@@ -31,6 +31,7 @@
 #include "shell/MainFrame.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/MapDetailsAppSteps.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/DataFormatFixture.h"
 
@@ -41,8 +42,7 @@
 namespace {
 
 using namespace dfapp;
-constexpr int kMapKind = 500;
-constexpr int kDetailsTab = 1;
+using namespace mapdetailsapp;
 
 class MapDetailsAppTest : public SampleSystemAppTest {
 protected:
@@ -93,51 +93,12 @@ protected:
     }
 };
 
-// Opens the map from the Maps list window; a stored map opens on its Details page.
-CMapTabPageDetails* OpenMap(RunningApp<CEDIApp>& app, const std::string& map, CEDIEditTabView*& editor) {
-    int tab = -1;
-    CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
-    editor = nullptr;
-    if (maps == nullptr || !SelectRows(*maps, tab, {map}))
-        return nullptr;
-    maps->RunAction(CEDIObManager::actionOpen);
-    ui::ProcessPendingEvents();
-    editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
-    if (editor == nullptr)
-        return nullptr;
-    EXPECT_EQ(editor->GetActiveTab(), kDetailsTab);
-    return dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
-}
-
-CTreeNodeInfo* Child(CTree& tree, CTreeNodeInfo* node, const std::string& needle) {
-    for (CTreeNodeInfo* child = tree.GetFirstChildNode(node); child != nullptr;
-         child = tree.GetNextSiblingNode(child))
-        if (child->m_strText.find(needle) != std::string::npos)
-            return child;
-    return nullptr;
-}
-
 // The node is selected and the Delete key pressed on the tree.
 void SelectAndDelete(CTree& tree, CTreeNodeInfo* node) {
     ASSERT_NE(node, nullptr);
     tree.EnsureVisible(node->GetItem());
     tree.SelectNode(node);
     tree.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
-    ui::ProcessPendingEvents();
-}
-
-// The tree asks the page for the children of a node it opens.
-void OpenNode(CWnd& page, CTreeNodeInfo* node) {
-    ASSERT_NE(node, nullptr);
-    page.SendMessage(WM_TREE_LOADCHILDREN, CMapTabPageDetails::kStandardTreeId, LPARAM(node));
-    ui::ProcessPendingEvents();
-}
-
-// The user clicks the control's centre.
-void ClickCenter(CWnd& window) {
-    CRect rect;
-    window.GetClientRect(&rect);
-    ui::ClickMouse(window, rect.CenterPoint());
     ui::ProcessPendingEvents();
 }
 
@@ -320,26 +281,6 @@ public:
     }
     INT_PTR DoModal() override { return IDOK; }
 };
-
-// The middle of a node's text on the screen, scrolled into view.
-ScriptedPointerDrags::Point Over(CTree& tree, CTreeNodeInfo* node) {
-    EXPECT_NE(node, nullptr);
-    CRect rect;
-    tree.EnsureVisible(node->GetItem());
-    EXPECT_TRUE(tree.GetItemRect(node->GetItem(), &rect, TRUE));
-    CPoint point = rect.CenterPoint();
-    tree.ClientToScreen(&point);
-    return {point, {}};
-}
-
-CTreeNodeInfo* FormatNode(CTree& tree, CTreeNodeInfo* node, const std::string& path) {
-    if (node == nullptr || node->m_strName == path)
-        return node;
-    for (CTreeNodeInfo* child = tree.GetFirstChildNode(node); child; child = tree.GetNextSiblingNode(child))
-        if (CTreeNodeInfo* found = FormatNode(tree, child, path))
-            return found;
-    return nullptr;
-}
 
 // On a send map made with the wizard the user drags two fields onto an element, a record onto a loop and
 // the second mapping before the first, saves and opens the map again: the rows and the tree are as left.

@@ -1,7 +1,9 @@
-# The Details page of a send map in the program on the embedded default: mappings deleted, saved, reopened.
+# The Details page of send and receive maps in the program on the embedded default: mappings deleted,
+# dragged and qualified, saved, reopened.
 if(TARGET vlschema_lib)
     vl_add_gtest(sr_details_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapDetailsAppTest.cpp
+                ${CMAKE_CURRENT_LIST_DIR}/MapQualificationAppTest.cpp
                 ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp

@@ -12,8 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -250,6 +252,25 @@ TEST_F(GridWndTest, DeleteKeyReachesTheGridOnlyWithWholeRowsSelected) {
 
 // A list read again after a row was hidden (its object deleted) fills the grid anew: the row that now
 // stands in the hidden one's place is shown, also when the grid was locked while it filled.
+// A whole row written at once: the given cells take their values, a cell given none and the cells after
+// the given ones keep theirs; rows outside the grid and more values than columns are refused.
+TEST_F(GridWndTest, AWholeRowWriteSetsTheGivenCellsAndKeepsTheOthers) {
+    EXPECT_TRUE(grid.SetRowValues(2, {"7", std::nullopt, "ALPHA"}));
+    std::vector<std::string> row;
+    for (int col = 1; col <= 5; ++col)
+        row.push_back(grid.GetValueRowCol(2, col));
+    EXPECT_EQ(row, (std::vector<std::string>{"7", "O", "ALPHA", "0", "Protected row"}));
+    grid.SetRowCount(4);
+    EXPECT_TRUE(grid.SetRowValues(4, {std::nullopt, "M", ""}));
+    EXPECT_EQ(grid.GetValueRowCol(4, kKind), "M");
+    EXPECT_EQ(grid.GetValueRowCol(4, kPos), "");
+    EXPECT_EQ(grid.GetValueRowCol(4, kDesc), "");
+    EXPECT_FALSE(grid.SetRowValues(0, {"heading"}));
+    EXPECT_FALSE(grid.SetRowValues(5, {"1"}));
+    EXPECT_FALSE(grid.SetRowValues(1, std::vector<std::optional<std::string_view>>(6, "x")));
+    EXPECT_EQ(grid.GetValueRowCol(1, kName), "ALPHA");
+}
+
 TEST_F(GridWndTest, RowsFilledAfterAHiddenRowAreShown) {
     for (const BOOL locked : {FALSE, TRUE}) {
         SCOPED_TRACE(locked ? "locked fill" : "unlocked fill");

@@ -68,6 +68,9 @@ private:
     CEDIObRow* VariableOfLine(int row) const;
     // Appends a line for the row; FALSE (the line removed) when a column cannot be set.
     BOOL AppendLine(CEDIObRow* row);
+    void KeepLoadOrder();
+    // The line of a variable just added, in its place, selected and scrolled into view.
+    void ShowNewLine(const CEDIObRow* row);
     BOOL SetLineColumns(int line, CEDIObRow* row);
     // The column ids of a line in the order the line's values are made.
     std::vector<UINT> LineColumnIds() const;

@@ -84,6 +84,8 @@ void Run(const char* driver, const BenchTarget& target) {
     std::vector<double> panes;
     std::vector<double> plains;
     std::vector<double> listLoads;
+    std::vector<double> creates;
+    std::vector<double> fills;
     long lines = 0;
     long plainRows = 0;
     long paneStatements = 0;
@@ -97,7 +99,12 @@ void Run(const char* driver, const BenchTarget& target) {
         const BOOL loaded =
             list.Init(nullptr, mapRow, kGlobalVariableRelation, kGlobalNameField) && list.Load();
         listLoads.push_back(SecondsSince(start));
-        const BOOL filled = loaded && pane->Create(manager.get(), &host, nullptr, 10) && pane->Load(&list);
+        const auto createStart = BenchClock::now();
+        const BOOL created = loaded && pane->Create(manager.get(), &host, nullptr, 10);
+        creates.push_back(SecondsSince(createStart));
+        const auto fillStart = BenchClock::now();
+        const BOOL filled = created && pane->Load(&list);
+        fills.push_back(SecondsSince(fillStart));
         panes.push_back(SecondsSince(start));
         paneStatements = statements;
         lines = filled ? pane->GetList().GetItemCount() : -1;
@@ -112,7 +119,9 @@ void Run(const char* driver, const BenchTarget& target) {
     std::printf("%s, the global variable pane of %ld variables\n", driver, kVariables);
     std::printf("  loaded and filled: %ld lines in %.4f s (median %.4f s), %ld statements\n", lines, pane,
                 Median(panes), paneStatements);
-    std::printf("  of which the variable list loaded: %.4f s\n", Fastest(listLoads));
+    std::printf("  of which the variable list loaded: %.4f s, the pane's window made: %.4f s, its lines "
+                "filled: %.4f s\n",
+                Fastest(listLoads), Fastest(creates), Fastest(fills));
     std::printf("  plain SELECT: %ld rows in %.4f s (median %.4f s), 1 statement\n", plainRows, plain,
                 Median(plains));
     std::printf("  ratio: %.2f, of the medians %.2f (goal <= 2)\n", pane / plain,

@@ -2,7 +2,7 @@
 // which scrolls the tree (or the pane that holds it) one line when the cursor rests near one of its edges.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "platform/ui/WindowMessages.h"
 
 class CTreeCtrl;
 class CWnd;

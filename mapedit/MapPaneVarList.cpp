@@ -364,9 +364,11 @@ void CMapPaneVarList::OnDelete() {
 }
 
 void CMapPaneVarList::OnOpen() {
+    // The map's relation to the global variables has no key: opened through it, the editor would get an empty
+    // variable. The variable's own object names the variable by its VARNAME.
     CEDIObRow* variable = SelectedVariable();
-    if (variable != nullptr && m_pObject != nullptr)
-        m_pObject->OpenRelatedObject(kGlobalVariableRelation, FALSE, variable, nullptr, nullptr);
+    if (variable != nullptr && variable->GetObject() != nullptr)
+        variable->GetObject()->OpenRelatedObject(kOwnVariableRelation, FALSE, variable, nullptr, nullptr);
 }
 
 void CMapPaneVarList::OnRefresh() {

@@ -37,6 +37,8 @@ public:
     static constexpr UINT kRefresh = 32846;
     static constexpr UINT kSpecialProperties = 32847;
     static constexpr int kGlobalVariableRelation = 33;
+    // A global variable's relation to itself, by VARNAME.
+    static constexpr int kOwnVariableRelation = 0;
     static constexpr const char* kNewLocalCaption = "Create New Local Variable";
 
     CMapPaneVarList();

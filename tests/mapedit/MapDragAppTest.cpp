@@ -12,6 +12,7 @@
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
+#include "shell/MainFrame.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/mapedit/MapAppDriving.h"
 #include "tests/mapedit/MapVariablePanes.h"

@@ -367,9 +367,10 @@ TEST_P(MapPaneVarDb, GlobalVariablesChangedInTheirEditorsReachTheOpenMapsOfTheir
     }
     EXPECT_EQ(globalLines(elsewhere), "LIMIT\nOUTFILE\n");
 
-    m_messages->Answer(IDYES);
+    m_messages->Answer(IDOK); // are you sure
     manageVariable("LIMIT")->DeleteSelected();
-    EXPECT_EQ(Select("SELECT VARNAME FROM " + Qualified("EDIMAPGBLVAR")), (Table{{"OUTPATH"}}));
+    EXPECT_EQ(Select("SELECT VARNAME FROM " + Qualified("EDIMAPGBLVAR")), (Table{{"OUTPATH"}}))
+        << m_messages->AllTexts();
     for (OpenMap* map : same)
         EXPECT_EQ(globalLines(map), "OUTPATH\n");
     EXPECT_EQ(globalLines(elsewhere), "LIMIT\nOUTFILE\n");

@@ -10,5 +10,7 @@ if(TARGET vlschema_lib)
         LIBS vlschema_lib vltest_map PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     vl_add_gtest(map_variables_pg_tests LABEL pg CLIENT SOURCES ${VL_MAP_VARIABLES_SOURCES}
         LIBS vlschema_lib vltest_map PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    target_compile_definitions(map_variables_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+    target_compile_definitions(map_variables_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+    target_compile_definitions(map_variables_pg_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens"
+                               VL_DBLINK_POSTGRES=1)
 endif()

@@ -70,8 +70,9 @@ CPoint Center(CTreeCtrl& tree, HTREEITEM item) {
 // offered over the target.
 DROPEFFECT DragNode(CMapTreeCtl& tree, CMapNode& node, HTREEITEM target, DWORD keys) {
     DROPEFFECT offered = DROPEFFECT_NONE;
-    const CPoint to = Center(tree, target);
     ui::SetDragScript([&](ui::DragSession& drag) {
+        // Where the target is once the drag has started (bringing it into view may scroll the tree).
+        const CPoint to = Center(tree, target);
         drag.Enter(tree, to, MK_LBUTTON | keys);
         offered = drag.Over(to, MK_LBUTTON | keys);
         drag.Drop();
@@ -107,7 +108,7 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedByDragAndAGlobalVariableDroppedInto
                   DROPEFFECT_COPY);
         EXPECT_EQ(node(kCopiedCommand)->GetParent(), node(13));
         EXPECT_EQ(Items(*tree, node(kNameElement)->GetTreeItem()),
-                  "\\part\\\\ = 'Y'\n\\part\\\\ = 'X'\nname.PCDATA [PCDATA]\n");
+                  "\\part\\\\ = 'Y'\n\\part\\\\ = 'X'\n1 name.PCDATA [PCDATA]\n");
 
         // The moved command opened in its editor; OUTFILE dragged from the global list to the caret.
         ui::DoubleClickMouse(*tree, Center(*tree, node(kMovedCommand)->GetTreeItem()));

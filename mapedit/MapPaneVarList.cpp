@@ -164,26 +164,28 @@ BOOL CMapPaneVarList::CanDrag(int) {
 // ---- the lines ----
 
 // The line of a row: texts, value types and values in the order of LineColumnIds.
+// The line of a row: its texts in the order of LineColumnIds, and the length as a number.
 struct LineValues {
-    std::string name, description, type, scope, length, initialValue;
+    std::vector<std::string> texts;
     LONG maxLength = 0;
-    std::vector<std::string> Texts() const { return {name, description, type, scope, length, initialValue}; }
 };
 
 namespace {
 const std::vector<int> kLineTypes = {tcText, tcText, tcText, tcText, tcSmallInt, tcText};
+constexpr std::size_t kLengthColumn = 4;
 } // namespace
 
 static LineValues LineOf(const CEDIObRow* row, int nameField) {
     LineValues line;
     const std::string dataType = RowText(row, kDataTypeField);
     line.maxLength = RowInteger(row, kMaxLengthField, 0);
-    line.length = HasNoLength(dataType) ? std::string() : std::to_string(line.maxLength);
-    line.description = RowText(row, kDescriptionField);
-    line.initialValue = RowText(row, kInitialValueField);
-    line.name = RowText(row, nameField);
-    line.scope = ScopeText(RowText(row, kScopeField));
-    line.type = DataTypeText(dataType);
+    line.texts.reserve(kLineTypes.size());
+    line.texts.push_back(RowText(row, nameField));
+    line.texts.push_back(RowText(row, kDescriptionField));
+    line.texts.push_back(DataTypeText(dataType));
+    line.texts.push_back(ScopeText(RowText(row, kScopeField)));
+    line.texts.push_back(HasNoLength(dataType) ? std::string() : std::to_string(line.maxLength));
+    line.texts.push_back(RowText(row, kInitialValueField));
     return line;
 }
 
@@ -194,11 +196,10 @@ std::vector<UINT> CMapPaneVarList::LineColumnIds() const {
 
 BOOL CMapPaneVarList::SetLineColumns(int line, CEDIObRow* row) {
     const LineValues values = LineOf(row, m_nNameField);
-    const std::vector<std::string> texts = values.Texts();
     const std::vector<UINT> ids = LineColumnIds();
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        const void* value = i == 4 ? static_cast<const void*>(&values.maxLength) : nullptr;
-        if (!m_list.SetColumnText(line, ids[i], texts[i], kLineTypes[i], value))
+        const void* value = i == kLengthColumn ? static_cast<const void*>(&values.maxLength) : nullptr;
+        if (!m_list.SetColumnText(line, ids[i], values.texts[i], kLineTypes[i], value))
             return FALSE;
     }
     m_list.Update(line);
@@ -211,7 +212,7 @@ BOOL CMapPaneVarList::AppendLine(CEDIObRow* row) {
     // value of its own.
     const LineValues values = LineOf(row, m_nNameField);
     const std::vector<const void*> typed{nullptr, nullptr, nullptr, nullptr, &values.maxLength, nullptr};
-    return m_list.AddItemEx(values.Texts(), nullptr, &kLineTypes, &typed, 0) >= 0;
+    return m_list.AddItemEx(values.texts, nullptr, &kLineTypes, &typed, 0) >= 0;
 }
 
 // The name column is the first the pane adds (CMapPaneVar::AddColumns).

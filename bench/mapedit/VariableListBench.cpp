@@ -9,6 +9,7 @@
 #include "bench/support/CancelEveryBox.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "editor/DocumentList.h"
 #include "mapedit/MapPaneVarList.h"
@@ -86,6 +87,7 @@ void Run(const char* driver, const BenchTarget& target) {
     std::vector<double> listLoads;
     std::vector<double> creates;
     std::vector<double> fills;
+    std::vector<double> reads;
     long lines = 0;
     long plainRows = 0;
     long paneStatements = 0;
@@ -110,6 +112,20 @@ void Run(const char* driver, const BenchTarget& target) {
         lines = filled ? pane->GetList().GetItemCount() : -1;
         pane->DestroyWindow();
         delete pane;
+        // The windows of this round go now, not in the next round's timed load.
+        ui::ProcessPendingEvents();
+        // The object layer's read alone: the same child records as rows, nothing filed or shown.
+        const auto readStart = BenchClock::now();
+        CEDIObject* child = mapRow->OpenChildUnsorted(kGlobalVariableRelation, -1, FALSE);
+        CEDIObRow* row = nullptr;
+        long read = 0;
+        for (BOOL more = child && child->ReadFirstRow(row, FALSE, TRUE); more && row != nullptr && !child->IsEOF();
+             more = child->ReadNextRow(row, FALSE, TRUE))
+            ++read;
+        if (child != nullptr)
+            child->CloseSet();
+        reads.push_back(SecondsSince(readStart));
+        delete mapRow->TakeChildObject(kGlobalVariableRelation);
         const auto plainStart = BenchClock::now();
         plainRows = long(OdbcStatement::Rows(db, plainSelect).size());
         plains.push_back(SecondsSince(plainStart));
@@ -122,6 +138,8 @@ void Run(const char* driver, const BenchTarget& target) {
     std::printf("  of which the variable list loaded: %.4f s, the pane's window made: %.4f s, its lines "
                 "filled: %.4f s\n",
                 Fastest(listLoads), Fastest(creates), Fastest(fills));
+    std::printf("  the object layer's read of the same rows alone: %.4f s (ratio %.2f)\n", Fastest(reads),
+                Fastest(reads) / plain);
     std::printf("  plain SELECT: %ld rows in %.4f s (median %.4f s), 1 statement\n", plainRows, plain,
                 Median(plains));
     std::printf("  ratio: %.2f, of the medians %.2f (goal <= 2)\n", pane / plain,

@@ -55,7 +55,7 @@ void WriteMap(const BenchSystem& bench) {
     std::vector<MapFixture::Reference> references{{1, "P", 0, "\\R\\\\"}};
     std::vector<MapFixture::Node> nodes{{0, -1, 0, "R", ""}, {kRecordNode, 0, 10, "M", "R", 1, 1}};
     for (int i = 1; i <= kFields; ++i) {
-        references.push_back({kFirstField + i, "P", 0, "\\R\\F" + std::to_string(i) + "\\\\"});
+        references.push_back({kFirstField + i, "P", 0, "\\F" + std::to_string(i) + "\\\\"});
         nodes.push_back({kFirstField + i, kRecordNode, i * 10, "S", "Z", i, kFirstField + i});
     }
     writer.References(kMap, references);
@@ -81,6 +81,7 @@ void OtherItem(CDocumentItem& item, int number) {
 struct Times {
     std::vector<double> record;
     std::vector<double> field;
+    std::vector<double> search;
     std::vector<double> plain;
 };
 
@@ -134,11 +135,17 @@ int Run(const BenchOptions& options) {
         start = BenchClock::now();
         complete = complete && drop(lastField, 2 * round + 1);
         times.field.push_back(SecondsSince(start));
+        // The tree's own search for the last field, alone.
+        start = BenchClock::now();
+        complete = complete && tree->FindNodeByPath(lastField.GetLabelPath(), document.GetRootNode()) != nullptr;
+        times.search.push_back(SecondsSince(start));
         // The plain walk: the record's children, each one's name compared with the last field's.
         start = BenchClock::now();
-        for (int i = 0; i < record->GetChildCount(); ++i)
-            if (record->GetChild(i)->GetItemDisplayText() == lastName)
+        for (int i = 0; i < record->GetChildCount(); ++i) {
+            const CMapNode& child = *record->GetChild(i);
+            if (child.IsDocumentNode() && child.IsBound() && child.GetItemDisplayText() == lastName)
                 ++found;
+        }
         times.plain.push_back(SecondsSince(start));
     }
     if (complete) {
@@ -148,9 +155,12 @@ int Run(const BenchOptions& options) {
                     Median(times.record));
         std::printf("  onto its last field: fastest %.6f s, median %.6f s\n", Fastest(times.field),
                     Median(times.field));
+        std::printf("  of which the search of its path alone: fastest %.6f s\n", Fastest(times.search));
         std::printf("  plain walk over the %d children: fastest %.6f s (%ld found)\n", record->GetChildCount(),
                     Fastest(times.plain), found);
-        std::printf("  ratio of the field drop to the plain walk: %.1f\n", Fastest(times.field) / Fastest(times.plain));
+        std::printf("  ratio of the search to the plain walk: %.1f (the rest of a drop is the tree control taking "
+                    "its new item)\n",
+                    Fastest(times.search) / Fastest(times.plain));
     } else {
         std::fprintf(stderr, "%s: a drop made nothing\n", bench.DriverName());
     }

@@ -1,9 +1,12 @@
 // Dragging in the running program: on the Details tab of a stored map over a DTD, a command dragged onto an
-// element moves there, another Shift-dragged onto it is copied, and a global variable dragged from its list
-// into an open command editor goes into the command; saved and opened again, the stored rows are the
-// expected ones and the tree shows the same.
+// element moves there, another Shift-dragged onto it is copied, a global variable dragged from its list into
+// an open command editor goes into the command, and the source's text element dragged onto a target field
+// becomes a MapTo; saved and opened again, the stored rows are the expected ones and the tree shows the same.
+#include "editor/DocDefPane.h"
+#include "editor/DocDefTreeCtl.h"
 #include "editor/EDIEditTabView.h"
 #include "mapedit/MapDetailDoc.h"
+#include "mapedit/MapDocDefPane.h"
 #include "mapedit/MapNode.h"
 #include "mapedit/MapTabPageDetailsAnyToAny.h"
 #include "mapedit/MapTreeCtl.h"
@@ -66,6 +69,28 @@ CPoint Center(CTreeCtrl& tree, HTREEITEM item) {
     return row.CenterPoint();
 }
 
+// The tree of the first definition of a side (0 source, 1 target).
+CDocDefTreeCtl* DefinitionTree(D& page, int side) {
+    CMapPane* documents = page.GetRootPane() ? page.GetRootPane()->GetChildPane(0) : nullptr;
+    CMapPane* pane = documents ? documents->GetChildPane(side) : nullptr;
+    CDocDefPane* trees = pane ? pane->GetDocDefPane() : nullptr;
+    std::string type, dictionary, name;
+    CDocDefTreeCtl* tree = nullptr;
+    return trees != nullptr && trees->GetTreeInfo(0, type, dictionary, name, tree) ? tree : nullptr;
+}
+
+// The first item below `item` (depth first) whose text starts with `text`, expanding on the way.
+HTREEITEM FindItem(CTreeCtrl& tree, HTREEITEM item, const std::string& text) {
+    for (HTREEITEM child = tree.GetChildItem(item); child; child = tree.GetNextSiblingItem(child)) {
+        if (tree.GetItemText(child).rfind(text, 0) == 0)
+            return child;
+        tree.Expand(child, TVE_EXPAND);
+        if (HTREEITEM found = FindItem(tree, child, text))
+            return found;
+    }
+    return nullptr;
+}
+
 // The mouse drags the node's item onto the target's item with the keys held and lets go; the effect the tree
 // offered over the target.
 DROPEFFECT DragNode(CMapTreeCtl& tree, CMapNode& node, HTREEITEM target, DWORD keys) {
@@ -84,7 +109,7 @@ DROPEFFECT DragNode(CMapTreeCtl& tree, CMapNode& node, HTREEITEM target, DWORD k
     return offered;
 }
 
-TEST_F(MapDragAppTest, CommandsMovedAndCopiedByDragAndAGlobalVariableDroppedIntoTheEditor) {
+TEST_F(MapDragAppTest, CommandsMovedAndCopiedAVariableDroppedIntoTheEditorAndAnElementMappedByDrag) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         CEDIEditTabView* editor = nullptr;
@@ -138,6 +163,29 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedByDragAndAGlobalVariableDroppedInto
         commandEditor->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
         ui::ProcessPendingEvents();
         EXPECT_FALSE(tree->HasOpenEditor()) << ::testing::PrintToString(app.BoxTexts());
+        // The source's text element dragged onto the target's ORDNO field: a MapTo under the source element.
+        CDocDefTreeCtl* source = DefinitionTree(*page, 0);
+        CDocDefTreeCtl* target = DefinitionTree(*page, 1);
+        ASSERT_NE(source, nullptr);
+        ASSERT_NE(target, nullptr);
+        const HTREEITEM text = FindItem(*source, source->GetRootItem(), "name.PCDATA");
+        const HTREEITEM orderNumber = FindItem(*target, target->GetRootItem(), "ORDNO");
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(orderNumber, nullptr);
+        DROPEFFECT mapped = DROPEFFECT_NONE;
+        ui::SetDragScript([&](ui::DragSession& drag) {
+            const CPoint to = Center(*target, orderNumber);
+            drag.Enter(*target, to, MK_LBUTTON);
+            drag.Over(to, MK_LBUTTON);
+            mapped = drag.Drop();
+        });
+        const CPoint pressed = Center(*source, text);
+        ui::DragMouse(*source, pressed, {pressed.x + 30, pressed.y});
+        ui::ProcessPendingEvents();
+        ui::SetDragScript(nullptr);
+        EXPECT_EQ(mapped, DROPEFFECT_COPY);
+        ASSERT_EQ(node(16)->GetChildCount(), 1) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(tree->GetItemText(node(16)->GetChild(0)->GetTreeItem()), "MapTo (\\ORDER\\ORDHDR\\ORDNO\\\\)");
         const std::string shown = Items(*tree, tree->GetRootItem());
         guitest::Screenshot(*app.GetMainFrame(), "map_drag_app_dragged");
         editor->OnSave();
@@ -145,15 +193,20 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedByDragAndAGlobalVariableDroppedInto
         CloseEditor(*editor);
         EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
 
-        // The copy takes the next free id after the merge's nodes; the variable its reference.
+        // The copy and the MapTo take the next free ids after the merge's nodes; the variable, the dropped
+        // element (registered as the anchor) and the field their references.
         EXPECT_EQ(StoredRows("SELECT N.UNIQUEID, N.PARENTID, C.COMMAND FROM EDIMAPNODES N JOIN EDIMAPCMDS C ON "
                              "C.MAPID = N.MAPID AND C.PARENTID = N.UNIQUEID WHERE N.MAPID = '" +
                              kMap + "' AND N.TYPE = 'C' AND N.SUBTYPE = '' ORDER BY N.PARENTID, N.SEQNO"),
                   (TextRows{{"14", "13", "\\1\\\\ = 'Y'"},
                             {"18", "15", "\\1\\\\ = 'Y'"},
-                            {"12", "15", "\\1\\\\ = \\4\\\\"}}));
-        EXPECT_EQ(StoredRows("SELECT TYPE, PATH FROM EDIMAPREF WHERE MAPID = '" + kMap + "' AND UNIQUEID = 4"),
-                  (TextRows{{"G", "OUTFILE"}}));
+                            {"12", "15", "\\1\\\\ = \\4\\\\"},
+                            {"19", "16", "MapTo (\\6\\\\)"}}));
+        EXPECT_EQ(StoredRows("SELECT UNIQUEID, TYPE, PARENTID, PATH FROM EDIMAPREF WHERE MAPID = '" + kMap +
+                             "' AND UNIQUEID > 3 ORDER BY UNIQUEID"),
+                  (TextRows{{"4", "G", "-1", "OUTFILE"},
+                            {"5", "P", "0", "\\1 part\\1 name\\1 name.PCDATA\\\\"},
+                            {"6", "P", "1", "\\L ORDER\\R ORDHDR\\F ORDNO\\\\"}}));
 
         page = OpenDetails(app, kMap, editor);
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());

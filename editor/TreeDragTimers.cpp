@@ -33,7 +33,8 @@ BOOL ScrollTreeDuringDrag(CTreeCtrl& tree, CWnd& scrolled, unsigned tick, int (*
     CImageList::DragShowNolock(FALSE);
     const HTREEITEM highlight = tree.GetDropHilightItem();
     tree.SetDropHighlight(nullptr);
-    scrolled.SendMessage(vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(WORD(back ? SB_LINEUP : SB_LINEDOWN), 0));
+    scrolled.SendMessage(vertical ? WM_VSCROLL : WM_HSCROLL,
+                         MAKEWPARAM(WORD(back ? SB_LINEUP : SB_LINEDOWN), 0));
     tree.SetDropHighlight(highlight);
     CImageList::DragShowNolock(TRUE);
     return TRUE;

@@ -1,5 +1,6 @@
-// The timers a tree runs while something is dragged over it: stopping one, and a tick of the scroll timer,
-// which scrolls the tree (or the pane that holds it) one line when the cursor rests near one of its edges.
+// The timers a tree or list runs while something is dragged over it: stopping one, and a tick of a tree's
+// scroll timer, which scrolls the tree (or the pane that holds it) one line when the cursor rests near one of
+// its edges.
 #pragma once
 
 #include "platform/ui/WindowMessages.h"

@@ -219,7 +219,8 @@ BOOL CMapPaneVarList::AppendLine(CEDIObRow* row) {
 static int CompareLineKeys(LPARAM first, LPARAM second, LPARAM) {
     const auto* a = reinterpret_cast<const CCtlMultiColListItem*>(first);
     const auto* b = reinterpret_cast<const CCtlMultiColListItem*>(second);
-    const int order = str::Upper(a->m_cells.front().m_strText).compare(str::Upper(b->m_cells.front().m_strText));
+    const int order =
+        str::Upper(a->m_cells.front().m_strText).compare(str::Upper(b->m_cells.front().m_strText));
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 

@@ -137,7 +137,8 @@ int Run(const BenchOptions& options) {
         times.field.push_back(SecondsSince(start));
         // The tree's own search for the last field, alone.
         start = BenchClock::now();
-        complete = complete && tree->FindNodeByPath(lastField.GetLabelPath(), document.GetRootNode()) != nullptr;
+        complete =
+            complete && tree->FindNodeByPath(lastField.GetLabelPath(), document.GetRootNode()) != nullptr;
         times.search.push_back(SecondsSince(start));
         // The plain walk: the record's children, each one's name compared with the last field's.
         start = BenchClock::now();
@@ -156,11 +157,12 @@ int Run(const BenchOptions& options) {
         std::printf("  onto its last field: fastest %.6f s, median %.6f s\n", Fastest(times.field),
                     Median(times.field));
         std::printf("  of which the search of its path alone: fastest %.6f s\n", Fastest(times.search));
-        std::printf("  plain walk over the %d children: fastest %.6f s (%ld found)\n", record->GetChildCount(),
-                    Fastest(times.plain), found);
-        std::printf("  ratio of the search to the plain walk: %.1f (the rest of a drop is the tree control taking "
-                    "its new item)\n",
-                    Fastest(times.search) / Fastest(times.plain));
+        std::printf("  plain walk over the %d children: fastest %.6f s (%ld found)\n",
+                    record->GetChildCount(), Fastest(times.plain), found);
+        std::printf(
+            "  ratio of the search to the plain walk: %.1f (the rest of a drop is the tree control taking "
+            "its new item)\n",
+            Fastest(times.search) / Fastest(times.plain));
     } else {
         std::fprintf(stderr, "%s: a drop made nothing\n", bench.DriverName());
     }

@@ -119,8 +119,8 @@ void Run(const char* driver, const BenchTarget& target) {
         CEDIObject* child = mapRow->OpenChildUnsorted(kGlobalVariableRelation, -1, FALSE);
         CEDIObRow* row = nullptr;
         long read = 0;
-        for (BOOL more = child && child->ReadFirstRow(row, FALSE, TRUE); more && row != nullptr && !child->IsEOF();
-             more = child->ReadNextRow(row, FALSE, TRUE))
+        for (BOOL more = child && child->ReadFirstRow(row, FALSE, TRUE);
+             more && row != nullptr && !child->IsEOF(); more = child->ReadNextRow(row, FALSE, TRUE))
             ++read;
         if (child != nullptr)
             child->CloseSet();

@@ -48,7 +48,9 @@ protected:
         maps.WriteDtdSample();
         maps.Document(kMap, 1, "T", 1, "F", DataFormatFixture::kSampleDictionary,
                       DataFormatFixture::kSampleFormat);
-        maps.Nodes(kMap, {{12, 1, 40, "C", ""}, {13, 1, 50, "C", "G", -1, -1, "N", "Totals"}, {14, 13, 10, "C", ""}});
+        maps.Nodes(
+            kMap,
+            {{12, 1, 40, "C", ""}, {13, 1, 50, "C", "G", -1, -1, "N", "Totals"}, {14, 13, 10, "C", ""}});
         maps.Commands(kMap, {{12, 12, 10, "\\1\\\\ = 'X'"}, {14, 14, 10, "\\1\\\\ = 'Y'"}});
         maps.GlobalVariable("OUTFILE", "C");
     }
@@ -127,7 +129,8 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedAVariableDroppedIntoTheEditorAndAnE
         ui::ClickMouse(*tree, Center(*tree, tree->GetRootItem()));
 
         // A plain drag moves the command into the element; Shift copies the group's command there too.
-        EXPECT_EQ(DragNode(*tree, *node(kMovedCommand), node(kNameElement)->GetTreeItem(), 0), DROPEFFECT_MOVE);
+        EXPECT_EQ(DragNode(*tree, *node(kMovedCommand), node(kNameElement)->GetTreeItem(), 0),
+                  DROPEFFECT_MOVE);
         EXPECT_EQ(node(kMovedCommand)->GetParent(), node(kNameElement));
         EXPECT_EQ(DragNode(*tree, *node(kCopiedCommand), node(kNameElement)->GetTreeItem(), MK_SHIFT),
                   DROPEFFECT_COPY);
@@ -185,7 +188,8 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedAVariableDroppedIntoTheEditorAndAnE
         ui::SetDragScript(nullptr);
         EXPECT_EQ(mapped, DROPEFFECT_COPY);
         ASSERT_EQ(node(16)->GetChildCount(), 1) << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(tree->GetItemText(node(16)->GetChild(0)->GetTreeItem()), "MapTo (\\ORDER\\ORDHDR\\ORDNO\\\\)");
+        EXPECT_EQ(tree->GetItemText(node(16)->GetChild(0)->GetTreeItem()),
+                  "MapTo (\\ORDER\\ORDHDR\\ORDNO\\\\)");
         const std::string shown = Items(*tree, tree->GetRootItem());
         guitest::Screenshot(*app.GetMainFrame(), "map_drag_app_dragged");
         editor->OnSave();
@@ -195,13 +199,14 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedAVariableDroppedIntoTheEditorAndAnE
 
         // The copy and the MapTo take the next free ids after the merge's nodes; the variable, the dropped
         // element (registered as the anchor) and the field their references.
-        EXPECT_EQ(StoredRows("SELECT N.UNIQUEID, N.PARENTID, C.COMMAND FROM EDIMAPNODES N JOIN EDIMAPCMDS C ON "
-                             "C.MAPID = N.MAPID AND C.PARENTID = N.UNIQUEID WHERE N.MAPID = '" +
-                             kMap + "' AND N.TYPE = 'C' AND N.SUBTYPE = '' ORDER BY N.PARENTID, N.SEQNO"),
-                  (TextRows{{"14", "13", "\\1\\\\ = 'Y'"},
-                            {"18", "15", "\\1\\\\ = 'Y'"},
-                            {"12", "15", "\\1\\\\ = \\4\\\\"},
-                            {"19", "16", "MapTo (\\6\\\\)"}}));
+        EXPECT_EQ(
+            StoredRows("SELECT N.UNIQUEID, N.PARENTID, C.COMMAND FROM EDIMAPNODES N JOIN EDIMAPCMDS C ON "
+                       "C.MAPID = N.MAPID AND C.PARENTID = N.UNIQUEID WHERE N.MAPID = '" +
+                       kMap + "' AND N.TYPE = 'C' AND N.SUBTYPE = '' ORDER BY N.PARENTID, N.SEQNO"),
+            (TextRows{{"14", "13", "\\1\\\\ = 'Y'"},
+                      {"18", "15", "\\1\\\\ = 'Y'"},
+                      {"12", "15", "\\1\\\\ = \\4\\\\"},
+                      {"19", "16", "MapTo (\\6\\\\)"}}));
         EXPECT_EQ(StoredRows("SELECT UNIQUEID, TYPE, PARENTID, PATH FROM EDIMAPREF WHERE MAPID = '" + kMap +
                              "' AND UNIQUEID > 3 ORDER BY UNIQUEID"),
                   (TextRows{{"4", "G", "-1", "OUTFILE"},

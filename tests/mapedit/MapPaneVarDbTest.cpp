@@ -64,7 +64,8 @@ protected:
         m_maps->Dtd("XMLD1", "PARTS", "part", {"<!ELEMENT part (#PCDATA)>"});
         m_maps->GlobalVariable("OUTFILE", "C");
         m_maps->GlobalVariable("LIMIT", "N");
-        Execute("UPDATE " + Qualified("EDIMAPGBLVAR") + " SET DESCRIPT = 'Output file' WHERE VARNAME = 'OUTFILE'");
+        Execute("UPDATE " + Qualified("EDIMAPGBLVAR") +
+                " SET DESCRIPT = 'Output file' WHERE VARNAME = 'OUTFILE'");
         Execute("UPDATE " + Qualified("EDIMAPGBLVAR") + " SET DESCRIPT = 'Limit' WHERE VARNAME = 'LIMIT'");
     }
     void TearDown() override {
@@ -217,7 +218,8 @@ TEST_P(MapPaneVarDb, PropertiesOfGlobalAndSpecialVariablesAreReadOnly) {
         ScriptedDialogs scripts;
         scripts.On(V::kTemplateId, [&](CWnd& dialog) {
             seen.push_back(dialog.GetWindowText());
-            for (int id : {V::kDescription, V::kDataType, V::kMaxLength, V::kInitialValue, int(IDOK), V::kAddApply})
+            for (int id :
+                 {V::kDescription, V::kDataType, V::kMaxLength, V::kInitialValue, int(IDOK), V::kAddApply})
                 EXPECT_FALSE(Enabled(dialog, id)) << id;
             EXPECT_TRUE(Enabled(dialog, V::kNameList));
             EXPECT_FALSE(Visible(dialog, V::kMarker));
@@ -290,7 +292,8 @@ TEST_P(MapPaneVarDb, CancelKeepsTheMapModifiedOnlyAfterAnApply) {
         BOOL modified;
         const char* stored;
     };
-    for (const Case& c : {Case{"Cancel alone", false, FALSE, ""}, Case{"Apply, then Cancel", true, TRUE, "Applied"}}) {
+    for (const Case& c :
+         {Case{"Cancel alone", false, FALSE, ""}, Case{"Apply, then Cancel", true, TRUE, "Applied"}}) {
         SCOPED_TRACE(c.what);
         D* page = OpenDetails("CANCEL");
         ASSERT_NE(page, nullptr) << m_messages->AllTexts();

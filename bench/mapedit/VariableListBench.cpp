@@ -1,7 +1,8 @@
 // The global variable pane of a data transformation map on the offscreen platform, on SQLite and on the
 // PostgreSQL server of the pg tests: a system of 5,000 global variables loaded into the page's list and the
 // pane filled from it, against a plain SELECT of the same rows in the same run (goal: at most 2x). Prints the
-// times (fastest and median of the rounds), statements and ratio.
+// times (fastest and median of the rounds), statements and ratio, and apart: the list's load, the pane's
+// window, its fill, and the object layer's read of the same rows alone.
 //   bench_map_variable_list
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"

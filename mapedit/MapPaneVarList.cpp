@@ -163,7 +163,6 @@ BOOL CMapPaneVarList::CanDrag(int) {
 
 // ---- the lines ----
 
-// The line of a row: texts, value types and values in the order of LineColumnIds.
 // The line of a row: its texts in the order of LineColumnIds, and the length as a number.
 struct LineValues {
     std::vector<std::string> texts;

@@ -12,6 +12,7 @@
 #include "editor/DocumentItemDrags.h"
 #include "editor/DragEventInfo.h"
 #include "editor/TabView.h"
+#include "editor/TreeDragTimers.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/ui/ImageResource.h"
 #include "platform/ui/OleDataSource.h"
@@ -579,7 +580,7 @@ void CDocDefTreeCtl::MoveDropHighlight(HTREEITEM item) {
 }
 
 void CDocDefTreeCtl::OnDragEnter(DragEventInfo* info) {
-    StopTimer(m_nExpandTimer);
+    StopDragTimer(*this, m_nExpandTimer);
     info->dropEffect = DROPEFFECT_NONE;
     m_nScrollTimer = SetTimer(kScrollTimer, kScrollInterval);
 }
@@ -587,7 +588,7 @@ void CDocDefTreeCtl::OnDragEnter(DragEventInfo* info) {
 void CDocDefTreeCtl::OnDragOver(DragEventInfo* info) {
     const CPoint point{info->x, info->y};
     if (m_nExpandTimer && (point.x != m_ptExpand.x || point.y != m_ptExpand.y))
-        StopTimer(m_nExpandTimer);
+        StopDragTimer(*this, m_nExpandTimer);
     UINT flags = 0;
     const HTREEITEM hit = HitTest(point, &flags);
     if (hit && !m_nExpandTimer && ItemHasChildren(hit) && !IsExpanded(hit)) {
@@ -659,7 +660,7 @@ void CDocDefTreeCtl::OnTimer(UINT_PTR id) {
 }
 
 void CDocDefTreeCtl::OnExpandTimer() {
-    StopTimer(m_nExpandTimer);
+    StopDragTimer(*this, m_nExpandTimer);
     UINT flags = 0;
     const HTREEITEM item = HitTest(m_ptExpand, &flags);
     if (!item || !ItemHasChildren(item))
@@ -678,44 +679,13 @@ void CDocDefTreeCtl::OnExpandTimer() {
 
 void CDocDefTreeCtl::OnScrollTimer() {
     ++m_nScrollTicks;
-    if (!m_pPane)
-        return;
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    CRect pane;
-    m_pPane->GetClientRect(&pane);
-    m_pPane->ClientToScreen(&pane);
-    const AutoScroll scroll = AutoScrollFor(pane, cursor);
-    if (scroll.edge == AutoScrollEdge::None)
-        return;
-    const bool vertical = scroll.edge == AutoScrollEdge::Top || scroll.edge == AutoScrollEdge::Bottom;
-    const bool back = scroll.edge == AutoScrollEdge::Top || scroll.edge == AutoScrollEdge::Left;
-    const int bar = vertical ? SB_VERT : SB_HORZ;
-    const int position = m_pPane->GetScrollPos(bar);
-    if ((back && position <= 0) || (!back && position >= m_pPane->GetScrollLimit(bar)))
-        return;
-    if (m_nScrollTicks % unsigned(AutoScrollDivisor(scroll.depth)) != 0)
-        return;
-    CImageList::DragShowNolock(FALSE);
-    const HTREEITEM highlight = GetDropHilightItem();
-    SetDropHighlight(nullptr);
-    m_pPane->SendMessage(vertical ? WM_VSCROLL : WM_HSCROLL,
-                         MAKEWPARAM(WORD(back ? SB_LINEUP : SB_LINEDOWN), 0));
-    SetDropHighlight(highlight);
-    CImageList::DragShowNolock(TRUE);
-    StopTimer(m_nExpandTimer);
-}
-
-void CDocDefTreeCtl::StopTimer(UINT_PTR& timer) {
-    if (timer == 0)
-        return;
-    KillTimer(timer);
-    timer = 0;
+    if (m_pPane && ScrollTreeDuringDrag(*this, *m_pPane, m_nScrollTicks, &AutoScrollDivisor))
+        StopDragTimer(*this, m_nExpandTimer);
 }
 
 void CDocDefTreeCtl::StopTimers() {
-    StopTimer(m_nExpandTimer);
-    StopTimer(m_nScrollTimer);
+    StopDragTimer(*this, m_nExpandTimer);
+    StopDragTimer(*this, m_nScrollTimer);
 }
 
 void CDocDefTreeCtl::OnDestroy() {

@@ -118,7 +118,6 @@ private:
     CDocumentItem* DraggedItem(const COleDataObject* data) const;
     void OnScrollTimer();
     void OnExpandTimer();
-    void StopTimer(UINT_PTR& timer);
     void StopTimers();
     // Moves the drop highlight with the drag image hidden meanwhile (nullptr removes it).
     void MoveDropHighlight(HTREEITEM item);

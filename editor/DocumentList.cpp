@@ -98,9 +98,9 @@ BOOL CDocumentList::Load() {
     m_rows.clear();
     m_next = m_rows.end();
     BOOL loaded = FALSE;
+    // The list files its rows by name itself: the records may come in any order.
     CEDIObject* child =
-        m_pOwnerRow ? m_pOwnerRow->OpenChild(m_nRelation, kInheritedOperation, FALSE, nullptr, nullptr, TRUE)
-                    : nullptr;
+        m_pOwnerRow ? m_pOwnerRow->OpenChildUnsorted(m_nRelation, kInheritedOperation, FALSE) : nullptr;
     if (child) {
         if (!m_bChildStaysWithOwner) {
             CEDIObject* taken = m_pOwnerRow->TakeChildObject(m_nRelation);

@@ -10,6 +10,7 @@
 #include "editor/DocumentItemDrags.h"
 #include "editor/DragEventInfo.h"
 #include "editor/TabView.h"
+#include "editor/TreeDragTimers.h"
 #include "mapedit/MapPaneMessages.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/base/Archive.h"
@@ -456,10 +457,7 @@ void CMapPaneVar::OnDrop(DragEventInfo* info) {
 // ---- auto-scroll ----
 
 void CMapPaneVar::StopScrollTimer() {
-    if (m_nScrollTimer == 0)
-        return;
-    KillTimer(m_nScrollTimer);
-    m_nScrollTimer = 0;
+    StopDragTimer(*this, m_nScrollTimer);
 }
 
 void CMapPaneVar::OnTimer(UINT_PTR id) {

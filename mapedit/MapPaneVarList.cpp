@@ -5,6 +5,7 @@
 #include "core/EDIObject.h"
 #include "core/ObjectChange.h"
 #include "core/TypedValue.h"
+#include "editor/CtlMultiColListItem.h"
 #include "editor/DocumentList.h"
 #include "mapedit/MapDlgVarProps.h"
 #include "mapedit/MapRowValues.h"
@@ -125,11 +126,8 @@ void CMapPaneVarList::ListMessages() {
     MapMessage(WM_MAPVAR_NEWROW, [this](WPARAM, LPARAM lParam) {
         // The dialog has put the row into the list already.
         auto* row = PointerOf<CEDIObRow>(std::uintptr_t(lParam));
-        if (m_nKind == kLocalKind && row != nullptr && AppendLine(row)) {
-            const int added = m_list.GetItemCount() - 1;
-            m_list.EnsureVisible(added, FALSE);
-            m_list.SelectItem(added);
-        }
+        if (m_nKind == kLocalKind && row != nullptr && AppendLine(row))
+            ShowNewLine(row);
         return LRESULT(1);
     });
     MapMessage(WM_MAPVAR_CHANGEDROW, [this](WPARAM, LPARAM lParam) {
@@ -165,27 +163,28 @@ BOOL CMapPaneVarList::CanDrag(int) {
 
 // ---- the lines ----
 
-// The line of a row: texts, value types and values in the order of LineColumnIds.
+// The line of a row: its texts in the order of LineColumnIds, and the length as a number.
 struct LineValues {
-    std::string name, description, type, scope, length, initialValue;
+    std::vector<std::string> texts;
     LONG maxLength = 0;
-    std::vector<std::string> Texts() const { return {name, description, type, scope, length, initialValue}; }
 };
 
 namespace {
 const std::vector<int> kLineTypes = {tcText, tcText, tcText, tcText, tcSmallInt, tcText};
+constexpr std::size_t kLengthColumn = 4;
 } // namespace
 
 static LineValues LineOf(const CEDIObRow* row, int nameField) {
     LineValues line;
     const std::string dataType = RowText(row, kDataTypeField);
     line.maxLength = RowInteger(row, kMaxLengthField, 0);
-    line.length = HasNoLength(dataType) ? std::string() : std::to_string(line.maxLength);
-    line.description = RowText(row, kDescriptionField);
-    line.initialValue = RowText(row, kInitialValueField);
-    line.name = RowText(row, nameField);
-    line.scope = ScopeText(RowText(row, kScopeField));
-    line.type = DataTypeText(dataType);
+    line.texts.reserve(kLineTypes.size());
+    line.texts.push_back(RowText(row, nameField));
+    line.texts.push_back(RowText(row, kDescriptionField));
+    line.texts.push_back(DataTypeText(dataType));
+    line.texts.push_back(ScopeText(RowText(row, kScopeField)));
+    line.texts.push_back(HasNoLength(dataType) ? std::string() : std::to_string(line.maxLength));
+    line.texts.push_back(RowText(row, kInitialValueField));
     return line;
 }
 
@@ -196,11 +195,10 @@ std::vector<UINT> CMapPaneVarList::LineColumnIds() const {
 
 BOOL CMapPaneVarList::SetLineColumns(int line, CEDIObRow* row) {
     const LineValues values = LineOf(row, m_nNameField);
-    const std::vector<std::string> texts = values.Texts();
     const std::vector<UINT> ids = LineColumnIds();
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        const void* value = i == 4 ? static_cast<const void*>(&values.maxLength) : &texts[i];
-        if (!m_list.SetColumnText(line, ids[i], texts[i], kLineTypes[i], value))
+        const void* value = i == kLengthColumn ? static_cast<const void*>(&values.maxLength) : nullptr;
+        if (!m_list.SetColumnText(line, ids[i], values.texts[i], kLineTypes[i], value))
             return FALSE;
     }
     m_list.Update(line);
@@ -208,19 +206,42 @@ BOOL CMapPaneVarList::SetLineColumns(int line, CEDIObRow* row) {
 }
 
 BOOL CMapPaneVarList::AppendLine(CEDIObRow* row) {
-    // All columns of a new line at once: the list takes the line in one step, not a change per column.
+    // All columns of a new line at once, in the column order FillList gave the list: the list takes the line
+    // in one step, not a change per column. A text column sorts by its text, so only the length needs a
+    // value of its own.
     const LineValues values = LineOf(row, m_nNameField);
-    const std::vector<std::string> texts = values.Texts();
-    std::vector<const void*> typed;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        typed.push_back(i == 4 ? static_cast<const void*>(&values.maxLength) : &texts[i]);
-    const std::vector<UINT> ids = LineColumnIds();
-    return m_list.AddItemEx(texts, &ids, &kLineTypes, &typed, 0) >= 0;
+    const std::vector<const void*> typed{nullptr, nullptr, nullptr, nullptr, &values.maxLength, nullptr};
+    return m_list.AddItemEx(values.texts, nullptr, &kLineTypes, &typed, 0) >= 0;
+}
+
+// The name column is the first the pane adds (CMapPaneVar::AddColumns).
+static int CompareLineKeys(LPARAM first, LPARAM second, LPARAM) {
+    const auto* a = reinterpret_cast<const CCtlMultiColListItem*>(first);
+    const auto* b = reinterpret_cast<const CCtlMultiColListItem*>(second);
+    const int order =
+        str::Upper(a->m_cells.front().m_strText).compare(str::Upper(b->m_cells.front().m_strText));
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+void CMapPaneVarList::KeepLoadOrder() {
+    // A load lists the variables in the order of their keys; a line added or renamed later goes where the
+    // next load will show it. Lines the user sorted by a column stay as they are.
+    if (m_list.GetSortColumn() < 0 && m_list.GetItemCount() > 1)
+        m_list.SortItems(&CompareLineKeys, 0);
+}
+
+void CMapPaneVarList::ShowNewLine(const CEDIObRow* row) {
+    KeepLoadOrder();
+    const int line = m_list.FindItem(UINT(m_nNameField), RowText(row, m_nNameField));
+    if (line < 0)
+        return;
+    m_list.EnsureVisible(line, FALSE);
+    m_list.SelectItem(line);
 }
 
 BOOL CMapPaneVarList::FillList(CDocumentList* list) {
     m_pVariables = list;
-    if (list == nullptr)
+    if (list == nullptr || !m_list.SetColumnIdOrder(LineColumnIds()))
         return FALSE;
     CEDIObRow* row = nullptr;
     for (BOOL more = list->GetFirst(row, nullptr); row != nullptr; more = list->GetNext(row, nullptr))
@@ -344,9 +365,11 @@ void CMapPaneVarList::OnDelete() {
 }
 
 void CMapPaneVarList::OnOpen() {
+    // The map's relation to the global variables has no key: opened through it, the editor would get an empty
+    // variable. The variable's own object names the variable by its VARNAME.
     CEDIObRow* variable = SelectedVariable();
-    if (variable != nullptr && m_pObject != nullptr)
-        m_pObject->OpenRelatedObject(kGlobalVariableRelation, FALSE, variable, nullptr, nullptr);
+    if (variable != nullptr && variable->GetObject() != nullptr)
+        variable->GetObject()->OpenRelatedObject(kOwnVariableRelation, FALSE, variable, nullptr, nullptr);
 }
 
 void CMapPaneVarList::OnRefresh() {
@@ -369,9 +392,7 @@ BOOL CMapPaneVarList::AddOrUpdateLine(CEDIObRow* row, BOOL newRow) {
             return FALSE;
         if (!m_pVariables->AddRow(made) || !AppendLine(made))
             return FALSE;
-        const int added = m_list.GetItemCount() - 1;
-        m_list.EnsureVisible(added, FALSE);
-        m_list.SelectItem(added);
+        ShowNewLine(made);
         return TRUE;
     }
     CEDIObRow* listed = nullptr;
@@ -421,8 +442,8 @@ void CMapPaneVarList::OnObjectNotice(LPARAM lParam) {
         // The list is keyed by the new name from now on, and its line shows it.
         if (!listed->CopyFrom(*row) || !m_pVariables->Remove(original) || !m_pVariables->AddRow(listed))
             return;
-        if (line >= 0)
-            SetLineColumns(line, listed);
+        if (line >= 0 && SetLineColumns(line, listed))
+            KeepLoadOrder();
         return;
     }
     AddOrUpdateLine(row, FALSE);

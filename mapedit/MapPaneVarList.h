@@ -37,6 +37,8 @@ public:
     static constexpr UINT kRefresh = 32846;
     static constexpr UINT kSpecialProperties = 32847;
     static constexpr int kGlobalVariableRelation = 33;
+    // A global variable's relation to itself, by VARNAME.
+    static constexpr int kOwnVariableRelation = 0;
     static constexpr const char* kNewLocalCaption = "Create New Local Variable";
 
     CMapPaneVarList();
@@ -68,6 +70,9 @@ private:
     CEDIObRow* VariableOfLine(int row) const;
     // Appends a line for the row; FALSE (the line removed) when a column cannot be set.
     BOOL AppendLine(CEDIObRow* row);
+    void KeepLoadOrder();
+    // The line of a variable just added, in its place, selected and scrolled into view.
+    void ShowNewLine(const CEDIObRow* row);
     BOOL SetLineColumns(int line, CEDIObRow* row);
     // The column ids of a line in the order the line's values are made.
     std::vector<UINT> LineColumnIds() const;

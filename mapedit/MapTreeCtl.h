@@ -223,7 +223,6 @@ private:
     void MoveDropHighlight(HTREEITEM item);
     void OnScrollTimer();
     void OnExpandTimer();
-    void StopTimer(UINT_PTR& timer);
     void StopTimers();
     // The parent and index where a command made from a drop goes for the anchor item; FALSE when reported.
     BOOL DropPosition(const CDocumentItem& anchor, CMapNode*& parent, int& index);

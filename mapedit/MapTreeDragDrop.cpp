@@ -2,12 +2,12 @@
 // takes, the move or copy a drop makes, and the scroll and expand timers while a drag rests over the tree
 // (CMapTreeCtl).
 #include "editor/AppDragState.h"
-#include "editor/DocDefAutoScroll.h"
 #include "editor/DocDefDropSource.h"
 #include "editor/DocDefMessages.h"
 #include "editor/DocumentItem.h"
 #include "editor/DocumentItemDrags.h"
 #include "editor/DragEventInfo.h"
+#include "editor/TreeDragTimers.h"
 #include "mapedit/MapCmdRequests.h"
 #include "mapedit/MapNode.h"
 #include "mapedit/MapPaneMessages.h"
@@ -15,7 +15,6 @@
 #include "mapedit/MapTreeDrag.h"
 #include "mapedit/MapTreeRules.h"
 #include "platform/ui/OleDataSource.h"
-#include "platform/ui/ScrollInfo.h"
 #include "services/RetryLoop.h"
 
 namespace {
@@ -127,7 +126,7 @@ void CMapTreeCtl::MoveDropHighlight(HTREEITEM item) {
 }
 
 void CMapTreeCtl::OnDragEnter(DragEventInfo* info) {
-    StopTimer(m_nExpandTimer);
+    StopDragTimer(*this, m_nExpandTimer);
     if (info != nullptr)
         info->dropEffect = DROPEFFECT_NONE;
     m_nScrollTimer = SetTimer(kScrollTimer, kScrollInterval);
@@ -138,7 +137,7 @@ void CMapTreeCtl::OnDragOver(DragEventInfo* info) {
         return;
     const CPoint point{info->x, info->y};
     if (m_nExpandTimer && (point.x != m_ptExpand.x || point.y != m_ptExpand.y))
-        StopTimer(m_nExpandTimer);
+        StopDragTimer(*this, m_nExpandTimer);
     UINT flags = 0;
     const HTREEITEM hit = HitTest(point, &flags);
     BOOL allowed = FALSE;
@@ -245,7 +244,7 @@ void CMapTreeCtl::OnTimer(UINT_PTR id) {
 }
 
 void CMapTreeCtl::OnExpandTimer() {
-    StopTimer(m_nExpandTimer);
+    StopDragTimer(*this, m_nExpandTimer);
     UINT flags = 0;
     const HTREEITEM item = HitTest(m_ptExpand, &flags);
     if (item == nullptr || !ItemHasChildren(item))
@@ -260,40 +259,13 @@ void CMapTreeCtl::OnExpandTimer() {
 
 void CMapTreeCtl::OnScrollTimer() {
     ++m_nScrollTicks;
-    CPoint cursor;
-    GetCursorPos(&cursor);
-    CRect client;
-    GetClientRect(&client);
-    ClientToScreen(&client);
-    const AutoScroll scroll = AutoScrollFor(client, cursor);
-    if (scroll.edge == AutoScrollEdge::None)
-        return;
-    const bool vertical = scroll.edge == AutoScrollEdge::Top || scroll.edge == AutoScrollEdge::Bottom;
-    const bool back = scroll.edge == AutoScrollEdge::Top || scroll.edge == AutoScrollEdge::Left;
-    const int bar = vertical ? SB_VERT : SB_HORZ;
-    const int position = GetScrollPos(bar);
-    if ((back && position <= 0) || (!back && position >= GetScrollLimit(bar)))
-        return;
-    // The band's depth is counted from its inner side, 10 pixels inside the edge.
-    if (m_nScrollTicks % unsigned(maptreedrag::ScrollEvery(scroll.depth + 10)) != 0)
-        return;
-    CImageList::DragShowNolock(FALSE);
-    const HTREEITEM highlight = GetDropHilightItem();
-    SetDropHighlight(nullptr);
-    SendMessage(vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(WORD(back ? SB_LINEUP : SB_LINEDOWN), 0));
-    SetDropHighlight(highlight);
-    CImageList::DragShowNolock(TRUE);
-    StopTimer(m_nExpandTimer);
-}
-
-void CMapTreeCtl::StopTimer(UINT_PTR& timer) {
-    if (timer == 0)
-        return;
-    KillTimer(timer);
-    timer = 0;
+    // The tree paces its scrolling by the depth into the band, counted from the band's inner side.
+    const auto pace = [](int depth) { return maptreedrag::ScrollEvery(depth + 10); };
+    if (ScrollTreeDuringDrag(*this, *this, m_nScrollTicks, pace))
+        StopDragTimer(*this, m_nExpandTimer);
 }
 
 void CMapTreeCtl::StopTimers() {
-    StopTimer(m_nExpandTimer);
-    StopTimer(m_nScrollTimer);
+    StopDragTimer(*this, m_nExpandTimer);
+    StopDragTimer(*this, m_nScrollTimer);
 }

@@ -1,7 +1,8 @@
 // The global variable pane of a data transformation map on the offscreen platform, on SQLite and on the
 // PostgreSQL server of the pg tests: a system of 5,000 global variables loaded into the page's list and the
 // pane filled from it, against a plain SELECT of the same rows in the same run (goal: at most 2x). Prints the
-// times (fastest and median of the rounds), statements and ratio.
+// times (fastest and median of the rounds), statements and ratio, and apart: the list's load, the pane's
+// window, its fill, and the object layer's read of the same rows alone.
 //   bench_map_variable_list
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
@@ -9,6 +10,7 @@
 #include "bench/support/CancelEveryBox.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "editor/DocumentList.h"
 #include "mapedit/MapPaneVarList.h"
@@ -84,6 +86,9 @@ void Run(const char* driver, const BenchTarget& target) {
     std::vector<double> panes;
     std::vector<double> plains;
     std::vector<double> listLoads;
+    std::vector<double> creates;
+    std::vector<double> fills;
+    std::vector<double> reads;
     long lines = 0;
     long plainRows = 0;
     long paneStatements = 0;
@@ -97,12 +102,31 @@ void Run(const char* driver, const BenchTarget& target) {
         const BOOL loaded =
             list.Init(nullptr, mapRow, kGlobalVariableRelation, kGlobalNameField) && list.Load();
         listLoads.push_back(SecondsSince(start));
-        const BOOL filled = loaded && pane->Create(manager.get(), &host, nullptr, 10) && pane->Load(&list);
+        const auto createStart = BenchClock::now();
+        const BOOL created = loaded && pane->Create(manager.get(), &host, nullptr, 10);
+        creates.push_back(SecondsSince(createStart));
+        const auto fillStart = BenchClock::now();
+        const BOOL filled = created && pane->Load(&list);
+        fills.push_back(SecondsSince(fillStart));
         panes.push_back(SecondsSince(start));
         paneStatements = statements;
         lines = filled ? pane->GetList().GetItemCount() : -1;
         pane->DestroyWindow();
         delete pane;
+        // The windows of this round go now, not in the next round's timed load.
+        ui::ProcessPendingEvents();
+        // The object layer's read alone: the same child records as rows, nothing filed or shown.
+        const auto readStart = BenchClock::now();
+        CEDIObject* child = mapRow->OpenChildUnsorted(kGlobalVariableRelation, -1, FALSE);
+        CEDIObRow* row = nullptr;
+        long read = 0;
+        for (BOOL more = child && child->ReadFirstRow(row, FALSE, TRUE);
+             more && row != nullptr && !child->IsEOF(); more = child->ReadNextRow(row, FALSE, TRUE))
+            ++read;
+        if (child != nullptr)
+            child->CloseSet();
+        reads.push_back(SecondsSince(readStart));
+        delete mapRow->TakeChildObject(kGlobalVariableRelation);
         const auto plainStart = BenchClock::now();
         plainRows = long(OdbcStatement::Rows(db, plainSelect).size());
         plains.push_back(SecondsSince(plainStart));
@@ -112,7 +136,11 @@ void Run(const char* driver, const BenchTarget& target) {
     std::printf("%s, the global variable pane of %ld variables\n", driver, kVariables);
     std::printf("  loaded and filled: %ld lines in %.4f s (median %.4f s), %ld statements\n", lines, pane,
                 Median(panes), paneStatements);
-    std::printf("  of which the variable list loaded: %.4f s\n", Fastest(listLoads));
+    std::printf("  of which the variable list loaded: %.4f s, the pane's window made: %.4f s, its lines "
+                "filled: %.4f s\n",
+                Fastest(listLoads), Fastest(creates), Fastest(fills));
+    std::printf("  the object layer's read of the same rows alone: %.4f s (ratio %.2f)\n", Fastest(reads),
+                Fastest(reads) / plain);
     std::printf("  plain SELECT: %ld rows in %.4f s (median %.4f s), 1 statement\n", plainRows, plain,
                 Median(plains));
     std::printf("  ratio: %.2f, of the medians %.2f (goal <= 2)\n", pane / plain,

@@ -32,6 +32,7 @@
 #include "shell/EDIApp.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/mapedit/MapAppDriving.h"
+#include "tests/mapedit/MapVariablePanes.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/MapFixture.h"
@@ -44,6 +45,7 @@ namespace {
 
 using namespace dfapp;
 using namespace mapapp;
+using namespace mapvars;
 using D = CMapTabPageDetailsAnyToAny;
 const std::string kMap = MapFixture::kDtdMap;
 
@@ -60,34 +62,6 @@ protected:
         maps.LocalVariable(kMap, "FLAG", "B");
     }
 };
-
-CMapPaneVarList* VariablePane(D& page, int index) {
-    CMapPane* pane = page.GetRootPane() ? page.GetRootPane()->GetChildPane(1) : nullptr;
-    pane = pane ? pane->GetChildPane(1) : nullptr;
-    pane = pane ? pane->GetChildPane(index) : nullptr;
-    return pane ? dynamic_cast<CMapPaneVarList*>(pane->GetVariablePane()) : nullptr;
-}
-
-std::string Lines(CMapPaneVarList& pane) {
-    std::string out;
-    for (int i = 0; i < pane.GetList().GetItemCount(); ++i)
-        out += pane.LineKey(i) + "\n";
-    return out;
-}
-
-int LineOf(CMapPaneVarList& pane, const std::string& key) {
-    for (int i = 0; i < pane.GetList().GetItemCount(); ++i)
-        if (pane.LineKey(i) == key)
-            return i;
-    return -1;
-}
-
-void Command(CMapPaneVarList& pane, int line, UINT command) {
-    pane.GetList().SelectItem(line);
-    pane.GetList().SetSelectionMark(line);
-    pane.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(command), 0), 0);
-    ui::ProcessPendingEvents();
-}
 
 TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyShown) {
     RunningApp<CEDIApp> app;
@@ -313,7 +287,8 @@ TEST_F(MapVariablesAppTest, SavedMapWithNewVariablesReopensFromTheMapsList) {
             });
             Command(*locals, -1, CMapPaneVarList::kNew);
         }
-        ASSERT_EQ(Lines(*locals), "COUNT\nFLAG\nTOTAL\nADDED\n") << ::testing::PrintToString(app.BoxTexts());
+        // The new variable shows where the map's next opening lists it: in name order.
+        ASSERT_EQ(Lines(*locals), "ADDED\nCOUNT\nFLAG\nTOTAL\n") << ::testing::PrintToString(app.BoxTexts());
         CMapTreeCtl* tree = TreeOf(*page);
         ASSERT_NE(tree, nullptr);
         const std::string treeBefore = TreeTexts(*tree, tree->GetRootItem());

@@ -428,6 +428,109 @@ TEST_P(MapControlStringDbTest, HostByteOrderAndCharacterSetByPlatform) {
     }
 }
 
+// E2 of EL4 mapped four times, qualified by E1's values "A", "B", "A", "C": one group per value, the two
+// "A" mappings in the first, each group naming E1's position and its value.
+TEST_P(MapControlStringDbTest, AnElementQualifiedByAnotherElementsValueGroupsItsOccurrences) {
+    std::vector<ElementMapping> elements;
+    int n = 0;
+    for (const char* value : {"A", "B", "A", "C"}) {
+        ElementMapping e = El4(2);
+        e.mappingOccurrence = ++n;
+        e.qualifyingPosition = 1;
+        e.qualifier = value;
+        elements.push_back(e);
+    }
+    const Compiled c = Compile({.name = "MO1", .segments = {kEl4}, .elements = elements});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    ASSERT_EQ(c.Types(), "CSSFPPFPFPIASZ");
+    std::vector<int> at;
+    int offset = 0;
+    for (const Instruction& record : c.instructions) {
+        at.push_back(offset);
+        offset += record.length;
+    }
+    const struct {
+        std::size_t at;
+        std::size_t next; // the next 'F' or the 'I'
+        const char* value;
+    } groups[] = {{3, 6, "A"}, {6, 8, "B"}, {8, 10, "C"}};
+    for (const auto& g : groups) {
+        const Instruction& group = c.instructions[g.at];
+        EXPECT_EQ(group.Int32(4), at[g.next]) << g.at;
+        EXPECT_EQ(group.Int16(8), 1) << "E1 qualifies";
+        EXPECT_EQ(group.Int16(10), 0) << "no component";
+        EXPECT_EQ(c.Literal(group.Int32(12)), g.value) << g.at;
+    }
+    EXPECT_EQ(c.instructions[4].flags, 0x8000) << "the second \"A\" mapping follows";
+    EXPECT_EQ(c.instructions[5].flags, 0);
+    EXPECT_EQ(c.instructions[10].length, 4);
+}
+
+// The loop LP of T15 qualified by HL, its segment LP given the element E1 here: its first occurrence the
+// base node 1 of level "20" with the structure ORDTRL, its second a generic level "20" under the base
+// occurrence "0". On a send map the first takes a copy of the generic one at its own positions: an 'M' opens
+// the first position, the copy's 'H' carries the copied marks, the first's 'H' its structure; each walks
+// its own occurrence's LP.
+TEST_P(MapControlStringDbTest, AHierarchicalLoopOnASendMapCopiesItsGenericQualification) {
+    Execute("INSERT INTO " + Qualified("EDISTDSGD") +
+            " (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES ('MS', 'LP', 1, 'E1', 'M', 1)");
+    const auto lp = [](int occurrence) {
+        return ElementMapping{.table = 1, .position = 100, .occurrence = occurrence, .elementPosition = 1,
+                              .path = "ORDTRL", .field = "QTY"};
+    };
+    const Compiled c = Compile(
+        {.name = "MH1",
+         .transaction = "T15",
+         .segments = {{.table = 1, .position = 100, .occurrence = 1, .path = "ORDTRL", .node = "1",
+                       .parentNode = "1", .hl03 = "20"},
+                      {.table = 1, .position = 100, .occurrence = 2, .path = "&H", .node = "2", .parentNode = "1",
+                       .hl03 = "20", .parentHl03 = "0"}},
+         .elements = {lp(1), lp(2)}});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    // The copy (no structure) sorts before the first occurrence (ORDTRL, below the format's root).
+    ASSERT_EQ(c.Types(), "LMHCSPSHCSPSHRZ");
+    std::vector<int> at;
+    int offset = 0;
+    for (const Instruction& record : c.instructions) {
+        at.push_back(offset);
+        offset += record.length;
+    }
+    const auto text = [&c](std::size_t record, std::size_t offset) {
+        return std::string(reinterpret_cast<const char*>(c.instructions[record].bytes.data()) + offset, 2);
+    };
+    const Instruction& position = c.instructions[1];
+    EXPECT_EQ(position.flags, 0);
+    EXPECT_EQ(position.Int16(4), 1) << "first position";
+    EXPECT_EQ(position.Int16(6), 1) << "second position";
+    EXPECT_EQ(text(1, 8) + text(1, 10), "20  ");
+    EXPECT_EQ(position.Int16(12), 0xFFFF) << "the generic copy has no structure";
+    EXPECT_EQ(position.Int32(16), 0) << "no further 'M' on a send map";
+    // Its sibling chain's structures: ORDTRL, index 6, as a list of 32-bit values.
+    const int list = position.Int32(20);
+    const unsigned char sixes[] = {0xFC, 0xFF, 6, 0, 0, 0};
+    ASSERT_GE(c.literals.size(), std::size_t(list) + sizeof sixes);
+    EXPECT_TRUE(std::equal(sixes, sixes + sizeof sixes, c.literals.begin() + list));
+    EXPECT_EQ(c.instructions[0].Int32(36), list) << "the block's qualifiers, the same list";
+    const struct {
+        std::size_t at;
+        int flags;
+        int structure;
+        int copied;
+        std::size_t next;
+    } levels[] = {{2, 0x0020, 0xFFFF, 1, 7}, {7, 0x0030, 6, 0, 12}};
+    for (const auto& l : levels) {
+        const Instruction& h = c.instructions[l.at];
+        EXPECT_EQ(h.flags, l.flags) << l.at;
+        EXPECT_EQ(h.Int16(4), 1) << "the level number";
+        EXPECT_EQ(h.Int16(6), l.structure) << l.at;
+        EXPECT_EQ(text(l.at, 8) + text(l.at, 10), "20  ") << l.at;
+        EXPECT_EQ(h.bytes[14], l.copied) << l.at;
+        EXPECT_EQ(h.bytes[15], l.copied) << l.at;
+        EXPECT_EQ(h.Int32(16), at[l.next]) << l.at;
+    }
+    EXPECT_EQ(c.instructions[12].flags, 0x8000) << "the closing qualification";
+}
+
 DATAFORMAT_DB_TEST_SUITE(MapControlStringDbTest);
 
 } // namespace

@@ -62,8 +62,16 @@ protected:
         EXPECT_NE(row, nullptr) << m_messages->AllTexts();
         if (row == nullptr)
             return {false, -1, false};
+        const std::size_t stored = Rows("EDIMAPCSTDET", map.name, "MP");
         CMapCtrlStrGenSR driver;
         const BOOL ok = driver.Compile(m_system.get(), row);
+        EXPECT_EQ(Rows("EDIMAPCSTDET", map.name, "MP"), stored) << "nothing is written before the map's save";
+        // The map header's save writes what the compile kept, in its own transaction.
+        if (ok && driver.WroteControlString()) {
+            EXPECT_TRUE(m_system->BeginTrans());
+            EXPECT_TRUE(driver.PrepareSaveObjects(FALSE)) << m_messages->AllTexts();
+            EXPECT_TRUE(m_system->CommitTrans());
+        }
         return {ok != FALSE, driver.GetState(), driver.WroteControlString() != FALSE};
     }
 

@@ -478,13 +478,18 @@ TEST_P(MapControlStringDbTest, AHierarchicalLoopOnASendMapCopiesItsGenericQualif
         return ElementMapping{.table = 1, .position = 100, .occurrence = occurrence, .elementPosition = 1,
                               .path = "ORDTRL", .field = "QTY"};
     };
+    // The base occurrence written "0", "00" or " 0" is the same occurrence.
+    int n = 0;
+    for (const char* base : {"0", "00", " 0"}) {
+    SCOPED_TRACE(std::string("parent level \"") + base + "\"");
+    m_writer.sets.clear();
     const Compiled c = Compile(
-        {.name = "MH1",
+        {.name = "MH" + std::to_string(++n),
          .transaction = "T15",
          .segments = {{.table = 1, .position = 100, .occurrence = 1, .path = "ORDTRL", .node = "1",
                        .parentNode = "1", .hl03 = "20"},
                       {.table = 1, .position = 100, .occurrence = 2, .path = "&H", .node = "2", .parentNode = "1",
-                       .hl03 = "20", .parentHl03 = "0"}},
+                       .hl03 = "20", .parentHl03 = base}},
          .elements = {lp(1), lp(2)}});
     EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
     // The copy (no structure) sorts before the first occurrence (ORDTRL, below the format's root).
@@ -529,6 +534,7 @@ TEST_P(MapControlStringDbTest, AHierarchicalLoopOnASendMapCopiesItsGenericQualif
         EXPECT_EQ(h.Int32(16), at[l.next]) << l.at;
     }
     EXPECT_EQ(c.instructions[12].flags, 0x8000) << "the closing qualification";
+    }
 }
 
 DATAFORMAT_DB_TEST_SUITE(MapControlStringDbTest);

@@ -129,6 +129,33 @@ TEST_P(MapCtrlStrGenSRDbTest, StatesThatStoreNothing) {
          {false, 451, false},
          "Field \"NOSUCHFIELD\" associated with data element \"E2\" in segment \"EL4\" in EDI standard "
          "\"MF\" is not defined in target data format \"ORDERS\"."},
+        // The segments LP and N1 of T15's loop are given the element E1 here.
+        {"the loop's first segment selected without mapping",
+         [&] {
+             for (const char* segment : {"LP", "N1"})
+                 Execute("INSERT INTO " + Qualified("EDISTDSGD") +
+                         " (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES ('MS', '" + segment +
+                         "', 1, 'E1', 'M', 1)");
+         },
+         {.name = "MQ2",
+          .transaction = "T15",
+          .segments = {{.table = 1, .position = 100, .occurrence = 1},
+                       {.table = 1, .position = 110, .occurrence = 1, .parentTable = 1, .parentPosition = 100,
+                        .parentOccurrence = 1}},
+          .elements = {{.table = 1, .position = 110, .occurrence = 1, .elementPosition = 1, .path = "ORDTRL",
+                        .field = "QTY"}}},
+         {false, 309, false},
+         "The first segment \"LP\" of loop \"&1LP\" is not mapped."},
+        // 402 has no text of its own: it is told as a mapped field that is not defined.
+        {"a level qualified by a field the format lacks", [] {},
+         {.name = "MQ3",
+          .transaction = "T15",
+          .segments = {{.table = 1, .position = 100, .occurrence = 1, .path = "ORDTRL", .node = "1",
+                        .parentNode = "1", .hl03 = "20", .hlField = "NOSUCH"}},
+          .elements = {{.table = 1, .position = 100, .occurrence = 1, .elementPosition = 1, .path = "ORDTRL",
+                        .field = "QTY"}}},
+         {false, 402, false},
+         "Mapped field name \"NOSUCH\" is not defined."},
     };
     UsePlatform("Windows");
     for (const auto& c : cases) {
@@ -143,6 +170,20 @@ TEST_P(MapCtrlStrGenSRDbTest, StatesThatStoreNothing) {
         TakeMessages();
     }
     EXPECT_EQ(Rows("EDIADFCSTDET", "ORDERS", "AD"), 0u);
+}
+
+// A compile that fails leaves the string compiled before as it was: its rows and its header row.
+TEST_P(MapCtrlStrGenSRDbTest, AFailedCompileKeepsTheStringCompiledBefore) {
+    UsePlatform("Windows");
+    ASSERT_TRUE(Compile({.name = "MS1", .segments = {kEl4}, .elements = {kEl4Qty}}).compiled)
+        << m_messages->AllTexts();
+    Execute("DELETE FROM " + Qualified("EDIMAPELE") + " WHERE MAPID = 'MS1'");
+    const Outcome outcome = Compile({.name = "MS1"}, false);
+    EXPECT_FALSE(outcome.compiled);
+    EXPECT_EQ(outcome.state, 320);
+    EXPECT_EQ(Rows("EDIMAPCSTDET", "MS1", "MP"), 1u);
+    EXPECT_EQ(Rows("EDIADFCSTDET", "ORDERS", "AD"), 1u);
+    EXPECT_EQ(HeaderRows("MS1"), "1");
 }
 
 // The send map of EL4's E1 from QTY read back through the decoder on each platform: its header, records

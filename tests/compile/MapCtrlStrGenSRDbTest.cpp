@@ -217,6 +217,95 @@ TEST_P(MapCtrlStrGenSRDbTest, TheStoredStringsReadBackAsWorkedOutOnEachPlatform)
     }
 }
 
+// The receive map of EL4's E2 into QTY, E1 not mapped, on each platform, field by field as worked out from
+// the header and record tables: ST and EL1 unmapped, EL4 skipping E1 ('K' 0x4000 count 1) before E2's
+// element record and E3 and E4 after it, its relation list, REF and SE unmapped.
+//   instructions: C@0 C@16 C@32 K@48 P@54 K@86 A@92 C@100 C@116 Z@132, 136 bytes (a multiple of 8);
+//   literals: ST/001@0 EL1/002@8 EL4/003@18 REF/004@28 SE/005@38, the relation list @46 (2 + 12 bytes),
+//   the end mark @60: 62 bytes.
+TEST_P(MapCtrlStrGenSRDbTest, AReceiveMapFieldByFieldOnEachPlatform) {
+    using csgen::test::Field;
+    using csgen::test::Kind;
+    const std::vector<Field> header = {
+        {0, 1, Kind::byte, 4, "", "0 byte 4"},
+        {1, 1, Kind::byte, 1, "", "1 byte 1"},
+        {2, 1, Kind::byte, 0, "", "2 byte 0"},
+        {3, 1, Kind::byte, 0, "", "3 direction: 0 receive"},
+        {4, 4, Kind::integer, 4096, "", "4 int32 4096"},
+        {8, 4, Kind::integer, 5, "", "8 segment usages with a new key: ST EL1 EL4 REF SE"},
+        {12, 4, Kind::integer, 256 + 136, "", "12 literal table: 256 + instruction area"},
+        {24, 4, Kind::integer, 256 + 136 + 62, "", "24 structure index: after the literal table"},
+        {28, 1, Kind::byte, 0, "", "28 option bits: no transaction control number"},
+    };
+    constexpr int kArea = 256;
+    const std::vector<Field> el4 = {
+        {0, 1, Kind::text, 0, "C", "'C' type"},
+        {1, 1, Kind::byte, 16, "", "'C' length 16"},
+        {2, 2, Kind::integer, 0x0200, "", "'C' flags: one structure for all mapped elements"},
+        {4, 4, Kind::integer, 100, "", "'C' 4 next segment record: REF's"},
+        {8, 4, Kind::integer, 18, "", "'C' 8 literal offset of EL4/003"},
+        {12, 2, Kind::integer, 4, "", "'C' 12 position of the last element, E4"},
+    };
+    const std::vector<Field> skipBefore = {
+        {0, 1, Kind::text, 0, "K", "'K' type"},
+        {1, 1, Kind::byte, 6, "", "'K' length 6"},
+        {2, 2, Kind::integer, 0x4000, "", "'K' flags: whole elements"},
+        {4, 2, Kind::integer, 1, "", "'K' 4 count: E1"},
+    };
+    const std::vector<Field> element = {
+        {0, 1, Kind::text, 0, "P", "'P' type: not a component"},
+        {1, 1, Kind::byte, 32, "", "'P' length 32: no command text"},
+        {2, 2, Kind::integer, 0, "", "'P' flags"},
+        {4, 2, Kind::integer, 0, "", "'P' 4 optional, AN"},
+        {6, 2, Kind::integer, 2, "", "'P' 6 source class: the element's AN"},
+        {8, 2, Kind::integer, 1, "", "'P' 8 minimum length"},
+        {10, 2, Kind::integer, 35, "", "'P' 10 maximum length"},
+        {12, 4, Kind::zero, 0, "", "'P' 12, 14 no substring"},
+        {16, 2, Kind::integer, 0, "", "'P' 16 second flags: short form"},
+        {18, 2, Kind::integer, 8, "", "'P' 18 target class: QTY's N0"},
+        {20, 2, Kind::integer, 6, "", "'P' 20 structure index of ORDTRL"},
+        {22, 2, Kind::integer, 5, "", "'P' 22 QTY's length"},
+        {24, 4, Kind::zero, 0, "", "'P' 24, 26 not an application control field"},
+        {28, 4, Kind::integer, 2, "", "'P' 28 QTY's position"},
+    };
+    const std::vector<Field> skipAfter = {
+        {0, 1, Kind::text, 0, "K", "'K' type"},
+        {2, 2, Kind::integer, 0x4000, "", "'K' flags: whole elements"},
+        {4, 2, Kind::integer, 2, "", "'K' 4 count: E3 and E4"},
+    };
+    const std::vector<Field> literals = {
+        {0, 2, Kind::integer, 6, "", "entry length 6"},
+        {2, 6, Kind::text, 0, "ST/001", "segment key: id, '/', sequence"},
+        {18, 2, Kind::integer, 7, "", "entry length 7"},
+        {20, 7, Kind::text, 0, "EL4/003", "segment key"},
+        {27, 1, Kind::zero, 0, "", "pad byte of an odd length"},
+        {46, 2, Kind::integer, -12, "", "binary entry of 12 bytes"},
+        {60, 2, Kind::zero, 0, "", "end mark"},
+    };
+    bool save = true;
+    for (const csgen::test::Platform& platform : csgen::test::kPlatforms) {
+        UsePlatform(platform.name);
+        const Outcome outcome = Compile({.name = "MR1", .mapType = "R", .segments = {kEl4},
+                                         .elements = {{.table = 1, .position = 30, .occurrence = 1,
+                                                       .elementPosition = 2, .path = "ORDTRL", .field = "QTY"}}},
+                                        save);
+        save = false;
+        ASSERT_TRUE(outcome.compiled) << platform.name << m_messages->AllTexts();
+        std::vector<StoredControlStringRow> rows;
+        std::string error;
+        ASSERT_TRUE(ReadControlStringRows(*m_system, "EDIMAPCSTDET", "MR1", "MP  ", rows, error)) << error;
+        std::vector<std::byte> data;
+        for (const StoredControlStringRow& row : rows)
+            data.insert(data.end(), row.strings.begin(), row.strings.end());
+        csgen::test::ExpectFields(data, 0, header, platform, "header");
+        csgen::test::ExpectFields(data, kArea + 32, el4, platform, "EL4's 'C'");
+        csgen::test::ExpectFields(data, kArea + 48, skipBefore, platform, "'K' before E2");
+        csgen::test::ExpectFields(data, kArea + 54, element, platform, "E2's 'P'");
+        csgen::test::ExpectFields(data, kArea + 86, skipAfter, platform, "'K' after E2");
+        csgen::test::ExpectFields(data, kArea + 136, literals, platform, "literal table");
+    }
+}
+
 DATAFORMAT_DB_TEST_SUITE(MapCtrlStrGenSRDbTest);
 
 } // namespace

@@ -11,8 +11,8 @@
 #include "compile/MapCtrlStrGenSR.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
-#include "core/MapCompilerMaker.h"
 #include "core/EDIObject.h"
+#include "core/MapCompilerMaker.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
 #include "tests/support/DataFormatFixture.h"
@@ -47,7 +47,8 @@ bool CompileMap(CEDILogicalDB& system, int segments) {
     const bool compiled = manager->GetObject()->Compile() != FALSE;
     SetSendReceiveMapCompilerMaker(nullptr);
     if (!compiled)
-        std::fprintf(stderr, "the map %s did not compile: state %d\n", mapbench::MapName(segments).c_str(), state);
+        std::fprintf(stderr, "the map %s did not compile: state %d\n", mapbench::MapName(segments).c_str(),
+                     state);
     return compiled;
 }
 

@@ -238,7 +238,8 @@ LiteralEffects ApplySpecialLiterals(MapWalk& walk, std::string text, bool moreMa
     if (!effects.command.empty() && effects.command[0] == '&') {
         std::string copy = effects.command;
         char type[2] = {' ', ' '};
-        if (LookupSpecialLiteral(copy.data(), int(copy.size()), type, nullptr) > 0 && !Trimmed(type, 2).empty()) {
+        if (LookupSpecialLiteral(copy.data(), int(copy.size()), type, nullptr) > 0 &&
+            !Trimmed(type, 2).empty()) {
             std::memcpy(effects.valueType, type, 2);
             effects.secondFlags |= kTypeConvertingLiteral;
         }
@@ -379,7 +380,8 @@ bool HandlingNames(MapWalk& walk, const ElementUsageRecord& mapping, const Eleme
     std::memcpy(request, mapping.descriptionKey, 8);
     std::memcpy(request + 24, mapping.elementId, 8);
     char description[kDescriptionLength];
-    ReadDatabaseRecord(*context.environment, kElementDescriptionRequest, std::string_view(request, sizeof request),
+    ReadDatabaseRecord(*context.environment, kElementDescriptionRequest,
+                       std::string_view(request, sizeof request),
                        std::span(reinterpret_cast<std::byte*>(description), sizeof description), nullptr);
     if (context.environment->returnCode != kRcOk) {
         ReportHostError(context, kElementDescriptionReadFailed);
@@ -574,13 +576,11 @@ void GenerateMappingChain(MapWalk& walk, SegmentWalkState& segment, std::int32_t
     }
 }
 
-
-
 // The place of the element with the mapping sequence in its segment: its element position and, inside a
 // composite, its component position, counted as the usage list counts them (a composite header makes the
 // usage after it a plain element).
-void ElementPositions(std::span<const ElementUsageRecord> elements, std::int32_t sequence, std::int16_t& element,
-                      std::int16_t& component) {
+void ElementPositions(std::span<const ElementUsageRecord> elements, std::int32_t sequence,
+                      std::int16_t& element, std::int16_t& component) {
     bool afterHeader = false;
     element = component = 0;
     for (const ElementUsageRecord& usage : elements) {
@@ -637,8 +637,8 @@ void GenerateOccurrenceGroups(MapWalk& walk, SegmentWalkState& segment, const El
         const std::int32_t next = head.qualifyingOccurrence;
         if (next == 0 || walk.Failed())
             break;
-        if (!ReadMapping(walk, MapRequestKey(walk, segment.segmentId, segment.segmentMapping, next), head, next,
-                         kQualifiedMappingMissing))
+        if (!ReadMapping(walk, MapRequestKey(walk, segment.segmentId, segment.segmentMapping, next), head,
+                         next, kQualifiedMappingMissing))
             return;
     }
     if (walk.Failed() || EmitRecord(walk, 'I', 4, 0) == nullptr)

@@ -58,8 +58,8 @@ struct Qualification {
     QualificationEntry entry;
     std::int16_t structureIndex = -1;
     std::int16_t level = 0;
-    bool copied = false;        // a send map's copy of a generic HL qualification
-    bool genericCopied = false; // a generic one that some qualification took copies of
+    bool copied = false;               // a send map's copy of a generic HL qualification
+    bool genericCopied = false;        // a generic one that some qualification took copies of
     std::vector<std::size_t> children; // collected qualifications nested below this one
     std::vector<std::size_t> siblings; // of the first one of its positions: the others beside it
 };
@@ -241,8 +241,8 @@ bool ResolveOne(MapWalk& walk, Qualification& q, bool repeatingSegment, const Se
 // A send map's qualification of a real occurrence takes copies of the generic qualifications of its element
 // id whose occurrence is the base one and whose first position is its own or blank: the copies stand at
 // its positions and occurrence.
-bool CopyGenericQualifications(MapWalk& walk, std::vector<Qualification>& qualifications, bool repeatingSegment,
-                               const SegmentUsageRecord& first) {
+bool CopyGenericQualifications(MapWalk& walk, std::vector<Qualification>& qualifications,
+                               bool repeatingSegment, const SegmentUsageRecord& first) {
     std::vector<Qualification> copies;
     for (const Qualification& q : qualifications) {
         if (q.entry.occurrence[0] == '0' || IsGeneric(q))
@@ -397,13 +397,15 @@ std::int32_t InternStructureList(MapWalk& walk, const std::vector<Qualification>
         add(collected[member].structureIndex);
     if (indexes.empty())
         return -1;
-    return InternLiteral(walk.context, std::int32_t(indexes.size() * 4), indexes.data(), LiteralKind::Int32Array);
+    return InternLiteral(walk.context, std::int32_t(indexes.size() * 4), indexes.data(),
+                         LiteralKind::Int32Array);
 }
 
 // The 'M' (by element position) or 'm' (a position with siblings or children) record of a copied
 // qualification: its positions, element id, occurrence and structure, and the list of its sibling chain's
 // structures.
-unsigned char* EmitPositionQualification(MapWalk& walk, char type, const Qualification& q, std::int32_t list) {
+unsigned char* EmitPositionQualification(MapWalk& walk, char type, const Qualification& q,
+                                         std::int32_t list) {
     unsigned char* record = EmitRecord(walk, type, 24, 0);
     if (record == nullptr)
         return nullptr;
@@ -429,7 +431,8 @@ bool EmitQualifyingField(MapWalk& walk, const char* name) {
     unsigned char* record = EmitRecord(walk, 'X', 32, 0);
     if (record == nullptr)
         return false;
-    const std::int16_t typeClass = std::int16_t(ClassifyDataType(std::string_view(field.record->type, 2), 0, 0) >> 8);
+    const std::int16_t typeClass =
+        std::int16_t(ClassifyDataType(std::string_view(field.record->type, 2), 0, 0) >> 8);
     PutInt16(record, 6, typeClass);
     PutInt16(record, 18, typeClass);
     PutInt16(record, 20, field.structureIndex);
@@ -487,8 +490,9 @@ bool EmitPositionRecords(MapWalk& walk, const std::vector<Qualification>& collec
 
 // The 'H' record of one qualified mapping, by the group's qualification letter, with the list of the
 // structures nested below its qualification.
-bool EmitQualification(MapWalk& walk, const SegmentUsageRecord& first, const std::vector<Qualification>& collected,
-                       std::size_t at, bool repeatingSegment, bool mapped, QualificationLinks& links) {
+bool EmitQualification(MapWalk& walk, const SegmentUsageRecord& first,
+                       const std::vector<Qualification>& collected, std::size_t at, bool repeatingSegment,
+                       bool mapped, QualificationLinks& links) {
     MapGenContext& context = walk.context;
     const Qualification& q = collected[at];
     const char letter = repeatingSegment ? first.segmentQualifier : first.loopQualifier;
@@ -500,7 +504,8 @@ bool EmitQualification(MapWalk& walk, const SegmentUsageRecord& first, const std
         flags = kByStructure;
     else if (letter == 'H')
         flags = std::uint16_t(kHierarchicalLevel | (q.structureIndex >= 0 ? kHierarchicalStructure : 0));
-    const std::int32_t childList = q.children.empty() ? -1 : InternStructureList(walk, collected, q.children, nullptr);
+    const std::int32_t childList =
+        q.children.empty() ? -1 : InternStructureList(walk, collected, q.children, nullptr);
     if (walk.Failed())
         return false;
     unsigned char* record = EmitRecord(walk, 'H', 28, flags);

@@ -180,11 +180,15 @@ protected:
         CEDILogicalDB* system = app.OpenSystem(kSystem);
         ASSERT_NE(system, nullptr);
         for (const std::string& name : names)
-            ASSERT_TRUE(maploader::SaveMap(
-                *system, {.name = name,
-                          .segments = {{.table = 1, .position = 30, .occurrence = 1}},
-                          .elements = {{.table = 1, .position = 30, .occurrence = 1, .elementPosition = 1,
-                                        .path = "ORDTRL", .field = "QTY"}}}));
+            ASSERT_TRUE(
+                maploader::SaveMap(*system, {.name = name,
+                                             .segments = {{.table = 1, .position = 30, .occurrence = 1}},
+                                             .elements = {{.table = 1,
+                                                           .position = 30,
+                                                           .occurrence = 1,
+                                                           .elementPosition = 1,
+                                                           .path = "ORDTRL",
+                                                           .field = "QTY"}}}));
         CDatabase db;
         db.OpenEx(std::string("DSN=") + kSystem);
         db.ExecuteSQL("UPDATE EDIMAPHEAD SET LOGLOCK = ''");
@@ -193,11 +197,13 @@ protected:
 
     // What a compile stored for the map, without its generation date and time.
     static TextRows StoredStrings(const std::string& map) {
-        return StoredRows("SELECT D.CSTYPE, D.CSLINUM, D.CSCONT, D.CSBYTES, hex(D.STRINGS) FROM EDIMAPCSTDET D, "
-                          "EDIMAPCSTHDR H WHERE D.MAPID = '" + map +
-                          "' AND H.MAPID = D.MAPID AND H.GENDATE = D.GENDATE AND H.GENTIME = D.GENTIME "
-                          "UNION ALL SELECT CSTYPE, CSLINUM, CSCONT, CSBYTES, hex(STRINGS) FROM EDIADFCSTDET "
-                          "ORDER BY 1, 2");
+        return StoredRows(
+            "SELECT D.CSTYPE, D.CSLINUM, D.CSCONT, D.CSBYTES, hex(D.STRINGS) FROM EDIMAPCSTDET D, "
+            "EDIMAPCSTHDR H WHERE D.MAPID = '" +
+            map +
+            "' AND H.MAPID = D.MAPID AND H.GENDATE = D.GENDATE AND H.GENTIME = D.GENTIME "
+            "UNION ALL SELECT CSTYPE, CSLINUM, CSCONT, CSBYTES, hex(STRINGS) FROM EDIADFCSTDET "
+            "ORDER BY 1, 2");
     }
 
     StoppingStatusDlg* m_status = nullptr;
@@ -272,8 +278,9 @@ TEST_F(SendMapCompileAppTest, TheEditorCompilesTheOpenMapAsTheListDoes) {
         editor->SendMessage(WM_COMMAND, MAKEWPARAM(kCompileCommand, 0), 0);
         ui::ProcessPendingEvents();
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(m_status->lines, (std::vector<std::string>{"Compiling control string(s)...", "    SENDMAP",
-                                                             "Control string compilation completed successfully."}));
+        EXPECT_EQ(m_status->lines,
+                  (std::vector<std::string>{"Compiling control string(s)...", "    SENDMAP",
+                                            "Control string compilation completed successfully."}));
         guitest::Screenshot(*m_status, "send-map-editor-compile-status");
         guitest::Screenshot(*editor->GetParentFrame(), "send-map-editor-compiled");
         fromEditor = StoredStrings("SENDMAP");

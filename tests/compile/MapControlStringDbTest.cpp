@@ -475,65 +475,80 @@ TEST_P(MapControlStringDbTest, AHierarchicalLoopOnASendMapCopiesItsGenericQualif
     Execute("INSERT INTO " + Qualified("EDISTDSGD") +
             " (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES ('MS', 'LP', 1, 'E1', 'M', 1)");
     const auto lp = [](int occurrence) {
-        return ElementMapping{.table = 1, .position = 100, .occurrence = occurrence, .elementPosition = 1,
-                              .path = "ORDTRL", .field = "QTY"};
+        return ElementMapping{.table = 1,
+                              .position = 100,
+                              .occurrence = occurrence,
+                              .elementPosition = 1,
+                              .path = "ORDTRL",
+                              .field = "QTY"};
     };
     // The base occurrence written "0", "00" or " 0" is the same occurrence.
     int n = 0;
     for (const char* base : {"0", "00", " 0"}) {
-    SCOPED_TRACE(std::string("parent level \"") + base + "\"");
-    m_writer.sets.clear();
-    const Compiled c = Compile(
-        {.name = "MH" + std::to_string(++n),
-         .transaction = "T15",
-         .segments = {{.table = 1, .position = 100, .occurrence = 1, .path = "ORDTRL", .node = "1",
-                       .parentNode = "1", .hl03 = "20"},
-                      {.table = 1, .position = 100, .occurrence = 2, .path = "&H", .node = "2", .parentNode = "1",
-                       .hl03 = "20", .parentHl03 = base}},
-         .elements = {lp(1), lp(2)}});
-    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
-    // The copy (no structure) sorts before the first occurrence (ORDTRL, below the format's root).
-    ASSERT_EQ(c.Types(), "LMHCSPSHCSPSHRZ");
-    std::vector<int> at;
-    int offset = 0;
-    for (const Instruction& record : c.instructions) {
-        at.push_back(offset);
-        offset += record.length;
-    }
-    const auto text = [&c](std::size_t record, std::size_t offset) {
-        return std::string(reinterpret_cast<const char*>(c.instructions[record].bytes.data()) + offset, 2);
-    };
-    const Instruction& position = c.instructions[1];
-    EXPECT_EQ(position.flags, 0);
-    EXPECT_EQ(position.Int16(4), 1) << "first position";
-    EXPECT_EQ(position.Int16(6), 1) << "second position";
-    EXPECT_EQ(text(1, 8) + text(1, 10), "20  ");
-    EXPECT_EQ(position.Int16(12), 0xFFFF) << "the generic copy has no structure";
-    EXPECT_EQ(position.Int32(16), 0) << "no further 'M' on a send map";
-    // Its sibling chain's structures: ORDTRL, index 6, as a list of 32-bit values.
-    const int list = position.Int32(20);
-    const unsigned char sixes[] = {0xFC, 0xFF, 6, 0, 0, 0};
-    ASSERT_GE(c.literals.size(), std::size_t(list) + sizeof sixes);
-    EXPECT_TRUE(std::equal(sixes, sixes + sizeof sixes, c.literals.begin() + list));
-    EXPECT_EQ(c.instructions[0].Int32(36), list) << "the block's qualifiers, the same list";
-    const struct {
-        std::size_t at;
-        int flags;
-        int structure;
-        int copied;
-        std::size_t next;
-    } levels[] = {{2, 0x0020, 0xFFFF, 1, 7}, {7, 0x0030, 6, 0, 12}};
-    for (const auto& l : levels) {
-        const Instruction& h = c.instructions[l.at];
-        EXPECT_EQ(h.flags, l.flags) << l.at;
-        EXPECT_EQ(h.Int16(4), 1) << "the level number";
-        EXPECT_EQ(h.Int16(6), l.structure) << l.at;
-        EXPECT_EQ(text(l.at, 8) + text(l.at, 10), "20  ") << l.at;
-        EXPECT_EQ(h.bytes[14], l.copied) << l.at;
-        EXPECT_EQ(h.bytes[15], l.copied) << l.at;
-        EXPECT_EQ(h.Int32(16), at[l.next]) << l.at;
-    }
-    EXPECT_EQ(c.instructions[12].flags, 0x8000) << "the closing qualification";
+        SCOPED_TRACE(std::string("parent level \"") + base + "\"");
+        m_writer.sets.clear();
+        const Compiled c = Compile({.name = "MH" + std::to_string(++n),
+                                    .transaction = "T15",
+                                    .segments = {{.table = 1,
+                                                  .position = 100,
+                                                  .occurrence = 1,
+                                                  .path = "ORDTRL",
+                                                  .node = "1",
+                                                  .parentNode = "1",
+                                                  .hl03 = "20"},
+                                                 {.table = 1,
+                                                  .position = 100,
+                                                  .occurrence = 2,
+                                                  .path = "&H",
+                                                  .node = "2",
+                                                  .parentNode = "1",
+                                                  .hl03 = "20",
+                                                  .parentHl03 = base}},
+                                    .elements = {lp(1), lp(2)}});
+        EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+        // The copy (no structure) sorts before the first occurrence (ORDTRL, below the format's root).
+        ASSERT_EQ(c.Types(), "LMHCSPSHCSPSHRZ");
+        std::vector<int> at;
+        int offset = 0;
+        for (const Instruction& record : c.instructions) {
+            at.push_back(offset);
+            offset += record.length;
+        }
+        const auto text = [&c](std::size_t record, std::size_t offset) {
+            return std::string(reinterpret_cast<const char*>(c.instructions[record].bytes.data()) + offset,
+                               2);
+        };
+        const Instruction& position = c.instructions[1];
+        EXPECT_EQ(position.flags, 0);
+        EXPECT_EQ(position.Int16(4), 1) << "first position";
+        EXPECT_EQ(position.Int16(6), 1) << "second position";
+        EXPECT_EQ(text(1, 8) + text(1, 10), "20  ");
+        EXPECT_EQ(position.Int16(12), 0xFFFF) << "the generic copy has no structure";
+        EXPECT_EQ(position.Int32(16), 0) << "no further 'M' on a send map";
+        // Its sibling chain's structures: ORDTRL, index 6, as a list of 32-bit values.
+        const int list = position.Int32(20);
+        const unsigned char sixes[] = {0xFC, 0xFF, 6, 0, 0, 0};
+        ASSERT_GE(c.literals.size(), std::size_t(list) + sizeof sixes);
+        EXPECT_TRUE(std::equal(sixes, sixes + sizeof sixes, c.literals.begin() + list));
+        EXPECT_EQ(c.instructions[0].Int32(36), list) << "the block's qualifiers, the same list";
+        const struct {
+            std::size_t at;
+            int flags;
+            int structure;
+            int copied;
+            std::size_t next;
+        } levels[] = {{2, 0x0020, 0xFFFF, 1, 7}, {7, 0x0030, 6, 0, 12}};
+        for (const auto& l : levels) {
+            const Instruction& h = c.instructions[l.at];
+            EXPECT_EQ(h.flags, l.flags) << l.at;
+            EXPECT_EQ(h.Int16(4), 1) << "the level number";
+            EXPECT_EQ(h.Int16(6), l.structure) << l.at;
+            EXPECT_EQ(text(l.at, 8) + text(l.at, 10), "20  ") << l.at;
+            EXPECT_EQ(h.bytes[14], l.copied) << l.at;
+            EXPECT_EQ(h.bytes[15], l.copied) << l.at;
+            EXPECT_EQ(h.Int32(16), at[l.next]) << l.at;
+        }
+        EXPECT_EQ(c.instructions[12].flags, 0x8000) << "the closing qualification";
     }
 }
 

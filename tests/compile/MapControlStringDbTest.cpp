@@ -552,6 +552,85 @@ TEST_P(MapControlStringDbTest, AHierarchicalLoopOnASendMapCopiesItsGenericQualif
     }
 }
 
+// HL qualifications that stop the compile: a generic one that no occurrence took copies of (401, its two
+// positions), and a copy that opens its first position for an occurrence under another level (400, the
+// position).
+TEST_P(MapControlStringDbTest, HierarchicalQualificationsThatStopTheCompile) {
+    Execute("INSERT INTO " + Qualified("EDISTDSGD") +
+            " (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES ('MS', 'LP', 1, 'E1', 'M', 1)");
+    const SegmentMapping base{.table = 1,
+                              .position = 100,
+                              .occurrence = 1,
+                              .path = "ORDTRL",
+                              .node = "1",
+                              .parentNode = "1",
+                              .hl03 = "20"};
+    const auto lp = [](int occurrence) {
+        return ElementMapping{.table = 1,
+                              .position = 100,
+                              .occurrence = occurrence,
+                              .elementPosition = 1,
+                              .path = "ORDTRL",
+                              .field = "QTY"};
+    };
+    const struct {
+        const char* name;
+        const char* mapType;
+        std::vector<SegmentMapping> segments;
+        int status;
+        std::string values;
+    } cases[] = {
+        {"MHR1",
+         "R",
+         {base,
+          {.table = 1,
+           .position = 100,
+           .occurrence = 2,
+           .path = "&H",
+           .node = "2",
+           .parentNode = "1",
+           .hl03 = "20",
+           .parentHl03 = "0"}},
+         401,
+         "    1" + std::string(13, ' ') + "    2" + std::string(13, ' ')},
+        {"MHS1",
+         "S",
+         {base,
+          {.table = 1,
+           .position = 100,
+           .occurrence = 2,
+           .path = "ORDTRL",
+           .node = "3",
+           .parentNode = "2",
+           .hl03 = "30",
+           .parentHl03 = "20"},
+          {.table = 1,
+           .position = 100,
+           .occurrence = 3,
+           .path = "&H",
+           .node = "4",
+           .parentNode = "2",
+           .hl03 = "30",
+           .parentHl03 = "0"}},
+         400,
+         "    2" + std::string(13, ' ')},
+    };
+    for (const auto& c : cases) {
+        m_writer.sets.clear();
+        std::vector<ElementMapping> elements;
+        for (int occurrence = 1; occurrence <= int(c.segments.size()); ++occurrence)
+            elements.push_back(lp(occurrence));
+        const Compiled compiled = Compile({.name = c.name,
+                                           .transaction = "T15",
+                                           .mapType = c.mapType,
+                                           .segments = c.segments,
+                                           .elements = elements});
+        EXPECT_EQ(compiled.status, c.status) << c.name;
+        EXPECT_EQ(compiled.textValues.substr(0, c.values.size()), c.values) << c.name;
+        EXPECT_TRUE(compiled.map.empty()) << c.name;
+    }
+}
+
 DATAFORMAT_DB_TEST_SUITE(MapControlStringDbTest);
 
 } // namespace

@@ -342,6 +342,57 @@ TEST_P(MapCtrlStrGenSRDbTest, AReceiveMapFieldByFieldOnEachPlatform) {
     }
 }
 
+// The structure index of the send map of EL4's E1 on each platform: one 56-byte entry per structure of
+// ORDERS (ORDERS, ORDHDR, PARTY, ADDRESS, ORDLINE, LINENOTE, ORDTRL), from offset 384 (256 + the 72-byte
+// instruction area + 56 bytes of literals), the zeroed end entry left out, so the table follows at 776. The
+// first entry is the format's own structure at level 0 (its length, the sum of everything, is not worked
+// out here); the last is the record ORDTRL ("09": RECTYPE AN 2 and QTY N0 5).
+TEST_P(MapCtrlStrGenSRDbTest, TheStructureIndexFieldByFieldOnEachPlatform) {
+    using csgen::test::Field;
+    using csgen::test::Kind;
+    constexpr int kIndex = 384;
+    constexpr int kEntry = 56;
+    const std::vector<Field> header = {
+        {20, 4, Kind::integer, kIndex + 7 * kEntry, "", "20 structure table: after the index"},
+        {24, 4, Kind::integer, kIndex, "", "24 structure index"},
+    };
+    const std::vector<Field> first = {
+        {0, 16, Kind::text, 0, "ORDERS", "0 name"},
+        {16, 16, Kind::text, 0, "", "16 second name"},
+        {36, 4, Kind::integer, 0, "", "36 position"},
+        {40, 4, Kind::integer, 1, "", "40 occurrences (its record's value at 48)"},
+        {44, 2, Kind::integer, 0, "", "44 level"},
+        {46, 2, Kind::integer, 0x4000, "", "46 flags: the first entry"},
+        {48, 8, Kind::zero, 0, "", "48 unused"},
+    };
+    const std::vector<Field> last = {
+        {0, 16, Kind::text, 0, "ORDTRL", "0 name"},
+        {16, 16, Kind::text, 0, "09", "16 second name: the record id"},
+        {32, 4, Kind::integer, 7, "", "32 length: RECTYPE 2 + QTY 5"},
+        {36, 4, Kind::integer, 0, "", "36 position"},
+        {40, 4, Kind::integer, 1, "", "40 occurrences"},
+        {44, 2, Kind::integer, 1, "", "44 level: a record of the format"},
+        {46, 2, Kind::integer, 0x0001, "", "46 flags: the last entry"},
+        {48, 8, Kind::zero, 0, "", "48 unused"},
+    };
+    bool save = true;
+    for (const csgen::test::Platform& platform : csgen::test::kPlatforms) {
+        UsePlatform(platform.name);
+        const Outcome outcome = Compile({.name = "MS1", .segments = {kEl4}, .elements = {kEl4Qty}}, save);
+        save = false;
+        ASSERT_TRUE(outcome.compiled) << platform.name << m_messages->AllTexts();
+        std::vector<StoredControlStringRow> rows;
+        std::string error;
+        ASSERT_TRUE(ReadControlStringRows(*m_system, "EDIMAPCSTDET", "MS1", "MP  ", rows, error)) << error;
+        std::vector<std::byte> data;
+        for (const StoredControlStringRow& row : rows)
+            data.insert(data.end(), row.strings.begin(), row.strings.end());
+        csgen::test::ExpectFields(data, 0, header, platform, "header");
+        csgen::test::ExpectFields(data, kIndex, first, platform, "index[0]");
+        csgen::test::ExpectFields(data, kIndex + 6 * kEntry, last, platform, "index[6]");
+    }
+}
+
 DATAFORMAT_DB_TEST_SUITE(MapCtrlStrGenSRDbTest);
 
 } // namespace

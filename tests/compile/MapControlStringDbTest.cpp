@@ -552,6 +552,70 @@ TEST_P(MapControlStringDbTest, AHierarchicalLoopOnASendMapCopiesItsGenericQualif
     }
 }
 
+// A level "30" occurrence under node 1 (parent level "20") takes copies of two generic "30" qualifications:
+// the three share their positions, the first copy heads them with two siblings, and as the base node opened
+// the first position before them, an 'm' marks the new second position. The base's 'H' and the 'm' both link
+// the first copy's 'H'.
+TEST_P(MapControlStringDbTest, ACopiedQualificationWithSiblingsGetsItsPositionRecord) {
+    Execute("INSERT INTO " + Qualified("EDISTDSGD") +
+            " (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES ('MS', 'LP', 1, 'E1', 'M', 1)");
+    std::vector<ElementMapping> elements;
+    for (int occurrence = 1; occurrence <= 4; ++occurrence)
+        elements.push_back({.table = 1,
+                            .position = 100,
+                            .occurrence = occurrence,
+                            .elementPosition = 1,
+                            .path = "ORDTRL",
+                            .field = "QTY"});
+    const auto generic = [](int occurrence, const char* node) {
+        return SegmentMapping{.table = 1,
+                              .position = 100,
+                              .occurrence = occurrence,
+                              .path = "&H",
+                              .node = node,
+                              .parentNode = "1",
+                              .hl03 = "30",
+                              .parentHl03 = "0"};
+    };
+    const Compiled c = Compile({.name = "MH9",
+                                .transaction = "T15",
+                                .segments = {{.table = 1,
+                                              .position = 100,
+                                              .occurrence = 1,
+                                              .path = "ORDTRL",
+                                              .node = "1",
+                                              .parentNode = "1",
+                                              .hl03 = "20"},
+                                             {.table = 1,
+                                              .position = 100,
+                                              .occurrence = 2,
+                                              .path = "ORDTRL",
+                                              .node = "3",
+                                              .parentNode = "1",
+                                              .hl03 = "30",
+                                              .parentHl03 = "20"},
+                                             generic(3, "4"),
+                                             generic(4, "5")},
+                                .elements = elements});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    ASSERT_EQ(c.Types(), "LHCSPSmHCSPSHCSPSHCSPSHRZ");
+    std::vector<int> at;
+    int offset = 0;
+    for (const Instruction& record : c.instructions) {
+        at.push_back(offset);
+        offset += record.length;
+    }
+    const Instruction& position = c.instructions[6];
+    EXPECT_EQ(position.Int16(4), 1);
+    EXPECT_EQ(position.Int16(6), 3);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(position.bytes.data()) + 8, 4), "3020");
+    EXPECT_EQ(position.Int32(16), at[7]) << "the 'm' links the next 'H'";
+    EXPECT_EQ(c.instructions[1].Int32(16), at[7]) << "so does the base's 'H'";
+    EXPECT_EQ(c.instructions[7].flags, 0x0020);
+    EXPECT_EQ(c.instructions[7].bytes[14], 1) << "a copy";
+    EXPECT_EQ(c.instructions[17].flags, 0x0030) << "the occurrence's own, with ORDTRL";
+}
+
 // HL qualifications that stop the compile: a generic one that no occurrence took copies of (401, its two
 // positions), and a copy that opens its first position for an occurrence under another level (400, the
 // position).

@@ -297,6 +297,20 @@ TEST_P(MapControlStringDbTest, TheTransactionControlNumberOfASendMap) {
     EXPECT_EQ(c.map[28], 0x80);
 }
 
+// A command text that starts with a literal of a value type converts to that type: &DATE gives DT's class 5
+// and the second flags' 0x0004 beside the long form's 0x4000.
+TEST_P(MapControlStringDbTest, ATypeConvertingLiteralGivesItsValueType) {
+    const Compiled c = Compile({.name = "MS10", .segments = {kEl4}, .elements = {El4(1), El4(2, "&DATE")}});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    ASSERT_EQ(c.Types(), "CSPSPASZ");
+    const Instruction& date = c.instructions[4];
+    EXPECT_EQ(date.length, 56);
+    EXPECT_EQ(date.Int16(16), 0x4004);
+    EXPECT_EQ(c.Literal(date.Int32(32)), "&DATE");
+    EXPECT_EQ(date.Int16(36), 5);
+    EXPECT_EQ(c.instructions[2].Int16(16), 0) << "a field's element converts nothing";
+}
+
 TEST_P(MapControlStringDbTest, ApplicationControlLiteralsAndABlankList) {
     const Compiled literal = Compile({.name = "MS4",
                                       .applControls = {{"", "&LIT TEXT", 6}},

@@ -92,6 +92,8 @@ protected:
     Compiled Compile(const MapDefinition& map, const char* platform = "Windows") {
         Compiled compiled;
         EXPECT_TRUE(maploader::SaveMap(*m_system, map)) << m_messages->AllTexts();
+        for (const std::string& statement : m_afterSave)
+            Execute(statement);
         COldMap loader;
         EXPECT_TRUE(loader.LoadMap(m_system.get(), map.name)) << loader.GetLoadError() << m_messages->AllTexts();
         csgen::CHostMsgLog log;
@@ -137,6 +139,7 @@ protected:
     }
 
     KeyedWriter m_writer;
+    std::vector<std::string> m_afterSave; // statements run between a map's save and its load
 };
 
 // EL4 of T05 (E1 ID 2-3 mandatory, E2 AN 1-35, E3, E4) with the notes R (3, 4) and C (1, 2) on its first
@@ -309,6 +312,26 @@ TEST_P(MapControlStringDbTest, ATypeConvertingLiteralGivesItsValueType) {
     EXPECT_EQ(c.Literal(date.Int32(32)), "&DATE");
     EXPECT_EQ(date.Int16(36), 5);
     EXPECT_EQ(c.instructions[2].Int16(16), 0) << "a field's element converts nothing";
+}
+
+// A receive map with compliance checking generates every element; one that is not mapped takes its code
+// list as its third handling name: E3 (code list CNT) becomes a 'V' record naming it. The standard's
+// elements are all made optional here, so that the unmapped ones need no mapping.
+TEST_P(MapControlStringDbTest, ComplianceCheckingNamesTheCodeListOfAnUnmappedElement) {
+    for (const char* table : {"EDISTDSGD", "EDISTDDED"})
+        Execute("UPDATE " + Qualified(table) + " SET REQUIRED = 'O'");
+    Execute("UPDATE " + Qualified("EDISTDDEH") + " SET CODELIST = 'CNT' WHERE DEID = 'E3'");
+    m_afterSave = {"UPDATE " + Qualified("EDIMAPHEAD") + " SET CMPCHK = 'Y' WHERE MAPID = 'MC1'"};
+    const Compiled c = Compile({.name = "MC1", .mapType = "R", .segments = {kEl4}, .elements = {El4(2)}});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    std::vector<std::string> named;
+    for (const Instruction& record : c.instructions)
+        if (record.type == 'V')
+            named.push_back(c.Literal(record.Int32(40)));
+    // E3 of EL1 and of EL4.
+    EXPECT_EQ(named, (std::vector<std::string>{"CNT", "CNT"})) << c.Types();
+    EXPECT_NE(c.Types().find("CPPVPA"), std::string::npos)
+        << "EL4: E1, the mapped E2, E3 named, E4: " << c.Types();
 }
 
 TEST_P(MapControlStringDbTest, ApplicationControlLiteralsAndABlankList) {

@@ -131,15 +131,15 @@ BOOL CMapCtrlStrGenSR::Compile(CEDILogicalDB* system, CEDIObRow* row) {
     control.textArea = textArea;
     CopyField(control.platform, platform);
     m_state = csgen::CompileMapControlString(environment, nullptr, control);
-    if (m_state == 0)
-        return (m_wrote = Save(*system));
-    ReportState(environment, textArea, control.textValueCount);
-    if (std::find(kAcceptedStates.begin(), kAcceptedStates.end(), m_state) == kAcceptedStates.end())
-        return FALSE;
-    // 310 ends the generation before anything is written.
-    if (m_state == csgen::kMapGenSegmentNotMapped)
-        return TRUE;
-    return (m_wrote = Save(*system));
+    if (m_state != 0) {
+        ReportState(environment, textArea, control.textValueCount);
+        if (std::find(kAcceptedStates.begin(), kAcceptedStates.end(), m_state) == kAcceptedStates.end())
+            return FALSE;
+    }
+    // 310 ends the generation before anything is written. The rows stay in the sets until the map header's
+    // save writes them with the header in its transaction.
+    m_wrote = m_mapSet.FirstAddedRow() != nullptr;
+    return TRUE;
 }
 
 void CMapCtrlStrGenSR::ReportState(csgen::ServiceEnvironment& environment, const char* textArea,
@@ -160,17 +160,14 @@ void CMapCtrlStrGenSR::ReportState(csgen::ServiceEnvironment& environment, const
     csgen::ReportHostErrorValues(environment, messageId, values);
 }
 
-BOOL CMapCtrlStrGenSR::Save(CEDILogicalDB& system) {
+BOOL CMapCtrlStrGenSR::PrepareSaveObjects(BOOL) {
     const csgen::ControlStringRow* first = m_mapSet.FirstAddedRow();
-    if (first == nullptr)
-        return FALSE;
-    EDIObjectContext context{nullptr, &system};
-    std::unique_ptr<CEDIObject> header =
+    if (!m_wrote || first == nullptr || m_system == nullptr)
+        return TRUE;
+    EDIObjectContext context{nullptr, m_system};
+    const std::unique_ptr<CEDIObject> header =
         PrepareControlStringHeader(context, kMapHeaderKind, m_mapId, first->genDate, first->genTime);
-    if (!header)
+    if (!header || !header->Save(FALSE) || !m_mapSet.Save() || !m_formatSet.Save())
         return FALSE;
-    std::vector<CStoredControlStringSet*> sets{&m_mapSet, &m_formatSet};
-    if (m_secondSet)
-        sets.push_back(m_secondSet.get());
-    return CStoredControlStringSet::SaveAll(system, sets, header.get());
+    return !m_secondSet || m_secondSet->Save();
 }

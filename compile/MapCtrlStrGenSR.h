@@ -1,9 +1,10 @@
 // CMapCtrlStrGenSR: the compile driver of a send or receive map. It loads the map into the map loader, runs
 // the send/receive map generator for the system's server platform with itself as the record store, turns
-// the generator's state into its host message, and on success writes the new rows of the map's string and
-// of its data formats' parts together with the map's control-string header row (MAPID and the first
-// record's generation date and time) in one transaction. A failed compile, or one that ends before a string
-// is written, stores nothing and leaves the stored strings as they were.
+// the generator's state into its host message, and on success keeps the new rows of the map's string and of
+// its data formats' parts until the map header's save writes them, with the map's control-string header row
+// (MAPID and the first record's generation date and time), in the transaction that marks the map compiled.
+// A failed, cancelled or stopped compile, or one that ends before a string is written, stores nothing and
+// leaves the stored strings as they were.
 #pragma once
 
 #include "compile/StoredControlStringSet.h"
@@ -25,6 +26,8 @@ public:
     // FALSE after a state that counts as success but wrote no string (310: a selected mandatory segment is
     // not mapped), so the map stays marked as needing a compile.
     BOOL WroteControlString() override { return m_wrote; }
+    // Writes the control-string header row and the sets' deletes and new rows in the caller's transaction.
+    BOOL PrepareSaveObjects(BOOL unlock) override;
 
     // The generator's state of the last compile: 0, 1 no server platform, 3 a set not opened, 4 the loader
     // or environment failed, or the generator's status.
@@ -32,7 +35,6 @@ public:
 
 private:
     void ReportState(csgen::ServiceEnvironment& environment, const char* textArea, int valueCount) const;
-    BOOL Save(CEDILogicalDB& system);
 
     std::string m_adfId;
     std::string m_mapId;

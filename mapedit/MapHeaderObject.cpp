@@ -125,15 +125,14 @@ BOOL CMapHeaderObject::GetCompiler(CCtrlString*& driver) {
         return FALSE;
     }
     driver = compiler.release();
-    if (transformation)
-        m_pTransformationDriver = driver;
+    m_pCompileDriver = driver;
     return TRUE;
 }
 
 BOOL CMapHeaderObject::Compile() {
     const BOOL compiled = CEDIObject::Compile();
     // The compile operation has deleted the driver.
-    m_pTransformationDriver = nullptr;
+    m_pCompileDriver = nullptr;
     return compiled;
 }
 

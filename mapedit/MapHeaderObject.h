@@ -78,7 +78,7 @@ private:
 
     // The ExportSelectFlag bits of the last export-options question.
     unsigned m_selectFlags = 0;
-    // The data transformation compile driver, held only while the compile that asked for it runs (its
-    // save prepares the control-string objects); the compile operation owns and deletes it.
-    CCtrlString* m_pTransformationDriver = nullptr;
+    // The compile driver, held only while the compile that asked for it runs (its save writes the
+    // control-string objects in the map header's transaction); the compile operation owns and deletes it.
+    CCtrlString* m_pCompileDriver = nullptr;
 };

@@ -72,8 +72,7 @@ BOOL CMapHeaderObject::Save(BOOL unlock) {
     if ((action == opRename || action == opOpen || action == opDelete || action == opCompile) &&
         !StampSystemRecord(systemRecord))
         return FALSE;
-    if (action == opCompile && m_pTransformationDriver != nullptr &&
-        !m_pTransformationDriver->PrepareSaveObjects(unlock))
+    if (action == opCompile && m_pCompileDriver != nullptr && !m_pCompileDriver->PrepareSaveObjects(unlock))
         return FALSE;
     // A new map comes from the Create a Map wizard, which has dealt with an existing name itself.
     SetReportExisting(action != opNew);

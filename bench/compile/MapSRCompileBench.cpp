@@ -12,12 +12,14 @@
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObject.h"
+#include "core/MapCompilerMaker.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
 #include "tests/support/DataFormatFixture.h"
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace {
@@ -27,16 +29,26 @@ constexpr int kMapKind = 500;
 constexpr int kDefinitionKind = 300;
 constexpr int kControlStringKind = 702;
 
-// The compile as the Compile action runs it: the map header row opened for editing.
+// The compile as the Compile action runs it: the map header row opened for editing, compiled by its object,
+// whose save writes the rows, the control-string header row and the map's compiled mark in one transaction.
 bool CompileMap(CEDILogicalDB& system, int segments) {
     auto manager = OpenForEditing(system, kMapKind, {mapbench::MapName(segments)});
     if (!manager || manager->GetObject()->GetCurrentRow() == nullptr)
         return false;
-    CMapCtrlStrGenSR driver;
-    const bool compiled = driver.Compile(&system, manager->GetObject()->GetCurrentRow()) != FALSE;
+    int state = -1;
+    SetSendReceiveMapCompilerMaker([&state]() -> std::unique_ptr<CCtrlString> {
+        struct StateKeeper : CMapCtrlStrGenSR {
+            explicit StateKeeper(int& kept) : state(kept) {}
+            ~StateKeeper() override { state = GetState(); }
+            int& state;
+        };
+        return std::make_unique<StateKeeper>(state);
+    });
+    const bool compiled = manager->GetObject()->Compile() != FALSE;
+    SetSendReceiveMapCompilerMaker(nullptr);
     if (!compiled)
         std::fprintf(stderr, "the map %s did not compile: state %d\n", mapbench::MapName(segments).c_str(),
-                     driver.GetState());
+                     state);
     return compiled;
 }
 

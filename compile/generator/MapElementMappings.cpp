@@ -21,10 +21,12 @@ namespace {
 
 constexpr int kElementMappingRequest = 3;
 constexpr int kElementRuleRequest = 9;
+constexpr int kElementDescriptionRequest = 12;
 
 constexpr int kMappedFieldUnknown = 300;
 constexpr int kMandatoryElementNotMapped = 308;
 constexpr int kElementMappingMissing = 313;
+constexpr int kQualifiedMappingMissing = 314;
 constexpr int kSameAsUnknown = 480;
 constexpr int kSameAsMixed = 481;
 constexpr std::size_t kSameAsLength = 7; // "&SAMEAS"
@@ -43,10 +45,15 @@ constexpr std::uint16_t kLongForm = 0x4000;
 constexpr std::uint16_t kAccumulators = 0x8000;
 constexpr std::uint16_t kSomeMapAction = 0x0002;
 constexpr std::uint16_t kEveryMapAction = 0x0004;
+constexpr std::uint16_t kTypeConvertingLiteral = 0x0004;
 constexpr std::uint16_t kIfData = 0x0008;
 constexpr std::uint16_t kZeroSignificant = 0x0010;
 constexpr std::uint16_t kBlankSignificant = 0x0020;
 constexpr std::uint16_t kLoopBreakInBlock = 0x0100;
+
+constexpr std::size_t kDescriptionLength = 90;
+// The element's code list, the standard's own validation of its values.
+constexpr std::size_t kDescriptionCodeList = 72;
 
 constexpr std::uint8_t kShortLength = 32;
 constexpr std::uint8_t kLongLength = 56;
@@ -105,16 +112,18 @@ struct LiteralEffects {
     bool stop = false;      // &BOUNDARY: no element record
     bool loopCheck = false; // &LOOPCHECK: the key-break check in place of the element record
     std::string command;
+    char valueType[2] = {' ', ' '}; // of a command text that starts with a type-converting literal
 };
 
-bool ReadMapping(MapWalk& walk, const std::string& key, ElementUsageRecord& mapping, std::int32_t number) {
+bool ReadMapping(MapWalk& walk, const std::string& key, ElementUsageRecord& mapping, std::int32_t number,
+                 int missingStatus) {
     MapGenContext& context = walk.context;
     ReadDatabaseRecord(*context.environment, kElementMappingRequest, key,
                        std::span(reinterpret_cast<std::byte*>(&mapping), sizeof mapping), nullptr);
     if (context.environment->returnCode == kRcOk)
         return true;
     if (context.environment->reasonCode == kReasonNotFound)
-        SetGenStatus(context, kElementMappingMissing,
+        SetGenStatus(context, missingStatus,
                      {FourDigits(number), Trimmed(context.elementId, sizeof context.elementId)});
     else
         ReportHostError(context, kElementMappingReadFailed);
@@ -225,6 +234,16 @@ LiteralEffects ApplySpecialLiterals(MapWalk& walk, std::string text, bool moreMa
         TrimLeft(text);
     }
     effects.command = std::string(Trimmed(text.data(), text.size()));
+    // A command text that starts with a literal of a value type (&DATE, &TIME ...) converts to that type.
+    if (!effects.command.empty() && effects.command[0] == '&') {
+        std::string copy = effects.command;
+        char type[2] = {' ', ' '};
+        if (LookupSpecialLiteral(copy.data(), int(copy.size()), type, nullptr) > 0 &&
+            !Trimmed(type, 2).empty()) {
+            std::memcpy(effects.valueType, type, 2);
+            effects.secondFlags |= kTypeConvertingLiteral;
+        }
+    }
     return effects;
 }
 
@@ -344,10 +363,41 @@ std::int32_t SameAsSequence(const ElementRuleRecord& rule) {
 }
 
 // One mapping of the element: its condition records, then the element record.
+// The three handling names of a mapping (translation table, field exit, code list): its rule's, and in
+// compliance checking, for an element that is not mapped, the code list of the element's description, so
+// that the host checks the element's values against it. False when the description cannot be read.
+bool HandlingNames(MapWalk& walk, const ElementUsageRecord& mapping, const ElementRuleRecord* rule,
+                   char (&names)[3][8]) {
+    MapGenContext& context = walk.context;
+    if (rule != nullptr)
+        std::memcpy(names, rule->handlingNames, sizeof names);
+    else
+        std::memset(names, ' ', sizeof names);
+    if (!context.complianceChecking || mapping.mapped == 'Y')
+        return true;
+    char request[40];
+    std::memset(request, ' ', sizeof request);
+    std::memcpy(request, mapping.descriptionKey, 8);
+    std::memcpy(request + 24, mapping.elementId, 8);
+    char description[kDescriptionLength];
+    ReadDatabaseRecord(*context.environment, kElementDescriptionRequest,
+                       std::string_view(request, sizeof request),
+                       std::span(reinterpret_cast<std::byte*>(description), sizeof description), nullptr);
+    if (context.environment->returnCode != kRcOk) {
+        ReportHostError(context, kElementDescriptionReadFailed);
+        return false;
+    }
+    std::memcpy(names[2], description + kDescriptionCodeList, 8);
+    return true;
+}
+
 void GenerateMapping(MapWalk& walk, SegmentWalkState& segment, const ElementUsageRecord& mapping,
                      const ElementRuleRecord* rule, bool moreMappings) {
     MapGenContext& context = walk.context;
     const bool send = walk.Send();
+    char handlingNames[3][8];
+    if (!HandlingNames(walk, mapping, rule, handlingNames))
+        return;
     MapField field{};
     const bool hasField = !Trimmed(mapping.fieldName, sizeof mapping.fieldName).empty();
     if (hasField && !walk.fields.FindField(mapping.fieldName, field)) {
@@ -387,6 +437,8 @@ void GenerateMapping(MapWalk& walk, SegmentWalkState& segment, const ElementUsag
     LiteralEffects effects = ApplySpecialLiterals(walk, literalText, moreMappings);
     if (walk.Failed() || effects.stop)
         return;
+    if (!Trimmed(effects.valueType, 2).empty())
+        valueType = effects.valueType;
     if (effects.clearAccumulators) {
         hasAccumulators = false;
         secondFlags &= std::uint16_t(~(kAccumulators | kSomeMapAction | kEveryMapAction));
@@ -396,18 +448,16 @@ void GenerateMapping(MapWalk& walk, SegmentWalkState& segment, const ElementUsag
     const bool component = segment.component;
     char type = component ? 'Q' : 'P';
     const char* handlingName = nullptr;
-    if (rule != nullptr) {
-        if (!Trimmed(rule->handlingNames[1], 8).empty()) {
-            type = 'U';
-            handlingName = rule->handlingNames[1];
-        } else if (!Trimmed(rule->handlingNames[2], 8).empty()) {
-            type = 'V';
-            handlingName = rule->handlingNames[2];
-        } else if (!Trimmed(rule->handlingNames[0], 8).empty()) {
-            type = 'T';
-            handlingName = rule->handlingNames[0];
+    const struct {
+        int name;
+        char type;
+    } handlings[] = {{1, 'U'}, {2, 'V'}, {0, 'T'}};
+    for (const auto& handling : handlings)
+        if (!Trimmed(handlingNames[handling.name], 8).empty()) {
+            type = handling.type;
+            handlingName = handlingNames[handling.name];
+            break;
         }
-    }
     std::int32_t nameOffset = 0;
     if (handlingName != nullptr)
         nameOffset = InternText(walk, Trimmed(handlingName, 8));
@@ -484,16 +534,14 @@ void GenerateMapping(MapWalk& walk, SegmentWalkState& segment, const ElementUsag
     }
 }
 
-} // namespace
-
-void GenerateElementMappings(MapWalk& walk, SegmentWalkState& segment, const ElementUsageRecord& usage) {
+// The mappings of one chain from `number` on, each with its rule; `missingStatus` when one cannot be found.
+void GenerateMappingChain(MapWalk& walk, SegmentWalkState& segment, std::int32_t number, int missingStatus) {
     MapGenContext& context = walk.context;
-    std::int32_t number = usage.mappingSequence;
     bool sameAsFollowed = false;
     for (int k = 0; number != 0 && k < kMaxChain && !walk.Failed(); ++k) {
         const std::string key = MapRequestKey(walk, segment.segmentId, segment.segmentMapping, number);
         ElementUsageRecord mapping;
-        if (!ReadMapping(walk, key, mapping, number))
+        if (!ReadMapping(walk, key, mapping, number, missingStatus))
             return;
         ElementRuleRecord rule{};
         const bool hasRule = mapping.rules == 'Y';
@@ -526,6 +574,86 @@ void GenerateElementMappings(MapWalk& walk, SegmentWalkState& segment, const Ele
         GenerateMapping(walk, segment, mapping, hasRule ? &rule : nullptr, mapping.nextMapping != 0);
         number = mapping.nextMapping;
     }
+}
+
+// The place of the element with the mapping sequence in its segment: its element position and, inside a
+// composite, its component position, counted as the usage list counts them (a composite header makes the
+// usage after it a plain element).
+void ElementPositions(std::span<const ElementUsageRecord> elements, std::int32_t sequence,
+                      std::int16_t& element, std::int16_t& component) {
+    bool afterHeader = false;
+    element = component = 0;
+    for (const ElementUsageRecord& usage : elements) {
+        if (std::memcmp(usage.elementType, "CD", 2) == 0) {
+            afterHeader = true;
+        } else {
+            const bool inComposite = !afterHeader && (usage.compositeMark == 'S' || usage.positionMark == -1);
+            afterHeader = false;
+            if (inComposite) {
+                ++component;
+            } else {
+                ++element;
+                component = 0;
+            }
+        }
+        if (usage.mappingSequence == sequence)
+            return;
+    }
+}
+
+// An element whose occurrences are qualified by another element's value: one 'F' group per qualifying value
+// (its first occurrence, the others linked from it), each holding the mappings of that value, closed by an
+// 'I'. Each 'F' names the qualifying element's positions and the value.
+void GenerateOccurrenceGroups(MapWalk& walk, SegmentWalkState& segment, const ElementUsageRecord& usage) {
+    std::int16_t element = 0;
+    std::int16_t component = 0;
+    ElementPositions(segment.elements, usage.qualifyingSequence, element, component);
+    std::int32_t previous = -1;
+    ElementUsageRecord head = usage;
+    for (int k = 0; k < kMaxChain && !walk.Failed(); ++k) {
+        const std::string key =
+            MapRequestKey(walk, segment.segmentId, segment.segmentMapping, head.mappingSequence);
+        std::int32_t valueOffset = 0;
+        if (head.rules == 'Y') {
+            ElementRuleRecord rule{};
+            if (!ReadRule(walk, key, rule))
+                return;
+            const std::string_view value =
+                Trimmed(rule.qualifierText, std::size_t(std::clamp<int>(rule.qualifierLength, 0, 45)));
+            // An empty entry would read as the table's end mark.
+            if (!value.empty())
+                valueOffset = InternText(walk, value);
+        }
+        unsigned char* group = walk.Failed() ? nullptr : EmitRecord(walk, 'F', 16, 0);
+        if (group == nullptr)
+            return;
+        if (previous >= 0)
+            PutInt32(RecordAt(walk, previous), 4, walk.lastRecord);
+        previous = walk.lastRecord;
+        PutInt16(group, 8, element);
+        PutInt16(group, 10, component);
+        PutInt32(group, 12, valueOffset);
+        GenerateMappingChain(walk, segment, head.mappingSequence, kQualifiedMappingMissing);
+        const std::int32_t next = head.qualifyingOccurrence;
+        if (next == 0 || walk.Failed())
+            break;
+        if (!ReadMapping(walk, MapRequestKey(walk, segment.segmentId, segment.segmentMapping, next), head,
+                         next, kQualifiedMappingMissing))
+            return;
+    }
+    if (walk.Failed() || EmitRecord(walk, 'I', 4, 0) == nullptr)
+        return;
+    if (previous >= 0)
+        PutInt32(RecordAt(walk, previous), 4, walk.lastRecord);
+}
+
+} // namespace
+
+void GenerateElementMappings(MapWalk& walk, SegmentWalkState& segment, const ElementUsageRecord& usage) {
+    if (usage.qualifyingSequence != 0)
+        GenerateOccurrenceGroups(walk, segment, usage);
+    else
+        GenerateMappingChain(walk, segment, usage.mappingSequence, kElementMappingMissing);
 }
 
 } // namespace csgen

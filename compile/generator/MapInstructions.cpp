@@ -51,7 +51,10 @@ constexpr std::array kLayouts{
     Layout("D", 28, FlagsRule::Any, I32(4), I32(8), I16(12), I32(16), I32(20), I32(24)),
     Layout("E", 16, FlagsRule::Any, I32(4), I32(8), I16(12)),
     Layout("F", 16, FlagsRule::Any, I32(4), I16(8), I16(10), I32(12)),
-    Layout("H", 28, FlagsRule::Set, I16(4), I16(6), Text(8, 2), Text(10, 2), I16(12)),
+    // The link to the next qualification record (16) and the list of the structures nested below it (24)
+    // are offsets in either layout; left unconverted they would point elsewhere on a host of the other
+    // byte order.
+    Layout("H", 28, FlagsRule::Set, I16(4), I16(6), Text(8, 2), Text(10, 2), I16(12), I32(16), I32(24)),
     Layout("H", 28, FlagsRule::Clear, I16(4), I16(6), I32(8), I32(12), I32(16), I16(20), I32(24)),
     Layout("K", 6, FlagsRule::Any, I16(4)),
     Layout("L", 40, FlagsRule::Any, I32(4), I32(8), I16(12), Text(16, 6), I16(22), I32(24), I32(28), I32(32),

@@ -1,3 +1,4 @@
+#include "compile/generator/DataTypeClass.h"
 #include "compile/generator/DatabaseRequest.h"
 #include "compile/generator/MapGenStatus.h"
 #include "compile/generator/MapHostError.h"
@@ -5,6 +6,7 @@
 #include "compile/generator/MapWalk.h"
 #include "compile/generator/MapWalkBounds.h"
 #include "compile/generator/SegmentUsageList.h"
+#include "compile/generator/StructureRecord.h"
 #include "compile/generator/WorkBuf.h"
 
 #include <algorithm>
@@ -28,6 +30,8 @@ constexpr int kFirstLoopSegmentNotMapped = 309;
 constexpr int kSegmentNotMapped = 310;
 constexpr int kLoopMappingMissing = 311;
 constexpr int kSegmentMappingMissing = 312;
+constexpr int kMappedFieldUnknown = 300;
+constexpr int kBaseNodeWithoutMapping = 400;
 constexpr int kGenericMappingLeft = 401;
 constexpr int kQualifyingFieldUnknown = 402;
 constexpr int kSecondQualifyingFieldUnknown = 403;
@@ -40,16 +44,45 @@ constexpr std::uint16_t kBlockRepeatingMaximum = 0x0800;
 constexpr std::uint16_t kClosingQualification = 0x8000;
 constexpr std::uint16_t kByStructure = 0x8000;
 constexpr std::uint16_t kUnmappedInCompliance = 0x0008;
+constexpr std::uint16_t kHierarchicalLevel = 0x0020;
+constexpr std::uint16_t kHierarchicalStructure = 0x0010;
+// Offsets of the 'H' record besides those of its layout: the copied marks and the child structure list.
+constexpr std::size_t kCopiedMarks = 14;
+constexpr std::size_t kChildList = 24;
 
 constexpr std::size_t kNameWidth = 16;
-constexpr char kGenericHierarchical[] = "&H              ";
 
-// One qualification of the group as the walk uses it.
+// One qualification of the group as the walk uses it, with its place among the qualifications of the same
+// positions once they are nested.
 struct Qualification {
     QualificationEntry entry;
     std::int16_t structureIndex = -1;
     std::int16_t level = 0;
+    bool copied = false;               // a send map's copy of a generic HL qualification
+    bool genericCopied = false;        // a generic one that some qualification took copies of
+    std::vector<std::size_t> children; // collected qualifications nested below this one
+    std::vector<std::size_t> siblings; // of the first one of its positions: the others beside it
 };
+
+// The records of a group that wait for the offset of the next qualification record: 'H' and 'm' records
+// wait for the next 'H', 'M' records for the next 'M'.
+struct QualificationLinks {
+    std::vector<std::int32_t> waitingForH;
+    std::int32_t previousM = -1;
+};
+
+bool IsGeneric(const Qualification& q) {
+    return std::memcmp(q.entry.structureName, "&H              ", 16) == 0;
+}
+
+// The digits of a zoned number field (blanks and other characters skipped).
+int ZonedNumber(const char* text, std::size_t width) {
+    int number = 0;
+    for (std::size_t k = 0; k < width; ++k)
+        if (text[k] >= '0' && text[k] <= '9')
+            number = number * 10 + (text[k] - '0');
+    return number;
+}
 
 bool IsBlank(const char* text, std::size_t width) {
     return std::all_of(text, text + width, [](char c) { return c == ' ' || c == '\0'; });
@@ -168,10 +201,78 @@ bool ReadEntries(MapWalk& walk, SegmentUsageRecord& first, bool repeatingSegment
     return false;
 }
 
-// The first pass: occurrences made alike, qualifying fields and structures looked up.
+// The qualifying fields or structure of one qualification looked up; false when one is missing (the status
+// is then set).
+bool ResolveOne(MapWalk& walk, Qualification& q, bool repeatingSegment, const SegmentUsageRecord& first) {
+    MapGenContext& context = walk.context;
+    const struct {
+        const char* name;
+        int status;
+    } fields[] = {{q.entry.fieldName, kQualifyingFieldUnknown},
+                  {q.entry.secondFieldName, kSecondQualifyingFieldUnknown}};
+    bool byField = false;
+    for (const auto& field : fields) {
+        if (IsBlank(field.name, kNameWidth))
+            continue;
+        byField = true;
+        MapField found;
+        if (!walk.fields.FindField(field.name, found)) {
+            std::memcpy(context.fieldName, field.name, sizeof context.fieldName);
+            SetGenStatus(context, field.status, {UpToBlank(field.name, kNameWidth)});
+            return false;
+        }
+        q.structureIndex = found.structureIndex;
+    }
+    if (!byField && !IsBlank(q.entry.structureName, kNameWidth) && !IsGeneric(q)) {
+        q.structureIndex = walk.fields.FindStructure(context, q.entry.structureName);
+        if (q.structureIndex < 0) {
+            std::memcpy(context.structureName, q.entry.structureName, sizeof context.structureName);
+            SetGenStatus(context, repeatingSegment ? kSegmentStructureUnknown : kLoopStructureUnknown,
+                         {UpToBlank(q.entry.structureName, kNameWidth),
+                          repeatingSegment ? UpToBlank(first.segmentId, 8) : LoopIdOf(first)});
+            return false;
+        }
+    }
+    if (q.structureIndex >= 0)
+        q.level = context.format.index[q.structureIndex].level;
+    return true;
+}
+
+// A send map's qualification of a real occurrence takes copies of the generic qualifications of its element
+// id whose occurrence is the base one and whose first position is its own or blank: the copies stand at
+// its positions and occurrence.
+bool CopyGenericQualifications(MapWalk& walk, std::vector<Qualification>& qualifications,
+                               bool repeatingSegment, const SegmentUsageRecord& first) {
+    std::vector<Qualification> copies;
+    for (const Qualification& q : qualifications) {
+        if (q.entry.occurrence[0] == '0' || IsGeneric(q))
+            continue;
+        for (Qualification& generic : qualifications) {
+            if (!IsGeneric(generic) || std::memcmp(generic.entry.occurrence, "0 ", 2) != 0 ||
+                std::memcmp(generic.entry.elementId, q.entry.elementId, 2) != 0 ||
+                (!IsBlank(generic.entry.firstPosition, 5) &&
+                 std::memcmp(generic.entry.firstPosition, q.entry.firstPosition, 5) != 0))
+                continue;
+            generic.genericCopied = true;
+            Qualification copy = generic;
+            copy.genericCopied = false;
+            copy.copied = true;
+            std::memcpy(copy.entry.firstPosition, q.entry.firstPosition, 5);
+            std::memcpy(copy.entry.secondPosition, q.entry.secondPosition, 5);
+            std::memcpy(copy.entry.occurrence, q.entry.occurrence, 2);
+            if (!ResolveOne(walk, copy, repeatingSegment, first))
+                return false;
+            copies.push_back(copy);
+        }
+    }
+    qualifications.insert(qualifications.end(), copies.begin(), copies.end());
+    return true;
+}
+
+// The first pass: occurrences made alike, qualifying fields and structures looked up, generic
+// qualifications copied.
 bool ResolveQualifications(MapWalk& walk, std::vector<Qualification>& qualifications, bool repeatingSegment,
                            const SegmentUsageRecord& first) {
-    MapGenContext& context = walk.context;
     for (Qualification& q : qualifications) {
         char* occurrence = q.entry.occurrence;
         if ((occurrence[0] == '0' || occurrence[0] == ' ') && (occurrence[1] == '0' || occurrence[1] == ' ') &&
@@ -179,46 +280,49 @@ bool ResolveQualifications(MapWalk& walk, std::vector<Qualification>& qualificat
             std::memcpy(occurrence, "0 ", 2);
         if (!walk.Send() && std::memcmp(occurrence, "0 ", 2) == 0)
             std::memcpy(occurrence, "  ", 2);
-        const struct {
-            const char* name;
-            int status;
-        } fields[] = {{q.entry.fieldName, kQualifyingFieldUnknown},
-                      {q.entry.secondFieldName, kSecondQualifyingFieldUnknown}};
-        bool byField = false;
-        for (const auto& field : fields) {
-            if (IsBlank(field.name, kNameWidth))
-                continue;
-            byField = true;
-            MapField found;
-            if (!walk.fields.FindField(field.name, found)) {
-                std::memcpy(context.fieldName, field.name, sizeof context.fieldName);
-                SetGenStatus(context, field.status, {UpToBlank(field.name, kNameWidth)});
-                return false;
-            }
-            q.structureIndex = found.structureIndex;
-        }
-        if (!byField && !IsBlank(q.entry.structureName, kNameWidth) &&
-            std::memcmp(q.entry.structureName, kGenericHierarchical, kNameWidth) != 0) {
-            q.structureIndex = walk.fields.FindStructure(context, q.entry.structureName);
-            if (q.structureIndex < 0) {
-                std::memcpy(context.structureName, q.entry.structureName, sizeof context.structureName);
-                SetGenStatus(context, repeatingSegment ? kSegmentStructureUnknown : kLoopStructureUnknown,
-                             {UpToBlank(q.entry.structureName, kNameWidth),
-                              repeatingSegment ? UpToBlank(first.segmentId, 8) : LoopIdOf(first)});
-                return false;
-            }
-        }
-        if (q.structureIndex >= 0)
-            q.level = context.format.index[q.structureIndex].level;
+        if (!ResolveOne(walk, q, repeatingSegment, first))
+            return false;
     }
+    return !walk.Send() || CopyGenericQualifications(walk, qualifications, repeatingSegment, first);
+}
+
+// Whether structure `below` lies under structure `above` in the format's index, which lists every
+// structure before its members.
+bool LiesBelow(const LoadedDataFormat& format, std::int16_t below, std::int16_t above) {
+    if (below < 0 || above < 0 || below <= above)
+        return false;
+    const std::int16_t level = format.index[above].level;
+    for (std::int16_t k = std::int16_t(above + 1); k <= below; ++k)
+        if (format.index[k].level <= level)
+            return false;
     return true;
+}
+
+// Qualifications of the same positions nest: a later one below an earlier one's structure is its child,
+// else a sibling of the first one of those positions.
+void NestQualifications(const LoadedDataFormat& format, std::vector<Qualification>& collected) {
+    std::size_t groupStart = 0;
+    for (std::size_t j = 0; j < collected.size(); ++j) {
+        if (std::memcmp(collected[j].entry.firstPosition, collected[groupStart].entry.firstPosition, 10) != 0)
+            groupStart = j;
+        if (j == groupStart)
+            continue;
+        bool child = false;
+        for (std::size_t i = j; i-- > groupStart && !child;)
+            if (LiesBelow(format, collected[j].structureIndex, collected[i].structureIndex)) {
+                collected[i].children.push_back(j);
+                child = true;
+            }
+        if (!child)
+            collected[groupStart].siblings.push_back(j);
+    }
 }
 
 // The second pass: a generic qualification left over fails; the qualified ones, in position order.
 std::vector<Qualification> CollectQualified(MapWalk& walk, const std::vector<Qualification>& qualifications) {
     std::vector<Qualification> collected;
     for (const Qualification& q : qualifications) {
-        if (std::memcmp(q.entry.structureName, kGenericHierarchical, kNameWidth) == 0) {
+        if (IsGeneric(q) && !q.copied && !q.genericCopied) {
             SetGenStatus(walk.context, kGenericMappingLeft,
                          {std::string_view(q.entry.firstPosition, 5), std::string_view(q.entry.secondPosition, 5)});
             return {};
@@ -270,10 +374,127 @@ bool InstanceUsages(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t coun
     return true;
 }
 
-// The 'H' record of one qualified mapping, by the group's qualification letter.
-bool EmitQualification(MapWalk& walk, const SegmentUsageRecord& first, const Qualification& q,
-                       bool repeatingSegment, bool mapped, std::int32_t& previousQualification) {
+// Fills the waiting 'H' and 'm' records' links with the offset of the 'H' record just emitted, which then
+// waits itself.
+void LinkQualification(MapWalk& walk, QualificationLinks& links, std::int32_t offset) {
+    for (const std::int32_t waiting : links.waitingForH)
+        PutInt32(RecordAt(walk, waiting), 16, offset);
+    links.waitingForH.assign(1, offset);
+}
+
+// The structure indexes of the qualifications given, as a list of 32-bit values in the literal table; -1
+// when none has a structure.
+std::int32_t InternStructureList(MapWalk& walk, const std::vector<Qualification>& collected,
+                                 const std::vector<std::size_t>& members, const Qualification* head) {
+    std::vector<std::int32_t> indexes;
+    const auto add = [&indexes](std::int16_t index) {
+        if (index >= 0 && std::find(indexes.begin(), indexes.end(), index) == indexes.end())
+            indexes.push_back(index);
+    };
+    if (head != nullptr)
+        add(head->structureIndex);
+    for (const std::size_t member : members)
+        add(collected[member].structureIndex);
+    if (indexes.empty())
+        return -1;
+    return InternLiteral(walk.context, std::int32_t(indexes.size() * 4), indexes.data(),
+                         LiteralKind::Int32Array);
+}
+
+// The 'M' (by element position) or 'm' (a position with siblings or children) record of a copied
+// qualification: its positions, element id, occurrence and structure, and the list of its sibling chain's
+// structures.
+unsigned char* EmitPositionQualification(MapWalk& walk, char type, const Qualification& q,
+                                         std::int32_t list) {
+    unsigned char* record = EmitRecord(walk, type, 24, 0);
+    if (record == nullptr)
+        return nullptr;
+    PutInt16(record, 4, ZonedNumber(q.entry.firstPosition, 5));
+    PutInt16(record, 6, ZonedNumber(q.entry.secondPosition, 5));
+    std::memcpy(record + 8, q.entry.elementId, 2);
+    std::memcpy(record + 10, q.entry.occurrence, 2);
+    PutInt16(record, 12, q.structureIndex);
+    if (list >= 0)
+        PutInt32(record, 20, list);
+    return record;
+}
+
+// The 'X' record of a qualifying field: where the field lies and its type.
+bool EmitQualifyingField(MapWalk& walk, const char* name) {
     MapGenContext& context = walk.context;
+    MapField field;
+    if (!walk.fields.FindField(name, field)) {
+        std::memcpy(context.fieldName, name, sizeof context.fieldName);
+        SetGenStatus(context, kMappedFieldUnknown, {UpToBlank(name, kNameWidth)});
+        return false;
+    }
+    unsigned char* record = EmitRecord(walk, 'X', 32, 0);
+    if (record == nullptr)
+        return false;
+    const std::int16_t typeClass =
+        std::int16_t(ClassifyDataType(std::string_view(field.record->type, 2), 0, 0) >> 8);
+    PutInt16(record, 6, typeClass);
+    PutInt16(record, 18, typeClass);
+    PutInt16(record, 20, field.structureIndex);
+    PutInt16(record, 22, std::int16_t(field.length));
+    PutInt32(record, 28, field.position);
+    return true;
+}
+
+// The records that come before the 'H' of a copied qualification: at a new first position an 'M' with
+// the 'X' records of its qualifying fields, at a new second position of a send map an 'm' when the
+// qualification has more than one sibling or a child.
+bool EmitPositionRecords(MapWalk& walk, const std::vector<Qualification>& collected, std::size_t at,
+                         QualificationLinks& links) {
+    MapGenContext& context = walk.context;
+    const Qualification& q = collected[at];
+    if (!q.copied)
+        return true;
+    const Qualification* previous = at > 0 ? &collected[at - 1] : nullptr;
+    const bool newFirst =
+        previous == nullptr || std::memcmp(previous->entry.firstPosition, q.entry.firstPosition, 5) != 0;
+    const bool newSecond =
+        newFirst || std::memcmp(previous->entry.secondPosition, q.entry.secondPosition, 5) != 0;
+    if (newFirst) {
+        if (!IsBlank(q.entry.occurrence, 2)) {
+            SetGenStatus(context, kBaseNodeWithoutMapping, {std::string_view(q.entry.firstPosition, 5)});
+            return false;
+        }
+        const std::int32_t list = InternStructureList(walk, collected, q.siblings, &q);
+        std::vector<std::int16_t> merged;
+        for (const std::size_t member : q.siblings)
+            merged.push_back(collected[member].structureIndex);
+        merged.push_back(q.structureIndex);
+        for (const std::int16_t index : merged) {
+            const auto known = QualifierIndexes(context);
+            if (index >= 0 && std::find(known.begin(), known.end(), index) == known.end() &&
+                !AppendQualifierIndex(context, index))
+                return false;
+        }
+        if (walk.Failed() || EmitPositionQualification(walk, 'M', q, list) == nullptr)
+            return false;
+        if (links.previousM >= 0)
+            PutInt32(RecordAt(walk, links.previousM), 16, walk.lastRecord);
+        links.previousM = walk.lastRecord;
+        for (const char* name : {q.entry.fieldName, q.entry.secondFieldName})
+            if (!IsBlank(name, kNameWidth) && !EmitQualifyingField(walk, name))
+                return false;
+    } else if (newSecond && walk.Send() && (q.siblings.size() > 1 || !q.children.empty())) {
+        const std::int32_t list = InternStructureList(walk, collected, q.siblings, &q);
+        if (walk.Failed() || EmitPositionQualification(walk, 'm', q, list) == nullptr)
+            return false;
+        links.waitingForH.push_back(walk.lastRecord);
+    }
+    return true;
+}
+
+// The 'H' record of one qualified mapping, by the group's qualification letter, with the list of the
+// structures nested below its qualification.
+bool EmitQualification(MapWalk& walk, const SegmentUsageRecord& first,
+                       const std::vector<Qualification>& collected, std::size_t at, bool repeatingSegment,
+                       bool mapped, QualificationLinks& links) {
+    MapGenContext& context = walk.context;
+    const Qualification& q = collected[at];
     const char letter = repeatingSegment ? first.segmentQualifier : first.loopQualifier;
     const char* value = repeatingSegment ? first.segmentValue : first.loopValue;
     std::uint16_t flags = 0;
@@ -281,15 +502,18 @@ bool EmitQualification(MapWalk& walk, const SegmentUsageRecord& first, const Qua
         flags = kUnmappedInCompliance;
     else if (letter == 'M')
         flags = kByStructure;
+    else if (letter == 'H')
+        flags = std::uint16_t(kHierarchicalLevel | (q.structureIndex >= 0 ? kHierarchicalStructure : 0));
+    const std::int32_t childList =
+        q.children.empty() ? -1 : InternStructureList(walk, collected, q.children, nullptr);
+    if (walk.Failed())
+        return false;
     unsigned char* record = EmitRecord(walk, 'H', 28, flags);
     if (record == nullptr)
         return false;
     const std::int32_t offset = walk.lastRecord;
     if (letter == 'D') {
-        int occurrence = 0;
-        for (int k = 12; k < 16; ++k)
-            if (value[k] >= '0' && value[k] <= '9')
-                occurrence = occurrence * 10 + (value[k] - '0');
+        const int occurrence = ZonedNumber(value + 12, 4);
         if (occurrence == 0) {
             std::memcpy(context.elementId, value, sizeof context.elementId);
             SetGenStatus(context, repeatingSegment ? kSegmentElementWithoutValue : kLoopElementWithoutValue,
@@ -309,16 +533,21 @@ bool EmitQualification(MapWalk& walk, const SegmentUsageRecord& first, const Qua
                 PutInt32(open, 28, context.format.index[q.structureIndex].occurrences);
             }
         }
+    } else if (letter == 'H') {
+        PutInt16(record, 4, ZonedNumber(q.entry.firstPosition, 5));
+        PutInt16(record, 6, q.structureIndex);
+        std::memcpy(record + 8, q.entry.elementId, 2);
+        std::memcpy(record + 10, q.entry.occurrence, 2);
+        if (q.copied)
+            record[kCopiedMarks] = record[kCopiedMarks + 1] = 1;
+        if (q.structureIndex >= 0 && !AppendQualifierIndex(context, q.structureIndex))
+            return false;
     } else if (letter == 'N') {
-        int occurrence = 0;
-        for (int k = 0; k < 16; ++k)
-            if (value[k] >= '0' && value[k] <= '9')
-                occurrence = occurrence * 10 + (value[k] - '0');
-        PutInt16(record, 4, occurrence);
+        PutInt16(record, 4, ZonedNumber(value, 16));
     }
-    if (previousQualification >= 0)
-        PutInt32(RecordAt(walk, previousQualification), 16, offset);
-    previousQualification = offset;
+    if (childList >= 0)
+        PutInt32(record, kChildList, childList);
+    LinkQualification(walk, links, offset);
     return true;
 }
 
@@ -370,7 +599,7 @@ void GenerateLoopGroup(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t c
     if (!ReadEntries(walk, first, repeatingSegment, qualifications) ||
         !ResolveQualifications(walk, qualifications, repeatingSegment, first))
         return;
-    const std::vector<Qualification> collected = CollectQualified(walk, qualifications);
+    std::vector<Qualification> collected = CollectQualified(walk, qualifications);
     if (walk.Failed())
         return;
     char loopId[6];
@@ -380,8 +609,10 @@ void GenerateLoopGroup(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t c
         std::memcpy(loopId, first.loopId, sizeof loopId);
     bool opened = false;
     bool warned = false;
-    std::int32_t previousQualification = -1;
-    for (const Qualification& q : collected) {
+    QualificationLinks links;
+    NestQualifications(context.format, collected);
+    for (std::size_t at = 0; at < collected.size(); ++at) {
+        const Qualification& q = collected[at];
         if (walk.Failed())
             return;
         std::vector<SegmentUsageRecord> instance;
@@ -410,7 +641,8 @@ void GenerateLoopGroup(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t c
         }
         if (!instanceMapped && !context.complianceChecking && !(send && context.standardKindL))
             continue;
-        if (!EmitQualification(walk, first, q, repeatingSegment, instanceMapped, previousQualification))
+        if (!EmitPositionRecords(walk, collected, at, links) ||
+            !EmitQualification(walk, first, collected, at, repeatingSegment, instanceMapped, links))
             return;
         instance[0].requirement = 'O';
         WalkInstance(walk, instance, false);
@@ -418,13 +650,15 @@ void GenerateLoopGroup(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t c
     if (walk.Failed())
         return;
     if (!collected.empty()) {
-        if (!send && EmitRecord(walk, 'M', 24, 0) == nullptr)
+        if (!send) {
+            if (EmitRecord(walk, 'M', 24, 0) == nullptr)
+                return;
+            if (links.previousM >= 0)
+                PutInt32(RecordAt(walk, links.previousM), 16, walk.lastRecord);
+        }
+        if (EmitRecord(walk, 'H', 28, kClosingQualification) == nullptr)
             return;
-        unsigned char* closing = EmitRecord(walk, 'H', 28, kClosingQualification);
-        if (closing == nullptr)
-            return;
-        if (previousQualification >= 0)
-            PutInt32(RecordAt(walk, previousQualification), 16, walk.lastRecord);
+        LinkQualification(walk, links, walk.lastRecord);
         if (!send) {
             std::vector<SegmentUsageRecord> unmapped(usages, usages + count);
             unmapped[0].requirement = 'O';

@@ -161,6 +161,52 @@ TEST_F(MapCompileAppTest, StopWhileTheMapCompilesStoresNothing) {
 class SendMapCompileAppTest : public SampleSystemAppTest {
 protected:
     void AddRows(DataFormatFixture&, CDatabase& db) override { maploader::WriteStandards(db, ""); }
+
+    // The Execution Status Window the program makes when it starts (so this comes before it runs); Stop is
+    // pressed when a line starts with `stopAt`.
+    void WatchStatus(RunningApp<CEDIApp>& app, const std::string& stopAt = "") {
+        app.GetMessageLog().SetStatusWindowFactory([this, stopAt]() -> std::unique_ptr<IExecStatusWindow> {
+            auto window = std::make_unique<StoppingStatusDlg>();
+            if (!window->IsWindow())
+                return nullptr;
+            m_status = window.get();
+            m_status->stopAt = stopAt;
+            return window;
+        });
+    }
+
+    // Send maps of EL4's E1 from QTY saved as the program saves them, their holds let go.
+    static void SaveSendMaps(RunningApp<CEDIApp>& app, const std::vector<std::string>& names) {
+        CEDILogicalDB* system = app.OpenSystem(kSystem);
+        ASSERT_NE(system, nullptr);
+        for (const std::string& name : names)
+            ASSERT_TRUE(
+                maploader::SaveMap(*system, {.name = name,
+                                             .segments = {{.table = 1, .position = 30, .occurrence = 1}},
+                                             .elements = {{.table = 1,
+                                                           .position = 30,
+                                                           .occurrence = 1,
+                                                           .elementPosition = 1,
+                                                           .path = "ORDTRL",
+                                                           .field = "QTY"}}}));
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kSystem);
+        db.ExecuteSQL("UPDATE EDIMAPHEAD SET LOGLOCK = ''");
+        db.Close();
+    }
+
+    // What a compile stored for the map, without its generation date and time.
+    static TextRows StoredStrings(const std::string& map) {
+        return StoredRows(
+            "SELECT D.CSTYPE, D.CSLINUM, D.CSCONT, D.CSBYTES, hex(D.STRINGS) FROM EDIMAPCSTDET D, "
+            "EDIMAPCSTHDR H WHERE D.MAPID = '" +
+            map +
+            "' AND H.MAPID = D.MAPID AND H.GENDATE = D.GENDATE AND H.GENTIME = D.GENTIME "
+            "UNION ALL SELECT CSTYPE, CSLINUM, CSCONT, CSBYTES, hex(STRINGS) FROM EDIADFCSTDET "
+            "ORDER BY 1, 2");
+    }
+
+    StoppingStatusDlg* m_status = nullptr;
 };
 
 TEST_F(SendMapCompileAppTest, ASendMapMadeInTheProgramCompilesFromTheMapsList) {
@@ -205,6 +251,74 @@ TEST_F(SendMapCompileAppTest, ASendMapMadeInTheProgramCompilesFromTheMapsList) {
                          "H.GENDATE = D.GENDATE AND H.GENTIME = D.GENTIME"),
               (TextRows{{"SENDMAP"}}));
     EXPECT_EQ(StoredRows("SELECT COMPREQD, LOGLOCK FROM EDIMAPHEAD WHERE MAPID = 'SENDMAP'"), (TextRows{{"N", ""}}));
+}
+
+// The map open in its editor compiles through the editor's Compile command into the same rows as from the
+// list window, and is marked compiled while the editor keeps it.
+TEST_F(SendMapCompileAppTest, TheEditorCompilesTheOpenMapAsTheListDoes) {
+    RunningApp<CEDIApp> app;
+    TextRows fromList;
+    TextRows fromEditor;
+    WatchStatus(app);
+    app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        SaveSendMaps(app, {"SENDMAP"});
+        CompileFromList(app, "SENDMAP");
+        ASSERT_NE(m_status, nullptr);
+        fromList = StoredStrings("SENDMAP");
+        int tab = -1;
+        CEDIListTabView* list = OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(SelectRows(*list, tab, {"SENDMAP"}));
+        list->RunAction(CEDIObManager::actionOpen);
+        ui::ProcessPendingEvents();
+        CView* editor = ActiveView(app);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        m_status->lines.clear();
+        constexpr UINT kCompileCommand = 32809;
+        editor->SendMessage(WM_COMMAND, MAKEWPARAM(kCompileCommand, 0), 0);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(m_status->lines,
+                  (std::vector<std::string>{"Compiling control string(s)...", "    SENDMAP",
+                                            "Control string compilation completed successfully."}));
+        guitest::Screenshot(*m_status, "send-map-editor-compile-status");
+        guitest::Screenshot(*editor->GetParentFrame(), "send-map-editor-compiled");
+        fromEditor = StoredStrings("SENDMAP");
+        EXPECT_EQ(StoredRows("SELECT COMPREQD FROM EDIMAPHEAD WHERE MAPID = 'SENDMAP'"), (TextRows{{"N"}}));
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    ASSERT_EQ(fromList.size(), 2u) << ::testing::PrintToString(fromList);
+    EXPECT_EQ(fromEditor, fromList);
+}
+
+// Two maps selected, Stop pressed once the first is compiled (as the second's line shows): the first is
+// stored and marked compiled; the second's compile stops, the user gives up, and it stores nothing.
+TEST_F(SendMapCompileAppTest, StopAfterTheFirstOfTwoMapsStoresNothingForTheSecond) {
+    RunningApp<CEDIApp> app;
+    WatchStatus(app, "    SENDMAP2");
+    app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        SaveSendMaps(app, {"SENDMAP1", "SENDMAP2"});
+        int tab = -1;
+        CEDIListTabView* list = OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(SelectRows(*list, tab, {"SENDMAP1", "SENDMAP2"}));
+        app.boxes->Answer(IDCANCEL);
+        list->RunAction(CEDIObManager::actionCompile);
+        ui::ProcessPendingEvents();
+        const std::vector<std::string> boxes = app.BoxTexts();
+        ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+        EXPECT_NE(boxes[0].find("Object name: SENDMAP2."), std::string::npos) << boxes[0];
+        ASSERT_NE(m_status, nullptr);
+        EXPECT_EQ(m_status->lines,
+                  (std::vector<std::string>{"Compiling control string(s)...", "    SENDMAP1", "    SENDMAP2",
+                                            "Control string compilation canceled."}));
+        guitest::Screenshot(*m_status, "send-map-compile-stopped");
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(StoredRows("SELECT MAPID, CSTYPE FROM EDIMAPCSTDET"), (TextRows{{"SENDMAP1", "MP"}}));
+    EXPECT_EQ(StoredRows("SELECT MAPID FROM EDIMAPCSTHDR"), (TextRows{{"SENDMAP1"}}));
+    EXPECT_EQ(StoredRows("SELECT MAPID, COMPREQD FROM EDIMAPHEAD WHERE MAPID LIKE 'SENDMAP%' ORDER BY MAPID"),
+              (TextRows{{"SENDMAP1", "N"}, {"SENDMAP2", "Y"}}));
 }
 
 } // namespace

@@ -92,6 +92,8 @@ protected:
     Compiled Compile(const MapDefinition& map, const char* platform = "Windows") {
         Compiled compiled;
         EXPECT_TRUE(maploader::SaveMap(*m_system, map)) << m_messages->AllTexts();
+        for (const std::string& statement : m_afterSave)
+            Execute(statement);
         COldMap loader;
         EXPECT_TRUE(loader.LoadMap(m_system.get(), map.name)) << loader.GetLoadError() << m_messages->AllTexts();
         csgen::CHostMsgLog log;
@@ -137,6 +139,7 @@ protected:
     }
 
     KeyedWriter m_writer;
+    std::vector<std::string> m_afterSave; // statements run between a map's save and its load
 };
 
 // EL4 of T05 (E1 ID 2-3 mandatory, E2 AN 1-35, E3, E4) with the notes R (3, 4) and C (1, 2) on its first
@@ -297,6 +300,40 @@ TEST_P(MapControlStringDbTest, TheTransactionControlNumberOfASendMap) {
     EXPECT_EQ(c.map[28], 0x80);
 }
 
+// A command text that starts with a literal of a value type converts to that type: &DATE gives DT's class 5
+// and the second flags' 0x0004 beside the long form's 0x4000.
+TEST_P(MapControlStringDbTest, ATypeConvertingLiteralGivesItsValueType) {
+    const Compiled c = Compile({.name = "MS10", .segments = {kEl4}, .elements = {El4(1), El4(2, "&DATE")}});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    ASSERT_EQ(c.Types(), "CSPSPASZ");
+    const Instruction& date = c.instructions[4];
+    EXPECT_EQ(date.length, 56);
+    EXPECT_EQ(date.Int16(16), 0x4004);
+    EXPECT_EQ(c.Literal(date.Int32(32)), "&DATE");
+    EXPECT_EQ(date.Int16(36), 5);
+    EXPECT_EQ(c.instructions[2].Int16(16), 0) << "a field's element converts nothing";
+}
+
+// A receive map with compliance checking generates every element; one that is not mapped takes its code
+// list as its third handling name: E3 (code list CNT) becomes a 'V' record naming it. The standard's
+// elements are all made optional here, so that the unmapped ones need no mapping.
+TEST_P(MapControlStringDbTest, ComplianceCheckingNamesTheCodeListOfAnUnmappedElement) {
+    for (const char* table : {"EDISTDSGD", "EDISTDDED"})
+        Execute("UPDATE " + Qualified(table) + " SET REQUIRED = 'O'");
+    Execute("UPDATE " + Qualified("EDISTDDEH") + " SET CODELIST = 'CNT' WHERE DEID = 'E3'");
+    m_afterSave = {"UPDATE " + Qualified("EDIMAPHEAD") + " SET CMPCHK = 'Y' WHERE MAPID = 'MC1'"};
+    const Compiled c = Compile({.name = "MC1", .mapType = "R", .segments = {kEl4}, .elements = {El4(2)}});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    std::vector<std::string> named;
+    for (const Instruction& record : c.instructions)
+        if (record.type == 'V')
+            named.push_back(c.Literal(record.Int32(40)));
+    // E3 of EL1 and of EL4.
+    EXPECT_EQ(named, (std::vector<std::string>{"CNT", "CNT"})) << c.Types();
+    EXPECT_NE(c.Types().find("CPPVPA"), std::string::npos)
+        << "EL4: E1, the mapped E2, E3 named, E4: " << c.Types();
+}
+
 TEST_P(MapControlStringDbTest, ApplicationControlLiteralsAndABlankList) {
     const Compiled literal = Compile({.name = "MS4",
                                       .applControls = {{"", "&LIT TEXT", 6}},
@@ -425,6 +462,273 @@ TEST_P(MapControlStringDbTest, HostByteOrderAndCharacterSetByPlatform) {
         ASSERT_GT(compiled.map.size(), 260u) << c.platform;
         EXPECT_TRUE(std::equal(c.pageSize, c.pageSize + 4, compiled.map.begin() + 4)) << c.platform;
         EXPECT_EQ(compiled.map[256], c.segmentType) << c.platform;
+    }
+}
+
+// E2 of EL4 mapped four times, qualified by E1's values "A", "B", "A", "C": one group per value, the two
+// "A" mappings in the first, each group naming E1's position and its value.
+TEST_P(MapControlStringDbTest, AnElementQualifiedByAnotherElementsValueGroupsItsOccurrences) {
+    std::vector<ElementMapping> elements;
+    int n = 0;
+    for (const char* value : {"A", "B", "A", "C"}) {
+        ElementMapping e = El4(2);
+        e.mappingOccurrence = ++n;
+        e.qualifyingPosition = 1;
+        e.qualifier = value;
+        elements.push_back(e);
+    }
+    const Compiled c = Compile({.name = "MO1", .segments = {kEl4}, .elements = elements});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    ASSERT_EQ(c.Types(), "CSSFPPFPFPIASZ");
+    std::vector<int> at;
+    int offset = 0;
+    for (const Instruction& record : c.instructions) {
+        at.push_back(offset);
+        offset += record.length;
+    }
+    const struct {
+        std::size_t at;
+        std::size_t next; // the next 'F' or the 'I'
+        const char* value;
+    } groups[] = {{3, 6, "A"}, {6, 8, "B"}, {8, 10, "C"}};
+    for (const auto& g : groups) {
+        const Instruction& group = c.instructions[g.at];
+        EXPECT_EQ(group.Int32(4), at[g.next]) << g.at;
+        EXPECT_EQ(group.Int16(8), 1) << "E1 qualifies";
+        EXPECT_EQ(group.Int16(10), 0) << "no component";
+        EXPECT_EQ(c.Literal(group.Int32(12)), g.value) << g.at;
+    }
+    EXPECT_EQ(c.instructions[4].flags, 0x8000) << "the second \"A\" mapping follows";
+    EXPECT_EQ(c.instructions[5].flags, 0);
+    EXPECT_EQ(c.instructions[10].length, 4);
+}
+
+// The loop LP of T15 qualified by HL, its segment LP given the element E1 here: its first occurrence the
+// base node 1 of level "20" with the structure ORDTRL, its second a generic level "20" under the base
+// occurrence "0". On a send map the first takes a copy of the generic one at its own positions: an 'M' opens
+// the first position, the copy's 'H' carries the copied marks, the first's 'H' its structure; each walks
+// its own occurrence's LP.
+TEST_P(MapControlStringDbTest, AHierarchicalLoopOnASendMapCopiesItsGenericQualification) {
+    Execute("INSERT INTO " + Qualified("EDISTDSGD") +
+            " (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES ('MS', 'LP', 1, 'E1', 'M', 1)");
+    const auto lp = [](int occurrence) {
+        return ElementMapping{.table = 1,
+                              .position = 100,
+                              .occurrence = occurrence,
+                              .elementPosition = 1,
+                              .path = "ORDTRL",
+                              .field = "QTY"};
+    };
+    // The base occurrence written "0", "00" or " 0" is the same occurrence.
+    int n = 0;
+    for (const char* base : {"0", "00", " 0"}) {
+        SCOPED_TRACE(std::string("parent level \"") + base + "\"");
+        m_writer.sets.clear();
+        const Compiled c = Compile({.name = "MH" + std::to_string(++n),
+                                    .transaction = "T15",
+                                    .segments = {{.table = 1,
+                                                  .position = 100,
+                                                  .occurrence = 1,
+                                                  .path = "ORDTRL",
+                                                  .node = "1",
+                                                  .parentNode = "1",
+                                                  .hl03 = "20"},
+                                                 {.table = 1,
+                                                  .position = 100,
+                                                  .occurrence = 2,
+                                                  .path = "&H",
+                                                  .node = "2",
+                                                  .parentNode = "1",
+                                                  .hl03 = "20",
+                                                  .parentHl03 = base}},
+                                    .elements = {lp(1), lp(2)}});
+        EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+        // The copy (no structure) sorts before the first occurrence (ORDTRL, below the format's root).
+        ASSERT_EQ(c.Types(), "LMHCSPSHCSPSHRZ");
+        std::vector<int> at;
+        int offset = 0;
+        for (const Instruction& record : c.instructions) {
+            at.push_back(offset);
+            offset += record.length;
+        }
+        const auto text = [&c](std::size_t record, std::size_t offset) {
+            return std::string(reinterpret_cast<const char*>(c.instructions[record].bytes.data()) + offset,
+                               2);
+        };
+        const Instruction& position = c.instructions[1];
+        EXPECT_EQ(position.flags, 0);
+        EXPECT_EQ(position.Int16(4), 1) << "first position";
+        EXPECT_EQ(position.Int16(6), 1) << "second position";
+        EXPECT_EQ(text(1, 8) + text(1, 10), "20  ");
+        EXPECT_EQ(position.Int16(12), 0xFFFF) << "the generic copy has no structure";
+        EXPECT_EQ(position.Int32(16), 0) << "no further 'M' on a send map";
+        // Its sibling chain's structures: ORDTRL, index 6, as a list of 32-bit values.
+        const int list = position.Int32(20);
+        const unsigned char sixes[] = {0xFC, 0xFF, 6, 0, 0, 0};
+        ASSERT_GE(c.literals.size(), std::size_t(list) + sizeof sixes);
+        EXPECT_TRUE(std::equal(sixes, sixes + sizeof sixes, c.literals.begin() + list));
+        EXPECT_EQ(c.instructions[0].Int32(36), list) << "the block's qualifiers, the same list";
+        const struct {
+            std::size_t at;
+            int flags;
+            int structure;
+            int copied;
+            std::size_t next;
+        } levels[] = {{2, 0x0020, 0xFFFF, 1, 7}, {7, 0x0030, 6, 0, 12}};
+        for (const auto& l : levels) {
+            const Instruction& h = c.instructions[l.at];
+            EXPECT_EQ(h.flags, l.flags) << l.at;
+            EXPECT_EQ(h.Int16(4), 1) << "the level number";
+            EXPECT_EQ(h.Int16(6), l.structure) << l.at;
+            EXPECT_EQ(text(l.at, 8) + text(l.at, 10), "20  ") << l.at;
+            EXPECT_EQ(h.bytes[14], l.copied) << l.at;
+            EXPECT_EQ(h.bytes[15], l.copied) << l.at;
+            EXPECT_EQ(h.Int32(16), at[l.next]) << l.at;
+        }
+        EXPECT_EQ(c.instructions[12].flags, 0x8000) << "the closing qualification";
+    }
+}
+
+// A level "30" occurrence under node 1 (parent level "20") takes copies of two generic "30" qualifications:
+// the three share their positions, the first copy heads them with two siblings, and as the base node opened
+// the first position before them, an 'm' marks the new second position. The base's 'H' and the 'm' both link
+// the first copy's 'H'.
+TEST_P(MapControlStringDbTest, ACopiedQualificationWithSiblingsGetsItsPositionRecord) {
+    Execute("INSERT INTO " + Qualified("EDISTDSGD") +
+            " (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES ('MS', 'LP', 1, 'E1', 'M', 1)");
+    std::vector<ElementMapping> elements;
+    for (int occurrence = 1; occurrence <= 4; ++occurrence)
+        elements.push_back({.table = 1,
+                            .position = 100,
+                            .occurrence = occurrence,
+                            .elementPosition = 1,
+                            .path = "ORDTRL",
+                            .field = "QTY"});
+    const auto generic = [](int occurrence, const char* node) {
+        return SegmentMapping{.table = 1,
+                              .position = 100,
+                              .occurrence = occurrence,
+                              .path = "&H",
+                              .node = node,
+                              .parentNode = "1",
+                              .hl03 = "30",
+                              .parentHl03 = "0"};
+    };
+    const Compiled c = Compile({.name = "MH9",
+                                .transaction = "T15",
+                                .segments = {{.table = 1,
+                                              .position = 100,
+                                              .occurrence = 1,
+                                              .path = "ORDTRL",
+                                              .node = "1",
+                                              .parentNode = "1",
+                                              .hl03 = "20"},
+                                             {.table = 1,
+                                              .position = 100,
+                                              .occurrence = 2,
+                                              .path = "ORDTRL",
+                                              .node = "3",
+                                              .parentNode = "1",
+                                              .hl03 = "30",
+                                              .parentHl03 = "20"},
+                                             generic(3, "4"),
+                                             generic(4, "5")},
+                                .elements = elements});
+    EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    ASSERT_EQ(c.Types(), "LHCSPSmHCSPSHCSPSHCSPSHRZ");
+    std::vector<int> at;
+    int offset = 0;
+    for (const Instruction& record : c.instructions) {
+        at.push_back(offset);
+        offset += record.length;
+    }
+    const Instruction& position = c.instructions[6];
+    EXPECT_EQ(position.Int16(4), 1);
+    EXPECT_EQ(position.Int16(6), 3);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(position.bytes.data()) + 8, 4), "3020");
+    EXPECT_EQ(position.Int32(16), at[7]) << "the 'm' links the next 'H'";
+    EXPECT_EQ(c.instructions[1].Int32(16), at[7]) << "so does the base's 'H'";
+    EXPECT_EQ(c.instructions[7].flags, 0x0020);
+    EXPECT_EQ(c.instructions[7].bytes[14], 1) << "a copy";
+    EXPECT_EQ(c.instructions[17].flags, 0x0030) << "the occurrence's own, with ORDTRL";
+}
+
+// HL qualifications that stop the compile: a generic one that no occurrence took copies of (401, its two
+// positions), and a copy that opens its first position for an occurrence under another level (400, the
+// position).
+TEST_P(MapControlStringDbTest, HierarchicalQualificationsThatStopTheCompile) {
+    Execute("INSERT INTO " + Qualified("EDISTDSGD") +
+            " (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES ('MS', 'LP', 1, 'E1', 'M', 1)");
+    const SegmentMapping base{.table = 1,
+                              .position = 100,
+                              .occurrence = 1,
+                              .path = "ORDTRL",
+                              .node = "1",
+                              .parentNode = "1",
+                              .hl03 = "20"};
+    const auto lp = [](int occurrence) {
+        return ElementMapping{.table = 1,
+                              .position = 100,
+                              .occurrence = occurrence,
+                              .elementPosition = 1,
+                              .path = "ORDTRL",
+                              .field = "QTY"};
+    };
+    const struct {
+        const char* name;
+        const char* mapType;
+        std::vector<SegmentMapping> segments;
+        int status;
+        std::string values;
+    } cases[] = {
+        {"MHR1",
+         "R",
+         {base,
+          {.table = 1,
+           .position = 100,
+           .occurrence = 2,
+           .path = "&H",
+           .node = "2",
+           .parentNode = "1",
+           .hl03 = "20",
+           .parentHl03 = "0"}},
+         401,
+         "    1" + std::string(13, ' ') + "    2" + std::string(13, ' ')},
+        {"MHS1",
+         "S",
+         {base,
+          {.table = 1,
+           .position = 100,
+           .occurrence = 2,
+           .path = "ORDTRL",
+           .node = "3",
+           .parentNode = "2",
+           .hl03 = "30",
+           .parentHl03 = "20"},
+          {.table = 1,
+           .position = 100,
+           .occurrence = 3,
+           .path = "&H",
+           .node = "4",
+           .parentNode = "2",
+           .hl03 = "30",
+           .parentHl03 = "0"}},
+         400,
+         "    2" + std::string(13, ' ')},
+    };
+    for (const auto& c : cases) {
+        m_writer.sets.clear();
+        std::vector<ElementMapping> elements;
+        for (int occurrence = 1; occurrence <= int(c.segments.size()); ++occurrence)
+            elements.push_back(lp(occurrence));
+        const Compiled compiled = Compile({.name = c.name,
+                                           .transaction = "T15",
+                                           .mapType = c.mapType,
+                                           .segments = c.segments,
+                                           .elements = elements});
+        EXPECT_EQ(compiled.status, c.status) << c.name;
+        EXPECT_EQ(compiled.textValues.substr(0, c.values.size()), c.values) << c.name;
+        EXPECT_TRUE(compiled.map.empty()) << c.name;
     }
 }
 

@@ -328,8 +328,9 @@ TEST_P(MapObjectsDbTest, ACompileMarksTheMapCompiledOnlyWhenTheDriverWroteAContr
     ASSERT_GE(stamp.size(), 56u) << stamp;
     EXPECT_TRUE(IsStamp(stamp.substr(0, 14))) << stamp;
     EXPECT_EQ(stamp.substr(14, 42).find_first_not_of(' '), std::string::npos) << stamp;
-    // Only the data transformation driver prepares control-string objects for the save.
-    EXPECT_EQ(RecordingCompiler::prepared, 0);
+    // The driver that wrote a string writes its control-string objects in the save that marks the map
+    // compiled; the one that wrote none is not asked.
+    EXPECT_EQ(RecordingCompiler::prepared, 1);
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{});
 }
 

@@ -433,7 +433,7 @@ const std::vector<InstructionLayout>& InstructionLayouts() {
         {"E", 16, -1, {{"next", 4, 4}, {"value8", 8, 4}, {"value12", 12, 2}}},
         {"F", 16, -1, {{"next", 4, 4}, {"position8", 8, 2}, {"position10", 10, 2}, {"literal", 12, 4}}},
         {"H", 28, 1, {{"value4", 4, 2}, {"value6", 6, 2}, {"elementId", 8, -2}, {"occurrence", 10, -2},
-                      {"value12", 12, 2}, {"next", 16, 4}}},
+                      {"value12", 12, 2}, {"next", 16, 4}, {"children", 24, 4}}},
         {"H", 28, 0, {{"value4", 4, 2}, {"value6", 6, 2}, {"value8", 8, 4}, {"value12", 12, 4},
                       {"next", 16, 4}, {"value20", 20, 2}, {"value24", 24, 4}}},
         {"K", 6, -1, {{"count", 4, 2}}},
@@ -511,6 +511,10 @@ bool DumpMapString(std::span<const std::byte> data, const HostDecoder& host, Pri
             forms.emplace_back(host.Int32(h + at + 4), LiteralForm::Relations);
         if (type == 'L' && host.Int32(h + at + 36) != 0)
             forms.emplace_back(host.Int32(h + at + 36), LiteralForm::Int32List);
+        if ((type == 'M' || type == 'm') && host.Int32(h + at + 20) != 0)
+            forms.emplace_back(host.Int32(h + at + 20), LiteralForm::Int32List);
+        if (type == 'H' && host.Int32(h + at + 24) != 0)
+            forms.emplace_back(host.Int32(h + at + 24), LiteralForm::Int32List);
         at += length;
         if (type == 'Z')
             break;

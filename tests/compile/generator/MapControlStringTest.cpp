@@ -160,7 +160,10 @@ const std::vector<RecordCase> kRecordCases = {
     {'D', 28, 0, {I32(4), I32(8), I16(12), {14, 2, Kind::zero, 0, "", "pad"}, I32(16), I32(20), I32(24)}},
     {'E', 16, 0, {I32(4), I32(8), I16(12), {14, 2, Kind::zero, 0, "", "pad"}}},
     {'F', 16, 0, {I32(4), I16(8), I16(10), I32(12)}},
-    {'H', 28, 0x0040, {I16(4), I16(6), Txt(8, "01"), Txt(10, "BY"), I16(12)}},
+    // The link at 16 and the child structure list at 24 are offsets whatever the flags.
+    {'H', 28, 0x0040,
+     {I16(4), I16(6), Txt(8, "01"), Txt(10, "BY"), I16(12), {14, 2, Kind::zero, 0, "", "copied marks"}, I32(16),
+      {20, 4, Kind::zero, 0, "", "unused"}, I32(24)}},
     {'H', 28, 0, {I16(4), I16(6), I32(8), I32(12), I32(16), I16(20), I32(24)}},
     {'I', 4, 0, {}},
     {'K', 6, 0x4000, {I16(4)}},

@@ -1,5 +1,5 @@
 // Compiling send maps end to end through the send/receive map compile driver (load, generate, store the map
-// string, the data-format part and the header row) over transactions of 100, 300 and 1,000 segments, against
+// string, the data-format part and the header row) over transactions of 100, 300 and 400 segments, against
 // a plain read of the map's and its standard's rows and a plain insert of as many control-string rows.
 // Prints the times, the ratio, the statements by table of the first round and the literal table's entries.
 //   bench_map_sr_compile [pg] [rounds=N]
@@ -24,7 +24,9 @@
 
 namespace {
 
-constexpr int kSizes[] = {100, 300, 1000};
+// 400 is the most the generator's segment usage area holds (41,600 bytes of 104-byte usages): a larger
+// transaction stops with TP0315.
+constexpr int kSizes[] = {100, 300, 400};
 constexpr int kMapKind = 500;
 constexpr int kDefinitionKind = 300;
 constexpr int kControlStringKind = 702;

@@ -162,16 +162,26 @@ TEST(EDIObRow, ValuesKeysColumnStatesAndChildrenOfARowStayApart) {
         auto object = BoundObject(kind);
         CEDIObRow* row = NewRow(*object);
         const int fields = object->GetFieldCount();
-        // A digit reads as the same text in a text field and in a number field.
-        const auto written = [](int field, int round) { return std::to_string((field + round) % 10); };
+        // A digit is a value of every field's type; a value of its own, written alike, shows what the row's
+        // value is to show.
+        const auto text = [](int field, int round) { return std::to_string((field + round) % 10); };
+        const auto written = [&](int field, int round) {
+            const int type = object->GetFieldType(field);
+            const std::string digit = text(field, round);
+            void* own = AllocTypedValue(type, object->GetValueLength(field));
+            EXPECT_TRUE(ConvertTypedValue(type, own, tcText, &digit));
+            const std::string shown = FormatTypedValue(type, own, FALSE);
+            FreeTypedValue(type, own);
+            return shown;
+        };
         for (int field = 0; field < fields; ++field)
-            Set(row, field, written(field, 1));
+            Set(row, field, text(field, 1));
         ASSERT_TRUE(object->CommitRows());
         std::vector<int> keys;
         ASSERT_TRUE(row->GetKeyFields(keys));
         ASSERT_FALSE(keys.empty());
         for (int key : keys)
-            Set(row, key, written(key, 2));
+            Set(row, key, text(key, 2));
         for (int field = 0; field < fields; ++field) {
             const bool key = std::find(keys.begin(), keys.end(), field) != keys.end();
             EXPECT_EQ(FormatTypedValue(object->GetFieldType(field), row->GetValue(field), FALSE),

@@ -8,6 +8,7 @@
 #include "services/RetryLoop.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 constexpr const char* kModule = "Ediobrow";
@@ -40,38 +41,67 @@ void CEDIObRow::FreeValues() {
         EndPlacedTypedValue(types[f], m_originals[f]);
         m_originals[f] = nullptr;
     }
-    m_values.clear();
-    m_originals.clear();
+    // The tables live in the block too.
+    m_values = {};
+    m_originals = {};
+    m_children = {};
+    m_columnStates = {};
     m_block.reset();
 }
 
+namespace {
+// Where a table of `count` entries of T starts in a block, after `at` bytes; `at` moves past it.
+template <class T> std::size_t TablePlace(std::size_t& at, std::size_t count) {
+    const std::size_t start = (at + alignof(T) - 1) / alignof(T) * alignof(T);
+    at = start + count * sizeof(T);
+    return start;
+}
+template <class T> std::span<T> PlaceTable(char* block, std::size_t start, std::size_t count, T value) {
+    T* first = reinterpret_cast<T*>(block + start);
+    std::uninitialized_fill_n(first, count, value);
+    return {first, count};
+}
+} // namespace
+
 void CEDIObRow::PlaceValues(CEDIObject& owner) {
     const std::vector<int>& types = owner.GetFieldTypes();
-    const int count = int(m_values.size());
+    const auto count = std::size_t(owner.GetFieldCount());
+    const auto relations = std::size_t(owner.GetRelationCount());
     // A text value grows to what the row holds: room for a column's widest text in every row read (2,048
     // for a command or a comment) would cost more than the read.
     const auto lengthOf = [&](int field) {
         return GetStorageClass(types[field]) == tcText ? 0 : owner.GetValueLength(field);
     };
     std::size_t rooms = 0;
-    for (int f = 0; f < count; ++f) {
-        if (!owner.IsFieldBound(f))
+    const std::size_t valuesAt = TablePlace<void*>(rooms, count);
+    const std::size_t originalsAt = TablePlace<void*>(rooms, count);
+    const std::size_t childrenAt = TablePlace<CEDIObject*>(rooms, relations);
+    const std::size_t statesAt = TablePlace<UINT>(rooms, count);
+    rooms = (rooms + kPlacedValueAlignment - 1) / kPlacedValueAlignment * kPlacedValueAlignment;
+    std::size_t at = rooms;
+    for (std::size_t f = 0; f < count; ++f) {
+        if (!owner.IsFieldBound(int(f)))
             continue;
-        const std::size_t room = PlacedNewTypedValueRoom(types[f], lengthOf(f));
-        rooms += owner.IsKeyField(f) ? 2 * room : room;
+        const std::size_t room = PlacedNewTypedValueRoom(types[f], lengthOf(int(f)));
+        rooms += owner.IsKeyField(int(f)) ? 2 * room : room;
     }
     m_block.reset(rooms > 0 ? new char[rooms] : nullptr);
+    char* block = m_block.get();
+    m_values = PlaceTable<void*>(block, valuesAt, count, nullptr);
+    m_originals = PlaceTable<void*>(block, originalsAt, count, nullptr);
+    m_children = PlaceTable<CEDIObject*>(block, childrenAt, relations, nullptr);
+    m_columnStates = PlaceTable<UINT>(block, statesAt, count, kColumnUnchanged);
     // A value is in the row once it is made, so that a failure ends only the values that exist.
-    std::size_t at = 0;
-    for (int f = 0; f < count; ++f) {
-        if (!owner.IsFieldBound(f))
+    for (std::size_t f = 0; f < count; ++f) {
+        const int field = int(f);
+        if (!owner.IsFieldBound(field))
             continue;
-        const int length = lengthOf(f);
+        const int length = lengthOf(field);
         const std::size_t room = PlacedNewTypedValueRoom(types[f], length);
-        m_values[f] = PlaceNewTypedValue(types[f], m_block.get() + at, length);
+        m_values[f] = PlaceNewTypedValue(types[f], block + at, length);
         at += room;
-        if (owner.IsKeyField(f)) {
-            m_originals[f] = PlaceNewTypedValue(types[f], m_block.get() + at, length);
+        if (owner.IsKeyField(field)) {
+            m_originals[f] = PlaceNewTypedValue(types[f], block + at, length);
             at += room;
         }
     }
@@ -83,14 +113,9 @@ BOOL CEDIObRow::Init(CEDIObject* owner) {
     m_pOwner = owner;
     m_dwState = kEmpty;
     m_bEditable = owner->IsEditable();
-    const int count = owner->GetFieldCount();
     return RunWithRetry(kModule, __LINE__, [&] {
         try {
-            m_values.assign(std::size_t(count), nullptr);
-            m_originals.assign(std::size_t(count), nullptr);
             PlaceValues(*owner);
-            m_columnStates.assign(std::size_t(count), kColumnUnchanged);
-            m_children.assign(std::size_t(owner->GetRelationCount()), nullptr);
         } catch (...) {
             FreeValues();
             throw;
@@ -120,7 +145,7 @@ BOOL CEDIObRow::InitNew(BOOL markOwner, const std::vector<const void*>* keyValue
             if (m_originals[f])
                 CopyTypedValue(type, m_originals[f], value);
         }
-        m_columnStates.assign(m_columnStates.size(), kColumnModified);
+        std::ranges::fill(m_columnStates, kColumnModified);
         if (applyObjectFilter) {
             for (int i = 0; i < owner.GetFilterCount(); ++i) {
                 const int field = owner.GetFilterField(i);
@@ -162,7 +187,7 @@ void CEDIObRow::Clear() {
         }
         return TRUE;
     });
-    m_columnStates.assign(m_columnStates.size(), kColumnUnchanged);
+    std::ranges::fill(m_columnStates, kColumnUnchanged);
 }
 
 BOOL CEDIObRow::CopyFrom(const CEDIObRow& other) {
@@ -359,14 +384,14 @@ void CEDIObRow::ClearNew() {
 
 void CEDIObRow::MarkAsCopy() {
     m_dwState = (m_dwState ^ kExcluded) | kNew | kModified;
-    m_columnStates.assign(m_columnStates.size(), kColumnModified);
+    std::ranges::fill(m_columnStates, kColumnModified);
 }
 
 void CEDIObRow::ClearModified() {
     m_dwState = (m_dwState & ~kModified) | kClean;
     if (m_bEditable)
         MarkDeleted(FALSE, FALSE);
-    m_columnStates.assign(m_columnStates.size(), kColumnUnchanged);
+    std::ranges::fill(m_columnStates, kColumnUnchanged);
 }
 
 void CEDIObRow::MarkDeleted(BOOL mark, BOOL markOwner) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -176,7 +177,8 @@ public:
 private:
     template <class Call> BOOL ForEachChild(BOOL includeBrowse, BOOL stopAtFailure, Call&& call);
     void FreeValues();
-    // Makes the owner's bound fields' values (and the originals of its key fields) in one new block.
+    // Makes the row's tables, the owner's bound fields' values and the originals of its key fields in one
+    // new block.
     void PlaceValues(CEDIObject& owner);
     BOOL BuildChildFilter(int relation, const std::vector<const void*>* values, const std::vector<int>* kinds,
                           std::vector<void*>& filterValues, std::vector<int>& fields, std::vector<int>& types,
@@ -184,14 +186,15 @@ private:
     CEDIObject* FindOrCreateChild(int relation, BOOL& ownedByObject, BOOL& created, BOOL lockable);
 
     CEDIObject* m_pOwner = nullptr;
-    // The values and the key fields' originals, all made in m_block: a read of many rows would otherwise
-    // ask the heap for every field of every row.
+    // The values, the key fields' originals, the tables of both, the child objects and the column states,
+    // all in m_block: a read of many rows would otherwise ask the heap for every field of every row, and
+    // for each table.
     std::unique_ptr<char[]> m_block;
-    std::vector<void*> m_values;
-    std::vector<void*> m_originals;
-    std::vector<CEDIObject*> m_children; // owned
+    std::span<void*> m_values;
+    std::span<void*> m_originals;
+    std::span<CEDIObject*> m_children; // owned
     BOOL m_bEditable = FALSE;
     BOOL m_bLockedByMe = FALSE;
     DWORD m_dwState = kEmpty;
-    std::vector<UINT> m_columnStates;
+    std::span<UINT> m_columnStates;
 };

@@ -7,6 +7,7 @@
 #include "platform/base/Types.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,16 @@ void FreeTypedValue(int type, void* value);
 // Back to empty: zero numbers, no bytes, empty strings (keeping room for length), fixed text all blanks.
 void ClearTypedValue(int type, void* value, int length);
 // Values made inside a block the caller owns, so that many values share one allocation (the key values of
-// a query's result rows). Each takes a multiple of kPlacedValueAlignment bytes, starting at such a boundary.
-inline constexpr std::size_t kPlacedValueAlignment = alignof(std::max_align_t);
+// a query's result rows). Each takes a multiple of kPlacedValueAlignment bytes, starting at such a boundary:
+// the strictest alignment of the representations, not of any type there is, so that a 32-bit number takes 8
+// bytes of a row's block rather than 16.
+inline constexpr std::size_t kPlacedValueAlignment = [] {
+    std::size_t strictest = alignof(LONG);
+    for (std::size_t alignment : {alignof(TypedBytes), alignof(std::string), alignof(CTime), alignof(double),
+                                  alignof(float), alignof(TypedTimestamp)})
+        strictest = alignment > strictest ? alignment : strictest;
+    return strictest;
+}();
 // The room a copy of source takes in a block; 0 for codes above 37.
 std::size_t PlacedTypedValueRoom(int type, const void* source);
 // Makes a copy of source at `at` (PlacedTypedValueRoom bytes, aligned) and returns the value, which the

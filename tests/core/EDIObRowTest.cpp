@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 #include <sstream>
 
 namespace {
@@ -146,6 +149,53 @@ TEST(EDIObRow, DeletingRowsDetachesThemFromTheirObject) {
     EXPECT_EQ(object->GetCurrentRow(), nullptr);
     object->FreeRows();
     EXPECT_EQ(object->GetRowCount(), 0);
+}
+
+// A row keeps its values, its keys as read, its column states and its child objects side by side in one
+// block: writing any of them must leave the others as they were, for kinds of text and number fields, of
+// one and of two key fields, with and without relations.
+TEST(EDIObRow, ValuesKeysColumnStatesAndChildrenOfARowStayApart) {
+    constexpr int kMapNodes = 5507;
+    constexpr int kMapCommands = 5508;
+    for (const int kind : {kCodeList, kCodeListEntry, kMapNodes, kMapCommands}) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        auto object = BoundObject(kind);
+        CEDIObRow* row = NewRow(*object);
+        const int fields = object->GetFieldCount();
+        // A digit is a value of every field's type; a value of its own, written alike, shows what the row's
+        // value is to show.
+        const auto text = [](int field, int round) { return std::to_string((field + round) % 10); };
+        const auto written = [&](int field, int round) {
+            const int type = object->GetFieldType(field);
+            const std::string digit = text(field, round);
+            void* own = AllocTypedValue(type, object->GetValueLength(field));
+            EXPECT_TRUE(ConvertTypedValue(type, own, tcText, &digit));
+            const std::string shown = FormatTypedValue(type, own, FALSE);
+            FreeTypedValue(type, own);
+            return shown;
+        };
+        for (int field = 0; field < fields; ++field)
+            Set(row, field, text(field, 1));
+        ASSERT_TRUE(object->CommitRows());
+        std::vector<int> keys;
+        ASSERT_TRUE(row->GetKeyFields(keys));
+        ASSERT_FALSE(keys.empty());
+        for (int key : keys)
+            Set(row, key, text(key, 2));
+        for (int field = 0; field < fields; ++field) {
+            const bool key = std::find(keys.begin(), keys.end(), field) != keys.end();
+            EXPECT_EQ(FormatTypedValue(object->GetFieldType(field), row->GetValue(field), FALSE),
+                      written(field, key ? 2 : 1))
+                << field;
+            EXPECT_EQ(row->IsColumnModified(field), key) << field;
+            if (key)
+                EXPECT_EQ(FormatTypedValue(object->GetFieldType(field), row->GetOriginalValue(field), FALSE),
+                          written(field, 1))
+                    << field;
+        }
+        for (int relation = 0; relation < object->GetRelationCount(); ++relation)
+            EXPECT_EQ(row->GetChild(FALSE, relation, -1, FALSE, nullptr, nullptr), nullptr) << relation;
+    }
 }
 
 TEST(EDIObject, FactoryCreatesTheBaseObjectForKindsWithoutAClass) {

@@ -190,7 +190,8 @@ int CCtlMultiColList::AddItem(DWORD callerValue) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kAddItemFailed);
         return -1;
     }
-    m_rows.emplace(row.get(), std::move(row));
+    row->m_nSlot = m_rows.size();
+    m_rows.push_back(std::move(row));
     return index;
 }
 
@@ -294,7 +295,13 @@ BOOL CCtlMultiColList::DeleteItem(int item) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kDeleteFailed);
         return FALSE;
     }
-    m_rows.erase(row);
+    if (row != nullptr && row->m_nSlot < m_rows.size() && m_rows[row->m_nSlot].get() == row) {
+        // The last row takes the freed slot.
+        const std::size_t slot = row->m_nSlot;
+        std::swap(m_rows[slot], m_rows.back());
+        m_rows[slot]->m_nSlot = slot;
+        m_rows.pop_back();
+    }
     return TRUE;
 }
 

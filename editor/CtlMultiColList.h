@@ -16,7 +16,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // Sent to the parent (WM_NOTIFY) after every text the list handed to the control.
@@ -116,6 +115,7 @@ private:
     std::vector<UINT> m_savedIds;
     std::vector<UINT> m_savedWidths;
     std::vector<UINT> m_savedHidden;
-    // The row data, owned here while their items point to them.
-    std::unordered_map<const CCtlMultiColListItem*, std::unique_ptr<CCtlMultiColListItem>> m_rows;
+    // The row data, owned here while their items point to them; each row knows its slot, so a row is let go
+    // without a search and a fill of thousands adds no lookup structure per row.
+    std::vector<std::unique_ptr<CCtlMultiColListItem>> m_rows;
 };

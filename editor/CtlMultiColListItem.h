@@ -39,4 +39,5 @@ struct CCtlMultiColListItem {
 
     DWORD m_dwCallerValue;
     std::vector<CCtlMultiColListCell> m_cells;
+    std::size_t m_nSlot = 0; // where the list keeps it
 };

@@ -1,5 +1,8 @@
 #include "partner/EnvelopeProfileKinds.h"
 
+#include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
+#include "core/TableRegistry.h"
 #include "objmgr/Query.h"
 
 #include <array>
@@ -7,30 +10,8 @@
 namespace {
 constexpr std::array<const char*, 5> kProfileTypes = {"E", "I", "T", "U", "X"};
 constexpr int kMapHeaderKind = 500;
-constexpr int kMapNameColumn = 0;
-constexpr int kMapDictionaryColumn = 5;
 constexpr int kDictionaryKind = 300;
-constexpr int kDictionaryNameColumn = 0;
 constexpr int kDictionaryEnvelopeColumn = 5;
-
-// The column of the first row of the kind whose key column equals value; empty when there is none.
-BOOL ReadFirstCell(CEDILogicalDB* system, int kind, int keyColumn, const std::string& value, int column,
-                   std::string& cell) {
-    cell.clear();
-    CQuery query(kind);
-    if (!query.LoadColumns())
-        return FALSE;
-    query.SetSelectedColumns({column});
-    if (!query.AddFilter(keyColumn, "?", " = ", FALSE) || !query.BindFilterValue(0, value) ||
-        !query.Execute(system, nullptr, FALSE))
-        return FALSE;
-    if (query.GetRowCount() > 0) {
-        // Fixed-width columns come back padded.
-        cell = query.GetCellText(0, 0);
-        cell.erase(cell.find_last_not_of(' ') + 1);
-    }
-    return TRUE;
-}
 } // namespace
 
 int EnvelopeProfileRelation(const std::string& type, int firstRelation) {
@@ -42,11 +23,27 @@ int EnvelopeProfileRelation(const std::string& type, int firstRelation) {
 
 BOOL ReadMapEnvelopeType(CEDILogicalDB* system, const std::string& map, std::string& type) {
     type.clear();
-    if (system == nullptr)
+    const TableDesc* maps = FindTableDesc(kMapHeaderKind);
+    CEDIDatabase* link = system != nullptr ? system->GetDatabaseFor(kMapHeaderKind) : nullptr;
+    if (link == nullptr || maps == nullptr)
         return FALSE;
-    std::string dictionary;
-    if (!ReadFirstCell(system, kMapHeaderKind, kMapNameColumn, map, kMapDictionaryColumn, dictionary))
+    // Map headers and standard dictionaries are definitions of the one link, so the map's standard is found
+    // inside the dictionary's own SELECT: one statement instead of a read of the map and then one of the
+    // dictionary. A map without a standard finds no dictionary.
+    const std::string qualifier = link->GetQualifier();
+    const std::string mapTable = (qualifier.empty() ? "" : qualifier + ".") + maps->tableName;
+    CQuery query(kDictionaryKind);
+    if (!query.LoadColumns())
         return FALSE;
-    return dictionary.empty() || ReadFirstCell(system, kDictionaryKind, kDictionaryNameColumn, dictionary,
-                                               kDictionaryEnvelopeColumn, type);
+    query.SetSelectedColumns({kDictionaryEnvelopeColumn});
+    query.SetBoundWhere("STDID IN (SELECT STDID FROM " + mapTable + " WHERE MAPID = ? AND STDID <> '')",
+                        {map});
+    if (!query.Execute(system, nullptr, FALSE))
+        return FALSE;
+    if (query.GetRowCount() > 0) {
+        // Fixed-width columns come back padded.
+        type = query.GetCellText(0, 0);
+        type.erase(type.find_last_not_of(' ') + 1);
+    }
+    return TRUE;
 }

@@ -13,6 +13,6 @@ class CEDILogicalDB;
 int EnvelopeProfileRelation(const std::string& type, int firstRelation);
 
 // The envelope type of the standard the map is built on: the map header names the standard dictionary, the
-// dictionary names the envelope type. Both lookups bind the name they look for. Empty when a lookup finds
-// nothing; FALSE when a query cannot run.
+// dictionary names the envelope type. One SELECT, the map's name bound. Empty when the map, its standard or
+// the dictionary is not found; FALSE when the query cannot run.
 BOOL ReadMapEnvelopeType(CEDILogicalDB* system, const std::string& map, std::string& type);

@@ -167,6 +167,25 @@ TEST_F(CtlMultiColListTest, ATitleClickSortsUpThenDownAndTheArrowTurns) {
     EXPECT_TRUE(list.GetHeader().IsSortAscending());
 }
 
+TEST_F(CtlMultiColListTest, RowsDeletedInAnyOrderLeaveTheOthersWithTheirTextsAndValues) {
+    // The first row, then the one now last, then one added after the deletions: each leaves a slot the
+    // list's last row data fill.
+    ASSERT_TRUE(list.DeleteItem(0));
+    ASSERT_TRUE(list.DeleteItem(list.GetItemCount() - 1));
+    const LONG version = 50;
+    const std::vector<UINT> order{kName, kVersion};
+    const std::vector<int> types{tcText, tcInteger};
+    const std::vector<const void*> values{nullptr, &version};
+    ASSERT_GE(list.AddItemEx({"IFTMIN", "50"}, &order, &types, &values, 0), 0);
+    ASSERT_TRUE(list.DeleteItem(0));
+    ui::ProcessPendingEvents();
+    EXPECT_EQ(ColumnTexts(kName), (std::vector<std::string>{"DESADV", "IFTMIN"}));
+    ClickTitle(kVersionColumn);
+    EXPECT_EQ(ColumnTexts(kVersion), (std::vector<std::string>{"50", "100"}));
+    EXPECT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(list.GetItemCount(), 0);
+}
+
 TEST_F(CtlMultiColListTest, AColumnDraggedToNothingKeepsThreePixels) {
     CRect name;
     ASSERT_TRUE(list.GetHeader().GetItemRect(kNameColumn, &name));

@@ -196,7 +196,8 @@ TEST_P(UsagePages, TheReceiveUsageListsTheProfilesOfItsMapsEnvelopeType) {
     } cases[] = {{"S1", "DX", {"XP1", "XP2"}, "XP2"},
                  {"S2", "DL", {}, "XP2"},
                  {"S3", "DN", {}, "XP2"},
-                 {"S4", "UNKNOWN", {}, "XP2"}};
+                 {"S4", "UNKNOWN", {}, "XP2"},
+                 {"S5", "", {}, "XP2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.standard);
         const std::string map = std::string("M") + c.sender;

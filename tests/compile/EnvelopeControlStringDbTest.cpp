@@ -285,8 +285,9 @@ TEST_P(EnvelopeControlStringDbTest, WhatWouldOverflowAnAreaEndsWithStatusTwo) {
         bool compiled = c.status != 0;
         EXPECT_EQ(Compile("X", &compiled), c.status) << c.what;
         EXPECT_EQ(compiled, c.status == 0) << c.what;
-        if (c.status != 0)
+        if (c.status != 0) {
             EXPECT_EQ(Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET"), before) << c.what;
+        }
     }
 }
 

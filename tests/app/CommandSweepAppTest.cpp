@@ -9,6 +9,7 @@
 #include "editor/EDIEditTabView.h"
 #include "editor/PageRegistry.h"
 #include "objmgr/EDIObManager.h"
+#include "objmgr/Query.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Seams.h"
 #include "platform/base/StringTable.h"
@@ -16,16 +17,18 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DesktopUrl.h"
 #include "platform/ui/DialogScripts.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/UiApplication.h"
-#include "objmgr/Query.h"
+#include "services/MessageLog.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
 #include "shell/EDIListTabPage.h"
 #include "shell/EDIListTabView.h"
+#include "shell/ExecStatusDlg.h"
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "shell/NavigatorAreaCommands.h"
@@ -53,6 +56,8 @@ namespace {
 using Program = RunningApp<CEDIApp>;
 
 constexpr const char* kSystem = "SYS1";
+// Rows of each list whose editors are opened: enough to meet the kinds one list holds.
+constexpr int kRowsOpened = 4;
 
 // The stand-in answers of services the program did not have yet.
 constexpr UINT kStandInMessages[] = {11599, 12037, 15004};
@@ -61,8 +66,7 @@ constexpr UINT kStandInMessages[] = {11599, 12037, 15004};
 // window's own close, the bars' show and hide, and the Window menu.
 bool LeavesTheWindow(UINT id) {
     return id == ID_APP_EXIT || id == ID_FILE_CLOSE || id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR ||
-           (id >= ID_WINDOW_ARRANGE && id <= ID_WINDOW_TILE_VERT) ||
-           IsWindowListCommand(id) ||
+           (id >= ID_WINDOW_ARRANGE && id <= ID_WINDOW_TILE_VERT) || IsWindowListCommand(id) ||
            std::any_of(kNavigatorAreaCommands.begin(), kNavigatorAreaCommands.end(),
                        [id](const NavigatorAreaCommand& area) { return area.id == id; });
 }
@@ -235,7 +239,35 @@ void WriteObjectsOfEveryKind() {
 // Sweeps the commands of windows, one window at a time, and keeps what it met.
 class Sweep {
 public:
-    explicit Sweep(Program& app) : m_app(app) {}
+    // The Execution Status Window is taken once, as an operation takes it, and closed again: later
+    // operations write their messages there, which the sweep reads as a user would.
+    explicit Sweep(Program& app)
+        : m_app(app), m_status(dynamic_cast<CExecStatusDlg*>(GetMessageLog().BeginStatusOutput())) {
+        GetMessageLog().EndStatusOutput();
+        CloseStatusWindow();
+    }
+
+    // The lines the Execution Status Window shows, then the window closed with its Close button.
+    std::vector<std::string> CloseStatusWindow() {
+        std::vector<std::string> lines;
+        if (m_status == nullptr || !m_status->IsShown())
+            return lines;
+        if (auto* list = dynamic_cast<CListBox*>(m_status->GetDlgItem(CExecStatusDlg::kLineList)))
+            for (int i = 0; i < list->GetCount(); ++i)
+                lines.push_back(list->GetText(i));
+        m_status->SendMessage(WM_COMMAND, CExecStatusDlg::kCloseButton);
+        ui::ProcessPendingEvents();
+        return lines;
+    }
+
+    // What the user met since the last command: the boxes, then the status window's lines.
+    std::vector<std::string> TakeAnswers() {
+        std::vector<std::string> answers = std::move(m_boxes.shown);
+        m_boxes.shown.clear();
+        for (std::string& line : CloseStatusWindow())
+            answers.push_back("status: " + line);
+        return answers;
+    }
 
     // Runs every enabled command of the frame (but those of the main frame, swept on their own) and closes
     // the windows they opened, leaving `keep` open.
@@ -248,7 +280,7 @@ public:
             frame.SendMessage(WM_COMMAND, command.id);
             ui::ProcessPendingEvents();
             CloseWindowsBut(keep);
-            Record(window, command, m_boxes.shown);
+            Record(window, command, TakeAnswers());
         }
     }
 
@@ -280,6 +312,7 @@ public:
 
 private:
     Program& m_app;
+    CExecStatusDlg* m_status;
     DecliningMessageBoxes m_boxes;
     ScriptedDialogs m_dialogs; // every dialog ends with Cancel
     std::ostringstream m_met;
@@ -294,7 +327,9 @@ std::set<UINT> MainFrameCommands(CEDIApp& app) {
     return ids;
 }
 
-CMDIChildWnd* ActiveChild(CEDIApp& app) { return app.GetMainFrame()->MDIGetActive(); }
+CMDIChildWnd* ActiveChild(CEDIApp& app) {
+    return app.GetMainFrame()->MDIGetActive();
+}
 
 class CommandSweepAppTest : public ::testing::Test {
 protected:
@@ -333,7 +368,8 @@ TEST_P(AreaCommandSweepAppTest, ListAndEditorCommands) {
         app.GetMainFrame()->SendMessage(WM_COMMAND, area.id);
         ui::ProcessPendingEvents();
         CMDIChildWnd* listFrame = ActiveChild(app);
-        auto* list = listFrame != nullptr ? dynamic_cast<CEDIListTabView*>(listFrame->GetActiveView()) : nullptr;
+        auto* list =
+            listFrame != nullptr ? dynamic_cast<CEDIListTabView*>(listFrame->GetActiveView()) : nullptr;
         ASSERT_NE(list, nullptr) << area.area << ": " << Joined(sweep.Boxes().shown);
         guitest::Screenshot(*app.GetMainFrame(), std::string("sweep_list_") + area.area);
         for (int page = 0; page < list->GetPageCount(); ++page) {
@@ -349,27 +385,36 @@ TEST_P(AreaCommandSweepAppTest, ListAndEditorCommands) {
             grid.SelectRows(1, 1, TRUE);
             sweep.Commands(*listFrame, window, mainCommands, {listFrame});
 
-            // The editor of the row, opened as the user opens it.
-            list->SelectPage(page);
-            grid.SelectRows(1, 1, TRUE);
-            sweep.Boxes().shown.clear();
-            list->RunAction(CEDIObManager::actionOpen);
-            ui::ProcessPendingEvents();
-            CMDIChildWnd* editorFrame = ActiveChild(app);
-            auto* editor =
-                editorFrame != nullptr ? dynamic_cast<CEDIEditTabView*>(editorFrame->GetActiveView()) : nullptr;
-            if (editor == nullptr) {
-                sweep.Record(window, {CEDIObManager::actionOpen, "Open (no editor)"}, sweep.Boxes().shown);
+            // The editors of the first rows, opened as the user opens them; each kind swept once (the rows
+            // of one list may open editors of several kinds).
+            for (int row = 1; row <= std::min(grid.GetRowCount(), kRowsOpened); ++row) {
+                list->SelectPage(page);
+                grid.SelectRows(1, grid.GetRowCount(), FALSE);
+                grid.SelectRows(row, row, TRUE);
+                sweep.TakeAnswers();
+                list->RunAction(CEDIObManager::actionOpen);
+                ui::ProcessPendingEvents();
+                CMDIChildWnd* editorFrame = ActiveChild(app);
+                auto* editor = editorFrame != nullptr && editorFrame != listFrame
+                                   ? dynamic_cast<CEDIEditTabView*>(editorFrame->GetActiveView())
+                                   : nullptr;
+                if (editor == nullptr) {
+                    sweep.Record(
+                        window,
+                        {CEDIObManager::actionOpen, "Open row " + std::to_string(row) + " (no editor)"},
+                        sweep.TakeAnswers());
+                    sweep.CloseWindowsBut({listFrame});
+                    continue;
+                }
+                const int kind = editor->GetDocument()->GetPageKind();
+                const std::string editorWindow = "editor " + std::to_string(kind);
+                sweep.Record(editorWindow, {CEDIObManager::actionOpen, "Open"}, sweep.TakeAnswers());
+                if (editorKinds.insert(kind).second) {
+                    guitest::Screenshot(*app.GetMainFrame(), "sweep_" + editorWindow);
+                    sweep.Commands(*editorFrame, editorWindow, mainCommands, {listFrame, editorFrame});
+                }
                 sweep.CloseWindowsBut({listFrame});
-                continue;
             }
-            const int kind = editor->GetDocument()->GetPageKind();
-            const std::string editorWindow = "editor " + std::to_string(kind);
-            sweep.Record(editorWindow, {CEDIObManager::actionOpen, "Open"}, sweep.Boxes().shown);
-            if (editorKinds.insert(kind).second)
-                guitest::Screenshot(*app.GetMainFrame(), "sweep_" + editorWindow);
-            sweep.Commands(*editorFrame, editorWindow, mainCommands, {listFrame, editorFrame});
-            sweep.CloseWindowsBut({listFrame});
         }
         std::cout << sweep.Met();
         std::cout << area.area << ": editor kinds opened";

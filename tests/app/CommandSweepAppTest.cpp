@@ -219,6 +219,9 @@ void WriteObjectsOfEveryKind() {
     MapFixture maps(db, "");
     maps.WriteSample();
     maps.WriteDtdSample();
+    // The sample map's target: data format to XML, a data transformation map as the user makes one.
+    maps.Document(MapFixture::kSampleMap, MapFixture::kSampleDocumentId + 1, "T", 1, "F",
+                  DataFormatFixture::kSampleDictionary, DataFormatFixture::kSampleFormat);
     StandardsFixture standards(db, "");
     standards.WriteDictionary("D1", StandardsFixture::kSmall);
     standards.WriteTable("XLATE", "T", 10, 10, 2);
@@ -233,6 +236,11 @@ void WriteObjectsOfEveryKind() {
             // The key is taken already, or the table lives in the configuration database.
         }
     }
+    // Every envelope type a standard header names has its attribute row, as the import of a standard makes
+    // it.
+    db.ExecuteSQL("INSERT INTO EDISTDENV (STDID) SELECT STDID FROM EDISTDSTH WHERE STDID NOT IN "
+                  "(SELECT STDID FROM EDISTDENV) UNION SELECT ENVNAME FROM EDISTDSTH WHERE ENVNAME <> '' AND "
+                  "ENVNAME NOT IN (SELECT STDID FROM EDISTDENV)");
     db.Close();
 }
 

@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -56,6 +57,7 @@ namespace {
 using Program = RunningApp<CEDIApp>;
 
 constexpr const char* kSystem = "SYS1";
+constexpr int kSystemsType = 0;
 // Rows of each list whose editors are opened: enough to meet the kinds one list holds.
 constexpr int kRowsOpened = 4;
 
@@ -219,23 +221,30 @@ void WriteObjectsOfEveryKind() {
     MapFixture maps(db, "");
     maps.WriteSample();
     maps.WriteDtdSample();
-    // The sample map's target: data format to XML, a data transformation map as the user makes one.
+    // The sample map's target, the same format: a data transformation map with both its documents.
     maps.Document(MapFixture::kSampleMap, MapFixture::kSampleDocumentId + 1, "T", 1, "F",
                   DataFormatFixture::kSampleDictionary, DataFormatFixture::kSampleFormat);
     StandardsFixture standards(db, "");
     standards.WriteDictionary("D1", StandardsFixture::kSmall);
     standards.WriteTable("XLATE", "T", 10, 10, 2);
     PartnerFixture(db, "", false).WritePartners({{"TP1", 'E', "ZZ", "TP1ID", "", ""}});
+    CDatabase config;
+    config.OpenEx(std::string("DSN=") + kConfigDsn);
     for (const ObjectRegistryEntry& entry : ObjectRegistry()) {
+        // A configured system must name a data source that exists: the one the fixture made is enough.
+        if (entry.objectType == kSystemsType)
+            continue;
         const RegistryRow row = MakeRegistryRow(entry.objectType, false);
         if (row.table.empty())
             continue;
+        CDatabase& target = GetTableKind(entry.objectType) == TABLE_KIND_CONFIGURATION ? config : db;
         try {
-            db.ExecuteSQL("INSERT INTO " + row.table + " (" + row.columns + ") VALUES " + row.values);
+            target.ExecuteSQL("INSERT INTO " + row.table + " (" + row.columns + ") VALUES " + row.values);
         } catch (const CDBException&) {
-            // The key is taken already, or the table lives in the configuration database.
+            // The key is taken already (types that share a table, rows the fixtures wrote).
         }
     }
+    config.Close();
     // Every envelope type a standard header names has its attribute row, as the import of a standard makes
     // it.
     db.ExecuteSQL("INSERT INTO EDISTDENV (STDID) SELECT STDID FROM EDISTDSTH WHERE STDID NOT IN "
@@ -277,18 +286,23 @@ public:
         return answers;
     }
 
-    // Runs every enabled command of the frame (but those of the main frame, swept on their own) and closes
-    // the windows they opened, leaving `keep` open.
+    // Runs every enabled command of the frame (but those in `skip`) and closes the windows they opened,
+    // leaving `keep` open; `opened`, when given, first visits the window a command opened.
     void Commands(CFrameWnd& frame, const std::string& window, const std::set<UINT>& skip,
-                  const std::vector<CMDIChildWnd*>& keep) {
+                  const std::vector<CMDIChildWnd*>& keep,
+                  const std::function<void(CMDIChildWnd&)>& opened = nullptr) {
         for (const Command& command : CommandsOf(frame)) {
             if (skip.count(command.id) != 0 || !IsEnabled(frame, command.id))
                 continue;
             m_boxes.shown.clear();
             frame.SendMessage(WM_COMMAND, command.id);
             ui::ProcessPendingEvents();
+            std::vector<std::string> answers = TakeAnswers();
+            CMDIChildWnd* active = m_app.GetMainFrame()->MDIGetActive();
+            if (opened && active != nullptr && std::find(keep.begin(), keep.end(), active) == keep.end())
+                opened(*active);
             CloseWindowsBut(keep);
-            Record(window, command, TakeAnswers());
+            Record(window, command, answers);
         }
     }
 
@@ -339,6 +353,55 @@ CMDIChildWnd* ActiveChild(CEDIApp& app) {
     return app.GetMainFrame()->MDIGetActive();
 }
 
+// Each tab of a list window with its first row selected, then the editors of its first rows; each editor
+// kind is swept once.
+void SweepListWindow(Program& app, Sweep& sweep, CMDIChildWnd& listFrame, CEDIListTabView& list,
+                     const std::set<UINT>& mainCommands, std::set<int>& editorKinds) {
+    for (int page = 0; page < list.GetPageCount(); ++page) {
+        list.SelectPage(page);
+        ui::ProcessPendingEvents();
+        CListGrid& grid = list.GetListPage(page)->GetGrid();
+        const int type = list.GetDocument()->GetSection()->GetQuery()->GetObjectType();
+        const std::string window = "list " + std::to_string(type);
+        if (grid.GetRowCount() == 0) {
+            std::cout << listFrame.GetWindowText() << " tab " << page << " (" << window << "): no rows\n";
+            continue;
+        }
+        grid.SelectRows(1, 1, TRUE);
+        sweep.Commands(listFrame, window, mainCommands, {&listFrame});
+
+        // The editors of the first rows, opened as the user opens them; each kind swept once (the rows
+        // of one list may open editors of several kinds).
+        for (int row = 1; row <= std::min(grid.GetRowCount(), kRowsOpened); ++row) {
+            list.SelectPage(page);
+            grid.SelectRows(1, grid.GetRowCount(), FALSE);
+            grid.SelectRows(row, row, TRUE);
+            sweep.TakeAnswers();
+            list.RunAction(CEDIObManager::actionOpen);
+            ui::ProcessPendingEvents();
+            CMDIChildWnd* editorFrame = ActiveChild(app);
+            auto* editor = editorFrame != nullptr && editorFrame != &listFrame
+                               ? dynamic_cast<CEDIEditTabView*>(editorFrame->GetActiveView())
+                               : nullptr;
+            if (editor == nullptr) {
+                sweep.Record(window,
+                             {CEDIObManager::actionOpen, "Open row " + std::to_string(row) + " (no editor)"},
+                             sweep.TakeAnswers());
+                sweep.CloseWindowsBut({&listFrame});
+                continue;
+            }
+            const int kind = editor->GetDocument()->GetPageKind();
+            const std::string editorWindow = "editor " + std::to_string(kind);
+            sweep.Record(editorWindow, {CEDIObManager::actionOpen, "Open"}, sweep.TakeAnswers());
+            if (editorKinds.insert(kind).second) {
+                guitest::Screenshot(*app.GetMainFrame(), "sweep_editor_" + std::to_string(kind));
+                sweep.Commands(*editorFrame, editorWindow, mainCommands, {&listFrame, editorFrame});
+            }
+            sweep.CloseWindowsBut({&listFrame});
+        }
+    }
+}
+
 class CommandSweepAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -358,8 +421,18 @@ TEST_F(CommandSweepAppTest, MainFrameCommands) {
         // Connected before dialogs are answered Cancel: its connect dialog is not a command's.
         ASSERT_NE(app.OpenSystem(kSystem), nullptr) << ::testing::PrintToString(app.BoxTexts());
         Sweep sweep(app);
-        sweep.Commands(*app.GetMainFrame(), "main", {}, {});
+        const std::set<UINT> mainCommands = MainFrameCommands(app);
+        std::set<int> editorKinds;
+        // The configuration's list windows (systems, labels, logs) open from here, not from the navigator.
+        sweep.Commands(*app.GetMainFrame(), "main", {}, {}, [&](CMDIChildWnd& opened) {
+            if (auto* list = dynamic_cast<CEDIListTabView*>(opened.GetActiveView()))
+                SweepListWindow(app, sweep, opened, *list, mainCommands, editorKinds);
+        });
         std::cout << sweep.Met();
+        std::cout << "main: editor kinds opened";
+        for (int kind : editorKinds)
+            std::cout << " " << kind;
+        std::cout << "\n";
     };
     EXPECT_EQ(RunProgram(), 0);
 }
@@ -379,51 +452,8 @@ TEST_P(AreaCommandSweepAppTest, ListAndEditorCommands) {
         auto* list =
             listFrame != nullptr ? dynamic_cast<CEDIListTabView*>(listFrame->GetActiveView()) : nullptr;
         ASSERT_NE(list, nullptr) << area.area << ": " << Joined(sweep.Boxes().shown);
-        guitest::Screenshot(*app.GetMainFrame(), std::string("sweep_list_") + area.area);
-        for (int page = 0; page < list->GetPageCount(); ++page) {
-            list->SelectPage(page);
-            ui::ProcessPendingEvents();
-            CListGrid& grid = list->GetListPage(page)->GetGrid();
-            const int type = list->GetDocument()->GetSection()->GetQuery()->GetObjectType();
-            const std::string window = "list " + std::to_string(type);
-            if (grid.GetRowCount() == 0) {
-                std::cout << area.area << " tab " << page << " (" << window << "): no rows\n";
-                continue;
-            }
-            grid.SelectRows(1, 1, TRUE);
-            sweep.Commands(*listFrame, window, mainCommands, {listFrame});
-
-            // The editors of the first rows, opened as the user opens them; each kind swept once (the rows
-            // of one list may open editors of several kinds).
-            for (int row = 1; row <= std::min(grid.GetRowCount(), kRowsOpened); ++row) {
-                list->SelectPage(page);
-                grid.SelectRows(1, grid.GetRowCount(), FALSE);
-                grid.SelectRows(row, row, TRUE);
-                sweep.TakeAnswers();
-                list->RunAction(CEDIObManager::actionOpen);
-                ui::ProcessPendingEvents();
-                CMDIChildWnd* editorFrame = ActiveChild(app);
-                auto* editor = editorFrame != nullptr && editorFrame != listFrame
-                                   ? dynamic_cast<CEDIEditTabView*>(editorFrame->GetActiveView())
-                                   : nullptr;
-                if (editor == nullptr) {
-                    sweep.Record(
-                        window,
-                        {CEDIObManager::actionOpen, "Open row " + std::to_string(row) + " (no editor)"},
-                        sweep.TakeAnswers());
-                    sweep.CloseWindowsBut({listFrame});
-                    continue;
-                }
-                const int kind = editor->GetDocument()->GetPageKind();
-                const std::string editorWindow = "editor " + std::to_string(kind);
-                sweep.Record(editorWindow, {CEDIObManager::actionOpen, "Open"}, sweep.TakeAnswers());
-                if (editorKinds.insert(kind).second) {
-                    guitest::Screenshot(*app.GetMainFrame(), "sweep_" + editorWindow);
-                    sweep.Commands(*editorFrame, editorWindow, mainCommands, {listFrame, editorFrame});
-                }
-                sweep.CloseWindowsBut({listFrame});
-            }
-        }
+        guitest::Screenshot(*app.GetMainFrame(), "sweep_list_" + std::to_string(area.id));
+        SweepListWindow(app, sweep, *listFrame, *list, mainCommands, editorKinds);
         std::cout << sweep.Met();
         std::cout << area.area << ": editor kinds opened";
         for (int kind : editorKinds)

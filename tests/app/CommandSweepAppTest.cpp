@@ -81,6 +81,19 @@ struct ExpectedStandIn {
 };
 constexpr std::array<ExpectedStandIn, 0> kExpectedStandIns{};
 
+// Editor kinds of the page registry that no list window of the program opens on this system, each with
+// the reason.
+struct UnreachedEditor {
+    int kind;
+    const char* reason;
+};
+constexpr UnreachedEditor kUnreachedEditors[] = {
+    {105, "no list window of the navigator or the main frame lists this profile kind"},
+    {120, "the event log's list query finds no generated row"},
+    {5551, "the sample data transformation map's editor closes without a message while its General page "
+           "reads the target document row"},
+};
+
 const char* ExpectedReason(const std::string& window, UINT command) {
     for (const ExpectedStandIn& expected : kExpectedStandIns)
         if (expected.command == command && window == expected.window)
@@ -356,7 +369,8 @@ CMDIChildWnd* ActiveChild(CEDIApp& app) {
 // Each tab of a list window with its first row selected, then the editors of its first rows; each editor
 // kind is swept once.
 void SweepListWindow(Program& app, Sweep& sweep, CMDIChildWnd& listFrame, CEDIListTabView& list,
-                     const std::set<UINT>& mainCommands, std::set<int>& editorKinds) {
+                     const std::set<UINT>& mainCommands, std::set<int>& editorKinds,
+                     bool runCommands = true) {
     for (int page = 0; page < list.GetPageCount(); ++page) {
         list.SelectPage(page);
         ui::ProcessPendingEvents();
@@ -368,7 +382,8 @@ void SweepListWindow(Program& app, Sweep& sweep, CMDIChildWnd& listFrame, CEDILi
             continue;
         }
         grid.SelectRows(1, 1, TRUE);
-        sweep.Commands(listFrame, window, mainCommands, {&listFrame});
+        if (runCommands)
+            sweep.Commands(listFrame, window, mainCommands, {&listFrame});
 
         // The editors of the first rows, opened as the user opens them; each kind swept once (the rows
         // of one list may open editors of several kinds).
@@ -393,7 +408,7 @@ void SweepListWindow(Program& app, Sweep& sweep, CMDIChildWnd& listFrame, CEDILi
             const int kind = editor->GetDocument()->GetPageKind();
             const std::string editorWindow = "editor " + std::to_string(kind);
             sweep.Record(editorWindow, {CEDIObManager::actionOpen, "Open"}, sweep.TakeAnswers());
-            if (editorKinds.insert(kind).second) {
+            if (editorKinds.insert(kind).second && runCommands) {
                 guitest::Screenshot(*app.GetMainFrame(), "sweep_editor_" + std::to_string(kind));
                 sweep.Commands(*editorFrame, editorWindow, mainCommands, {&listFrame, editorFrame});
             }
@@ -471,3 +486,37 @@ INSTANTIATE_TEST_SUITE_P(Navigator, AreaCommandSweepAppTest, ::testing::ValuesIn
                                      name += c;
                              return name;
                          });
+
+// Every editor kind the page registry names opens from some list window, but those known not to.
+TEST_F(CommandSweepAppTest, EveryEditorKindOfThePageRegistryOpensFromAList) {
+    Program app;
+    std::set<int> editorKinds;
+    app.whileRunning = [&editorKinds](Program& app) {
+        ASSERT_NE(app.OpenSystem(kSystem), nullptr) << ::testing::PrintToString(app.BoxTexts());
+        Sweep sweep(app);
+        const std::set<UINT> mainCommands = MainFrameCommands(app);
+        for (UINT id : mainCommands) {
+            if (LeavesTheWindow(id) &&
+                !std::any_of(kNavigatorAreaCommands.begin(), kNavigatorAreaCommands.end(),
+                             [id](const NavigatorAreaCommand& area) { return area.id == id; }))
+                continue;
+            if (!IsEnabled(*app.GetMainFrame(), id))
+                continue;
+            app.GetMainFrame()->SendMessage(WM_COMMAND, id);
+            ui::ProcessPendingEvents();
+            sweep.TakeAnswers();
+            CMDIChildWnd* opened = ActiveChild(app);
+            if (auto* list =
+                    opened != nullptr ? dynamic_cast<CEDIListTabView*>(opened->GetActiveView()) : nullptr)
+                SweepListWindow(app, sweep, *opened, *list, mainCommands, editorKinds, false);
+            sweep.CloseWindowsBut({});
+        }
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    for (const PageRegistryRow& row : PageRegistry()) {
+        const bool known =
+            std::any_of(std::begin(kUnreachedEditors), std::end(kUnreachedEditors),
+                        [&row](const UnreachedEditor& unreached) { return unreached.kind == row.kind; });
+        EXPECT_NE(editorKinds.count(row.kind) != 0, known) << "editor kind " << row.kind;
+    }
+}

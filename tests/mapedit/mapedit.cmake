@@ -57,6 +57,7 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/MapDetailsQualifyingDbTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapDetailsElementsDbTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapDetailsDraggingDbTest.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/MapDetailsMouseDbTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapQualDialogsDbTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/MapQualDialogsFromPageDbTest.cpp
         ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp

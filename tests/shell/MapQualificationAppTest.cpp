@@ -14,8 +14,10 @@
 #include "platform/odbc/Database.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogScripts.h"
+#include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowMessages.h"
 #include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/MapDetailsAppSteps.h"
 #include "tests/support/DataFormatFixture.h"
@@ -255,6 +257,50 @@ TEST_F(MapQualificationAppTest, LoopsSegmentsAndElementsQualifiedByOccurrenceVal
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// A mouse double click on a loop while the splash window is still up: the splash takes the first press
+// and goes, so the second press is only a press and no dialog opens; the same double click once the splash
+// is gone opens the loop's occurrence dialog.
+TEST_F(MapQualificationAppTest, TheSplashTakesTheFirstPressOfADoubleClickOnALoop) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        CMapTabPageDetails* page = OpenMap(app, "SQ1", editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CTree& tree = page->GetStandardTree();
+        CTreeNodeInfo* transaction = tree.GetRootNode(1);
+        ASSERT_NE(transaction, nullptr);
+        tree.ExpandItem(transaction->GetItem(), TRUE);
+        CTreeNodeInfo* loop = Child(tree, transaction, "N1 Loop");
+        ASSERT_NE(loop, nullptr);
+        // However long start-up took, the splash is up when the user double clicks.
+        CSplashWnd::EnableSplashScreen(TRUE);
+        CSplashWnd::ShowSplashScreen(app.GetMainFrame());
+        ASSERT_NE(CSplashWnd::GetLiveSplash(), nullptr);
+        tree.EnsureVisible(loop->GetItem());
+        ui::ProcessPendingEvents();
+        CRect text;
+        ASSERT_TRUE(tree.GetItemRect(loop->GetItem(), &text, TRUE));
+        ScriptedDialogs scripts;
+        int opened = 0;
+        scripts.On(292, [&opened](CWnd& dialog) {
+            ++opened;
+            Press(dialog, IDCANCEL);
+        });
+        ui::DoubleClickMouse(tree, text.CenterPoint());
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(CSplashWnd::GetLiveSplash(), nullptr);
+        EXPECT_EQ(opened, 0);
+        ui::DoubleClickMouse(tree, text.CenterPoint());
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
     };
     EXPECT_EQ(RunProgram(), 0);
 }

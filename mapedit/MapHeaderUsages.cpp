@@ -103,6 +103,14 @@ BOOL CMapHeaderObject::PrintDetail(const std::string* title, const PrinterSettin
     // The map's own layouts only: any other layout stored under the name prints nothing.
     if (GetObjectType() != 500 || layout != kMapLayout)
         return TRUE;
+    // Reading the printed map reopens this object's set; an editor printing its own map keeps the row it
+    // edits as the current row, or a later compile or save would start without it and take the editor's
+    // own lock for another user's.
+    struct KeepCurrentRow {
+        CEDIObject& object;
+        CEDIObRow* const row;
+        ~KeepCurrentRow() { object.SetCurrentRow(row); }
+    } keep{*this, GetCurrentRow()};
     if (!Open(&keyValues, &keyColumns, &keyTypes, nullptr, nullptr, nullptr, FALSE, TRUE, FALSE, TRUE))
         return FALSE;
     std::unique_ptr<CEDIObRow> row(NewRow());

@@ -16,7 +16,6 @@
 #include "platform/odbc/Database.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DesktopUrl.h"
-#include "platform/ui/DialogScripts.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/Menu.h"
@@ -32,6 +31,7 @@
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "shell/NavigatorAreaCommands.h"
+#include "tests/mapedit/MapLoadScripts.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
@@ -90,8 +90,6 @@ struct UnreachedEditor {
 constexpr UnreachedEditor kUnreachedEditors[] = {
     {105, "no list window of the navigator or the main frame lists this profile kind"},
     {120, "the event log's list query finds no generated row"},
-    {5551, "the sample data transformation map's editor closes without a message while its General page "
-           "reads the target document row"},
 };
 
 const char* ExpectedReason(const std::string& window, UINT command) {
@@ -349,7 +347,9 @@ private:
     Program& m_app;
     CExecStatusDlg* m_status;
     DecliningMessageBoxes m_boxes;
-    ScriptedDialogs m_dialogs; // every dialog ends with Cancel
+    // Every dialog ends with Cancel but the map editor's loading progress, which runs to its end as the
+    // user waits for it: cancelled, it would close each map editor before its commands were met.
+    MapLoadScripts m_dialogs;
     std::ostringstream m_met;
 };
 

@@ -141,11 +141,12 @@ TEST_P(MapPrintDetail, ADataTransformationMapPrintsItsDocumentsVariablesAndComma
     for (const char* shown : {"Data Transformation Map Detail Report", "ORDMAP", "Source/Target", "ORDERS",
                               "Variables", "COUNT", "Commands", "EndIf"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
-    if (std::string(GetParam()).empty())
+    if (std::string(GetParam()).empty()) {
         EXPECT_EQ(std::system(("pdftoppm -png -r 60 -f 1 -l 1 -singlefile '" + pdf + "' '" +
                                std::string(VL_SCREENS_DIR) + "/map_dt_detail_report'")
                                   .c_str()),
                   0);
+    }
 }
 
 TEST_P(MapPrintDetail, AnotherStoredLayoutPrintsNothing) {
@@ -154,6 +155,22 @@ TEST_P(MapPrintDetail, AnotherStoredLayoutPrintsNothing) {
     EXPECT_TRUE(Print("SEND", pdf)) << m_messages->AllTexts();
     EXPECT_TRUE(reports.runs.empty());
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// A map open in its editor is printed from there: the editor's row stays the object's current row.
+TEST_P(MapPrintDetail, AMapOpenForEditKeepsItsCurrentRowWhenPrinted) {
+    TestReports reports(m_manager, "MAPO.RPT");
+    const std::string map = "SEND";
+    CEDIObRow* row = nullptr;
+    auto manager = OpenForEdit(kMapKind, {map}, row);
+    ASSERT_TRUE(manager && row) << m_messages->AllTexts();
+    CEDIObject& object = *manager->GetObject();
+    ASSERT_EQ(object.GetCurrentRow(), row);
+    const PrinterSettings printer{"PDF", "PDF", m_out + "/edited.pdf", {}};
+    ASSERT_TRUE(object.PrintDetail(nullptr, &printer, manager->GetKeyColumns(), manager->GetKeyTypes(), {&map}))
+        << m_messages->AllTexts();
+    EXPECT_EQ(reports.runs.size(), 1u);
+    EXPECT_EQ(object.GetCurrentRow(), row);
 }
 
 DATAFORMAT_DB_TEST_SUITE(MapPrintDetail);

@@ -234,7 +234,7 @@ void CDlgMapElementSpecial::PlaceWindow() {
         if (CWnd* window = m_owner.EditorWindow())
             window->GetWindowRect(&editor);
         else
-            editor = CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+            editor = CRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
         m_nStoredLeft = editor.left + (editor.Width() - own.Width()) / 2;
         m_nStoredTop = editor.top + (editor.Height() - own.Height()) / 2;
     }

@@ -156,7 +156,7 @@ protected:
     }
     // The radio button clicked with the mouse, so that it shows checked as for the user.
     static void ClickKind(CWnd& dialog, int button) {
-        ui::ClickMouse(*dialog.GetDlgItem(button), CPoint(4, 4));
+        ui::ClickMouse(*dialog.GetDlgItem(button), CPoint{4, 4});
         ui::ProcessPendingEvents();
     }
     static std::string Selected(CWnd& dialog) {

@@ -7,6 +7,7 @@
 #include "core/ObjectRegistry.h"
 #include "core/TableRegistry.h"
 #include "editor/EDIEditTabView.h"
+#include "editor/TabPage.h"
 #include "editor/PageRegistry.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
@@ -15,12 +16,16 @@
 #include "platform/base/StringTable.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DesktopUrl.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WindowStyles.h"
 #include "platform/ui/UiApplication.h"
 #include "services/MessageLog.h"
 #include "shell/EDIApp.h"
@@ -31,8 +36,8 @@
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "shell/NavigatorAreaCommands.h"
-#include "tests/mapedit/MapLoadScripts.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/FreshPostgresSystem.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/DataFormatFixture.h"
@@ -47,6 +52,7 @@
 #include <array>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -75,7 +81,8 @@ bool LeavesTheWindow(UINT id) {
 
 // A command the sweep knows to answer a stand-in still, with the reason it is left so.
 struct ExpectedStandIn {
-    const char* window; // the window kind: "main", "list <object type>" or "editor <page kind>"
+    // The window kind: "main", "list <object type>", "editor <page kind>" or "page <page kind>/<dialog id>".
+    const char* window;
     UINT command;
     const char* reason;
 };
@@ -166,6 +173,35 @@ private:
     IMessageBoxSink* m_previous;
 };
 
+// Answers every dialog of the program as a user who wants nothing done: its Cancel pressed, so the dialog
+// goes through its own cancel handling (which a dialog merely ended by the seam would skip). The map
+// editor's loading progress is the one left to run to its end, as the user waits for it: cancelled, it
+// would close each map editor before its commands were met.
+class CancellingDialogs {
+public:
+    static constexpr UINT kMapLoadDialog = 361;
+
+    CancellingDialogs() {
+        constexpr UINT kHighestTemplateId = 0xFFFF;
+        for (UINT id = 1; id <= kHighestTemplateId; ++id)
+            if (DialogTemplates::Find(id) != nullptr)
+                Queue(id);
+    }
+
+private:
+    void Queue(UINT id) {
+        m_scripts.On(id, [this, id](CWnd& dialog) {
+            Queue(id);
+            if (id == kMapLoadDialog)
+                guitest::RunUntilDialogEnds(dialog);
+            else
+                dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        });
+    }
+
+    ScriptedDialogs m_scripts;
+};
+
 // Reads a command's enabled state through the window's own update handlers.
 class EnabledProbe : public CCmdUI {
 public:
@@ -222,35 +258,47 @@ std::string Joined(const std::vector<std::string>& texts) {
     return joined.empty() ? "-" : joined;
 }
 
+// Where the swept system lives: the embedded default, or with VL_SWEEP_POSTGRES its tables under a schema of
+// the PostgreSQL test server and the configuration's under another.
+#ifdef VL_SWEEP_POSTGRES
+constexpr bool kPostgres = true;
+#else
+constexpr bool kPostgres = false;
+#endif
+
+std::string Qualified(const std::string& qualifier, const std::string& table) {
+    return qualifier.empty() ? table : qualifier + "." + table;
+}
+
 // A system with a few stored objects of every kind: the fixtures' coherent standards, formats, maps and
 // partners, then one generated row for each object type the registry knows (a row that the fixtures
 // already hold under the same key is left as they wrote it).
-void WriteObjectsOfEveryKind() {
-    const auto system = FreshSqliteSystem(kSystem);
-    CDatabase& db = *system;
-    DataFormatFixture(db, "").WriteSample();
-    MapFixture maps(db, "");
+void WriteObjectsOfEveryKind(CDatabase& db, const std::string& qualifier, const std::string& configQualifier) {
+    DataFormatFixture(db, qualifier).WriteSample();
+    MapFixture maps(db, qualifier);
     maps.WriteSample();
     maps.WriteDtdSample();
     // The sample map's target, the same format: a data transformation map with both its documents.
     maps.Document(MapFixture::kSampleMap, MapFixture::kSampleDocumentId + 1, "T", 1, "F",
                   DataFormatFixture::kSampleDictionary, DataFormatFixture::kSampleFormat);
-    StandardsFixture standards(db, "");
+    StandardsFixture standards(db, qualifier);
     standards.WriteDictionary("D1", StandardsFixture::kSmall);
     standards.WriteTable("XLATE", "T", 10, 10, 2);
-    PartnerFixture(db, "", false).WritePartners({{"TP1", 'E', "ZZ", "TP1ID", "", ""}});
+    PartnerFixture(db, qualifier, kPostgres).WritePartners({{"TP1", 'E', "ZZ", "TP1ID", "", ""}});
     CDatabase config;
     config.OpenEx(std::string("DSN=") + kConfigDsn);
     for (const ObjectRegistryEntry& entry : ObjectRegistry()) {
         // A configured system must name a data source that exists: the one the fixture made is enough.
         if (entry.objectType == kSystemsType)
             continue;
-        const RegistryRow row = MakeRegistryRow(entry.objectType, false);
+        const RegistryRow row = MakeRegistryRow(entry.objectType, kPostgres);
         if (row.table.empty())
             continue;
-        CDatabase& target = GetTableKind(entry.objectType) == TABLE_KIND_CONFIGURATION ? config : db;
+        const bool configuration = GetTableKind(entry.objectType) == TABLE_KIND_CONFIGURATION;
+        CDatabase& target = configuration ? config : db;
+        const std::string table = Qualified(configuration ? configQualifier : qualifier, row.table);
         try {
-            target.ExecuteSQL("INSERT INTO " + row.table + " (" + row.columns + ") VALUES " + row.values);
+            target.ExecuteSQL("INSERT INTO " + table + " (" + row.columns + ") VALUES " + row.values);
         } catch (const CDBException&) {
             // The key is taken already (types that share a table, rows the fixtures wrote).
         }
@@ -258,10 +306,11 @@ void WriteObjectsOfEveryKind() {
     config.Close();
     // Every envelope type a standard header names has its attribute row, as the import of a standard makes
     // it.
-    db.ExecuteSQL("INSERT INTO EDISTDENV (STDID) SELECT STDID FROM EDISTDSTH WHERE STDID NOT IN "
-                  "(SELECT STDID FROM EDISTDENV) UNION SELECT ENVNAME FROM EDISTDSTH WHERE ENVNAME <> '' AND "
-                  "ENVNAME NOT IN (SELECT STDID FROM EDISTDENV)");
-    db.Close();
+    const std::string headers = Qualified(qualifier, "EDISTDSTH");
+    const std::string attributes = Qualified(qualifier, "EDISTDENV");
+    db.ExecuteSQL("INSERT INTO " + attributes + " (STDID) SELECT STDID FROM " + headers +
+                  " WHERE STDID NOT IN (SELECT STDID FROM " + attributes + ") UNION SELECT ENVNAME FROM " +
+                  headers + " WHERE ENVNAME <> '' AND ENVNAME NOT IN (SELECT STDID FROM " + attributes + ")");
 }
 
 // Sweeps the commands of windows, one window at a time, and keeps what it met.
@@ -317,6 +366,54 @@ public:
         }
     }
 
+    // The commands inside the pages of an editor: each page shown in turn, its push buttons pressed and
+    // the entries of every context menu its windows offer chosen, one at a time; the editor is brought back
+    // to the front after each. Stops when a command closed the editor.
+    void Pages(CMDIChildWnd& editorFrame, CEDIEditTabView& editor, const std::vector<CMDIChildWnd*>& keep) {
+        const std::string kind = std::to_string(editor.GetPageKind());
+        for (int index = 0; Activate(editorFrame) && index < editor.GetPageCount(); ++index) {
+            editor.SelectPage(index);
+            ui::ProcessPendingEvents();
+            CTabPage* page = editor.GetPage(index);
+            if (page == nullptr)
+                continue;
+            const std::string window = "page " + kind + "/" + std::to_string(page->GetTemplateId());
+            for (const PageButton& button : ButtonsOf(*page)) {
+                CWnd* control = page->GetDlgItem(button.id);
+                if (control == nullptr || !control->IsWindowVisible() || !control->IsWindowEnabled())
+                    continue;
+                CRect rect;
+                control->GetClientRect(&rect);
+                TakeAnswers();
+                ui::ClickMouse(*control, rect.CenterPoint());
+                ui::ProcessPendingEvents();
+                const std::vector<std::string> answers = TakeAnswers();
+                CloseWindowsBut(keep);
+                Record(window, {UINT(button.id), "button " + button.text}, answers);
+                if (!Activate(editorFrame) || editor.GetPage(index) != page)
+                    return;
+                editor.SelectPage(index);
+                ui::ProcessPendingEvents();
+            }
+            for (WindowAt target : WindowsOf(*page)) {
+                for (const Command& entry : FirstContextMenu(target)) {
+                    TakeAnswers();
+                    ContextMenuAt(*target.window, target.at, entry.id);
+                    ui::ProcessPendingEvents();
+                    const std::vector<std::string> answers = TakeAnswers();
+                    CloseWindowsBut(keep);
+                    Record(window, {entry.id, "menu of control " + std::to_string(target.window->GetDlgCtrlID()) +
+                                                  ": " + entry.name},
+                           answers);
+                    if (!Activate(editorFrame) || editor.GetPage(index) != page)
+                        return;
+                    editor.SelectPage(index);
+                    ui::ProcessPendingEvents();
+                }
+            }
+        }
+    }
+
     void CloseWindowsBut(const std::vector<CMDIChildWnd*>& keep) {
         for (int tries = 0; tries < 8; ++tries) {
             CMDIChildWnd* active = m_app.GetMainFrame()->MDIGetActive();
@@ -344,12 +441,120 @@ public:
     std::string Met() const { return m_met.str(); }
 
 private:
+    struct PageButton {
+        int id;
+        std::string text;
+    };
+    // A window of a page and a point of it (its client coordinates) where the user can click it.
+    struct WindowAt {
+        CWnd* window;
+        CPoint at;
+    };
+
+    // The push buttons of the page's dialog template.
+    static std::vector<PageButton> ButtonsOf(CTabPage& page) {
+        std::vector<PageButton> buttons;
+        if (const DialogTemplate* resource = DialogTemplates::Find(page.GetTemplateId()))
+            for (const DialogControl& control : resource->controls) {
+                const DWORD type = control.style & BS_TYPEMASK;
+                if (control.kind == ControlKind::Button && control.id > 0 &&
+                    (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON))
+                    buttons.push_back({control.id, control.text ? control.text : ""});
+            }
+        return buttons;
+    }
+
+    // Every window the user sees on the page, the deepest one under each point of a grid laid over it:
+    // the template's controls and what the page made at run time (trees, grids, the panes of a map).
+    static std::vector<WindowAt> WindowsOf(CWnd& page) {
+        constexpr int kStep = 12;
+        std::vector<WindowAt> windows;
+        std::set<CWnd*> seen;
+        CRect area;
+        page.GetClientRect(&area);
+        for (int y = kStep / 2; y < area.Height(); y += kStep)
+            for (int x = kStep / 2; x < area.Width(); x += kStep) {
+                CWnd* window = &page;
+                CPoint at{x, y};
+                for (CWnd* child = window->ChildWindowFromPoint(at); child != window;
+                     child = window->ChildWindowFromPoint(at)) {
+                    window->ClientToScreen(&at);
+                    child->ScreenToClient(&at);
+                    window = child;
+                }
+                if (window != &page && window->IsWindowEnabled() && seen.insert(window).second)
+                    windows.push_back({window, at});
+            }
+        return windows;
+    }
+
+    // The menu the window offers first, right-clicked down its middle from the top, as over the first
+    // items of a tree or list (a window may offer a menu only over an item); `target.at` becomes the
+    // point that offered it.
+    static std::vector<Command> FirstContextMenu(WindowAt& target) {
+        constexpr int kRowStep = 12;
+        constexpr int kRowsTried = 6;
+        CRect area;
+        target.window->GetClientRect(&area);
+        std::vector<CPoint> points{target.at};
+        for (int row = 0; row < kRowsTried && kRowStep / 2 + row * kRowStep < area.Height(); ++row)
+            points.push_back({area.Width() / 2, kRowStep / 2 + row * kRowStep});
+        for (const CPoint& at : points) {
+            std::vector<Command> entries = ContextMenuAt(*target.window, at);
+            if (!entries.empty()) {
+                target.at = at;
+                return entries;
+            }
+        }
+        return {};
+    }
+
+    // Right-clicks the window at the point; the enabled entries of the menu it offered (none when it
+    // offered none), after `choice` was taken from it (0: none).
+    static std::vector<Command> ContextMenuAt(CWnd& window, CPoint at, UINT choice = 0) {
+        std::vector<Command> entries;
+        SetMenuScript([&entries, choice](const CMenu& menu, CPoint) {
+            CollectEnabled(menu, entries);
+            return choice;
+        });
+        ui::RightClickMouse(window, at);
+        ui::ProcessPendingEvents();
+        SetMenuScript(nullptr);
+        return entries;
+    }
+
+    static void CollectEnabled(const CMenu& menu, std::vector<Command>& entries) {
+        for (const CMenu::Item& item : menu.GetItems()) {
+            if (item.popup)
+                CollectEnabled(*item.popup, entries);
+            else if ((item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)) == 0 && item.id != 0)
+                entries.push_back({item.id, item.text});
+        }
+    }
+
+    // Brings the editor to the front again, going through the open windows as the Window menu's Next
+    // does; FALSE when it is closed.
+    bool Activate(CMDIChildWnd& frame) {
+        constexpr int kMostWindows = 16;
+        CMDIFrameWnd& main = *m_app.GetMainFrame();
+        CMDIChildWnd* const first = main.MDIGetActive();
+        CMDIChildWnd* active = first;
+        for (int turn = 0; active != nullptr && turn < kMostWindows; ++turn) {
+            if (active == &frame)
+                return true;
+            main.MDINext();
+            ui::ProcessPendingEvents();
+            active = main.MDIGetActive();
+            if (active == first)
+                break;
+        }
+        return false;
+    }
+
     Program& m_app;
     CExecStatusDlg* m_status;
     DecliningMessageBoxes m_boxes;
-    // Every dialog ends with Cancel but the map editor's loading progress, which runs to its end as the
-    // user waits for it: cancelled, it would close each map editor before its commands were met.
-    MapLoadScripts m_dialogs;
+    CancellingDialogs m_dialogs;
     std::ostringstream m_met;
 };
 
@@ -385,8 +590,10 @@ void SweepListWindow(Program& app, Sweep& sweep, CMDIChildWnd& listFrame, CEDILi
         if (runCommands)
             sweep.Commands(listFrame, window, mainCommands, {&listFrame});
 
-        // The editors of the first rows, opened as the user opens them; each kind swept once (the rows
-        // of one list may open editors of several kinds).
+        // The editors of the first rows, opened as the user opens them, where the list offers Open; each
+        // kind swept once (the rows of one list may open editors of several kinds).
+        if (!list.GetDocument()->CanDoAction(CEDIObManager::actionOpen, TRUE))
+            continue;
         for (int row = 1; row <= std::min(grid.GetRowCount(), kRowsOpened); ++row) {
             list.SelectPage(page);
             grid.SelectRows(1, grid.GetRowCount(), FALSE);
@@ -411,6 +618,7 @@ void SweepListWindow(Program& app, Sweep& sweep, CMDIChildWnd& listFrame, CEDILi
             if (editorKinds.insert(kind).second && runCommands) {
                 guitest::Screenshot(*app.GetMainFrame(), "sweep_editor_" + std::to_string(kind));
                 sweep.Commands(*editorFrame, editorWindow, mainCommands, {&listFrame, editorFrame});
+                sweep.Pages(*editorFrame, *editor, {&listFrame, editorFrame});
             }
             sweep.CloseWindowsBut({&listFrame});
         }
@@ -420,10 +628,41 @@ void SweepListWindow(Program& app, Sweep& sweep, CMDIChildWnd& listFrame, CEDILi
 class CommandSweepAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteObjectsOfEveryKind();
+        try {
+            MakeSystem();
+        } catch (const CException& exception) {
+            FAIL() << "the swept system could not be made: " << exception.GetErrorMessage();
+        } catch (const std::exception& exception) {
+            FAIL() << "the swept system could not be made: " << exception.what();
+        }
         SetUrlHandler([](const std::string&) { return true; });
     }
     void TearDown() override { SetUrlHandler(nullptr); }
+
+    // Runs the program on the swept system's configuration.
+    int RunSweptProgram() { return RunProgram(m_words); }
+
+private:
+    void MakeSystem() {
+        if (kPostgres) {
+            std::string whyNot;
+            m_server = FreshPostgresSystem::Create(kSystem, whyNot);
+            if (!m_server) {
+                if (MissingServerFails())
+                    FAIL() << whyNot;
+                GTEST_SKIP() << whyNot;
+            }
+            CDatabase db;
+            db.OpenEx(std::string("DSN=") + kSystem);
+            WriteObjectsOfEveryKind(db, m_server->Qualifier(), m_server->ConfigQualifier());
+            m_words = m_server->ProgramWords();
+        } else {
+            WriteObjectsOfEveryKind(*FreshSqliteSystem(kSystem), "", "");
+        }
+    }
+
+    std::unique_ptr<FreshPostgresSystem> m_server;
+    std::vector<std::string> m_words;
 };
 
 class AreaCommandSweepAppTest : public CommandSweepAppTest,
@@ -449,7 +688,7 @@ TEST_F(CommandSweepAppTest, MainFrameCommands) {
             std::cout << " " << kind;
         std::cout << "\n";
     };
-    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(RunSweptProgram(), 0);
 }
 
 // Each tab of the area's list window with its first row selected, then that row's editor.
@@ -475,7 +714,7 @@ TEST_P(AreaCommandSweepAppTest, ListAndEditorCommands) {
             std::cout << " " << kind;
         std::cout << "\n";
     };
-    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(RunSweptProgram(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Navigator, AreaCommandSweepAppTest, ::testing::ValuesIn(kNavigatorAreaCommands),
@@ -512,7 +751,7 @@ TEST_F(CommandSweepAppTest, EveryEditorKindOfThePageRegistryOpensFromAList) {
             sweep.CloseWindowsBut({});
         }
     };
-    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(RunSweptProgram(), 0);
     for (const PageRegistryRow& row : PageRegistry()) {
         const bool known =
             std::any_of(std::begin(kUnreachedEditors), std::end(kUnreachedEditors),

@@ -49,8 +49,14 @@ std::string Literal(const ColumnDesc& column, const std::string& text, bool post
     case tcFloat16:
     case tcFloat17:
     case tcDate:
+    case tcDateStampWrite:
+    case tcDateStampInsert:
     case tcTimeOfDay:
+    case tcTimeOfDayStampWrite:
+    case tcTimeOfDayStampInsert:
     case tcDateTime:
+    case tcDateTimeStampWrite:
+    case tcDateTimeStampInsert:
         return text;
     default:
         return SqlText(Cut(text, column.length));
@@ -73,9 +79,16 @@ std::string GenericValue(int objectType, const ColumnDesc& column) {
     case tcFloat16:
     case tcFloat17:
         return "2.5";
+    // The stamped codes are seconds too; a stamp that is also a key (the message log's) gets a value here.
     case tcDate:
+    case tcDateStampWrite:
+    case tcDateStampInsert:
     case tcTimeOfDay:
+    case tcTimeOfDayStampWrite:
+    case tcTimeOfDayStampInsert:
     case tcDateTime:
+    case tcDateTimeStampWrite:
+    case tcDateTimeStampInsert:
         return "1706695500";
     case tcTimeValue:
     case tcTimestamp:

@@ -20,6 +20,7 @@ constexpr int kEnvelopeDetailKind = 705;
 constexpr int kEnvelopeHeaderKind = 704;
 constexpr int kStdIdField = 0;
 constexpr UINT kNoServerPlatform = 16883;
+constexpr UINT kUnreadableEnvelope = 16890;
 
 enum State { kNoPlatform = 1, kSetNotOpened = 3, kLoadFailed = 4 };
 } // namespace
@@ -55,6 +56,11 @@ BOOL CStdEnvCtrlStrGen::Compile(CEDILogicalDB* system, CEDIObRow* row) {
     csgen::CompileEnvelopeControlString(nullptr, environment,
                                         csgen::MakeEnvelopePlatformBlock(platform.c_str()), m_name.c_str());
     m_state = environment.reasonCode;
+    // The generator reports nothing itself; an envelope standard it could not read (a dictionary without
+    // envelope segments, an attribute row naming a segment the standard lacks, a segment too wide) would
+    // otherwise fail with no reason shown.
+    if (m_state == csgen::kEnvelopeNotReadable)
+        GetMessageLog().ReportMessage(kModule, __LINE__, kUnreadableEnvelope, m_name.c_str());
     return m_state == 0 && Save(*system);
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<StringEntry, 96> kCompileStrings{{
+constexpr std::array<StringEntry, 97> kCompileStrings{{
     // Host messages of the literal and mapping-value checks.
     {16101, "0,3,0,0,Only the characters A-Z, a-z, 0-9, '-' and '.' are allowed."},
     {16102, "0,3,0,0,A value must be entered in the field."},
@@ -129,6 +129,8 @@ constexpr std::array<StringEntry, 96> kCompileStrings{{
             "usages for export with the control string."},
     // Messages of the envelope compile.
     {16883, "0,1,2,0,The envelope standard %s cannot be compiled: the system has no server platform."},
+    {16890, "0,1,2,0,The envelope standard %s cannot be compiled: it or one of its envelope segments could not "
+            "be read, or a segment holds more elements than a control string takes."},
     // Messages of the send/receive map compile.
     {16884, "0,1,2,0,The map %s cannot be compiled: the system has no server platform."},
 }};

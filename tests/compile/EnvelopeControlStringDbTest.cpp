@@ -21,6 +21,7 @@ using csgen::test::Kind;
 constexpr int kEnvelopeStandardKind = 305;
 constexpr int kEntriesStart = 284;
 constexpr int kEntryLength = 28;
+constexpr UINT kUnreadableEnvelope = 16890;
 
 class EnvelopeControlStringDbTest : public stdcs::StandardCsDbTest {
 protected:
@@ -235,8 +236,12 @@ TEST_P(EnvelopeControlStringDbTest, AFailedCompileLeavesTheOldString) {
     // Type X may not go without its group header.
     Execute("UPDATE " + Qualified("EDISTDENV") + " SET GROUPHDR = '' WHERE STDID = 'X'");
     bool compiled = true;
+    TakeMessages();
     EXPECT_EQ(Compile("X", &compiled), 2);
     EXPECT_FALSE(compiled);
+    // The user is told why: the generator itself says nothing.
+    const std::string texts = m_messages->AllTexts();
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{kUnreadableEnvelope}) << texts;
     EXPECT_EQ(Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET"), before);
     EXPECT_EQ(Rows("MAPID, GENDATE, GENTIME", "EDIENVCSTHDR"), header);
 }
@@ -283,8 +288,12 @@ TEST_P(EnvelopeControlStringDbTest, WhatWouldOverflowAnAreaEndsWithStatusTwo) {
         c.change();
         const TextRows before = Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET");
         bool compiled = c.status != 0;
+        TakeMessages();
         EXPECT_EQ(Compile("X", &compiled), c.status) << c.what;
         EXPECT_EQ(compiled, c.status == 0) << c.what;
+        const std::string texts = m_messages->AllTexts();
+        EXPECT_EQ(TakeMessages(), c.status == 0 ? std::vector<UINT>{} : std::vector<UINT>{kUnreadableEnvelope})
+            << c.what << ": " << texts;
         if (c.status != 0) {
             EXPECT_EQ(Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET"), before) << c.what;
         }

@@ -95,8 +95,8 @@ struct UnreachedEditor {
     const char* reason;
 };
 constexpr UnreachedEditor kUnreachedEditors[] = {
-    {105, "no list window of the navigator or the main frame lists this profile kind"},
-    {120, "the event log's list query finds no generated row"},
+    {105, "no functional area lists the KTPS performance profile: no navigator list window, no tab, no query "
+          "list type (those are the areas' tabs) and no browser node offers it"},
 };
 
 const char* ExpectedReason(const std::string& window, UINT command) {
@@ -174,12 +174,15 @@ private:
 };
 
 // Answers every dialog of the program as a user who wants nothing done: its Cancel pressed, so the dialog
-// goes through its own cancel handling (which a dialog merely ended by the seam would skip). The map
-// editor's loading progress is the one left to run to its end, as the user waits for it: cancelled, it
-// would close each map editor before its commands were met.
+// goes through its own cancel handling (which a dialog merely ended by the seam would skip). Two are
+// answered as the user who opened a window answers them: the map editor's loading progress runs to its
+// end (cancelled, it would close each map editor before its commands were met), and the filter values a
+// list's query asks for are left empty and confirmed, which drops their conditions and lists every row
+// (the event log's list asks them).
 class CancellingDialogs {
 public:
     static constexpr UINT kMapLoadDialog = 361;
+    static constexpr UINT kFilterValuesDialog = 268;
 
     CancellingDialogs() {
         constexpr UINT kHighestTemplateId = 0xFFFF;
@@ -194,6 +197,8 @@ private:
             Queue(id);
             if (id == kMapLoadDialog)
                 guitest::RunUntilDialogEnds(dialog);
+            else if (id == kFilterValuesDialog)
+                dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             else
                 dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
         });

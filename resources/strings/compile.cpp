@@ -129,8 +129,9 @@ constexpr std::array<StringEntry, 97> kCompileStrings{{
             "usages for export with the control string."},
     // Messages of the envelope compile.
     {16883, "0,1,2,0,The envelope standard %s cannot be compiled: the system has no server platform."},
-    {16890, "0,1,2,0,The envelope standard %s cannot be compiled: it or one of its envelope segments could not "
-            "be read, or a segment holds more elements than a control string takes."},
+    {16890,
+     "0,1,2,0,The envelope standard %s cannot be compiled: it or one of its envelope segments could not "
+     "be read, or a segment holds more elements than a control string takes."},
     // Messages of the send/receive map compile.
     {16884, "0,1,2,0,The map %s cannot be compiled: the system has no server platform."},
 }};

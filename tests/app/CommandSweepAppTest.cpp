@@ -7,8 +7,8 @@
 #include "core/ObjectRegistry.h"
 #include "core/TableRegistry.h"
 #include "editor/EDIEditTabView.h"
-#include "editor/TabPage.h"
 #include "editor/PageRegistry.h"
+#include "editor/TabPage.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
 #include "platform/base/Exceptions.h"
@@ -16,17 +16,17 @@
 #include "platform/base/StringTable.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/DesktopUrl.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/DesktopUrl.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
-#include "platform/ui/UiApplication.h"
 #include "services/MessageLog.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
@@ -52,8 +52,8 @@
 #include <array>
 #include <cctype>
 #include <functional>
-#include <map>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -278,7 +278,8 @@ std::string Qualified(const std::string& qualifier, const std::string& table) {
 // A system with a few stored objects of every kind: the fixtures' coherent standards, formats, maps and
 // partners, then one generated row for each object type the registry knows (a row that the fixtures
 // already hold under the same key is left as they wrote it).
-void WriteObjectsOfEveryKind(CDatabase& db, const std::string& qualifier, const std::string& configQualifier) {
+void WriteObjectsOfEveryKind(CDatabase& db, const std::string& qualifier,
+                             const std::string& configQualifier) {
     DataFormatFixture(db, qualifier).WriteSample();
     MapFixture maps(db, qualifier);
     maps.WriteSample();
@@ -383,6 +384,8 @@ public:
             if (page == nullptr)
                 continue;
             const std::string window = "page " + kind + "/" + std::to_string(page->GetTemplateId());
+            guitest::Screenshot(*m_app.GetMainFrame(),
+                                "sweep_page_" + kind + "_" + std::to_string(page->GetTemplateId()));
             for (const PageButton& button : ButtonsOf(*page)) {
                 CWnd* control = page->GetDlgItem(button.id);
                 if (control == nullptr || !control->IsWindowVisible() || !control->IsWindowEnabled())
@@ -407,8 +410,9 @@ public:
                     ui::ProcessPendingEvents();
                     const std::vector<std::string> answers = TakeAnswers();
                     CloseWindowsBut(keep);
-                    Record(window, {entry.id, "menu of control " + std::to_string(target.window->GetDlgCtrlID()) +
-                                                  ": " + entry.name},
+                    Record(window,
+                           {entry.id, "menu of control " + std::to_string(target.window->GetDlgCtrlID()) +
+                                          ": " + entry.name},
                            answers);
                     if (!Activate(editorFrame) || editor.GetPage(index) != page)
                         return;

@@ -292,7 +292,8 @@ TEST_P(EnvelopeControlStringDbTest, WhatWouldOverflowAnAreaEndsWithStatusTwo) {
         EXPECT_EQ(Compile("X", &compiled), c.status) << c.what;
         EXPECT_EQ(compiled, c.status == 0) << c.what;
         const std::string texts = m_messages->AllTexts();
-        EXPECT_EQ(TakeMessages(), c.status == 0 ? std::vector<UINT>{} : std::vector<UINT>{kUnreadableEnvelope})
+        EXPECT_EQ(TakeMessages(),
+                  c.status == 0 ? std::vector<UINT>{} : std::vector<UINT>{kUnreadableEnvelope})
             << c.what << ": " << texts;
         if (c.status != 0) {
             EXPECT_EQ(Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET"), before) << c.what;

@@ -76,7 +76,8 @@ private:
         }
         if (socket.empty() || port.empty())
             return {};
-        return "Driver=PostgreSQL Unicode;Servername=" + socket + ";Port=" + port + ";Database=vltest;UID=" + kUser + ";";
+        return "Driver=PostgreSQL Unicode;Servername=" + socket + ";Port=" + port +
+               ";Database=vltest;UID=" + kUser + ";";
     }
 
     std::string m_connect;

@@ -110,7 +110,7 @@ std::string GenericValue(int objectType, const ColumnDesc& column) {
         return "AB";
     default:
         return (column.flags & COLUMN_KEY) ? column.name[0] + std::to_string(objectType)
-                                            : std::string("V") + column.name;
+                                           : std::string("V") + column.name;
     }
 }
 

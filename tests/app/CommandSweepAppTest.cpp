@@ -14,6 +14,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Seams.h"
 #include "platform/base/StringTable.h"
+#include "platform/grid/GXBrowserWnd.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/DesktopUrl.h"
@@ -387,6 +388,7 @@ public:
             guitest::Screenshot(*m_app.GetMainFrame(),
                                 "sweep_page_" + kind + "_" + std::to_string(page->GetTemplateId()));
             for (const PageButton& button : ButtonsOf(*page)) {
+                SelectFirstRows(*page);
                 CWnd* control = page->GetDlgItem(button.id);
                 if (control == nullptr || !control->IsWindowVisible() || !control->IsWindowEnabled())
                     continue;
@@ -516,6 +518,16 @@ private:
             }
         }
         return {};
+    }
+
+    // The first row of each grid on the page selected, as a user selects the row a button acts on.
+    static void SelectFirstRows(CWnd& page) {
+        for (const WindowAt& target : WindowsOf(page))
+            if (auto* grid = dynamic_cast<CGXBrowserWnd*>(target.window); grid && grid->GetRowCount() > 0) {
+                grid->SetCurrentCell(1, 1);
+                grid->SelectRows(1, 1, TRUE);
+            }
+        ui::ProcessPendingEvents();
     }
 
     // Right-clicks the window at the point; the enabled entries of the menu it offered (none when it

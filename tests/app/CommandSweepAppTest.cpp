@@ -290,6 +290,9 @@ void WriteObjectsOfEveryKind(CDatabase& db, const std::string& qualifier,
                   DataFormatFixture::kSampleDictionary, DataFormatFixture::kSampleFormat);
     StandardsFixture standards(db, qualifier);
     standards.WriteDictionary("D1", StandardsFixture::kSmall);
+    // The envelope standard that D1 names, whose stored envelope control string (the generated row "X")
+    // then has its source.
+    standards.WriteDictionary("X", StandardsFixture::kSmall);
     standards.WriteTable("XLATE", "T", 10, 10, 2);
     PartnerFixture(db, qualifier, kPostgres).WritePartners({{"TP1", 'E', "ZZ", "TP1ID", "", ""}});
     CDatabase config;
@@ -311,6 +314,10 @@ void WriteObjectsOfEveryKind(CDatabase& db, const std::string& qualifier,
         }
     }
     config.Close();
+    // The generated map control string is the sample map's, as a compile of that map stores it.
+    for (const char* table : {"EDIMAPCSTHDR", "EDIMAPCSTDET"})
+        db.ExecuteSQL("UPDATE " + Qualified(qualifier, table) + " SET MAPID = '" + MapFixture::kSampleMap +
+                      "' WHERE MAPID = 'M701'");
     // Every envelope type a standard header names has its attribute row, as the import of a standard makes
     // it.
     const std::string headers = Qualified(qualifier, "EDISTDSTH");

@@ -469,7 +469,8 @@ private:
         CPoint at;
     };
 
-    // The push buttons of the page's dialog template.
+    // The push buttons of the page's dialog template, last first: a page lists the button that adds a row
+    // before those acting on the selected one, and pressed first it would leave them a new empty row.
     static std::vector<PageButton> ButtonsOf(CTabPage& page) {
         std::vector<PageButton> buttons;
         if (const DialogTemplate* resource = DialogTemplates::Find(page.GetTemplateId()))
@@ -479,6 +480,7 @@ private:
                     (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON))
                     buttons.push_back({control.id, control.text ? control.text : ""});
             }
+        std::reverse(buttons.begin(), buttons.end());
         return buttons;
     }
 

@@ -285,7 +285,7 @@ TEST_P(MapCtrlStrGenSRDbTest, AReceiveMapFieldByFieldOnEachPlatform) {
     const std::vector<Field> element = {
         {0, 1, Kind::text, 0, "P", "'P' type: not a component"},
         {1, 1, Kind::byte, 32, "", "'P' length 32: no command text"},
-        {2, 2, Kind::integer, 0, "", "'P' flags"},
+        {2, 2, Kind::integer, 0x0001, "", "'P' flags: the first record after E2 started (the 'K' comes before)"},
         {4, 2, Kind::integer, 0, "", "'P' 4 optional, AN"},
         {6, 2, Kind::integer, 2, "", "'P' 6 source class: the element's AN"},
         {8, 2, Kind::integer, 1, "", "'P' 8 minimum length"},

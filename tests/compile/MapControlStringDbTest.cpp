@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -161,6 +162,7 @@ constexpr int kFirstFreeLiteral = 46;
 TEST_P(MapControlStringDbTest, ASendSegmentOfTwoMappedElements) {
     const Compiled c = Compile({.name = "MS1", .segments = {kEl4}, .elements = {El4(1), El4(2)}});
     EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    // EL4 sits outside any loop, its loop id "&0": a plain segment, no key-break block.
     ASSERT_EQ(c.Types(), "CSPSPASZ");
     EXPECT_EQ(c.HeaderInt32(8), 5) << "five segment usages, five keys";
     // 16 + 6 + 32 + 6 + 32 + 8 + 6 + 4 = 110 bytes, rounded up to 112.
@@ -181,7 +183,8 @@ TEST_P(MapControlStringDbTest, ASendSegmentOfTwoMappedElements) {
     } elements[] = {{2, 0x8000, 2, 3}, {4, 0, 1, 35}};
     for (const auto& e : elements) {
         const Instruction& p = c.instructions[e.at];
-        EXPECT_EQ(p.flags, 0x0001) << "the first record after its separator, when its element started " << e.at;
+        EXPECT_EQ(p.flags, 0x0001) << "the first record after its separator, when its element started "
+                                   << e.at;
         EXPECT_EQ(p.Int16(4), e.mandatory) << e.at;
         EXPECT_EQ(p.Int16(8), e.minimum) << e.at;
         EXPECT_EQ(p.Int16(10), e.maximum) << e.at;
@@ -355,6 +358,31 @@ TEST_P(MapControlStringDbTest, ApplicationControlLiteralsAndABlankList) {
     EXPECT_EQ(literal.instructions[0].Int16(10), 6);
     const Compiled none = Compile({.name = "MS5", .segments = {kEl4}, .elements = {El4(1)}});
     EXPECT_EQ(none.Types(), "CSPASZ");
+}
+
+// E2 of EL4 mapped again and again, each mapping with a literal of its own of 80 bytes (82 in the table)
+// after T05's five segment keys (46 bytes): 1,497 of them and the end mark take 122,802 bytes, the 1,498th
+// would pass the table's 122,880 bytes and stops the compile with TP0317, storing nothing.
+TEST_P(MapControlStringDbTest, LiteralsPastTheTablesCapacityStopTheCompile) {
+    const struct {
+        int mappings;
+        int status;
+    } cases[] = {{1497, csgen::kMapGenNoApplicationControl}, {1498, 317}};
+    for (const auto& t : cases) {
+        std::vector<ElementMapping> elements;
+        for (int n = 1; n <= t.mappings; ++n) {
+            char text[96];
+            std::snprintf(text, sizeof text, "'%04d%074d'", n, 0);
+            ElementMapping e = El4(2, text);
+            e.mappingOccurrence = n;
+            elements.push_back(e);
+        }
+        m_writer.sets.clear();
+        const Compiled c =
+            Compile({.name = "MT" + std::to_string(t.mappings), .segments = {kEl4}, .elements = elements});
+        EXPECT_EQ(c.status, t.status) << t.mappings;
+        EXPECT_EQ(c.map.empty(), t.status == 317) << t.mappings;
+    }
 }
 
 TEST_P(MapControlStringDbTest, AMapWithoutMappedElementsStoresNothing) {
@@ -806,8 +834,8 @@ TEST_P(MapControlStringDbTest, AFieldCompletesAQualificationByStructureOnEachPla
         EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << platform.name << c.textValues;
         ASSERT_GT(c.map.size(), 256u + 256u + 146u) << platform.name;
         const std::span<const std::byte> data(reinterpret_cast<const std::byte*>(c.map.data()), c.map.size());
-        csgen::test::ExpectFields(data, 0, {{12, 4, Kind::integer, 256 + 256, "", "12 literal table"}}, platform,
-                                  "header");
+        csgen::test::ExpectFields(data, 0, {{12, 4, Kind::integer, 256 + 256, "", "12 literal table"}},
+                                  platform, "header");
         csgen::test::ExpectFields(data, 256, open, platform, "'L'");
         csgen::test::ExpectFields(data, 256 + 40, byStructure(6, 128), platform, "ORDTRL's 'H'");
         csgen::test::ExpectFields(data, 256 + 128, byStructure(6, 216), platform, "the completed 'H'");

@@ -347,6 +347,153 @@ TEST_P(MapCtrlStrGenSRDbTest, AReceiveMapFieldByFieldOnEachPlatform) {
     }
 }
 
+// The send map of EL4's E1 (ID 2-3, mandatory) and E2 (AN 1-35) both from QTY (N0 5 at 2 of ORDTRL, index 6)
+// on each platform, field by field as worked out from the header and record tables, and its format's part
+// header:
+//   instructions: C@0 S@16 P@22 S@54 P@60 A@92 S@100 Z@106, 110 bytes rounded up to 112;
+//   literals: ST/001@0 EL1/002@8 EL4/003@18 REF/004@28 SE/005@38, EL4's relation list @46 (R over 3 and 4
+//   on E1, C over 1 and 2 on E2: 2 + 12 bytes), the end mark @60: 62 bytes; so the index starts at
+//   256 + 112 + 62 = 430 and the table at 430 + 7 x 56 = 822.
+TEST_P(MapCtrlStrGenSRDbTest, ASendMapFieldByFieldOnEachPlatform) {
+    using csgen::test::Field;
+    using csgen::test::Kind;
+    const std::vector<Field> header = {
+        {0, 1, Kind::byte, 4, "", "0 byte 4"},
+        {1, 1, Kind::byte, 1, "", "1 byte 1"},
+        {2, 1, Kind::byte, 0, "", "2 byte 0"},
+        {3, 1, Kind::byte, 1, "", "3 direction: 1 send (map header byte 48 'S')"},
+        {4, 4, Kind::integer, 4096, "", "4 int32 4096"},
+        {8, 4, Kind::integer, 5, "", "8 segment usages with a new key: ST EL1 EL4 REF SE"},
+        {12, 4, Kind::integer, 256 + 112, "", "12 literal table: 256 + instruction area"},
+        {16, 4, Kind::integer, 6162936, "", "16 the first structure record's length: ORDERS"},
+        {20, 4, Kind::integer, 822, "", "20 structure table"},
+        {24, 4, Kind::integer, 430, "", "24 structure index"},
+        {28, 1, Kind::byte, 0, "", "28 option bits: no transaction control number"},
+        {29, 7, Kind::zero, 0, "", "not listed"},
+        {36, 1, Kind::zero, 0, "",
+         "36 dictionary byte 12: MS has no envelope type, a flag from an empty column"},
+        {37, 3, Kind::zero, 0, "", "not listed"},
+        {40, 2, Kind::text, 0, "00", "40 dictionary bytes 8-9: STDVER"},
+        {42, 2, Kind::text, 0, "10", "42 dictionary bytes 10-11: STDREL"},
+        {44, 8, Kind::text, 0, "PO", "44 transaction record bytes 16-23"},
+        {52, 8, Kind::text, 0, "APPFILE", "52 format header bytes 82-89: DDNAME"},
+        {60, 2, Kind::text, 0, "TD", "60 format header bytes 90-91: FILETYPE"},
+        {62, 1, Kind::text, 0, "Y", "62 the header counts special fields: record-id length 2 at 108"},
+        {63, 1, Kind::zero, 0, "", "not listed"},
+        {64, 16, Kind::zero, 0, "", "64 second format: none"},
+        {80, 176, Kind::zero, 0, "", "not listed"},
+    };
+    const auto head = [](const char* type, int length, int flags) {
+        return std::vector<Field>{{0, 1, Kind::text, 0, type, "type"},
+                                  {1, 1, Kind::byte, length, "", "length"},
+                                  {2, 2, Kind::integer, flags, "", "flags"}};
+    };
+    const auto with = [](std::vector<Field> fields, const std::vector<Field>& more) {
+        fields.insert(fields.end(), more.begin(), more.end());
+        return fields;
+    };
+    const auto element = [&](int mandatory, int minimum, int maximum) {
+        return with(head("P", 32, 0x0001),
+                    {
+                        {4, 2, Kind::integer, mandatory, "", "4 0x8000 mandatory"},
+                        {6, 2, Kind::integer, 8, "", "6 source class: QTY's N0"},
+                        {8, 2, Kind::integer, minimum, "", "8 minimum length"},
+                        {10, 2, Kind::integer, maximum, "", "10 maximum length"},
+                        {12, 4, Kind::zero, 0, "", "12, 14 no substring"},
+                        {16, 2, Kind::integer, 0, "", "16 second flags: short form"},
+                        {18, 2, Kind::integer, 2, "", "18 target class: ID and AN are AN"},
+                        {20, 2, Kind::integer, 6, "", "20 ORDTRL's index"},
+                        {22, 2, Kind::integer, 5, "", "22 QTY's length"},
+                        {24, 4, Kind::zero, 0, "", "24, 26 no application control"},
+                        {28, 4, Kind::integer, 2, "", "28 QTY's position"},
+                    });
+    };
+    const auto separator = [&](int kind, int flags) {
+        return with(head("S", 6, flags), {{4, 2, Kind::integer, kind, "", "4 kind"}});
+    };
+    const struct {
+        int at;
+        std::vector<Field> fields;
+        const char* what;
+    } records[] = {
+        {0,
+         with(head("C", 16, 0),
+              {{4, 4, Kind::integer, 0, "", "4 next segment record: none generated"},
+               {8, 4, Kind::integer, 18, "", "8 literal offset of EL4/003"},
+               {12, 2, Kind::integer, 2, "", "12 position of the last element: E2, the last mapped"},
+               {14, 2, Kind::zero, 0, "", "pad"}}),
+         "EL4's 'C'"},
+        {16, separator(3, 0), "'S' 3 before E1, the first element"},
+        {22, element(0x8000, 2, 3), "E1's 'P'"},
+        {54, separator(1, 0), "'S' 1 before E2"},
+        {60, element(0, 1, 35), "E2's 'P'"},
+        {92, with(head("A", 8, 0), {{4, 4, Kind::integer, 46, "", "4 literal offset of the relation list"}}),
+         "'A'"},
+        {100, separator(4, 0x0002), "'S' 4 ends the segment, its last record"},
+        {106, with(head("Z", 4, 0), {{4, 2, Kind::zero, 0, "", "padding to a multiple of 8"}}), "'Z'"},
+    };
+    // Binary entries convert as 16-bit units only: the letters of the relation list stay as the client
+    // wrote them, in front of their counts.
+    const std::vector<Field> literals = {
+        {0, 2, Kind::integer, 6, "", "entry length 6"},
+        {2, 6, Kind::text, 0, "ST/001", "segment key: id, '/', sequence"},
+        {46, 2, Kind::integer, -12, "", "binary entry of 12 bytes"},
+        {48, 1, Kind::byte, 'R', "", "relation letter of E1"},
+        {49, 1, Kind::byte, 2, "", "its count"},
+        {50, 2, Kind::integer, 3, "", "position 3"},
+        {52, 2, Kind::integer, 4, "", "position 4"},
+        {54, 1, Kind::byte, 'C', "", "relation letter of E2"},
+        {55, 1, Kind::byte, 2, "", "its count"},
+        {56, 2, Kind::integer, 1, "", "position 1"},
+        {58, 2, Kind::integer, 2, "", "position 2"},
+        {60, 2, Kind::zero, 0, "", "end mark"},
+    };
+    const std::vector<Field> partHeader = {
+        {0, 1, Kind::byte, 4, "", "0 byte 4"},
+        {1, 1, Kind::byte, 1, "", "1 byte 1"},
+        {3, 1, Kind::byte, 1, "", "3 direction, as the map's"},
+        {4, 4, Kind::integer, 4096, "", "4 int32 4096"},
+        {8, 8, Kind::zero, 0, "", "8, 12 zero"},
+        {16, 4, Kind::integer, 6162936, "", "16 the first structure record's length"},
+        {20, 4, Kind::integer, 332 + 7 * 56, "", "20 structure table: 332 + index length"},
+        {24, 4, Kind::integer, 332, "", "24 structure index: 332"},
+        {28, 228, Kind::zero, 0, "", "28-255 zero"},
+    };
+    bool save = true;
+    for (const csgen::test::Platform& platform : csgen::test::kPlatforms) {
+        UsePlatform(platform.name);
+        const Outcome outcome = Compile({.name = "MS2",
+                                         .segments = {kEl4},
+                                         .elements = {kEl4Qty,
+                                                      {.table = 1,
+                                                       .position = 30,
+                                                       .occurrence = 1,
+                                                       .elementPosition = 2,
+                                                       .path = "ORDTRL",
+                                                       .field = "QTY"}}},
+                                        save);
+        save = false;
+        ASSERT_TRUE(outcome.compiled) << platform.name << m_messages->AllTexts();
+        const auto stored = [this](const char* table, const char* name, const char* type) {
+            std::vector<StoredControlStringRow> rows;
+            std::string error;
+            EXPECT_TRUE(ReadControlStringRows(*m_system, table, name, type, rows, error)) << error;
+            std::vector<std::byte> data;
+            for (const StoredControlStringRow& row : rows)
+                data.insert(data.end(), row.strings.begin(), row.strings.end());
+            return data;
+        };
+        const std::vector<std::byte> map = stored("EDIMAPCSTDET", "MS2", "MP  ");
+        csgen::test::ExpectFields(map, 0, header, platform, "header");
+        for (const auto& record : records)
+            csgen::test::ExpectFields(map, std::size_t(256 + record.at), record.fields, platform,
+                                      record.what);
+        csgen::test::ExpectFields(map, 256 + 112, literals, platform, "literal table");
+        csgen::test::ExpectFields(stored("EDIADFCSTDET", "ORDERS", "AD  "), 0, partHeader, platform,
+                                  "\"AD  \" header");
+    }
+}
+
 // The structure index and table of the send map of EL4's E1 on each platform, every field worked out from
 // the sample format ORDERS: its members the loop ORDER (standing for its first record ORDHDR, Max Use 1)
 // and the record ORDTRL; ORDHDR holds RECTYPE CH 2, ORDNO N0 8, ORDDATE DT 8, the structure PARTY

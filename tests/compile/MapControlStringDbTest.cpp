@@ -482,6 +482,37 @@ TEST_P(MapControlStringDbTest, ASegmentWithMoreElementsThanTheirAreaStopsTheComp
     EXPECT_TRUE(c.map.empty());
 }
 
+// A transaction of REF segments one after another: 400 fill the segment usage area, the 401st passes it and
+// stops the compile with TP0315, storing nothing.
+TEST_P(MapControlStringDbTest, MoreSegmentsThanTheirAreaStopTheCompile) {
+    for (const int segments : {400, 401}) {
+        const std::string transaction = "T" + std::to_string(segments);
+        Execute("INSERT INTO " + Qualified("EDISTDTXH") +
+                " (STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK) VALUES ('MS', '" + transaction +
+                "', 'PO', 'Many', '')");
+        std::string rows;
+        for (int n = 1; n <= segments; ++n)
+            rows += std::string(n == 1 ? "" : ", ") + "('MS', '" + transaction + "', 1, " +
+                    std::to_string(10 * n) + ", 'REF', 'O', 1, 0, '', 0, 0, 0)";
+        Execute("INSERT INTO " + Qualified("EDISTDTXD") +
+                " (STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPID, LOOPREP, "
+                "UNLIMLOOPREP, LOOPLVL) VALUES " +
+                rows);
+        m_writer.sets.clear();
+        const Compiled c = Compile({.name = "MU" + std::to_string(segments),
+                                    .transaction = transaction,
+                                    .segments = {{.table = 1, .position = 10, .occurrence = 1}},
+                                    .elements = {{.table = 1,
+                                                  .position = 10,
+                                                  .occurrence = 1,
+                                                  .elementPosition = 1,
+                                                  .path = "ORDTRL",
+                                                  .field = "QTY"}}});
+        EXPECT_EQ(c.status, segments == 400 ? csgen::kMapGenNoApplicationControl : 315) << segments;
+        EXPECT_EQ(c.map.empty(), segments == 401) << segments;
+    }
+}
+
 TEST_P(MapControlStringDbTest, HostByteOrderAndCharacterSetByPlatform) {
     const struct {
         const char* platform;

@@ -405,6 +405,11 @@ void GenerateMapping(MapWalk& walk, SegmentWalkState& segment, const ElementUsag
         SetGenStatus(context, kMappedFieldUnknown, {Trimmed(mapping.fieldName, sizeof mapping.fieldName)});
         return;
     }
+    if (hasField) {
+        CompleteWaitingQualifications(walk, field.structureIndex);
+        if (walk.Failed())
+            return;
+    }
     std::string literalText;
     if (rule != nullptr)
         literalText.assign(rule->literal, std::size_t(std::clamp<int>(rule->literalLength, 0, 80)));
@@ -650,6 +655,8 @@ void GenerateOccurrenceGroups(MapWalk& walk, SegmentWalkState& segment, const El
 } // namespace
 
 void GenerateElementMappings(MapWalk& walk, SegmentWalkState& segment, const ElementUsageRecord& usage) {
+    // The separator, gap and skips before the element are written; what follows is the element's own.
+    walk.elementStarted = true;
     if (usage.qualifyingSequence != 0)
         GenerateOccurrenceGroups(walk, segment, usage);
     else

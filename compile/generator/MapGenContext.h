@@ -60,6 +60,9 @@ struct KeyBreakBlock {
     bool saveUsed;
     std::int16_t qualifierStructure;
     std::int32_t qualifierListOffset;
+    // Offset + 1 of the block's by-structure 'H' record whose structure the next mapped field supplies, 0
+    // when none waits.
+    std::int32_t waitingQualification;
 };
 
 inline constexpr int kMaxOpenLoops = 32;

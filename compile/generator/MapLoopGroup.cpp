@@ -98,6 +98,14 @@ void TemporaryName(char (&name)[10], std::int32_t number) {
     std::memcpy(name, text, sizeof name);
 }
 
+// The block's qualifier structure: its 'L' record takes the index (22) and the structure's occurrences (28).
+void TakeQualifierStructure(MapWalk& walk, KeyBreakBlock& block, std::int16_t structureIndex) {
+    block.qualifierStructure = structureIndex;
+    unsigned char* open = RecordAt(walk, block.openOffset);
+    PutInt16(open, 22, structureIndex);
+    PutInt32(open, 28, walk.context.format.index[structureIndex].occurrences);
+}
+
 // Opens the key-break block of the group with its 'L' record ('b' first at the outermost level after
 // &BOUNDARY). Null when a bound is passed.
 KeyBreakBlock* OpenBlock(MapWalk& walk, SegmentUsageRecord& first, const char* loopId, std::uint16_t flags) {
@@ -524,15 +532,15 @@ bool EmitQualification(MapWalk& walk, const SegmentUsageRecord& first,
         PutInt32(record, 12, repeatingSegment ? -1 : -2);
     } else if (letter == 'M') {
         PutInt16(record, 12, q.structureIndex);
+        KeyBreakBlock* block = InnermostKeyBreakBlock(context);
         if (q.structureIndex >= 0) {
-            AppendQualifierIndex(context, q.structureIndex);
-            if (KeyBreakBlock* block = InnermostKeyBreakBlock(context)) {
-                block->qualifierStructure = q.structureIndex;
-                unsigned char* open = RecordAt(walk, block->openOffset);
-                PutInt16(open, 22, q.structureIndex);
-                PutInt32(open, 28, context.format.index[q.structureIndex].occurrences);
-            }
+            if (!AppendQualifierIndex(context, q.structureIndex))
+                return false;
+            if (block != nullptr)
+                TakeQualifierStructure(walk, *block, q.structureIndex);
         }
+        if (block != nullptr)
+            block->waitingQualification = q.structureIndex >= 0 ? 0 : offset + 1;
     } else if (letter == 'H') {
         PutInt16(record, 4, ZonedNumber(q.entry.firstPosition, 5));
         PutInt16(record, 6, q.structureIndex);
@@ -565,6 +573,26 @@ void WalkInstance(MapWalk& walk, std::vector<SegmentUsageRecord>& instance, bool
 }
 
 } // namespace
+
+void CompleteWaitingQualifications(MapWalk& walk, std::int16_t structureIndex) {
+    MapGenContext& context = walk.context;
+    if (structureIndex < 0)
+        return;
+    for (int b = 0; b < context.keyBreakDepth && !walk.Failed(); ++b) {
+        KeyBreakBlock& block = context.keyBreaks[b];
+        if (block.waitingQualification == 0)
+            continue;
+        PutInt16(RecordAt(walk, block.waitingQualification - 1), 12, structureIndex);
+        block.waitingQualification = 0;
+        if (!AppendQualifierIndex(context, structureIndex))
+            return;
+        TakeQualifierStructure(walk, block, structureIndex);
+        const std::int32_t one = structureIndex;
+        block.qualifierListOffset = InternLiteral(context, 4, &one, LiteralKind::Int32Array);
+        if (block.qualifierListOffset >= 0)
+            PutInt32(RecordAt(walk, block.openOffset), 32, block.qualifierListOffset);
+    }
+}
 
 void GenerateLoopGroup(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t count, bool repeatingSegment) {
     MapGenContext& context = walk.context;

@@ -33,7 +33,9 @@ constexpr int kSecondStructureUnknown = 450;
 constexpr int kSecondFieldUnknown = 451;
 constexpr int kSecondFieldDiffers = 452;
 
+constexpr std::uint16_t kFirstAfterElementStarted = 0x0001;
 constexpr std::uint16_t kLastOfSegment = 0x0002;
+constexpr std::uint16_t kInsideComposite = 0x0004;
 constexpr std::uint16_t kSegmentUnmapped = 0x8000;
 constexpr std::uint16_t kRepeatingSegmentUnmapped = 0xA000;
 constexpr std::uint16_t kSegmentMandatory = 0x4000;
@@ -451,7 +453,9 @@ unsigned char* EmitRecord(MapWalk& walk, char type, std::uint8_t length, std::ui
     unsigned char* record = EmitInstruction(context, type, length);
     if (record == nullptr)
         return nullptr;
-    AddFlags(record, std::uint16_t(flags | (walk.insideComposite ? 0x0004 : 0)));
+    AddFlags(record, std::uint16_t(flags | (walk.insideComposite ? kInsideComposite : 0) |
+                                   (walk.elementStarted ? kFirstAfterElementStarted : 0)));
+    walk.elementStarted = false;
     walk.lastRecord = offset;
     return record;
 }

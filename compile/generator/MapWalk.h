@@ -36,13 +36,17 @@ struct MapWalk {
     int applicationControlCount = 0;
     std::int32_t lastRecord = -1; // offset of the last record emitted
     bool insideComposite = false;
+    // Set when an element's own records begin (after its separator, gap or skips); the next record emitted
+    // carries 0x0001 and clears it.
+    bool elementStarted = false;
 
     bool Failed() const { return context.status != 0; }
     bool Send() const { return context.direction == 1; }
 };
 
-// A zeroed record at the end of the instruction area with its flags (0x0004 added inside a composite), or
-// null when the area is full (the status is then set).
+// A zeroed record at the end of the instruction area with its flags (0x0004 added inside a composite,
+// 0x0001 on the first record after an element started), or null when the area is full (the status is then
+// set).
 unsigned char* EmitRecord(MapWalk& walk, char type, std::uint8_t length, std::uint16_t flags);
 void PutInt16(unsigned char* record, std::size_t offset, std::int32_t value);
 void PutInt32(unsigned char* record, std::size_t offset, std::int32_t value);
@@ -66,6 +70,10 @@ void GenerateSegments(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t co
 void GenerateSegment(MapWalk& walk, SegmentUsageRecord& usage, bool mapped);
 // A loop (`count` usages from the first) or a repeating segment, with its qualified mappings.
 void GenerateLoopGroup(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t count, bool repeatingSegment);
+
+// A mapped field's structure completes the by-structure qualifications that wait for one: their 'H'
+// records and their blocks' 'L' records take it, with a one-entry list of it for each block.
+void CompleteWaitingQualifications(MapWalk& walk, std::int16_t structureIndex);
 
 // Whether the usage is generated as mapped: its flag, compliance checking, or a send map of kind 'L'.
 bool UsageMapped(const MapWalk& walk, const SegmentUsageRecord& usage);

@@ -5,16 +5,20 @@
 #include "compile/generator/MapControlString.h"
 #include "compile/maploader/OldMap.h"
 #include "core/EDIObject.h"
+#include "tests/compile/HostFieldTable.h"
 #include "tests/compile/generator/MemoryControlStrings.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
-#include <string_view>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -158,6 +162,7 @@ constexpr int kFirstFreeLiteral = 46;
 TEST_P(MapControlStringDbTest, ASendSegmentOfTwoMappedElements) {
     const Compiled c = Compile({.name = "MS1", .segments = {kEl4}, .elements = {El4(1), El4(2)}});
     EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
+    // EL4 sits outside any loop, its loop id "&0": a plain segment, no key-break block.
     ASSERT_EQ(c.Types(), "CSPSPASZ");
     EXPECT_EQ(c.HeaderInt32(8), 5) << "five segment usages, five keys";
     // 16 + 6 + 32 + 6 + 32 + 8 + 6 + 4 = 110 bytes, rounded up to 112.
@@ -178,7 +183,8 @@ TEST_P(MapControlStringDbTest, ASendSegmentOfTwoMappedElements) {
     } elements[] = {{2, 0x8000, 2, 3}, {4, 0, 1, 35}};
     for (const auto& e : elements) {
         const Instruction& p = c.instructions[e.at];
-        EXPECT_EQ(p.flags, 0) << e.at;
+        EXPECT_EQ(p.flags, 0x0001) << "the first record after its separator, when its element started "
+                                   << e.at;
         EXPECT_EQ(p.Int16(4), e.mandatory) << e.at;
         EXPECT_EQ(p.Int16(8), e.minimum) << e.at;
         EXPECT_EQ(p.Int16(10), e.maximum) << e.at;
@@ -245,7 +251,7 @@ TEST_P(MapControlStringDbTest, AComponentOfACompositeOnASendMap) {
         EXPECT_EQ(c.instructions[s.at].Int16(4), s.kind) << s.at;
         EXPECT_EQ(c.instructions[s.at].flags, s.flags) << s.at;
     }
-    EXPECT_EQ(c.instructions[5].flags, 0x0004) << "written inside the composite";
+    EXPECT_EQ(c.instructions[5].flags, 0x0005) << "written inside the composite, the first after K2 started";
     EXPECT_EQ(c.instructions[6].flags, 0) << "C3 is optional";
     // The note's positions counted in whole elements: E1 1, C3 2, E3 3 (after C3's three components), C2 4.
     const unsigned char list[] = {0xF6, 0xFF, 'P', 4, 1, 0, 2, 0, 3, 0, 4, 0};
@@ -272,6 +278,11 @@ TEST_P(MapControlStringDbTest, ConditionsComeBeforeTheElementAndJumpPastIt) {
     EXPECT_EQ(c.Literal(c.instructions[3].Int32(4)), "&ASSERT1(QTY NE 2)");
     EXPECT_EQ(c.Literal(element.Int32(32)), "'X'");
     EXPECT_EQ(c.instructions[6].Int32(32), element.Int32(32)) << "a literal met twice is stored once";
+    // E1's own records start with its &IF: that one, not the separator before it nor the element record
+    // after it, is the first record after the element started.
+    const int flags[] = {0, 0, 0x0001, 0, 0};
+    for (std::size_t k = 0; k < std::size(flags); ++k)
+        EXPECT_EQ(c.instructions[k].flags, flags[k]) << k;
 }
 
 // E2 mapped "&SAMEAS 1" takes E1's mapping (mapping sequence 1); a sequence no element of the segment has
@@ -294,7 +305,7 @@ TEST_P(MapControlStringDbTest, TheTransactionControlNumberOfASendMap) {
     EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << c.textValues;
     ASSERT_EQ(c.Types(), "CSPSPASZ");
     const Instruction& tcn = c.instructions[4];
-    EXPECT_EQ(tcn.flags, 0x4000);
+    EXPECT_EQ(tcn.flags, 0x4001) << "the first record after E2 started";
     EXPECT_EQ(tcn.Int16(8), 1);
     EXPECT_EQ(tcn.Int16(10), 14);
     EXPECT_EQ(c.map[28], 0x80);
@@ -347,6 +358,31 @@ TEST_P(MapControlStringDbTest, ApplicationControlLiteralsAndABlankList) {
     EXPECT_EQ(literal.instructions[0].Int16(10), 6);
     const Compiled none = Compile({.name = "MS5", .segments = {kEl4}, .elements = {El4(1)}});
     EXPECT_EQ(none.Types(), "CSPASZ");
+}
+
+// E2 of EL4 mapped again and again, each mapping with a literal of its own of 80 bytes (82 in the table)
+// after T05's five segment keys (46 bytes): 1,497 of them and the end mark take 122,802 bytes, the 1,498th
+// would pass the table's 122,880 bytes and stops the compile with TP0317, storing nothing.
+TEST_P(MapControlStringDbTest, LiteralsPastTheTablesCapacityStopTheCompile) {
+    const struct {
+        int mappings;
+        int status;
+    } cases[] = {{1497, csgen::kMapGenNoApplicationControl}, {1498, 317}};
+    for (const auto& t : cases) {
+        std::vector<ElementMapping> elements;
+        for (int n = 1; n <= t.mappings; ++n) {
+            char text[96];
+            std::snprintf(text, sizeof text, "'%04d%074d'", n, 0);
+            ElementMapping e = El4(2, text);
+            e.mappingOccurrence = n;
+            elements.push_back(e);
+        }
+        m_writer.sets.clear();
+        const Compiled c =
+            Compile({.name = "MT" + std::to_string(t.mappings), .segments = {kEl4}, .elements = elements});
+        EXPECT_EQ(c.status, t.status) << t.mappings;
+        EXPECT_EQ(c.map.empty(), t.status == 317) << t.mappings;
+    }
 }
 
 TEST_P(MapControlStringDbTest, AMapWithoutMappedElementsStoresNothing) {
@@ -446,6 +482,37 @@ TEST_P(MapControlStringDbTest, ASegmentWithMoreElementsThanTheirAreaStopsTheComp
     EXPECT_TRUE(c.map.empty());
 }
 
+// A transaction of REF segments one after another: 400 fill the segment usage area, the 401st passes it and
+// stops the compile with TP0315, storing nothing.
+TEST_P(MapControlStringDbTest, MoreSegmentsThanTheirAreaStopTheCompile) {
+    for (const int segments : {400, 401}) {
+        const std::string transaction = "T" + std::to_string(segments);
+        Execute("INSERT INTO " + Qualified("EDISTDTXH") +
+                " (STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK) VALUES ('MS', '" + transaction +
+                "', 'PO', 'Many', '')");
+        std::string rows;
+        for (int n = 1; n <= segments; ++n)
+            rows += std::string(n == 1 ? "" : ", ") + "('MS', '" + transaction + "', 1, " +
+                    std::to_string(10 * n) + ", 'REF', 'O', 1, 0, '', 0, 0, 0)";
+        Execute("INSERT INTO " + Qualified("EDISTDTXD") +
+                " (STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPID, LOOPREP, "
+                "UNLIMLOOPREP, LOOPLVL) VALUES " +
+                rows);
+        m_writer.sets.clear();
+        const Compiled c = Compile({.name = "MU" + std::to_string(segments),
+                                    .transaction = transaction,
+                                    .segments = {{.table = 1, .position = 10, .occurrence = 1}},
+                                    .elements = {{.table = 1,
+                                                  .position = 10,
+                                                  .occurrence = 1,
+                                                  .elementPosition = 1,
+                                                  .path = "ORDTRL",
+                                                  .field = "QTY"}}});
+        EXPECT_EQ(c.status, segments == 400 ? csgen::kMapGenNoApplicationControl : 315) << segments;
+        EXPECT_EQ(c.map.empty(), segments == 401) << segments;
+    }
+}
+
 TEST_P(MapControlStringDbTest, HostByteOrderAndCharacterSetByPlatform) {
     const struct {
         const char* platform;
@@ -498,6 +565,7 @@ TEST_P(MapControlStringDbTest, AnElementQualifiedByAnotherElementsValueGroupsIts
         EXPECT_EQ(group.Int16(10), 0) << "no component";
         EXPECT_EQ(c.Literal(group.Int32(12)), g.value) << g.at;
     }
+    EXPECT_EQ(c.instructions[3].flags, 0x0001) << "the first group is the first record after E2 started";
     EXPECT_EQ(c.instructions[4].flags, 0x8000) << "the second \"A\" mapping follows";
     EXPECT_EQ(c.instructions[5].flags, 0);
     EXPECT_EQ(c.instructions[10].length, 4);
@@ -729,6 +797,80 @@ TEST_P(MapControlStringDbTest, HierarchicalQualificationsThatStopTheCompile) {
         EXPECT_EQ(compiled.status, c.status) << c.name;
         EXPECT_EQ(compiled.textValues.substr(0, c.values.size()), c.values) << c.name;
         EXPECT_TRUE(compiled.map.empty()) << c.name;
+    }
+}
+
+// The loop LP of T15 qualified by structure: its first occurrence names ORDTRL (a path), its second names
+// none, so the first field mapped in that occurrence (QTY of ORDTRL, structure index 6) supplies it: the
+// second 'H' takes the index and the block's 'L' a one-entry list of it at 32. Field by field on each
+// platform, from the record table:
+//   instructions: L@0 H@40 C@68 S@84 P@90 S@122 H@128 C@156 S@172 P@178 S@210 H@216 R@244 Z@252;
+//   literals: the keys of T15's 15 segments, ST/001@0, REF/002-REF/009@8-78 (10 bytes each), LP/010@88,
+//   N1/011@96, N3/012@104, N4/013@112, PER/014@120, SE/015@130; the one-entry list @138.
+TEST_P(MapControlStringDbTest, AFieldCompletesAQualificationByStructureOnEachPlatform) {
+    using csgen::test::Field;
+    using csgen::test::Kind;
+    Execute("INSERT INTO " + Qualified("EDISTDSGD") +
+            " (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES ('MS', 'LP', 1, 'E1', 'M', 1)");
+    const auto lp = [](int occurrence) {
+        return ElementMapping{.table = 1,
+                              .position = 100,
+                              .occurrence = occurrence,
+                              .elementPosition = 1,
+                              .path = "ORDTRL",
+                              .field = "QTY"};
+    };
+    const MapDefinition map{.name = "MQ5",
+                            .transaction = "T15",
+                            .segments = {{.table = 1, .position = 100, .occurrence = 1, .path = "ORDTRL"},
+                                         {.table = 1, .position = 100, .occurrence = 2}},
+                            .elements = {lp(1), lp(2)}};
+    const std::vector<Field> open = {
+        {0, 1, Kind::text, 0, "L", "'L' type"},
+        {1, 1, Kind::byte, 40, "", "'L' length 40"},
+        {2, 2, Kind::integer, 0, "", "'L' flags: LP optional, its first segment mapped"},
+        {4, 4, Kind::integer, 252, "", "'L' 4 the offset after its 'R'"},
+        {8, 4, Kind::integer, 88, "", "'L' 8 literal offset of LP/010"},
+        {12, 2, Kind::zero, 0, "", "'L' 12 not stated"},
+        {14, 2, Kind::zero, 0, "", "pad"},
+        {16, 6, Kind::text, 0, "&1LP", "'L' 16 loop id"},
+        {22, 2, Kind::integer, 6, "", "'L' 22 qualifier structure index: ORDTRL"},
+        {24, 4, Kind::integer, 5, "", "'L' 24 maximum: LP's loop repeat"},
+        {28, 4, Kind::integer, 1, "", "'L' 28 ORDTRL's occurrences (its value at 48)"},
+        {32, 4, Kind::integer, 138, "", "'L' 32 literal offset of the one-entry qualifier list"},
+        {36, 4, Kind::integer, 138, "", "'L' 36 the block's qualifier indexes: ORDTRL only, the same list"},
+    };
+    const auto byStructure = [](int structure, int next) {
+        return std::vector<Field>{
+            {0, 1, Kind::text, 0, "H", "'H' type"},
+            {1, 1, Kind::byte, 28, "", "'H' length 28"},
+            {2, 2, Kind::integer, 0x8000, "", "'H' flags: by structure"},
+            {4, 8, Kind::zero, 0, "", "'H' 4-11 not used by structure"},
+            {12, 2, Kind::integer, structure, "", "'H' 12 structure index"},
+            {14, 2, Kind::zero, 0, "", "'H' 14, 15 not copied"},
+            {16, 4, Kind::integer, next, "", "'H' 16 next qualification record"},
+            {20, 8, Kind::zero, 0, "", "'H' 20-27 no child list"},
+        };
+    };
+    const std::vector<Field> list = {
+        {0, 2, Kind::integer, -4, "", "binary entry of one 32-bit value"},
+        {2, 4, Kind::integer, 6, "", "ORDTRL's index"},
+        {6, 2, Kind::zero, 0, "", "end mark"},
+    };
+    for (const csgen::test::Platform& platform : csgen::test::kPlatforms) {
+        m_writer.sets.clear();
+        MapDefinition named = map;
+        named.name += platform.name[0];
+        const Compiled c = Compile(named, platform.name);
+        EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << platform.name << c.textValues;
+        ASSERT_GT(c.map.size(), 256u + 256u + 146u) << platform.name;
+        const std::span<const std::byte> data(reinterpret_cast<const std::byte*>(c.map.data()), c.map.size());
+        csgen::test::ExpectFields(data, 0, {{12, 4, Kind::integer, 256 + 256, "", "12 literal table"}},
+                                  platform, "header");
+        csgen::test::ExpectFields(data, 256, open, platform, "'L'");
+        csgen::test::ExpectFields(data, 256 + 40, byStructure(6, 128), platform, "ORDTRL's 'H'");
+        csgen::test::ExpectFields(data, 256 + 128, byStructure(6, 216), platform, "the completed 'H'");
+        csgen::test::ExpectFields(data, 256 + 256 + 138, list, platform, "the one-entry list");
     }
 }
 

@@ -5,14 +5,15 @@
 #include "compile/generator/MapControlString.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObject.h"
+#include "tests/compile/HostFieldTable.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
-#include "tests/compile/HostFieldTable.h"
 #include "tools/csdump/ControlStringDump.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,9 @@ protected:
 
     // Saves the map (unless it is there already) and compiles it.
     Outcome Compile(const MapDefinition& map, bool save = true) {
-        if (save)
+        if (save) {
             EXPECT_TRUE(maploader::SaveMap(*m_system, map)) << m_messages->AllTexts();
+        }
         TakeMessages();
         CEDIObRow* row = nullptr;
         auto manager = OpenForEdit(kMapKind, {map.name}, row);
@@ -82,7 +84,8 @@ protected:
         return rows.size();
     }
     std::string HeaderRows(const std::string& name) {
-        return Query("SELECT COUNT(*) FROM " + Qualified("EDIMAPCSTHDR") + " WHERE MAPID = '" + name + "'")[0][0];
+        return Query("SELECT COUNT(*) FROM " + Qualified("EDIMAPCSTHDR") + " WHERE MAPID = '" + name +
+                     "'")[0][0];
     }
 };
 
@@ -194,7 +197,8 @@ TEST_P(MapCtrlStrGenSRDbTest, StatesThatStoreNothing) {
         EXPECT_EQ(outcome.compiled, c.expected.compiled) << c.what;
         EXPECT_EQ(outcome.state, c.expected.state) << c.what;
         EXPECT_EQ(outcome.wrote, c.expected.wrote) << c.what;
-        EXPECT_NE(m_messages->AllTexts().find(c.message), std::string::npos) << c.what << m_messages->AllTexts();
+        EXPECT_NE(m_messages->AllTexts().find(c.message), std::string::npos)
+            << c.what << m_messages->AllTexts();
         EXPECT_EQ(Rows("EDIMAPCSTDET", c.map.name, "MP"), 0u) << c.what;
         EXPECT_EQ(HeaderRows(c.map.name), "0") << c.what;
         TakeMessages();
@@ -285,7 +289,8 @@ TEST_P(MapCtrlStrGenSRDbTest, AReceiveMapFieldByFieldOnEachPlatform) {
     const std::vector<Field> element = {
         {0, 1, Kind::text, 0, "P", "'P' type: not a component"},
         {1, 1, Kind::byte, 32, "", "'P' length 32: no command text"},
-        {2, 2, Kind::integer, 0, "", "'P' flags"},
+        {2, 2, Kind::integer, 0x0001, "",
+         "'P' flags: the first record after E2 started (the 'K' comes before)"},
         {4, 2, Kind::integer, 0, "", "'P' 4 optional, AN"},
         {6, 2, Kind::integer, 2, "", "'P' 6 source class: the element's AN"},
         {8, 2, Kind::integer, 1, "", "'P' 8 minimum length"},
@@ -342,54 +347,293 @@ TEST_P(MapCtrlStrGenSRDbTest, AReceiveMapFieldByFieldOnEachPlatform) {
     }
 }
 
-// The structure index of the send map of EL4's E1 on each platform: one 56-byte entry per structure of
-// ORDERS (ORDERS, ORDHDR, PARTY, ADDRESS, ORDLINE, LINENOTE, ORDTRL), from offset 384 (256 + the 72-byte
-// instruction area + 56 bytes of literals), the zeroed end entry left out, so the table follows at 776. The
-// first entry is the format's own structure at level 0 (its length, the sum of everything, is not worked
-// out here); the last is the record ORDTRL ("09": RECTYPE AN 2 and QTY N0 5).
-TEST_P(MapCtrlStrGenSRDbTest, TheStructureIndexFieldByFieldOnEachPlatform) {
+// The send map of EL4's E1 (ID 2-3, mandatory) and E2 (AN 1-35) both from QTY (N0 5 at 2 of ORDTRL, index 6)
+// on each platform, field by field as worked out from the header and record tables, and its format's part
+// header:
+//   instructions: C@0 S@16 P@22 S@54 P@60 A@92 S@100 Z@106, 110 bytes rounded up to 112;
+//   literals: ST/001@0 EL1/002@8 EL4/003@18 REF/004@28 SE/005@38, EL4's relation list @46 (R over 3 and 4
+//   on E1, C over 1 and 2 on E2: 2 + 12 bytes), the end mark @60: 62 bytes; so the index starts at
+//   256 + 112 + 62 = 430 and the table at 430 + 7 x 56 = 822.
+TEST_P(MapCtrlStrGenSRDbTest, ASendMapFieldByFieldOnEachPlatform) {
     using csgen::test::Field;
     using csgen::test::Kind;
-    constexpr int kIndex = 384;
-    constexpr int kEntry = 56;
     const std::vector<Field> header = {
-        {20, 4, Kind::integer, kIndex + 7 * kEntry, "", "20 structure table: after the index"},
-        {24, 4, Kind::integer, kIndex, "", "24 structure index"},
+        {0, 1, Kind::byte, 4, "", "0 byte 4"},
+        {1, 1, Kind::byte, 1, "", "1 byte 1"},
+        {2, 1, Kind::byte, 0, "", "2 byte 0"},
+        {3, 1, Kind::byte, 1, "", "3 direction: 1 send (map header byte 48 'S')"},
+        {4, 4, Kind::integer, 4096, "", "4 int32 4096"},
+        {8, 4, Kind::integer, 5, "", "8 segment usages with a new key: ST EL1 EL4 REF SE"},
+        {12, 4, Kind::integer, 256 + 112, "", "12 literal table: 256 + instruction area"},
+        {16, 4, Kind::integer, 6162936, "", "16 the first structure record's length: ORDERS"},
+        {20, 4, Kind::integer, 822, "", "20 structure table"},
+        {24, 4, Kind::integer, 430, "", "24 structure index"},
+        {28, 1, Kind::byte, 0, "", "28 option bits: no transaction control number"},
+        {29, 7, Kind::zero, 0, "", "not listed"},
+        {36, 1, Kind::zero, 0, "",
+         "36 dictionary byte 12: MS has no envelope type, a flag from an empty column"},
+        {37, 3, Kind::zero, 0, "", "not listed"},
+        {40, 2, Kind::text, 0, "00", "40 dictionary bytes 8-9: STDVER"},
+        {42, 2, Kind::text, 0, "10", "42 dictionary bytes 10-11: STDREL"},
+        {44, 8, Kind::text, 0, "PO", "44 transaction record bytes 16-23"},
+        {52, 8, Kind::text, 0, "APPFILE", "52 format header bytes 82-89: DDNAME"},
+        {60, 2, Kind::text, 0, "TD", "60 format header bytes 90-91: FILETYPE"},
+        {62, 1, Kind::text, 0, "Y", "62 the header counts special fields: record-id length 2 at 108"},
+        {63, 1, Kind::zero, 0, "", "not listed"},
+        {64, 16, Kind::zero, 0, "", "64 second format: none"},
+        {80, 176, Kind::zero, 0, "", "not listed"},
     };
-    const std::vector<Field> first = {
-        {0, 16, Kind::text, 0, "ORDERS", "0 name"},
-        {16, 16, Kind::text, 0, "", "16 second name"},
-        {36, 4, Kind::integer, 0, "", "36 position"},
-        {40, 4, Kind::integer, 1, "", "40 occurrences (its record's value at 48)"},
-        {44, 2, Kind::integer, 0, "", "44 level"},
-        {46, 2, Kind::integer, 0x4000, "", "46 flags: the first entry"},
-        {48, 8, Kind::zero, 0, "", "48 unused"},
+    const auto head = [](const char* type, int length, int flags) {
+        return std::vector<Field>{{0, 1, Kind::text, 0, type, "type"},
+                                  {1, 1, Kind::byte, length, "", "length"},
+                                  {2, 2, Kind::integer, flags, "", "flags"}};
     };
-    const std::vector<Field> last = {
-        {0, 16, Kind::text, 0, "ORDTRL", "0 name"},
-        {16, 16, Kind::text, 0, "09", "16 second name: the record id"},
-        {32, 4, Kind::integer, 7, "", "32 length: RECTYPE 2 + QTY 5"},
-        {36, 4, Kind::integer, 0, "", "36 position"},
-        {40, 4, Kind::integer, 1, "", "40 occurrences"},
-        {44, 2, Kind::integer, 1, "", "44 level: a record of the format"},
-        {46, 2, Kind::integer, 0x0001, "", "46 flags: the last entry"},
-        {48, 8, Kind::zero, 0, "", "48 unused"},
+    const auto with = [](std::vector<Field> fields, const std::vector<Field>& more) {
+        fields.insert(fields.end(), more.begin(), more.end());
+        return fields;
     };
+    const auto element = [&](int mandatory, int minimum, int maximum) {
+        return with(head("P", 32, 0x0001),
+                    {
+                        {4, 2, Kind::integer, mandatory, "", "4 0x8000 mandatory"},
+                        {6, 2, Kind::integer, 8, "", "6 source class: QTY's N0"},
+                        {8, 2, Kind::integer, minimum, "", "8 minimum length"},
+                        {10, 2, Kind::integer, maximum, "", "10 maximum length"},
+                        {12, 4, Kind::zero, 0, "", "12, 14 no substring"},
+                        {16, 2, Kind::integer, 0, "", "16 second flags: short form"},
+                        {18, 2, Kind::integer, 2, "", "18 target class: ID and AN are AN"},
+                        {20, 2, Kind::integer, 6, "", "20 ORDTRL's index"},
+                        {22, 2, Kind::integer, 5, "", "22 QTY's length"},
+                        {24, 4, Kind::zero, 0, "", "24, 26 no application control"},
+                        {28, 4, Kind::integer, 2, "", "28 QTY's position"},
+                    });
+    };
+    const auto separator = [&](int kind, int flags) {
+        return with(head("S", 6, flags), {{4, 2, Kind::integer, kind, "", "4 kind"}});
+    };
+    const struct {
+        int at;
+        std::vector<Field> fields;
+        const char* what;
+    } records[] = {
+        {0,
+         with(head("C", 16, 0),
+              {{4, 4, Kind::integer, 0, "", "4 next segment record: none generated"},
+               {8, 4, Kind::integer, 18, "", "8 literal offset of EL4/003"},
+               {12, 2, Kind::integer, 2, "", "12 position of the last element: E2, the last mapped"},
+               {14, 2, Kind::zero, 0, "", "pad"}}),
+         "EL4's 'C'"},
+        {16, separator(3, 0), "'S' 3 before E1, the first element"},
+        {22, element(0x8000, 2, 3), "E1's 'P'"},
+        {54, separator(1, 0), "'S' 1 before E2"},
+        {60, element(0, 1, 35), "E2's 'P'"},
+        {92, with(head("A", 8, 0), {{4, 4, Kind::integer, 46, "", "4 literal offset of the relation list"}}),
+         "'A'"},
+        {100, separator(4, 0x0002), "'S' 4 ends the segment, its last record"},
+        {106, with(head("Z", 4, 0), {{4, 2, Kind::zero, 0, "", "padding to a multiple of 8"}}), "'Z'"},
+    };
+    // Binary entries convert as 16-bit units only: the letters of the relation list stay as the client
+    // wrote them, in front of their counts.
+    const std::vector<Field> literals = {
+        {0, 2, Kind::integer, 6, "", "entry length 6"},
+        {2, 6, Kind::text, 0, "ST/001", "segment key: id, '/', sequence"},
+        {46, 2, Kind::integer, -12, "", "binary entry of 12 bytes"},
+        {48, 1, Kind::byte, 'R', "", "relation letter of E1"},
+        {49, 1, Kind::byte, 2, "", "its count"},
+        {50, 2, Kind::integer, 3, "", "position 3"},
+        {52, 2, Kind::integer, 4, "", "position 4"},
+        {54, 1, Kind::byte, 'C', "", "relation letter of E2"},
+        {55, 1, Kind::byte, 2, "", "its count"},
+        {56, 2, Kind::integer, 1, "", "position 1"},
+        {58, 2, Kind::integer, 2, "", "position 2"},
+        {60, 2, Kind::zero, 0, "", "end mark"},
+    };
+    const std::vector<Field> partHeader = {
+        {0, 1, Kind::byte, 4, "", "0 byte 4"},
+        {1, 1, Kind::byte, 1, "", "1 byte 1"},
+        {3, 1, Kind::byte, 1, "", "3 direction, as the map's"},
+        {4, 4, Kind::integer, 4096, "", "4 int32 4096"},
+        {8, 8, Kind::zero, 0, "", "8, 12 zero"},
+        {16, 4, Kind::integer, 6162936, "", "16 the first structure record's length"},
+        {20, 4, Kind::integer, 332 + 7 * 56, "", "20 structure table: 332 + index length"},
+        {24, 4, Kind::integer, 332, "", "24 structure index: 332"},
+        {28, 228, Kind::zero, 0, "", "28-255 zero"},
+    };
+    bool save = true;
+    for (const csgen::test::Platform& platform : csgen::test::kPlatforms) {
+        UsePlatform(platform.name);
+        const Outcome outcome = Compile({.name = "MS2",
+                                         .segments = {kEl4},
+                                         .elements = {kEl4Qty,
+                                                      {.table = 1,
+                                                       .position = 30,
+                                                       .occurrence = 1,
+                                                       .elementPosition = 2,
+                                                       .path = "ORDTRL",
+                                                       .field = "QTY"}}},
+                                        save);
+        save = false;
+        ASSERT_TRUE(outcome.compiled) << platform.name << m_messages->AllTexts();
+        const auto stored = [this](const char* table, const char* name, const char* type) {
+            std::vector<StoredControlStringRow> rows;
+            std::string error;
+            EXPECT_TRUE(ReadControlStringRows(*m_system, table, name, type, rows, error)) << error;
+            std::vector<std::byte> data;
+            for (const StoredControlStringRow& row : rows)
+                data.insert(data.end(), row.strings.begin(), row.strings.end());
+            return data;
+        };
+        const std::vector<std::byte> map = stored("EDIMAPCSTDET", "MS2", "MP  ");
+        csgen::test::ExpectFields(map, 0, header, platform, "header");
+        for (const auto& record : records)
+            csgen::test::ExpectFields(map, std::size_t(256 + record.at), record.fields, platform,
+                                      record.what);
+        csgen::test::ExpectFields(map, 256 + 112, literals, platform, "literal table");
+        csgen::test::ExpectFields(stored("EDIADFCSTDET", "ORDERS", "AD  "), 0, partHeader, platform,
+                                  "\"AD  \" header");
+    }
+}
+
+// The structure index and table of the send map of EL4's E1 on each platform, every field worked out from
+// the sample format ORDERS: its members the loop ORDER (standing for its first record ORDHDR, Max Use 1)
+// and the record ORDTRL; ORDHDR holds RECTYPE CH 2, ORDNO N0 8, ORDDATE DT 8, the structure PARTY
+// (CUSTNAME AN 30, the structure ADDRESS of STREET AN 30 and CITY AN 20) and the loop LINES (standing for
+// ORDLINE, Max Use 999: RECTYPE CH 2, ITEMNO AN 15, QTY N0 5, PRICE N2 9, the record LINENOTE of Max Use 99
+// with RECTYPE CH 2 and NOTE AN 60); ORDTRL holds RECTYPE CH 2 and QTY N0 5. Field names taken before get a
+// number (RECTYPE1-3, QTY1). Lengths, one instance each: ADDRESS 30 + 20 = 50; PARTY 30 + 50 = 80; LINENOTE
+// 2 + 60 = 62; ORDLINE 2 + 15 + 5 + 9 + 99 x 62 = 6169; ORDHDR 2 + 8 + 8 + 80 + 999 x 6169 = 6162929;
+// ORDTRL 2 + 5 = 7; ORDERS 6162929 + 7 = 6162936, the header's first structure length.
+// A structure (PARTY, ADDRESS) sits inside its record at the record's running offset (PARTY after 18 bytes,
+// ADDRESS after PARTY's 18 + CUSTNAME's 30) and marks its parent as holding one; a record or loop starts at
+// 0. Links are record offsets, (n - 1) x 108, 0 for none; fields carry their type class (class << 8 |
+// decimals: CH 4, AN 2, DT 5, N0 8, N2 8 with 2).
+// Offsets in the map string: instruction area 72 (70 rounded up), literals 56 (five keys, the relation list,
+// the end mark), so the index starts at 256 + 72 + 56 = 384, the table at 384 + 7 x 56 = 776, and the string
+// ends after 21 records and the zeroed end record at 776 + 22 x 108 = 3152.
+TEST_P(MapCtrlStrGenSRDbTest, TheStructureIndexAndTableFieldByFieldOnEachPlatform) {
+    using csgen::test::Field;
+    using csgen::test::Kind;
+    constexpr int kEntry = 56;
+    constexpr int kRecord = 108;
+    // The map string and its format's part carry the same index and table: the part's index follows its
+    // header and the 76-byte special field block, at 332.
+    const struct {
+        const char* table;
+        const char* name;
+        const char* type;
+        int index;
+    } strings[] = {{"EDIMAPCSTDET", "MS1", "MP  ", 384}, {"EDIADFCSTDET", "ORDERS", "AD  ", 256 + 76}};
+    const struct {
+        const char* name;
+        const char* second;
+        int length, position, occurrences, level, flags;
+    } index[] = {
+        {"ORDERS", "", 6162936, 0, 1, 0, 0x4000}, // the first entry
+        {"ORDHDR", "01", 6162929, 0, 1, 1, 0},    // record id of the loop's first record
+        {"PARTY", "", 80, 18, 1, 2, 0x8000},      // a structure inside its record
+        {"ADDRESS", "", 50, 48, 1, 3, 0x8000},    // the same
+        {"ORDLINE", "02", 6169, 0, 999, 2, 0},    // LINES' Max Use
+        {"LINENOTE", "03", 62, 0, 99, 3, 0},      // its Max Use in LINES
+        {"ORDTRL", "09", 7, 0, 1, 1, 0x0001},     // the last entry
+    };
+    constexpr int kStructure = -1; // the kind's first byte 0xFF, its second 'T' as text
+    const struct {
+        const char* name;
+        const char* second;
+        int parent, position, length, type, repeating, occurrences, level, repeatingContent, nextStructure,
+            nextMember; // record numbers from 1, 0 none
+    } table[] = {
+        {"ORDERS", "", 0, 0, 6162936, kStructure, 0, 1, 0, 0, 2, 0},
+        {"ORDHDR", "01", 1, 0, 6162929, kStructure, 0, 1, 1, 1, 6, 19},
+        {"RECTYPE", "", 2, 0, 2, 0x0400, 0, 0, 2, 0, 0, 4},
+        {"ORDNO", "", 2, 2, 8, 0x0800, 0, 0, 2, 0, 0, 5},
+        {"ORDDATE", "", 2, 10, 8, 0x0500, 0, 0, 2, 0, 0, 6},
+        {"PARTY", "", 2, 18, 80, kStructure, 1, 1, 2, 1, 8, 11},
+        {"CUSTNAME", "", 6, 0, 30, 0x0200, 0, 0, 3, 0, 0, 8},
+        {"ADDRESS", "", 6, 48, 50, kStructure, 1, 1, 3, 0, 11, 0},
+        {"STREET", "", 8, 0, 30, 0x0200, 0, 0, 4, 0, 0, 10},
+        {"CITY", "", 8, 30, 20, 0x0200, 0, 0, 4, 0, 0, 0},
+        {"ORDLINE", "02", 2, 0, 6169, kStructure, 0, 999, 2, 0, 16, 0},
+        {"RECTYPE1", "", 11, 0, 2, 0x0400, 0, 0, 3, 0, 0, 13},
+        {"ITEMNO", "", 11, 2, 15, 0x0200, 0, 0, 3, 0, 0, 14},
+        {"QTY", "", 11, 17, 5, 0x0800, 0, 0, 3, 0, 0, 15},
+        {"PRICE", "", 11, 22, 9, 0x0802, 0, 0, 3, 0, 0, 16},
+        {"LINENOTE", "03", 11, 0, 62, kStructure, 0, 99, 3, 0, 19, 0},
+        {"RECTYPE2", "", 16, 0, 2, 0x0400, 0, 0, 4, 0, 0, 18},
+        {"NOTE", "", 16, 2, 60, 0x0200, 0, 0, 4, 0, 0, 0},
+        {"ORDTRL", "09", 1, 0, 7, kStructure, 0, 1, 1, 0, 0, 0},
+        {"RECTYPE3", "", 19, 0, 2, 0x0400, 0, 0, 2, 0, 0, 21},
+        {"QTY1", "", 19, 2, 5, 0x0800, 0, 0, 2, 0, 0, 0},
+    };
+    const auto offsetOf = [](int number) { return number > 0 ? (number - 1) * kRecord : 0; };
     bool save = true;
     for (const csgen::test::Platform& platform : csgen::test::kPlatforms) {
         UsePlatform(platform.name);
         const Outcome outcome = Compile({.name = "MS1", .segments = {kEl4}, .elements = {kEl4Qty}}, save);
         save = false;
         ASSERT_TRUE(outcome.compiled) << platform.name << m_messages->AllTexts();
-        std::vector<StoredControlStringRow> rows;
-        std::string error;
-        ASSERT_TRUE(ReadControlStringRows(*m_system, "EDIMAPCSTDET", "MS1", "MP  ", rows, error)) << error;
-        std::vector<std::byte> data;
-        for (const StoredControlStringRow& row : rows)
-            data.insert(data.end(), row.strings.begin(), row.strings.end());
-        csgen::test::ExpectFields(data, 0, header, platform, "header");
-        csgen::test::ExpectFields(data, kIndex, first, platform, "index[0]");
-        csgen::test::ExpectFields(data, kIndex + 6 * kEntry, last, platform, "index[6]");
+        for (const auto& [detailTable, name, type, at] : strings) {
+            std::vector<StoredControlStringRow> rows;
+            std::string error;
+            ASSERT_TRUE(ReadControlStringRows(*m_system, detailTable, name, type, rows, error)) << error;
+            std::vector<std::byte> data;
+            for (const StoredControlStringRow& row : rows)
+                data.insert(data.end(), row.strings.begin(), row.strings.end());
+            const int kIndex = at;
+            const int kTable = kIndex + 7 * kEntry;
+            ASSERT_EQ(data.size(), std::size_t(kTable + 22 * kRecord)) << platform.name << type;
+            const std::vector<Field> header = {
+                {16, 4, Kind::integer, 6162936, "", "16 the first structure record's length: ORDERS"},
+                {20, 4, Kind::integer, kTable, "", "20 structure table: after the index"},
+                {24, 4, Kind::integer, kIndex, "", "24 structure index"},
+            };
+            csgen::test::ExpectFields(data, 0, header, platform, type);
+            for (std::size_t k = 0; k < std::size(index); ++k) {
+                const auto& e = index[k];
+                const std::vector<Field> fields = {
+                    {0, 16, Kind::text, 0, e.name, "0 name"},
+                    {16, 16, Kind::text, 0, e.second, "16 second name"},
+                    {32, 4, Kind::integer, e.length, "", "32 its record's length (at 40)"},
+                    {36, 4, Kind::integer, e.position, "", "36 its record's position (at 36)"},
+                    {40, 4, Kind::integer, e.occurrences, "", "40 its record's occurrences (at 48)"},
+                    {44, 2, Kind::integer, e.level, "", "44 its record's level (at 52)"},
+                    {46, 2, Kind::integer, e.flags, "", "46 0x4000 first, 0x0001 last, 0x8000 repeating"},
+                    {48, 8, Kind::zero, 0, "", "48 unused"},
+                };
+                const std::string what = "index[" + std::to_string(k) + "] " + e.name;
+                csgen::test::ExpectFields(data, std::size_t(kIndex + kEntry * int(k)), fields, platform,
+                                          what.c_str());
+            }
+            for (std::size_t k = 0; k < std::size(table); ++k) {
+                const auto& r = table[k];
+                std::vector<Field> fields = {
+                    {0, 16, Kind::text, 0, r.name, "0 name"},
+                    {16, 16, Kind::text, 0, r.second, "16 second name (a record's id)"},
+                    {32, 4, Kind::integer, offsetOf(r.parent), "", "32 parent record's offset"},
+                    {36, 4, Kind::integer, r.position, "", "36 offset in the enclosing structure"},
+                    {40, 4, Kind::integer, r.length, "", "40 length of one instance"},
+                    {46, 2, Kind::integer, r.repeating, "", "46 repetition value"},
+                    {48, 4, Kind::integer, r.occurrences, "", "48 occurrences, 0 for a field"},
+                    {52, 2, Kind::integer, r.level, "", "52 depth"},
+                    {54, 2, Kind::integer, r.repeatingContent, "", "54 repeating-content mark"},
+                    {56, 4, Kind::integer, offsetOf(r.nextStructure), "", "56 next structure's offset"},
+                    {60, 4, Kind::integer, offsetOf(r.nextMember), "", "60 next member's offset"},
+                    {64, 44, Kind::zero, 0, "", "64-107 not used by a send map of one format"},
+                };
+                if (r.type == kStructure) {
+                    fields.push_back({44, 1, Kind::byte, 0xFF, "", "44 0xFF for a structure's kind"});
+                    fields.push_back({45, 1, Kind::text, 0, "T", "45 the kind's second letter"});
+                } else {
+                    fields.push_back({44, 2, Kind::integer, r.type, "", "44 the field's type class"});
+                }
+                const std::string what = "table[" + std::to_string(k) + "] " + r.name;
+                csgen::test::ExpectFields(data, std::size_t(kTable + kRecord * int(k)), fields, platform,
+                                          what.c_str());
+            }
+            csgen::test::ExpectFields(data, std::size_t(kTable + kRecord * 21),
+                                      {{0, kRecord, Kind::zero, 0, "", "end"}}, platform,
+                                      "the zeroed end record");
+        }
     }
 }
 

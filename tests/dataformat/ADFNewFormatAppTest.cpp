@@ -15,10 +15,10 @@
 #include "shell/EDIApp.h"
 #include "shell/EDIListTabView.h"
 #include "shell/MainFrame.h"
-#include "shell/SplashWnd.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/support/DataFormatFixture.h"
 
 #include <gtest/gtest.h>
@@ -76,10 +76,7 @@ TEST_F(ADFNewFormatAppTest, ANewFormatWithThreeMembersTypedInItsGridIsSavedShown
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         // The user clicks the splash window away.
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
 
         int formats = 0;
         CEDIListTabView* list = OpenListOnTab(app, "Data Formats", 402, formats);

@@ -348,7 +348,7 @@ TEST_P(MapDetailsPage, ThePageAnswersTheMapsQuestions) {
     EXPECT_EQ(item->GetElementName(), "BOTH");
     EXPECT_EQ(item->GetLabelPath(), "BOTH");
     EXPECT_EQ(item->GetNamePath(), "BOTH");
-    EXPECT_EQ(item->GetDataTypeClass(), 'A');
+    EXPECT_EQ(item->GetDataTypeClass(), 'C');
     EXPECT_EQ(item->GetMaxLength(), 64);
     EXPECT_EQ(item->GetRequirement(), 'O');
     EXPECT_EQ(item->GetMemberType(), 0);

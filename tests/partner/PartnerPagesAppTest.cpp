@@ -34,11 +34,11 @@
 #include "shell/EDIListTabView.h"
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
-#include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/support/PartnerFixture.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -135,12 +135,7 @@ TEST_F(PartnerPagesAppTest, ANewPartnerIsTypedOnItsGeneralPageAndStored) {
         EXPECT_FALSE(Enabled(*page, Page::kControlNumbersButton));
         EXPECT_TRUE(Enabled(*page, Page::kNicknameEdit));
         guitest::Screenshot(*app.GetMainFrame(), "partner_general_152_new");
-
-        // The user clicks the splash window away; a key typed while it is up only takes it away.
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
         // The control-number button follows the type and the interchange address as they are typed.
         page->GetDlgItem(Page::kBothRadio)->SendMessage(BM_CLICK);
         EXPECT_TRUE(Enabled(*page, Page::kControlNumbersButton));
@@ -186,10 +181,7 @@ TEST_F(PartnerPagesAppTest, ANewContactIsTypedOnItsTwoPagesAndStored) {
         auto* comments = dynamic_cast<CContTabPageComment*>(editor->GetPage(1));
         ASSERT_NE(general, nullptr);
         ASSERT_NE(comments, nullptr);
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
         // Contact names keep the case they are typed in.
         ui::TypeText(*general->GetDlgItem(CContTabPageGeneral::kNameEdit), "Ann Smith");
         const struct {
@@ -306,10 +298,7 @@ TEST_F(PartnerPagesAppTest, ANetworkProfileMadeMeanwhileIsNotChosenForAPartnerWi
         ui::ProcessPendingEvents();
         auto* networkEditor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
         ASSERT_NE(networkEditor, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
         ui::TypeText(*networkEditor->GetPage(0)->GetDlgItem(CProfNPTabPageGeneral::kNetworkIDEdit), "netnew");
         ASSERT_TRUE(networkEditor->GetDocument()->SaveObject(FALSE, FALSE))
             << ::testing::PrintToString(app.BoxTexts());
@@ -474,11 +463,7 @@ TEST_F(PartnerPagesAppTest, APartnersControlNumbersAreListedOpenedChangedAndStor
         EXPECT_EQ(page->GetDlgItemText(CTPControlNumbers::kNicknameList), "APPX");
         EXPECT_FALSE(Enabled(*page, CTPControlNumbers::kNicknameList));
         EXPECT_EQ(page->GetDlgItemText(CTPControlNumbers::kInterchangeEdit), "7");
-        // The user clicks the splash window away; a key typed while it is up only takes it away.
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
         page->GetDlgItem(CTPControlNumbers::kInterchangeEdit)->SetWindowText("");
         ui::TypeText(*page->GetDlgItem(CTPControlNumbers::kInterchangeEdit), "123");
         page->GetDlgItem(CTPControlNumbers::kGroupMaskList)->SetWindowText("I7C");
@@ -522,14 +507,6 @@ void CloseEditorWindow(CEDIEditTabView& editor) {
     ui::ProcessPendingEvents();
 }
 
-// The user clicks the splash window away; a key typed while it is up would only take it away.
-void DismissSplash() {
-    MSG click{};
-    click.message = WM_LBUTTONDOWN;
-    CSplashWnd::PreTranslateAppMessage(&click);
-    ui::ProcessPendingEvents();
-}
-
 // The stored profile's editor, opened in the running program as its list window opens it.
 CEDIEditTabView* OpenStoredObject(RunningApp<CEDIApp>& app, int kind, const std::string& key) {
     CEDILogicalDB* system = app.OpenSystem(kSystem);
@@ -561,7 +538,7 @@ TEST_F(PartnerPagesAppTest, APartnersOptionPagesAndDialogsAreChangedAndStored) {
                               "('TPUSER1', 'Region', 'TPUF', '')");
             config.Close();
         }
-        DismissSplash();
+        ClickSplashAway();
         CEDIEditTabView* editor = OpenFirstPartner(app);
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         ScriptedDialogs scripts;
@@ -651,7 +628,7 @@ TEST_F(PartnerPagesAppTest, TheSegmentPagesOfAnXAndAUProfileAreChangedAndStored)
     }
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
-        DismissSplash();
+        ClickSplashAway();
         CEDIEditTabView* editor = OpenStoredObject(app, 116, "XP1");
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         CEDIEditTabPage* page = ShownPage(*editor, 1);

@@ -23,12 +23,12 @@
 #include "shell/EDIListTabPage.h"
 #include "shell/EDIListTabView.h"
 #include "shell/MainFrame.h"
-#include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/partner/PartnerAppDriver.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/support/MapFixture.h"
 #include "tests/support/PartnerFixture.h"
 
@@ -98,10 +98,7 @@ protected:
 TEST_F(RuleUsagesAppTest, RulesAreMadeSwitchedCopiedAndTravelWithACopiedPartner) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
 
         MakeRule(app, "DTMAP1", "key1");
         EXPECT_EQ(Rules(), (TextRows{{"DTMAP1", "P1", "", "", "edi", "850", "X12V4010", "Y", "PRE1", "KEY1"},

@@ -19,11 +19,11 @@
 #include "shell/EDIListTabView.h"
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
-#include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -96,10 +96,7 @@ TEST_F(SystemProfilesAppTest, ANetworkProfileCreatedInItsListIsOfferedToAnOpenMa
         auto* network = dynamic_cast<CProfNPTabPageGeneral*>(networkEditor->GetPage(0));
         ASSERT_NE(network, nullptr);
         // The user clicks the splash window away; a key typed while it is up only takes it away.
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
         ui::TypeText(*network->GetDlgItem(CProfNPTabPageGeneral::kNetworkIDEdit), "netnew");
         ASSERT_TRUE(networkEditor->GetDocument()->SaveObject(FALSE, FALSE))
             << ::testing::PrintToString(app.BoxTexts());
@@ -121,10 +118,7 @@ TEST_F(SystemProfilesAppTest, APasswordTypedIntoANewMailboxShowsMaskedInTheList)
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         auto* mailbox = dynamic_cast<Mailbox*>(editor->GetPage(0));
         ASSERT_NE(mailbox, nullptr);
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
         ui::TypeText(*mailbox->GetDlgItem(Mailbox::kMailboxIDEdit), "box9");
         ui::TypeText(*mailbox->GetDlgItem(Mailbox::kPasswordEdit), "PASSWORD9");
         // A mailbox needs its network.

@@ -9,11 +9,11 @@
 #include "partner/UsageGeneralPages.h"
 #include "partner/UsageVLOptionPages.h"
 #include "platform/ui/Button.h"
-#include "shell/SplashWnd.h"
 #include "tests/partner/PartnerAppDriver.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/support/PartnerFixture.h"
 
 #include <gtest/gtest.h>
@@ -83,10 +83,7 @@ protected:
 TEST_F(UsagePagesAppTest, UsagesAndARuleAreSavedFromTheirPagesAndReopenAsSaved) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
 
         // A new send usage on every page.
         CEDIEditTabView* editor = EditorFrom(app, kSendUsagesTab, CEDIObManager::actionNew);

@@ -11,11 +11,11 @@
 #include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
 #include "shell/MainFrame.h"
-#include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/DisplayedLabelEditor.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
@@ -135,10 +135,7 @@ TEST(EditorFromListAppTest, LettersBeyondAsciiAreTypedAndSavedAtTheFirstCtrlS) {
         for (int i = 0; i < 20; ++i)
             umlauts += "\u00FC";
         // The user clicks the splash window away; a key typed while it is up only takes it away.
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
         for (const std::string& typed : {umlauts, std::string("ab\u00FCc")}) {
             label.SetFocus();
             label.SetWindowText("");

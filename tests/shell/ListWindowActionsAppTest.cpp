@@ -20,11 +20,11 @@
 #include "shell/EDIListTabView.h"
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
-#include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/support/FillTurnsPerRow.h"
 
 #include <gtest/gtest.h>
@@ -180,10 +180,7 @@ TEST_F(ListWindowActionsAppTest, ASortedListDeletesTheMailboxSeenSelected) {
                 idColumn = col;
         ASSERT_NE(idColumn, 0);
         // The user clicks the splash window away first.
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
         gridtest::Click(grid, 0, idColumn);
         gridtest::Click(grid, 0, idColumn);
         ASSERT_EQ(grid.GetValueRowCol(1, idColumn), MailboxId(kMailboxes)) << "sorted descending";

@@ -15,11 +15,11 @@
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "shell/NavigatorAreaCommands.h"
-#include "shell/SplashWnd.h"
 #include "shell/TreeDoc.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/MailboxSystem.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
@@ -129,9 +129,7 @@ TEST(TreeWindowAppTest, TheTreeHasTheFocusAndItsKeysOpenNodesLoadedOrNot) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         // The user clicks the splash window away; a key typed while it is up only takes it away.
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
+        ClickSplashAway();
         app.GetAppState().SetListDisplayMode(CAppState::treeView);
         app.GetMainFrame()->SendMessage(WM_COMMAND, kNavigatorAreaCommands[0].id);
         ui::ProcessPendingEvents();

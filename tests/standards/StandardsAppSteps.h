@@ -15,9 +15,9 @@
 #include "shell/EDIListTabView.h"
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
-#include "shell/SplashWnd.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 
 #include <gtest/gtest.h>
 
@@ -114,13 +114,6 @@ inline void Choose(CWnd& page, int comboId, const std::string& entry) {
     ASSERT_GE(combo->FindStringExact(-1, entry), 0) << entry;
     combo->SetCurSel(combo->FindStringExact(-1, entry));
     page.SendMessage(WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), 0);
-    ui::ProcessPendingEvents();
-}
-
-inline void ClickSplashAway() {
-    MSG click{};
-    click.message = WM_LBUTTONDOWN;
-    CSplashWnd::PreTranslateAppMessage(&click);
     ui::ProcessPendingEvents();
 }
 

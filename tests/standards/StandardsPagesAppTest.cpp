@@ -24,7 +24,6 @@
 #include "shell/EDIListTabView.h"
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
-#include "shell/SplashWnd.h"
 #include "standards/ImportXMLDTDDlg.h"
 #include "standards/StandardsKinds.h"
 #include "standards/StdDictTabPageGeneral.h"
@@ -36,6 +35,7 @@
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/standards/DefinitionPaneWindow.h"
 #include "tests/standards/StandardsAppSteps.h"
 #include "tests/support/StandardsFixture.h"
@@ -122,10 +122,7 @@ TEST_F(StandardsPagesAppTest, ANewCodeListIsTypedSavedAndReopenedWithItsValues) 
         }
 
         // The user clicks the splash window away; a key typed while it is up only takes it away.
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
         ui::TypeText(*page->GetDlgItem(P::kNameEdit), "newlist");
         page->GetDlgItem(P::kDescriptionEdit)->SetWindowText("Order codes");
         CEDIEditGrid& grid = page->GetGrid();
@@ -255,10 +252,7 @@ TEST_F(StandardsPagesAppTest, ListOfOpensOnlyTheStoredDictionarysMembers) {
         EXPECT_TRUE(Visible(*page, P::kEnvelopeCombo));
         guitest::Screenshot(*app.GetMainFrame(), "standards_dictionary_124");
         // The user clicks the splash window away; a key typed while it is up only takes it away.
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
         ui::TypeText(*page->GetDlgItem(P::kNameEdit), "d3");
         ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
             << ::testing::PrintToString(app.BoxTexts());
@@ -392,10 +386,7 @@ TEST_F(StandardsPagesAppTest, AnImportedDtdOpensFromTheListAndItsViewShowsTheFil
             ShowInDefinitionPane(app, *detail, "XD", "ORDER", "SYS1 - DTD - XD  ORDER", pane));
         CDocDefTreeCtl& pictured = *pane.tree;
         // The user opens the element and its line (the splash window takes the program's first press).
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
         const HTREEITEM order = pictured.GetChildItem(pictured.GetRootItem());
         for (HTREEITEM item : {order, pictured.GetChildItem(order)}) {
             pictured.SelectItem(item);
@@ -471,10 +462,7 @@ TEST_F(StandardsPagesAppTest, ANewXmlDictionaryIsStoredAndOfferedToANewDtd) {
         auto* page = dynamic_cast<P*>(editor->GetPage(0));
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(Visible(*page, P::kNameMarker));
-        MSG click{};
-        click.message = WM_LBUTTONDOWN;
-        CSplashWnd::PreTranslateAppMessage(&click);
-        ui::ProcessPendingEvents();
+        ClickSplashAway();
         ui::TypeText(*page->GetDlgItem(P::kNameEdit), "xn");
         page->GetDlgItem(P::kDescriptionEdit)->SetWindowText("Invoices");
         guitest::Screenshot(*app.GetMainFrame(), "xmldict_general_331");

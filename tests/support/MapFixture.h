@@ -77,7 +77,7 @@ public:
     void Nodes(const std::string& map, const std::vector<Node>& rows);
     void Commands(const std::string& map, const std::vector<Command>& rows);
     void LocalVariable(const std::string& map, const std::string& name, const std::string& dataType = "N");
-    void GlobalVariable(const std::string& name, const std::string& dataType = "A");
+    void GlobalVariable(const std::string& name, const std::string& dataType = "C");
     // An XML dictionary, empty until DTDs are stored in it.
     void XmlDictionary(const std::string& dictionary);
     // A DTD with its root element, stored one text row a line: each line is to be shorter than a row.

@@ -3,9 +3,9 @@
 // with a row selected and the editor of that row, each command of their menus and tool bars that is enabled
 // run once with every question answered No or Cancel; inside each editor, every page's push buttons and the
 // entries of the context menus its windows offer. The same sweep runs with the system on SQLite and on
-// PostgreSQL. The answers the client gave while its services were
-// still missing ("not available", the missing pages of an editor) must not come back, and no command may
-// take the program down. The windows, commands and answers met are printed, so a new failure shows where.
+// PostgreSQL. The answers the client gave while its services were still missing ("not available", the
+// missing pages of an editor) must not come back, and no command may take the program down. The windows,
+// commands and answers met are printed, so a new failure shows where.
 #include "core/ObjectRegistry.h"
 #include "core/TableRegistry.h"
 #include "editor/EDIEditTabView.h"

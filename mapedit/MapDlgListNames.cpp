@@ -102,7 +102,10 @@ BOOL CMapDlgListNames::LoadRows() {
     if (m_pRow == nullptr)
         return FALSE;
     CCaptureWaitCursor wait(this);
-    CEDIObject* maps = m_pRow->OpenChild(m_nRelation, -1, FALSE, nullptr, nullptr, TRUE);
+    // Only the two listed fields are read: a map header has a dozen columns, and on a server each one of
+    // thousands of rows travels.
+    CEDIObject* maps = m_pRow->OpenChildSelecting(m_nRelation, -1, FALSE, nullptr, nullptr, TRUE,
+                                                  {mapfield::headMapId, kDescriptionField});
     if (maps == nullptr)
         return FALSE;
     const std::vector<UINT> columns = {UINT(mapfield::headMapId), UINT(kDescriptionField)};

@@ -201,7 +201,8 @@ int CCtlMultiColList::AddItemEx(const std::vector<std::string>& texts, const std
     const int item = AddItem(callerValue);
     if (item < 0)
         return -1;
-    CCtlMultiColListItem* row = Row(item);
+    // The row AddItem has just appended: asking the control for it again costs a lookup per line.
+    CCtlMultiColListItem* row = m_rows.back().get();
     for (std::size_t d = 0; d < m_columnDefs.size(); ++d) {
         std::size_t position = 0;
         if (idOrder) {

@@ -6,6 +6,7 @@
 #include "services/RetryLoop.h"
 
 #include <algorithm>
+#include <climits>
 
 IMPLEMENT_DYNCREATE(CCtlMultiColList, CListCtrl)
 
@@ -182,7 +183,8 @@ int CCtlMultiColList::AddItem(DWORD callerValue) {
         return -1;
     LVITEM item;
     item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = GetItemCount();
+    // Past the last item: the control appends it, without being asked for its count on every line.
+    item.iItem = INT_MAX;
     item.pszText = LPSTR_TEXTCALLBACK;
     item.lParam = reinterpret_cast<LPARAM>(row.get());
     const int index = InsertItem(item);

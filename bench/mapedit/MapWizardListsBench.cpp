@@ -185,8 +185,8 @@ void Run(const char* driver, const BenchTarget& target, int rounds) {
         wizard.DoModal();
         // The data formats of the map row's dictionary (BIGDICT).
         const MapSelectKind& kind = *FindMapSelectKind(kDataFormatPage);
-        formats.objectLayer = std::min(formats.objectLayer,
-                                       ReadThroughObjects(mapRow, 5, {kind.firstField, kind.secondField}));
+        formats.objectLayer =
+            std::min(formats.objectLayer, ReadThroughObjects(mapRow, 5, {kind.firstField, kind.secondField}));
         PlainRound(formats, db,
                    "SELECT ADFNAME, DESCRIPT FROM " + Qualified(target, "EDIADFHEADER") +
                        " WHERE DICTIONARYNAME = 'BIGDICT'");

@@ -106,6 +106,7 @@ public:
     int GetColumnType(int column) const;
     void RefreshDisplayText(int column, std::string* text = nullptr);
     void SetKeepDisplayTexts(BOOL keep) { m_bKeepDisplayTexts = keep; }
+    BOOL GetKeepDisplayTexts() const { return m_bKeepDisplayTexts; }
 
     BOOL GetColumnNames(std::vector<std::string>& out) const;
     BOOL GetColumnLabels(std::vector<std::string>& out) const;

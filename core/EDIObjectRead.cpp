@@ -20,6 +20,27 @@ void CopyList(const std::vector<int>* from, std::vector<int>& to) {
     if (from)
         to = *from;
 }
+
+// A browsing read hands its records over as rows: the recordset's display texts, which only list windows
+// and the lock and change notices of edited records read, are not made for each record it passes.
+class CBrowseMoveScope {
+public:
+    CBrowseMoveScope(CEDIObSet* set, BOOL browsing)
+        : m_pSet(browsing ? set : nullptr), m_bKept(set->GetKeepDisplayTexts()) {
+        if (m_pSet)
+            m_pSet->SetKeepDisplayTexts(FALSE);
+    }
+    ~CBrowseMoveScope() {
+        if (m_pSet)
+            m_pSet->SetKeepDisplayTexts(m_bKept);
+    }
+    CBrowseMoveScope(const CBrowseMoveScope&) = delete;
+    CBrowseMoveScope& operator=(const CBrowseMoveScope&) = delete;
+
+private:
+    CEDIObSet* m_pSet;
+    BOOL m_bKept;
+};
 } // namespace
 
 void CEDIObject::FreeFilterValues() {
@@ -185,6 +206,7 @@ BOOL CEDIObject::ReadFirstRow(CEDIObRow*& row, BOOL lock, BOOL reset) {
     if (m_pSet->IsBOF() && m_pSet->IsEOF())
         return TRUE;
     if (m_pSet->CanScroll()) {
+        const CBrowseMoveScope scope(m_pSet, m_nOperation == opBrowse);
         if (!m_pSet->MoveFirst())
             return FALSE;
     } else if (m_pSet->IsEOF()) {
@@ -198,8 +220,11 @@ BOOL CEDIObject::ReadNextRow(CEDIObRow*& row, BOOL lock, BOOL reset) {
         row = nullptr;
     if (m_pSet->IsEOF())
         return TRUE;
-    if (!m_pSet->MoveNext())
-        return FALSE;
+    {
+        const CBrowseMoveScope scope(m_pSet, m_nOperation == opBrowse);
+        if (!m_pSet->MoveNext())
+            return FALSE;
+    }
     if (m_pSet->IsEOF())
         return TRUE;
     return ReadRow(row, lock, reset);

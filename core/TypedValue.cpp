@@ -89,7 +89,8 @@ void StoreFixedText(void* target, const char* data, std::size_t length) {
 }
 } // namespace tv
 
-BOOL IsCharacterType(int type) {
+namespace {
+constexpr bool IsCharacterCode(int type) {
     switch (type) {
     case 4:
     case 6:
@@ -105,20 +106,20 @@ BOOL IsCharacterType(int type) {
     case 35:
     case 36:
     case 37:
-        return TRUE;
+        return true;
     default:
-        return FALSE;
+        return false;
     }
 }
 
-BOOL IsByteArrayType(int type) {
+constexpr bool IsByteArrayCode(int type) {
     return type == tcBinary || type == tcLongBinary || type == tcVarBinary;
 }
 
-int GetStorageClass(int type) {
-    if (IsByteArrayType(type))
+constexpr int StorageClassOf(int type) {
+    if (IsByteArrayCode(type))
         return tcBinary;
-    if (IsCharacterType(type))
+    if (IsCharacterCode(type))
         return tcText;
     switch (type) {
     case tcFlag:
@@ -139,6 +140,33 @@ int GetStorageClass(int type) {
         return type == tcInteger || (type >= tcDate && type <= tcDateTimeStampInsert) ? tcInteger
                                                                                       : tcFixedText;
     }
+}
+
+// Every value of every row read asks these several times: looked up, not worked out.
+struct TypeTraitsTable {
+    bool character[tcTypeCodeCount];
+    int storage[tcTypeCodeCount];
+};
+constexpr TypeTraitsTable kTypeTraits = [] {
+    TypeTraitsTable table{};
+    for (int type = 0; type < tcTypeCodeCount; ++type) {
+        table.character[type] = IsCharacterCode(type);
+        table.storage[type] = StorageClassOf(type);
+    }
+    return table;
+}();
+} // namespace
+
+BOOL IsCharacterType(int type) {
+    return type >= 0 && type < tcTypeCodeCount && kTypeTraits.character[type];
+}
+
+BOOL IsByteArrayType(int type) {
+    return IsByteArrayCode(type);
+}
+
+int GetStorageClass(int type) {
+    return type >= 0 && type < tcTypeCodeCount ? kTypeTraits.storage[type] : StorageClassOf(type);
 }
 
 std::size_t FixedTextCapacity(const void* value) {

@@ -1,7 +1,6 @@
 #include "core/TypedValue.h"
 
 #include "core/TypedValueRep.h"
-#include "platform/base/StrUtil.h"
 #include "services/RetryLoop.h"
 
 #include <cstdlib>
@@ -108,8 +107,9 @@ bool ToText(std::string& target, int targetType, int sourceType, const void* sou
         target.assign(tv::Bytes(source).begin(), tv::Bytes(source).end());
     else if (!SourceText(sourceType, source, target))
         return false;
+    // In place: a copy of every trimmed value read would cost an allocation for each longer text.
     if (targetType == tcTrimmedText)
-        target = str::TrimRight(target, " ");
+        target.erase(target.find_last_not_of(' ') + 1);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "services/RetryLoop.h"
 
 #include <algorithm>
+#include <climits>
 
 IMPLEMENT_DYNCREATE(CCtlMultiColList, CListCtrl)
 
@@ -182,7 +183,8 @@ int CCtlMultiColList::AddItem(DWORD callerValue) {
         return -1;
     LVITEM item;
     item.mask = LVIF_TEXT | LVIF_PARAM;
-    item.iItem = GetItemCount();
+    // Past the last item: the control appends it, without being asked for its count on every line.
+    item.iItem = INT_MAX;
     item.pszText = LPSTR_TEXTCALLBACK;
     item.lParam = reinterpret_cast<LPARAM>(row.get());
     const int index = InsertItem(item);
@@ -201,7 +203,8 @@ int CCtlMultiColList::AddItemEx(const std::vector<std::string>& texts, const std
     const int item = AddItem(callerValue);
     if (item < 0)
         return -1;
-    CCtlMultiColListItem* row = Row(item);
+    // The row AddItem has just appended: asking the control for it again costs a lookup per line.
+    CCtlMultiColListItem* row = m_rows.back().get();
     for (std::size_t d = 0; d < m_columnDefs.size(); ++d) {
         std::size_t position = 0;
         if (idOrder) {

@@ -49,7 +49,12 @@ BOOL CDocumentList::AddRow(CEDIObRow* row) {
     if (!Accept(name, row))
         return FALSE;
     return RunWithRetry(kModule, __LINE__, [&] {
-        m_rows[name] = row;
+        // A load mostly hands its records over in name order: each then goes behind the last without a
+        // search down the tree. Any other name is filed, or replaced, by the search.
+        if (m_rows.empty() || m_rows.rbegin()->first < name)
+            m_rows.emplace_hint(m_rows.end(), name, row);
+        else
+            m_rows[name] = row;
         m_next = m_rows.end();
         return TRUE;
     });

@@ -13,6 +13,9 @@
 #include "services/MessageLog.h"
 #include "services/ObjectStateRegistry.h"
 
+#include <string>
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CMapCreatePageSelect, CMapCreatePage)
 
 namespace {
@@ -88,8 +91,11 @@ void CMapCreatePageSelect::FillList() {
     if (m_bFilled || m_pSourceList == nullptr || !m_list.IsWindow())
         return;
     const std::vector<UINT> columns = {UINT(m_kind.firstField), UINT(m_kind.secondField)};
+    std::vector<std::string> line(2);
     for (const auto& texts : m_pSourceList->texts) {
-        if (m_list.AddItemEx({texts[0], texts[1]}, &columns, nullptr, nullptr, 0) < 0) {
+        line[0] = texts[0];
+        line[1] = texts[1];
+        if (m_list.AddItemEx(line, &columns, nullptr, nullptr, 0) < 0) {
             Wizard().CloseSheet();
             return;
         }

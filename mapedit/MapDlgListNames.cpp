@@ -15,6 +15,7 @@
 #include "services/MessageLog.h"
 #include "services/ObjectStateRegistry.h"
 
+#include <string>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CMapDlgListNames, CEDIDialog)
@@ -102,16 +103,21 @@ BOOL CMapDlgListNames::LoadRows() {
     if (m_pRow == nullptr)
         return FALSE;
     CCaptureWaitCursor wait(this);
-    CEDIObject* maps = m_pRow->OpenChild(m_nRelation, -1, FALSE, nullptr, nullptr, TRUE);
+    // Only the two listed fields are read: a map header has a dozen columns, and on a server each one of
+    // thousands of rows travels.
+    CEDIObject* maps = m_pRow->OpenChildSelecting(m_nRelation, -1, FALSE, nullptr, nullptr, TRUE,
+                                                  {mapfield::headMapId, kDescriptionField});
     if (maps == nullptr)
         return FALSE;
     const std::vector<UINT> columns = {UINT(mapfield::headMapId), UINT(kDescriptionField)};
     // One row object serves every record: thousands of maps are listed without keeping a row for each.
     CEDIObRow* row = nullptr;
+    std::vector<std::string> texts(2);
     BOOL ok = maps->ReadFirstRow(row, FALSE, FALSE);
     while (ok && row != nullptr && !maps->IsEOF()) {
-        ok = m_list.AddItemEx({RowText(row, mapfield::headMapId), RowText(row, kDescriptionField)}, &columns,
-                              nullptr, nullptr, 0) >= 0 &&
+        texts[0] = RowText(row, mapfield::headMapId);
+        texts[1] = RowText(row, kDescriptionField);
+        ok = m_list.AddItemEx(texts, &columns, nullptr, nullptr, 0) >= 0 &&
              maps->ReadNextRow(row, FALSE, FALSE);
     }
     delete m_pRow->TakeChildObject(m_nRelation);

@@ -14,9 +14,11 @@
 #include "core/EDIObject.h"
 #include "editor/EDIEditTabView.h"
 #include "mapedit/MapCreatePageSelect.h"
+#include "mapedit/MapCreateSelectKinds.h"
 #include "mapedit/MapCreateWizard.h"
 #include "mapedit/MapDlgListNames.h"
 #include "mapedit/MapDocumentsPage.h"
+#include "mapedit/MapTableFields.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
@@ -42,6 +44,8 @@ constexpr long kMaps = 5000;
 constexpr long kFormats = 5000;
 constexpr int kMapKind = 500;
 constexpr const char* kMap = "M00001";
+// The source data format page of a data transformation map.
+constexpr UINT kDataFormatPage = 341;
 
 void WriteRows(CDatabase& db, const BenchTarget& target, bool postgres) {
     db.ExecuteSQL(
@@ -73,10 +77,11 @@ void PlainRound(Figures& figures, CDatabase& db, const std::string& plainSelect)
     figures.plains.push_back(SecondsSince(start));
 }
 
-// Reads every row of the relation as the lists do, into one reused row, and lets it go again.
-double ReadThroughObjects(CEDIObRow* owner, int relation) {
+// Reads the two listed fields of every row of the relation as the lists do, into one reused row, and lets it
+// go again.
+double ReadThroughObjects(CEDIObRow* owner, int relation, const std::vector<int>& fields) {
     const auto start = BenchClock::now();
-    CEDIObject* child = owner->OpenChild(relation, -1, FALSE, nullptr, nullptr, TRUE);
+    CEDIObject* child = owner->OpenChildSelecting(relation, -1, FALSE, nullptr, nullptr, TRUE, fields);
     if (child != nullptr) {
         CEDIObRow* row = nullptr;
         for (BOOL ok = child->ReadFirstRow(row, FALSE, FALSE); ok && row != nullptr && !child->IsEOF();)
@@ -151,7 +156,8 @@ void Run(const char* driver, const BenchTarget& target, int rounds) {
         names.listed = list->GetList().GetItemCount();
         list->Close();
         names.objectLayer =
-            std::min(names.objectLayer, ReadThroughObjects(mapRow, CMapDlgListNames::kAllMapsRelation));
+            std::min(names.objectLayer, ReadThroughObjects(mapRow, CMapDlgListNames::kAllMapsRelation,
+                                                           {mapfield::headMapId, mapfield::headDescription}));
         PlainRound(names, db, "SELECT MAPID, DESCRIPT FROM " + Qualified(target, "EDIMAPHEAD"));
     }
     Print(driver, "Existing Map Names over 5,000 maps", names);
@@ -178,7 +184,9 @@ void Run(const char* driver, const BenchTarget& target, int rounds) {
         });
         wizard.DoModal();
         // The data formats of the map row's dictionary (BIGDICT).
-        formats.objectLayer = std::min(formats.objectLayer, ReadThroughObjects(mapRow, 5));
+        const MapSelectKind& kind = *FindMapSelectKind(kDataFormatPage);
+        formats.objectLayer =
+            std::min(formats.objectLayer, ReadThroughObjects(mapRow, 5, {kind.firstField, kind.secondField}));
         PlainRound(formats, db,
                    "SELECT ADFNAME, DESCRIPT FROM " + Qualified(target, "EDIADFHEADER") +
                        " WHERE DICTIONARYNAME = 'BIGDICT'");

@@ -2,6 +2,8 @@
 
 #include "platform/base/Time.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -61,6 +63,14 @@ SQLRETURN FetchVariable(HSTMT hstmt, SQLUSMALLINT column, SQLSMALLINT cType, std
         out.resize(filled + std::max(rest, out.size()) + terminator);
     }
 }
+
+// The room of the widest fixed-size value a field reads.
+constexpr std::size_t kLargestScalar = [] {
+    std::size_t largest = 0;
+    for (const FieldKindInfo& info : kFieldKinds)
+        largest = std::max(largest, info.size);
+    return largest;
+}();
 
 } // namespace
 
@@ -125,12 +135,14 @@ SQLRETURN FetchField(HSTMT hstmt, SQLUSMALLINT column, RecordsetField& field) {
         break;
     case FieldStorage::Time:
     case FieldStorage::Scalar: {
-        std::string bytes(info.size, '\0');
+        // Every row of a read passes here for each such column: the value goes through a buffer on the
+        // stack, never the heap (a timestamp is too long for a string's own room).
+        alignas(std::max_align_t) char bytes[kLargestScalar] = {};
         SQLLEN indicator = 0;
-        rc = SQLGetData(hstmt, column, info.cType, bytes.data(), SQLLEN(bytes.size()), &indicator);
+        rc = SQLGetData(hstmt, column, info.cType, bytes, SQLLEN(info.size), &indicator);
         null = indicator == SQL_NULL_DATA;
         if (SQL_SUCCEEDED(rc))
-            LoadFieldBytes(field, null ? std::string_view() : std::string_view(bytes));
+            LoadFieldBytes(field, null ? std::string_view() : std::string_view(bytes, info.size));
         break;
     }
     }

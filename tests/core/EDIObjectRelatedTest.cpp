@@ -2,6 +2,7 @@
 // on a stored code list (304) with its entries (5400), on SQLite (db) and on the PostgreSQL server (pg).
 #include "core/CtrlString.h"
 #include "core/EDIObRow.h"
+#include "core/EDIObSet.h"
 #include "core/EDIObject.h"
 #include "core/ObjectFactory.h"
 #include "core/TypedValue.h"
@@ -171,4 +172,30 @@ TEST_F(ObjectRelated, AChildOpenedForAListReadsOnlyTheFieldsItShowsAndItsNextOpe
     ASSERT_NE(entry, nullptr);
     EXPECT_NE(entry->GetValue(1), nullptr);
     EXPECT_NE(entry->GetValue(2), nullptr);
+}
+
+// A browsing read passes its records without the recordset's display texts, and the set makes them again
+// for whoever reads it afterwards (a list window's query gets the same pooled set).
+TEST_F(ObjectRelated, ABrowsingReadLeavesTheRecordsetMakingItsDisplayTexts) {
+    Execute("UPDATE " + Table("EDIPSTD") + " SET LOGLOCK = 'USER1' WHERE TBLID = 'CL1'");
+    Execute("INSERT INTO " + Table("EDIPSTD") +
+            " (TBLID, TBLDSC, TBLTYPE, LOGLOCK) VALUES ('CL2', 'Sizes', 'V', '')");
+    CEDIObject& list = *m_manager->GetObject();
+    list.SetOperation(CEDIObject::opBrowse);
+    ASSERT_TRUE(list.Open(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, TRUE, TRUE, TRUE, TRUE))
+        << m_messages->AllTexts();
+    CEDIObRow* row = nullptr;
+    std::vector<std::string> keys;
+    for (BOOL more = list.ReadFirstRow(row, FALSE, TRUE); more && row != nullptr;
+         more = list.ReadNextRow(row, FALSE, TRUE))
+        keys.push_back(list.GetKeyText(row));
+    EXPECT_EQ(keys, (std::vector<std::string>{"CL1", "CL2"}));
+
+    CEDIObSet& set = *list.GetObSet();
+    const int lock = set.GetLockColumn();
+    ASSERT_TRUE(set.MoveFirst());
+    EXPECT_EQ(*set.GetColumnStringRaw(lock, TRUE, FALSE), "Yes - USER1");
+    ASSERT_TRUE(set.MoveNext());
+    EXPECT_EQ(*set.GetColumnStringRaw(lock, TRUE, FALSE), "No");
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{});
 }

@@ -1,0 +1,456 @@
+// An administrator's day in the running program, on the embedded SQLite default and on a PostgreSQL server
+// alike: the definitions a partner's maps rest on, the envelope standard compiled; a send map saved in its
+// editor, closed and opened again unchanged; a trading partner with a send usage on it; the map compiled
+// from the Maps list into the control strings worked out by hand; the partner exported with its usage and
+// map to a tagged file, imported into an empty second system and compiled there into the same bytes.
+#include "core/EDILogicalDB.h"
+#include "exchange/ExportUsagesDlg.h"
+#include "exchange/SelectFileFormatDlg.h"
+#include "exchange/exportoptions/ExportMapDlg.h"
+#include "exchange/exportoptions/ExportTPProfileDlg.h"
+#include "objmgr/EDIObManager.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/FileDialog.h"
+#include "shell/EDIApp.h"
+#include "shell/EDIListTabView.h"
+#include "shell/ExecStatusDlg.h"
+#include "shell/MainFrame.h"
+#include "shell/SelectSystemDlg.h"
+#include "tests/compile/HostFieldTable.h"
+#include "tests/compile/StandardControlStringFixture.h"
+#include "tests/compile/maploader/MapLoaderFixture.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/AppSessionSteps.h"
+#include "tests/shell/MapDetailsAppSteps.h"
+#include "tests/shell/RunningApp.h"
+#include "tests/standards/StandardsAppSteps.h"
+#include "tests/support/DataFormatFixture.h"
+#include "tests/support/PartnerFixture.h"
+#include "tests/support/TestEnvironment.h"
+#include "tools/csdump/ControlStringDump.h"
+#include "tools/schema/DatabaseSetup.h"
+#include "tools/schema/OdbcIniRegistry.h"
+#ifdef VL_ADMIN_DAY_POSTGRES
+#include "platform/base/StrUtil.h"
+#include "tests/support/ScratchDatabase.h"
+#else
+#include "tests/shell/FreshSystem.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+using TextRows = std::vector<std::vector<std::string>>;
+
+constexpr const char* kFirst = "SYS1";
+constexpr const char* kSecond = "SYS2";
+constexpr const char* kSendMap = "MS1";
+constexpr const char* kPartner = "ACME";
+constexpr int kEnvelopeStandardsTab = 5;
+constexpr int kPartnersTab = 0;
+// The system names no server platform: the program compiles for its default host.
+constexpr const char* kHost = CEDILogicalDB::kDefaultPlatform;
+
+// The day's systems: the first holds the definitions, the second is as the setup made it. The data sources
+// carry what a connection needs, so the test reads every system's rows beside the program.
+class DaySystems {
+public:
+    // Empty with the reason when the database cannot be had.
+    std::string Create() {
+#ifdef VL_ADMIN_DAY_POSTGRES
+        std::string whyNot;
+        const std::string server = PostgresConnectString(whyNot);
+        if (server.empty())
+            return whyNot;
+        // The configuration in a schema of its own, each system in another that comes first on its path.
+        const std::string configuration = NewSchema(whyNot);
+        for (const char* system : {kFirst, kSecond}) {
+            const std::string schema = NewSchema(whyNot);
+            if (configuration.empty() || schema.empty())
+                return whyNot;
+            const std::string connect =
+                server + "ConnSettings=SET search_path TO " + schema + ", " + configuration + ";";
+            DatabaseSetup::CreatePostgres(connect, configuration, {system, "", DatabaseSetup::LoginName()});
+            // The setup keeps passwords out of odbc.ini; the test server's login is no secret.
+            OdbcIniKeys keys;
+            for (const std::string& part : str::Split(connect, ';'))
+                if (const std::size_t equals = part.find('='); equals != std::string::npos)
+                    keys.emplace_back(str::Trim(part.substr(0, equals)), str::Trim(part.substr(equals + 1)));
+            RegisterDataSource(kConfigDsn, keys);
+            RegisterDataSource(system, keys);
+        }
+#else
+        FreshSqliteSystem(kFirst);
+        CreateSqliteSystem(kSecond);
+#endif
+        return {};
+    }
+
+    static bool Postgres() {
+#ifdef VL_ADMIN_DAY_POSTGRES
+        return true;
+#else
+        return false;
+#endif
+    }
+
+    // Without a server a PostgreSQL run is skipped, but not in CI.
+    static bool MayGoWithout() {
+#ifdef VL_ADMIN_DAY_POSTGRES
+        return !MissingServerFails();
+#else
+        return false;
+#endif
+    }
+
+private:
+#ifdef VL_ADMIN_DAY_POSTGRES
+    std::string NewSchema(std::string& whyNot) {
+        m_schemas.push_back(ScratchDatabase::Create(ScratchDatabase::Driver::PostgreSQL, whyNot));
+        if (!m_schemas.back())
+            return {};
+        CDatabase db;
+        db.OpenEx(m_schemas.back()->ConnectString());
+        return QueryRows(db, "SELECT current_schema()").at(0).at(0);
+    }
+
+    std::vector<std::unique_ptr<ScratchDatabase>> m_schemas;
+#endif
+};
+
+TextRows Rows(const char* system, const std::string& sql) {
+    CDatabase db;
+    db.OpenEx(std::string("DSN=") + system);
+    TextRows rows = QueryRows(db, sql);
+    db.Close();
+    return rows;
+}
+
+// The rows a map is kept in, but for its change stamps.
+TextRows MapRows(const char* system, const std::string& map) {
+    TextRows rows;
+    for (const char* sql :
+         {"SELECT MAPID, DESCRIPT, MAPTYPE, STDID, TRNID FROM EDIMAPHEAD WHERE MAPID = ?",
+          "SELECT * FROM EDIMAPSEG WHERE MAPID = ? ORDER BY 1, 2, 3, 4, 5",
+          "SELECT * FROM EDIMAPELE WHERE MAPID = ? ORDER BY 1, 2, 3, 4, 5, 6, 7",
+          "SELECT * FROM EDIMAPAPPLCNTL WHERE MAPID = ? ORDER BY 1, 2, 3"}) {
+        std::string text = sql;
+        text.replace(text.find('?'), 1, "'" + map + "'");
+        for (auto& row : Rows(system, text))
+            rows.push_back(row);
+        rows.push_back({"--"});
+    }
+    return rows;
+}
+
+// The csdump text of a stored control string up to its structure index, which is the loader's own layout.
+std::string DumpedString(CEDILogicalDB& system, const char* table, const std::string& name,
+                         const std::string& type) {
+    std::vector<StoredControlStringRow> rows;
+    std::string error;
+    std::string text;
+    if (!ReadControlStringRows(system, table, name, type, rows, error))
+        return "unread: " + error;
+    if (!DumpControlString(type, rows, kHost, text, error))
+        return "undumped: " + error;
+    return text;
+}
+
+std::string Golden(const std::string& name) {
+    return csgen::test::ReadFile(std::string(VL_TEST_DATA) + "/controlstrings/" + name);
+}
+
+std::string UpToIndex(const std::string& text) {
+    return text.substr(0, text.find("index[0]"));
+}
+
+// The bytes of the map's control string and its data format's, with their row chaining.
+TextRows CompiledBytes(const char* system, const std::string& map, const std::string& format) {
+    const std::string hex = DaySystems::Postgres() ? "encode(STRINGS, 'hex')" : "lower(hex(STRINGS))";
+    TextRows rows = Rows(system, "SELECT CSTYPE, CSLINUM, CSCONT, CSBYTES, " + hex +
+                                     " FROM EDIMAPCSTDET WHERE MAPID = '" + map + "' ORDER BY CSLINUM");
+    for (auto& row : Rows(system, "SELECT CSTYPE, CSLINUM, CSCONT, CSBYTES, " + hex +
+                                      " FROM EDIADFCSTDET WHERE MAPID = '" + format + "' ORDER BY CSLINUM"))
+        rows.push_back(row);
+    return rows;
+}
+
+class AdministratorDayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string whyNot = m_systems.Create();
+        if (!whyNot.empty()) {
+            if (DaySystems::MayGoWithout())
+                GTEST_SKIP() << whyNot;
+            FAIL() << whyNot;
+        }
+        // What the day's maps rest on: the sample data format ORDERS, the standards MS and MF, whose
+        // transaction T05 carries EL4, and the envelope standards X and R.
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kFirst);
+        DataFormatFixture(db, "").WriteSample();
+        maploader::WriteStandards(db, "");
+        stdcs::WriteStandards(db, "", DaySystems::Postgres());
+        db.ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID IN ('X', 'R')");
+        db.Close();
+        m_export = testenv::MakeTempDir("adminday") + "/acme.eif";
+        m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
+            auto window = MakeExecStatusWindow();
+            m_status = dynamic_cast<CExecStatusDlg*>(window.get());
+            return window;
+        });
+    }
+
+    // The status window's lines written since `from`.
+    Texts LinesSince(std::size_t from) {
+        if (m_status == nullptr)
+            return {};
+        const Texts lines = appsteps::StatusLines(*m_status);
+        return from < lines.size() ? Texts(lines.begin() + std::ptrdiff_t(from), lines.end()) : Texts{};
+    }
+    std::size_t LineCount() { return m_status != nullptr ? appsteps::StatusLines(*m_status).size() : 0; }
+
+    // Step 1: the envelope standard X compiled from the envelope standards' list.
+    void CompileEnvelope(RunningApp<CEDIApp>& app) {
+        CEDIListTabView* list = stdapp::OpenList(app, "EDI Standards", kEnvelopeStandardsTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(dfapp::SelectRows(*list, kEnvelopeStandardsTab, {"X"}));
+        const std::size_t before = LineCount();
+        list->RunAction(CEDIObManager::actionCompile);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(LinesSince(before), (Texts{"Compiling control string(s)...", "    X",
+                                             "Control string compilation completed successfully."}));
+        EXPECT_EQ(Rows(kFirst, "SELECT H.MAPID, D.CSLINUM, D.CSCONT, D.CSTYPE FROM EDIENVCSTHDR H, "
+                               "EDIENVCSTDET D WHERE H.MAPID = D.MAPID AND H.GENDATE = D.GENDATE AND "
+                               "H.GENTIME = D.GENTIME"),
+                  (TextRows{{"X", "1", "0", "EV"}}));
+        CEDILogicalDB* system = app.OpenSystem(kFirst);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(DumpedString(*system, "EDIENVCSTDET", "X", "EV  "), Golden("env-x.txt"));
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-envelope-compiled");
+    }
+
+    // Step 2: the send map of EL4's E1 from the field QTY, saved as its editor saves it, then opened from
+    // the Maps list, saved and closed there, and opened again: its rows are those it had.
+    void SaveAndReopenSendMap(RunningApp<CEDIApp>& app) {
+        CEDILogicalDB* system = app.OpenSystem(kFirst);
+        ASSERT_NE(system, nullptr);
+        ASSERT_TRUE(maploader::SaveMap(
+            *system, {.name = kSendMap,
+                      .segments = {{.table = 1, .position = 30, .occurrence = 1}},
+                      .elements = {{.table = 1, .position = 30, .occurrence = 1, .elementPosition = 1,
+                                    .path = "ORDTRL", .field = "QTY"}}}));
+        // The save's own hold on the map goes with the editor that made it.
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kFirst);
+        db.ExecuteSQL(std::string("UPDATE EDIMAPHEAD SET LOGLOCK = '' WHERE MAPID = '") + kSendMap + "'");
+        db.Close();
+        const TextRows saved = MapRows(kFirst, kSendMap);
+        ASSERT_EQ(saved.front(), (std::vector<std::string>{kSendMap, "Map", "S", "MS", "T05"}));
+
+        CEDIEditTabView* editor = nullptr;
+        ASSERT_NE(mapdetailsapp::OpenMap(app, kSendMap, editor), nullptr)
+            << ::testing::PrintToString(app.BoxTexts());
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-2-send-map-details");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(MapRows(kFirst, kSendMap), saved);
+        ASSERT_NE(mapdetailsapp::OpenMap(app, kSendMap, editor), nullptr)
+            << ::testing::PrintToString(app.BoxTexts());
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(MapRows(kFirst, kSendMap), saved);
+        EXPECT_EQ(Rows(kFirst, std::string("SELECT LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '") + kSendMap + "'"),
+                  (TextRows{{""}}));
+    }
+
+    // Step 3: the partner who receives the map's documents, with its send usage.
+    void AddPartner(RunningApp<CEDIApp>& app) {
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kFirst);
+        PartnerFixture partners(db, "", DaySystems::Postgres());
+        partners.WritePartners({{.nickname = kPartner}});
+        partners.WriteSendUsages({{.internalId = "X12",
+                                   .map = kSendMap,
+                                   .format = "ORDERS",
+                                   .receiver = kPartner,
+                                   .sender = "ANY",
+                                   .active = 'Y'}});
+        db.Close();
+        CEDIListTabView* list = stdapp::OpenList(app, "Trading Partner", kPartnersTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        list->ResetCurrentList();
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(dfapp::SelectRows(*list, kPartnersTab, {kPartner}));
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner");
+    }
+
+    // Step 4: the map compiled from the Maps list: its string and its data format's, as worked out.
+    void CompileSendMap(RunningApp<CEDIApp>& app, const char* systemName) {
+        int tab = -1;
+        if (!app.OpenListWindowForObject(systemName, "Mapping"))
+            FAIL() << ::testing::PrintToString(app.BoxTexts());
+        ui::ProcessPendingEvents();
+        auto* list = dynamic_cast<CEDIListTabView*>(dfapp::ActiveView(app));
+        ASSERT_NE(list, nullptr);
+        for (tab = 0; tab < list->GetPageCount(); ++tab) {
+            ASSERT_TRUE(list->SelectPage(tab));
+            ui::ProcessPendingEvents();
+            if (dfapp::SelectRows(*list, tab, {kSendMap}))
+                break;
+        }
+        ASSERT_LT(tab, list->GetPageCount()) << "no list shows " << kSendMap;
+        const std::size_t before = LineCount();
+        list->RunAction(CEDIObManager::actionCompile);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(LinesSince(before),
+                  (Texts{"Compiling control string(s)...", std::string("    ") + kSendMap,
+                         "Control string compilation completed successfully."}))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(Rows(systemName, std::string("SELECT COMPREQD, LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '") +
+                                       kSendMap + "'"),
+                  (TextRows{{"N", ""}}));
+        CEDILogicalDB* system = app.OpenSystem(systemName);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(UpToIndex(DumpedString(*system, "EDIMAPCSTDET", kSendMap, "MP  ")),
+                  Golden("mp-el4-send.txt"));
+        EXPECT_EQ(UpToIndex(DumpedString(*system, "EDIADFCSTDET", "ORDERS", "AD  ")),
+                  Golden("mp-orders-ad.txt"));
+    }
+
+    // Step 5: the partner exported to a tagged file with its send usage (chosen in 201) and the usage's
+    // map with its definitions and control string (111).
+    void ExportPartner(RunningApp<CEDIApp>& app) {
+        CEDIListTabView* list = stdapp::OpenList(app, "Trading Partner", kPartnersTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(dfapp::SelectRows(*list, kPartnersTab, {kPartner}));
+        ScriptedDialogs scripts;
+        const std::string path = m_export;
+        scripts.On(kFileDialogScriptId, [path](CWnd& open) {
+            auto& dialog = dynamic_cast<CFileDialog&>(open);
+            dialog.SetPathName(path);
+            dialog.EndDialog(IDOK);
+        });
+        scripts.On(CSelectFileFormatDlg::kTemplateId, [](CWnd& open) {
+            open.GetDlgItem(CSelectFileFormatDlg::kTagged)->SendMessage(BM_CLICK);
+            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        scripts.On(CExportTPProfileDlg::kTemplateId, [](CWnd& open) {
+            open.GetDlgItem(CExportTPProfileDlg::kSendSelect)->SendMessage(BM_CLICK);
+            guitest::Screenshot(open, "adminday-5-export-partner-117");
+            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        Texts listed;
+        scripts.On(CExportUsagesDlg::kTemplateId, [&listed](CWnd& open) {
+            auto& dialog = dynamic_cast<CExportUsagesDlg&>(open);
+            listed = appsteps::GridRows(dialog.GetGrid());
+            guitest::Screenshot(open, "adminday-5-export-usages-201");
+            dialog.GetGrid().SelectRows(1, 1, TRUE);
+            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        scripts.On(CExportMapDlg::kTemplateId, [](CWnd& open) {
+            for (int option : {CExportMapDlg::kDocumentDefinitions, CExportMapDlg::kControlString})
+                if (dynamic_cast<CButton&>(*open.GetDlgItem(option)).GetCheck() == 0)
+                    open.GetDlgItem(option)->SendMessage(BM_CLICK);
+            guitest::Screenshot(open, "adminday-5-export-map-111");
+            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        const std::size_t before = LineCount();
+        list->RunAction(CEDIObManager::actionExport);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
+        EXPECT_EQ(scripts.opened,
+                  (std::vector<UINT>{kFileDialogScriptId, CSelectFileFormatDlg::kTemplateId,
+                                     CExportTPProfileDlg::kTemplateId, CExportUsagesDlg::kTemplateId,
+                                     CExportMapDlg::kTemplateId}));
+        ASSERT_EQ(listed.size(), 1u) << ::testing::PrintToString(listed);
+        EXPECT_NE(listed[0].find(kSendMap), std::string::npos) << listed[0];
+        const Texts lines = LinesSince(before);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "Export completed") << ::testing::PrintToString(lines);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    }
+
+    // The whole file imported into the second system through its tree.
+    void ImportIntoSecond(RunningApp<CEDIApp>& app) {
+        ScriptedDialogs scripts;
+        CEDITreeView* view = appsteps::OpenImportFile(app, scripts, m_export);
+        ASSERT_NE(view, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CTree& tree = view->GetTree();
+        Texts groups;
+        for (CTreeNodeInfo* group : appsteps::Children(tree, tree.GetRootNode(0))) {
+            groups.push_back(group->m_strText);
+            for (CTreeNodeInfo* object : appsteps::Children(tree, group)) {
+                tree.SetItemSelected(object->GetItem(), TRUE);
+                view->SendMessage(WM_TREE_CLICKED, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(object));
+            }
+        }
+        EXPECT_EQ(groups, (Texts{"EDI Standard Dictionary", "Data Format Dictionary", "Map",
+                                 "Trading Partner"}));
+        scripts.On(CSelectSystemDlg::kTemplateId, [](CWnd& open) {
+            auto& list = dynamic_cast<CListBox&>(*open.GetDlgItem(CSelectSystemDlg::kSystemList));
+            list.SetCurSel(list.FindStringExact(-1, kSecond));
+            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        appsteps::LetLoginConnect(scripts);
+        const std::size_t before = LineCount();
+        view->GetParentFrame()->SendMessage(WM_COMMAND, appsteps::kImport);
+        ui::ProcessPendingEvents();
+        const Texts lines = LinesSince(before);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), "Importing...");
+        EXPECT_EQ(lines.back(), "Import completed.") << ::testing::PrintToString(lines);
+        EXPECT_EQ(Rows(kSecond, "SELECT TPNICKN FROM EDIPSTP WHERE TPNICKN = 'ACME'"), (TextRows{{kPartner}}));
+        EXPECT_EQ(MapRows(kSecond, kSendMap), MapRows(kFirst, kSendMap));
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-5-imported");
+        view->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    }
+
+    DaySystems m_systems;
+    RunningApp<CEDIApp> m_app;
+    CExecStatusDlg* m_status = nullptr;
+    std::string m_export;
+};
+
+TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnotherSystem) {
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        ScriptedDialogs logins;
+        appsteps::LetLoginConnect(logins);
+        {
+            SCOPED_TRACE("1 definitions");
+            CompileEnvelope(app);
+        }
+        {
+            SCOPED_TRACE("2 maps");
+            SaveAndReopenSendMap(app);
+        }
+        {
+            SCOPED_TRACE("3 partner");
+            AddPartner(app);
+        }
+        {
+            SCOPED_TRACE("4 compile");
+            CompileSendMap(app, kFirst);
+            guitest::Screenshot(*app.GetMainFrame(), "adminday-4-compiled");
+        }
+        {
+            SCOPED_TRACE("5 export, import, compile again");
+            ExportPartner(app);
+            ImportIntoSecond(app);
+            CompileSendMap(app, kSecond);
+            EXPECT_EQ(CompiledBytes(kSecond, kSendMap, "ORDERS"), CompiledBytes(kFirst, kSendMap, "ORDERS"));
+            guitest::Screenshot(*app.GetMainFrame(), "adminday-5-compiled-again");
+        }
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+} // namespace

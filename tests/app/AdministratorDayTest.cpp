@@ -214,6 +214,10 @@ protected:
         db.ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID IN ('X', 'R')");
         // A standard always has its envelope type: another system takes none without it.
         db.ExecuteSQL("UPDATE EDISTDSTH SET ENVNAME = 'X' WHERE STDID = 'MS'");
+        // Nor does a segment go without its header row: an export of the transaction's segments starts there.
+        for (const char* segment : {"ST", "EL1", "EL4", "REF", "SE"})
+            db.ExecuteSQL(std::string("INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('MS', '") +
+                          segment + "', 'Segment', '')");
         db.Close();
         m_export = testenv::MakeTempDir("adminday") + "/acme.eif";
         m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {

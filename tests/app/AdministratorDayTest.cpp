@@ -10,6 +10,7 @@
 #include "exchange/exportoptions/ExportMapDlg.h"
 #include "exchange/exportoptions/ExportTPProfileDlg.h"
 #include "objmgr/EDIObManager.h"
+#include "platform/base/Exceptions.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogScripts.h"
@@ -83,9 +84,19 @@ public:
             DatabaseSetup::CreatePostgres(connect, configuration, {system, "", DatabaseSetup::LoginName()});
             // The setup keeps passwords out of odbc.ini; the test server's login is no secret.
             OdbcIniKeys keys;
-            for (const std::string& part : str::Split(connect, ';'))
-                if (const std::size_t equals = part.find('='); equals != std::string::npos)
-                    keys.emplace_back(str::Trim(part.substr(0, equals)), str::Trim(part.substr(equals + 1)));
+            for (const std::string& part : str::Split(connect, ';')) {
+                const std::size_t equals = part.find('=');
+                if (equals == std::string::npos)
+                    continue;
+                const std::string key = str::Trim(part.substr(0, equals));
+                const std::string value = str::Trim(part.substr(equals + 1));
+                keys.emplace_back(key, value);
+                // psqlODBC reads a data source's user and password under these names.
+                if (str::EqualsNoCase(key, "UID"))
+                    keys.emplace_back("Username", value);
+                if (str::EqualsNoCase(key, "PWD"))
+                    keys.emplace_back("Password", value);
+            }
             RegisterDataSource(kConfigDsn, keys);
             RegisterDataSource(system, keys);
         }
@@ -198,6 +209,14 @@ TextRows CompiledBytes(const char* system, const std::string& map, const std::st
 class AdministratorDayTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        try {
+            Prepare();
+        } catch (const CException& e) {
+            FAIL() << e.GetErrorMessage();
+        }
+    }
+
+    void Prepare() {
         const std::string whyNot = m_systems.Create();
         if (!whyNot.empty()) {
             if (DaySystems::MayGoWithout())

@@ -150,11 +150,10 @@ TextRows Rows(const char* system, const std::string& sql) {
 // The rows a map is kept in, but for its change stamps.
 TextRows MapRows(const char* system, const std::string& map) {
     TextRows rows;
-    for (const char* sql :
-         {"SELECT MAPID, DESCRIPT, MAPTYPE, STDID, TRNID FROM EDIMAPHEAD WHERE MAPID = ?",
-          "SELECT * FROM EDIMAPSEG WHERE MAPID = ? ORDER BY 1, 2, 3, 4, 5",
-          "SELECT * FROM EDIMAPELE WHERE MAPID = ? ORDER BY 1, 2, 3, 4, 5, 6, 7",
-          "SELECT * FROM EDIMAPAPPLCNTL WHERE MAPID = ? ORDER BY 1, 2, 3"}) {
+    for (const char* sql : {"SELECT MAPID, DESCRIPT, MAPTYPE, STDID, TRNID FROM EDIMAPHEAD WHERE MAPID = ?",
+                            "SELECT * FROM EDIMAPSEG WHERE MAPID = ? ORDER BY 1, 2, 3, 4, 5",
+                            "SELECT * FROM EDIMAPELE WHERE MAPID = ? ORDER BY 1, 2, 3, 4, 5, 6, 7",
+                            "SELECT * FROM EDIMAPAPPLCNTL WHERE MAPID = ? ORDER BY 1, 2, 3"}) {
         std::string text = sql;
         text.replace(text.find('?'), 1, "'" + map + "'");
         for (auto& row : Rows(system, text))
@@ -235,8 +234,9 @@ protected:
         db.ExecuteSQL("UPDATE EDISTDSTH SET ENVNAME = 'X' WHERE STDID = 'MS'");
         // Nor does a segment go without its header row: an export of the transaction's segments starts there.
         for (const char* segment : {"ST", "EL1", "EL4", "REF", "SE"})
-            db.ExecuteSQL(std::string("INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('MS', '") +
-                          segment + "', 'Segment', '')");
+            db.ExecuteSQL(
+                std::string("INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('MS', '") +
+                segment + "', 'Segment', '')");
         db.Close();
         m_export = testenv::MakeTempDir("adminday") + "/acme.eif";
         m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
@@ -280,17 +280,21 @@ protected:
     void SaveAndReopenSendMap(RunningApp<CEDIApp>& app) {
         CEDILogicalDB* system = app.OpenSystem(kFirst);
         ASSERT_NE(system, nullptr);
-        ASSERT_TRUE(maploader::SaveMap(
-            *system, {.name = kSendMap,
-                      .segments = {{.table = 1, .position = 30, .occurrence = 1}},
-                      .elements = {{.table = 1, .position = 30, .occurrence = 1, .elementPosition = 1,
-                                    .path = "ORDTRL", .field = "QTY"}}}));
+        ASSERT_TRUE(maploader::SaveMap(*system, {.name = kSendMap,
+                                                 .segments = {{.table = 1, .position = 30, .occurrence = 1}},
+                                                 .elements = {{.table = 1,
+                                                               .position = 30,
+                                                               .occurrence = 1,
+                                                               .elementPosition = 1,
+                                                               .path = "ORDTRL",
+                                                               .field = "QTY"}}}));
         // The save's own hold on the map goes with the editor that made it.
         CDatabase db;
         db.OpenEx(std::string("DSN=") + kFirst);
         db.ExecuteSQL(std::string("UPDATE EDIMAPHEAD SET LOGLOCK = '' WHERE MAPID = '") + kSendMap + "'");
         db.Close();
-        ASSERT_EQ(MapRows(kFirst, kSendMap).front(), (std::vector<std::string>{kSendMap, "Map", "S", "MS", "T05"}));
+        ASSERT_EQ(MapRows(kFirst, kSendMap).front(),
+                  (std::vector<std::string>{kSendMap, "Map", "S", "MS", "T05"}));
 
         CEDIEditTabView* editor = nullptr;
         ASSERT_NE(mapdetailsapp::OpenMap(app, kSendMap, editor), nullptr)
@@ -302,8 +306,9 @@ protected:
             << ::testing::PrintToString(app.BoxTexts());
         mapdetailsapp::SaveAndClose(*editor);
         EXPECT_EQ(MapRows(kFirst, kSendMap), saved);
-        EXPECT_EQ(Rows(kFirst, std::string("SELECT LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '") + kSendMap + "'"),
-                  (TextRows{{""}}));
+        EXPECT_EQ(
+            Rows(kFirst, std::string("SELECT LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '") + kSendMap + "'"),
+            (TextRows{{""}}));
     }
 
     // Step 3: the partner who receives the map's documents, with its send usage.
@@ -355,17 +360,15 @@ protected:
         list->RunAction(CEDIObManager::actionCompile);
         ui::ProcessPendingEvents();
         EXPECT_EQ(app.BoxTexts().size(), boxes) << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(LinesSince(before),
-                  (Texts{"Compiling control string(s)...", std::string("    ") + kSendMap,
-                         "Control string compilation completed successfully."}))
+        EXPECT_EQ(LinesSince(before), (Texts{"Compiling control string(s)...", std::string("    ") + kSendMap,
+                                             "Control string compilation completed successfully."}))
             << ::testing::PrintToString(app.BoxTexts());
         EXPECT_EQ(Rows(systemName, std::string("SELECT COMPREQD, LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '") +
                                        kSendMap + "'"),
                   (TextRows{{"N", ""}}));
         CEDILogicalDB* system = app.OpenSystem(systemName);
         ASSERT_NE(system, nullptr);
-        EXPECT_EQ(UpToIndex(DumpedString(*system, "EDIMAPCSTDET", kSendMap, "MP  ")),
-                  SendMapGolden());
+        EXPECT_EQ(UpToIndex(DumpedString(*system, "EDIMAPCSTDET", kSendMap, "MP  ")), SendMapGolden());
         EXPECT_EQ(UpToIndex(DumpedString(*system, "EDIADFCSTDET", "ORDERS", "AD  ")),
                   Golden("mp-orders-ad.txt"));
     }
@@ -452,9 +455,10 @@ protected:
         const Texts lines = LinesSince(before);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), "Importing...");
-        EXPECT_EQ(lines.back(), "Import completed.") << ::testing::PrintToString(lines)
-                                                      << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(Rows(kSecond, "SELECT TPNICKN FROM EDIPSTP WHERE TPNICKN = 'ACME'"), (TextRows{{kPartner}}));
+        EXPECT_EQ(lines.back(), "Import completed.")
+            << ::testing::PrintToString(lines) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(Rows(kSecond, "SELECT TPNICKN FROM EDIPSTP WHERE TPNICKN = 'ACME'"),
+                  (TextRows{{kPartner}}));
         EXPECT_EQ(MapRows(kSecond, kSendMap), MapRows(kFirst, kSendMap));
         guitest::Screenshot(*app.GetMainFrame(), "adminday-5-imported");
         view->GetParentFrame()->SendMessage(WM_CLOSE);

@@ -2,7 +2,8 @@
 // alike: the definitions a partner's maps rest on, the envelope standard compiled; a send map saved in its
 // editor, closed and opened again unchanged; a trading partner with a send usage on it; the map compiled
 // from the Maps list into the control strings worked out by hand; the partner exported with its usage and
-// map to a tagged file, imported into an empty second system and compiled there into the same bytes.
+// map to a tagged file, imported into an empty second system and compiled there into the same bytes; the
+// first system's data moved into a third by the release-migration wizard compiles into them too.
 #include "core/EDILogicalDB.h"
 #include "exchange/ExportUsagesDlg.h"
 #include "exchange/ImportUsagesOptionsDlg.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/PropertySheet.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListTabView.h"
 #include "shell/ExecStatusDlg.h"
@@ -55,6 +57,7 @@ using TextRows = std::vector<std::vector<std::string>>;
 
 constexpr const char* kFirst = "SYS1";
 constexpr const char* kSecond = "SYS2";
+constexpr const char* kThird = "SYS3";
 constexpr const char* kSendMap = "MS1";
 constexpr const char* kPartner = "ACME";
 constexpr int kEnvelopeStandardsTab = 5;
@@ -62,8 +65,8 @@ constexpr int kPartnersTab = 0;
 // The system names no server platform: the program compiles for its default host.
 constexpr const char* kHost = CEDILogicalDB::kDefaultPlatform;
 
-// The day's systems: the first holds the definitions, the second is as the setup made it. The data sources
-// carry what a connection needs, so the test reads every system's rows beside the program.
+// The day's systems: the first holds the definitions, the second and third are as the setup made them. The
+// data sources carry what a connection needs, so the test reads every system's rows beside the program.
 class DaySystems {
 public:
     // Empty with the reason when the database cannot be had.
@@ -75,7 +78,7 @@ public:
             return whyNot;
         // The configuration in a schema of its own, each system in another that comes first on its path.
         const std::string configuration = NewSchema(whyNot);
-        for (const char* system : {kFirst, kSecond}) {
+        for (const char* system : {kFirst, kSecond, kThird}) {
             const std::string schema = NewSchema(whyNot);
             if (configuration.empty() || schema.empty())
                 return whyNot;
@@ -103,6 +106,7 @@ public:
 #else
         FreshSqliteSystem(kFirst);
         CreateSqliteSystem(kSecond);
+        CreateSqliteSystem(kThird);
 #endif
         return {};
     }
@@ -223,13 +227,19 @@ protected:
             FAIL() << whyNot;
         }
         // What the day's maps rest on: the sample data format ORDERS, the standards MS and MF, whose
-        // transaction T05 carries EL4, and the envelope standards X and R.
+        // transaction T05 carries EL4, and the envelope standard X.
         CDatabase db;
         db.OpenEx(std::string("DSN=") + kFirst);
         DataFormatFixture(db, "").WriteSample();
         maploader::WriteStandards(db, "");
         stdcs::WriteStandards(db, "", DaySystems::Postgres());
-        db.ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID IN ('X', 'R')");
+        db.ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID = 'X'");
+        // The envelope fixture's other two standards hold what no system takes in (an envelope type R,
+        // a segment of no maximum use): they stay out of the day.
+        for (const char* table :
+             {"EDISTDSTH", "EDISTDTXH", "EDISTDTXD", "EDISTDSGH", "EDISTDSGD", "EDISTDDEH", "EDISTDDED",
+              "EDISTDENV", "EDISTDTXN", "EDISTDSGN", "EDISTDCDN"})
+            db.ExecuteSQL(std::string("DELETE FROM ") + table + " WHERE STDID IN ('R', 'XA')");
         // A standard always has its envelope type: another system takes none without it.
         db.ExecuteSQL("UPDATE EDISTDSTH SET ENVNAME = 'X' WHERE STDID = 'MS'");
         // Nor does a segment go without its header row: an export of the transaction's segments starts there.
@@ -335,6 +345,9 @@ protected:
     // The system's Maps list on the tab that shows the send map, the map alone selected; nullptr when no
     // tab shows it.
     static CEDIListTabView* MapsListShowing(RunningApp<CEDIApp>& app, const char* systemName) {
+        // A system met for the first time asks for its login.
+        ScriptedDialogs scripts;
+        appsteps::LetLoginConnect(scripts);
         if (!app.OpenListWindowForObject(systemName, "Mapping"))
             return nullptr;
         ui::ProcessPendingEvents();
@@ -355,11 +368,12 @@ protected:
         ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
         const std::size_t before = LineCount();
         // A failed compile is offered again: the user gives up, and the test reads why.
-        const std::size_t boxes = app.BoxTexts().size();
-        app.boxes->Answer(IDCANCEL);
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDCANCEL);
         list->RunAction(CEDIObManager::actionCompile);
         ui::ProcessPendingEvents();
-        EXPECT_EQ(app.BoxTexts().size(), boxes) << ::testing::PrintToString(app.BoxTexts());
+        for (const auto& box : boxes.shown)
+            ADD_FAILURE() << box.text;
         EXPECT_EQ(LinesSince(before), (Texts{"Compiling control string(s)...", std::string("    ") + kSendMap,
                                              "Control string compilation completed successfully."}))
             << ::testing::PrintToString(app.BoxTexts());
@@ -465,6 +479,36 @@ protected:
         ui::ProcessPendingEvents();
     }
 
+    // The release-migration wizard exports the first system's data into a new folder and imports it into
+    // the third.
+    void MigrateIntoThird(RunningApp<CEDIApp>& app) {
+        const std::string folder = testenv::MakeTempDir("adminday-migration") + "/mig";
+        for (const bool import : {false, true}) {
+            SCOPED_TRACE(import ? "import" : "export");
+            ScriptedDialogs scripts;
+            scripts.On(0, [&](CWnd& window) {
+                auto& wizard = dynamic_cast<CPropertySheet&>(window);
+                if (import)
+                    appsteps::AnswerMigrationImport(wizard, kThird, folder);
+                else
+                    appsteps::AnswerMigrationExport(wizard, kFirst, folder);
+            });
+            appsteps::LetLoginConnect(scripts);
+            const std::size_t before = LineCount();
+            app.GetMainFrame()->SendMessage(WM_COMMAND, appsteps::kReleaseMigration);
+            ui::ProcessPendingEvents();
+            EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
+            const Texts lines = LinesSince(before);
+            ASSERT_FALSE(lines.empty()) << ::testing::PrintToString(app.BoxTexts());
+            std::string told;
+            for (std::size_t i = lines.size() > 12 ? lines.size() - 12 : 0; i < lines.size(); ++i)
+                told += lines[i] + "\n";
+            EXPECT_EQ(lines.back(), "Release migration completed") << told;
+        }
+        EXPECT_EQ(MapRows(kThird, kSendMap), MapRows(kFirst, kSendMap));
+        guitest::Screenshot(*m_status, "adminday-5-migration-status");
+    }
+
     DaySystems m_systems;
     RunningApp<CEDIApp> m_app;
     CExecStatusDlg* m_status = nullptr;
@@ -499,6 +543,13 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
             CompileSendMap(app, kSecond);
             EXPECT_EQ(CompiledBytes(kSecond, kSendMap, "ORDERS"), CompiledBytes(kFirst, kSendMap, "ORDERS"));
             guitest::Screenshot(*app.GetMainFrame(), "adminday-5-compiled-again");
+        }
+        {
+            SCOPED_TRACE("5 release migration, compile again");
+            MigrateIntoThird(app);
+            CompileSendMap(app, kThird);
+            EXPECT_EQ(CompiledBytes(kThird, kSendMap, "ORDERS"), CompiledBytes(kFirst, kSendMap, "ORDERS"));
+            guitest::Screenshot(*app.GetMainFrame(), "adminday-5-migrated-compiled");
         }
     };
     EXPECT_EQ(RunProgram(), 0);

@@ -37,7 +37,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr UINT kReleaseMigration = 32837;
+using appsteps::kReleaseMigration;
 constexpr const char* kSection = "Release Migration";
 
 using Texts = std::vector<std::string>;
@@ -109,24 +109,9 @@ TEST_F(ReleaseMigrationApp, AnExportChosenInTheWizardWritesTheSystemsData) {
     m_app.whileRunning = [&](RunningApp<CEDIApp>& app) {
         ScriptedDialogs scripts;
         scripts.On(0, [&](CWnd& window) {
-            auto& wizard = dynamic_cast<CPropertySheet&>(window);
-            wizard.PressButton(PSBTN_NEXT); // export
-            wizard.PressButton(PSBTN_NEXT); // system data
-            CPropertyPage& systems = *wizard.GetActivePage();
-            auto* list = dynamic_cast<CListBox*>(systems.GetDlgItem(CMigRelWizExpSelectLDB::kSystemList));
-            list->SetSel(list->FindStringExact(-1, "SYS2"));
-            systems.SendMessage(WM_COMMAND,
-                                (WPARAM(LBN_SELCHANGE) << 16) | CMigRelWizExpSelectLDB::kSystemList);
-            wizard.PressButton(PSBTN_NEXT);
-            wizard.GetActivePage()->GetDlgItem(2079)->SendMessage(BM_CLICK); // both parts
-            wizard.PressButton(PSBTN_NEXT);
-            wizard.GetActivePage()->GetDlgItem(CMigRelWizExpPath::kPathCombo)->SetWindowText(folder);
-            wizard.PressButton(PSBTN_NEXT);
-            EXPECT_EQ(wizard.GetActivePage()->GetTemplateId(), 339u);
-            wizard.PressButton(PSBTN_FINISH);
+            appsteps::AnswerMigrationExport(dynamic_cast<CPropertySheet&>(window), "SYS2", folder);
         });
-        scripts.On(CLoginDlg::kTemplateId,
-                   [](CWnd& login) { EXPECT_TRUE(guitest::RunUntilDialogEnds(login)); });
+        appsteps::LetLoginConnect(scripts);
         app.GetMainFrame()->SendMessage(WM_COMMAND, kReleaseMigration);
         ui::ProcessPendingEvents();
         ASSERT_NE(m_status, nullptr) << ::testing::PrintToString(app.BoxTexts());

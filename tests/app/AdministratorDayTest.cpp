@@ -10,6 +10,7 @@
 #include "exchange/SelectFileFormatDlg.h"
 #include "exchange/exportoptions/ExportMapDlg.h"
 #include "exchange/exportoptions/ExportTPProfileDlg.h"
+#include "mapedit/MapCreatePageMapName.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/base/Exceptions.h"
 #include "platform/odbc/Database.h"
@@ -26,12 +27,15 @@
 #include "tests/compile/StandardControlStringFixture.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
 #include "tests/core/SchemaProbe.h"
+#include "tests/mapedit/MapCreateAppSteps.h"
+#include "tests/mapedit/MapLoadScripts.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/MapDetailsAppSteps.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/standards/StandardsAppSteps.h"
 #include "tests/support/DataFormatFixture.h"
+#include "tests/support/MapFixture.h"
 #include "tests/support/PartnerFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/csdump/ControlStringDump.h"
@@ -59,6 +63,7 @@ constexpr const char* kFirst = "SYS1";
 constexpr const char* kSecond = "SYS2";
 constexpr const char* kThird = "SYS3";
 constexpr const char* kSendMap = "MS1";
+constexpr const char* kTransformMap = "DTMAP1";
 constexpr const char* kPartner = "ACME";
 constexpr int kEnvelopeStandardsTab = 5;
 constexpr int kPartnersTab = 0;
@@ -157,7 +162,11 @@ TextRows MapRows(const char* system, const std::string& map) {
     for (const char* sql : {"SELECT MAPID, DESCRIPT, MAPTYPE, STDID, TRNID FROM EDIMAPHEAD WHERE MAPID = ?",
                             "SELECT * FROM EDIMAPSEG WHERE MAPID = ? ORDER BY 1, 2, 3, 4, 5",
                             "SELECT * FROM EDIMAPELE WHERE MAPID = ? ORDER BY 1, 2, 3, 4, 5, 6, 7",
-                            "SELECT * FROM EDIMAPAPPLCNTL WHERE MAPID = ? ORDER BY 1, 2, 3"}) {
+                            "SELECT * FROM EDIMAPAPPLCNTL WHERE MAPID = ? ORDER BY 1, 2, 3",
+                            "SELECT * FROM EDIMAPSYNTAX WHERE MAPID = ? ORDER BY 1, 2",
+                            "SELECT * FROM EDIMAPNODES WHERE MAPID = ? ORDER BY 1, 2",
+                            "SELECT * FROM EDIMAPREF WHERE MAPID = ? ORDER BY 1, 2",
+                            "SELECT * FROM EDIMAPCMDS WHERE MAPID = ? ORDER BY 1, 2, 3"}) {
         std::string text = sql;
         text.replace(text.find('?'), 1, "'" + map + "'");
         for (auto& row : Rows(system, text))
@@ -234,6 +243,13 @@ protected:
         maploader::WriteStandards(db, "");
         stdcs::WriteStandards(db, "", DaySystems::Postgres());
         db.ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID = 'X'");
+        // The XML dictionary XD with the document ORDERS, as SchemaLoom leaves a one-element DTD.
+        MapFixture(db, "").XmlDictionary("XD");
+        db.ExecuteSQL(
+            "INSERT INTO EDIDTDHDR (DICT, NAME, DESCRIPT, ROOTELEM) VALUES ('XD', 'ORDERS', 'Orders', "
+            "'order')");
+        db.ExecuteSQL("INSERT INTO EDIDTD (NAME, DICT, SEQNO, DATA, CONT) VALUES ('ORDERS', 'XD', 1, "
+                      "'<!ELEMENT order (#PCDATA)>\n', '')");
         // The envelope fixture's other two standards hold what no system takes in (an envelope type R,
         // a segment of no maximum use): they stay out of the day.
         for (const char* table :
@@ -319,6 +335,78 @@ protected:
         EXPECT_EQ(
             Rows(kFirst, std::string("SELECT LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '") + kSendMap + "'"),
             (TextRows{{""}}));
+    }
+
+    // Step 2: the data transformation map from the format ORDERS to the XML document ORDERS, made through the
+    // Create a Map wizard from the Maps list by mouse and keyboard; its editor saves it, closes, and it
+    // opens again from the list and saves into the same rows.
+    void CreateTransformationMap(RunningApp<CEDIApp>& app) {
+        using namespace mapcreateapp;
+        int tab = -1;
+        CEDIListTabView* maps = dfapp::OpenListOnTab(app, "Mapping", mapdetailsapp::kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        std::vector<UINT> shown;
+        ScriptedDialogs scripts;
+        scripts.On(0, [&](CWnd& sheet) {
+            auto& wizard = dynamic_cast<CPropertySheet&>(sheet);
+            const auto next = [&] {
+                ClickNext(wizard);
+                shown.push_back(wizard.GetActivePage()->GetTemplateId());
+            };
+            shown.push_back(wizard.GetActivePage()->GetTemplateId());
+            CWnd& name = *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kNameEdit);
+            ClickCenter(name);
+            ui::TypeText(name, "dtmap1");
+            next();
+            next();                   // data transformation is the type offered first
+            ClickRadio(wizard, 2231); // from a data format
+            next();
+            ClickRow(wizard, "SAMPLE");
+            next();
+            ClickRow(wizard, "ORDERS");
+            next();
+            ClickRadio(wizard, 2233); // to an XML document
+            next();
+            next(); // the only XML dictionary is selected already
+            next();
+            guitest::Screenshot(wizard, "adminday-2-create-map-summary");
+            ClickCenter(*wizard.GetDlgItem(int(ID_WIZFINISH)));
+            if (!wizard.IsDialogEnded())
+                wizard.PressButton(PSBTN_CANCEL);
+        });
+        // The editor loads the map behind the Loading the Map dialog after Finish and at each opening.
+        for (int opening = 0; opening < 3; ++opening)
+            scripts.On(MapLoadScripts::kLoadDialog,
+                       [](CWnd& dialog) { guitest::RunUntilDialogEnds(dialog); });
+        maps->RunAction(CEDIObManager::actionNew);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(shown, (std::vector<UINT>{223, 222, 302, 332, 341, 303, 304, 320, 226}));
+        EXPECT_EQ(
+            Rows(kFirst, std::string("SELECT MAPTYPE FROM EDIMAPHEAD WHERE MAPID = '") + kTransformMap + "'"),
+            (TextRows{{"A"}}));
+        EXPECT_EQ(
+            Rows(kFirst, std::string("SELECT UNIQUEID, SYNTAX, DICTIONARYNAME, DOCNAME FROM EDIMAPSYNTAX "
+                                     "WHERE MAPID = '") +
+                             kTransformMap + "' ORDER BY UNIQUEID"),
+            (TextRows{{"0", "F", "SAMPLE", "ORDERS"}, {"1", "X", "XD", "ORDERS"}}));
+        auto* editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-2-transformation-map-editor");
+        mapdetailsapp::SaveAndClose(*editor);
+        const TextRows saved = MapRows(kFirst, kTransformMap);
+        for (int opening = 0; opening < 2; ++opening) {
+            app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
+            maps->ResetCurrentList();
+            ui::ProcessPendingEvents();
+            ASSERT_TRUE(dfapp::SelectRows(*maps, tab, {kTransformMap}));
+            maps->RunAction(CEDIObManager::actionOpen);
+            ui::ProcessPendingEvents();
+            editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            mapdetailsapp::SaveAndClose(*editor);
+            EXPECT_EQ(MapRows(kFirst, kTransformMap), saved);
+        }
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
     }
 
     // Step 3: the partner who receives the map's documents, with its send usage.
@@ -526,6 +614,7 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
         {
             SCOPED_TRACE("2 maps");
             SaveAndReopenSendMap(app);
+            CreateTransformationMap(app);
         }
         {
             SCOPED_TRACE("3 partner");

@@ -9,7 +9,6 @@
 #include "exchange/ImportUsagesOptionsDlg.h"
 #include "exchange/SelectFileFormatDlg.h"
 #include "exchange/exportoptions/ExportMapDlg.h"
-#include "exchange/exportoptions/ExportTPProfileDlg.h"
 #include "mapedit/MapCreatePageMapName.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/base/Exceptions.h"
@@ -27,6 +26,7 @@
 #include "tests/compile/StandardControlStringFixture.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
 #include "tests/core/SchemaProbe.h"
+#include "tests/mapedit/MapAppDriving.h"
 #include "tests/mapedit/MapCreateAppSteps.h"
 #include "tests/mapedit/MapLoadScripts.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
@@ -245,6 +245,7 @@ protected:
         db.ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID = 'X'");
         // The XML dictionary XD with the document ORDERS, as SchemaLoom leaves a one-element DTD.
         MapFixture(db, "").XmlDictionary("XD");
+        MapFixture(db, "").GlobalVariable("COUNT", "N");
         db.ExecuteSQL(
             "INSERT INTO EDIDTDHDR (DICT, NAME, DESCRIPT, ROOTELEM) VALUES ('XD', 'ORDERS', 'Orders', "
             "'order')");
@@ -375,7 +376,7 @@ protected:
                 wizard.PressButton(PSBTN_CANCEL);
         });
         // The editor loads the map behind the Loading the Map dialog after Finish and at each opening.
-        for (int opening = 0; opening < 3; ++opening)
+        for (int opening = 0; opening < 4; ++opening)
             scripts.On(MapLoadScripts::kLoadDialog,
                        [](CWnd& dialog) { guitest::RunUntilDialogEnds(dialog); });
         maps->RunAction(CEDIObManager::actionNew);
@@ -393,7 +394,22 @@ protected:
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         guitest::Screenshot(*app.GetMainFrame(), "adminday-2-transformation-map-editor");
         mapdetailsapp::SaveAndClose(*editor);
+
+        // On its Details tab an assignment to the global variable COUNT, typed in the command editor.
+        CMapTabPageDetailsAnyToAny* page = mapapp::OpenDetails(app, kTransformMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = mapapp::TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        const HTREEITEM root = tree->GetRootItem();
+        mapapp::ChooseFromKeyboard(*tree, root, {"&Insert", "&Command"}, 2034);
+        mapapp::TypeAndOk(*tree, 2345, "COUNT = 1");
+        EXPECT_FALSE(tree->HasOpenEditor()) << ::testing::PrintToString(app.BoxTexts());
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-2-transformation-map-command");
+        mapdetailsapp::SaveAndClose(*editor);
         const TextRows saved = MapRows(kFirst, kTransformMap);
+        EXPECT_EQ(Rows(kFirst,
+                       std::string("SELECT COUNT(*) FROM EDIMAPCMDS WHERE MAPID = '") + kTransformMap + "'"),
+                  (TextRows{{"1"}}));
         for (int opening = 0; opening < 2; ++opening) {
             app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
             maps->ResetCurrentList();
@@ -430,9 +446,10 @@ protected:
         guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner");
     }
 
-    // The system's Maps list on the tab that shows the send map, the map alone selected; nullptr when no
-    // tab shows it.
-    static CEDIListTabView* MapsListShowing(RunningApp<CEDIApp>& app, const char* systemName) {
+    // The system's Maps list on the tab that shows the map, the map alone selected; nullptr when no tab
+    // shows it.
+    static CEDIListTabView* MapsListShowing(RunningApp<CEDIApp>& app, const char* systemName,
+                                            const std::string& map = kSendMap) {
         // A system met for the first time asks for its login.
         ScriptedDialogs scripts;
         appsteps::LetLoginConnect(scripts);
@@ -444,16 +461,20 @@ protected:
             if (!list->SelectPage(tab))
                 return nullptr;
             ui::ProcessPendingEvents();
-            if (dfapp::SelectRows(*list, tab, {kSendMap}))
+            if (dfapp::SelectRows(*list, tab, {map}))
                 return list;
         }
         return nullptr;
     }
 
-    // Step 4: the map compiled from the Maps list: its string and its data format's, as worked out.
-    void CompileSendMap(RunningApp<CEDIApp>& app, const char* systemName) {
-        CEDIListTabView* list = MapsListShowing(app, systemName);
-        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+    // Step 4: the map compiled from the Maps list; the Execution Status Window's lines, the map marked
+    // compiled and let go.
+    Texts CompileMap(RunningApp<CEDIApp>& app, const char* systemName, const std::string& map) {
+        CEDIListTabView* list = MapsListShowing(app, systemName, map);
+        if (list == nullptr) {
+            ADD_FAILURE() << map << " is listed nowhere in " << systemName;
+            return {};
+        }
         const std::size_t before = LineCount();
         // A failed compile is offered again: the user gives up, and the test reads why.
         ScriptedMessageBoxes boxes;
@@ -462,17 +483,31 @@ protected:
         ui::ProcessPendingEvents();
         for (const auto& box : boxes.shown)
             ADD_FAILURE() << box.text;
-        EXPECT_EQ(LinesSince(before), (Texts{"Compiling control string(s)...", std::string("    ") + kSendMap,
-                                             "Control string compilation completed successfully."}))
-            << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(Rows(systemName, std::string("SELECT COMPREQD, LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '") +
-                                       kSendMap + "'"),
+        EXPECT_EQ(Rows(systemName, "SELECT COMPREQD, LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '" + map + "'"),
                   (TextRows{{"N", ""}}));
+        return LinesSince(before);
+    }
+
+    // The send map's string and its data format's, as worked out by hand.
+    void CompileSendMap(RunningApp<CEDIApp>& app, const char* systemName) {
+        EXPECT_EQ(CompileMap(app, systemName, kSendMap),
+                  (Texts{"Compiling control string(s)...", std::string("    ") + kSendMap,
+                         "Control string compilation completed successfully."}));
         CEDILogicalDB* system = app.OpenSystem(systemName);
         ASSERT_NE(system, nullptr);
         EXPECT_EQ(UpToIndex(DumpedString(*system, "EDIMAPCSTDET", kSendMap, "MP  ")), SendMapGolden());
         EXPECT_EQ(UpToIndex(DumpedString(*system, "EDIADFCSTDET", "ORDERS", "AD  ")),
                   Golden("mp-orders-ad.txt"));
+    }
+
+    // The transformation map's image and its format's and XML document's strings.
+    void CompileTransformationMap(RunningApp<CEDIApp>& app, const char* systemName) {
+        EXPECT_EQ(CompileMap(app, systemName, kTransformMap),
+                  (Texts{"Compiling control string(s)...", std::string("    ") + kTransformMap,
+                         "Reading map database tables",
+                         std::string("Compiling Map control string for ") + kTransformMap,
+                         "Compiling ADF control string for SAMPLE/ORDERS",
+                         "Control string compilation completed successfully."}));
     }
 
     // Step 5: the map exported from the Maps list to a tagged file with its document definitions, its
@@ -623,6 +658,7 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
         {
             SCOPED_TRACE("4 compile");
             CompileSendMap(app, kFirst);
+            CompileTransformationMap(app, kFirst);
             guitest::Screenshot(*app.GetMainFrame(), "adminday-4-compiled");
         }
         {
@@ -638,6 +674,9 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
             MigrateIntoThird(app);
             CompileSendMap(app, kThird);
             EXPECT_EQ(CompiledBytes(kThird, kSendMap, "ORDERS"), CompiledBytes(kFirst, kSendMap, "ORDERS"));
+            CompileTransformationMap(app, kThird);
+            EXPECT_EQ(CompiledBytes(kThird, kTransformMap, "ORDERS"),
+                      CompiledBytes(kFirst, kTransformMap, "ORDERS"));
             guitest::Screenshot(*app.GetMainFrame(), "adminday-5-migrated-compiled");
         }
     };

@@ -22,6 +22,7 @@
 #include "shell/ExecStatusDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/SelectSystemDlg.h"
+#include "standards/ImportXMLDTDDlg.h"
 #include "tests/compile/HostFieldTable.h"
 #include "tests/compile/StandardControlStringFixture.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
@@ -50,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -243,14 +245,9 @@ protected:
         maploader::WriteStandards(db, "");
         stdcs::WriteStandards(db, "", DaySystems::Postgres());
         db.ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID = 'X'");
-        // The XML dictionary XD with the document ORDERS, as SchemaLoom leaves a one-element DTD.
+        // The XML dictionary the day's DTD goes into, and the global variable its map assigns.
         MapFixture(db, "").XmlDictionary("XD");
         MapFixture(db, "").GlobalVariable("COUNT", "N");
-        db.ExecuteSQL(
-            "INSERT INTO EDIDTDHDR (DICT, NAME, DESCRIPT, ROOTELEM) VALUES ('XD', 'ORDERS', 'Orders', "
-            "'order')");
-        db.ExecuteSQL("INSERT INTO EDIDTD (NAME, DICT, SEQNO, DATA, CONT) VALUES ('ORDERS', 'XD', 1, "
-                      "'<!ELEMENT order (#PCDATA)>\n', '')");
         // The envelope fixture's other two standards hold what no system takes in (an envelope type R,
         // a segment of no maximum use): they stay out of the day.
         for (const char* table :
@@ -300,6 +297,39 @@ protected:
         ASSERT_NE(system, nullptr);
         EXPECT_EQ(DumpedString(*system, "EDIENVCSTDET", "X", "EV  "), Golden("env-x.txt"));
         guitest::Screenshot(*app.GetMainFrame(), "adminday-1-envelope-compiled");
+    }
+
+    // Step 1: a one-element DTD opened through "Open Import File..." goes into the XML dictionary XD under
+    // the name, description and root element the user gives.
+    void ImportDtd(RunningApp<CEDIApp>& app) {
+        const std::string path = testenv::MakeTempDir("adminday-dtd") + "/orders.dtd";
+        std::ofstream(path) << "<!ELEMENT order (#PCDATA)>\n";
+        ScriptedDialogs scripts;
+        scripts.On(kFileDialogScriptId, [path](CWnd& open) {
+            auto& dialog = dynamic_cast<CFileDialog&>(open);
+            dialog.SetPathName(path);
+            dialog.EndDialog(IDOK);
+        });
+        scripts.On(CSelectSystemDlg::kTemplateId, [](CWnd& open) {
+            auto& list = dynamic_cast<CListBox&>(*open.GetDlgItem(CSelectSystemDlg::kSystemList));
+            list.SetCurSel(list.FindStringExact(-1, kFirst));
+            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        appsteps::LetLoginConnect(scripts);
+        scripts.On(CImportXMLDTDDlg::kTemplateId, [](CWnd& open) {
+            EXPECT_EQ(open.GetDlgItem(CImportXMLDTDDlg::kNameEdit)->GetWindowText(), "ORDERS");
+            open.GetDlgItem(CImportXMLDTDDlg::kDescriptionEdit)->SetWindowText("Orders");
+            open.GetDlgItem(CImportXMLDTDDlg::kRootElementEdit)->SetWindowText("order");
+            guitest::Screenshot(open, "adminday-1-import-dtd");
+            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        app.GetMainFrame()->SendMessage(WM_COMMAND, appsteps::kOpenImportFile);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(Rows(kFirst, "SELECT DICT, NAME, DESCRIPT, ROOTELEM FROM EDIDTDHDR"),
+                  (TextRows{{"XD", "ORDERS", "Orders", "order"}}));
+        EXPECT_EQ(Rows(kFirst, "SELECT DICT, NAME, SEQNO, DATA FROM EDIDTD"),
+                  (TextRows{{"XD", "ORDERS", "1", "<!ELEMENT order (#PCDATA)>\n"}}));
     }
 
     // Step 2: the send map of EL4's E1 from the field QTY, saved as its editor saves it, then opened from
@@ -645,6 +675,7 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
         {
             SCOPED_TRACE("1 definitions");
             CompileEnvelope(app);
+            ImportDtd(app);
         }
         {
             SCOPED_TRACE("2 maps");

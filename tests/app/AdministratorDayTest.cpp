@@ -5,6 +5,7 @@
 // map to a tagged file, imported into an empty second system and compiled there into the same bytes; the
 // first system's data moved into a third by the release-migration wizard compiles into them too.
 #include "core/EDILogicalDB.h"
+#include "dataformat/ADFDictionaryTabPageGeneral.h"
 #include "exchange/ExportUsagesDlg.h"
 #include "exchange/ImportUsagesOptionsDlg.h"
 #include "exchange/SelectFileFormatDlg.h"
@@ -241,7 +242,11 @@ protected:
         // transaction T05 carries EL4, and the envelope standard X.
         CDatabase db;
         db.OpenEx(std::string("DSN=") + kFirst);
-        DataFormatFixture(db, "").WriteSample();
+        DataFormatFixture formats(db, "");
+        formats.WriteSample();
+        // The dictionary a copybook is imported into, stored with its record-ID info.
+        formats.Dictionary("CUST-ORDERS");
+        formats.RecordIdInfo("RAW1", true);
         maploader::WriteStandards(db, "");
         stdcs::WriteStandards(db, "", DaySystems::Postgres());
         db.ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID = 'X'");
@@ -330,6 +335,39 @@ protected:
                   (TextRows{{"XD", "ORDERS", "Orders", "order"}}));
         EXPECT_EQ(Rows(kFirst, "SELECT DICT, NAME, SEQNO, DATA FROM EDIDTD"),
                   (TextRows{{"XD", "ORDERS", "1", "<!ELEMENT order (#PCDATA)>\n"}}));
+    }
+
+    // Step 1: a COBOL copybook imported on the dictionary page of CUST-ORDERS into the format CUSTFMT, saved
+    // as the dictionary's rows.
+    void ImportCopybook(RunningApp<CEDIApp>& app) {
+        using Page = CADFDictionaryTabPageGeneral;
+        const std::string path = testenv::MakeTempDir("adminday-copybook") + "/CUSTREC.CBL";
+        std::ofstream(path) << "       01 CUST-REC.\n"
+                               "          05 CUST-ID PIC X(6).\n"
+                               "          05 CUST-BAL PIC S9(7)V99 COMP-3.\n";
+        CEDIEditTabView* editor = dfapp::RunOnDictionary(app, CEDIObManager::actionOpen, "CUST-ORDERS");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        Page* page = dfapp::DictionaryPage(*editor);
+        ASSERT_NE(page, nullptr);
+        page->GetDlgItem(Page::kFormatCombo)->SetWindowText("CUSTFMT");
+        page->GetDlgItem(Page::kRecordIdCombo)->SetWindowText("RAW1");
+        ScriptedDialogs scripts;
+        scripts.On(kFileDialogScriptId, [&path](CWnd& open) {
+            auto& dialog = dynamic_cast<CFileDialog&>(open);
+            dialog.SetPathName(path);
+            dialog.EndDialog(IDOK);
+        });
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(Page::kImportButton, BN_CLICKED), 0);
+        ui::ProcessPendingEvents();
+        ASSERT_TRUE(page->IsImported()) << ::testing::PrintToString(app.BoxTexts());
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-copybook-imported");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, "SELECT FIELDNAME, DATATYPE, FIELDLEN FROM EDIADFFIELD WHERE DICTIONARYNAME = "
+                               "'CUST-ORDERS' ORDER BY FIELDNAME"),
+                  (TextRows{{"CUST-BAL", "P2", "5"}, {"CUST-ID", "CH", "6"}}));
+        EXPECT_EQ(Rows(kFirst, "SELECT ADFNAME, SEQNUM, MEMBERNAME, MEMBERTYPE FROM EDIADFHDRMEM WHERE "
+                               "DICTIONARYNAME = 'CUST-ORDERS'"),
+                  (TextRows{{"CUSTFMT", "1", "CUST-REC", "REC"}}));
     }
 
     // Step 2: the send map of EL4's E1 from the field QTY, saved as its editor saves it, then opened from
@@ -675,6 +713,7 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
         {
             SCOPED_TRACE("1 definitions");
             CompileEnvelope(app);
+            ImportCopybook(app);
             ImportDtd(app);
         }
         {

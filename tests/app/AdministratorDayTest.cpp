@@ -44,7 +44,6 @@
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
 #ifdef VL_ADMIN_DAY_POSTGRES
-#include "platform/base/StrUtil.h"
 #include "tests/support/ScratchDatabase.h"
 #else
 #include "tests/shell/FreshSystem.h"
@@ -94,20 +93,7 @@ public:
                 server + "ConnSettings=SET search_path TO " + schema + ", " + configuration + ";";
             DatabaseSetup::CreatePostgres(connect, configuration, {system, "", DatabaseSetup::LoginName()});
             // The setup keeps passwords out of odbc.ini; the test server's login is no secret.
-            OdbcIniKeys keys;
-            for (const std::string& part : str::Split(connect, ';')) {
-                const std::size_t equals = part.find('=');
-                if (equals == std::string::npos)
-                    continue;
-                const std::string key = str::Trim(part.substr(0, equals));
-                const std::string value = str::Trim(part.substr(equals + 1));
-                keys.emplace_back(key, value);
-                // psqlODBC reads a data source's user and password under these names.
-                if (str::EqualsNoCase(key, "UID"))
-                    keys.emplace_back("Username", value);
-                if (str::EqualsNoCase(key, "PWD"))
-                    keys.emplace_back("Password", value);
-            }
+            const OdbcIniKeys keys = TestDataSourceKeys(connect, true);
             RegisterDataSource(kConfigDsn, keys);
             RegisterDataSource(system, keys);
         }
@@ -310,11 +296,7 @@ protected:
         const std::string path = testenv::MakeTempDir("adminday-dtd") + "/orders.dtd";
         std::ofstream(path) << "<!ELEMENT order (#PCDATA)>\n";
         ScriptedDialogs scripts;
-        scripts.On(kFileDialogScriptId, [path](CWnd& open) {
-            auto& dialog = dynamic_cast<CFileDialog&>(open);
-            dialog.SetPathName(path);
-            dialog.EndDialog(IDOK);
-        });
+        appsteps::ChooseFile(scripts, path);
         scripts.On(CSelectSystemDlg::kTemplateId, [](CWnd& open) {
             auto& list = dynamic_cast<CListBox&>(*open.GetDlgItem(CSelectSystemDlg::kSystemList));
             list.SetCurSel(list.FindStringExact(-1, kFirst));
@@ -352,11 +334,7 @@ protected:
         page->GetDlgItem(Page::kFormatCombo)->SetWindowText("CUSTFMT");
         page->GetDlgItem(Page::kRecordIdCombo)->SetWindowText("RAW1");
         ScriptedDialogs scripts;
-        scripts.On(kFileDialogScriptId, [&path](CWnd& open) {
-            auto& dialog = dynamic_cast<CFileDialog&>(open);
-            dialog.SetPathName(path);
-            dialog.EndDialog(IDOK);
-        });
+        appsteps::ChooseFile(scripts, path);
         page->SendMessage(WM_COMMAND, MAKEWPARAM(Page::kImportButton, BN_CLICKED), 0);
         ui::ProcessPendingEvents();
         ASSERT_TRUE(page->IsImported()) << ::testing::PrintToString(app.BoxTexts());
@@ -585,11 +563,7 @@ protected:
         ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
         ScriptedDialogs scripts;
         const std::string path = m_export;
-        scripts.On(kFileDialogScriptId, [path](CWnd& open) {
-            auto& dialog = dynamic_cast<CFileDialog&>(open);
-            dialog.SetPathName(path);
-            dialog.EndDialog(IDOK);
-        });
+        appsteps::ChooseFile(scripts, path);
         scripts.On(CSelectFileFormatDlg::kTemplateId, [](CWnd& open) {
             open.GetDlgItem(CSelectFileFormatDlg::kTagged)->SendMessage(BM_CLICK);
             open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);

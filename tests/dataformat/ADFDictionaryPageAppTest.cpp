@@ -12,6 +12,7 @@
 #include "shell/MainFrame.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/DataFormatFixture.h"
 
@@ -124,11 +125,7 @@ TEST_F(ADFDictionaryPageAppTest, ACopybookImportedIntoCustOrdersIsSavedAsItsRows
         page->GetDlgItem(Page::kRecordIdCombo)->SetWindowText("RAW1");
 
         ScriptedDialogs scripts;
-        scripts.On(kFileDialogScriptId, [&path](CWnd& open) {
-            auto& dialog = dynamic_cast<CFileDialog&>(open);
-            dialog.SetPathName(path);
-            dialog.EndDialog(IDOK);
-        });
+        appsteps::ChooseFile(scripts, path);
         Click(*page, Page::kImportButton);
         EXPECT_TRUE(scripts.unscripted.empty());
         ASSERT_TRUE(page->IsImported()) << ::testing::PrintToString(app.BoxTexts());

@@ -1,7 +1,7 @@
 // The user's steps in the running program that the exchange and migration tests share: the Execution
-// Status Window's lines, a grid's rows as texts, a login that connects as the user's does, an
-// export/import file opened in its tree window with its groups opened, and the release-migration wizard
-// answered for an export of one system's data and for an import into one system.
+// Status Window's lines, a grid's rows as texts, a file chosen in the file dialog, a login that connects as
+// the user's does, an export/import file opened in its tree window with its groups opened, and the
+// release-migration wizard answered for an export of one system's data and for an import into one system.
 #pragma once
 
 #include "editor/ListGrid.h"
@@ -54,6 +54,15 @@ inline std::vector<std::string> GridRows(const CListGrid& grid) {
     return rows;
 }
 
+// The file dialog that opens next is answered with the path, as the user picks it.
+inline void ChooseFile(ScriptedDialogs& scripts, const std::string& path) {
+    scripts.On(kFileDialogScriptId, [path](CWnd& open) {
+        auto& dialog = dynamic_cast<CFileDialog&>(open);
+        dialog.SetPathName(path);
+        dialog.EndDialog(IDOK);
+    });
+}
+
 // The login dialog of a system opened while scripts are in force connects as it does for a user.
 inline void LetLoginConnect(ScriptedDialogs& scripts) {
     scripts.On(CLoginDlg::kTemplateId, [](CWnd& login) { EXPECT_TRUE(guitest::RunUntilDialogEnds(login)); });
@@ -74,11 +83,7 @@ inline CEDITreeView* ActiveTreeView(CEDIApp& app) {
 
 // "Open Import File..." on the path; the tree view it opens, its groups opened.
 inline CEDITreeView* OpenImportFile(CEDIApp& app, ScriptedDialogs& scripts, const std::string& path) {
-    scripts.On(kFileDialogScriptId, [path](CWnd& open) {
-        auto& dialog = dynamic_cast<CFileDialog&>(open);
-        dialog.SetPathName(path);
-        dialog.EndDialog(IDOK);
-    });
+    ChooseFile(scripts, path);
     app.GetMainFrame()->SendMessage(WM_COMMAND, kOpenImportFile);
     ui::ProcessPendingEvents();
     CEDITreeView* view = ActiveTreeView(app);

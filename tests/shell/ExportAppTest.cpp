@@ -187,11 +187,7 @@ TEST_F(ExportApp, ExportToFileListsOnlyThePartnersUsagesAndWritesTheChosenOne) {
             SCOPED_TRACE(c.partner);
             const std::string path = testenv::MakeTempDir("export") + "/partner.eif";
             ScriptedDialogs scripts;
-            scripts.On(kFileDialogScriptId, [path](CWnd& open) {
-                auto& dialog = dynamic_cast<CFileDialog&>(open);
-                dialog.SetPathName(path);
-                dialog.EndDialog(IDOK);
-            });
+            appsteps::ChooseFile(scripts, path);
             scripts.On(CSelectFileFormatDlg::kTemplateId, [](CWnd& open) {
                 open.GetDlgItem(CSelectFileFormatDlg::kTagged)->SendMessage(BM_CLICK);
                 open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);

@@ -210,11 +210,7 @@ TEST_F(ImportFileTreeApp, ADtdFileGoesIntoTheChosenSystem) {
         const std::string path = testenv::MakeTempDir("dtd") + "/order.DTD";
         std::ofstream(path) << "<!ELEMENT order (#PCDATA)>\n";
         ScriptedDialogs scripts;
-        scripts.On(kFileDialogScriptId, [path](CWnd& open) {
-            auto& dialog = dynamic_cast<CFileDialog&>(open);
-            dialog.SetPathName(path);
-            dialog.EndDialog(IDOK);
-        });
+        appsteps::ChooseFile(scripts, path);
         scripts.On(CSelectSystemDlg::kTemplateId,
                    [](CWnd& open) { open.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
         std::string proposed;

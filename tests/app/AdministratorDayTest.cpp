@@ -1,9 +1,11 @@
 // An administrator's day in the running program, on the embedded SQLite default and on a PostgreSQL server
-// alike: the definitions a partner's maps rest on, the envelope standard compiled; a send map saved in its
-// editor, closed and opened again unchanged; a trading partner with a send usage on it; the map compiled
-// from the Maps list into the control strings worked out by hand; the partner exported with its usage and
-// map to a tagged file, imported into an empty second system and compiled there into the same bytes; the
-// first system's data moved into a third by the release-migration wizard compiles into them too.
+// alike: the envelope standard compiled, a COBOL copybook imported into a data-format dictionary and a DTD
+// into an XML dictionary; a send map saved in its editor, closed and opened again unchanged, and a data
+// transformation map made through the Create a Map wizard with a command typed on a global variable; a
+// trading partner with a send usage; both maps compiled from the Maps list, the send map into the control
+// strings worked out by hand; the send map exported with its definitions, usage and partner to a tagged
+// file, imported into an empty second system and compiled there into the same bytes; the first system's
+// data moved into a third by the release-migration wizard compiles into them too.
 #include "core/EDILogicalDB.h"
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
 #include "exchange/ExportUsagesDlg.h"

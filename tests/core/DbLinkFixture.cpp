@@ -137,20 +137,7 @@ std::unique_ptr<TestSystemDatabase> TestSystemDatabase::Create(const std::string
     const SchemaDdl ddl(postgres ? SqlDialect::PostgreSQL : SqlDialect::SQLite, db->m_qualifier);
     DatabaseSetup::Install(*db->m_direct, ddl, SchemaPart::Definitions);
 
-    OdbcIniKeys keys;
-    for (const std::string& part : str::Split(connect, ';')) {
-        const std::size_t equals = part.find('=');
-        if (equals == std::string::npos)
-            continue;
-        const std::string key = str::Trim(part.substr(0, equals));
-        const std::string value = str::Trim(part.substr(equals + 1));
-        keys.emplace_back(key, value);
-        // psqlODBC reads a data source's user and password under these names.
-        if (postgres && str::EqualsNoCase(key, "UID"))
-            keys.emplace_back("Username", value);
-        if (postgres && str::EqualsNoCase(key, "PWD"))
-            keys.emplace_back("Password", value);
-    }
+    OdbcIniKeys keys = TestDataSourceKeys(connect, postgres);
     if (ConnectValue(connect, "UID").empty())
         keys.emplace_back("UID", "tester");
     db->m_dsn = "DBLINK" + std::to_string(serial);

@@ -12,6 +12,7 @@
 #include "shell/MainFrame.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/DataFormatFixture.h"
 
@@ -41,27 +42,6 @@ protected:
     }
 };
 
-// The dictionary page of the editor in view; nullptr when it has none.
-Page* DictionaryPage(CEDIEditTabView& editor) {
-    for (int i = 0; i < editor.GetPageCount(); ++i)
-        if (auto* page = dynamic_cast<Page*>(editor.GetPage(i))) {
-            editor.SelectPage(i);
-            ui::ProcessPendingEvents();
-            return page;
-        }
-    return nullptr;
-}
-
-CEDIEditTabView* RunOnDictionary(RunningApp<CEDIApp>& app, int action, const std::string& name) {
-    int tab = 0;
-    CEDIListTabView* list = OpenListOnTab(app, "Data Formats", 400, tab);
-    if (list == nullptr || (action != CEDIObManager::actionNew && !SelectRows(*list, tab, {name})))
-        return nullptr;
-    list->RunAction(action);
-    ui::ProcessPendingEvents();
-    return dynamic_cast<CEDIEditTabView*>(ActiveView(app));
-}
-
 bool Enabled(Page& page, int id) {
     return page.GetDlgItem(id)->IsWindowEnabled() != FALSE;
 }
@@ -78,13 +58,14 @@ TEST_F(ADFDictionaryPageAppTest, ANewDictionaryImportsAndListsOnlyOnceStored) {
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         Page* page = DictionaryPage(*editor);
         ASSERT_NE(page, nullptr);
-        const int locked[] = {Page::kImportButton, Page::kFormatsButton, Page::kLoopsButton, Page::kRecordsButton,
-                              Page::kStructuresButton, Page::kFieldsButton};
+        const int locked[] = {Page::kImportButton,  Page::kFormatsButton,    Page::kLoopsButton,
+                              Page::kRecordsButton, Page::kStructuresButton, Page::kFieldsButton};
         for (int id : locked)
             EXPECT_FALSE(Enabled(*page, id)) << id;
         page->GetDlgItem(Page::kNameEdit)->SetWindowText("NEW-DICT");
         ui::ProcessPendingEvents();
-        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
         ui::ProcessPendingEvents();
         for (int id : locked)
             EXPECT_TRUE(Enabled(*page, id)) << id;
@@ -144,11 +125,7 @@ TEST_F(ADFDictionaryPageAppTest, ACopybookImportedIntoCustOrdersIsSavedAsItsRows
         page->GetDlgItem(Page::kRecordIdCombo)->SetWindowText("RAW1");
 
         ScriptedDialogs scripts;
-        scripts.On(kFileDialogScriptId, [&path](CWnd& open) {
-            auto& dialog = dynamic_cast<CFileDialog&>(open);
-            dialog.SetPathName(path);
-            dialog.EndDialog(IDOK);
-        });
+        appsteps::ChooseFile(scripts, path);
         Click(*page, Page::kImportButton);
         EXPECT_TRUE(scripts.unscripted.empty());
         ASSERT_TRUE(page->IsImported()) << ::testing::PrintToString(app.BoxTexts());
@@ -157,16 +134,18 @@ TEST_F(ADFDictionaryPageAppTest, ACopybookImportedIntoCustOrdersIsSavedAsItsRows
         EXPECT_EQ(page->GetDlgItemText(Page::kCopybookEdit), path);
         guitest::Screenshot(*app.GetMainFrame(), "dataformat_dictionary_263");
 
-        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE)) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
         EXPECT_EQ(StoredRows("SELECT RECORDNAME, RECORDID, RECIDINFONAME FROM EDIADFRECORD "
                              "WHERE DICTIONARYNAME = 'CUST-ORDERS'"),
                   (TextRows{{"CUST-REC", "A", "RAW1"}}));
-        EXPECT_EQ(StoredRows("SELECT FIELDNAME, DATATYPE, FIELDLEN, COALESCE(VALTBLNAME, ''), SENDMAP, RECEIVEMAP "
-                             "FROM EDIADFFIELD WHERE DICTIONARYNAME = 'CUST-ORDERS' ORDER BY FIELDNAME"),
-                  (TextRows{{"CUST-BAL", "P2", "5", "", "0", "0"},
-                            {"CUST-ID", "CH", "6", "", "0", "0"},
-                            {"CUST-STAT", "CH", "1", "CUSTO1", "0", "0"},
-                            {"FILLER-SIZE-4", "CH", "4", "", "0", "0"}}));
+        EXPECT_EQ(
+            StoredRows("SELECT FIELDNAME, DATATYPE, FIELDLEN, COALESCE(VALTBLNAME, ''), SENDMAP, RECEIVEMAP "
+                       "FROM EDIADFFIELD WHERE DICTIONARYNAME = 'CUST-ORDERS' ORDER BY FIELDNAME"),
+            (TextRows{{"CUST-BAL", "P2", "5", "", "0", "0"},
+                      {"CUST-ID", "CH", "6", "", "0", "0"},
+                      {"CUST-STAT", "CH", "1", "CUSTO1", "0", "0"},
+                      {"FILLER-SIZE-4", "CH", "4", "", "0", "0"}}));
         EXPECT_EQ(StoredRows("SELECT SEQNUM, MEMBERNAME, MEMBERTYPE, MAXUSE FROM EDIADFRECMEM "
                              "WHERE DICTIONARYNAME = 'CUST-ORDERS' ORDER BY SEQNUM"),
                   (TextRows{{"1", "CUST-ID", "FIELD", "1"},
@@ -176,9 +155,10 @@ TEST_F(ADFDictionaryPageAppTest, ACopybookImportedIntoCustOrdersIsSavedAsItsRows
         EXPECT_EQ(StoredRows("SELECT ADFNAME, RECIDINFONAME FROM EDIADFHEADER WHERE DICTIONARYNAME = "
                              "'CUST-ORDERS'"),
                   (TextRows{{"CUSTFMT", "RAW1"}}));
-        EXPECT_EQ(StoredRows("SELECT ADFNAME, SEQNUM, MEMBERNAME, MEMBERTYPE, MAXUSE, INFLOOP FROM EDIADFHDRMEM "
-                             "WHERE DICTIONARYNAME = 'CUST-ORDERS'"),
-                  (TextRows{{"CUSTFMT", "1", "CUST-REC", "REC", "1", "0"}}));
+        EXPECT_EQ(
+            StoredRows("SELECT ADFNAME, SEQNUM, MEMBERNAME, MEMBERTYPE, MAXUSE, INFLOOP FROM EDIADFHDRMEM "
+                       "WHERE DICTIONARYNAME = 'CUST-ORDERS'"),
+            (TextRows{{"CUSTFMT", "1", "CUST-REC", "REC", "1", "0"}}));
         EXPECT_EQ(StoredRows("SELECT NUMFLDS, RECLN, KEYLN, FLD1LEN, FLD2LEN, FLD1TYP, FLD2TYP, TBLTYPE "
                              "FROM EDIPSTD WHERE TBLID = 'CUSTO1'"),
                   (TextRows{{"1", "68", "1", "001", "067", "CH", "CH", "V"}}));

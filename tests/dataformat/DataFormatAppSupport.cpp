@@ -1,5 +1,8 @@
 #include "tests/dataformat/DataFormatAppSupport.h"
 
+#include "dataformat/ADFDictionaryTabPageGeneral.h"
+#include "editor/EDIEditTabView.h"
+#include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -13,7 +16,6 @@
 #include "tests/core/SchemaProbe.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/support/DataFormatFixture.h"
-
 
 namespace dfapp {
 
@@ -66,6 +68,26 @@ bool SelectRows(CEDIListTabView& view, int tab, const std::vector<std::string>& 
                 ++found;
             }
     return found == names.size();
+}
+
+CEDIEditTabView* RunOnDictionary(CEDIApp& app, int action, const std::string& name) {
+    int tab = 0;
+    CEDIListTabView* list = OpenListOnTab(app, "Data Formats", 400, tab);
+    if (list == nullptr || (action != CEDIObManager::actionNew && !SelectRows(*list, tab, {name})))
+        return nullptr;
+    list->RunAction(action);
+    ui::ProcessPendingEvents();
+    return dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+}
+
+CADFDictionaryTabPageGeneral* DictionaryPage(CEDIEditTabView& editor) {
+    for (int i = 0; i < editor.GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<CADFDictionaryTabPageGeneral*>(editor.GetPage(i))) {
+            editor.SelectPage(i);
+            ui::ProcessPendingEvents();
+            return page;
+        }
+    return nullptr;
 }
 
 } // namespace dfapp

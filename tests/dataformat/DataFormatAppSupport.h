@@ -1,6 +1,7 @@
 // What the data-format tests of the running program share: a fresh embedded default whose system SYS1
 // holds the sample dictionary (a test adds its own rows), its stored rows as texts, and the list window
-// steps: open a list on the tab of a type and select rows by name.
+// steps: open a list on the tab of a type and select rows by name, and open a data-format dictionary on its
+// dictionary page.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,8 +9,10 @@
 #include <string>
 #include <vector>
 
+class CADFDictionaryTabPageGeneral;
 class CDatabase;
 class CEDIApp;
+class CEDIEditTabView;
 class CEDIListTabView;
 class CView;
 class DataFormatFixture;
@@ -33,5 +36,11 @@ CView* ActiveView(CEDIApp& app);
 CEDIListTabView* OpenListOnTab(CEDIApp& app, const std::string& listName, int objectType, int& tab);
 // Selects exactly the rows whose first or second column holds one of the names; FALSE when one is missing.
 bool SelectRows(CEDIListTabView& view, int tab, const std::vector<std::string>& names);
+
+// Runs the action of the Data Formats list on the dictionary of that name (none for New); the editor that
+// opens, or nullptr.
+CEDIEditTabView* RunOnDictionary(CEDIApp& app, int action, const std::string& name);
+// The dictionary page of the editor, shown; nullptr when it has none.
+CADFDictionaryTabPageGeneral* DictionaryPage(CEDIEditTabView& editor);
 
 } // namespace dfapp

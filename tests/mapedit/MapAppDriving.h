@@ -1,5 +1,6 @@
 // What the tests of the map editor in the running program share: opening a map's Details tab from the Maps
-// list window, its command tree, a command chosen from a menu path, and closing the editor.
+// list window, its command tree, a command chosen from a menu path (the tree's menu opened from the
+// keyboard), a command typed into the open command editor, and closing the editor.
 #pragma once
 
 #include "editor/EDIEditTabView.h"
@@ -7,12 +8,17 @@
 #include "mapedit/MapTabPageDetailsAnyToAny.h"
 #include "mapedit/MapTreeCtl.h"
 #include "objmgr/EDIObManager.h"
+#include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
+#include "platform/ui/WindowMessages.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListTabView.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -59,6 +65,25 @@ inline UINT Choose(const CMenu& menu, const std::vector<std::string>& path, UINT
         if (item.id == command && !(item.flags & MF_GRAYED))
             return command;
     return 0;
+}
+
+// The tree's menu on the item from the keyboard, with the command chosen on the path.
+inline void ChooseFromKeyboard(CMapTreeCtl& tree, HTREEITEM item, const std::vector<std::string>& path,
+                               UINT command) {
+    SetMenuScript([&](const CMenu& menu, CPoint) { return Choose(menu, path, command); });
+    tree.SelectItem(item);
+    ui::PressKey(tree, VK_F10, true);
+    ui::ProcessPendingEvents();
+    SetMenuScript(nullptr);
+}
+
+// The open editor's text replaced and its OK pressed.
+inline void TypeAndOk(CMapTreeCtl& tree, UINT editId, const std::string& text) {
+    CWnd* editor = tree.GetOpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetDlgItemText(int(editId), text);
+    editor->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    ui::ProcessPendingEvents();
 }
 
 inline void CloseEditor(CEDIEditTabView& editor) {

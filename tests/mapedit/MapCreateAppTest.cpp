@@ -17,6 +17,7 @@
 #include "shell/EDIListTabView.h"
 #include "shell/MainFrame.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/mapedit/MapCreateAppSteps.h"
 #include "tests/mapedit/MapLoadScripts.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using namespace dfapp;
+using namespace mapcreateapp;
 constexpr int kMapKind = 500;
 
 class MapCreateAppTest : public SampleSystemAppTest {
@@ -40,42 +42,6 @@ protected:
                       "'<!ELEMENT order (#PCDATA)>\n', '')");
     }
 };
-
-void ClickCenter(CWnd& window) {
-    CRect rect;
-    window.GetClientRect(&rect);
-    ui::ClickMouse(window, rect.CenterPoint());
-    ui::ProcessPendingEvents();
-}
-
-// The user clicks the wizard's Next button.
-void ClickNext(CPropertySheet& wizard) {
-    ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
-}
-
-void ClickRadio(CPropertySheet& wizard, int id) {
-    CWnd* radio = wizard.GetActivePage()->GetDlgItem(id);
-    ASSERT_NE(radio, nullptr) << wizard.GetActivePage()->GetTemplateId();
-    // On the button's circle, at its left.
-    CRect rect;
-    radio->GetClientRect(&rect);
-    ui::ClickMouse(*radio, {6, rect.Height() / 2});
-    ui::ProcessPendingEvents();
-}
-
-// The user clicks the list row whose first column shows `text`.
-void ClickRow(CPropertySheet& wizard, const std::string& text) {
-    auto* shown = dynamic_cast<CMapCreatePageSelect*>(wizard.GetActivePage());
-    ASSERT_NE(shown, nullptr) << wizard.GetActivePage()->GetTemplateId();
-    CMapCreatePageSelect& page = *shown;
-    CCtlMultiColList& list = page.GetList();
-    const int item = list.FindItem(UINT(page.GetKind().firstField), text);
-    ASSERT_GE(item, 0) << text;
-    CRect cell;
-    ASSERT_TRUE(list.GetSubItemRect(item, 0, LVIR_BOUNDS, &cell));
-    ui::ClickMouse(list, cell.CenterPoint());
-    ui::ProcessPendingEvents();
-}
 
 TEST_F(MapCreateAppTest, ANewMapIsMadeThroughTheWizardStoredAndOpenedAgainFromTheList) {
     RunningApp<CEDIApp> app;
@@ -127,7 +93,8 @@ TEST_F(MapCreateAppTest, ANewMapIsMadeThroughTheWizardStoredAndOpenedAgainFromTh
         // The editor loads the map's Details tab behind the Loading the Map dialog, after Finish and again
         // when the map is opened from the list.
         for (int opening = 0; opening < 2; ++opening)
-            scripts.On(MapLoadScripts::kLoadDialog, [](CWnd& dialog) { guitest::RunUntilDialogEnds(dialog); });
+            scripts.On(MapLoadScripts::kLoadDialog,
+                       [](CWnd& dialog) { guitest::RunUntilDialogEnds(dialog); });
         maps->RunAction(CEDIObManager::actionNew);
         ui::ProcessPendingEvents();
         EXPECT_TRUE(scripts.unscripted.empty());

@@ -26,6 +26,7 @@
 #include "shell/MainFrame.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/schema/DatabaseSetup.h"
@@ -42,6 +43,8 @@
 #include <vector>
 
 namespace {
+using appsteps::GridRows;
+using appsteps::LetLoginConnect;
 constexpr int kExportToSystem = 15;
 constexpr const char* kInjection = "X' OR '1'='1";
 
@@ -86,26 +89,6 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-Texts Lines(CExecStatusDlg& status) {
-    auto& list = dynamic_cast<CListBox&>(*status.GetDlgItem(CExecStatusDlg::kLineList));
-    Texts lines;
-    for (int i = 0; i < list.GetCount(); ++i)
-        lines.push_back(list.GetText(i));
-    return lines;
-}
-
-// The text of every cell of each data row, joined by "|".
-Texts GridRows(const CListGrid& grid) {
-    Texts rows;
-    for (int row = 1; row <= grid.GetRowCount(); ++row) {
-        std::string text;
-        for (int col = 1; col <= grid.GetColCount(); ++col)
-            text += grid.GetValueRowCol(row, col) + "|";
-        rows.push_back(text);
-    }
-    return rows;
-}
-
 bool Names(const std::string& row, const std::string& value) {
     return row.find("|" + value + "|") != std::string::npos || row.rfind(value + "|", 0) == 0;
 }
@@ -126,10 +109,6 @@ bool SelectPartner(CEDIListTabView& view, const std::string& nickname) {
             return true;
         }
     return false;
-}
-
-void LetLoginConnect(ScriptedDialogs& scripts) {
-    scripts.On(CLoginDlg::kTemplateId, [](CWnd& login) { EXPECT_TRUE(guitest::RunUntilDialogEnds(login)); });
 }
 
 class ExportApp : public ::testing::Test {
@@ -208,11 +187,7 @@ TEST_F(ExportApp, ExportToFileListsOnlyThePartnersUsagesAndWritesTheChosenOne) {
             SCOPED_TRACE(c.partner);
             const std::string path = testenv::MakeTempDir("export") + "/partner.eif";
             ScriptedDialogs scripts;
-            scripts.On(kFileDialogScriptId, [path](CWnd& open) {
-                auto& dialog = dynamic_cast<CFileDialog&>(open);
-                dialog.SetPathName(path);
-                dialog.EndDialog(IDOK);
-            });
+            appsteps::ChooseFile(scripts, path);
             scripts.On(CSelectFileFormatDlg::kTemplateId, [](CWnd& open) {
                 open.GetDlgItem(CSelectFileFormatDlg::kTagged)->SendMessage(BM_CLICK);
                 open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
@@ -250,7 +225,7 @@ TEST_F(ExportApp, ExportToFileListsOnlyThePartnersUsagesAndWritesTheChosenOne) {
             EXPECT_EQ(file.substr(file.size() - 5), "000\r\n");
             ASSERT_NE(m_status, nullptr);
             // The window keeps the lines of the exports before.
-            const Texts lines = Lines(*m_status);
+            const Texts lines = appsteps::StatusLines(*m_status);
             ASSERT_GE(lines.size(), 3u);
             EXPECT_EQ(Texts(lines.end() - 3, lines.end()),
                       (Texts{"Exporting...", "    " + std::string(c.partner), "Export completed"}));
@@ -301,7 +276,7 @@ TEST_F(ExportApp, ExportToOtherSystemCopiesThePartnerThroughATemporaryFileThatGo
         EXPECT_EQ(Partners("SYS2"), Texts{"P1"});
         EXPECT_EQ(TemporaryFiles(), 0u);
         ASSERT_NE(m_status, nullptr);
-        EXPECT_EQ(Lines(*m_status).back(), "Export Failed");
+        EXPECT_EQ(appsteps::StatusLines(*m_status).back(), "Export Failed");
         EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CExportTPProfileDlg::kTemplateId),
                   3);
     };
@@ -440,7 +415,7 @@ TEST_F(OneSystemExportApp, ExportToOtherSystemEndsWithoutAWord) {
         EXPECT_TRUE(scripts.opened.empty());
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
         if (m_status != nullptr) {
-            const Texts lines = Lines(*m_status);
+            const Texts lines = appsteps::StatusLines(*m_status);
             EXPECT_EQ(std::find(lines.begin(), lines.end(), "Exporting..."), lines.end());
         }
         EXPECT_EQ(TemporaryFiles(), 0u);

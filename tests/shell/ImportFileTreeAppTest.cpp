@@ -22,6 +22,7 @@
 #include "standards/ImportXMLDTDDlg.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/schema/DatabaseSetup.h"
@@ -35,8 +36,11 @@
 #include <vector>
 
 namespace {
-constexpr UINT kOpenImportFile = 32803;
-constexpr UINT kImport = 32807;
+using appsteps::ActiveTreeView;
+using appsteps::Children;
+using appsteps::kImport;
+using appsteps::kOpenImportFile;
+using appsteps::LetLoginConnect;
 constexpr UINT kTileWindows = 57651;
 
 using Texts = std::vector<std::string>;
@@ -64,19 +68,6 @@ Texts Partners(const char* system) {
     return names;
 }
 
-CEDITreeView* ActiveTreeView(CEDIApp& app) {
-    CMDIChildWnd* child = app.GetMainFrame()->MDIGetActive();
-    return child != nullptr ? dynamic_cast<CEDITreeView*>(child->GetActiveView()) : nullptr;
-}
-
-std::vector<CTreeNodeInfo*> Children(CTree& tree, CTreeNodeInfo* node) {
-    std::vector<CTreeNodeInfo*> children;
-    for (CTreeNodeInfo* child = tree.GetFirstChildNode(node); child != nullptr;
-         child = tree.GetNextSiblingNode(child))
-        children.push_back(child);
-    return children;
-}
-
 Texts TextsOf(const std::vector<CTreeNodeInfo*>& nodes) {
     Texts texts;
     for (const CTreeNodeInfo* node : nodes)
@@ -84,37 +75,8 @@ Texts TextsOf(const std::vector<CTreeNodeInfo*>& nodes) {
     return texts;
 }
 
-Texts Lines(CExecStatusDlg& status) {
-    auto& list = dynamic_cast<CListBox&>(*status.GetDlgItem(CExecStatusDlg::kLineList));
-    Texts lines;
-    for (int i = 0; i < list.GetCount(); ++i)
-        lines.push_back(list.GetText(i));
-    return lines;
-}
-
 bool IsMarked(const CTreeNodeInfo* node) {
     return (node->m_wFlags & NODE_MARKED) != 0;
-}
-
-// "Open Import File..." on the path; the tree view it opens, its groups opened.
-// The login dialog of a system opened while scripts are in force connects as it does for a user.
-void LetLoginConnect(ScriptedDialogs& scripts) {
-    scripts.On(CLoginDlg::kTemplateId, [](CWnd& login) { EXPECT_TRUE(guitest::RunUntilDialogEnds(login)); });
-}
-
-CEDITreeView* OpenFile(RunningApp<CEDIApp>& app, ScriptedDialogs& scripts, const std::string& path) {
-    scripts.On(kFileDialogScriptId, [path](CWnd& open) {
-        auto& dialog = dynamic_cast<CFileDialog&>(open);
-        dialog.SetPathName(path);
-        dialog.EndDialog(IDOK);
-    });
-    app.GetMainFrame()->SendMessage(WM_COMMAND, kOpenImportFile);
-    ui::ProcessPendingEvents();
-    CEDITreeView* view = ActiveTreeView(app);
-    if (view != nullptr)
-        for (CTreeNodeInfo* group : Children(view->GetTree(), view->GetTree().GetRootNode(0)))
-            view->SendMessage(WM_TREE_LOADCHILDREN, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(group));
-    return view;
 }
 
 // The partners of the file's tree, each added to the selection as the user does.
@@ -146,7 +108,7 @@ protected:
 TEST_F(ImportFileTreeApp, TheFileOpensAsATreeAndImportingStopsAtTheFirstFailedObject) {
     m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
         ScriptedDialogs scripts;
-        CEDITreeView* view = OpenFile(app, scripts, m_path);
+        CEDITreeView* view = appsteps::OpenImportFile(app, scripts, m_path);
         ASSERT_NE(view, nullptr) << (app.BoxTexts().empty() ? "" : app.BoxTexts().front());
         EXPECT_EQ(view->GetDocument()->GetTitle(), m_path + " (Import File View)");
         CTree& tree = view->GetTree();
@@ -188,8 +150,9 @@ TEST_F(ImportFileTreeApp, TheFileOpensAsATreeAndImportingStopsAtTheFirstFailedOb
         const std::string refused =
             "14312 - A Right parenthesis was expected after the data for tag \"DESEP\" but "
             "was not found.  Object type is \"Trading Partner\".";
-        EXPECT_EQ(Lines(*m_status), (Texts{"Importing...", "P1", "Trading Partner", "P2", refused,
-                                           "Import failed.", "", "Failed record is:", "", damaged}));
+        EXPECT_EQ(appsteps::StatusLines(*m_status),
+                  (Texts{"Importing...", "P1", "Trading Partner", "P2", refused, "Import failed.", "",
+                         "Failed record is:", "", damaged}));
         // Opened as the user opens them, for the picture.
         for (CTreeNodeInfo* node : {root, groups[0], dictionaries[0], groups[1], groups[2]})
             tree.ExpandItem(node->GetItem(), TRUE);
@@ -209,7 +172,7 @@ TEST_F(ImportFileTreeApp, ObjectsDroppedOnAListWindowGoIntoItsSystem) {
         ui::ProcessPendingEvents();
         CMDIChildWnd* listFrame = app.GetMainFrame()->MDIGetActive();
         ASSERT_NE(listFrame, nullptr);
-        CEDITreeView* view = OpenFile(app, scripts, m_path);
+        CEDITreeView* view = appsteps::OpenImportFile(app, scripts, m_path);
         ASSERT_NE(view, nullptr);
         CTree& tree = view->GetTree();
         std::vector<CTreeNodeInfo*> partners =
@@ -247,11 +210,7 @@ TEST_F(ImportFileTreeApp, ADtdFileGoesIntoTheChosenSystem) {
         const std::string path = testenv::MakeTempDir("dtd") + "/order.DTD";
         std::ofstream(path) << "<!ELEMENT order (#PCDATA)>\n";
         ScriptedDialogs scripts;
-        scripts.On(kFileDialogScriptId, [path](CWnd& open) {
-            auto& dialog = dynamic_cast<CFileDialog&>(open);
-            dialog.SetPathName(path);
-            dialog.EndDialog(IDOK);
-        });
+        appsteps::ChooseFile(scripts, path);
         scripts.On(CSelectSystemDlg::kTemplateId,
                    [](CWnd& open) { open.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
         std::string proposed;

@@ -83,25 +83,6 @@ CPoint Center(CTreeCtrl& tree, HTREEITEM item) {
     return row.CenterPoint();
 }
 
-// The tree's menu on the item from the keyboard, with the command chosen on the path.
-void ChooseFromKeyboard(CMapTreeCtl& tree, HTREEITEM item, const std::vector<std::string>& path,
-                        UINT command) {
-    SetMenuScript([&](const CMenu& menu, CPoint) { return Choose(menu, path, command); });
-    tree.SelectItem(item);
-    ui::PressKey(tree, VK_F10, true);
-    ui::ProcessPendingEvents();
-    SetMenuScript(nullptr);
-}
-
-// The open editor's text replaced and its OK pressed.
-void TypeAndOk(CMapTreeCtl& tree, UINT editId, const std::string& text) {
-    CWnd* editor = tree.GetOpenEditor();
-    ASSERT_NE(editor, nullptr);
-    editor->SetDlgItemText(int(editId), text);
-    editor->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-    ui::ProcessPendingEvents();
-}
-
 TEST_F(MapCommandEditorAppTest, CommandsWrittenAndQualificationsMadeAreStoredAndShownAgain) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {

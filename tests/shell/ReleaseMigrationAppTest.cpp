@@ -20,6 +20,7 @@
 #include "shell/MigRelWizPathPages.h"
 #include "shell/MigRelWizSystemPages.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/schema/DatabaseSetup.h"
@@ -36,7 +37,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-constexpr UINT kReleaseMigration = 32837;
+using appsteps::kReleaseMigration;
 constexpr const char* kSection = "Release Migration";
 
 using Texts = std::vector<std::string>;
@@ -46,14 +47,6 @@ std::string FileText(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-Texts Lines(CExecStatusDlg& status) {
-    auto& list = dynamic_cast<CListBox&>(*status.GetDlgItem(CExecStatusDlg::kLineList));
-    Texts lines;
-    for (int i = 0; i < list.GetCount(); ++i)
-        lines.push_back(list.GetText(i));
-    return lines;
 }
 
 class ReleaseMigrationApp : public ::testing::Test {
@@ -101,7 +94,8 @@ TEST_F(ReleaseMigrationApp, CancelInTheWizardLeavesEverythingAsItWas) {
         EXPECT_EQ(scripts.opened, std::vector<UINT>{0});
         EXPECT_EQ(app.GetMainFrame()->MDIGetActive(), nullptr);
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_TRUE(m_status == nullptr || (!m_status->IsWindowVisible() && Lines(*m_status).empty()));
+        EXPECT_TRUE(m_status == nullptr ||
+                    (!m_status->IsWindowVisible() && appsteps::StatusLines(*m_status).empty()));
     };
     RunProgram();
     EXPECT_EQ(FileText(folder + "/VLClient.mig"), before);
@@ -115,28 +109,13 @@ TEST_F(ReleaseMigrationApp, AnExportChosenInTheWizardWritesTheSystemsData) {
     m_app.whileRunning = [&](RunningApp<CEDIApp>& app) {
         ScriptedDialogs scripts;
         scripts.On(0, [&](CWnd& window) {
-            auto& wizard = dynamic_cast<CPropertySheet&>(window);
-            wizard.PressButton(PSBTN_NEXT); // export
-            wizard.PressButton(PSBTN_NEXT); // system data
-            CPropertyPage& systems = *wizard.GetActivePage();
-            auto* list = dynamic_cast<CListBox*>(systems.GetDlgItem(CMigRelWizExpSelectLDB::kSystemList));
-            list->SetSel(list->FindStringExact(-1, "SYS2"));
-            systems.SendMessage(WM_COMMAND,
-                                (WPARAM(LBN_SELCHANGE) << 16) | CMigRelWizExpSelectLDB::kSystemList);
-            wizard.PressButton(PSBTN_NEXT);
-            wizard.GetActivePage()->GetDlgItem(2079)->SendMessage(BM_CLICK); // both parts
-            wizard.PressButton(PSBTN_NEXT);
-            wizard.GetActivePage()->GetDlgItem(CMigRelWizExpPath::kPathCombo)->SetWindowText(folder);
-            wizard.PressButton(PSBTN_NEXT);
-            EXPECT_EQ(wizard.GetActivePage()->GetTemplateId(), 339u);
-            wizard.PressButton(PSBTN_FINISH);
+            appsteps::AnswerMigrationExport(dynamic_cast<CPropertySheet&>(window), "SYS2", folder);
         });
-        scripts.On(CLoginDlg::kTemplateId,
-                   [](CWnd& login) { EXPECT_TRUE(guitest::RunUntilDialogEnds(login)); });
+        appsteps::LetLoginConnect(scripts);
         app.GetMainFrame()->SendMessage(WM_COMMAND, kReleaseMigration);
         ui::ProcessPendingEvents();
         ASSERT_NE(m_status, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        const Texts lines = Lines(*m_status);
+        const Texts lines = appsteps::StatusLines(*m_status);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), "Exporting for release migration...");
         EXPECT_EQ(lines.back(), "Release migration completed") << ::testing::PrintToString(lines);

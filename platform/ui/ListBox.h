@@ -18,6 +18,9 @@ public:
     // Index of the new entry, or LB_ERR.
     int AddString(const std::string& text);
     int InsertString(int index, const std::string& text);
+    // The texts in their order from `index` on (-1: after the last), as InsertString one after the other
+    // would place them, announced to the view as one insertion; the new count, or LB_ERR.
+    int InsertStrings(int index, const std::vector<std::string>& texts);
     // Remaining count, or LB_ERR.
     int DeleteString(UINT index);
     void ResetContent();

@@ -232,8 +232,10 @@ BOOL CDlgMapHL::ReadHL03CodeListName() {
 BOOL CDlgMapHL::ReadHL03Codes() {
     const std::vector<const void*> values = {&m_strCodeList};
     const std::vector<int> kinds = {tcText};
+    // Only the code and its text are read, in any order: the lists sort what they are given.
     CEDIObject* entries =
-        m_pHeaderRow->OpenChild(kCodeListRelation, CEDIObject::opBrowse, FALSE, &values, &kinds, TRUE);
+        m_pHeaderRow->OpenChildSelecting(kCodeListRelation, CEDIObject::opBrowse, FALSE, &values, &kinds, TRUE,
+                                         {kEntryField, kEntryTextField}, ReadOrderFor(m_code));
     if (entries == nullptr)
         return FALSE;
     // One row object serves every entry.
@@ -255,8 +257,8 @@ BOOL CDlgMapHL::ReadHL03Codes() {
 BOOL CDlgMapHL::FillHL03Lists() {
     m_code.ResetContent();
     m_parentCode.ResetContent();
-    // Both lists show the codes in their sorted order, equal texts in the code list's: the texts are
-    // ordered once and each list filled in one step, an entry's data naming its code in m_codes.
+    // Both lists show the codes sorted: the texts are ordered once and each list filled in one step, an
+    // entry's data naming its code in m_codes.
     std::vector<std::string> texts;
     texts.reserve(m_codes.size());
     for (std::size_t i = 0; i < m_codes.size(); ++i)

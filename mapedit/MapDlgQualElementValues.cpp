@@ -179,11 +179,7 @@ BOOL CQualElementValueLists::MoveAllBack() {
 }
 
 std::vector<std::string> CQualElementValueLists::Values() const {
-    std::vector<std::string> values;
-    values.reserve(std::size_t(std::max(m_pValues->GetCount(), 0)));
-    for (int i = 0; i < m_pValues->GetCount(); ++i)
-        values.push_back(m_pValues->GetText(i));
-    return values;
+    return m_pValues->GetTexts();
 }
 
 void CQualElementValueLists::FillState(qualelement::ListsState& state) const {

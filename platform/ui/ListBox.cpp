@@ -165,6 +165,16 @@ std::string CListBox::GetText(int index) const {
     return text;
 }
 
+std::vector<std::string> CListBox::GetTexts() const {
+    std::vector<std::string> texts;
+    if (ListBoxWidget* list = List(this)) {
+        texts.reserve(std::size_t(list->count()));
+        for (int i = 0; i < list->count(); ++i)
+            texts.push_back(ItemText(list, i));
+    }
+    return texts;
+}
+
 int CListBox::GetTextLen(int index) const {
     std::string text;
     return GetText(index, text);

@@ -30,6 +30,8 @@ public:
     int SetCurSel(int index);
     int GetText(int index, std::string& text) const;
     std::string GetText(int index) const;
+    // Every entry's text, in the list's order.
+    std::vector<std::string> GetTexts() const;
     int GetTextLen(int index) const;
     int SetItemData(int index, DWORD_PTR data);
     DWORD_PTR GetItemData(int index) const;

@@ -56,9 +56,6 @@ TEST_F(ListBoxScrollTest, InsertStringsPlacesTheRunInItsOrder) {
     EXPECT_EQ(Lines().InsertStrings(-1, {"c"}), 5);
     EXPECT_EQ(Lines().InsertStrings(0, {}), 5);
     EXPECT_EQ(Lines().InsertStrings(6, {"x"}), LB_ERR);
-    std::vector<std::string> texts;
-    for (int i = 0; i < Lines().GetCount(); ++i)
-        texts.push_back(Lines().GetText(i));
-    EXPECT_EQ(texts, (std::vector<std::string>{"a", "y", "b", "z", "c"}));
+    EXPECT_EQ(Lines().GetTexts(), (std::vector<std::string>{"a", "y", "b", "z", "c"}));
 }
 } // namespace

@@ -6,7 +6,7 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 class CCellTextCache {
 public:
@@ -15,5 +15,6 @@ public:
     void RemoveAll() { m_texts.clear(); }
 
 private:
-    std::unordered_map<WORD, std::unique_ptr<std::string>> m_texts;
+    // By item; each string has its own block, so a text handed out stays where it is as others are added.
+    std::vector<std::unique_ptr<std::string>> m_texts;
 };

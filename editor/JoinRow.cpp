@@ -6,12 +6,16 @@
 #include "editor/JoinSection.h"
 #include "platform/base/Exceptions.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CJoinRow, CObject)
 
 CJoinRow::CJoinRow() = default;
 
 CJoinRow::CJoinRow(int sectionCount, int itemCount, const CRuntimeClass* sectionClass,
                    const CRuntimeClass* itemClass) {
+    m_sections.reserve(std::size_t(std::max(sectionCount, 0)));
+    m_items.reserve(std::size_t(std::max(itemCount, 0)));
     for (int s = 0; s < sectionCount; ++s) {
         std::unique_ptr<CJoinSection> section = CreateKindOf<CJoinSection>(sectionClass);
         if (!section)

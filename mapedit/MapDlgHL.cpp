@@ -11,12 +11,14 @@
 #include "objmgr/EDIObManager.h"
 #include "platform/base/Archive.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/ListSearch.h"
 #include "platform/ui/WindowStyles.h"
 #include "services/MessageLog.h"
 #include "services/ObjectStateRegistry.h"
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 IMPLEMENT_DYNAMIC(CDlgMapHL, CEDIDialog)
 
@@ -230,8 +232,10 @@ BOOL CDlgMapHL::ReadHL03CodeListName() {
 BOOL CDlgMapHL::ReadHL03Codes() {
     const std::vector<const void*> values = {&m_strCodeList};
     const std::vector<int> kinds = {tcText};
+    // Only the code and its text are read, in any order: the lists sort what they are given.
     CEDIObject* entries =
-        m_pHeaderRow->OpenChild(kCodeListRelation, CEDIObject::opBrowse, FALSE, &values, &kinds, TRUE);
+        m_pHeaderRow->OpenChildSelecting(kCodeListRelation, CEDIObject::opBrowse, FALSE, &values, &kinds, TRUE,
+                                         {kEntryField, kEntryTextField}, ReadOrderFor(m_code));
     if (entries == nullptr)
         return FALSE;
     // One row object serves every entry.
@@ -253,14 +257,28 @@ BOOL CDlgMapHL::ReadHL03Codes() {
 BOOL CDlgMapHL::FillHL03Lists() {
     m_code.ResetContent();
     m_parentCode.ResetContent();
-    for (std::size_t i = 0; i < m_codes.size(); ++i) {
-        const std::string text = "\"" + m_codes[i] + "\" - " + m_descriptions[i];
-        for (CCtlBoundComboBox* combo : {&m_code, &m_parentCode}) {
-            const int item = combo->AddString(text);
-            if (item < 0 || combo->SetItemData(item, DWORD_PTR(i)) < 0) {
-                Report(kCreateFailed, kHL03ListsFailed);
-                return FALSE;
-            }
+    // Both lists show the codes sorted: the texts are ordered once and each list filled in one step, an
+    // entry's data naming its code in m_codes.
+    std::vector<std::string> texts;
+    texts.reserve(m_codes.size());
+    for (std::size_t i = 0; i < m_codes.size(); ++i)
+        texts.push_back("\"" + m_codes[i] + "\" - " + m_descriptions[i]);
+    std::vector<std::size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&texts](std::size_t a, std::size_t b) {
+        return CompareListTexts(texts[a], texts[b]) < 0;
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(order.size());
+    for (const std::size_t code : order)
+        sorted.push_back(std::move(texts[code]));
+    for (CCtlBoundComboBox* combo : {&m_code, &m_parentCode}) {
+        BOOL filled = combo->AddStrings(sorted) == int(sorted.size());
+        for (std::size_t item = 0; filled && item < order.size(); ++item)
+            filled = combo->SetItemData(int(item), DWORD_PTR(order[item])) >= 0;
+        if (!filled) {
+            Report(kCreateFailed, kHL03ListsFailed);
+            return FALSE;
         }
     }
     // The parent's code may also be blank (a base node) or "0" (a generic qualification).

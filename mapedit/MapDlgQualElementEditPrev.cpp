@@ -2,6 +2,7 @@
 
 #include "mapedit/MapDlgQualElementAdd.h"
 #include "mapedit/MapDlgQualElementEdit.h"
+#include "mapedit/MapElementAttribPlacement.h"
 #include "mapedit/MapElementInfo.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Geometry.h"
@@ -94,44 +95,22 @@ void CDlgMapQualElementEditPrev::DoDataExchange(CDataExchange* exchange) {
     m_pOwner->AlwaysOpen() = alwaysOpen != 0;
 }
 
-CDlgMapQualElementEditPrev::Place CDlgMapQualElementEditPrev::PlaceFor(int cx, int cy, const CRect& owner,
-                                                                       int w, int h, bool known,
-                                                                       int storedLeft, int storedTop) {
-    if (!known) {
-        int x = 0;
-        if (owner.right + w + 1 < cx)
-            x = owner.right;
-        else if (w < owner.left)
-            x = owner.left - w;
-        else
-            x = cx - w;
-        const int y = owner.top + h >= cy ? cy - h : owner.top < 0 ? 0 : owner.top;
-        return {x, y};
-    }
-    const int leftLimit = int(0.1 * cx);
-    const int rightLimit = int(0.9 * cx);
-    const int bottomLimit = int(0.9 * cy);
-    int x = storedLeft;
-    int y = storedTop;
-    if (x > rightLimit)
-        x = rightLimit;
-    else if (x + w < leftLimit)
-        x = leftLimit - w;
-    if (y > bottomLimit)
-        y = bottomLimit;
-    else if (y < 0)
-        y = 0;
-    return {x, y};
-}
-
 void CDlgMapQualElementEditPrev::PlaceWindow() {
     CRect owner;
     m_pOwner->GetWindowRect(&owner);
     CRect own;
     GetWindowRect(&own);
-    const Place place =
-        PlaceFor(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), owner, own.Width(),
-                 own.Height(), m_nStoredLeft != m_nNoPosition, m_nStoredLeft, m_nStoredTop);
+    // Placed as the element editor's attribute windows are: beside the owner the first time (right, else
+    // left, else against the screen's right edge), a stored place pulled back within 10%-90% of the screen.
+    AttribWindowPlacement placement;
+    placement.screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    placement.screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    placement.editor = owner;
+    placement.width = own.Width();
+    placement.height = own.Height();
+    if (m_nStoredLeft != m_nNoPosition)
+        placement.saved = CPoint{m_nStoredLeft, m_nStoredTop};
+    const CPoint place = PlaceAttributeWindow(placement);
     MoveWindow(place.x, place.y, own.Width(), own.Height(), FALSE);
     if (CWnd* close = GetDlgItem(kClose))
         GotoDlgCtrl(close);

@@ -12,7 +12,6 @@
 #include <vector>
 
 class CDlgMapQualElementEdit;
-struct CRect;
 struct MapElementInfo;
 
 class CDlgMapQualElementEditPrev : public CEDIDialog {
@@ -32,15 +31,6 @@ public:
 
     BOOL Open(const MapElementInfo* qualifying, const std::vector<const MapElementInfo*>* qualified,
               const std::vector<std::string>* values);
-
-    // Where the window goes: the first time (no stored place) right of its owner, else left of it, else
-    // against the screen's right edge; a stored place is pulled back within 10%-90% of the screen.
-    struct Place {
-        int x;
-        int y;
-    };
-    static Place PlaceFor(int screenWidth, int screenHeight, const CRect& owner, int width, int height,
-                          bool known, int storedLeft, int storedTop);
 
     BOOL OnInitDialog() override;
     void PlaceWindow() override;

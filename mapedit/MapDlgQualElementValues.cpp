@@ -120,6 +120,7 @@ BOOL CQualElementValueLists::MoveAll() {
     const int count = m_pCombo->GetCount();
     std::vector<std::string> offered;
     offered.reserve(std::size_t(std::max(count, 0)));
+    m_listed.reserve(m_listed.size() + offered.capacity());
     for (int i = 0; i < count; ++i) {
         std::string text;
         m_pCombo->GetLBText(i, text);
@@ -127,27 +128,29 @@ BOOL CQualElementValueLists::MoveAll() {
             offered.push_back(std::move(text));
     }
     m_pCombo->ResetContent();
-    // Both lists are sorted the same way: one merge and one fill instead of a sorted insert per value.
-    std::stable_sort(offered.begin(), offered.end(),
-                     [](const std::string& a, const std::string& b) { return CompareListTexts(a, b) < 0; });
+    // Both lists are sorted the same way: one merge and one fill instead of a sorted insert per value. The
+    // drop-down comes sorted already: only a tail out of order (entries placed by the program) is sorted
+    // and merged in, which orders equal texts as a stable sort of the whole would.
+    const auto before = [](const std::string& a, const std::string& b) { return CompareListTexts(a, b) < 0; };
+    const auto sortedEnd = std::is_sorted_until(offered.begin(), offered.end(), before);
+    std::stable_sort(sortedEnd, offered.end(), before);
+    std::inplace_merge(offered.begin(), sortedEnd, offered.end(), before);
     const std::vector<std::string> listed = Values();
     std::vector<std::string> merged;
     merged.reserve(listed.size() + offered.size());
     std::merge(listed.begin(), listed.end(), offered.begin(), offered.end(), std::back_inserter(merged),
-               [](const std::string& a, const std::string& b) { return CompareListTexts(a, b) < 0; });
+               before);
     m_pValues->ResetContent();
-    for (const std::string& text : merged)
-        if (m_pValues->InsertString(-1, text) < 0)
-            return FALSE;
+    if (m_pValues->InsertStrings(0, merged) < 0)
+        return FALSE;
     ClearCombo();
     return TRUE;
 }
 
 void CQualElementValueLists::ReturnToDropDown(const std::vector<std::string>& texts) {
-    for (const std::string& text : texts) {
+    for (const std::string& text : texts)
         m_listed.erase(Key(text));
-        m_pCombo->AddString(text);
-    }
+    m_pCombo->AddStrings(texts);
 }
 
 BOOL CQualElementValueLists::MoveSelectedBack() {
@@ -176,11 +179,7 @@ BOOL CQualElementValueLists::MoveAllBack() {
 }
 
 std::vector<std::string> CQualElementValueLists::Values() const {
-    std::vector<std::string> values;
-    values.reserve(std::size_t(std::max(m_pValues->GetCount(), 0)));
-    for (int i = 0; i < m_pValues->GetCount(); ++i)
-        values.push_back(m_pValues->GetText(i));
-    return values;
+    return m_pValues->GetTexts();
 }
 
 void CQualElementValueLists::FillState(qualelement::ListsState& state) const {

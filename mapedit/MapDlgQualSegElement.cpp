@@ -233,8 +233,10 @@ BOOL CDlgMapQualSegElement::FillValueList(BOOL store) {
     const std::string codeList = TrimRight(element->codeList);
     const std::vector<const void*> values = {&codeList};
     const std::vector<int> kinds = {tcText};
-    if (header == nullptr || !header->GetChildColumnValues(kCodeListRelation, entries, kEntryField,
-                                                           CEDIObject::opBrowse, FALSE, &values, &kinds))
+    // The entries are sorted below, so the read need not order them.
+    if (header == nullptr ||
+        !header->GetChildColumnValues(kCodeListRelation, entries, kEntryField, CEDIObject::opBrowse, FALSE,
+                                      &values, &kinds, ReadOrderFor(m_valueList)))
         return FALSE;
     // Values that qualify other mappings are not offered; the mapping's own value stays.
     std::unordered_set<std::string> used(m_usedValues.begin(), m_usedValues.end());

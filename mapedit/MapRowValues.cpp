@@ -5,8 +5,14 @@
 
 LONG RowInteger(const CEDIObRow* row, int field, LONG fallback) {
     const void* value = row ? row->GetValue(field) : nullptr;
+    if (value == nullptr)
+        return fallback;
+    // Whole-number columns hold the number itself: long loops read it for every mapping.
+    const int type = row->GetColumnType(field);
+    if (type == tcInteger || type == tcSmallInt)
+        return *static_cast<const LONG*>(value);
     LONG number = fallback;
-    if (!value || !ConvertTypedValue(tcInteger, &number, row->GetColumnType(field), value))
+    if (!ConvertTypedValue(tcInteger, &number, type, value))
         return fallback;
     return number;
 }

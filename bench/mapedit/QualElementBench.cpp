@@ -101,6 +101,7 @@ int Run(const BenchOptions& options) {
                 "ratio: ours / plain read and sorted drop-down fill (goal at most 2)\n",
                 bench.DriverName(), kEntries);
     bool complete = true;
+    BenchRounds figures;
     for (int round = 1; round <= options.rounds && complete; ++round) {
         double ours = 0;
         double opened = 0;
@@ -149,10 +150,15 @@ int Run(const BenchOptions& options) {
             });
         complete = complete && values == std::size_t(kEntries);
         std::printf(
-            "round %d: ours %.3f s (opened %.3f, moved %.3f), %ld statements, %zu values; plain %.3f s; "
+            "round %d: ours %.4f s (opened %.4f, moved %.4f), %ld statements, %zu values; plain %.4f s; "
             "ratio %.2f\n",
             round, ours, opened, moved, ourStatements, values, plain, ours / plain);
+        figures.Add("ours (s)", ours);
+        figures.Add("opened (s)", opened);
+        figures.Add("plain (s)", plain);
+        figures.Add("ratio", ours / plain);
     }
+    figures.PrintRanges();
     manager.reset();
     plainDb.Close();
     system.Disconnect();

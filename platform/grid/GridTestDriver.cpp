@@ -244,6 +244,14 @@ std::string ShownRowHeader(CGXBrowserWnd& grid, int row) {
     return GridTestAccess::View(grid).model()->headerData(row - 1, Qt::Vertical).toString().toStdString();
 }
 
+std::pair<int, int> RowHeaderWidthAndQtsOwn(CGXBrowserWnd& grid) {
+    QHeaderView* header = GridTestAccess::View(grid).verticalHeader();
+    QHeaderView plain(Qt::Vertical);
+    plain.setFont(header->font());
+    plain.setModel(header->model());
+    return {header->sizeHint().width(), plain.sizeHint().width()};
+}
+
 bool RowHeaderShowsWhole(CGXBrowserWnd& grid, int row) {
     QHeaderView* header = GridTestAccess::View(grid).verticalHeader();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 class CGXBrowserWnd;
 
@@ -59,4 +60,6 @@ int ShownSortColumn(CGXBrowserWnd& grid, bool* pointsUp);
 std::string ShownRowHeader(CGXBrowserWnd& grid, int row);
 // The row's header text fits the header's width.
 bool RowHeaderShowsWhole(CGXBrowserWnd& grid, int row);
+// The width the row headers ask for, and the width a plain Qt header over the same rows asks for.
+std::pair<int, int> RowHeaderWidthAndQtsOwn(CGXBrowserWnd& grid);
 } // namespace gridtest

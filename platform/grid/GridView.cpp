@@ -1,6 +1,7 @@
 #include "platform/grid/GridView.h"
 
 #include "platform/grid/GXBrowserWnd.h"
+#include "platform/grid/GridRowHeader.h"
 #include "platform/grid/GridStore.h"
 #include "platform/ui/WndQt.h"
 
@@ -18,6 +19,7 @@ constexpr int kDefaultRowHeight = 20;
 GridView::GridView(CGXBrowserWnd& grid, QWidget* parent)
     : QTableView(parent), m_grid(grid), m_model(new GridModel(grid)),
       m_delegate(new GridDelegate(grid, *this)) {
+    setVerticalHeader(new GridRowHeader(this));
     m_model->setParent(this);
     setModel(m_model);
     setItemDelegate(m_delegate);

@@ -38,8 +38,14 @@ public:
         const bool hadFocus = hasFocus() || (lineEdit() != nullptr && lineEdit()->hasFocus());
         NotifyFromWidget(this, CBN_DROPDOWN);
         const bool hasFocusNow = hasFocus() || (lineEdit() != nullptr && lineEdit()->hasFocus());
-        if (!hadFocus || hasFocusNow)
+        if (!hadFocus || hasFocusNow) {
+            // The entries are one line of text each: the list lays them out by the first one's height
+            // instead of measuring every entry. Set here, so that a combo box whose list never opens never
+            // builds one (making it costs a dialog of several combo boxes a noticeable part of its opening).
+            if (auto* list = qobject_cast<QListView*>(view()))
+                list->setUniformItemSizes(true);
             QComboBox::showPopup();
+        }
     }
 };
 } // namespace
@@ -47,10 +53,6 @@ public:
 QWidget* CComboBox::CreateWidget(const DialogControl& control, QWidget* parent) {
     auto* combo = new DropDownCombo(parent);
     combo->setModel(new ComboListModel(combo));
-    // The entries are one line of text each: the list lays them out by the first one's height instead of
-    // measuring every entry when it opens.
-    if (auto* list = qobject_cast<QListView*>(combo->view()))
-        list->setUniformItemSizes(true);
     const DWORD type = control.style & 0x3;
     combo->setEditable(type == CBS_SIMPLE || type == CBS_DROPDOWN);
     combo->setInsertPolicy(QComboBox::NoInsert);

@@ -95,6 +95,18 @@ int CListBox::InsertString(int index, const std::string& text) {
     return at;
 }
 
+int CListBox::InsertStrings(int index, const std::vector<std::string>& texts) {
+    ListBoxWidget* list = List(this);
+    if (!list || index > list->count())
+        return LB_ERR;
+    QStringList labels;
+    labels.reserve(qsizetype(texts.size()));
+    for (const std::string& text : texts)
+        labels.append(QString::fromStdString(text));
+    list->insertItems(index < 0 ? list->count() : index, labels);
+    return list->count();
+}
+
 int CListBox::DeleteString(UINT index) {
     ListBoxWidget* list = List(this);
     if (!list || int(index) >= list->count())
@@ -151,6 +163,16 @@ std::string CListBox::GetText(int index) const {
     std::string text;
     GetText(index, text);
     return text;
+}
+
+std::vector<std::string> CListBox::GetTexts() const {
+    std::vector<std::string> texts;
+    if (ListBoxWidget* list = List(this)) {
+        texts.reserve(std::size_t(list->count()));
+        for (int i = 0; i < list->count(); ++i)
+            texts.push_back(ItemText(list, i));
+    }
+    return texts;
 }
 
 int CListBox::GetTextLen(int index) const {

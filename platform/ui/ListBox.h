@@ -18,6 +18,9 @@ public:
     // Index of the new entry, or LB_ERR.
     int AddString(const std::string& text);
     int InsertString(int index, const std::string& text);
+    // The texts in their order from `index` on (-1: after the last), as InsertString one after the other
+    // would place them, announced to the view as one insertion; the new count, or LB_ERR.
+    int InsertStrings(int index, const std::vector<std::string>& texts);
     // Remaining count, or LB_ERR.
     int DeleteString(UINT index);
     void ResetContent();
@@ -27,6 +30,8 @@ public:
     int SetCurSel(int index);
     int GetText(int index, std::string& text) const;
     std::string GetText(int index) const;
+    // Every entry's text, in the list's order.
+    std::vector<std::string> GetTexts() const;
     int GetTextLen(int index) const;
     int SetItemData(int index, DWORD_PTR data);
     DWORD_PTR GetItemData(int index) const;

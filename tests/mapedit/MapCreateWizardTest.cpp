@@ -18,13 +18,13 @@
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/SystemMetrics.h"
-#include "services/ObjectStateRegistry.h"
 #include "tests/mapedit/MapLoadScripts.h"
 #include "tests/partner/ProfilePagesFixture.h"
 #include "tests/platform/base/ArchiveBytes.h"
 #include "tests/support/DataFormatFixture.h"
 #include "tests/support/FixtureRows.h"
 #include "tests/support/MapFixture.h"
+#include "tests/support/MemoryStateRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -37,26 +37,6 @@ using namespace profilepages;
 
 constexpr int kMapKind = 500;
 constexpr int kMaxSteps = 16;
-
-// Keeps each registered window's record in memory under its name, as the configuration agent keeps it per
-// user, and gives it back when a window of that name registers again.
-struct MemoryStates : IObjectStateRegistry {
-    MemoryStates() : previous(GetObjectStateRegistry()) { SetObjectStateRegistry(this); }
-    ~MemoryStates() override { SetObjectStateRegistry(previous); }
-    BOOL RegisterObject(CObject* object, int, const std::string& name) override {
-        names[object] = name;
-        return TRUE;
-    }
-    void UnregisterObject(CObject* object) override { names.erase(object); }
-    void SaveObjectState(CObject* object) override { records[names[object]] = StoreObject(*object); }
-    void RestoreObjectState(CObject* object) override {
-        if (auto found = records.find(names[object]); found != records.end())
-            LoadObject(*object, found->second);
-    }
-    IObjectStateRegistry* previous;
-    std::map<CObject*, std::string> names;
-    std::map<std::string, std::vector<BYTE>> records;
-};
 
 UINT ShownPage(CMapCreateWizard& wizard) {
     return wizard.GetActivePage() != nullptr ? wizard.GetActivePage()->GetTemplateId() : 0;
@@ -542,7 +522,7 @@ TEST_P(MapCreate, ATakenNameIsAskedForAgainAndTheMapStoredUnderTheNewOne) {
 TEST_P(MapCreate, TheNameListOpensOnceBesideTheWizardAndComesBackAsTheUserLeftIt) {
     AllDictionaries();
     m_maps->Header("OLD1", false);
-    MemoryStates states;
+    MemoryStateRegistry states;
     std::vector<BYTE> nameListRecord;
     CPoint savedAt;
     Walk({{223,
@@ -639,7 +619,7 @@ TEST_P(MapCreate, TheNameListOpensOnceBesideTheWizardAndComesBackAsTheUserLeftIt
 }
 
 TEST_P(MapCreate, CancellingTheWizardClosesTheNameList) {
-    MemoryStates states;
+    MemoryStateRegistry states;
     Walk({{223,
            [](CPropertyPage& page) {
                ClickButton(page, CMapCreatePageMapName::kShowNames);

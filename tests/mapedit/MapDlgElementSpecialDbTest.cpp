@@ -8,15 +8,13 @@
 #include "mapedit/MapHeaderObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogScripts.h"
-#include "services/ObjectStateRegistry.h"
 #include "tests/mapedit/MapTabPageDetailsFixture.h"
-#include "tests/platform/base/ArchiveBytes.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/support/MemoryStateRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,25 +40,6 @@ struct EditorStandIn : IMapElementEditorContext {
     MapFieldAttributes field;
     LONG mapType = 0;
     CEDIObRow* row = nullptr;
-};
-
-// The user's saved window states, kept in memory by name as the configuration agent keeps them.
-struct MemoryStates : IObjectStateRegistry {
-    MemoryStates() : previous(GetObjectStateRegistry()) { SetObjectStateRegistry(this); }
-    ~MemoryStates() override { SetObjectStateRegistry(previous); }
-    BOOL RegisterObject(CObject* object, int, const std::string& name) override {
-        names[object] = name;
-        return TRUE;
-    }
-    void UnregisterObject(CObject* object) override { names.erase(object); }
-    void SaveObjectState(CObject* object) override { records[names[object]] = StoreObject(*object); }
-    void RestoreObjectState(CObject* object) override {
-        if (auto found = records.find(names[object]); found != records.end())
-            LoadObject(*object, found->second);
-    }
-    IObjectStateRegistry* previous;
-    std::map<CObject*, std::string> names;
-    std::map<std::string, std::vector<BYTE>> records;
 };
 
 struct Opened {
@@ -374,7 +353,7 @@ TEST_P(MapDlgElementSpecialDbTest, CancelLeavesTheEditorsWorkRowAndTheMapsModifi
 }
 
 TEST_P(MapDlgElementSpecialDbTest, TheFirstOpeningIsCentredOverTheEditorAndTheNextWhereTheUserLeftIt) {
-    MemoryStates states;
+    MemoryStateRegistry states;
     OpenMapping(0);
     m_view->GetParentFrame()->MoveWindow(40, 30, 700, 500);
     CRect editor;

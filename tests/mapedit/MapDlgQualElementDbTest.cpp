@@ -12,14 +12,12 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
-#include "services/ObjectStateRegistry.h"
 #include "tests/mapedit/MapTabPageDetailsFixture.h"
-#include "tests/platform/base/ArchiveBytes.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/support/MemoryStateRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -28,25 +26,6 @@ namespace {
 using namespace mapdetailstest;
 using Add = CDlgMapQualElementAdd;
 using Edit = CDlgMapQualElementEdit;
-
-// The user's saved window states, kept in memory by name as the configuration agent keeps them.
-struct MemoryStates : IObjectStateRegistry {
-    MemoryStates() : previous(GetObjectStateRegistry()) { SetObjectStateRegistry(this); }
-    ~MemoryStates() override { SetObjectStateRegistry(previous); }
-    BOOL RegisterObject(CObject* object, int, const std::string& name) override {
-        names[object] = name;
-        return TRUE;
-    }
-    void UnregisterObject(CObject* object) override { names.erase(object); }
-    void SaveObjectState(CObject* object) override { records[names[object]] = StoreObject(*object); }
-    void RestoreObjectState(CObject* object) override {
-        if (auto found = records.find(names[object]); found != records.end())
-            LoadObject(*object, found->second);
-    }
-    IObjectStateRegistry* previous;
-    std::map<CObject*, std::string> names;
-    std::map<std::string, std::vector<BYTE>> records;
-};
 
 class MapDlgQualElementDbTest : public MapTabPageDetailsTest {
 protected:
@@ -126,7 +105,7 @@ TEST_P(MapDlgQualElementDbTest, TheCodeListFillsTheDropDownAndAValueInOtherCaseI
 
 TEST_P(MapDlgQualElementDbTest, StoredValuesAreNeitherOfferedNorAddedAndThePreviousWindowCanStayOpen) {
     ASSERT_NE(OpenDetails("M1"), nullptr);
-    MemoryStates states;
+    MemoryStateRegistry states;
     const std::vector<std::string> current{"BT"};
     std::vector<std::string> offered;
     std::vector<std::string> listed;

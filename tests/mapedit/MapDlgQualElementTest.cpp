@@ -72,30 +72,6 @@ TEST(MapQualElementStates, EachEventSetsTheButtonsFromTheListsAfterIt) {
         EXPECT_EQ(Shown(StatesAfter(step.event, step.lists)), std::string(step.expected)) << int(step.event);
 }
 
-TEST(MapQualElementPrevPlace, TheWindowGoesBesideItsOwnerAndAStoredPlaceStaysOnTheScreen) {
-    struct Case {
-        CRect owner;
-        bool known;
-        int left;
-        int top;
-        int x;
-        int y;
-    };
-    // A 1000 x 800 screen and a window of 200 x 150.
-    for (const Case& c :
-         {Case{{100, 100, 500, 400}, false, 0, 0, 500, 100}, // right of the owner
-          Case{{500, 100, 900, 400}, false, 0, 0, 300, 100}, // left of it
-          Case{{100, 700, 850, 790}, false, 0, 0, 800, 650}, // neither: at the edge, lifted
-          Case{{100, -20, 500, 400}, false, 0, 0, 500, 0},
-          Case{{0, 0, 10, 10}, true, 5000, 5000, 900, 720}, // far off: pulled back
-          Case{{0, 0, 10, 10}, true, -900, -10, -100, 0}, Case{{0, 0, 10, 10}, true, 300, 200, 300, 200}}) {
-        const auto place =
-            CDlgMapQualElementEditPrev::PlaceFor(1000, 800, c.owner, 200, 150, c.known, c.left, c.top);
-        EXPECT_EQ(place.x, c.x) << c.owner.left << " " << c.left;
-        EXPECT_EQ(place.y, c.y) << c.owner.left << " " << c.top;
-    }
-}
-
 class MapQualElementDialogsTest : public ::testing::Test {
 protected:
     void SetUp() override {

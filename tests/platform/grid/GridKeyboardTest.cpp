@@ -104,6 +104,24 @@ TEST_F(GridKeyboardTest, InsAndCtrlDelReachTheGridWhileNoCellIsEdited) {
     EXPECT_EQ(grid.keys, (std::vector<std::string>{"insert", "delete rows"}));
 }
 
+// Row numbers are measured once per digit count: the header asks for the width Qt's own would, for
+// numbers of one to four digits and for a text of the program's among them.
+TEST_F(GridKeyboardTest, RowHeadersAskForTheWidthQtWouldMeasure) {
+    for (const int rows : {9, 99, 2000}) {
+        grid.SetRowCount(rows);
+        grid.Redraw();
+        gridtest::Settle();
+        const auto [ours, qts] = gridtest::RowHeaderWidthAndQtsOwn(grid);
+        EXPECT_EQ(ours, qts) << rows << " rows";
+    }
+    grid.SetRowCount(3);
+    grid.SetValueRange(2, 0, "a much longer heading");
+    grid.Redraw();
+    gridtest::Settle();
+    const auto [ours, qts] = gridtest::RowHeaderWidthAndQtsOwn(grid);
+    EXPECT_EQ(ours, qts) << "a heading of the program's";
+}
+
 TEST_F(GridKeyboardTest, RowNumbersOfALongGridShowWholeAndCloseUpAfterHiddenRows) {
     grid.SetRowCount(5000);
     // The program sized the header for a few rows.

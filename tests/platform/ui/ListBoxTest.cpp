@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 using namespace testdlg;
@@ -45,5 +46,16 @@ TEST_F(ListBoxScrollTest, HorizontalBarReachesTheExtentWhateverTheEntriesWidths)
     dialog.UpdateWindow();
     scroll = ui::HorizontalScrollOf(Lines());
     EXPECT_FALSE(scroll.visible);
+}
+
+// A run of texts lands where as many single inserts would put it, whatever the list's sorting.
+TEST_F(ListBoxScrollTest, InsertStringsPlacesTheRunInItsOrder) {
+    Lines().AddString("a");
+    Lines().AddString("z");
+    EXPECT_EQ(Lines().InsertStrings(1, {"y", "b"}), 4);
+    EXPECT_EQ(Lines().InsertStrings(-1, {"c"}), 5);
+    EXPECT_EQ(Lines().InsertStrings(0, {}), 5);
+    EXPECT_EQ(Lines().InsertStrings(6, {"x"}), LB_ERR);
+    EXPECT_EQ(Lines().GetTexts(), (std::vector<std::string>{"a", "y", "b", "z", "c"}));
 }
 } // namespace

@@ -405,11 +405,8 @@ HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const 
         ShowPicture(*view, *item, *parts.pictures); // a missing picture leaves the item without one
     if (parts.imageNumbers)
         item->setData(0, kImageNumbersRole, QVariant::fromValue(*parts.imageNumbers));
-    if (parts.bold) {
-        QFont font = view->font();
-        font.setBold(true);
-        item->setFont(0, font);
-    }
+    if (parts.bold)
+        item->setFont(0, view->BoldFont());
     if (parentItem)
         parentItem->insertChild(at, item.get());
     else
@@ -718,9 +715,7 @@ BOOL CTreeCtrl::SetItemBold(HTREEITEM item, BOOL bold) {
     TreeViewWidget* view = View(this);
     if (!view || !item || IsSpecial(item))
         return FALSE;
-    QFont font = view->font();
-    font.setBold(bold);
-    ItemOf(item)->setFont(0, font);
+    ItemOf(item)->setFont(0, bold ? view->BoldFont() : view->font());
     return TRUE;
 }
 

@@ -43,6 +43,8 @@ QVariant* PlacedItem::OwnValue(int column, int role) {
         return &m_text;
     case Qt::DecorationRole:
         return &m_picture;
+    case Qt::FontRole:
+        return &m_font;
     case kDataRole:
         return &m_data;
     case kImageRole:

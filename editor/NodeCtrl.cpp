@@ -132,6 +132,12 @@ int CNodeCtrl::PlaceDescRelative(HTREEITEM item, int flag, HITEMDESC desc) {
     return PlaceDescBeside(item, FALSE, flag, desc);
 }
 
+int CNodeCtrl::PlaceDescDetached(HITEMDESC desc) {
+    desc->parent = TVI_DETACHED;
+    desc->after = TVI_LAST;
+    return 0;
+}
+
 HTREEITEM CNodeCtrl::InsertDesc(HITEMDESC desc) {
     return InsertItem(desc->text, desc->data, Bitmaps(desc->images), desc->images, desc->style >= 0,
                       desc->parent, desc->after);

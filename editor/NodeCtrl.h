@@ -69,6 +69,8 @@ public:
     int PlaceDescUnder(HTREEITEM parent, int flag, HITEMDESC desc);
     int PlaceDescBeside(HTREEITEM sibling, BOOL before, int flag, HITEMDESC desc);
     int PlaceDescRelative(HTREEITEM item, int flag, HITEMDESC desc);
+    // The item is made outside the view, to join it later whole (AttachItem).
+    int PlaceDescDetached(HITEMDESC desc);
     HTREEITEM InsertDesc(HITEMDESC desc);
     // Items that show the same images (by position, each from the image table), one per text and data
     // word, as the last children of the parent in one go; their handles in order, empty on failure.

@@ -92,6 +92,17 @@ CTreeNodeInfo* CMapTabPageDetails::NewNode(int kind, CEDIObRow* standard, int in
 BOOL CMapTabPageDetails::BuildStandardTree() {
     if (!AddControlFieldsNode() || !AddTransactionNode())
         return FALSE;
+    // The transaction's branch is built outside the view and joins it whole, also when the build stops
+    // part way, as the view would have shown it.
+    CTreeNodeInfo* transaction = m_loopLevelNodes.front();
+    const BOOL built = BuildTransactionBranch();
+    if (!m_standardTree.AttachNode(transaction, nullptr, TREE_ADD_TOP) || !built)
+        return FALSE;
+    m_standardTree.CollapseChildren(1);
+    return TRUE;
+}
+
+BOOL CMapTabPageDetails::BuildTransactionBranch() {
     m_occurrenceCounters.assign(m_transactionDetailRows.size() + 1, 0);
     m_detailPositions.clear();
     m_detailPositions.reserve(m_transactionDetailRows.size());
@@ -140,7 +151,6 @@ BOOL CMapTabPageDetails::BuildStandardTree() {
                 table, position_, transaction, standard);
         }
     }
-    m_standardTree.CollapseChildren(1);
     return TRUE;
 }
 
@@ -158,7 +168,7 @@ BOOL CMapTabPageDetails::AddTransactionNode() {
     CTreeNodeInfo* node = NewNode(kindTransaction, m_pTransactionRow, -1, TRUE, TRUE);
     node->m_strText =
         TransactionText(RowText(m_pTransactionRow, trnTrnId), RowText(m_pTransactionRow, trnDescription));
-    if (!m_standardTree.AddNode(node, nullptr, TREE_ADD_TOP)) {
+    if (!m_standardTree.AddDetachedNode(node)) {
         delete node;
         return FALSE;
     }

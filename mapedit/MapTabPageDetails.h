@@ -86,7 +86,10 @@ public:
     // ---- the standard tree ----
     BOOL BuildStandardTree();
     BOOL AddControlFieldsNode();
+    // The transaction's node, outside the view until its branch is built.
     BOOL AddTransactionNode();
+    // The loops and segments below the transaction and the loop and segment mappings on them.
+    BOOL BuildTransactionBranch();
     BOOL AddLoopAndSegmentNodes(int first, int last, CTreeNodeInfo* after);
     // Per parent, the child a walk of its children in order finds for a position: the last one at that
     // position before any child at a later one. Each parent's children are walked once per build.

@@ -742,7 +742,13 @@ BOOL CTreeCtrl::SetItemBold(HTREEITEM item, BOOL bold) {
     TreeViewWidget* view = View(this);
     if (!view || !item || IsSpecial(item))
         return FALSE;
-    ItemOf(item)->setFont(0, bold ? view->BoldFont() : view->font());
+    if (bold) {
+        ItemOf(item)->setFont(0, view->BoldFont());
+        return TRUE;
+    }
+    QFont font = view->font();
+    font.setBold(false);
+    ItemOf(item)->setFont(0, font);
     return TRUE;
 }
 

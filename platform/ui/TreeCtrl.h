@@ -1,11 +1,12 @@
 // CTreeCtrl: the tree view. Items are addressed by HTREEITEM handles; TVI_ROOT, TVI_FIRST and TVI_LAST
-// place new items, TVI_DETACHED makes one outside the view (see AttachItem). Sends TVN_SELCHANGED when the
-// user selects an item and NM_DBLCLK / NM_RCLICK; when the user opens or closes an item, TVN_ITEMEXPANDING (a
-// non-zero answer keeps the item as it was), then TVN_ITEMEXPANDED; when the user starts dragging an item
-// with the left or right button, TVN_BEGINDRAG or TVN_BEGINRDRAG (not with TVS_DISABLEDRAGDROP);
-// NM_OUTOFMEMORY when an item could not be made. When its owner opens items (SetOwnerOpensItems) it also
-// sends NM_CLICK and NM_RETURN, and TVN_ITEMEXPANDING asks the owner to open or close the item itself. A tree
-// with TVS_NOSCROLL never scrolls and has no frame: its owner sizes it to its items.
+// place new items. Sends TVN_SELCHANGED when the user selects an item and NM_DBLCLK / NM_RCLICK; when the
+// user opens or closes an item, TVN_ITEMEXPANDING (a non-zero answer keeps the item as it was), then
+// TVN_ITEMEXPANDED; when the user starts dragging an item with the left or right button, TVN_BEGINDRAG or
+// TVN_BEGINRDRAG (not with TVS_DISABLEDRAGDROP); NM_OUTOFMEMORY when an item could not be made. When its
+// owner opens items (SetOwnerOpensItems) it also sends NM_CLICK and NM_RETURN, and TVN_ITEMEXPANDING asks
+// the owner to open or close the item itself. A tree with TVS_NOSCROLL never scrolls and has no frame: its
+// owner sizes it to its items.
+// TVI_DETACHED as the parent makes an item outside the view, to join it later whole (AttachItem).
 #pragma once
 
 #include "platform/ui/Wnd.h"

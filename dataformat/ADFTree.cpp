@@ -131,11 +131,13 @@ BOOL CADFTree::ShowNode(CTree& window, const ADFTreeNodeInfo& node, CTreeNodeInf
     shown->m_strName = node.path;
     shown->m_dwData = DWORD_PTR(node.overview);
     shown->m_images.push_back(UINT(node.image));
-    if (!window.AddNode(shown.get(), parent, parent == nullptr ? TREE_ADD_TOP : TREE_ADD_CHILD))
+    // The root is made outside the view, which hears of the whole tree once it is built.
+    if (!(parent == nullptr ? window.AddDetachedNode(shown.get())
+                            : window.AddNode(shown.get(), parent, TREE_ADD_CHILD)))
         return FALSE;
     CTreeNodeInfo* added = shown.release(); // the window's from now on
-    for (const auto& child : node.children)
-        if (!ShowNode(window, *child, added))
-            return FALSE;
-    return TRUE;
+    BOOL children = TRUE;
+    for (std::size_t i = 0; children && i < node.children.size(); ++i)
+        children = ShowNode(window, *node.children[i], added);
+    return (parent != nullptr || window.AttachNode(added, nullptr, TREE_ADD_TOP)) && children;
 }

@@ -132,6 +132,12 @@ int CNodeCtrl::PlaceDescRelative(HTREEITEM item, int flag, HITEMDESC desc) {
     return PlaceDescBeside(item, FALSE, flag, desc);
 }
 
+int CNodeCtrl::PlaceDescDetached(HITEMDESC desc) {
+    desc->parent = TVI_DETACHED;
+    desc->after = TVI_LAST;
+    return 0;
+}
+
 HTREEITEM CNodeCtrl::InsertDesc(HITEMDESC desc) {
     return InsertItem(desc->text, desc->data, Bitmaps(desc->images), desc->images, desc->style >= 0,
                       desc->parent, desc->after);
@@ -149,20 +155,14 @@ void CNodeCtrl::FreeItemDesc(HITEMDESC desc) {
     m_descs.erase(desc);
 }
 
-// The numbers are the item's tab stops: a text that still holds its tabs is shown again in columns at them.
 int CNodeCtrl::SetItemNumbers(HTREEITEM item, int count, const int* numbers) {
     if (item == nullptr || count < 0 || (count > 0 && numbers == nullptr))
         return 1;
-    if (count == 0) {
+    if (count == 0)
         m_tabStops.erase(item);
-        return 0;
-    }
-    std::vector<int>& stops = m_tabStops[item];
-    stops.assign(numbers, numbers + count);
-    const std::string text = GetItemText(item);
-    if (text.find('\t') == std::string::npos)
-        return 0;
-    return SetItemText(item, InColumns(text, stops)) ? 0 : 1;
+    else
+        m_tabStops[item].assign(numbers, numbers + count);
+    return 0;
 }
 
 std::string CNodeCtrl::InColumns(const std::string& text, const std::vector<int>& stops) {

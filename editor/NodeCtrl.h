@@ -9,6 +9,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CBitmap;
@@ -68,13 +69,17 @@ public:
     int PlaceDescUnder(HTREEITEM parent, int flag, HITEMDESC desc);
     int PlaceDescBeside(HTREEITEM sibling, BOOL before, int flag, HITEMDESC desc);
     int PlaceDescRelative(HTREEITEM item, int flag, HITEMDESC desc);
+    // The item is made outside the view, to join it later whole (AttachItem).
+    int PlaceDescDetached(HITEMDESC desc);
     HTREEITEM InsertDesc(HITEMDESC desc);
     // Items that show the same images (by position, each from the image table), one per text and data
     // word, as the last children of the parent in one go; their handles in order, empty on failure.
     std::vector<HTREEITEM> AppendItemsUnder(HTREEITEM parent, const ImageNumbers& images,
                                             const std::vector<TextAndData>& items);
     void FreeItemDesc(HITEMDESC desc);
-    // The item's tab stops, in average character widths of the tree font; count 0 takes them away.
+    // The item's tab stops, in average character widths of the tree font, at which SetNodeText lays out
+    // the item's later texts; count 0 takes them away. The item's present text is not laid out again: a
+    // node joins the tree with its text in columns already.
     int SetItemNumbers(HTREEITEM item, int count, const int* numbers);
     // The item's text, in columns at its tab stops when it has them.
     BOOL SetNodeText(HTREEITEM item, const std::string& text);
@@ -117,7 +122,7 @@ private:
     void ForgetTabStops(HTREEITEM item);
 
     bool m_notifying = false;
-    std::map<HTREEITEM, std::vector<int>> m_tabStops;
+    std::unordered_map<HTREEITEM, std::vector<int>> m_tabStops;
     CFont m_measuredFont;
     std::unique_ptr<TreeFontMeasures> m_pMeasures;
     int m_styles = 0;

@@ -76,6 +76,33 @@ void CTree::DeleteBitmaps() {
 }
 
 BOOL CTree::AddNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode) {
+    return InsertNode(node, [&](HITEMDESC desc) { return PlaceDesc(desc, relative, mode); });
+}
+
+BOOL CTree::AddDetachedNode(CTreeNodeInfo* node) {
+    return InsertNode(node, [&](HITEMDESC desc) { return PlaceDescDetached(desc); });
+}
+
+BOOL CTree::AttachNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode) {
+    ItemDesc place;
+    return node != nullptr && node->m_hItem != nullptr && PlaceDesc(&place, relative, mode) == 0 &&
+           AttachItem(node->m_hItem, place.parent, place.after);
+}
+
+int CTree::PlaceDesc(HITEMDESC desc, CTreeNodeInfo* relative, int mode) {
+    HTREEITEM relativeItem = relative != nullptr ? relative->m_hItem : nullptr;
+    if (mode == TREE_ADD_TOP)
+        return PlaceDescAtTop(1, desc);
+    if (mode == TREE_ADD_BEFORE || mode == TREE_ADD_AFTER)
+        return PlaceDescBeside(relativeItem, mode == TREE_ADD_BEFORE, 1, desc);
+    if (mode == TREE_ADD_CHILD)
+        return relativeItem != nullptr ? PlaceDescUnder(relativeItem, 1, desc) : 1;
+    if (mode == TREE_ADD_RELATIVE)
+        return relativeItem != nullptr ? PlaceDescRelative(relativeItem, 1, desc) : 1;
+    return 0;
+}
+
+BOOL CTree::InsertNode(CTreeNodeInfo* node, const std::function<int(HITEMDESC)>& place) {
     HITEMDESC desc = NewItemDesc();
     HTREEITEM item = nullptr;
     bool added = false;
@@ -94,17 +121,7 @@ BOOL CTree::AddNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode) {
                 return false;
             if (SetDescData(desc, DWORD_PTR(node)) != 0)
                 return false;
-            HTREEITEM relativeItem = relative != nullptr ? relative->m_hItem : nullptr;
-            int placed = 0;
-            if (mode == TREE_ADD_TOP)
-                placed = PlaceDescAtTop(1, desc);
-            else if (mode == TREE_ADD_BEFORE || mode == TREE_ADD_AFTER)
-                placed = PlaceDescBeside(relativeItem, mode == TREE_ADD_BEFORE, 1, desc);
-            else if (mode == TREE_ADD_CHILD)
-                placed = relativeItem != nullptr ? PlaceDescUnder(relativeItem, 1, desc) : 1;
-            else if (mode == TREE_ADD_RELATIVE)
-                placed = relativeItem != nullptr ? PlaceDescRelative(relativeItem, 1, desc) : 1;
-            if (placed != 0)
+            if (place(desc) != 0)
                 return false;
             item = InsertDesc(desc);
             if (item == nullptr)

@@ -11,6 +11,7 @@
 #include "platform/ui/Bitmap.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class CTree : public CNodeCtrl, public IQueryTreeTarget {
@@ -24,6 +25,11 @@ public:
     BOOL Init() override;
     // The tree owns the node once this succeeds; on failure the node stays the caller's.
     BOOL AddNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode);
+    // A node outside the view, to be filled with a whole branch of nodes that the view hears of only when
+    // AttachNode places it as AddNode would: a big branch then costs the view one new row. Until then the
+    // node has no parent and no siblings, and nothing below it opens.
+    BOOL AddDetachedNode(CTreeNodeInfo* node);
+    BOOL AttachNode(CTreeNodeInfo* node, CTreeNodeInfo* relative, int mode);
     // A query's result rows as new last children of the parent, joined to the view in one go.
     BOOL AddRowNodes(CTreeNodeInfo* parent, int objectType, int kind,
                      const std::vector<QueryRowNode>& rows) override;
@@ -67,6 +73,9 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The node's item made by the description, which `place` places.
+    BOOL InsertNode(CTreeNodeInfo* node, const std::function<int(HITEMDESC)>& place);
+    int PlaceDesc(HITEMDESC desc, CTreeNodeInfo* relative, int mode);
     LRESULT SendToParent(UINT message, CTreeNodeInfo* node);
     LRESULT SendToParent(UINT message, DWORD_PTR data);
     BOOL SetMark(CTreeNodeInfo* node, BOOL marked);

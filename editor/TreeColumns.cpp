@@ -29,10 +29,12 @@ std::string LayOutTreeColumns(const std::string& text, const std::vector<int>& s
         const std::string part =
             text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
         shown += part;
-        if (!part.empty())
-            reached += font.Width(part);
+        // The last column is not measured: nothing comes after it, and most are texts of their own
+        // (descriptions, qualifications) that would each take a measuring and a place in the font's cache.
         if (tab == std::string::npos)
             return shown;
+        if (!part.empty())
+            reached += font.Width(part);
         const int stop = column < stops.size() ? stops[column] * font.averageCharWidth : -1;
         std::size_t blanks = 0;
         if (stop < 0 || reached >= stop)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 using namespace detailfield;
 using namespace mapdetails;
@@ -91,6 +92,17 @@ CTreeNodeInfo* CMapTabPageDetails::NewNode(int kind, CEDIObRow* standard, int in
 BOOL CMapTabPageDetails::BuildStandardTree() {
     if (!AddControlFieldsNode() || !AddTransactionNode())
         return FALSE;
+    // The transaction's branch is built outside the view and joins it whole, also when the build stops
+    // part way, as the view would have shown it.
+    CTreeNodeInfo* transaction = m_loopLevelNodes.front();
+    const BOOL built = BuildTransactionBranch();
+    if (!m_standardTree.AttachNode(transaction, nullptr, TREE_ADD_TOP) || !built)
+        return FALSE;
+    m_standardTree.CollapseChildren(1);
+    return TRUE;
+}
+
+BOOL CMapTabPageDetails::BuildTransactionBranch() {
     m_occurrenceCounters.assign(m_transactionDetailRows.size() + 1, 0);
     m_detailPositions.clear();
     m_detailPositions.reserve(m_transactionDetailRows.size());
@@ -100,21 +112,28 @@ BOOL CMapTabPageDetails::BuildStandardTree() {
     if (!m_transactionDetailRows.empty() &&
         !AddLoopAndSegmentNodes(0, int(m_transactionDetailRows.size()) - 1, nullptr))
         return FALSE;
+    ChildrenByPosition childrenByPosition;
     for (CEDIObRow* row : m_segmentMappingRows) {
         const auto parent = m_segmentKeys.find(
             Join({RowText(row, segParTableNo), RowText(row, segParPosNo), RowText(row, segParOccurNo)}));
-        CTreeNodeInfo* node = nullptr;
         const LONG position = RowInteger(row, segTableNo, 0) * kPositionFactor + RowInteger(row, segPosNo, 0);
-        if (parent != m_segmentKeys.end() && FindChildByPosition(position, parent->second, node)) {
-            if (MappingRow(node) == nullptr) {
-                if (!ShowSegmentMapping(row, node, FALSE))
+        if (parent != m_segmentKeys.end()) {
+            auto& children = ChildrenOf(childrenByPosition, parent->second);
+            if (const auto found = children.find(position); found != children.end()) {
+                CTreeNodeInfo* node = found->second;
+                if (MappingRow(node) == nullptr) {
+                    if (!ShowSegmentMapping(row, node, FALSE))
+                        return FALSE;
+                    continue;
+                }
+                // The new occurrence goes right after the node, so the next mapping at this position
+                // finds it.
+                CTreeNodeInfo* copy = nullptr;
+                if (!ShowAddedOccurrence(row, node, copy))
                     return FALSE;
+                found->second = copy;
                 continue;
             }
-            CTreeNodeInfo* copy = nullptr;
-            if (!ShowAddedOccurrence(row, node, copy))
-                return FALSE;
-            continue;
         }
         const bool parentFound = parent != m_segmentKeys.end();
         const std::string table = RowText(row, segTableNo);
@@ -132,7 +151,6 @@ BOOL CMapTabPageDetails::BuildStandardTree() {
                 table, position_, transaction, standard);
         }
     }
-    m_standardTree.CollapseChildren(1);
     return TRUE;
 }
 
@@ -150,7 +168,7 @@ BOOL CMapTabPageDetails::AddTransactionNode() {
     CTreeNodeInfo* node = NewNode(kindTransaction, m_pTransactionRow, -1, TRUE, TRUE);
     node->m_strText =
         TransactionText(RowText(m_pTransactionRow, trnTrnId), RowText(m_pTransactionRow, trnDescription));
-    if (!m_standardTree.AddNode(node, nullptr, TREE_ADD_TOP)) {
+    if (!m_standardTree.AddDetachedNode(node)) {
         delete node;
         return FALSE;
     }
@@ -240,18 +258,22 @@ BOOL CMapTabPageDetails::ShowAddedOccurrence(CEDIObRow* row, CTreeNodeInfo* node
     return copy != nullptr && ShowSegmentMapping(row, copy, TRUE);
 }
 
-BOOL CMapTabPageDetails::FindChildByPosition(LONG position, CTreeNodeInfo* parent,
-                                             CTreeNodeInfo*& node) const {
-    node = nullptr;
+std::unordered_map<LONG, CTreeNodeInfo*>& CMapTabPageDetails::ChildrenOf(ChildrenByPosition& index,
+                                                                         CTreeNodeInfo* parent) const {
+    const auto [entry, added] = index.try_emplace(parent);
+    if (!added)
+        return entry->second;
+    // A walk for a position stops at the first child past it, so a child behind a later position is
+    // never found.
+    LONG passed = std::numeric_limits<LONG>::min();
     for (CTreeNodeInfo* child = m_standardTree.GetFirstChildNode(parent); child != nullptr;
          child = m_standardTree.GetNextSiblingNode(child)) {
         const LONG value = PositionOf(child);
-        if (value > position)
-            break;
-        if (value == position)
-            node = child;
+        if (value >= passed)
+            entry->second[value] = child;
+        passed = std::max(passed, value);
     }
-    return node != nullptr;
+    return entry->second;
 }
 
 BOOL CMapTabPageDetails::SetQualifiedText(CTreeNodeInfo* node, BOOL added) {

@@ -86,9 +86,17 @@ public:
     // ---- the standard tree ----
     BOOL BuildStandardTree();
     BOOL AddControlFieldsNode();
+    // The transaction's node, outside the view until its branch is built.
     BOOL AddTransactionNode();
+    // The loops and segments below the transaction and the loop and segment mappings on them.
+    BOOL BuildTransactionBranch();
     BOOL AddLoopAndSegmentNodes(int first, int last, CTreeNodeInfo* after);
-    BOOL FindChildByPosition(LONG position, CTreeNodeInfo* parent, CTreeNodeInfo*& node) const;
+    // Per parent, the child a walk of its children in order finds for a position: the last one at that
+    // position before any child at a later one. Each parent's children are walked once per build.
+    using ChildrenByPosition =
+        std::unordered_map<const CTreeNodeInfo*, std::unordered_map<LONG, CTreeNodeInfo*>>;
+    std::unordered_map<LONG, CTreeNodeInfo*>& ChildrenOf(ChildrenByPosition& index,
+                                                         CTreeNodeInfo* parent) const;
     BOOL ShowSegmentMapping(CEDIObRow* row, CTreeNodeInfo* node, BOOL added);
     // Shows the row on a new occurrence of the loop or segment node, inserted right after it.
     BOOL ShowAddedOccurrence(CEDIObRow* row, CTreeNodeInfo* node, CTreeNodeInfo*& copy);

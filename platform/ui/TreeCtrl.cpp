@@ -370,21 +370,41 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& text, DWORD_PTR data,
                        parent, after);
 }
 
+namespace {
+// Where a new item goes: its parent item (nullptr for the top level) and its index there.
+struct ItemPlace {
+    QTreeWidgetItem* parent = nullptr;
+    int at = 0;
+};
+ItemPlace PlaceOf(TreeViewWidget& view, HTREEITEM parent, HTREEITEM after) {
+    ItemPlace place;
+    place.parent = (parent == TVI_ROOT || !parent) ? nullptr : ItemOf(parent);
+    place.at = place.parent ? place.parent->childCount() : view.topLevelItemCount();
+    if (after == TVI_FIRST)
+        place.at = 0;
+    else if (after && !IsSpecial(after))
+        place.at = PlacedItem::IndexOf(view, *ItemOf(after)) + 1;
+    return place;
+}
+
+void Join(TreeViewWidget& view, const ItemPlace& place, QTreeWidgetItem* item) {
+    if (place.parent)
+        place.parent->insertChild(place.at, item);
+    else
+        view.insertTopLevelItem(place.at, item);
+}
+} // namespace
+
 HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const NewItemParts& parts,
                                 HTREEITEM parent, HTREEITEM after) {
     TreeViewWidget* view = View(&tree);
-    if (!view)
+    if (!view || (IsSpecial(parent) && parent != TVI_ROOT && parent != TVI_DETACHED))
         return nullptr;
-    QTreeWidgetItem* parentItem = (parent == TVI_ROOT || !parent) ? nullptr : ItemOf(parent);
-    const int count = parentItem ? parentItem->childCount() : view->topLevelItemCount();
-    int at = count;
-    if (after == TVI_FIRST)
-        at = 0;
-    else if (after && !IsSpecial(after))
-        at = PlacedItem::IndexOf(*view, *ItemOf(after)) + 1;
+    const bool detached = parent == TVI_DETACHED;
+    const ItemPlace place = detached ? ItemPlace{} : PlaceOf(*view, parent, after);
     std::unique_ptr<QTreeWidgetItem> item;
     try {
-        item = std::make_unique<PlacedItem>(at);
+        item = std::make_unique<PlacedItem>(place.at);
     } catch (const std::bad_alloc&) {
         RunGuarded([&] {
             NMHDR notice{nullptr, 0, NM_OUTOFMEMORY};
@@ -405,16 +425,20 @@ HTREEITEM treectrl::InsertWhole(CTreeCtrl& tree, const std::string& text, const 
         ShowPicture(*view, *item, *parts.pictures); // a missing picture leaves the item without one
     if (parts.imageNumbers)
         item->setData(0, kImageNumbersRole, QVariant::fromValue(*parts.imageNumbers));
-    if (parts.bold) {
-        QFont font = view->font();
-        font.setBold(true);
-        item->setFont(0, font);
-    }
-    if (parentItem)
-        parentItem->insertChild(at, item.get());
-    else
-        view->insertTopLevelItem(at, item.get());
+    if (parts.bold)
+        item->setFont(0, view->BoldFont());
+    if (!detached)
+        Join(*view, place, item.get());
     return HandleOf(item.release());
+}
+
+BOOL CTreeCtrl::AttachItem(HTREEITEM item, HTREEITEM parent, HTREEITEM after) {
+    TreeViewWidget* view = View(this);
+    if (!view || !item || IsSpecial(item) || (IsSpecial(parent) && parent != TVI_ROOT) ||
+        ItemOf(item)->parent() || ItemOf(item)->treeWidget())
+        return FALSE;
+    Join(*view, PlaceOf(*view, parent, after), ItemOf(item));
+    return TRUE;
 }
 
 std::vector<HTREEITEM> CTreeCtrl::AppendItems(HTREEITEM parent, const std::vector<TextAndData>& items,
@@ -718,8 +742,12 @@ BOOL CTreeCtrl::SetItemBold(HTREEITEM item, BOOL bold) {
     TreeViewWidget* view = View(this);
     if (!view || !item || IsSpecial(item))
         return FALSE;
+    if (bold) {
+        ItemOf(item)->setFont(0, view->BoldFont());
+        return TRUE;
+    }
     QFont font = view->font();
-    font.setBold(bold);
+    font.setBold(false);
     ItemOf(item)->setFont(0, font);
     return TRUE;
 }

@@ -6,6 +6,7 @@
 // owner opens items (SetOwnerOpensItems) it also sends NM_CLICK and NM_RETURN, and TVN_ITEMEXPANDING asks
 // the owner to open or close the item itself. A tree with TVS_NOSCROLL never scrolls and has no frame: its
 // owner sizes it to its items.
+// TVI_DETACHED as the parent makes an item outside the view, to join it later whole (AttachItem).
 #pragma once
 
 #include "platform/ui/Wnd.h"
@@ -23,6 +24,7 @@ using HTREEITEM = TreeItem*;
 inline const HTREEITEM TVI_ROOT = reinterpret_cast<HTREEITEM>(std::intptr_t(-0x10000));
 inline const HTREEITEM TVI_FIRST = reinterpret_cast<HTREEITEM>(std::intptr_t(-0x0FFFF));
 inline const HTREEITEM TVI_LAST = reinterpret_cast<HTREEITEM>(std::intptr_t(-0x0FFFE));
+inline const HTREEITEM TVI_DETACHED = reinterpret_cast<HTREEITEM>(std::intptr_t(-0x0FFFD));
 inline constexpr UINT TVE_COLLAPSE = 1;
 inline constexpr UINT TVE_EXPAND = 2;
 inline constexpr UINT TVE_TOGGLE = 3;
@@ -106,6 +108,12 @@ public:
     std::vector<HTREEITEM> AppendItems(HTREEITEM parent, const std::vector<TextAndData>& items,
                                        const std::vector<const CBitmap*>& images,
                                        const ImageNumbers& numbers);
+    // An item made with TVI_DETACHED as its parent stays outside the view, and so does everything added
+    // below it, until it joins the view here (placed as InsertItem places): the view then hears of one new
+    // row however big the branch, rather than of every item and every change to one. Until then the item
+    // has no parent and no siblings and its items do not open; it goes with DeleteItem like any item.
+    // FALSE for an item that is in the view or below another item.
+    BOOL AttachItem(HTREEITEM item, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
     BOOL SetItemImageNumbers(HTREEITEM item, const ImageNumbers& numbers);
     // FALSE when the item has none.
     BOOL GetItemImageNumbers(HTREEITEM item, ImageNumbers& numbers) const;

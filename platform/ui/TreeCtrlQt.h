@@ -20,7 +20,7 @@ inline HTREEITEM HandleOf(QTreeWidgetItem* item) {
     return reinterpret_cast<HTREEITEM>(item);
 }
 inline bool IsSpecial(HTREEITEM handle) {
-    return handle == TVI_ROOT || handle == TVI_FIRST || handle == TVI_LAST;
+    return handle == TVI_ROOT || handle == TVI_FIRST || handle == TVI_LAST || handle == TVI_DETACHED;
 }
 
 struct ItemImages {

@@ -6,8 +6,11 @@ namespace {
 PlacedItem* Placed(QTreeWidgetItem& item) {
     return item.type() == PlacedItem::kType ? static_cast<PlacedItem*>(&item) : nullptr;
 }
+// An item outside the view, with no parent, has no siblings.
 int SiblingCount(QTreeWidget& view, QTreeWidgetItem& item) {
-    return item.parent() ? item.parent()->childCount() : view.topLevelItemCount();
+    if (item.parent())
+        return item.parent()->childCount();
+    return item.treeWidget() == &view ? view.topLevelItemCount() : 0;
 }
 } // namespace
 
@@ -43,6 +46,8 @@ QVariant* PlacedItem::OwnValue(int column, int role) {
         return &m_text;
     case Qt::DecorationRole:
         return &m_picture;
+    case Qt::FontRole:
+        return &m_font;
     case kDataRole:
         return &m_data;
     case kImageRole:

@@ -16,8 +16,8 @@ inline constexpr int kImageNumbersRole = Qt::UserRole + 5;
 // sibling it is right: each step then costs no search of the siblings, so walking the children of an item
 // stays linear however many it has.
 //
-// It also keeps what every item of a big fill has (its text, picture, image indexes, data word and image
-// numbers) as values of its own, rather than in the generic item's lists of values by role, which take
+// It also keeps what every item of a big fill has (its text, picture, font, image indexes, data word and
+// image numbers) as values of its own, rather than in the generic item's lists of values by role, which take
 // several blocks of the heap per item: a fill of a million rows spends much of its time, and keeps the
 // window waiting, growing the heap for them. Other roles are kept as any item keeps them.
 class PlacedItem : public QTreeWidgetItem {
@@ -40,6 +40,7 @@ private:
     int m_place;
     QVariant m_text;
     QVariant m_picture;
+    QVariant m_font;
     QVariant m_data;
     QVariant m_image;
     QVariant m_selectedImage;

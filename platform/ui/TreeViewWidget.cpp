@@ -26,6 +26,15 @@ void TreeViewWidget::doItemsLayout() {
     m_waiting = 0;
 }
 
+const QFont& TreeViewWidget::BoldFont() {
+    if (!m_boldOf || !(*m_boldOf == font())) {
+        m_boldOf = font();
+        m_bold = font();
+        m_bold.setBold(true);
+    }
+    return m_bold;
+}
+
 void TreeViewWidget::SetImageList(CImageList* images) {
     m_pImages = images;
     m_icons.clear();

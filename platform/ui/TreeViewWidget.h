@@ -10,10 +10,12 @@
 
 #include "platform/ui/QuietWidget.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QTreeWidget>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 class CImageList;
@@ -35,6 +37,9 @@ public:
     // Every layout of the whole view takes the waiting rows in.
     void doItemsLayout() override;
 
+    // The view's font made bold, made once per font of the view rather than for every bold item.
+    const QFont& BoldFont();
+
     // The image list whose pictures the items show; a new list forgets the icons made of the old one.
     CImageList* GetImageList() const { return m_pImages; }
     void SetImageList(CImageList* images);
@@ -50,6 +55,8 @@ private:
     // Kept by the view itself rather than as a property and a child object: every item shown looks them up.
     CImageList* m_pImages = nullptr;
     std::map<std::pair<qint64, qint64>, QIcon> m_icons;
+    std::optional<QFont> m_boldOf;
+    QFont m_bold;
 };
 
 } // namespace treectrl

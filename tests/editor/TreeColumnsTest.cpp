@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 // Letters 3 pixels wide, blanks 2: the average character width of such a font is 3.
 int Width(const std::string& text) {
@@ -30,13 +33,18 @@ TEST(TreeColumnsTest, ColumnsStartAtTheirStops) {
         {"850 [Purchase Order]", {0, 35, 55}, "850 [Purchase Order]"},
     };
     int measured = 0;
-    const TreeFontMeasures font([&measured](const std::string& text) {
+    std::set<std::string> texts;
+    const TreeFontMeasures font([&](const std::string& text) {
         ++measured;
+        texts.insert(text);
         return Width(text);
     });
     ASSERT_EQ(font.averageCharWidth, 3);
     for (const Case& c : cases)
         EXPECT_EQ(LayOutTreeColumns(c.text, c.stops, font), c.shown) << c.text;
+    // The last column is never measured: nothing is placed after it.
+    for (const char* last : {"N1 Loop", "C", "Y", "no tabs", "850 [Purchase Order]"})
+        EXPECT_EQ(texts.count(last), 0U) << last;
     // Each column text is measured once, however often it is laid out.
     const int before = measured;
     for (const Case& c : cases)

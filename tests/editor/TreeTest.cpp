@@ -112,6 +112,32 @@ TEST_F(TreeTest, InsertModesPlaceTheNewNode) {
     }
 }
 
+// A branch built outside the view (its nodes added, marked and renamed there) joins the tree as AddNode
+// would have placed its node, with everything done to it.
+TEST_F(TreeTest, ABranchBuiltOutsideTheViewJoinsItWhole) {
+    CTreeNodeInfo* fields = Add("F", nullptr, TREE_ADD_TOP);
+    auto* branch = new CTreeNodeInfo;
+    branch->m_strText = "T";
+    branch->m_images = {17, kTreeImageUnmarked};
+    ASSERT_TRUE(tree.AddDetachedNode(branch));
+    CTreeNodeInfo* loop = Add("L", branch, TREE_ADD_CHILD);
+    CTreeNodeInfo* segment = Add("S", loop, TREE_ADD_CHILD);
+    Add("L2", loop, TREE_ADD_AFTER);
+    ASSERT_TRUE(tree.SetNodeText(segment, "S Repeated"));
+    ASSERT_TRUE(tree.MarkBranch(segment, TRUE));
+    EXPECT_EQ(Dump(), "F") << "the view has not heard of the branch";
+    EXPECT_EQ(tree.GetNextSiblingNode(branch), nullptr);
+    EXPECT_EQ(tree.GetParentNode(loop), branch);
+
+    ASSERT_TRUE(tree.AttachNode(branch, nullptr, TREE_ADD_TOP));
+    EXPECT_EQ(Dump(), "F,T(L(S Repeated),L2)");
+    EXPECT_EQ(tree.GetRootNode(1), branch);
+    EXPECT_EQ(tree.GetNextSiblingNode(fields), branch);
+    EXPECT_TRUE(branch->m_wFlags & NODE_MARKED);
+    EXPECT_EQ(tree.GetCount(), 5u);
+    EXPECT_FALSE(tree.AttachNode(branch, nullptr, TREE_ADD_TOP)) << "it is in the view already";
+}
+
 TEST_F(TreeTest, FailedInsertLeavesTreeAndRecordAsTheyWere) {
     CTreeNodeInfo* root = Add("R", nullptr, TREE_ADD_TOP);
     CTreeNodeInfo orphan; // a child needs a parent in the tree

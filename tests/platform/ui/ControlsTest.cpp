@@ -427,6 +427,42 @@ TEST_F(ControlsTest, TreeItemInsertedWholeKeepsItsDataAndImageNumbers) {
     EXPECT_FALSE(tree.GetItemImageNumbers(first, kept)) << "an item given no numbers has none";
 }
 
+// A branch built outside the view: its root has no place among the view's items until it joins them, with
+// everything below it, where it is placed.
+TEST_F(ControlsTest, TreeBranchBuiltOutsideTheViewJoinsItWhole) {
+    auto& tree = Get<CTreeCtrl>(kTree);
+    HTREEITEM first = tree.InsertItem("Control fields");
+    HTREEITEM last = tree.InsertItem("Trailer");
+    HTREEITEM branch = tree.InsertItem("850 [Purchase Order]", TVI_DETACHED);
+    ASSERT_NE(branch, nullptr);
+    HTREEITEM loop = tree.InsertItem("N1 Loop", branch);
+    HTREEITEM segment = tree.InsertItem("N1 [Name]", loop);
+    HTREEITEM copy = tree.InsertItem("N1 Loop Repeated", branch, loop);
+    tree.SetItemData(segment, 20);
+    EXPECT_EQ(tree.GetCount(), 2u);
+    EXPECT_EQ(tree.GetParentItem(branch), nullptr);
+    EXPECT_EQ(tree.GetNextSiblingItem(branch), nullptr);
+    EXPECT_EQ(tree.GetPrevSiblingItem(branch), nullptr);
+    EXPECT_EQ(tree.GetNextSiblingItem(loop), copy);
+    EXPECT_EQ(tree.GetParentItem(segment), loop);
+
+    ASSERT_TRUE(tree.AttachItem(branch, TVI_ROOT, first));
+    EXPECT_EQ(tree.GetCount(), 6u);
+    EXPECT_EQ(tree.GetNextSiblingItem(first), branch);
+    EXPECT_EQ(tree.GetNextSiblingItem(branch), last);
+    EXPECT_EQ(tree.GetChildItem(branch), loop);
+    EXPECT_EQ(tree.GetItemData(segment), 20u);
+    EXPECT_EQ(tree.GetItemPosition(segment), 3);
+    EXPECT_TRUE(tree.Expand(loop, TVE_EXPAND));
+    EXPECT_TRUE(tree.IsExpanded(loop));
+    // Only an item outside the view joins it.
+    EXPECT_FALSE(tree.AttachItem(branch));
+    EXPECT_FALSE(tree.AttachItem(loop));
+    HTREEITEM unattached = tree.InsertItem("never shown", TVI_DETACHED);
+    EXPECT_TRUE(tree.DeleteItem(unattached));
+    EXPECT_EQ(tree.GetCount(), 6u);
+}
+
 // Walks from sibling to sibling (every child of a big branch, as expanding or collecting the branch does)
 // cost a step each, also after items before them were inserted or deleted.
 TEST_F(ControlsTest, TreeWalksManyChildrenBySiblingsInLinearTime) {

@@ -103,6 +103,43 @@ void PrintStatements(const std::map<std::string, long>& statements) {
         std::printf("    %-16s %ld\n", table.c_str(), count);
 }
 
+// One round of a step that is not a compile: our time, the baseline's, the statements we sent by table and
+// figures of the step's own, printed after the ratio.
+struct RoundFigures {
+    bool complete = false;
+    double ours = 0;
+    double plain = 0;
+    std::map<std::string, long> statements;
+    std::vector<std::pair<std::string, double>> more;
+};
+
+// Runs the step's rounds, printing each and the statements of the first, then the ranges.
+StepSummary TimedStep(const std::string& name, int roundCount, const char* oursFigure, const char* plainFigure,
+                      const std::function<RoundFigures()>& runRound) {
+    std::printf("%s\n", name.c_str());
+    StepSummary step{name};
+    BenchRounds rounds;
+    for (int round = 1; round <= roundCount; ++round) {
+        const RoundFigures figures = runRound();
+        step.complete = step.complete && figures.complete;
+        rounds.Add(oursFigure, figures.ours);
+        rounds.Add(plainFigure, figures.plain);
+        rounds.Add("ratio", figures.ours / figures.plain);
+        for (const auto& [figure, value] : figures.more)
+            rounds.Add(figure, value);
+        rounds.PrintRound(round);
+        if (round == 1) {
+            PrintStatements(figures.statements);
+            step.statements = Sum(figures.statements);
+        }
+    }
+    rounds.PrintRanges();
+    step.ours = rounds.MedianOf(oursFigure);
+    step.plain = rounds.MedianOf(plainFigure);
+    step.ratio = rounds.MedianOf("ratio");
+    return step;
+}
+
 // A compile step through the control-string round of the compile benchmarks.
 StepSummary CompileStep(const char* name, CDatabase& plain, const std::string& qualifier, int roundCount,
                         std::map<std::string, long>& statements, const std::function<bool()>& compile,
@@ -134,56 +171,25 @@ StepSummary CopybookStep(const BenchSystem& bench, CDatabase& plain, int roundCo
     const std::vector<TableCopy> before = ReadTouchedTables(plain, bench.Qualifier());
     const fs::path copybook = fs::path(bench.Folder()) / "DAY.CBL";
     WriteCopybook(copybook);
-    StepSummary step{"copybook of 5,000 fields imported into a dictionary"};
-    std::printf("%s\n", step.name.c_str());
-    BenchRounds rounds;
-    for (int n = 1; n <= roundCount; ++n) {
-        const copybookbench::Round round = RunRound(bench, plain, copybook, before);
-        step.complete = step.complete && round.complete;
-        const double whole = round.parse + round.create + round.save;
-        rounds.Add("import s", whole);
-        rounds.Add("plain parameter arrays s", round.plain);
-        rounds.Add("ratio", whole / round.plain);
-        rounds.Add("rows", double(round.rows));
-        rounds.PrintRound(n);
-        if (n == 1) {
-            PrintStatements(round.saveStatementsByTable);
-            step.statements = round.saveStatements;
-        }
-    }
-    rounds.PrintRanges();
-    step.ours = rounds.MedianOf("import s");
-    step.plain = rounds.MedianOf("plain parameter arrays s");
-    step.ratio = rounds.MedianOf("ratio");
-    return step;
+    return TimedStep("copybook of 5,000 fields imported into a dictionary", roundCount, "import s",
+                     "plain parameter arrays s", [&] {
+                         const copybookbench::Round round = RunRound(bench, plain, copybook, before);
+                         return RoundFigures{round.complete, round.parse + round.create + round.save, round.plain,
+                                             round.saveStatementsByTable, {{"rows", double(round.rows)}}};
+                     });
 }
 
 StepSummary MapOpenStep(CEDILogicalDB& system, CDatabase& plain, const std::string& qualifier,
                         const RecordsMapNames& names, int roundCount,
                         std::map<std::string, long>& statements) {
-    StepSummary step{"data transformation map of 10,023 nodes opened up to its command tree"};
-    std::printf("%s\n", step.name.c_str());
-    BenchRounds rounds;
-    for (int round = 1; round <= roundCount; ++round) {
-        statements.clear();
-        const MapOpening opening =
-            OpenMap(system, plain, qualifier, names, transformbench::NodeCount(kTransformElements));
-        step.complete = step.complete && opening.complete;
-        rounds.Add("map opened s", opening.ours);
-        rounds.Add("plain fetch s", opening.plain);
-        rounds.Add("ratio", opening.ours / opening.plain);
-        rounds.Add("longest wait s", opening.longestWait);
-        rounds.PrintRound(round);
-        if (round == 1) {
-            PrintStatements(statements);
-            step.statements = Sum(statements);
-        }
-    }
-    rounds.PrintRanges();
-    step.ours = rounds.MedianOf("map opened s");
-    step.plain = rounds.MedianOf("plain fetch s");
-    step.ratio = rounds.MedianOf("ratio");
-    return step;
+    return TimedStep("data transformation map of 10,023 nodes opened up to its command tree", roundCount,
+                     "map opened s", "plain fetch s", [&] {
+                         statements.clear();
+                         const MapOpening opening = OpenMap(system, plain, qualifier, names,
+                                                            transformbench::NodeCount(kTransformElements));
+                         return RoundFigures{opening.complete, opening.ours, opening.plain, statements,
+                                             {{"longest wait s", opening.longestWait}}};
+                     });
 }
 
 // The partner P00001, its 400 send and 400 receive usages with the application partner APP, and 200 map
@@ -227,69 +233,52 @@ long CountRows(const BenchTarget& target, const char* table) {
         OdbcStatement::Rows(db, "SELECT COUNT(*) FROM " + Qualified(target, table), {}).at(0).at(0).c_str());
 }
 
-StepSummary PartnerStep(const BenchSystem& bench, CEDILogicalDB& source, CDatabase& plain, int roundCount,
-                        std::map<std::string, long>& statements) {
-    StepSummary step{"partner with 800 usages and 200 map rules copied to an empty system"};
-    std::printf("%s\n", step.name.c_str());
+// The partner copied as Export To Other System copies it (exported into a temporary file with every usage
+// and rule, imported into the receiving system), against a plain copy of its tables into another empty
+// system; each round receives into systems of its own.
+RoundFigures CopyPartner(const BenchSystem& bench, CEDILogicalDB& source, CDatabase& plain, int round,
+                         std::map<std::string, long>& statements) {
+    RoundFigures figures;
     const std::string partner = PartnerFixture::PartnerName(1);
-    BenchRounds rounds;
-    for (int round = 1; round <= roundCount; ++round) {
-        const BenchTarget target = bench.AddSystem("EMPTY" + std::to_string(round));
-        CEDILogicalDB receiving;
-        if (!receiving.SetDefinition(target.dataSource, target.dataSource, str::Lower(target.qualifier))) {
-            step.complete = false;
-            break;
-        }
-        Observe(receiving, {kPartnerKind, 202, 203, 222}, statements);
-        statements.clear();
-        ScriptedDialogs scripts;
-        AnswerCopyDialogs(scripts);
-        CEDIObManager manager;
-        manager.m_bAutoDelete = FALSE;
-        auto start = BenchClock::now();
-        const bool copied = manager.Init(&source, kPartnerKind, nullptr) &&
-                            manager.InitSelectionKeys(nullptr, nullptr, FALSE) &&
-                            manager.AddSelection({&partner}) && manager.ExportToSystem(&receiving);
-        const double ours = SecondsSince(start);
-        receiving.Disconnect();
-        for (const UINT id : scripts.unscripted)
-            std::fprintf(stderr, "dialog %u opened without a script\n", id);
+    const BenchTarget target = bench.AddSystem("EMPTY" + std::to_string(round));
+    CEDILogicalDB receiving;
+    if (!receiving.SetDefinition(target.dataSource, target.dataSource, str::Lower(target.qualifier)))
+        return figures;
+    Observe(receiving, {kPartnerKind, 202, 203, 222}, statements);
+    statements.clear();
+    ScriptedDialogs scripts;
+    AnswerCopyDialogs(scripts);
+    CEDIObManager manager;
+    manager.m_bAutoDelete = FALSE;
+    auto start = BenchClock::now();
+    const bool copied = manager.Init(&source, kPartnerKind, nullptr) &&
+                        manager.InitSelectionKeys(nullptr, nullptr, FALSE) && manager.AddSelection({&partner}) &&
+                        manager.ExportToSystem(&receiving);
+    figures.ours = SecondsSince(start);
+    figures.statements = statements;
+    receiving.Disconnect();
+    for (const UINT id : scripts.unscripted)
+        std::fprintf(stderr, "dialog %u opened without a script\n", id);
 
-        // The baseline copies the same tables whole into another empty system.
-        const BenchTarget plainTarget = bench.AddSystem("PLAIN" + std::to_string(round));
-        CDatabase plainReceiving;
-        plainReceiving.OpenEx(plainTarget.connect);
-        start = BenchClock::now();
-        std::vector<TableCopy> copies;
-        for (const char* table : kPartnerTables)
-            copies.push_back(ReadTable(plain, table, bench.Qualifier()));
-        const long plainRows = InsertPlain(plainReceiving, plainTarget.qualifier, copies);
-        const double plainSeconds = SecondsSince(start);
+    const BenchTarget plainTarget = bench.AddSystem("PLAIN" + std::to_string(round));
+    CDatabase plainReceiving;
+    plainReceiving.OpenEx(plainTarget.connect);
+    start = BenchClock::now();
+    std::vector<TableCopy> copies;
+    for (const char* table : kPartnerTables)
+        copies.push_back(ReadTable(plain, table, bench.Qualifier()));
+    const long plainRows = InsertPlain(plainReceiving, plainTarget.qualifier, copies);
+    figures.plain = SecondsSince(start);
 
-        long rows = 0;
-        bool same = copied;
-        for (const char* table : {"EDITPST", "EDITPRT", "EDIRULE"}) {
-            const long imported = CountRows(target, table);
-            same = same && imported == CountRows(plainTarget, table);
-            rows += imported;
-        }
-        step.complete = step.complete && same;
-        rounds.Add("copied s", ours);
-        rounds.Add("plain copy s", plainSeconds);
-        rounds.Add("ratio", ours / plainSeconds);
-        rounds.Add("usage and rule rows", double(rows));
-        rounds.Add("plain rows", double(plainRows));
-        rounds.PrintRound(round);
-        if (round == 1) {
-            PrintStatements(statements);
-            step.statements = Sum(statements);
-        }
+    long rows = 0;
+    figures.complete = copied;
+    for (const char* table : {"EDITPST", "EDITPRT", "EDIRULE"}) {
+        const long imported = CountRows(target, table);
+        figures.complete = figures.complete && imported == CountRows(plainTarget, table);
+        rows += imported;
     }
-    rounds.PrintRanges();
-    step.ours = rounds.MedianOf("copied s");
-    step.plain = rounds.MedianOf("plain copy s");
-    step.ratio = rounds.MedianOf("ratio");
-    return step;
+    figures.more = {{"usage and rule rows", double(rows)}, {"plain rows", double(plainRows)}};
+    return figures;
 }
 
 int Run(const BenchOptions& options) {
@@ -355,7 +344,10 @@ int Run(const BenchOptions& options) {
         [&] { return mapbench::CompileMap(system, kSegmentUsages); },
         [&] { return mapbench::ReadPlain(plain, qualifier, kSegmentUsages); },
         {"EDIMAPCSTDET", "EDIADFCSTDET", "EDIMAPCSTHDR"}));
-    steps.push_back(PartnerStep(bench, system, plain, options.rounds, statements));
+    int round = 0;
+    steps.push_back(TimedStep("partner with 800 usages and 200 map rules copied to an empty system",
+                              options.rounds, "copied s", "plain copy s",
+                              [&] { return CopyPartner(bench, system, plain, ++round, statements); }));
     system.Disconnect();
 
     std::printf("\n%s medians (goal: ratio at most %.0f)\n", bench.DriverName(), kMostRatio);

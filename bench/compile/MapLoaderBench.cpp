@@ -8,6 +8,7 @@
 //   bench_map_loader [pg] [rounds=N]
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTransaction.h"
+#include "bench/support/SendMapBench.h"
 #include "bench/support/StatementTable.h"
 #include "compile/maploader/MapHostRecords.h"
 #include "compile/maploader/OldMap.h"
@@ -15,7 +16,6 @@
 #include "core/EDILogicalDB.h"
 #include "platform/odbc/Database.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
-#include "bench/compile/SendMapBenchDefinition.h"
 #include "tests/support/DataFormatFixture.h"
 
 #include <cstdio>

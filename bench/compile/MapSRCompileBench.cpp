@@ -3,23 +3,17 @@
 // a plain read of the map's and its standard's rows and a plain insert of as many control-string rows.
 // Prints the times, the ratio, the statements by table of the first round and the literal table's entries.
 //   bench_map_sr_compile [pg] [rounds=N]
-#include "bench/compile/SendMapBenchDefinition.h"
-#include "bench/support/BenchEditedObject.h"
 #include "bench/support/BenchSystem.h"
 #include "bench/support/ControlStringRound.h"
+#include "bench/support/SendMapBench.h"
 #include "bench/support/StatementTable.h"
-#include "compile/MapCtrlStrGenSR.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
-#include "core/EDIObject.h"
-#include "core/MapCompilerMaker.h"
-#include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
 #include "tests/support/DataFormatFixture.h"
 
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace {
@@ -27,32 +21,8 @@ namespace {
 // 400 is the most the generator's segment usage area holds (41,600 bytes of 104-byte usages): a larger
 // transaction stops with TP0315.
 constexpr int kSizes[] = {100, 300, 400};
-constexpr int kMapKind = 500;
 constexpr int kDefinitionKind = 300;
 constexpr int kControlStringKind = 702;
-
-// The compile as the Compile action runs it: the map header row opened for editing, compiled by its object,
-// whose save writes the rows, the control-string header row and the map's compiled mark in one transaction.
-bool CompileMap(CEDILogicalDB& system, int segments) {
-    auto manager = OpenForEditing(system, kMapKind, {mapbench::MapName(segments)});
-    if (!manager || manager->GetObject()->GetCurrentRow() == nullptr)
-        return false;
-    int state = -1;
-    SetSendReceiveMapCompilerMaker([&state]() -> std::unique_ptr<CCtrlString> {
-        struct StateKeeper : CMapCtrlStrGenSR {
-            explicit StateKeeper(int& kept) : state(kept) {}
-            ~StateKeeper() override { state = GetState(); }
-            int& state;
-        };
-        return std::make_unique<StateKeeper>(state);
-    });
-    const bool compiled = manager->GetObject()->Compile() != FALSE;
-    SetSendReceiveMapCompilerMaker(nullptr);
-    if (!compiled)
-        std::fprintf(stderr, "the map %s did not compile: state %d\n", mapbench::MapName(segments).c_str(),
-                     state);
-    return compiled;
-}
 
 int Run(const BenchOptions& options) {
     BenchSystem bench(options.driver);
@@ -91,7 +61,8 @@ int Run(const BenchOptions& options) {
         BenchRounds rounds;
         for (int round = 1; round <= options.rounds; ++round)
             complete = RunControlStringRound(
-                           plain, qualifier, round, rounds, statements, [&] { return CompileMap(system, segments); },
+                           plain, qualifier, round, rounds, statements,
+                           [&] { return mapbench::CompileMap(system, segments); },
                            [&] { return mapbench::ReadPlain(plain, qualifier, segments); },
                            {"EDIMAPCSTDET", "EDIADFCSTDET", "EDIMAPCSTHDR"}) &&
                        complete;

@@ -5,8 +5,8 @@
 // the load dialog and the page hear it, against a plain ODBC fetch loop of the same rows in the same run.
 // Prints times, statements, the ratio and the time per element; the time per element should not grow with
 // the map.
-#include "bench/mapedit/RecordsMapBench.h"
 #include "bench/support/BenchSystem.h"
+#include "bench/support/RecordsMapBench.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"

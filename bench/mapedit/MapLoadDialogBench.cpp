@@ -3,8 +3,8 @@
 // of two rows for each) over a records format, run in the modal dialog with its progress messages, against
 // the same loads without a dialog in the same run. The labels are set per row and painted when events run:
 // the paints of the name label are counted and may never outnumber the turns of the event loop.
-#include "bench/mapedit/RecordsMapBench.h"
 #include "bench/support/BenchSystem.h"
+#include "bench/support/RecordsMapBench.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"

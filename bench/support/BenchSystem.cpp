@@ -131,6 +131,12 @@ bool BenchSystem::Open(CEDILogicalDB& system) const {
     return false;
 }
 
+BenchTarget BenchSystem::AddSystem(const std::string& name) const {
+    if (m_driver == BenchDriver::SQLite)
+        return SqliteTarget(m_folder, name);
+    return PostgresTarget(m_folder, m_server->Connect(), name);
+}
+
 void BenchSystem::FillCodeLists(long rows) const {
     CDatabase db;
     db.Open(DataSource());
@@ -314,6 +320,16 @@ void BenchRounds::PrintRound(int round) const {
         if (!values.empty())
             line << ' ' << figure << ' ' << str::Format("%.4g", values.back()) << ';';
     std::printf("%s\n", line.str().c_str());
+}
+
+double BenchRounds::MedianOf(const std::string& figure) const {
+    const auto found = std::find_if(m_figures.begin(), m_figures.end(),
+                                    [&](const auto& entry) { return entry.first == figure; });
+    if (found == m_figures.end() || found->second.empty())
+        return 0;
+    std::vector<double> sorted = found->second;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[sorted.size() / 2];
 }
 
 void BenchRounds::PrintRanges() const {

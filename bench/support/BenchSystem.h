@@ -3,6 +3,8 @@
 // the baseline, the heap in use for memory per row, and the printed comparison.
 #pragma once
 
+#include "bench/support/BenchTargets.h"
+
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -54,6 +56,9 @@ public:
     // The benchmark's own folder (removed with it): files a run writes go there, so runs side by side
     // never share one.
     const std::string& Folder() const { return m_folder; }
+    // Another empty system of the name beside the benchmark's (SQLite files in the folder, or a schema of the
+    // server), registered as a data source of the name: a receiving system.
+    BenchTarget AddSystem(const std::string& name) const;
     // Adds `rows` code lists "C1", "C2" ... to the system's EDIPSTD table in one statement.
     void FillCodeLists(long rows) const;
     // Adds the code list "CL1" with `entries` entries "E1", "E2" ... (EDIPSTV), one statement each.
@@ -123,6 +128,8 @@ public:
     // Prints each figure's lowest, median and highest value over the rounds (ratios too: a ratio is taken
     // within its round, never between the medians of its sides).
     void PrintRanges() const;
+    // The figure's median over the rounds so far; 0 when it has none.
+    double MedianOf(const std::string& figure) const;
 
 private:
     std::vector<std::pair<std::string, std::vector<double>>> m_figures;

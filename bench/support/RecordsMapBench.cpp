@@ -1,4 +1,4 @@
-#include "bench/mapedit/RecordsMapBench.h"
+#include "bench/support/RecordsMapBench.h"
 
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"

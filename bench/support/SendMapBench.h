@@ -1,12 +1,20 @@
 // The send maps of the map benchmarks over the bench transactions of MB100, MB300 and MB1000: every loop
 // mapped twice, two elements of every segment occurrence, and on every third occurrence two more qualified
-// by the first element; and the plain read of the rows a compile of one of them reads.
+// by the first element; their compile as the Compile action runs it; and the plain read of the rows a
+// compile of one of them reads.
 #pragma once
 
+#include "bench/support/BenchEditedObject.h"
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTransaction.h"
+#include "compile/MapCtrlStrGenSR.h"
+#include "core/EDIObject.h"
+#include "core/MapCompilerMaker.h"
+#include "objmgr/EDIObManager.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
 
+#include <cstdio>
+#include <memory>
 #include <string>
 
 namespace mapbench {
@@ -57,6 +65,30 @@ inline maploader::MapDefinition BenchMap(int segments) {
         }
     }
     return map;
+}
+
+// The compile as the Compile action runs it: the map header row opened for editing, compiled by its object,
+// whose save writes the rows, the control-string header row and the map's compiled mark in one transaction.
+// A failed compile says so with the generator's state.
+inline bool CompileMap(CEDILogicalDB& system, int segments) {
+    constexpr int kMapKind = 500;
+    auto manager = OpenForEditing(system, kMapKind, {MapName(segments)});
+    if (!manager || manager->GetObject()->GetCurrentRow() == nullptr)
+        return false;
+    int state = -1;
+    SetSendReceiveMapCompilerMaker([&state]() -> std::unique_ptr<CCtrlString> {
+        struct StateKeeper : CMapCtrlStrGenSR {
+            explicit StateKeeper(int& kept) : state(kept) {}
+            ~StateKeeper() override { state = GetState(); }
+            int& state;
+        };
+        return std::make_unique<StateKeeper>(state);
+    });
+    const bool compiled = manager->GetObject()->Compile() != FALSE;
+    SetSendReceiveMapCompilerMaker(nullptr);
+    if (!compiled)
+        std::fprintf(stderr, "the map %s did not compile: state %d\n", MapName(segments).c_str(), state);
+    return compiled;
 }
 
 // One SELECT per table of the map's and its standard's rows.

@@ -12,6 +12,7 @@
 #include "dataformat/DataFormatKinds.h"
 #include "services/MessageLog.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -70,14 +71,16 @@ BOOL CADFHeaderObject::DoCreateStandard() {
         return FALSE;
     }
 
+    // Whether the save will write anything of the format besides the standard's rows.
+    const BOOL formatUnchanged = !format->IsNew() && !IsModified() && !AnyChildModified();
     // The overview first: a format the standard tables cannot hold fails before anything is asked or
     // written. The members' own rows are read only for the standard's rows.
-    CADFHeaderOvrRow overview;
-    if (!overview.Load(format))
+    auto overview = std::make_unique<CADFHeaderOvrRow>();
+    if (!overview->Load(format))
         return FALSE;
     {
         CADFTree shape;
-        if (!shape.Build(&overview, CADFTree::modeOverview) || !CheckStandardRanges(*shape.GetRoot()))
+        if (!shape.Build(overview.get(), CADFTree::modeOverview) || !CheckStandardRanges(*shape.GetRoot()))
             return FALSE;
     }
 
@@ -110,7 +113,11 @@ BOOL CADFHeaderObject::DoCreateStandard() {
         // The rows of a standard being replaced go with it in the save: the new ones are all written.
         target->had = !replacing && target->object->HasRecords();
     }
-    return GenerateStandard(overview);
+    if (!GenerateStandard(*overview))
+        return FALSE;
+    if (formatUnchanged)
+        run.formatOverview = std::move(overview);
+    return TRUE;
 }
 
 BOOL CADFHeaderObject::CheckStandardRanges(const ADFTreeNodeInfo& root) {

@@ -30,6 +30,11 @@ constexpr int kDetailRelation = 14;
 constexpr int kElementRelation = 15;
 constexpr int kSegmentDetailRelation = 16;
 
+// The fields of a field's own row that its element takes.
+constexpr int kFieldTypeField = 3;
+constexpr int kFieldLengthField = 4;
+constexpr int kFieldCodeListField = 8;
+
 // The standard tables' ranges: the detail rows' positions and loop levels.
 constexpr long kLastPosition = 32000;
 constexpr long kDeepestLoopLevel = 16;
@@ -153,6 +158,10 @@ BOOL CADFHeaderObject::GenerateStandard(CADFHeaderOvrRow& overview) {
                             {"DESCRIPT", RowColumnText(GetCurrentRow(), "DESCRIPT")}}))
         return FALSE;
     CADFTree tree;
+    // Of a field's own row the standard takes only its type, length and code list: thousands of fields are
+    // read without their descriptions, mapping commands and comments.
+    tree.SelectOwnFields(adf::kFieldKind, {adf::kDictionaryField, adf::kFieldNameField, kFieldTypeField,
+                                           kFieldLengthField, kFieldCodeListField});
     if (!tree.Build(&overview, CADFTree::modeOwnRows))
         return FALSE;
     if (!tree.GetRoot()->children.empty())

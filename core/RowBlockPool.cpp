@@ -27,8 +27,8 @@ char* CRowBlockPool::Take(std::size_t size) {
     if (m_left < size) {
         // Each chunk twice the one before, so a few rows cost a few small requests and many rows few large.
         const std::size_t doublings = std::min<std::size_t>(m_chunks.size(), 16);
-        const std::size_t blocks = std::max<std::size_t>(1, std::min(std::size_t(1) << doublings,
-                                                                     kLargestChunk / size));
+        const std::size_t blocks =
+            std::max<std::size_t>(1, std::min(std::size_t(1) << doublings, kLargestChunk / size));
         const std::size_t bytes = blocks * size;
         m_chunks.reserve(m_chunks.size() + 1);
         m_chunks.push_back(std::make_unique_for_overwrite<char[]>(bytes));

@@ -41,15 +41,14 @@ BOOL CADFOwnRows::Read() {
     for (auto& entry : m_groups) {
         Group& group = entry.second; // a reference the read's callback can capture
         const auto selected = m_selectedFields.find(group.kind);
-        const BOOL groupRead =
-            ReadRowsByName(group.context, group.kind, {group.dictionaryField}, {group.dictionary},
-                           group.nameField, group.names,
-                           selected != m_selectedFields.end() ? selected->second : std::vector<int>(),
-                           m_readers, [&group](CEDIObRow& row) {
-                               const auto found = group.rows.find(CtlFieldText(&row, group.nameField));
-                               if (found != group.rows.end() && found->second == nullptr)
-                                   found->second = &row;
-                           });
+        const BOOL groupRead = ReadRowsByName(
+            group.context, group.kind, {group.dictionaryField}, {group.dictionary}, group.nameField,
+            group.names, selected != m_selectedFields.end() ? selected->second : std::vector<int>(),
+            m_readers, [&group](CEDIObRow& row) {
+                const auto found = group.rows.find(CtlFieldText(&row, group.nameField));
+                if (found != group.rows.end() && found->second == nullptr)
+                    found->second = &row;
+            });
         read = read && groupRead;
     }
     return read;

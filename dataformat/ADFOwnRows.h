@@ -51,5 +51,5 @@ private:
 
     std::unordered_map<std::string, Group> m_groups;
     std::unordered_map<int, std::vector<int>> m_selectedFields; // by kind
-    std::vector<std::unique_ptr<CEDIObject>> m_readers; // own the rows read
+    std::vector<std::unique_ptr<CEDIObject>> m_readers;         // own the rows read
 };

@@ -46,7 +46,9 @@ void CEDIObRow::FreeValues() {
     m_originals = {};
     m_children = {};
     m_columnStates = {};
-    m_block.reset();
+    m_pOwner->GetRowBlocks().Give(m_block, m_blockSize);
+    m_block = nullptr;
+    m_blockSize = 0;
 }
 
 namespace {
@@ -85,8 +87,9 @@ void CEDIObRow::PlaceValues(CEDIObject& owner) {
         const std::size_t room = PlacedNewTypedValueRoom(types[f], lengthOf(int(f)));
         rooms += owner.IsKeyField(int(f)) ? 2 * room : room;
     }
-    m_block.reset(rooms > 0 ? new char[rooms] : nullptr);
-    char* block = m_block.get();
+    m_block = rooms > 0 ? owner.GetRowBlocks().Take(rooms) : nullptr;
+    m_blockSize = m_block != nullptr ? rooms : 0;
+    char* block = m_block;
     m_values = PlaceTable<void*>(block, valuesAt, count, nullptr);
     m_originals = PlaceTable<void*>(block, originalsAt, count, nullptr);
     m_children = PlaceTable<CEDIObject*>(block, childrenAt, relations, nullptr);

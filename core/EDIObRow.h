@@ -187,9 +187,10 @@ private:
 
     CEDIObject* m_pOwner = nullptr;
     // The values, the key fields' originals, the tables of both, the child objects and the column states,
-    // all in m_block: a read of many rows would otherwise ask the heap for every field of every row, and
-    // for each table.
-    std::unique_ptr<char[]> m_block;
+    // all in m_block, which the owner's pool of row blocks lends: a read of many rows would otherwise ask the
+    // heap for every field of every row, and for each table.
+    char* m_block = nullptr;
+    std::size_t m_blockSize = 0;
     std::span<void*> m_values;
     std::span<void*> m_originals;
     std::span<CEDIObject*> m_children; // owned

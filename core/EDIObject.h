@@ -7,6 +7,7 @@
 
 #include "core/ExportContext.h"
 #include "core/ObjectRegistry.h"
+#include "core/RowBlockPool.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
@@ -173,6 +174,8 @@ public:
     // ---- rows and the save ----
     CEDIObRow* NewRow();
     void FreeRows();
+    // Where this object's rows take their value blocks; they give them back before they go.
+    CRowBlockPool& GetRowBlocks() { return m_rowBlocks; }
     // Deletes the rows read from this object that the caller owns and empties the array: in one pass when
     // they are all of its rows (one at a time, each would look itself up in the list of rows).
     void DeleteReadRows(std::vector<CEDIObRow*>& rows);
@@ -366,6 +369,8 @@ private:
     int ReportObjectMessage(int line, UINT id, CEDIObRow* row);
     BOOL ReadComment(CEDIObRow* row, BOOL freeRows, BOOL markDeleted);
 
+    // First of the members, so that it is the last to go.
+    CRowBlockPool m_rowBlocks;
     int m_nObjectType = -1;
     std::string m_strTypeName;
     std::string m_strLockOwner;

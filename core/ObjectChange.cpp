@@ -2,6 +2,8 @@
 
 #include "core/TypedValue.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CObjectChange, CObject)
 
 CObjectChange::~CObjectChange() {
@@ -12,14 +14,20 @@ CObjectChange::~CObjectChange() {
 void CObjectChange::AddField(int field, int column, int fieldType, int columnType, void* newValue,
                              void* columnValue, const std::string& text) {
     try {
+        // The arrays grow by doubling, as push_back would: room for one more each time would move every
+        // array at every field of a notice.
         const std::size_t next = m_fields.size() + 1;
-        m_newValues.reserve(next);
-        m_columnValues.reserve(next);
-        m_texts.reserve(next);
-        m_fieldTypes.reserve(next);
-        m_columnTypes.reserve(next);
-        m_columns.reserve(next);
-        m_fields.reserve(next);
+        const auto makeRoom = [next](auto& array) {
+            if (array.capacity() < next)
+                array.reserve(std::max(next, 2 * array.capacity()));
+        };
+        makeRoom(m_newValues);
+        makeRoom(m_columnValues);
+        makeRoom(m_texts);
+        makeRoom(m_fieldTypes);
+        makeRoom(m_columnTypes);
+        makeRoom(m_columns);
+        makeRoom(m_fields);
         m_texts.push_back(text);
     } catch (...) {
         FreeTypedValue(fieldType, newValue);

@@ -12,6 +12,7 @@
 #include "dataformat/DataFormatKinds.h"
 #include "services/MessageLog.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -28,6 +29,11 @@ constexpr int kSegmentRelation = 13;
 constexpr int kDetailRelation = 14;
 constexpr int kElementRelation = 15;
 constexpr int kSegmentDetailRelation = 16;
+
+// The fields of a field's own row that its element takes.
+constexpr int kFieldTypeField = 3;
+constexpr int kFieldLengthField = 4;
+constexpr int kFieldCodeListField = 8;
 
 // The standard tables' ranges: the detail rows' positions and loop levels.
 constexpr long kLastPosition = 32000;
@@ -70,14 +76,16 @@ BOOL CADFHeaderObject::DoCreateStandard() {
         return FALSE;
     }
 
+    // Whether the save will write anything of the format besides the standard's rows.
+    const BOOL formatUnchanged = !format->IsNew() && !IsModified() && !AnyChildModified();
     // The overview first: a format the standard tables cannot hold fails before anything is asked or
     // written. The members' own rows are read only for the standard's rows.
-    CADFHeaderOvrRow overview;
-    if (!overview.Load(format))
+    auto overview = std::make_unique<CADFHeaderOvrRow>();
+    if (!overview->Load(format))
         return FALSE;
     {
         CADFTree shape;
-        if (!shape.Build(&overview, CADFTree::modeOverview) || !CheckStandardRanges(*shape.GetRoot()))
+        if (!shape.Build(overview.get(), CADFTree::modeOverview) || !CheckStandardRanges(*shape.GetRoot()))
             return FALSE;
     }
 
@@ -110,7 +118,11 @@ BOOL CADFHeaderObject::DoCreateStandard() {
         // The rows of a standard being replaced go with it in the save: the new ones are all written.
         target->had = !replacing && target->object->HasRecords();
     }
-    return GenerateStandard(overview);
+    if (!GenerateStandard(*overview))
+        return FALSE;
+    if (formatUnchanged)
+        run.formatOverview = std::move(overview);
+    return TRUE;
 }
 
 BOOL CADFHeaderObject::CheckStandardRanges(const ADFTreeNodeInfo& root) {
@@ -146,6 +158,10 @@ BOOL CADFHeaderObject::GenerateStandard(CADFHeaderOvrRow& overview) {
                             {"DESCRIPT", RowColumnText(GetCurrentRow(), "DESCRIPT")}}))
         return FALSE;
     CADFTree tree;
+    // Of a field's own row the standard takes only its type, length and code list: thousands of fields are
+    // read without their descriptions, mapping commands and comments.
+    tree.SelectOwnFields(adf::kFieldKind, {adf::kDictionaryField, adf::kFieldNameField, kFieldTypeField,
+                                           kFieldLengthField, kFieldCodeListField});
     if (!tree.Build(&overview, CADFTree::modeOwnRows))
         return FALSE;
     if (!tree.GetRoot()->children.empty())

@@ -32,17 +32,23 @@ void CADFOwnRows::Add(const CEDIObRow& member, int relation) {
         group.names.push_back(std::move(name));
 }
 
+void CADFOwnRows::SelectFields(int kind, std::vector<int> fields) {
+    m_selectedFields[kind] = std::move(fields);
+}
+
 BOOL CADFOwnRows::Read() {
     BOOL read = TRUE;
     for (auto& entry : m_groups) {
         Group& group = entry.second; // a reference the read's callback can capture
-        const BOOL groupRead =
-            ReadRowsByName(group.context, group.kind, {group.dictionaryField}, {group.dictionary},
-                           group.nameField, group.names, {}, m_readers, [&group](CEDIObRow& row) {
-                               const auto found = group.rows.find(CtlFieldText(&row, group.nameField));
-                               if (found != group.rows.end() && found->second == nullptr)
-                                   found->second = &row;
-                           });
+        const auto selected = m_selectedFields.find(group.kind);
+        const BOOL groupRead = ReadRowsByName(
+            group.context, group.kind, {group.dictionaryField}, {group.dictionary}, group.nameField,
+            group.names, selected != m_selectedFields.end() ? selected->second : std::vector<int>(),
+            m_readers, [&group](CEDIObRow& row) {
+                const auto found = group.rows.find(CtlFieldText(&row, group.nameField));
+                if (found != group.rows.end() && found->second == nullptr)
+                    found->second = &row;
+            });
         read = read && groupRead;
     }
     return read;

@@ -25,6 +25,9 @@ public:
     // Notes the element that the member row names through the relation (whose key map links the
     // dictionary, then the name).
     void Add(const CEDIObRow& member, int relation);
+    // The elements of the kind are read with these fields only (their rows hold just their values); every
+    // field of the other kinds.
+    void SelectFields(int kind, std::vector<int> fields);
     // Reads the elements noted. FALSE when a statement failed (its recordset has reported why); what the
     // other statements read stays.
     BOOL Read();
@@ -47,5 +50,6 @@ private:
     static std::string GroupKey(const Group& group);
 
     std::unordered_map<std::string, Group> m_groups;
-    std::vector<std::unique_ptr<CEDIObject>> m_readers; // own the rows read
+    std::unordered_map<int, std::vector<int>> m_selectedFields; // by kind
+    std::vector<std::unique_ptr<CEDIObject>> m_readers;         // own the rows read
 };

@@ -5,6 +5,7 @@
 #include "core/TypedValue.h"
 #include "dataformat/ADFHeaderObject.h"
 #include "dataformat/ADFOverviewRows.h"
+#include "dataformat/ADFStandardRun.h"
 #include "dataformat/ADFStoredRows.h"
 #include "dataformat/DataFormatKinds.h"
 #include "editor/CtlText.h"
@@ -54,8 +55,14 @@ BOOL CADFHeaderObject::CheckRawDataFields() {
     m_fields.Clear();
     try {
         m_pOverview.reset();
-        m_pOverview = std::make_unique<CADFHeaderOvrRow>();
-        if (!row || !m_pOverview->Load(row))
+        if (GetAction() == opCreateStandard && m_pStandardRun && m_pStandardRun->formatOverview) {
+            m_pOverview = std::move(m_pStandardRun->formatOverview);
+        } else {
+            m_pOverview = std::make_unique<CADFHeaderOvrRow>();
+            if (!row || !m_pOverview->Load(row))
+                return FALSE;
+        }
+        if (!row)
             return FALSE;
         CollectNames(*m_pOverview);
         return CheckSpecialRecordsAndFields(row) && CheckRecordIds(row);

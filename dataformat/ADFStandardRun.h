@@ -2,8 +2,10 @@
 // the format's values they repeat, the counters and the loop state carried from node to node.
 #pragma once
 
+#include "dataformat/ADFOverviewRows.h"
 #include "dataformat/OldADF.h"
 
+#include <memory>
 #include <string>
 
 class CEDIObject;
@@ -40,4 +42,8 @@ struct ADFStandardRun {
     std::string tooFarName;
     long tooFarPosition = 0;
     long tooFarLevel = 0;
+
+    // The format's overview the standard was made from, kept for the save's raw-data check when the save
+    // writes nothing of the format itself: a second read would find the very same members.
+    std::unique_ptr<CADFHeaderOvrRow> formatOverview;
 };

@@ -61,8 +61,11 @@ BOOL CADFTree::Build(CADFOverviewRow* overview, int mode) {
     m_pRoot->overview = overview;
     m_pRoot->text = FlaggedText(*overview);
     m_pRoot->flags = kHasChildren;
-    if (mode == modeOwnRows)
+    if (mode == modeOwnRows) {
         m_pOwnRows = std::make_unique<CADFOwnRows>();
+        for (const auto& [kind, fields] : m_ownFields)
+            m_pOwnRows->SelectFields(kind, fields);
+    }
     AddMembers(*m_pRoot, *overview);
     if (m_pOwnRows) {
         // A member whose own row cannot be read keeps its node without one; the build goes on.
@@ -70,6 +73,10 @@ BOOL CADFTree::Build(CADFOverviewRow* overview, int mode) {
         AttachOwnRows(*m_pRoot);
     }
     return TRUE;
+}
+
+void CADFTree::SelectOwnFields(int kind, std::vector<int> fields) {
+    m_ownFields.emplace_back(kind, std::move(fields));
 }
 
 void CADFTree::AddMembers(ADFTreeNodeInfo& parent, CADFOverviewRow& overview) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CADFOverviewRow;
@@ -45,6 +46,8 @@ public:
     // cannot be read leaves its node without one, and the build goes on). Mode 4 reads the own rows of all
     // members with one statement per element kind.
     BOOL Build(CADFOverviewRow* overview, int mode);
+    // Mode 4 reads the own rows of the kind with these fields only, for a caller that needs no others.
+    void SelectOwnFields(int kind, std::vector<int> fields);
     // Empties the tree and its path map; nothing before the first build.
     void RemoveAllNodes();
     // Shows the built nodes in the tree window: the root at the top, each member as the last child of its
@@ -76,6 +79,7 @@ private:
     int m_nMode = modeUnbuilt;
     std::unique_ptr<ADFTreeNodeInfo> m_pRoot;
     std::unique_ptr<CADFOwnRows> m_pOwnRows; // mode 4: owns the nodes' own rows
+    std::vector<std::pair<int, std::vector<int>>> m_ownFields;
     std::unordered_map<std::string, ADFTreeNodeInfo*> m_paths;
 };
 

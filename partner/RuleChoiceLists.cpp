@@ -51,6 +51,7 @@ CRuleMapList::~CRuleMapList() {
 }
 
 void CRuleMapList::Release() {
+    m_byName.clear();
     m_rows.clear();
     m_pMaps.reset();
 }
@@ -77,10 +78,13 @@ BOOL CRuleMapList::Load(CEDIObRow* rule, CCtlComboBox& combo) {
 }
 
 CEDIObRow* CRuleMapList::Find(const std::string& name) const {
-    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [&name](const CEDIObRow* map) {
-        return CtlFieldText(map, kNameColumn) == name;
-    });
-    return found != m_rows.end() ? *found : nullptr;
+    if (m_byName.empty()) {
+        m_byName.reserve(m_rows.size());
+        for (CEDIObRow* map : m_rows)
+            m_byName.try_emplace(CtlFieldText(map, kNameColumn), map);
+    }
+    const auto found = m_byName.find(name);
+    return found != m_byName.end() ? found->second : nullptr;
 }
 
 MapBaseFill FillRuleFromMapBase(CEDIObRow* map, CEDIObRow* rule) {

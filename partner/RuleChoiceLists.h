@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CCtlComboBox;
@@ -36,6 +37,9 @@ private:
     WorkMaps m_workMaps;
     std::unique_ptr<CEDIObject> m_pMaps;
     std::vector<CEDIObRow*> m_rows; // owned by m_pMaps
+    // The rows by name, the first of a name, made at the first Find after a load: a choice in a list of
+    // thousands of maps would otherwise format every name before it.
+    mutable std::unordered_map<std::string, CEDIObRow*> m_byName;
 };
 
 enum class MapBaseFill { Filled, NoBase, Failed };

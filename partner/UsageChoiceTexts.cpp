@@ -4,6 +4,8 @@
 #include "core/WaitCursor.h"
 #include "platform/ui/ComboBox.h"
 
+#include <algorithm>
+#include <functional>
 #include <unordered_set>
 
 namespace {
@@ -18,6 +20,10 @@ BOOL ReadRelationNames(CEDIObRow* usage, int relation, std::vector<std::string>&
 }
 
 BOOL AddUnlistedTexts(CComboBox& combo, const std::vector<std::string>& texts) {
+    // Names read in key order into an empty list, the usual case, hold no text twice: they go in as they are.
+    if (combo.GetCount() == 0 &&
+        std::adjacent_find(texts.begin(), texts.end(), std::greater_equal<>()) == texts.end())
+        return texts.empty() || combo.AddStrings(texts) != CB_ERR;
     std::unordered_set<std::string> listed;
     for (int i = 0, count = combo.GetCount(); i < count; ++i) {
         std::string text;

@@ -152,6 +152,34 @@ TEST_P(ADFCreateStandard, YesToReplacingWritesTheNewStandard) {
     EXPECT_EQ(Rows("EDISTDSTH", "STDID", "STDID"), (TextRows{{"PAYROLL"}}));
 }
 
+// The save's checks run on the format the standard was made from: a beginning record among its records
+// passes, and then its two records without identifiers share one; a field named as the record is warned
+// about first.
+TEST_P(ADFCreateStandard, TheSaveStillChecksTheFormatsSpecialRecordsAndRecordIds) {
+    Writer().Field(kDict, "A", "AN", 10);
+    Record("R1", {"A"});
+    Record("R2", {"A"});
+    Format("PAY", "PAYROLL");
+    Writer().Member(5201, kDict, "PAY", 1, "R1", "REC");
+    Writer().Member(5201, kDict, "PAY", 2, "R2", "REC");
+    const struct {
+        const char* beginningRecord;
+        std::vector<UINT> messages;
+    } cases[] = {{"R2", {16341}}, {"A", {16340}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.beginningRecord);
+        Execute("UPDATE " + Qualified("EDIADFHEADER") + " SET BEGRECID = " + Text(c.beginningRecord) +
+                " WHERE ADFNAME = 'PAY'");
+        Execute("DELETE FROM " + Qualified("EDISTDSTH") + " WHERE STDID = 'PAYROLL'");
+        for (const char* table : {"EDISTDTXH", "EDISTDSGH", "EDISTDTXD", "EDISTDDEH", "EDISTDSGD"})
+            Execute("DELETE FROM " + Qualified(table) + " WHERE STDID = 'PAYROLL'");
+        TakeMessages();
+        EXPECT_TRUE(Create("PAY")) << m_messages->AllTexts();
+        EXPECT_EQ(TakeMessages(), c.messages);
+        EXPECT_EQ(Rows("EDISTDSGH", "SEGID", "SEGID"), (TextRows{{"SEG1"}, {"SEG2"}}));
+    }
+}
+
 TEST_P(ADFCreateStandard, AFormatPastTheDeepestLoopLevelFailsBeforeAnythingIsWritten) {
     Record("R1", {"QTY"});
     std::string inner = "R1";

@@ -1,7 +1,7 @@
 #include "platform/ui/ComboBox.h"
 
 #include "platform/ui/ChildControl.h"
-#include "platform/ui/ComboListModel.h"
+#include "platform/ui/TextListModel.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListSearch.h"
@@ -52,7 +52,7 @@ public:
 
 QWidget* CComboBox::CreateWidget(const DialogControl& control, QWidget* parent) {
     auto* combo = new DropDownCombo(parent);
-    combo->setModel(new ComboListModel(combo));
+    combo->setModel(new TextListModel(combo));
     const DWORD type = control.style & 0x3;
     combo->setEditable(type == CBS_SIMPLE || type == CBS_DROPDOWN);
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -79,8 +79,8 @@ static QComboBox* Combo(const CWnd* wnd) {
 }
 
 // Every combo box widget is made by CreateWidget, with this model.
-static ComboListModel& Entries(const QComboBox* combo) {
-    return *static_cast<ComboListModel*>(combo->model());
+static TextListModel& Entries(const QComboBox* combo) {
+    return *static_cast<TextListModel*>(combo->model());
 }
 
 // Adding entries chooses nothing: an empty box would otherwise take its first entry as chosen, and a list
@@ -122,7 +122,7 @@ static void MergeSorted(QComboBox* combo, std::vector<std::string> added) {
     const auto sortedEnd = std::is_sorted_until(added.begin(), added.end(), SortsBefore);
     std::stable_sort(sortedEnd, added.end(), SortsBefore);
     std::inplace_merge(added.begin(), sortedEnd, added.end(), SortsBefore);
-    ComboListModel& entries = Entries(combo);
+    TextListModel& entries = Entries(combo);
     int listed = 0;
     std::size_t next = 0;
     while (next < added.size()) {
@@ -142,7 +142,7 @@ static void MergeSorted(QComboBox* combo, std::vector<std::string> added) {
 }
 
 static bool IsSorted(const QComboBox* combo) {
-    const ComboListModel& entries = Entries(combo);
+    const TextListModel& entries = Entries(combo);
     for (int i = 1; i < combo->count(); ++i)
         if (SortsBefore(entries.Text(i), entries.Text(i - 1)))
             return false;
@@ -229,7 +229,7 @@ int CComboBox::SetItemData(int index, DWORD_PTR data) {
     QComboBox* combo = Combo(this);
     if (!combo || index < 0 || index >= combo->count())
         return CB_ERR;
-    combo->setItemData(index, QVariant::fromValue(qulonglong(data)), ComboListModel::kDataRole);
+    combo->setItemData(index, QVariant::fromValue(qulonglong(data)), TextListModel::kDataRole);
     return 0;
 }
 
@@ -237,7 +237,7 @@ DWORD_PTR CComboBox::GetItemData(int index) const {
     QComboBox* combo = Combo(this);
     if (!combo || index < 0 || index >= combo->count())
         return DWORD_PTR(CB_ERR);
-    return DWORD_PTR(combo->itemData(index, ComboListModel::kDataRole).toULongLong());
+    return DWORD_PTR(combo->itemData(index, TextListModel::kDataRole).toULongLong());
 }
 
 int CComboBox::FindString(int startAfter, const std::string& prefix) const {

@@ -3,16 +3,18 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ListSearch.h"
 #include "platform/ui/QuietWidget.h"
+#include "platform/ui/TextListModel.h"
 #include "platform/ui/WindowStyles.h"
 
-#include <QListWidget>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
 namespace {
-constexpr int kDataRole = Qt::UserRole;
-
 // Entries as wide as the program's horizontal extent. The list's own layout then makes the scroll range
 // follow the extent, not the entries' texts; setting the range behind the layout's back would fight it,
 // the scroll bar coming and going with every relayout.
@@ -28,13 +30,21 @@ private:
     const int& m_extent;
 };
 
-class ListBoxWidget : public QuietWidget<QListWidget> {
+// The entries live in a plain model rather than one item object each: lists of thousands of values are
+// filled, moved and emptied as a whole.
+class ListBoxWidget : public QuietWidget<QListView> {
 public:
-    explicit ListBoxWidget(QWidget* parent) : QuietWidget<QListWidget>(parent) {
+    explicit ListBoxWidget(QWidget* parent) : QuietWidget<QListView>(parent), entries(new TextListModel(this)) {
+        setModel(entries);
         setItemDelegate(new ExtentWideEntries(extent, this));
     }
 
+    TextListModel* entries;
     int extent = 0;
+
+    int Count() const { return entries->rowCount(); }
+    QModelIndex At(int row) const { return entries->index(row, 0); }
+    std::string Text(int row) const { return entries->Text(row); }
 
     void SetExtent(int pixels) {
         extent = pixels;
@@ -44,10 +54,6 @@ public:
 
 ListBoxWidget* List(const CWnd* wnd) {
     return dynamic_cast<ListBoxWidget*>(wnd->GetWidget());
-}
-
-std::string ItemText(const QListWidget* list, int index) {
-    return list->item(index)->text().toStdString();
 }
 } // namespace
 
@@ -64,12 +70,11 @@ QWidget* CListBox::CreateWidget(const DialogControl& control, QWidget* parent) {
     list->setVerticalScrollBarPolicy((control.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
                                                                   : Qt::ScrollBarAlwaysOff);
     if (control.style & LBS_NOTIFY) {
-        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
+        QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list, [list] {
             if (list->programmatic == 0)
                 NotifyFromWidget(list, LBN_SELCHANGE);
         });
-        QObject::connect(list, &QListWidget::itemDoubleClicked, list,
-                         [list] { NotifyFromWidget(list, LBN_DBLCLK); });
+        QObject::connect(list, &QListView::doubleClicked, list, [list] { NotifyFromWidget(list, LBN_DBLCLK); });
     }
     return list;
 }
@@ -78,84 +83,83 @@ int CListBox::AddString(const std::string& text) {
     ListBoxWidget* list = List(this);
     if (!list)
         return LB_ERR;
-    int index = list->count();
+    int index = list->Count();
     if (GetStyle() & LBS_SORT)
         index = SortedInsertPosition(
-            list->count(), [list](int i) { return ItemText(list, i); }, text);
-    list->insertItem(index, QString::fromStdString(text));
+            list->Count(), [list](int i) { return list->Text(i); }, text);
+    list->entries->InsertText(index, text);
     return index;
 }
 
 int CListBox::InsertString(int index, const std::string& text) {
     ListBoxWidget* list = List(this);
-    if (!list || index > list->count())
+    if (!list || index > list->Count())
         return LB_ERR;
-    const int at = index < 0 ? list->count() : index;
-    list->insertItem(at, QString::fromStdString(text));
+    const int at = index < 0 ? list->Count() : index;
+    list->entries->InsertText(at, text);
     return at;
 }
 
 int CListBox::InsertStrings(int index, const std::vector<std::string>& texts) {
     ListBoxWidget* list = List(this);
-    if (!list || index > list->count())
+    if (!list || index > list->Count())
         return LB_ERR;
-    QStringList labels;
-    labels.reserve(qsizetype(texts.size()));
-    for (const std::string& text : texts)
-        labels.append(QString::fromStdString(text));
-    list->insertItems(index < 0 ? list->count() : index, labels);
-    return list->count();
+    list->entries->InsertTexts(index < 0 ? list->Count() : index, texts.begin(), texts.end());
+    return list->Count();
 }
 
 int CListBox::DeleteString(UINT index) {
     ListBoxWidget* list = List(this);
-    if (!list || int(index) >= list->count())
+    if (!list || int(index) >= list->Count())
         return LB_ERR;
-    Quietly(list, [&] { delete list->takeItem(int(index)); });
-    return list->count();
+    Quietly(list, [&] { list->entries->removeRows(int(index), 1); });
+    return list->Count();
 }
 
 void CListBox::ResetContent() {
     if (ListBoxWidget* list = List(this))
-        Quietly(list, [&] { list->clear(); });
+        Quietly(list, [&] {
+            list->selectionModel()->clear();
+            list->entries->Clear();
+        });
 }
 
 int CListBox::GetCount() const {
     ListBoxWidget* list = List(this);
-    return list ? list->count() : LB_ERR;
+    return list ? list->Count() : LB_ERR;
 }
 
 int CListBox::GetCurSel() const {
     ListBoxWidget* list = List(this);
     if (!list || list->selectionMode() != QAbstractItemView::SingleSelection)
-        return list ? list->currentRow() : LB_ERR;
-    const auto selected = list->selectedItems();
-    return selected.isEmpty() ? LB_ERR : list->row(selected.first());
+        return list ? list->currentIndex().row() : LB_ERR;
+    const QModelIndexList selected = list->selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? LB_ERR : selected.first().row();
 }
 
 int CListBox::SetCurSel(int index) {
     ListBoxWidget* list = List(this);
-    if (!list || index >= list->count())
+    if (!list || index >= list->Count())
         return LB_ERR;
     Quietly(list, [&] {
         if (index < 0) {
             list->clearSelection();
             return;
         }
-        list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        list->selectionModel()->setCurrentIndex(list->At(index), QItemSelectionModel::ClearAndSelect);
         // A hidden list scrolls to its current entry when shown; scrolling now would lay out every entry
         // on each call.
         if (list->isVisible())
-            list->scrollToItem(list->item(index));
+            list->scrollTo(list->At(index));
     });
     return index < 0 ? LB_ERR : index;
 }
 
 int CListBox::GetText(int index, std::string& text) const {
     ListBoxWidget* list = List(this);
-    if (!list || index < 0 || index >= list->count())
+    if (!list || index < 0 || index >= list->Count())
         return LB_ERR;
-    text = ItemText(list, index);
+    text = list->Text(index);
     return int(text.size());
 }
 
@@ -168,9 +172,9 @@ std::string CListBox::GetText(int index) const {
 std::vector<std::string> CListBox::GetTexts() const {
     std::vector<std::string> texts;
     if (ListBoxWidget* list = List(this)) {
-        texts.reserve(std::size_t(list->count()));
-        for (int i = 0; i < list->count(); ++i)
-            texts.push_back(ItemText(list, i));
+        texts.reserve(std::size_t(list->Count()));
+        for (int i = 0; i < list->Count(); ++i)
+            texts.push_back(list->Text(i));
     }
     return texts;
 }
@@ -182,30 +186,30 @@ int CListBox::GetTextLen(int index) const {
 
 int CListBox::SetItemData(int index, DWORD_PTR data) {
     ListBoxWidget* list = List(this);
-    if (!list || index < 0 || index >= list->count())
+    if (!list || index < 0 || index >= list->Count())
         return LB_ERR;
-    list->item(index)->setData(kDataRole, QVariant::fromValue(qulonglong(data)));
+    list->entries->SetData(index, qulonglong(data));
     return 0;
 }
 
 DWORD_PTR CListBox::GetItemData(int index) const {
     ListBoxWidget* list = List(this);
-    if (!list || index < 0 || index >= list->count())
+    if (!list || index < 0 || index >= list->Count())
         return DWORD_PTR(LB_ERR);
-    return DWORD_PTR(list->item(index)->data(kDataRole).toULongLong());
+    return DWORD_PTR(list->entries->Data(index));
 }
 
 int CListBox::FindString(int startAfter, const std::string& prefix) const {
     ListBoxWidget* list = List(this);
     return list ? FindListEntry(
-                      list->count(), [list](int i) { return ItemText(list, i); }, startAfter, prefix, false)
+                      list->Count(), [list](int i) { return list->Text(i); }, startAfter, prefix, false)
                 : LB_ERR;
 }
 
 int CListBox::FindStringExact(int startAfter, const std::string& text) const {
     ListBoxWidget* list = List(this);
     return list ? FindListEntry(
-                      list->count(), [list](int i) { return ItemText(list, i); }, startAfter, text, true)
+                      list->Count(), [list](int i) { return list->Text(i); }, startAfter, text, true)
                 : LB_ERR;
 }
 
@@ -218,43 +222,47 @@ int CListBox::SelectString(int startAfter, const std::string& prefix) {
 
 int CListBox::GetSel(int index) const {
     ListBoxWidget* list = List(this);
-    if (!list || index < 0 || index >= list->count())
+    if (!list || index < 0 || index >= list->Count())
         return LB_ERR;
-    return list->item(index)->isSelected() ? 1 : 0;
+    return list->selectionModel()->isSelected(list->At(index)) ? 1 : 0;
 }
 
 int CListBox::SetSel(int index, BOOL select) {
     ListBoxWidget* list = List(this);
-    if (!list || index >= list->count())
+    if (!list || index >= list->Count())
         return LB_ERR;
+    if (index < 0 && list->Count() == 0)
+        return 0;
+    // -1: every entry, as one range.
+    const QItemSelection entries(list->At(index < 0 ? 0 : index),
+                                 list->At(index < 0 ? list->Count() - 1 : index));
     Quietly(list, [&] {
-        if (index < 0) {
-            for (int i = 0; i < list->count(); ++i)
-                list->item(i)->setSelected(select);
-        } else {
-            list->item(index)->setSelected(select);
-        }
+        list->selectionModel()->select(entries,
+                                       select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
     });
     return 0;
 }
 
 int CListBox::GetSelCount() const {
-    ListBoxWidget* list = List(this);
-    return list ? int(list->selectedItems().size()) : LB_ERR;
+    return List(this) ? int(GetSelItems().size()) : LB_ERR;
 }
 
 std::vector<int> CListBox::GetSelItems() const {
     std::vector<int> rows;
-    if (ListBoxWidget* list = List(this))
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->isSelected())
-                rows.push_back(i);
+    if (ListBoxWidget* list = List(this)) {
+        for (const QItemSelectionRange& range : list->selectionModel()->selection())
+            for (int row = range.top(); row <= range.bottom(); ++row)
+                rows.push_back(row);
+        // The ranges come in the order they were selected and may meet.
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    }
     return rows;
 }
 
 int CListBox::GetTopIndex() const {
     ListBoxWidget* list = List(this);
-    if (!list || list->count() == 0)
+    if (!list || list->Count() == 0)
         return 0;
     const QModelIndex top = list->indexAt(QPoint(1, 1));
     return top.isValid() ? top.row() : 0;
@@ -262,9 +270,9 @@ int CListBox::GetTopIndex() const {
 
 int CListBox::SetTopIndex(int index) {
     ListBoxWidget* list = List(this);
-    if (!list || index < 0 || index >= list->count())
+    if (!list || index < 0 || index >= list->Count())
         return LB_ERR;
-    list->scrollToItem(list->item(index), QAbstractItemView::PositionAtTop);
+    list->scrollTo(list->At(index), QAbstractItemView::PositionAtTop);
     return 0;
 }
 

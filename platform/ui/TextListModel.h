@@ -1,7 +1,8 @@
-// The entries of a combo box: a text and an item data word each. Qt's default list model makes an item
-// object with a map of roles for every entry; a list of thousands of names filled at its first drop-down
-// spent most of its time there. The texts are kept as the program gives them and widened only when the
-// view asks for one, and a run of texts is taken in one insertion.
+// The entries of a combo box or a list box: a text and an item data word each. Qt's default list models make
+// an item object with a map of roles for every entry; a list of thousands of names filled at its first
+// drop-down, or moved between two list boxes, spent most of its time there. The texts are kept as the
+// program gives them and widened only when the view asks for one, and a run of texts is taken in one
+// insertion.
 #pragma once
 
 #include <QAbstractListModel>
@@ -11,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-class ComboListModel : public QAbstractListModel {
+class TextListModel : public QAbstractListModel {
 public:
     // The role that holds an entry's item data.
     static constexpr int kDataRole = Qt::UserRole;
@@ -38,7 +39,14 @@ public:
         });
         endInsertRows();
     }
+    // One new entry at `row` with its item data.
+    void InsertText(int row, std::string text, qulonglong data = 0);
     const std::string& Text(int row) const { return m_entries[std::size_t(row)].text; }
+    qulonglong Data(int row) const { return m_entries[std::size_t(row)].data; }
+    // Item data is never shown, so no view is told of the change.
+    void SetData(int row, qulonglong data) { m_entries[std::size_t(row)].data = data; }
+    // Drops every entry, announced as one reset.
+    void Clear();
 
 private:
     struct Entry {

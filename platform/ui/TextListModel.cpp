@@ -1,12 +1,12 @@
-#include "platform/ui/ComboListModel.h"
+#include "platform/ui/TextListModel.h"
 
 #include <QString>
 
-int ComboListModel::rowCount(const QModelIndex& parent) const {
+int TextListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_entries.size());
 }
 
-QVariant ComboListModel::data(const QModelIndex& index, int role) const {
+QVariant TextListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(m_entries.size()))
         return {};
     const Entry& entry = m_entries[std::size_t(index.row())];
@@ -17,7 +17,7 @@ QVariant ComboListModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-bool ComboListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool TextListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || index.row() >= int(m_entries.size()))
         return false;
     Entry& entry = m_entries[std::size_t(index.row())];
@@ -31,12 +31,12 @@ bool ComboListModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
-Qt::ItemFlags ComboListModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags TextListModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
                            : Qt::NoItemFlags;
 }
 
-bool ComboListModel::insertRows(int row, int count, const QModelIndex& parent) {
+bool TextListModel::insertRows(int row, int count, const QModelIndex& parent) {
     if (parent.isValid() || row < 0 || row > int(m_entries.size()) || count <= 0)
         return false;
     beginInsertRows(parent, row, row + count - 1);
@@ -45,11 +45,23 @@ bool ComboListModel::insertRows(int row, int count, const QModelIndex& parent) {
     return true;
 }
 
-bool ComboListModel::removeRows(int row, int count, const QModelIndex& parent) {
+bool TextListModel::removeRows(int row, int count, const QModelIndex& parent) {
     if (parent.isValid() || row < 0 || count <= 0 || row + count > int(m_entries.size()))
         return false;
     beginRemoveRows(parent, row, row + count - 1);
     m_entries.erase(m_entries.begin() + row, m_entries.begin() + row + count);
     endRemoveRows();
     return true;
+}
+
+void TextListModel::InsertText(int row, std::string text, qulonglong data) {
+    beginInsertRows(QModelIndex(), row, row);
+    m_entries.insert(m_entries.begin() + row, Entry{std::move(text), data});
+    endInsertRows();
+}
+
+void TextListModel::Clear() {
+    beginResetModel();
+    m_entries.clear();
+    endResetModel();
 }

@@ -174,37 +174,60 @@ BOOL CCtlMultiColList::BuildHeaderMenu() {
 
 // ---- rows ----
 
-int CCtlMultiColList::AddItem(DWORD callerValue) {
-    std::unique_ptr<CCtlMultiColListItem> row;
+CCtlMultiColListItem* CCtlMultiColList::AppendRow(DWORD callerValue, int& index) {
+    std::size_t slot = 0;
+    const bool reused = !m_freeSlots.empty();
     if (!RunWithRetry(kModule, __LINE__, [&] {
-            row = std::make_unique<CCtlMultiColListItem>(callerValue, m_columnDefs.size());
+            CCtlMultiColListItem fresh(callerValue, m_columnDefs.size());
+            if (reused) {
+                slot = m_freeSlots.back();
+                m_rows[slot] = std::move(fresh);
+            } else {
+                slot = m_rows.size();
+                m_rows.push_back(std::move(fresh));
+            }
             return TRUE;
         }))
-        return -1;
+        return nullptr;
+    if (reused)
+        m_freeSlots.pop_back();
+    CCtlMultiColListItem* row = &m_rows[slot];
+    row->m_nSlot = slot;
     LVITEM item;
     item.mask = LVIF_TEXT | LVIF_PARAM;
     // Past the last item: the control appends it, without being asked for its count on every line.
     item.iItem = INT_MAX;
     item.pszText = LPSTR_TEXTCALLBACK;
-    item.lParam = reinterpret_cast<LPARAM>(row.get());
-    const int index = InsertItem(item);
-    if (index < 0) {
-        GetMessageLog().ReportMessage(kModule, __LINE__, kAddItemFailed);
-        return -1;
-    }
-    row->m_nSlot = m_rows.size();
-    m_rows.push_back(std::move(row));
-    return index;
+    item.lParam = reinterpret_cast<LPARAM>(row);
+    index = InsertItem(item);
+    if (index >= 0)
+        return row;
+    GetMessageLog().ReportMessage(kModule, __LINE__, kAddItemFailed);
+    ReleaseRow(*row);
+    return nullptr;
+}
+
+void CCtlMultiColList::ReleaseRow(CCtlMultiColListItem& row) {
+    const std::size_t slot = row.m_nSlot;
+    // The cells' values go now; the slot waits for the next row.
+    row = CCtlMultiColListItem(0, 0);
+    row.m_nSlot = slot;
+    m_freeSlots.push_back(slot);
+}
+
+int CCtlMultiColList::AddItem(DWORD callerValue) {
+    int index = -1;
+    return AppendRow(callerValue, index) != nullptr ? index : -1;
 }
 
 int CCtlMultiColList::AddItemEx(const std::vector<std::string>& texts, const std::vector<UINT>* idOrder,
                                 const std::vector<int>* types, const std::vector<const void*>* values,
                                 DWORD callerValue) {
-    const int item = AddItem(callerValue);
-    if (item < 0)
+    int item = -1;
+    // The row just appended: asking the control for it again costs a lookup per line.
+    CCtlMultiColListItem* row = AppendRow(callerValue, item);
+    if (row == nullptr)
         return -1;
-    // The row AddItem has just appended: asking the control for it again costs a lookup per line.
-    CCtlMultiColListItem* row = m_rows.back().get();
     for (std::size_t d = 0; d < m_columnDefs.size(); ++d) {
         std::size_t position = 0;
         if (idOrder) {
@@ -293,18 +316,13 @@ int CCtlMultiColList::SetDropHilightItem(int item, BOOL on) {
 }
 
 BOOL CCtlMultiColList::DeleteItem(int item) {
-    const CCtlMultiColListItem* row = Row(item);
+    CCtlMultiColListItem* row = Row(item);
     if (!CListCtrl::DeleteItem(item)) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kDeleteFailed);
         return FALSE;
     }
-    if (row != nullptr && row->m_nSlot < m_rows.size() && m_rows[row->m_nSlot].get() == row) {
-        // The last row takes the freed slot.
-        const std::size_t slot = row->m_nSlot;
-        std::swap(m_rows[slot], m_rows.back());
-        m_rows[slot]->m_nSlot = slot;
-        m_rows.pop_back();
-    }
+    if (row != nullptr && row->m_nSlot < m_rows.size() && &m_rows[row->m_nSlot] == row)
+        ReleaseRow(m_rows[row->m_nSlot]);
     return TRUE;
 }
 
@@ -317,6 +335,7 @@ BOOL CCtlMultiColList::DeleteAllItems() {
         return FALSE;
     }
     m_rows.clear();
+    m_freeSlots.clear();
     return TRUE;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Menu.h"
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,9 @@ private:
     int DefinitionOfControlColumn(int column) const;
     int DefinitionOfId(UINT columnId) const;
     BOOL InsertDefinitionColumn(int at, int definition);
+    // Appends an item for a new row; the row, or nullptr after a message (the item's index in index).
+    CCtlMultiColListItem* AppendRow(DWORD callerValue, int& index);
+    void ReleaseRow(CCtlMultiColListItem& row);
 
     void OnGetDispInfo(NMLVDISPINFO* info, LRESULT* result);
     void OnColumnClick(const NMLISTVIEW* click);
@@ -115,7 +119,9 @@ private:
     std::vector<UINT> m_savedIds;
     std::vector<UINT> m_savedWidths;
     std::vector<UINT> m_savedHidden;
-    // The row data, owned here while their items point to them; each row knows its slot, so a row is let go
-    // without a search and a fill of thousands adds no lookup structure per row.
-    std::vector<std::unique_ptr<CCtlMultiColListItem>> m_rows;
+    // The row data, owned here while their items point to them. A deque keeps every row in place as rows
+    // are added and holds them in blocks, so a fill of thousands allocates per block, not per row; each row
+    // knows its slot, so a deleted row's slot is freed without a search and taken by the next row.
+    std::deque<CCtlMultiColListItem> m_rows;
+    std::vector<std::size_t> m_freeSlots;
 };

@@ -308,7 +308,9 @@ int CListCtrl::InsertItem(int item, const std::string& text) {
 }
 
 int CListCtrl::InsertItem(const LVITEM& description) {
-    ListCtrlModel* model = ListModelOf(this);
+    // One look-up of the view per row: a fill of thousands of rows comes through here row by row.
+    ListViewWidget* view = ListViewOf(this);
+    auto* model = view != nullptr ? static_cast<ListCtrlModel*>(view->model()) : nullptr;
     if (!model || description.iItem < 0)
         return -1;
     ListCtrlModel::Row row;
@@ -317,7 +319,6 @@ int CListCtrl::InsertItem(const LVITEM& description) {
         row.texts.emplace_back(description.pszText);
     if (description.mask & LVIF_PARAM)
         row.data = DWORD_PTR(description.lParam);
-    ListViewWidget* view = ListViewOf(this);
     int at = -1;
     Quietly(view, [&] { at = model->InsertRow(description.iItem, std::move(row)); });
     return at;

@@ -168,8 +168,8 @@ TEST_F(CtlMultiColListTest, ATitleClickSortsUpThenDownAndTheArrowTurns) {
 }
 
 TEST_F(CtlMultiColListTest, RowsDeletedInAnyOrderLeaveTheOthersWithTheirTextsAndValues) {
-    // The first row, then the one now last, then one added after the deletions: each leaves a slot the
-    // list's last row data fill.
+    // The first row, then the one now last, then one added after the deletions (it takes a freed slot of
+    // the row data): the rows left keep their own texts and values.
     ASSERT_TRUE(list.DeleteItem(0));
     ASSERT_TRUE(list.DeleteItem(list.GetItemCount() - 1));
     const LONG version = 50;

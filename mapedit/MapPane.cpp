@@ -9,6 +9,7 @@
 #include "mapedit/MapPaneVarList.h"
 #include "mapedit/MapTreeCtl.h"
 #include "platform/base/Archive.h"
+#include "platform/ui/SizeMessages.h"
 #include "platform/ui/SplitterWnd.h"
 #include "platform/ui/SystemMetrics.h"
 #include "platform/ui/WindowStyles.h"
@@ -156,6 +157,12 @@ void CMapPane::MapPaneMessages() {
           WM_MAP_DOCUMENTDROP, WM_MAP_VARIABLEITEM, WM_MAP_BUSYCOUNT, WM_MAP_ISBUSY})
         MapMessage(message,
                    [this, message](WPARAM wParam, LPARAM lParam) { return Route(message, wParam, lParam); });
+    // Whoever moves a pane (the page the root, a splitter its cells) only sets its geometry: the pane asks
+    // for WM_SIZE itself, so its splitter or content follows every size it is given, not just its first.
+    MapMessage(WM_CREATE, [this](WPARAM wParam, LPARAM lParam) {
+        SendSizeMessages(*this);
+        return DefWindowProc(WM_CREATE, wParam, lParam);
+    });
     MapMessage(WM_SIZE, [this](WPARAM wParam, LPARAM lParam) {
         const LRESULT result = DefWindowProc(WM_SIZE, wParam, lParam);
         OnSize(LOWORD(DWORD(lParam)), HIWORD(DWORD(lParam)));

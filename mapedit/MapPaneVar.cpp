@@ -19,6 +19,7 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/OleDataSource.h"
 #include "platform/ui/ScrollInfo.h"
+#include "platform/ui/SizeMessages.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WindowMessages.h"
 #include "platform/ui/WindowStyles.h"
@@ -146,6 +147,8 @@ BOOL CMapPaneVar::Create(CEDIObManager* document, CWnd* ownerPane, CView* editor
         ReportSystemError(kCannotCreatePane, __LINE__);
         return FALSE;
     }
+    // The owner pane only sets the geometry; the list follows each size through WM_SIZE.
+    SendSizeMessages(*this);
     m_nListId = editorView != nullptr ? UINT(editorView->SendMessage(CTabView::kNextControlIdMessage)) : 1;
     if (!m_list.Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL | WS_GROUP |
                            WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,

@@ -33,8 +33,10 @@ constexpr LONG kUnlistedQuery = 2;
 // Below this size the tree takes the whole view, margins would leave nothing of it.
 constexpr int kSmallestWithMargin = 40;
 
+// The nodes whose children are read when they open (an import file's kinds among them).
 bool LoadsChildren(TreeNodeKind kind) {
-    return kind == kDatabaseRoot || kind == kObjectKindGroup || kind == kStoredQueryNode;
+    return kind == kDatabaseRoot || kind == kObjectKindGroup || kind == kStoredQueryNode ||
+           kind == kRecordTypeGroup;
 }
 
 // Runs a tree message's handler; nothing it throws leaves the window's message procedure.

@@ -105,7 +105,10 @@ CRect ClientRectOf(const TreeViewWidget& view, const QRect& inViewport) {
 
 UINT PartUnder(const TreeViewWidget& view, QTreeWidgetItem* item, const ItemParts& parts, int x) {
     if (x < parts.cell.left()) {
-        const bool onSign = item->childCount() > 0 && x >= parts.cell.left() - view.indentation();
+        // An item whose children load when it opens shows its sign before it has any, and is hit there.
+        const bool hasSign =
+            item->childCount() > 0 || item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
+        const bool onSign = hasSign && x >= parts.cell.left() - view.indentation();
         return onSign ? TVHT_ONITEMBUTTON : TVHT_ONITEMINDENT;
     }
     if (x < parts.text.left())

@@ -7,6 +7,7 @@
 #include "mapedit/MapDocDefPane.h"
 #include "mapedit/MapDocumentsPage.h"
 #include "mapedit/MapPane.h"
+#include "mapedit/MapPaneVar.h"
 #include "mapedit/MapTabPageDetailsAnyToAny.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/base/Seams.h"
@@ -162,6 +163,43 @@ TEST_F(MapDetailsAppTest, TheDetailsTabOpensBehindTheLoadingDialogAndKeepsTheUse
         D* page = OpenDetails(app, editor);
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
         EXPECT_EQ(Width(SourcePane(*page)), defaultWidth);
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(MapDetailsAppTest, ThePanesFillThePageWhenTheEditorIsMaximised) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        const int before = Width(page);
+        auto* frame = dynamic_cast<CFrameWnd*>(editor->GetParentFrame());
+        ASSERT_NE(frame, nullptr);
+        frame->ActivateFrame(SW_SHOWMAXIMIZED);
+        ui::ProcessPendingEvents();
+        guitest::Screenshot(*app.GetMainFrame(), "map_details_app_maximised");
+        CRect client;
+        page->GetClientRect(&client);
+        ASSERT_GT(client.Width(), before);
+        CMapPane* root = page->GetRootPane();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(Width(root), client.Width());
+        EXPECT_EQ(Width(root->GetSplitter()), client.Width());
+        // Source and target side by side take the whole width, less the bar between them.
+        CMapPane* documents = root->GetChildPane(0);
+        ASSERT_NE(documents, nullptr);
+        EXPECT_GT(Width(documents->GetChildPane(0)) + Width(documents->GetChildPane(1)), client.Width() - 20);
+        // Each variable list fills its cell.
+        CMapPane* variables = root->GetChildPane(1) ? root->GetChildPane(1)->GetChildPane(1) : nullptr;
+        ASSERT_NE(variables, nullptr);
+        for (int cell = 0; cell < 3; ++cell) {
+            CMapPane* list = variables->GetChildPane(cell);
+            ASSERT_NE(list, nullptr);
+            ASSERT_NE(list->GetVariablePane(), nullptr);
+            EXPECT_EQ(Width(&list->GetVariablePane()->GetList()), Width(list)) << cell;
+        }
         CloseEditor(*editor);
     };
     EXPECT_EQ(RunProgram(), 0);

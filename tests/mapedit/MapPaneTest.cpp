@@ -15,6 +15,7 @@
 #include "platform/ui/WindowStyles.h"
 #include "services/ObjectNotice.h"
 #include "services/ObjectStateRegistry.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +328,35 @@ TEST_F(MapPaneTree, TheRootBuildsTheWholeTreeAndKeepsEachUsersSizes) {
         EXPECT_EQ(states.records["DLG_MAP_DETAILS_TAB_ATA_VAR"].size(), 4u * 4 + 3u * 4 + 4u * 8);
     }
     EXPECT_TRUE(states.names.empty()) << "every pane unregistered";
+}
+
+TEST_F(MapPaneTree, EveryPaneFollowsTheRootWhenThePageMovesIt) {
+    CMapPane* root = OpenRoot();
+    // The page moves the root pane to its own size, as when the editor is maximised; each pane below
+    // must fill what it is given, down to the cells that hold the definitions and commands.
+    m_parent.MoveWindow(0, 0, 1400, 1000);
+    root->MoveWindow(0, 0, 1400, 1000);
+    ui::ProcessPendingEvents();
+    const auto sizeOf = [](CWnd& wnd) {
+        CRect rect;
+        wnd.GetClientRect(&rect);
+        return std::pair{rect.Width(), rect.Height()};
+    };
+    ASSERT_NE(root->GetSplitter(), nullptr);
+    EXPECT_EQ(sizeOf(*root->GetSplitter()), std::pair(1400, 1000));
+    for (int row = 0; row < 2; ++row) {
+        CMapPane* half = root->GetChildPane(row);
+        ASSERT_NE(half, nullptr);
+        ASSERT_NE(half->GetSplitter(), nullptr);
+        EXPECT_EQ(sizeOf(*half->GetSplitter()), sizeOf(*half)) << row;
+        EXPECT_GT(sizeOf(*half).first, 1300) << row;
+    }
+    CMapPane* variables = root->GetChildPane(1)->GetChildPane(1);
+    ASSERT_NE(variables, nullptr);
+    ASSERT_NE(variables->GetSplitter(), nullptr);
+    EXPECT_EQ(sizeOf(*variables->GetSplitter()), sizeOf(*variables));
+    guitest::Screenshot(m_parent, "map_panes_follow_root");
+    root->DestroyWindow();
 }
 
 TEST_F(MapPaneTree, MessagesFromContentWindowsReachThePageAndDropsComeBackDown) {

@@ -86,6 +86,8 @@ TEST_F(MapTreeAppTest, EditedOnTheTreeSavedAndOpenedAgain) {
             return Choose(menu, {"Insert &After", "&Command"}, 2038);
         });
         tree->Expand(item(1), TVE_EXPAND);
+        // The command tree fills its cell of the page, not tall enough for the whole map: the user scrolls.
+        tree->EnsureVisible(item(10));
         ui::ProcessPendingEvents();
         CRect row;
         ASSERT_TRUE(tree->GetItemRect(item(10), &row, TRUE));

@@ -10,6 +10,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MouseDrag.h"
+#include "platform/ui/TreeItemClicks.h"
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
 #include "shell/EDITreeView.h"
@@ -160,6 +161,39 @@ TEST_F(ImportFileTreeApp, TheFileOpensAsATreeAndImportingStopsAtTheFirstFailedOb
         ui::ProcessPendingEvents();
         guitest::Screenshot(*app.GetMainFrame(), "vlclient_import_file_tree");
         guitest::Screenshot(*m_status, "vlclient_import_file_transcript");
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+TEST_F(ImportFileTreeApp, EachKindShowsItCanOpenAndItsSignLoadsItsObjects) {
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        ScriptedDialogs scripts;
+        appsteps::ChooseFile(scripts, m_path);
+        app.GetMainFrame()->SendMessage(WM_COMMAND, kOpenImportFile);
+        ui::ProcessPendingEvents();
+        CEDITreeView* view = ActiveTreeView(app);
+        ASSERT_NE(view, nullptr);
+        CTree& tree = view->GetTree();
+        const std::vector<CTreeNodeInfo*> groups = Children(tree, tree.GetRootNode(0));
+        ASSERT_EQ(groups.size(), 3u);
+        app.GetMainFrame()->SendMessage(WM_COMMAND, kTileWindows);
+        ui::ProcessPendingEvents();
+        tree.ExpandItem(tree.GetRootNode(0)->GetItem(), TRUE);
+        ui::ProcessPendingEvents();
+        guitest::Screenshot(*app.GetMainFrame(), "vlclient_import_file_kinds_closed");
+        // The user comes to the window with a click on the file's node.
+        ASSERT_TRUE(ui::ClickTreeItem(tree, tree.GetRootNode(0)->GetItem(), ui::TreeClick::Left));
+        ui::ProcessPendingEvents();
+        // Nothing is read for a kind before it opens, yet its sign is there to open it with.
+        const std::vector<Texts> objects = {{"D1"}, {"DF1"}, {"P1", "P2", "P3"}};
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            SCOPED_TRACE(groups[i]->m_strText);
+            EXPECT_TRUE(Children(tree, groups[i]).empty());
+            ASSERT_TRUE(ui::ClickTreeItem(tree, groups[i]->GetItem(), ui::TreeClick::ExpandSign));
+            ui::ProcessPendingEvents();
+            EXPECT_EQ(TextsOf(Children(tree, groups[i])), objects[i]);
+            EXPECT_TRUE(tree.IsItemExpanded(groups[i]->GetItem()));
+        }
     };
     EXPECT_EQ(RunProgram(), 0);
 }

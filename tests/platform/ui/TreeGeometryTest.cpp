@@ -109,6 +109,13 @@ TEST_F(TreeGeometryTest, HitTestTellsWhichPartOfWhichItemIsUnderThePoint) {
         EXPECT_EQ(tree.HitTest(c.point, &flags), c.item) << c.where;
         EXPECT_EQ(flags, c.flags) << c.where;
     }
+    // A childless item whose children load when it opens shows a sign, and the sign is hit as one.
+    ASSERT_TRUE(tree.SetItemHasChildren(first, TRUE));
+    const CRect firstRow = Rect(first, FALSE);
+    UINT flags = 0;
+    EXPECT_EQ(tree.HitTest({Rect(first, TRUE).left - 32 - 8, (firstRow.top + firstRow.bottom) / 2}, &flags),
+              first);
+    EXPECT_EQ(flags, TVHT_ONITEMBUTTON);
     EXPECT_EQ(TVHT_ONITEMLABEL & TVHT_ONITEM, TVHT_ONITEMLABEL);
 }
 

@@ -1,24 +1,29 @@
 // An administrator's day in the running program, on the embedded SQLite default and on a PostgreSQL server
 // alike: the envelope standard compiled, a COBOL copybook imported into a data-format dictionary and a DTD
-// into an XML dictionary; a send map saved in its editor, closed and opened again unchanged, and a data
-// transformation map made through the Create a Map wizard with a command typed on a global variable; a
+// into an XML dictionary; a send map made through the Create a Map wizard, a field dragged onto an element
+// and commented in the element editor, closed and opened again unchanged, and a data transformation map
+// made through the wizard too, with a command typed on a global variable; a
 // trading partner with a send usage; both maps compiled from the Maps list, the send map into the control
 // strings worked out by hand; the send map exported with its definitions, usage and partner to a tagged
 // file, imported into an empty second system and compiled there into the same bytes; the first system's
 // data moved into a third by the release-migration wizard compiles into them too.
 #include "core/EDILogicalDB.h"
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
+#include "editor/TreeMessages.h"
 #include "exchange/ExportUsagesDlg.h"
 #include "exchange/ImportUsagesOptionsDlg.h"
 #include "exchange/SelectFileFormatDlg.h"
 #include "exchange/exportoptions/ExportMapDlg.h"
 #include "mapedit/MapCreatePageMapName.h"
+#include "mapedit/MapDlgElement.h"
+#include "mapedit/MapTabPageDetails.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/base/Exceptions.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/PointerDrag.h"
 #include "platform/ui/PropertySheet.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListTabView.h"
@@ -350,40 +355,69 @@ protected:
                   (TextRows{{"CUSTFMT", "1", "CUST-REC", "REC"}}));
     }
 
-    // Step 2: the send map of EL4's E1 from the field QTY, saved as its editor saves it, then opened from
-    // the Maps list, saved and closed there, and opened again: its rows are those it had.
-    void SaveAndReopenSendMap(RunningApp<CEDIApp>& app) {
-        CEDILogicalDB* system = app.OpenSystem(kFirst);
-        ASSERT_NE(system, nullptr);
-        ASSERT_TRUE(maploader::SaveMap(*system, {.name = kSendMap,
-                                                 .segments = {{.table = 1, .position = 30, .occurrence = 1}},
-                                                 .elements = {{.table = 1,
-                                                               .position = 30,
-                                                               .occurrence = 1,
-                                                               .elementPosition = 1,
-                                                               .path = "ORDTRL",
-                                                               .field = "QTY"}}}));
-        // The save's own hold on the map goes with the editor that made it.
-        CDatabase db;
-        db.OpenEx(std::string("DSN=") + kFirst);
-        db.ExecuteSQL(std::string("UPDATE EDIMAPHEAD SET LOGLOCK = '' WHERE MAPID = '") + kSendMap + "'");
-        db.Close();
-        ASSERT_EQ(MapRows(kFirst, kSendMap).front(),
-                  (std::vector<std::string>{kSendMap, "Map", "S", "MS", "T05"}));
+    // Step 2: the send map from the format ORDERS to MS's T05 made through the Create a Map wizard from the
+    // Maps list; on its Details tab the field QTY of ORDTRL dragged onto EL4's first element, where the
+    // element editor opens on the drop and takes a comment; saved, closed, opened from the list again and
+    // saved there: its rows are those it had.
+    void MakeSendMap(RunningApp<CEDIApp>& app) {
+        using namespace mapdetailsapp;
+        using E = CDlgMapElement;
+        int tab = -1;
+        CEDIListTabView* maps = dfapp::OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(
+            mapcreateapp::MakeSendOrReceiveMap(*maps, "ms1", "Map", true, {"SAMPLE", "ORDERS", "MS", "T05"}),
+            (std::vector<UINT>{227, 229, 232, 234}));
+        auto* editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(editor->SelectPage(kDetailsTab));
+        ui::ProcessPendingEvents();
+        auto* page = dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
+        ASSERT_NE(page, nullptr);
+        CTree& tree = page->GetStandardTree();
+        CTree& format = page->GetFormatTree();
+        CTreeNodeInfo* transaction = tree.GetRootNode(1);
+        ASSERT_NE(transaction, nullptr);
+        tree.ExpandItem(transaction->GetItem(), TRUE);
+        CTreeNodeInfo* segment = Child(tree, transaction, "EL4");
+        OpenNode(*page, segment);
+        CTreeNodeInfo* element = Child(tree, segment, "E1");
+        ASSERT_NE(element, nullptr) << ::testing::PrintToString(ChildTexts(tree, segment));
+        CTreeNodeInfo* field = FormatNode(format, format.GetRootNode(0), "ORDTRL\\QTY");
+        ASSERT_NE(field, nullptr);
 
-        CEDIEditTabView* editor = nullptr;
-        ASSERT_NE(mapdetailsapp::OpenMap(app, kSendMap, editor), nullptr)
-            << ::testing::PrintToString(app.BoxTexts());
+        ScriptedDialogs scripts;
+        std::string taken;
+        scripts.On(E::kTemplateId, [&taken](CWnd& window) {
+            taken = window.GetDlgItemText(E::kPath) + "|" + window.GetDlgItemText(E::kField);
+            window.SetDlgItemText(E::kComments, "Quantity");
+            guitest::Screenshot(window, "adminday-2-send-map-element-editor");
+            ClickCenter(*window.GetDlgItem(IDOK));
+        });
+        ScriptedPointerDrags drags;
+        drags.Queue({Over(tree, element)});
+        page->SendMessage(WM_TREE_BEGINDRAG, CMapTabPageDetails::kFormatTreeId, LPARAM(field));
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(taken, "ORDTRL|QTY") << ::testing::PrintToString(app.BoxTexts());
         guitest::Screenshot(*app.GetMainFrame(), "adminday-2-send-map-details");
-        mapdetailsapp::SaveAndClose(*editor);
+        SaveAndClose(*editor);
+        EXPECT_EQ(MapRows(kFirst, kSendMap).front(),
+                  (std::vector<std::string>{kSendMap, "Map", "S", "MS", "T05"}));
+        EXPECT_EQ(
+            Rows(kFirst, std::string("SELECT TABLENO, POSNO, OCCURNO, ELEPOSNO, PATH, FIELD, COMMENTS FROM "
+                                     "EDIMAPELE WHERE MAPID = '") +
+                             kSendMap + "'"),
+            (TextRows{{"1", "30", "1", "1", "ORDTRL", "QTY", "Quantity"}}));
         const TextRows saved = MapRows(kFirst, kSendMap);
-        ASSERT_NE(mapdetailsapp::OpenMap(app, kSendMap, editor), nullptr)
-            << ::testing::PrintToString(app.BoxTexts());
-        mapdetailsapp::SaveAndClose(*editor);
+        app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
+        ui::ProcessPendingEvents();
+        ASSERT_NE(OpenMap(app, kSendMap, editor), nullptr) << ::testing::PrintToString(app.BoxTexts());
+        SaveAndClose(*editor);
         EXPECT_EQ(MapRows(kFirst, kSendMap), saved);
         EXPECT_EQ(
             Rows(kFirst, std::string("SELECT LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '") + kSendMap + "'"),
             (TextRows{{""}}));
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
     }
 
     // Step 2: the data transformation map from the format ORDERS to the XML document ORDERS, made through the
@@ -694,7 +728,7 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
         }
         {
             SCOPED_TRACE("2 maps");
-            SaveAndReopenSendMap(app);
+            MakeSendMap(app);
             CreateTransformationMap(app);
         }
         {

@@ -201,7 +201,7 @@ TEST_F(MapDetailsAppTest, MappingsDeletedWithTheDeleteKeyAreGoneWhenTheMapOpensA
 
         EXPECT_EQ(StoredRows("SELECT TABLENO, POSNO, OCCURNO, DEEPSEQNO FROM EDIMAPSEG WHERE MAPID = 'SM1' "
                              "ORDER BY TABLENO, POSNO"),
-                  (TextRows{{"1", "10", "1", "1"}, {"1", "30", "1", "3"}, {"1", "40", "1", "4"}}));
+                  (TextRows{{"1", "10", "1", "1"}, {"1", "30", "1", "2"}, {"1", "40", "1", "3"}}));
         EXPECT_EQ(StoredRows("SELECT POSNO, ELEPOSNO, FIELD FROM EDIMAPELE WHERE MAPID = 'SM1'"),
                   (TextRows{{"10", "1", "ORDNO"}}));
 

@@ -72,7 +72,11 @@ constexpr const char* kFirst = "SYS1";
 constexpr const char* kSecond = "SYS2";
 constexpr const char* kThird = "SYS3";
 constexpr const char* kSendMap = "MS1";
+constexpr const char* kReceiveMap = "MR1";
 constexpr const char* kTransformMap = "DTMAP1";
+// The question whether a loop is qualified by a value or by an occurrence, and the dialog of the occurrence.
+constexpr UINT kLoopValueOrOccurrence = 216;
+constexpr UINT kQualifyLoopByOccurrence = 292;
 constexpr const char* kPartner = "ACME";
 constexpr int kEnvelopeStandardsTab = 5;
 constexpr int kPartnersTab = 0;
@@ -420,6 +424,75 @@ protected:
         EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
     }
 
+    // Step 2: the receive map from MS's T15 to the format ORDERS made through the wizard; on its Details tab
+    // the field QTY of ORDTRL dragged onto the first REF's first element and taken in the element editor (the
+    // repeating REF mapped at its first occurrence), the loop LP qualified by its first occurrence; saved,
+    // closed, opened again and saved: the same rows.
+    void MakeReceiveMap(RunningApp<CEDIApp>& app) {
+        using namespace mapdetailsapp;
+        int tab = -1;
+        CEDIListTabView* maps = dfapp::OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(mapcreateapp::MakeSendOrReceiveMap(*maps, "mr1", "Receipt", false,
+                                                     {"MS", "T15", "", "SAMPLE", "ORDERS"}),
+                  (std::vector<UINT>{231, 233, 225, 228, 230}));
+        auto* editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(editor->SelectPage(kDetailsTab));
+        ui::ProcessPendingEvents();
+        auto* page = dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
+        ASSERT_NE(page, nullptr);
+        CTree& tree = page->GetStandardTree();
+        CTree& format = page->GetFormatTree();
+        CTreeNodeInfo* transaction = tree.GetRootNode(1);
+        ASSERT_NE(transaction, nullptr);
+        tree.ExpandItem(transaction->GetItem(), TRUE);
+        CTreeNodeInfo* segment = Child(tree, transaction, "REF");
+        OpenNode(*page, segment);
+        CTreeNodeInfo* element = Child(tree, segment, "E1");
+        ASSERT_NE(element, nullptr) << ::testing::PrintToString(ChildTexts(tree, segment));
+        CTreeNodeInfo* field = FormatNode(format, format.GetRootNode(0), "ORDTRL\\QTY");
+        ASSERT_NE(field, nullptr);
+
+        ScriptedDialogs scripts;
+        scripts.On(CDlgMapElement::kTemplateId, [](CWnd& window) { ClickCenter(*window.GetDlgItem(IDOK)); });
+        // A receive map's loop is qualified by a value or an occurrence: the user answers "Occurrence".
+        scripts.On(kLoopValueOrOccurrence, [](CWnd& question) { ClickCenter(*question.GetDlgItem(IDNO)); });
+        std::string qualifying;
+        scripts.On(kQualifyLoopByOccurrence, [&qualifying](CWnd& dialog) {
+            qualifying = dialog.GetWindowText();
+            guitest::Screenshot(dialog, "adminday-2-receive-map-loop-qualified");
+            ClickCenter(*dialog.GetDlgItem(IDOK));
+        });
+        ScriptedPointerDrags drags;
+        drags.Queue({Over(tree, element)});
+        page->SendMessage(WM_TREE_BEGINDRAG, CMapTabPageDetails::kFormatTreeId, LPARAM(field));
+        ui::ProcessPendingEvents();
+        DoubleClick(*page, tree, Child(tree, transaction, "LP Loop"));
+        EXPECT_EQ(qualifying, "Qualify a Loop by Occurrence Number - LP Loop");
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-2-receive-map-details");
+        SaveAndClose(*editor);
+        EXPECT_EQ(MapRows(kFirst, kReceiveMap).front(),
+                  (std::vector<std::string>{kReceiveMap, "Receipt", "R", "MS", "T15"}));
+        EXPECT_EQ(Rows(kFirst, std::string("SELECT TABLENO, POSNO, OCCURNO, QUALOCCURNO FROM EDIMAPSEG WHERE "
+                                           "MAPID = '") +
+                                   kReceiveMap + "' AND QUALOCCURNO > 0"),
+                  (TextRows{{"1", "20", "1", "1"}, {"1", "100", "1", "1"}}));
+        EXPECT_EQ(
+            Rows(kFirst, std::string("SELECT TABLENO, POSNO, ELEPOSNO, PATH, FIELD FROM EDIMAPELE WHERE "
+                                     "MAPID = '") +
+                             kReceiveMap + "'"),
+            (TextRows{{"1", "20", "1", "ORDTRL", "QTY"}}));
+        const TextRows saved = MapRows(kFirst, kReceiveMap);
+        app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
+        ui::ProcessPendingEvents();
+        ASSERT_NE(OpenMap(app, kReceiveMap, editor), nullptr) << ::testing::PrintToString(app.BoxTexts());
+        SaveAndClose(*editor);
+        EXPECT_EQ(MapRows(kFirst, kReceiveMap), saved);
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
+    }
+
     // Step 2: the data transformation map from the format ORDERS to the XML document ORDERS, made through the
     // Create a Map wizard from the Maps list by mouse and keyboard; its editor saves it, closes, and it
     // opens again from the list and saves into the same rows.
@@ -729,6 +802,7 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
         {
             SCOPED_TRACE("2 maps");
             MakeSendMap(app);
+            MakeReceiveMap(app);
             CreateTransformationMap(app);
         }
         {

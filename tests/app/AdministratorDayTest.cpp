@@ -2,8 +2,9 @@
 // alike: the envelope standard compiled, a COBOL copybook imported into a data-format dictionary and a DTD
 // into an XML dictionary; a send map made through the Create a Map wizard, a field dragged onto an element
 // and commented in the element editor, closed and opened again unchanged, and a data transformation map
-// made through the wizard too, with a command typed on a global variable; a
-// trading partner with a send usage; both maps compiled from the Maps list, the send map into the control
+// made through the wizard too, with a command typed on a global variable; a receive map made through the
+// wizard, a field dragged and its loop qualified; a trading partner typed on its General page, with a send
+// usage; the send and the transformation map compiled from the Maps list, the send map into the control
 // strings worked out by hand; the send map exported with its definitions, usage and partner to a tagged
 // file, imported into an empty second system and compiled there into the same bytes; the first system's
 // data moved into a third by the release-migration wizard compiles into them too.
@@ -18,6 +19,7 @@
 #include "mapedit/MapDlgElement.h"
 #include "mapedit/MapTabPageDetails.h"
 #include "objmgr/EDIObManager.h"
+#include "partner/ProfTPTabPageGeneral.h"
 #include "platform/base/Exceptions.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
@@ -580,12 +582,32 @@ protected:
         EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
     }
 
-    // Step 3: the partner who receives the map's documents, with its send usage.
+    // Step 3: the partner who receives the map's documents, made from the Trading Partner list with its
+    // nickname and description typed on its General page; its send usage.
     void AddPartner(RunningApp<CEDIApp>& app) {
+        using Page = CProfTPTabPageGeneral;
+        CEDIListTabView* list = stdapp::OpenList(app, "Trading Partner", kPartnersTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        list->RunAction(CEDIObManager::actionNew);
+        ui::ProcessPendingEvents();
+        auto* editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<Page*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        CWnd& nickname = *page->GetDlgItem(Page::kNicknameEdit);
+        mapdetailsapp::ClickCenter(nickname);
+        ui::TypeText(nickname, "acme");
+        CWnd& description = *page->GetDlgItem(Page::kDescriptionEdit);
+        mapdetailsapp::ClickCenter(description);
+        ui::TypeText(description, "Acme Corporation");
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner-general");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, "SELECT TPNICKN, DESCRIPT, TPTYPE FROM EDIPSTP"),
+                  (TextRows{{kPartner, "Acme Corporation", "E"}}));
+
         CDatabase db;
         db.OpenEx(std::string("DSN=") + kFirst);
         PartnerFixture partners(db, "", DaySystems::Postgres());
-        partners.WritePartners({{.nickname = kPartner}});
         partners.WriteSendUsages({{.internalId = "X12",
                                    .map = kSendMap,
                                    .format = "ORDERS",
@@ -593,8 +615,7 @@ protected:
                                    .sender = "ANY",
                                    .active = 'Y'}});
         db.Close();
-        CEDIListTabView* list = stdapp::OpenList(app, "Trading Partner", kPartnersTab);
-        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        app.GetMainFrame()->MDIActivate(list->GetParentFrame());
         list->ResetCurrentList();
         ui::ProcessPendingEvents();
         EXPECT_TRUE(dfapp::SelectRows(*list, kPartnersTab, {kPartner}));

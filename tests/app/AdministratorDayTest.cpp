@@ -20,6 +20,7 @@
 #include "mapedit/MapTabPageDetails.h"
 #include "objmgr/EDIObManager.h"
 #include "partner/ProfTPTabPageGeneral.h"
+#include "partner/TPTabPages.h"
 #include "platform/base/Exceptions.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
@@ -40,6 +41,7 @@
 #include "tests/mapedit/MapAppDriving.h"
 #include "tests/mapedit/MapCreateAppSteps.h"
 #include "tests/mapedit/MapLoadScripts.h"
+#include "tests/partner/PartnerAppDriver.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/MapDetailsAppSteps.h"
@@ -82,6 +84,10 @@ constexpr UINT kQualifyLoopByOccurrence = 292;
 constexpr const char* kPartner = "ACME";
 constexpr int kEnvelopeStandardsTab = 5;
 constexpr int kPartnersTab = 0;
+// The partner editor's VL Proc Options and User Fields pages, and the first user field's edit.
+constexpr int kVlOptionsPage = 4;
+constexpr int kUserFieldsPage = 5;
+constexpr int kFirstUserField = 1404;
 // The system names no server platform: the program compiles for its default host.
 constexpr const char* kHost = CEDILogicalDB::kDefaultPlatform;
 
@@ -209,9 +215,14 @@ std::string UpToIndex(const std::string& text) {
     return text.substr(0, text.find("index[0]"));
 }
 
+// A binary column's bytes as lowercase hexadecimal text, on either database.
+std::string HexOf(const std::string& column) {
+    return DaySystems::Postgres() ? "encode(" + column + ", 'hex')" : "lower(hex(" + column + "))";
+}
+
 // The bytes of the map's control string and its data format's, with their row chaining.
 TextRows CompiledBytes(const char* system, const std::string& map, const std::string& format) {
-    const std::string hex = DaySystems::Postgres() ? "encode(STRINGS, 'hex')" : "lower(hex(STRINGS))";
+    const std::string hex = HexOf("STRINGS");
     TextRows rows = Rows(system, "SELECT CSTYPE, CSLINUM, CSCONT, CSBYTES, " + hex +
                                      " FROM EDIMAPCSTDET WHERE MAPID = '" + map + "' ORDER BY CSLINUM");
     for (auto& row : Rows(system, "SELECT CSTYPE, CSLINUM, CSCONT, CSBYTES, " + hex +
@@ -583,7 +594,8 @@ protected:
     }
 
     // Step 3: the partner who receives the map's documents, made from the Trading Partner list with its
-    // nickname and description typed on its General page; its send usage.
+    // nickname and description typed on its General page, a segment separator chosen on VL Proc Options and
+    // a user field typed; its send usage.
     void AddPartner(RunningApp<CEDIApp>& app) {
         using Page = CProfTPTabPageGeneral;
         CEDIListTabView* list = stdapp::OpenList(app, "Trading Partner", kPartnersTab);
@@ -601,9 +613,19 @@ protected:
         mapdetailsapp::ClickCenter(description);
         ui::TypeText(description, "Acme Corporation");
         guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner-general");
+        // VL Proc Options: the apostrophe as segment separator; User Fields: the first one typed.
+        CEDIEditTabPage* options = partnerapp::ShownPage(*editor, kVlOptionsPage);
+        ASSERT_NE(options, nullptr);
+        partnerapp::ChooseAt(*options, CTPTabPageVLProc::kSegmentDelimiterList, '\'');
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner-vl-options");
+        CEDIEditTabPage* user = partnerapp::ShownPage(*editor, kUserFieldsPage);
+        ASSERT_NE(user, nullptr);
+        ui::TypeText(*user->GetDlgItem(kFirstUserField), "north");
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner-user-fields");
         mapdetailsapp::SaveAndClose(*editor);
-        EXPECT_EQ(Rows(kFirst, "SELECT TPNICKN, DESCRIPT, TPTYPE FROM EDIPSTP"),
-                  (TextRows{{kPartner, "Acme Corporation", "E"}}));
+        EXPECT_EQ(
+            Rows(kFirst, "SELECT TPNICKN, DESCRIPT, TPTYPE, " + HexOf("SEGDLM") + ", COMMENT1 FROM EDIPSTP"),
+            (TextRows{{kPartner, "Acme Corporation", "E", "27", "north"}}));
 
         CDatabase db;
         db.OpenEx(std::string("DSN=") + kFirst);

@@ -594,7 +594,7 @@ protected:
     }
 
     // Step 3: the partner who receives the map's documents, made from the Trading Partner list with its
-    // nickname and description typed on its General page, a segment separator chosen on VL Proc Options and
+    // nickname and description typed on its General page, a segment delimiter chosen on VL Proc Options and
     // a user field typed; its send usage.
     void AddPartner(RunningApp<CEDIApp>& app) {
         using Page = CProfTPTabPageGeneral;
@@ -613,10 +613,11 @@ protected:
         mapdetailsapp::ClickCenter(description);
         ui::TypeText(description, "Acme Corporation");
         guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner-general");
-        // VL Proc Options: the apostrophe as segment separator; User Fields: the first one typed.
+        // VL Proc Options: the segment delimiter of code 27 (the list names the partner's code set's
+        // characters); User Fields: the first one typed.
         CEDIEditTabPage* options = partnerapp::ShownPage(*editor, kVlOptionsPage);
         ASSERT_NE(options, nullptr);
-        partnerapp::ChooseAt(*options, CTPTabPageVLProc::kSegmentDelimiterList, '\'');
+        partnerapp::ChooseAt(*options, CTPTabPageVLProc::kSegmentDelimiterList, 0x27);
         guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner-vl-options");
         CEDIEditTabPage* user = partnerapp::ShownPage(*editor, kUserFieldsPage);
         ASSERT_NE(user, nullptr);

@@ -270,9 +270,13 @@ BOOL CMapTabPageDetails::ReorderMapping(CTreeNodeInfo* dragged, CTreeNodeInfo* t
 }
 
 BOOL CMapTabPageDetails::RenumberSegmentMappings(CTreeNodeInfo* first, LONG& counter) {
+    // A loop and the segment that starts it keep one row: numbered at the loop and again at the segment, it
+    // would take a higher number at every save.
+    CTreeNodeInfo* parent = first != nullptr ? m_standardTree.GetParentNode(first) : nullptr;
+    const CEDIObRow* loopRow = parent != nullptr && KindOf(parent) == kindLoop ? MappingRow(parent) : nullptr;
     for (CTreeNodeInfo* node = first; node != nullptr; node = m_standardTree.GetNextSiblingNode(node)) {
         CEDIObRow* row = MappingRow(node);
-        if (row == nullptr)
+        if (row == nullptr || row == loopRow)
             continue;
         const LONG current = RowInteger(row, segDeepSeqNo, 0);
         const LONG number = NextDepthSequence(current, counter);

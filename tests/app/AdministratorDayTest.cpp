@@ -1,24 +1,32 @@
 // An administrator's day in the running program, on the embedded SQLite default and on a PostgreSQL server
 // alike: the envelope standard compiled, a COBOL copybook imported into a data-format dictionary and a DTD
-// into an XML dictionary; a send map saved in its editor, closed and opened again unchanged, and a data
-// transformation map made through the Create a Map wizard with a command typed on a global variable; a
-// trading partner with a send usage; both maps compiled from the Maps list, the send map into the control
+// into an XML dictionary; a send map made through the Create a Map wizard, a field dragged onto an element
+// and commented in the element editor, closed and opened again unchanged, and a data transformation map
+// made through the wizard too, with a command typed on a global variable; a receive map made through the
+// wizard, a field dragged and its loop qualified; a trading partner typed on its General page, with a send
+// usage; the send and the transformation map compiled from the Maps list, the send map into the control
 // strings worked out by hand; the send map exported with its definitions, usage and partner to a tagged
 // file, imported into an empty second system and compiled there into the same bytes; the first system's
 // data moved into a third by the release-migration wizard compiles into them too.
 #include "core/EDILogicalDB.h"
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
+#include "editor/TreeMessages.h"
 #include "exchange/ExportUsagesDlg.h"
 #include "exchange/ImportUsagesOptionsDlg.h"
 #include "exchange/SelectFileFormatDlg.h"
 #include "exchange/exportoptions/ExportMapDlg.h"
 #include "mapedit/MapCreatePageMapName.h"
+#include "mapedit/MapDlgElement.h"
+#include "mapedit/MapTabPageDetails.h"
 #include "objmgr/EDIObManager.h"
+#include "partner/ProfTPTabPageGeneral.h"
+#include "partner/TPTabPages.h"
 #include "platform/base/Exceptions.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/PointerDrag.h"
 #include "platform/ui/PropertySheet.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListTabView.h"
@@ -33,6 +41,7 @@
 #include "tests/mapedit/MapAppDriving.h"
 #include "tests/mapedit/MapCreateAppSteps.h"
 #include "tests/mapedit/MapLoadScripts.h"
+#include "tests/partner/PartnerAppDriver.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/MapDetailsAppSteps.h"
@@ -67,10 +76,18 @@ constexpr const char* kFirst = "SYS1";
 constexpr const char* kSecond = "SYS2";
 constexpr const char* kThird = "SYS3";
 constexpr const char* kSendMap = "MS1";
+constexpr const char* kReceiveMap = "MR1";
 constexpr const char* kTransformMap = "DTMAP1";
+// The question whether a loop is qualified by a value or by an occurrence, and the dialog of the occurrence.
+constexpr UINT kLoopValueOrOccurrence = 216;
+constexpr UINT kQualifyLoopByOccurrence = 292;
 constexpr const char* kPartner = "ACME";
 constexpr int kEnvelopeStandardsTab = 5;
 constexpr int kPartnersTab = 0;
+// The partner editor's VL Proc Options and User Fields pages, and the first user field's edit.
+constexpr int kVlOptionsPage = 4;
+constexpr int kUserFieldsPage = 5;
+constexpr int kFirstUserField = 1404;
 // The system names no server platform: the program compiles for its default host.
 constexpr const char* kHost = CEDILogicalDB::kDefaultPlatform;
 
@@ -198,9 +215,14 @@ std::string UpToIndex(const std::string& text) {
     return text.substr(0, text.find("index[0]"));
 }
 
+// A binary column's bytes as lowercase hexadecimal text, on either database.
+std::string HexOf(const std::string& column) {
+    return DaySystems::Postgres() ? "encode(" + column + ", 'hex')" : "lower(hex(" + column + "))";
+}
+
 // The bytes of the map's control string and its data format's, with their row chaining.
 TextRows CompiledBytes(const char* system, const std::string& map, const std::string& format) {
-    const std::string hex = DaySystems::Postgres() ? "encode(STRINGS, 'hex')" : "lower(hex(STRINGS))";
+    const std::string hex = HexOf("STRINGS");
     TextRows rows = Rows(system, "SELECT CSTYPE, CSLINUM, CSCONT, CSBYTES, " + hex +
                                      " FROM EDIMAPCSTDET WHERE MAPID = '" + map + "' ORDER BY CSLINUM");
     for (auto& row : Rows(system, "SELECT CSTYPE, CSLINUM, CSCONT, CSBYTES, " + hex +
@@ -350,40 +372,138 @@ protected:
                   (TextRows{{"CUSTFMT", "1", "CUST-REC", "REC"}}));
     }
 
-    // Step 2: the send map of EL4's E1 from the field QTY, saved as its editor saves it, then opened from
-    // the Maps list, saved and closed there, and opened again: its rows are those it had.
-    void SaveAndReopenSendMap(RunningApp<CEDIApp>& app) {
-        CEDILogicalDB* system = app.OpenSystem(kFirst);
-        ASSERT_NE(system, nullptr);
-        ASSERT_TRUE(maploader::SaveMap(*system, {.name = kSendMap,
-                                                 .segments = {{.table = 1, .position = 30, .occurrence = 1}},
-                                                 .elements = {{.table = 1,
-                                                               .position = 30,
-                                                               .occurrence = 1,
-                                                               .elementPosition = 1,
-                                                               .path = "ORDTRL",
-                                                               .field = "QTY"}}}));
-        // The save's own hold on the map goes with the editor that made it.
-        CDatabase db;
-        db.OpenEx(std::string("DSN=") + kFirst);
-        db.ExecuteSQL(std::string("UPDATE EDIMAPHEAD SET LOGLOCK = '' WHERE MAPID = '") + kSendMap + "'");
-        db.Close();
-        ASSERT_EQ(MapRows(kFirst, kSendMap).front(),
-                  (std::vector<std::string>{kSendMap, "Map", "S", "MS", "T05"}));
+    // Step 2: the send map from the format ORDERS to MS's T05 made through the Create a Map wizard from the
+    // Maps list; on its Details tab the field QTY of ORDTRL dragged onto EL4's first element, where the
+    // element editor opens on the drop and takes a comment; saved, closed, opened from the list again and
+    // saved there: its rows are those it had.
+    void MakeSendMap(RunningApp<CEDIApp>& app) {
+        using namespace mapdetailsapp;
+        using E = CDlgMapElement;
+        int tab = -1;
+        CEDIListTabView* maps = dfapp::OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(
+            mapcreateapp::MakeSendOrReceiveMap(*maps, "ms1", "Map", true, {"SAMPLE", "ORDERS", "MS", "T05"}),
+            (std::vector<UINT>{227, 229, 232, 234}));
+        auto* editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(editor->SelectPage(kDetailsTab));
+        ui::ProcessPendingEvents();
+        auto* page = dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
+        ASSERT_NE(page, nullptr);
+        CTree& tree = page->GetStandardTree();
+        CTree& format = page->GetFormatTree();
+        CTreeNodeInfo* transaction = tree.GetRootNode(1);
+        ASSERT_NE(transaction, nullptr);
+        tree.ExpandItem(transaction->GetItem(), TRUE);
+        CTreeNodeInfo* segment = Child(tree, transaction, "EL4");
+        OpenNode(*page, segment);
+        CTreeNodeInfo* element = Child(tree, segment, "E1");
+        ASSERT_NE(element, nullptr) << ::testing::PrintToString(ChildTexts(tree, segment));
+        CTreeNodeInfo* field = FormatNode(format, format.GetRootNode(0), "ORDTRL\\QTY");
+        ASSERT_NE(field, nullptr);
 
-        CEDIEditTabView* editor = nullptr;
-        ASSERT_NE(mapdetailsapp::OpenMap(app, kSendMap, editor), nullptr)
-            << ::testing::PrintToString(app.BoxTexts());
+        ScriptedDialogs scripts;
+        std::string taken;
+        scripts.On(E::kTemplateId, [&taken](CWnd& window) {
+            taken = window.GetDlgItemText(E::kPath) + "|" + window.GetDlgItemText(E::kField);
+            window.SetDlgItemText(E::kComments, "Quantity");
+            guitest::Screenshot(window, "adminday-2-send-map-element-editor");
+            ClickCenter(*window.GetDlgItem(IDOK));
+        });
+        ScriptedPointerDrags drags;
+        drags.Queue({Over(tree, element)});
+        page->SendMessage(WM_TREE_BEGINDRAG, CMapTabPageDetails::kFormatTreeId, LPARAM(field));
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(taken, "ORDTRL|QTY") << ::testing::PrintToString(app.BoxTexts());
         guitest::Screenshot(*app.GetMainFrame(), "adminday-2-send-map-details");
-        mapdetailsapp::SaveAndClose(*editor);
+        SaveAndClose(*editor);
+        EXPECT_EQ(MapRows(kFirst, kSendMap).front(),
+                  (std::vector<std::string>{kSendMap, "Map", "S", "MS", "T05"}));
+        EXPECT_EQ(
+            Rows(kFirst, std::string("SELECT TABLENO, POSNO, OCCURNO, ELEPOSNO, PATH, FIELD, COMMENTS FROM "
+                                     "EDIMAPELE WHERE MAPID = '") +
+                             kSendMap + "'"),
+            (TextRows{{"1", "30", "1", "1", "ORDTRL", "QTY", "Quantity"}}));
         const TextRows saved = MapRows(kFirst, kSendMap);
-        ASSERT_NE(mapdetailsapp::OpenMap(app, kSendMap, editor), nullptr)
-            << ::testing::PrintToString(app.BoxTexts());
-        mapdetailsapp::SaveAndClose(*editor);
+        app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
+        ui::ProcessPendingEvents();
+        ASSERT_NE(OpenMap(app, kSendMap, editor), nullptr) << ::testing::PrintToString(app.BoxTexts());
+        SaveAndClose(*editor);
         EXPECT_EQ(MapRows(kFirst, kSendMap), saved);
         EXPECT_EQ(
             Rows(kFirst, std::string("SELECT LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '") + kSendMap + "'"),
             (TextRows{{""}}));
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
+    }
+
+    // Step 2: the receive map from MS's T15 to the format ORDERS made through the wizard; on its Details tab
+    // the field QTY of ORDTRL dragged onto the first REF's first element and taken in the element editor (the
+    // repeating REF mapped at its first occurrence), the loop LP qualified by its first occurrence; saved,
+    // closed, opened again and saved: the same rows.
+    void MakeReceiveMap(RunningApp<CEDIApp>& app) {
+        using namespace mapdetailsapp;
+        int tab = -1;
+        CEDIListTabView* maps = dfapp::OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(mapcreateapp::MakeSendOrReceiveMap(*maps, "mr1", "Receipt", false,
+                                                     {"MS", "T15", "", "SAMPLE", "ORDERS"}),
+                  (std::vector<UINT>{231, 233, 225, 228, 230}));
+        auto* editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(editor->SelectPage(kDetailsTab));
+        ui::ProcessPendingEvents();
+        auto* page = dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
+        ASSERT_NE(page, nullptr);
+        CTree& tree = page->GetStandardTree();
+        CTree& format = page->GetFormatTree();
+        CTreeNodeInfo* transaction = tree.GetRootNode(1);
+        ASSERT_NE(transaction, nullptr);
+        tree.ExpandItem(transaction->GetItem(), TRUE);
+        CTreeNodeInfo* segment = Child(tree, transaction, "REF");
+        OpenNode(*page, segment);
+        CTreeNodeInfo* element = Child(tree, segment, "E1");
+        ASSERT_NE(element, nullptr) << ::testing::PrintToString(ChildTexts(tree, segment));
+        CTreeNodeInfo* field = FormatNode(format, format.GetRootNode(0), "ORDTRL\\QTY");
+        ASSERT_NE(field, nullptr);
+
+        ScriptedDialogs scripts;
+        scripts.On(CDlgMapElement::kTemplateId, [](CWnd& window) { ClickCenter(*window.GetDlgItem(IDOK)); });
+        // A receive map's loop is qualified by a value or an occurrence: the user answers "Occurrence".
+        scripts.On(kLoopValueOrOccurrence, [](CWnd& question) { ClickCenter(*question.GetDlgItem(IDNO)); });
+        std::string qualifying;
+        scripts.On(kQualifyLoopByOccurrence, [&qualifying](CWnd& dialog) {
+            qualifying = dialog.GetWindowText();
+            guitest::Screenshot(dialog, "adminday-2-receive-map-loop-qualified");
+            ClickCenter(*dialog.GetDlgItem(IDOK));
+        });
+        ScriptedPointerDrags drags;
+        drags.Queue({Over(tree, element)});
+        page->SendMessage(WM_TREE_BEGINDRAG, CMapTabPageDetails::kFormatTreeId, LPARAM(field));
+        ui::ProcessPendingEvents();
+        DoubleClick(*page, tree, Child(tree, transaction, "LP Loop"));
+        EXPECT_EQ(qualifying, "Qualify a Loop by Occurrence Number - LP Loop");
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-2-receive-map-details");
+        SaveAndClose(*editor);
+        EXPECT_EQ(MapRows(kFirst, kReceiveMap).front(),
+                  (std::vector<std::string>{kReceiveMap, "Receipt", "R", "MS", "T15"}));
+        EXPECT_EQ(Rows(kFirst, std::string("SELECT TABLENO, POSNO, OCCURNO, QUALOCCURNO FROM EDIMAPSEG WHERE "
+                                           "MAPID = '") +
+                                   kReceiveMap + "' AND QUALOCCURNO > 0"),
+                  (TextRows{{"1", "20", "1", "1"}, {"1", "100", "1", "1"}}));
+        EXPECT_EQ(
+            Rows(kFirst, std::string("SELECT TABLENO, POSNO, ELEPOSNO, PATH, FIELD FROM EDIMAPELE WHERE "
+                                     "MAPID = '") +
+                             kReceiveMap + "'"),
+            (TextRows{{"1", "20", "1", "ORDTRL", "QTY"}}));
+        const TextRows saved = MapRows(kFirst, kReceiveMap);
+        app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
+        ui::ProcessPendingEvents();
+        ASSERT_NE(OpenMap(app, kReceiveMap, editor), nullptr) << ::testing::PrintToString(app.BoxTexts());
+        SaveAndClose(*editor);
+        EXPECT_EQ(MapRows(kFirst, kReceiveMap), saved);
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
     }
 
     // Step 2: the data transformation map from the format ORDERS to the XML document ORDERS, made through the
@@ -473,12 +593,44 @@ protected:
         EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
     }
 
-    // Step 3: the partner who receives the map's documents, with its send usage.
+    // Step 3: the partner who receives the map's documents, made from the Trading Partner list with its
+    // nickname and description typed on its General page, a segment delimiter chosen on VL Proc Options and
+    // a user field typed; its send usage.
     void AddPartner(RunningApp<CEDIApp>& app) {
+        using Page = CProfTPTabPageGeneral;
+        CEDIListTabView* list = stdapp::OpenList(app, "Trading Partner", kPartnersTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        list->RunAction(CEDIObManager::actionNew);
+        ui::ProcessPendingEvents();
+        auto* editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<Page*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        CWnd& nickname = *page->GetDlgItem(Page::kNicknameEdit);
+        mapdetailsapp::ClickCenter(nickname);
+        ui::TypeText(nickname, "acme");
+        CWnd& description = *page->GetDlgItem(Page::kDescriptionEdit);
+        mapdetailsapp::ClickCenter(description);
+        ui::TypeText(description, "Acme Corporation");
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner-general");
+        // VL Proc Options: the segment delimiter of code 27 (the list names the partner's code set's
+        // characters); User Fields: the first one typed.
+        CEDIEditTabPage* options = partnerapp::ShownPage(*editor, kVlOptionsPage);
+        ASSERT_NE(options, nullptr);
+        partnerapp::ChooseAt(*options, CTPTabPageVLProc::kSegmentDelimiterList, 0x27);
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner-vl-options");
+        CEDIEditTabPage* user = partnerapp::ShownPage(*editor, kUserFieldsPage);
+        ASSERT_NE(user, nullptr);
+        ui::TypeText(*user->GetDlgItem(kFirstUserField), "north");
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner-user-fields");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(
+            Rows(kFirst, "SELECT TPNICKN, DESCRIPT, TPTYPE, " + HexOf("SEGDLM") + ", COMMENT1 FROM EDIPSTP"),
+            (TextRows{{kPartner, "Acme Corporation", "E", "27", "north"}}));
+
         CDatabase db;
         db.OpenEx(std::string("DSN=") + kFirst);
         PartnerFixture partners(db, "", DaySystems::Postgres());
-        partners.WritePartners({{.nickname = kPartner}});
         partners.WriteSendUsages({{.internalId = "X12",
                                    .map = kSendMap,
                                    .format = "ORDERS",
@@ -486,8 +638,7 @@ protected:
                                    .sender = "ANY",
                                    .active = 'Y'}});
         db.Close();
-        CEDIListTabView* list = stdapp::OpenList(app, "Trading Partner", kPartnersTab);
-        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        app.GetMainFrame()->MDIActivate(list->GetParentFrame());
         list->ResetCurrentList();
         ui::ProcessPendingEvents();
         EXPECT_TRUE(dfapp::SelectRows(*list, kPartnersTab, {kPartner}));
@@ -694,7 +845,8 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
         }
         {
             SCOPED_TRACE("2 maps");
-            SaveAndReopenSendMap(app);
+            MakeSendMap(app);
+            MakeReceiveMap(app);
             CreateTransformationMap(app);
         }
         {

@@ -242,7 +242,8 @@ TEST_P(MapTabPageDetailsTest, DeletingOccurrencesAndElementMappings) {
 }
 
 // Moving mappings renumbers them from the moved one; the save stores the numbers, also when a copy takes
-// the number of a row marked deleted (the save deletes before it inserts); the depth sequence only grows.
+// the number of a row marked deleted (the save deletes before it inserts); the depth sequence only grows,
+// a loop's row numbered once though its first segment shares it.
 TEST_P(MapTabPageDetailsTest, MovedMappingsAndDepthSequenceAreSavedRenumbered) {
     WriteSampleMap("SM1");
     D* page = OpenDetails("SM1");
@@ -270,10 +271,14 @@ TEST_P(MapTabPageDetailsTest, MovedMappingsAndDepthSequenceAreSavedRenumbered) {
     EXPECT_EQ(Select("SELECT ELEOCCURNO, FIELD, SNIPET FROM " + Qualified("EDIMAPELE") +
                      " WHERE TABLENO = 1 AND POSNO = 10 AND ELEPOSNO = 1 ORDER BY ELEOCCURNO"),
               (Table{{"1", "ORDDATE", ""}, {"2", "ORDNO", ""}, {"3", "", "&LIT X"}}));
-    // Tree order BEG 5, REF 2, REF 9, REF 0: 5, 6, 9, 10.
-    EXPECT_EQ(Select("SELECT DEEPSEQNO FROM " + Qualified("EDIMAPSEG") +
-                     " WHERE TABLENO = 1 AND POSNO IN (10, 20) ORDER BY POSNO, OCCURNO"),
-              (Table{{"5"}, {"6"}, {"9"}, {"10"}}));
+    // Tree order BEG 5, REF 2, REF 9, REF 0, the N1 loop 0 (its row also N1's), N3 0: 5, 6, 9, 10, 11, 12;
+    // saved again they stay.
+    const std::string depths = "SELECT DEEPSEQNO FROM " + Qualified("EDIMAPSEG") +
+                               " WHERE TABLENO = 1 AND POSNO IN (10, 20, 30, 40) ORDER BY POSNO, OCCURNO";
+    const Table numbered = {{"5"}, {"6"}, {"9"}, {"10"}, {"11"}, {"12"}};
+    EXPECT_EQ(Select(depths), numbered);
+    Save();
+    EXPECT_EQ(Select(depths), numbered);
 }
 
 // Hierarchical loops: a generic one in the normal font, one by a path, one whose path the data format lost;

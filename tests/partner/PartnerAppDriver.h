@@ -3,6 +3,8 @@
 // and dialogs.
 #pragma once
 
+#include "editor/EDIEditTabPage.h"
+#include "editor/EDIEditTabView.h"
 #include "platform/grid/GridTestDriver.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/ComboBox.h"
@@ -54,6 +56,22 @@ inline void Pick(CWnd& page, int id, const std::string& text) {
     auto& combo = dynamic_cast<CComboBox&>(*page.GetDlgItem(id));
     ASSERT_GE(combo.SetCurSel(combo.FindStringExact(-1, text)), 0) << text;
     page.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(&combo));
+}
+
+// Chooses the list's entry at the position, as the user picks it.
+inline void ChooseAt(CWnd& page, int id, int position) {
+    auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(id));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->SetCurSel(position), position);
+    page.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), 0);
+}
+
+// The editor's page at the index, shown as the user clicks its tab.
+inline CEDIEditTabPage* ShownPage(CEDIEditTabView& editor, int index) {
+    if (!editor.SelectPage(index))
+        return nullptr;
+    ui::ProcessPendingEvents();
+    return dynamic_cast<CEDIEditTabPage*>(editor.GetPage(index));
 }
 
 inline void Type(CWnd& window, int id, const std::string& text) {

@@ -35,6 +35,7 @@
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "tests/core/SchemaProbe.h"
+#include "tests/partner/PartnerAppDriver.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
@@ -480,26 +481,14 @@ TEST_F(PartnerPagesAppTest, APartnersControlNumbersAreListedOpenedChangedAndStor
     EXPECT_EQ(RunProgram(), 0);
 }
 
-// Chooses the list's entry at the position, as the user picks it.
-void ChooseAt(CWnd& page, int id, int position) {
-    auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(id));
-    ASSERT_NE(combo, nullptr);
-    ASSERT_EQ(combo->SetCurSel(position), position);
-    page.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), 0);
-}
+using partnerapp::ChooseAt;
+using partnerapp::ShownPage;
 
 // Where the user types into a control: a combo box's edit part, or the edit itself.
 CWnd& Typing(CWnd& owner, int id) {
     CWnd* control = owner.GetDlgItem(id);
     CWnd* editPart = control->GetDlgItem(CComboBox::kEditPartId);
     return editPart != nullptr ? *editPart : *control;
-}
-
-CEDIEditTabPage* ShownPage(CEDIEditTabView& editor, int index) {
-    if (!editor.SelectPage(index))
-        return nullptr;
-    ui::ProcessPendingEvents();
-    return dynamic_cast<CEDIEditTabPage*>(editor.GetPage(index));
 }
 
 void CloseEditorWindow(CEDIEditTabView& editor) {

@@ -5,10 +5,6 @@
 // what is left, in a new depth sequence.
 #include "editor/EDIEditTabView.h"
 #include "editor/TreeMessages.h"
-#include "mapedit/MapCreatePageMapName.h"
-#include "mapedit/MapCreatePageSelect.h"
-#include "mapedit/MapCreateSelectKinds.h"
-#include "mapedit/MapCreateWizard.h"
 #include "mapedit/MapDetailsFields.h"
 #include "mapedit/MapDlgElement.h"
 #include "mapedit/MapDlgElementSpecial.h"
@@ -22,7 +18,6 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/PointerDrag.h"
-#include "platform/ui/PropertySheet.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowMessages.h"
@@ -30,6 +25,7 @@
 #include "shell/EDIListTabView.h"
 #include "shell/MainFrame.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/mapedit/MapCreateAppSteps.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/MapDetailsAppSteps.h"
 #include "tests/shell/RunningApp.h"
@@ -102,58 +98,12 @@ void SelectAndDelete(CTree& tree, CTreeNodeInfo* node) {
     ui::ProcessPendingEvents();
 }
 
-// On the wizard's list page, the user clicks the row whose first column shows `text`, then Next.
-void ChooseRow(CPropertySheet& wizard, const std::string& text) {
-    auto* page = dynamic_cast<CMapCreatePageSelect*>(wizard.GetActivePage());
-    ASSERT_NE(page, nullptr) << wizard.GetActivePage()->GetTemplateId();
-    CCtlMultiColList& list = page->GetList();
-    const int item = list.FindItem(UINT(page->GetKind().firstField), text);
-    ASSERT_GE(item, 0) << text;
-    CRect cell;
-    ASSERT_TRUE(list.GetSubItemRect(item, 0, LVIR_BOUNDS, &cell));
-    ui::ClickMouse(list, cell.CenterPoint());
-    ui::ProcessPendingEvents();
-    ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
-}
-
 // The user makes a send or a receive map of X12 850 and SAMPLE's ORDERS with the Create a Map wizard.
 void MakeMapWithWizard(CEDIListTabView& maps, const std::string& name, bool send) {
-    ScriptedDialogs scripts;
-    std::vector<UINT> shown;
-    scripts.On(0, [&](CWnd& sheet) {
-        auto& wizard = dynamic_cast<CMapCreateWizard&>(sheet);
-        CWnd& nameEdit = *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kNameEdit);
-        ClickCenter(nameEdit);
-        ui::TypeText(nameEdit, name);
-        CWnd& description = *wizard.GetActivePage()->GetDlgItem(CMapCreatePageMapName::kDescriptionEdit);
-        ClickCenter(description);
-        ui::TypeText(description, "Orders");
-        ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
-        CWnd* radio = wizard.GetActivePage()->GetDlgItem(send ? 2164 : 2165);
-        ASSERT_NE(radio, nullptr) << wizard.GetActivePage()->GetTemplateId();
-        // On the button's circle, at its left.
-        CRect rect;
-        radio->GetClientRect(&rect);
-        ui::ClickMouse(*radio, {6, rect.Height() / 2});
-        ui::ProcessPendingEvents();
-        ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT)));
-        const std::vector<std::string> rows =
-            send ? std::vector<std::string>{"SAMPLE", "ORDERS", "X12", "850"}
-                 : std::vector<std::string>{"X12", "850", "", "SAMPLE", "ORDERS"};
-        for (const std::string& row : rows) {
-            shown.push_back(wizard.GetActivePage()->GetTemplateId());
-            if (row.empty())
-                ClickCenter(*wizard.GetDlgItem(int(ID_WIZNEXT))); // the compliance check as offered
-            else
-                ChooseRow(wizard, row);
-        }
-        ClickCenter(*wizard.GetDlgItem(int(ID_WIZFINISH)));
-        if (!wizard.IsDialogEnded())
-            wizard.PressButton(PSBTN_CANCEL);
-    });
-    maps.RunAction(CEDIObManager::actionNew);
-    ui::ProcessPendingEvents();
-    EXPECT_TRUE(scripts.unscripted.empty());
+    const std::vector<UINT> shown = mapcreateapp::MakeSendOrReceiveMap(
+        maps, name, "Orders", send,
+        send ? std::vector<std::string>{"SAMPLE", "ORDERS", "X12", "850"}
+             : std::vector<std::string>{"X12", "850", "", "SAMPLE", "ORDERS"});
     EXPECT_EQ(shown,
               send ? (std::vector<UINT>{227, 229, 232, 234}) : (std::vector<UINT>{231, 233, 225, 228, 230}));
 }
@@ -251,7 +201,7 @@ TEST_F(MapDetailsAppTest, MappingsDeletedWithTheDeleteKeyAreGoneWhenTheMapOpensA
 
         EXPECT_EQ(StoredRows("SELECT TABLENO, POSNO, OCCURNO, DEEPSEQNO FROM EDIMAPSEG WHERE MAPID = 'SM1' "
                              "ORDER BY TABLENO, POSNO"),
-                  (TextRows{{"1", "10", "1", "1"}, {"1", "30", "1", "3"}, {"1", "40", "1", "4"}}));
+                  (TextRows{{"1", "10", "1", "1"}, {"1", "30", "1", "2"}, {"1", "40", "1", "3"}}));
         EXPECT_EQ(StoredRows("SELECT POSNO, ELEPOSNO, FIELD FROM EDIMAPELE WHERE MAPID = 'SM1'"),
                   (TextRows{{"10", "1", "ORDNO"}}));
 

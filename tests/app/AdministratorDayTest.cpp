@@ -21,6 +21,7 @@
 #include "objmgr/EDIObManager.h"
 #include "partner/ProfTPTabPageGeneral.h"
 #include "partner/TPTabPages.h"
+#include "partner/UsageGeneralPages.h"
 #include "platform/base/Exceptions.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
@@ -49,7 +50,6 @@
 #include "tests/standards/StandardsAppSteps.h"
 #include "tests/support/DataFormatFixture.h"
 #include "tests/support/MapFixture.h"
-#include "tests/support/PartnerFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/csdump/ControlStringDump.h"
 #include "tools/schema/DatabaseSetup.h"
@@ -84,6 +84,7 @@ constexpr UINT kQualifyLoopByOccurrence = 292;
 constexpr const char* kPartner = "ACME";
 constexpr int kEnvelopeStandardsTab = 5;
 constexpr int kPartnersTab = 0;
+constexpr int kSendUsagesTab = 3;
 // The partner editor's VL Proc Options and User Fields pages, and the first user field's edit.
 constexpr int kVlOptionsPage = 4;
 constexpr int kUserFieldsPage = 5;
@@ -628,21 +629,47 @@ protected:
             Rows(kFirst, "SELECT TPNICKN, DESCRIPT, TPTYPE, " + HexOf("SEGDLM") + ", COMMENT1 FROM EDIPSTP"),
             (TextRows{{kPartner, "Acme Corporation", "E", "27", "north"}}));
 
-        CDatabase db;
-        db.OpenEx(std::string("DSN=") + kFirst);
-        PartnerFixture partners(db, "", DaySystems::Postgres());
-        partners.WriteSendUsages({{.internalId = "X12",
-                                   .map = kSendMap,
-                                   .format = "ORDERS",
-                                   .receiver = kPartner,
-                                   .sender = "ANY",
-                                   .active = 'Y'}});
-        db.Close();
+        AddSendUsage(app, *list);
         app.GetMainFrame()->MDIActivate(list->GetParentFrame());
         list->ResetCurrentList();
         ui::ProcessPendingEvents();
         EXPECT_TRUE(dfapp::SelectRows(*list, kPartnersTab, {kPartner}));
         guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner");
+    }
+
+    // The partner's send usage, made with File > New on the list's Send Map Usages tab: the send map chosen
+    // (its data format follows), the partner as receiver under its internal ID, and "KNOWN" as sender, the
+    // sending nickname being required and no application partner existing; made the active one.
+    void AddSendUsage(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
+        using Page = CTPSendUsgTabPageGen;
+        app.GetMainFrame()->MDIActivate(list.GetParentFrame());
+        ASSERT_TRUE(list.SelectPage(kSendUsagesTab));
+        ui::ProcessPendingEvents();
+        list.RunAction(CEDIObManager::actionNew);
+        ui::ProcessPendingEvents();
+        auto* editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<Page*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        for (const auto& [combo, choice] : {std::pair{Page::kMapList, kSendMap},
+                                            std::pair{Page::kReceivingList, kPartner},
+                                            std::pair{Page::kSendingList, "KNOWN"}}) {
+            partnerapp::DropDown(*page, combo);
+            partnerapp::Pick(*page, combo, choice);
+        }
+        EXPECT_EQ(page->GetDlgItemText(Page::kDataFormatEdit), "ORDERS");
+        CWnd& internalId = *page->GetDlgItem(Page::kInternalIdEdit);
+        mapdetailsapp::ClickCenter(internalId);
+        ui::TypeText(internalId, "X12");
+        page->GetDlgItem(Page::kActivateCheck)->SendMessage(BM_CLICK);
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-3-send-usage");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, "SELECT INTPID, TPTID, ATFID, TPNICKNM, APPLTPID, ACTIVE FROM EDITPST"),
+                  (TextRows{{"X12", kSendMap, "ORDERS", kPartner, "KNOWN", "Y"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+        app.GetMainFrame()->MDIActivate(list.GetParentFrame());
+        ASSERT_TRUE(list.SelectPage(kPartnersTab));
+        ui::ProcessPendingEvents();
     }
 
     // The system's Maps list on the tab that shows the map, the map alone selected; nullptr when no tab

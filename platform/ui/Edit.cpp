@@ -86,6 +86,8 @@ public:
     }
 };
 
+constexpr int kTabStopCharacters = 8;
+
 void FilterKeys(QWidget* edit) {
     edit->installEventFilter(new EditKeyFilter(edit));
 }
@@ -101,6 +103,9 @@ QWidget* CEdit::CreateWidget(const DialogControl& control, QWidget* parent) {
                                                                       : Qt::ScrollBarAlwaysOff);
         if (!(control.style & WS_HSCROLL))
             edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // Texts laid out with tabs (summaries, reports) assume the system's stops every eight average
+        // characters; Qt's fixed 80 pixels would break their columns apart.
+        edit->setTabStopDistance(kTabStopCharacters * edit->fontMetrics().averageCharWidth());
         FilterKeys(edit);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit,
                          [edit] { NotifyFromWidget(edit, EN_CHANGE); });

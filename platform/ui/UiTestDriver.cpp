@@ -17,8 +17,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QWidget>
 
 #include <cstdlib>
@@ -213,6 +215,16 @@ void TypeText(CWnd& window, const std::string& text) {
 BOOL TextFits(CWnd& control) {
     QWidget* widget = control.GetWidget();
     return widget && widget->sizeHint().width() <= widget->width();
+}
+
+CPoint CharacterPosition(CWnd& edit, int index) {
+    auto* text = qobject_cast<QPlainTextEdit*>(edit.GetWidget());
+    if (!text)
+        return {};
+    QTextCursor cursor(text->document());
+    cursor.setPosition(index);
+    const QRect rect = text->cursorRect(cursor);
+    return {rect.left(), rect.top()};
 }
 
 BOOL TypeWhereFocused(const std::string& text) {

@@ -530,6 +530,17 @@ TEST_F(ControlsTest, MultiLineEditKeepsCrLfLineEnds) {
     EXPECT_EQ(notes.GetWindowText(), "ST");
 }
 
+// Summaries line their values up with one tab after a long label and two after a short one, as the system's
+// edits do with a stop every eight average characters.
+TEST_F(ControlsTest, MultiLineEditTabStopsLineUpShortAndLongLabels) {
+    auto& notes = Get<CEdit>(kNotes);
+    notes.SetWindowText("Name:\t\tMAP1\r\nDescription:\tD");
+    const CPoint afterTwoTabs = ui::CharacterPosition(notes, 7);
+    const CPoint afterOneTab = ui::CharacterPosition(notes, 25);
+    EXPECT_GT(afterOneTab.y, afterTwoTabs.y);
+    EXPECT_EQ(afterOneTab.x, afterTwoTabs.x);
+}
+
 TEST_F(ControlsTest, Screenshot) {
     Get<CListBox>(kList).AddString("PROD");
     Get<CListBox>(kList).AddString("TEST");

@@ -11,6 +11,7 @@
 // first's, and compiled there into the same bytes; the first system's data moved into a third by the
 // release-migration wizard compiles into them too.
 #include "core/EDILogicalDB.h"
+#include "core/TableRegistry.h"
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
 #include "editor/TreeMessages.h"
 #include "exchange/ExportUsagesDlg.h"
@@ -108,6 +109,13 @@ constexpr int kSendEnvelopeProfile = 1548;
 constexpr int kRuleEnvelopePage = 2;
 constexpr int kRuleEnvelopeType = 2369;
 constexpr int kRuleEnvelopeProfile = 2370;
+// The object kinds of the partner, its usages and rule, its X12 envelope profile and control numbers.
+constexpr int kPartnerKind = 200;
+constexpr int kSendUsageKind = 202;
+constexpr int kReceiveUsageKind = 203;
+constexpr int kMapRuleKind = 222;
+constexpr int kXProfileKind = 116;
+constexpr int kControlNumbersKind = 204;
 // The partner editor's VL Proc Options and User Fields pages, and the first user field's edit.
 constexpr int kVlOptionsPage = 4;
 constexpr int kUserFieldsPage = 5;
@@ -244,22 +252,30 @@ std::string HexOf(const std::string& column) {
     return DaySystems::Postgres() ? "encode(" + column + ", 'hex')" : "lower(hex(" + column + "))";
 }
 
-// The partner's rows as the day made them, with its usages, rule, envelope profile and control numbers, but
-// for their change stamps.
+// The stored rows of an object kind, every column but the lock and change stamps, binary ones as hexadecimal
+// text, in key order.
+TextRows KindRows(const char* system, int objectType) {
+    const TableDesc* table = FindTableDesc(objectType);
+    if (table == nullptr)
+        return {{"no table"}};
+    std::string columns;
+    std::string keys;
+    for (const ColumnDesc& column : table->columns) {
+        if ((column.flags & (COLUMN_LOCK | COLUMN_LAST_UPDATE_TIME | COLUMN_LAST_UPDATE_USER)) != 0)
+            continue;
+        columns += (columns.empty() ? "" : ", ") + (column.type == 0 ? HexOf(column.name) : column.name);
+        if ((column.flags & COLUMN_KEY) != 0)
+            keys += (keys.empty() ? "" : ", ") + std::string(column.name);
+    }
+    return Rows(system, "SELECT " + columns + " FROM " + table->tableName + " ORDER BY " + keys);
+}
+
+// The partner's rows as the day made them, with its usages, rule, envelope profile and control numbers.
 TextRows PartnerRows(const char* system) {
     TextRows rows;
-    for (const std::string& sql :
-         {"SELECT TPNICKN, DESCRIPT, TPTYPE, " + HexOf("SEGDLM") + ", COMMENT1 FROM EDIPSTP",
-          std::string(
-              "SELECT INTPID, TPTID, ATFID, TPNICKNM, APPLTPID, ACTIVE, TESTIND, STDENVID, STDPROF, ") +
-              HexOf("VAL") + " FROM EDITPST",
-          "SELECT TPNICKNM, TPTID, TRNID, APPLTPID, APSNDRCV, SNDRCVFL, STDPROF, ACKTRN, ACTIVE, TESTIND, " +
-              HexOf("VAL") + " FROM EDITPRT",
-          std::string("SELECT MAPID, PROCESS, SENDTPID, RECVTPID, SYNTAX, DICTID, DOCID, USGIND, ACTIVE, "
-                      "STDENVID, STDPROF FROM EDIRULE"),
-          std::string("SELECT X12KEY, DESCRIPT, ISA05, ISA06, ISA07, ISA08 FROM EDIPSXE"),
-          std::string("SELECT RPTPNICK, RPRECQ, RPRECID, RPDOCID, RPICTL, RPGCTL, RPTCTL FROM EDIPROF")}) {
-        for (auto& row : Rows(system, sql))
+    for (const int kind : {kPartnerKind, kSendUsageKind, kReceiveUsageKind, kMapRuleKind, kXProfileKind,
+                           kControlNumbersKind}) {
+        for (auto& row : KindRows(system, kind))
             rows.push_back(row);
         rows.push_back({"--"});
     }
@@ -660,7 +676,7 @@ protected:
         ui::TypeText(description, "Acme Corporation");
         // The partner sends the application's orders and receives its documents: both sides, so that its
         // control numbers may be kept under its own nickname.
-        page->GetDlgItem(Page::kBothRadio)->SendMessage(BM_CLICK);
+        ClickIndicator(*page->GetDlgItem(Page::kBothRadio));
         guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner-general");
         // VL Proc Options: the segment delimiter of code 27 (the list names the partner's code set's
         // characters); User Fields: the first one typed.
@@ -708,6 +724,14 @@ protected:
             << ::testing::PrintToString(app.BoxTexts());
     }
 
+    // A radio button or check box clicked on its mark: the middle of a wide one is beside its text.
+    static void ClickIndicator(CWnd& button) {
+        CRect rect;
+        button.GetClientRect(&rect);
+        ui::ClickMouse(button, CPoint(rect.left + rect.Height() / 2, rect.CenterPoint().y));
+        ui::ProcessPendingEvents();
+    }
+
     // Each edit clicked and typed into, as the user fills a page.
     static void TypeInto(CWnd& page, std::initializer_list<std::pair<int, const char*>> typed) {
         for (const auto& [id, text] : typed) {
@@ -744,7 +768,7 @@ protected:
         }
         EXPECT_EQ(page->GetDlgItemText(Page::kDataFormatEdit), "ORDERS");
         TypeInto(*page, {{Page::kInternalIdEdit, "X12"}});
-        page->GetDlgItem(Page::kActivateCheck)->SendMessage(BM_CLICK);
+        ClickIndicator(*page->GetDlgItem(Page::kActivateCheck));
         guitest::Screenshot(*app.GetMainFrame(), "adminday-3-send-usage");
         CEDIEditTabPage* envelope = partnerapp::ShownPage(*editor, kSendEnvelopePage);
         ASSERT_NE(envelope, nullptr);
@@ -778,7 +802,7 @@ protected:
             partnerapp::Pick(*page, combo, choice);
         }
         partnerapp::Pick(*page, Page::kAckTypeList, "997");
-        page->GetDlgItem(Page::kActivateCheck)->SendMessage(BM_CLICK);
+        ClickIndicator(*page->GetDlgItem(Page::kActivateCheck));
         guitest::Screenshot(*app.GetMainFrame(), "adminday-3-receive-usage");
         mapdetailsapp::SaveAndClose(*editor);
         EXPECT_EQ(
@@ -802,12 +826,12 @@ protected:
         ui::ProcessPendingEvents();
         EXPECT_EQ(page->GetDlgItemText(Page::kDictionaryEdit), "SAMPLE");
         EXPECT_EQ(page->GetDlgItemText(Page::kDocumentEdit), "ORDERS");
-        mapdetailsapp::ClickCenter(*page->GetDlgItem(Page::kPartnersRadio));
+        ClickIndicator(*page->GetDlgItem(Page::kPartnersRadio));
         for (const int combo : {Page::kSendingList, Page::kReceivingList}) {
             partnerapp::DropDown(*page, combo);
             partnerapp::Pick(*page, combo, kPartner);
         }
-        page->GetDlgItem(Page::kActivateCheck)->SendMessage(BM_CLICK);
+        ClickIndicator(*page->GetDlgItem(Page::kActivateCheck));
         guitest::Screenshot(*app.GetMainFrame(), "adminday-3-map-rule");
         CEDIEditTabPage* envelope = partnerapp::ShownPage(*editor, kRuleEnvelopePage);
         ASSERT_NE(envelope, nullptr);

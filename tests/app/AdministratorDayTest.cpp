@@ -668,12 +668,7 @@ protected:
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         auto* page = dynamic_cast<Page*>(editor->GetPage(0));
         ASSERT_NE(page, nullptr);
-        CWnd& nickname = *page->GetDlgItem(Page::kNicknameEdit);
-        mapdetailsapp::ClickCenter(nickname);
-        ui::TypeText(nickname, "acme");
-        CWnd& description = *page->GetDlgItem(Page::kDescriptionEdit);
-        mapdetailsapp::ClickCenter(description);
-        ui::TypeText(description, "Acme Corporation");
+        TypeInto(*page, {{Page::kNicknameEdit, "acme"}, {Page::kDescriptionEdit, "Acme Corporation"}});
         // The partner sends the application's orders and receives its documents: both sides, so that its
         // control numbers may be kept under its own nickname.
         ClickIndicator(*page->GetDlgItem(Page::kBothRadio));

@@ -3,12 +3,15 @@
 // into an XML dictionary; a send map made through the Create a Map wizard, a field dragged onto an element
 // and commented in the element editor, closed and opened again unchanged, and a data transformation map
 // made through the wizard too, with a command typed on a global variable; a receive map made through the
-// wizard, a field dragged and its loop qualified; a trading partner typed on its General page, with a send
-// usage; the send and the transformation map compiled from the Maps list, the send map into the control
-// strings worked out by hand; the send map exported with its definitions, usage and partner to a tagged
-// file, imported into an empty second system and compiled there into the same bytes; the first system's
-// data moved into a third by the release-migration wizard compiles into them too.
+// wizard, a field dragged and its loop qualified; a trading partner typed on its pages, an X12 envelope
+// profile, the partner's send and receive usages and map rule on those maps wrapped in it, and its control
+// numbers; the send and the transformation map compiled from the Maps list, the send map into the control
+// strings worked out by hand; the three maps exported with their definitions, the partner, its usages, rule,
+// profile and control numbers to a tagged file, imported into an empty second system, where the rows are the
+// first's, and compiled there into the same bytes; the first system's data moved into a third by the
+// release-migration wizard compiles into them too.
 #include "core/EDILogicalDB.h"
+#include "core/TableRegistry.h"
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
 #include "editor/TreeMessages.h"
 #include "exchange/ExportUsagesDlg.h"
@@ -19,7 +22,10 @@
 #include "mapedit/MapDlgElement.h"
 #include "mapedit/MapTabPageDetails.h"
 #include "objmgr/EDIObManager.h"
+#include "partner/EnvpTabPageGeneral.h"
 #include "partner/ProfTPTabPageGeneral.h"
+#include "partner/TPControlNumbers.h"
+#include "partner/TPRuleUsgTabPageGen.h"
 #include "partner/TPTabPages.h"
 #include "partner/UsageGeneralPages.h"
 #include "platform/base/Exceptions.h"
@@ -63,8 +69,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,7 +92,30 @@ constexpr UINT kQualifyLoopByOccurrence = 292;
 constexpr const char* kPartner = "ACME";
 constexpr int kEnvelopeStandardsTab = 5;
 constexpr int kPartnersTab = 0;
-constexpr int kSendUsagesTab = 3;
+constexpr int kControlNumbersTab = 6;
+// The partner's X12 envelope profile, on the Setup list's X Envelope Profiles tab, and its interchange
+// header page with the sender's and the receiver's qualifier and ID.
+constexpr const char* kProfile = "ACMEX";
+constexpr int kXEnvelopeProfilesTab = 14;
+constexpr int kInterchangeHeaderPage = 1;
+constexpr int kIsaSenderQualifier = 1994;
+constexpr int kIsaSender = 1995;
+constexpr int kIsaReceiverQualifier = 1996;
+constexpr int kIsaReceiver = 1997;
+// The envelope pages of a send usage and of a map rule, with their envelope type and profile lists.
+constexpr int kSendEnvelopePage = 2;
+constexpr int kSendEnvelopeType = 1604;
+constexpr int kSendEnvelopeProfile = 1548;
+constexpr int kRuleEnvelopePage = 2;
+constexpr int kRuleEnvelopeType = 2369;
+constexpr int kRuleEnvelopeProfile = 2370;
+// The object kinds of the partner, its usages and rule, its X12 envelope profile and control numbers.
+constexpr int kPartnerKind = 200;
+constexpr int kSendUsageKind = 202;
+constexpr int kReceiveUsageKind = 203;
+constexpr int kMapRuleKind = 222;
+constexpr int kXProfileKind = 116;
+constexpr int kControlNumbersKind = 204;
 // The partner editor's VL Proc Options and User Fields pages, and the first user field's edit.
 constexpr int kVlOptionsPage = 4;
 constexpr int kUserFieldsPage = 5;
@@ -219,6 +250,36 @@ std::string UpToIndex(const std::string& text) {
 // A binary column's bytes as lowercase hexadecimal text, on either database.
 std::string HexOf(const std::string& column) {
     return DaySystems::Postgres() ? "encode(" + column + ", 'hex')" : "lower(hex(" + column + "))";
+}
+
+// The stored rows of an object kind, every column but the lock and change stamps, binary ones as hexadecimal
+// text, in key order.
+TextRows KindRows(const char* system, int objectType) {
+    const TableDesc* table = FindTableDesc(objectType);
+    if (table == nullptr)
+        return {{"no table"}};
+    std::string columns;
+    std::string keys;
+    for (const ColumnDesc& column : table->columns) {
+        if ((column.flags & (COLUMN_LOCK | COLUMN_LAST_UPDATE_TIME | COLUMN_LAST_UPDATE_USER)) != 0)
+            continue;
+        columns += (columns.empty() ? "" : ", ") + (column.type == 0 ? HexOf(column.name) : column.name);
+        if ((column.flags & COLUMN_KEY) != 0)
+            keys += (keys.empty() ? "" : ", ") + std::string(column.name);
+    }
+    return Rows(system, "SELECT " + columns + " FROM " + table->tableName + " ORDER BY " + keys);
+}
+
+// The partner's rows as the day made them, with its usages, rule, envelope profile and control numbers.
+TextRows PartnerRows(const char* system) {
+    TextRows rows;
+    for (const int kind : {kPartnerKind, kSendUsageKind, kReceiveUsageKind, kMapRuleKind, kXProfileKind,
+                           kControlNumbersKind}) {
+        for (auto& row : KindRows(system, kind))
+            rows.push_back(row);
+        rows.push_back({"--"});
+    }
+    return rows;
 }
 
 // The bytes of the map's control string and its data format's, with their row chaining.
@@ -596,7 +657,7 @@ protected:
 
     // Step 3: the partner who receives the map's documents, made from the Trading Partner list with its
     // nickname and description typed on its General page, a segment delimiter chosen on VL Proc Options and
-    // a user field typed; its send usage.
+    // a user field typed.
     void AddPartner(RunningApp<CEDIApp>& app) {
         using Page = CProfTPTabPageGeneral;
         CEDIListTabView* list = stdapp::OpenList(app, "Trading Partner", kPartnersTab);
@@ -607,12 +668,10 @@ protected:
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         auto* page = dynamic_cast<Page*>(editor->GetPage(0));
         ASSERT_NE(page, nullptr);
-        CWnd& nickname = *page->GetDlgItem(Page::kNicknameEdit);
-        mapdetailsapp::ClickCenter(nickname);
-        ui::TypeText(nickname, "acme");
-        CWnd& description = *page->GetDlgItem(Page::kDescriptionEdit);
-        mapdetailsapp::ClickCenter(description);
-        ui::TypeText(description, "Acme Corporation");
+        TypeInto(*page, {{Page::kNicknameEdit, "acme"}, {Page::kDescriptionEdit, "Acme Corporation"}});
+        // The partner sends the application's orders and receives its documents: both sides, so that its
+        // control numbers may be kept under its own nickname.
+        ClickIndicator(*page->GetDlgItem(Page::kBothRadio));
         guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner-general");
         // VL Proc Options: the segment delimiter of code 27 (the list names the partner's code set's
         // characters); User Fields: the first one typed.
@@ -627,9 +686,7 @@ protected:
         mapdetailsapp::SaveAndClose(*editor);
         EXPECT_EQ(
             Rows(kFirst, "SELECT TPNICKN, DESCRIPT, TPTYPE, " + HexOf("SEGDLM") + ", COMMENT1 FROM EDIPSTP"),
-            (TextRows{{kPartner, "Acme Corporation", "E", "27", "north"}}));
-
-        AddSendUsage(app, *list);
+            (TextRows{{kPartner, "Acme Corporation", "B", "27", "north"}}));
         app.GetMainFrame()->MDIActivate(list->GetParentFrame());
         list->ResetCurrentList();
         ui::ProcessPendingEvents();
@@ -637,39 +694,174 @@ protected:
         guitest::Screenshot(*app.GetMainFrame(), "adminday-3-partner");
     }
 
-    // The partner's send usage, made with File > New on the list's Send Map Usages tab: the send map chosen
-    // (its data format follows), the partner as receiver under its internal ID, and "KNOWN" as sender, the
-    // sending nickname being required and no application partner existing; made the active one.
-    void AddSendUsage(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
-        using Page = CTPSendUsgTabPageGen;
-        app.GetMainFrame()->MDIActivate(list.GetParentFrame());
-        ASSERT_TRUE(list.SelectPage(kSendUsagesTab));
-        ui::ProcessPendingEvents();
-        list.RunAction(CEDIObManager::actionNew);
+    // Step 3: the X12 envelope profile the partner's usages and rule wrap their documents in, made from the
+    // Setup list's X Envelope Profiles tab: its name and description, the interchange sender and receiver.
+    void AddEnvelopeProfile(RunningApp<CEDIApp>& app) {
+        CEDIListTabView* list = stdapp::OpenList(app, "Setup", kXEnvelopeProfilesTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        list->RunAction(CEDIObManager::actionNew);
         ui::ProcessPendingEvents();
         auto* editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabPage* general = partnerapp::ShownPage(*editor, 0);
+        ASSERT_NE(general, nullptr);
+        TypeInto(*general, {{envpgeneral::kNameEdit, "acmex"}, {envpgeneral::kDescriptionEdit, "Acme X12"}});
+        CEDIEditTabPage* interchange = partnerapp::ShownPage(*editor, kInterchangeHeaderPage);
+        ASSERT_NE(interchange, nullptr);
+        TypeInto(*interchange, {{kIsaSenderQualifier, "zz"},
+                                {kIsaSender, "veltrane"},
+                                {kIsaReceiverQualifier, "zz"},
+                                {kIsaReceiver, "acme"}});
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-3-envelope-profile");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, "SELECT X12KEY, DESCRIPT, ISA05, ISA06, ISA07, ISA08 FROM EDIPSXE"),
+                  (TextRows{{kProfile, "Acme X12", "ZZ", "VELTRANE", "ZZ", "ACME"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+    }
+
+    // A radio button or check box clicked on its mark: the middle of a wide one is beside its text.
+    static void ClickIndicator(CWnd& button) {
+        CRect rect;
+        button.GetClientRect(&rect);
+        ui::ClickMouse(button, CPoint(rect.left + rect.Height() / 2, rect.CenterPoint().y));
+        ui::ProcessPendingEvents();
+    }
+
+    // Each edit clicked and typed into, as the user fills a page.
+    static void TypeInto(CWnd& page, std::initializer_list<std::pair<int, const char*>> typed) {
+        for (const auto& [id, text] : typed) {
+            CWnd& edit = partnerapp::Typing(page, id);
+            mapdetailsapp::ClickCenter(edit);
+            ui::TypeText(edit, text);
+        }
+    }
+
+    // The envelope type X and the partner's profile chosen on a usage's or rule's envelope page.
+    static void ChooseEnvelope(CWnd& page, int typeList, int profileList) {
+        partnerapp::Pick(page, typeList, "X");
+        ui::ProcessPendingEvents();
+        partnerapp::DropDown(page, profileList);
+        partnerapp::Pick(page, profileList, kProfile);
+    }
+
+    // The partner's send usage, made with File > New on the list's Send Map Usages tab: the send map chosen
+    // (its data format follows), the partner as receiver under its internal ID, and "KNOWN" as sender, the
+    // application being no partner of its own; made the active one, its documents enveloped by the partner's
+    // X12 profile.
+    void AddSendUsage(RunningApp<CEDIApp>& app) {
+        using Page = CTPSendUsgTabPageGen;
+        CEDIEditTabView* editor =
+            partnerapp::EditorFrom(app, partnerapp::kSendUsagesTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
         auto* page = dynamic_cast<Page*>(editor->GetPage(0));
         ASSERT_NE(page, nullptr);
-        for (const auto& [combo, choice] : {std::pair{Page::kMapList, kSendMap},
-                                            std::pair{Page::kReceivingList, kPartner},
-                                            std::pair{Page::kSendingList, "KNOWN"}}) {
+        for (const auto& [combo, choice] :
+             {std::pair{Page::kMapList, kSendMap}, std::pair{Page::kReceivingList, kPartner},
+              std::pair{Page::kSendingList, "KNOWN"}}) {
             partnerapp::DropDown(*page, combo);
             partnerapp::Pick(*page, combo, choice);
         }
         EXPECT_EQ(page->GetDlgItemText(Page::kDataFormatEdit), "ORDERS");
-        CWnd& internalId = *page->GetDlgItem(Page::kInternalIdEdit);
-        mapdetailsapp::ClickCenter(internalId);
-        ui::TypeText(internalId, "X12");
-        page->GetDlgItem(Page::kActivateCheck)->SendMessage(BM_CLICK);
+        TypeInto(*page, {{Page::kInternalIdEdit, "X12"}});
+        ClickIndicator(*page->GetDlgItem(Page::kActivateCheck));
         guitest::Screenshot(*app.GetMainFrame(), "adminday-3-send-usage");
+        CEDIEditTabPage* envelope = partnerapp::ShownPage(*editor, kSendEnvelopePage);
+        ASSERT_NE(envelope, nullptr);
+        ChooseEnvelope(*envelope, kSendEnvelopeType, kSendEnvelopeProfile);
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-3-send-usage-envelope");
         mapdetailsapp::SaveAndClose(*editor);
-        EXPECT_EQ(Rows(kFirst, "SELECT INTPID, TPTID, ATFID, TPNICKNM, APPLTPID, ACTIVE FROM EDITPST"),
-                  (TextRows{{"X12", kSendMap, "ORDERS", kPartner, "KNOWN", "Y"}}))
+        EXPECT_EQ(Rows(kFirst, "SELECT INTPID, TPTID, ATFID, TPNICKNM, APPLTPID, ACTIVE, STDENVID, STDPROF "
+                               "FROM EDITPST"),
+                  (TextRows{{"X12", kSendMap, "ORDERS", kPartner, "KNOWN", "Y", "X", kProfile}}))
             << ::testing::PrintToString(app.BoxTexts());
-        app.GetMainFrame()->MDIActivate(list.GetParentFrame());
-        ASSERT_TRUE(list.SelectPage(kPartnersTab));
+    }
+
+    // The partner's receive usage of the receive map, made on the Receive Map Usages tab: the map chosen
+    // (its transaction follows, and the profiles of its standard's envelope type are offered), the partner
+    // as sender, "KNOWN" as the receiving application, a functional acknowledgment asked for; active.
+    void AddReceiveUsage(RunningApp<CEDIApp>& app) {
+        using Page = CTPRecUsgTabPageGen;
+        CEDIEditTabView* editor =
+            partnerapp::EditorFrom(app, partnerapp::kReceiveUsagesTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<Page*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        partnerapp::DropDown(*page, Page::kMapList);
+        partnerapp::Pick(*page, Page::kMapList, kReceiveMap);
+        EXPECT_EQ(page->GetDlgItemText(Page::kTransactionEdit), "T15");
+        EXPECT_EQ(stdapp::ComboEntries(*page, Page::kEnvelopeProfileList), (Texts{kProfile}));
+        partnerapp::Pick(*page, Page::kEnvelopeProfileList, kProfile);
+        for (const auto& [combo, choice] :
+             {std::pair{Page::kSendingList, kPartner}, std::pair{Page::kReceivingList, "KNOWN"}}) {
+            partnerapp::DropDown(*page, combo);
+            partnerapp::Pick(*page, combo, choice);
+        }
+        partnerapp::Pick(*page, Page::kAckTypeList, "997");
+        ClickIndicator(*page->GetDlgItem(Page::kActivateCheck));
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-3-receive-usage");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(
+            Rows(kFirst, "SELECT TPNICKNM, TPTID, TRNID, APPLTPID, STDPROF, ACKTRN, ACTIVE FROM EDITPRT"),
+            (TextRows{{kPartner, kReceiveMap, "T15", "KNOWN", kProfile, "997", "Y"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+    }
+
+    // The data transformation map's rule for the partner, made on the Data Transformation Map Rules tab: the
+    // map chosen (its base document follows), the partner on both sides, active; the partner's X12 profile
+    // on its envelope page.
+    void AddMapRule(RunningApp<CEDIApp>& app) {
+        using Page = CTPRuleUsgTabPageGen;
+        CEDIEditTabView* editor =
+            partnerapp::EditorFrom(app, partnerapp::kRulesTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<Page*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        partnerapp::DropDown(*page, Page::kMapList);
+        partnerapp::Pick(*page, Page::kMapList, kTransformMap);
         ui::ProcessPendingEvents();
+        EXPECT_EQ(page->GetDlgItemText(Page::kDictionaryEdit), "SAMPLE");
+        EXPECT_EQ(page->GetDlgItemText(Page::kDocumentEdit), "ORDERS");
+        ClickIndicator(*page->GetDlgItem(Page::kPartnersRadio));
+        for (const int combo : {Page::kSendingList, Page::kReceivingList}) {
+            partnerapp::DropDown(*page, combo);
+            partnerapp::Pick(*page, combo, kPartner);
+        }
+        ClickIndicator(*page->GetDlgItem(Page::kActivateCheck));
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-3-map-rule");
+        CEDIEditTabPage* envelope = partnerapp::ShownPage(*editor, kRuleEnvelopePage);
+        ASSERT_NE(envelope, nullptr);
+        ChooseEnvelope(*envelope, kRuleEnvelopeType, kRuleEnvelopeProfile);
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, "SELECT MAPID, PROCESS, SENDTPID, RECVTPID, SYNTAX, DICTID, DOCID, ACTIVE, "
+                               "STDENVID, STDPROF FROM EDIRULE"),
+                  (TextRows{{kTransformMap, "", kPartner, kPartner, "adf", "SAMPLE", "ORDERS", "Y", "X",
+                             kProfile}}))
+            << ::testing::PrintToString(app.BoxTexts());
+    }
+
+    // The partner's control numbers towards the application's receiver, made on the Control Numbers tab:
+    // the partner chosen, the receiver's qualifier and ID, the transaction, the interchange number and the
+    // group and transaction masks.
+    void AddControlNumbers(RunningApp<CEDIApp>& app) {
+        using Page = CTPControlNumbers;
+        CEDIEditTabView* editor = partnerapp::EditorFrom(app, kControlNumbersTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<Page*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        partnerapp::DropDown(*page, Page::kNicknameList);
+        partnerapp::Pick(*page, Page::kNicknameList, kPartner);
+        TypeInto(*page, {{Page::kQualifierEdit, "zz"},
+                         {Page::kIDEdit, "erp1"},
+                         {Page::kTransactionEdit, "t05"},
+                         {Page::kInterchangeEdit, "1000"},
+                         {Page::kGroupMaskList, "I2C"},
+                         {Page::kTransactionMaskList, "G1C"}});
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-3-control-numbers");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(
+            Rows(kFirst, "SELECT RPTPNICK, RPRECQ, RPRECID, RPDOCID, RPICTL, RPGCTL, RPTCTL FROM EDIPROF"),
+            (TextRows{{kPartner, "ZZ", "ERP1", "T05", "1000", "I2C", "G1C"}}))
+            << ::testing::PrintToString(app.BoxTexts());
     }
 
     // The system's Maps list on the tab that shows the map, the map alone selected; nullptr when no tab
@@ -736,11 +928,16 @@ protected:
                          "Control string compilation completed successfully."}));
     }
 
-    // Step 5: the map exported from the Maps list to a tagged file with its document definitions, its
-    // control string and the partner profiles (111), and its send usage chosen in 201.
-    void ExportMap(RunningApp<CEDIApp>& app) {
-        CEDIListTabView* list = MapsListShowing(app, kFirst);
+    // Step 5: the day's three maps exported from the Maps list to a tagged file with their document
+    // definitions, control strings, the partner profiles with their control numbers and the envelope profiles
+    // (111); each map's usages or rules listed on their own and the partner's chosen (201).
+    void ExportMaps(RunningApp<CEDIApp>& app) {
+        int tab = -1;
+        CEDIListTabView* list = dfapp::OpenListOnTab(app, "Mapping", mapdetailsapp::kMapKind, tab);
         ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        list->ResetCurrentList();
+        ui::ProcessPendingEvents();
+        ASSERT_TRUE(dfapp::SelectRows(*list, tab, {kSendMap, kReceiveMap, kTransformMap}));
         ScriptedDialogs scripts;
         const std::string path = m_export;
         appsteps::ChooseFile(scripts, path);
@@ -750,30 +947,40 @@ protected:
         });
         scripts.On(CExportMapDlg::kTemplateId, [](CWnd& open) {
             open.GetDlgItem(CExportMapDlg::kUsagesSelect)->SendMessage(BM_CLICK);
+            // Control numbers go with the partner profiles, so they are checked after them.
             for (int option : {CExportMapDlg::kDocumentDefinitions, CExportMapDlg::kControlString,
-                               CExportMapDlg::kTradingPartnerProfiles})
+                               CExportMapDlg::kTradingPartnerProfiles, CExportMapDlg::kControlNumbers,
+                               CExportMapDlg::kEnvelopeProfiles})
                 if (dynamic_cast<CButton&>(*open.GetDlgItem(option)).GetCheck() == 0)
                     open.GetDlgItem(option)->SendMessage(BM_CLICK);
             guitest::Screenshot(open, "adminday-5-export-map-111");
             open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
         });
-        Texts listed;
-        scripts.On(CExportUsagesDlg::kTemplateId, [&listed](CWnd& open) {
-            auto& dialog = dynamic_cast<CExportUsagesDlg&>(open);
-            listed = appsteps::GridRows(dialog.GetGrid());
-            guitest::Screenshot(open, "adminday-5-export-usages-201");
-            dialog.GetGrid().SelectRows(1, 1, TRUE);
-            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-        });
+        // One list for each map: the rules of the transformation map, the receive map's and the send map's
+        // usages.
+        std::vector<Texts> listed;
+        for (const char* shot : {"adminday-5-export-rules-201", "adminday-5-export-receive-usages-201",
+                                 "adminday-5-export-send-usages-201"})
+            scripts.On(CExportUsagesDlg::kTemplateId, [&listed, shot](CWnd& open) {
+                auto& dialog = dynamic_cast<CExportUsagesDlg&>(open);
+                listed.push_back(appsteps::GridRows(dialog.GetGrid()));
+                guitest::Screenshot(open, shot);
+                dialog.GetGrid().SelectRows(1, 1, TRUE);
+                open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            });
         const std::size_t before = LineCount();
         list->RunAction(CEDIObManager::actionExport);
         ui::ProcessPendingEvents();
         EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
         EXPECT_EQ(scripts.opened,
                   (std::vector<UINT>{kFileDialogScriptId, CSelectFileFormatDlg::kTemplateId,
-                                     CExportMapDlg::kTemplateId, CExportUsagesDlg::kTemplateId}));
-        ASSERT_EQ(listed.size(), 1u) << ::testing::PrintToString(listed);
-        EXPECT_NE(listed[0].find(kPartner), std::string::npos) << listed[0];
+                                     CExportMapDlg::kTemplateId, CExportUsagesDlg::kTemplateId,
+                                     CExportUsagesDlg::kTemplateId, CExportUsagesDlg::kTemplateId}));
+        ASSERT_EQ(listed.size(), 3u) << ::testing::PrintToString(listed);
+        for (const Texts& rows : listed) {
+            ASSERT_EQ(rows.size(), 1u) << ::testing::PrintToString(rows);
+            EXPECT_NE(rows[0].find(kPartner), std::string::npos) << rows[0];
+        }
         const Texts lines = LinesSince(before);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back(), "Export completed") << ::testing::PrintToString(lines);
@@ -802,11 +1009,13 @@ protected:
             open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
         });
         appsteps::LetLoginConnect(scripts);
-        // The usage is new there: the default "do not replace" settles nothing.
-        scripts.On(CImportUsagesOptionsDlg::kTemplateId, [](CWnd& open) {
-            guitest::Screenshot(open, "adminday-5-import-usages-205");
-            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-        });
+        // Each map's usages or rule are asked about once; they are new there, so the default "do not
+        // replace" settles nothing.
+        for (int map = 0; map < 3; ++map)
+            scripts.On(CImportUsagesOptionsDlg::kTemplateId, [](CWnd& open) {
+                guitest::Screenshot(open, "adminday-5-import-usages-205");
+                open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+            });
         const std::size_t before = LineCount();
         view->GetParentFrame()->SendMessage(WM_COMMAND, appsteps::kImport);
         ui::ProcessPendingEvents();
@@ -816,9 +1025,9 @@ protected:
         EXPECT_EQ(lines.front(), "Importing...");
         EXPECT_EQ(lines.back(), "Import completed.")
             << ::testing::PrintToString(lines) << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(Rows(kSecond, "SELECT TPNICKN FROM EDIPSTP WHERE TPNICKN = 'ACME'"),
-                  (TextRows{{kPartner}}));
-        EXPECT_EQ(MapRows(kSecond, kSendMap), MapRows(kFirst, kSendMap));
+        for (const char* map : {kSendMap, kReceiveMap, kTransformMap})
+            EXPECT_EQ(MapRows(kSecond, map), MapRows(kFirst, map)) << map;
+        EXPECT_EQ(PartnerRows(kSecond), PartnerRows(kFirst));
         guitest::Screenshot(*app.GetMainFrame(), "adminday-5-imported");
         view->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
@@ -879,6 +1088,11 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
         {
             SCOPED_TRACE("3 partner");
             AddPartner(app);
+            AddEnvelopeProfile(app);
+            AddSendUsage(app);
+            AddReceiveUsage(app);
+            AddMapRule(app);
+            AddControlNumbers(app);
         }
         {
             SCOPED_TRACE("4 compile");
@@ -888,7 +1102,7 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
         }
         {
             SCOPED_TRACE("5 export, import, compile again");
-            ExportMap(app);
+            ExportMaps(app);
             ImportIntoSecond(app);
             CompileSendMap(app, kSecond);
             EXPECT_EQ(CompiledBytes(kSecond, kSendMap, "ORDERS"), CompiledBytes(kFirst, kSendMap, "ORDERS"));

@@ -1,6 +1,6 @@
 // What the partner tests that drive the running program share: the stored rows of the test system, the
-// active view, a list window's tab with its first row clicked, and the ways a user works combo boxes, edits
-// and dialogs.
+// active view, a list window's tab with its first row clicked and an editor opened from it, and the ways a
+// user works combo boxes, edits and dialogs.
 #pragma once
 
 #include "editor/EDIEditTabPage.h"
@@ -74,6 +74,13 @@ inline CEDIEditTabPage* ShownPage(CEDIEditTabView& editor, int index) {
     return dynamic_cast<CEDIEditTabPage*>(editor.GetPage(index));
 }
 
+// Where the user types into a control: a combo box's edit part, or the edit itself.
+inline CWnd& Typing(CWnd& owner, int id) {
+    CWnd* control = owner.GetDlgItem(id);
+    CWnd* editPart = control->GetDlgItem(CComboBox::kEditPartId);
+    return editPart != nullptr ? *editPart : *control;
+}
+
 inline void Type(CWnd& window, int id, const std::string& text) {
     CWnd& edit = *window.GetDlgItem(id);
     edit.SetWindowText("");
@@ -94,6 +101,16 @@ inline CEDIListTabView* ListOn(CEDIApp& app, int tab) {
     gridtest::Click(list->GetListPage(tab)->GetGrid(), 1, 1);
     ui::ProcessPendingEvents();
     return list;
+}
+
+// The editor of a new object, or of the first listed one, from the list window's tab.
+inline CEDIEditTabView* EditorFrom(CEDIApp& app, int tab, int action) {
+    CEDIListTabView* list = ListOn(app, tab);
+    if (list == nullptr)
+        return nullptr;
+    list->RunAction(action);
+    ui::ProcessPendingEvents();
+    return dynamic_cast<CEDIEditTabView*>(ActiveView(app));
 }
 
 inline bool PressOk(CWnd& dialog) {

@@ -483,13 +483,7 @@ TEST_F(PartnerPagesAppTest, APartnersControlNumbersAreListedOpenedChangedAndStor
 
 using partnerapp::ChooseAt;
 using partnerapp::ShownPage;
-
-// Where the user types into a control: a combo box's edit part, or the edit itself.
-CWnd& Typing(CWnd& owner, int id) {
-    CWnd* control = owner.GetDlgItem(id);
-    CWnd* editPart = control->GetDlgItem(CComboBox::kEditPartId);
-    return editPart != nullptr ? *editPart : *control;
-}
+using partnerapp::Typing;
 
 void CloseEditorWindow(CEDIEditTabView& editor) {
     editor.GetParentFrame()->SendMessage(WM_CLOSE);

@@ -50,11 +50,7 @@ TextRows Rules() {
 
 // A new rule from the list window: the map, the process, active, the pre-translation exit and a key name.
 void MakeRule(CEDIApp& app, const std::string& map, const std::string& key) {
-    CEDIListTabView* list = ListOn(app, kRulesTab);
-    ASSERT_NE(list, nullptr);
-    list->RunAction(CEDIObManager::actionNew);
-    ui::ProcessPendingEvents();
-    auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+    CEDIEditTabView* editor = EditorFrom(app, kRulesTab, CEDIObManager::actionNew);
     ASSERT_NE(editor, nullptr);
     auto* page = dynamic_cast<G*>(editor->GetPage(0));
     ASSERT_NE(page, nullptr);

@@ -40,16 +40,6 @@ bool Checked(CWnd& page, int id) {
     return dynamic_cast<CButton&>(*page.GetDlgItem(id)).GetCheck() == BST_CHECKED;
 }
 
-// The editor of a new object, or of the first listed one, from the list window's tab.
-CEDIEditTabView* EditorFrom(CEDIApp& app, int tab, int action) {
-    CEDIListTabView* list = ListOn(app, tab);
-    if (list == nullptr)
-        return nullptr;
-    list->RunAction(action);
-    ui::ProcessPendingEvents();
-    return dynamic_cast<CEDIEditTabView*>(ActiveView(app));
-}
-
 void SaveAndClose(CEDIEditTabView& editor) {
     EXPECT_TRUE(editor.GetDocument()->SaveObject(FALSE, FALSE));
     editor.GetParentFrame()->SendMessage(WM_CLOSE);

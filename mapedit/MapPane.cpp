@@ -274,7 +274,8 @@ BOOL CMapPane::CreateChildren() {
         GetMessageLog().ReportMessage(kModule, __LINE__, kSplitterFailedMessage);
         return FALSE;
     }
-    if (m_cellSizes[0].cx == -1) {
+    m_bFollowsSize = m_cellSizes[0].cx == -1;
+    if (m_bFollowsSize) {
         CRect client;
         GetClientRect(&client);
         m_cellSizes = InitialSizes(m_nType, {client.Width(), client.Height()});
@@ -289,12 +290,11 @@ BOOL CMapPane::CreateChildren() {
     CRect client;
     GetClientRect(&client);
     m_pSplitter->MoveWindow(0, 0, client.Width(), client.Height());
+    ApplyCellSizes();
     const std::vector<int> positions = CellPositions(m_childTypes);
     cell = 0;
     for (int r = 0; r < m_nRows; ++r) {
-        m_pSplitter->SetRowInfo(r, std::max<int>(0, m_cellSizes[std::size_t(cell)].cy), 0);
         for (int c = 0; c < m_nColumns; ++c, ++cell) {
-            m_pSplitter->SetColumnInfo(c, std::max<int>(0, m_cellSizes[std::size_t(cell)].cx), 0);
             if (std::size_t(cell) >= m_childTypes.size())
                 continue;
             auto* child = dynamic_cast<CMapPane*>(m_pSplitter->GetPane(r, c));
@@ -307,6 +307,15 @@ BOOL CMapPane::CreateChildren() {
     }
     m_pSplitter->RecalcLayout();
     return TRUE;
+}
+
+void CMapPane::ApplyCellSizes() {
+    int cell = 0;
+    for (int r = 0; r < m_nRows; ++r) {
+        m_pSplitter->SetRowInfo(r, std::max<int>(0, m_cellSizes[std::size_t(cell)].cy), 0);
+        for (int c = 0; c < m_nColumns; ++c, ++cell)
+            m_pSplitter->SetColumnInfo(c, std::max<int>(0, m_cellSizes[std::size_t(cell)].cx), 0);
+    }
 }
 
 CMapPane* CMapPane::GetChildPane(int index) const {
@@ -466,8 +475,14 @@ BOOL CMapPane::AttachData(LPARAM data) {
 
 void CMapPane::OnSize(int width, int height) {
     if (m_pSplitter) {
-        if (m_pSplitter->IsWindow())
-            m_pSplitter->MoveWindow(0, 0, width, height);
+        if (!m_pSplitter->IsWindow())
+            return;
+        if (m_bFollowsSize && !m_pSplitter->WasMovedByUser()) {
+            m_cellSizes = InitialSizes(m_nType, {width, height});
+            ApplyCellSizes();
+        }
+        m_pSplitter->MoveWindow(0, 0, width, height);
+        m_pSplitter->RecalcLayout();
         return;
     }
     if (CWnd* content = GetContent())

@@ -154,6 +154,7 @@ int CSplitterWnd::HitBar(const std::vector<Track>& tracks, int coordinate) const
 }
 
 void CSplitterWnd::DragTo(CPoint point) {
+    m_bMovedByUser = TRUE;
     if (m_nDragColumn >= 0)
         m_columns[std::size_t(m_nDragColumn)].ideal =
             std::max(0, m_nDragStartSize + int(point.x - m_dragStart.x));

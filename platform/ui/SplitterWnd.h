@@ -39,6 +39,9 @@ public:
     int GetRowCount() const { return int(m_rows.size()); }
     int GetColumnCount() const { return int(m_columns.size()); }
     static UINT IdFromRowCol(int row, int column) { return kFirstPaneId + UINT(16 * row + column); }
+    // Whether the user has moved a bar since the splitter was made: an owner that keeps the cells in
+    // proportion to its size stops doing so then.
+    BOOL WasMovedByUser() const { return m_bMovedByUser; }
     // Places the cells from the ideal sizes over the client area.
     void RecalcLayout();
     BOOL DestroyWindow() override;
@@ -62,4 +65,5 @@ private:
     int m_nDragColumn = -1;
     CPoint m_dragStart;
     int m_nDragStartSize = 0;
+    BOOL m_bMovedByUser = FALSE;
 };

@@ -16,12 +16,14 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/SplitterWnd.h"
 #include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListTabView.h"
 #include "shell/MainFrame.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/support/DataFormatFixture.h"
 #include "tests/support/MapFixture.h"
 
@@ -91,11 +93,26 @@ CMapPane* SourcePane(D& page) {
     return documents ? documents->GetChildPane(0) : nullptr;
 }
 
-int Width(CWnd* window) {
+CSize ClientSize(CWnd* window) {
     CRect client;
     if (window)
         window->GetClientRect(&client);
-    return client.Width();
+    return {client.Width(), client.Height()};
+}
+
+int Width(CWnd* window) {
+    return ClientSize(window).cx;
+}
+
+int Height(CWnd* window) {
+    return ClientSize(window).cy;
+}
+
+void Maximise(CEDIEditTabView& editor) {
+    auto* frame = dynamic_cast<CFrameWnd*>(editor.GetParentFrame());
+    ASSERT_NE(frame, nullptr);
+    frame->ActivateFrame(SW_SHOWMAXIMIZED);
+    ui::ProcessPendingEvents();
 }
 
 TEST_F(MapDetailsAppTest, TheDetailsTabOpensBehindTheLoadingDialogAndKeepsTheUsersSizes) {
@@ -175,10 +192,7 @@ TEST_F(MapDetailsAppTest, ThePanesFillThePageWhenTheEditorIsMaximised) {
         D* page = OpenDetails(app, editor);
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
         const int before = Width(page);
-        auto* frame = dynamic_cast<CFrameWnd*>(editor->GetParentFrame());
-        ASSERT_NE(frame, nullptr);
-        frame->ActivateFrame(SW_SHOWMAXIMIZED);
-        ui::ProcessPendingEvents();
+        Maximise(*editor);
         guitest::Screenshot(*app.GetMainFrame(), "map_details_app_maximised");
         CRect client;
         page->GetClientRect(&client);
@@ -187,10 +201,14 @@ TEST_F(MapDetailsAppTest, ThePanesFillThePageWhenTheEditorIsMaximised) {
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(Width(root), client.Width());
         EXPECT_EQ(Width(root->GetSplitter()), client.Width());
-        // Source and target side by side take the whole width, less the bar between them.
+        // Source and target side by side take the whole width, less the bar between them, half each; the
+        // definitions take two thirds of the height. The page was made far smaller: the panes keep their
+        // proportions, not their first sizes.
         CMapPane* documents = root->GetChildPane(0);
         ASSERT_NE(documents, nullptr);
         EXPECT_GT(Width(documents->GetChildPane(0)) + Width(documents->GetChildPane(1)), client.Width() - 20);
+        EXPECT_NEAR(Width(documents->GetChildPane(0)), client.Width() / 2, 20);
+        EXPECT_NEAR(Height(documents), client.Height() * 2 / 3, 20);
         // Each variable list fills its cell.
         CMapPane* variables = root->GetChildPane(1) ? root->GetChildPane(1)->GetChildPane(1) : nullptr;
         ASSERT_NE(variables, nullptr);
@@ -200,6 +218,31 @@ TEST_F(MapDetailsAppTest, ThePanesFillThePageWhenTheEditorIsMaximised) {
             ASSERT_NE(list->GetVariablePane(), nullptr);
             EXPECT_EQ(Width(&list->GetVariablePane()->GetList()), Width(list)) << cell;
         }
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// Once the user has moved a bar, the page growing leaves it where it was put: the last row takes the rest.
+TEST_F(MapDetailsAppTest, ABarTheUserMovedStaysWhereItWasPutWhenTheEditorIsMaximised) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapPane* root = page->GetRootPane();
+        ASSERT_NE(root, nullptr);
+        CMapPane* documents = root->GetChildPane(0);
+        ASSERT_NE(documents, nullptr);
+        const int bar = Height(documents) + CSplitterWnd::kBarSize / 2;
+        // The splash screen takes the program's first click.
+        ClickSplashAway();
+        ui::DragMouse(*root->GetSplitter(), {40, bar}, {40, bar - 30});
+        ui::ProcessPendingEvents();
+        const int moved = Height(documents);
+        ASSERT_LT(moved, bar - 20);
+        Maximise(*editor);
+        EXPECT_EQ(Height(documents), moved);
         CloseEditor(*editor);
     };
     EXPECT_EQ(RunProgram(), 0);

@@ -4,8 +4,8 @@
 // and commented in the element editor, closed and opened again unchanged, and a data transformation map
 // made through the wizard too, with a command typed on a global variable; a receive map made through the
 // wizard, a field dragged and its loop qualified; a trading partner typed on its General page, with a send
-// usage; the send and the transformation map compiled from the Maps list, the send map into the control
-// strings worked out by hand; the send map exported with its definitions, usage and partner to a tagged
+// usage; the three maps compiled from the Maps list into the control strings worked out by hand, the
+// receive map once its loop, qualified with nothing mapped inside, lost its mapping; the send map exported with its definitions, usage and partner to a tagged
 // file, imported into an empty second system and compiled there into the same bytes; the first system's
 // data moved into a third by the release-migration wizard compiles into them too.
 #include "core/EDILogicalDB.h"
@@ -816,7 +816,26 @@ protected:
                   (TextRows{{"1", "20", "1", "1"}}));
     }
 
-    // The transformation map's image and its format's and XML document's strings.
+    // The transformation map's image as worked out by hand, and its data format's string, whole in its rows.
+    // Platform code 1 (the default host): integers big-endian, the real 1 as 41 10 00 .., single-byte text
+    // in EBCDIC. The image: the header (96), SAMPLE/ORDERS "adf" at 96 and XD/ORDERS "xml" at 232 (136
+    // each), one element record a side (36 each, at 368 and 404), the variable records at 440 (80 each),
+    // one constant descriptor at 600, the code at 616 and the constant data at 680, 708 bytes in all.
+    //   Symbols: only the documents' "body" roots, the map's element nodes holding no command; each is
+    //   its side's record 0 (no parent, child or sibling, position 0). The source root is a data format
+    //   whose element keeps the default data type "C", of class R (3); the XML root's "CH" is of class C
+    //   (5); neither is a field, a data element, an attribute or a simple element (0x01000000).
+    //   Variables in the order of first use: the target COUNT (global, "N" code 2, scope "S" storage class
+    //   2, 8 bytes), then the temporary $RREAL0 (Real 3, class 0, 8 bytes) the constant is moved into.
+    //   Constants: the real 1 (8 bytes at 0); the names "body" follow at 8 and 18 (5 units each): 28 bytes.
+    //   Code: the jump over the (absent) variable routines to 12; the root's begin over the source body
+    //   {1,0,0}, its end at 56; "COUNT = 1": the move into $RREAL0 redirected to COUNT with the conversion
+    //   from Real to Integer (4) on the destination {3,4,slot 0}, the constant {5,0,0} as value; the end.
+    // The data format's string up to its structure index: the header, its index of 9 entries of 72 bytes
+    // (the loops ORDER and LINES kept beside the 7 structures of the map's index) at 332, its table of 23
+    // records and the zeroed end record (152 bytes each) at 332 + 648 = 980, ending at 4628: a row of 4000
+    // bytes and one of 628. The format has no delimiters or code page; its record ids, 2 bytes of type CH
+    // (class 4) at position 1, are counted as special fields, whose names are all blank (-1).
     void CompileTransformationMap(RunningApp<CEDIApp>& app, const char* systemName) {
         EXPECT_EQ(CompileMap(app, systemName, kTransformMap),
                   (Texts{"Compiling control string(s)...", std::string("    ") + kTransformMap,
@@ -824,6 +843,10 @@ protected:
                          std::string("Compiling Map control string for ") + kTransformMap,
                          "Compiling ADF control string for SAMPLE/ORDERS",
                          "Control string compilation completed successfully."}));
+        CEDILogicalDB* system = app.OpenSystem(systemName);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(DumpedString(*system, "EDIMAPCSTDET", kTransformMap, "MP  "), Golden("dt-dtmap1.txt"));
+        EXPECT_EQ(UpToIndex(DumpedString(*system, "EDICSTX", "ORDERS", "DF  ")), Golden("df-orders.txt"));
     }
 
     // Step 5: the map exported from the Maps list to a tagged file with its document definitions, its
@@ -995,8 +1018,8 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
             CompileSendMap(app, kThird);
             EXPECT_EQ(CompiledBytes(kThird, kSendMap, "ORDERS"), CompiledBytes(kFirst, kSendMap, "ORDERS"));
             CompileTransformationMap(app, kThird);
-            EXPECT_EQ(CompiledBytes(kThird, kTransformMap, "ORDERS"),
-                      CompiledBytes(kFirst, kTransformMap, "ORDERS"));
+            EXPECT_EQ(CompiledBytes(kThird, kTransformMap, "ORDERS", "EDICSTX"),
+                      CompiledBytes(kFirst, kTransformMap, "ORDERS", "EDICSTX"));
             guitest::Screenshot(*app.GetMainFrame(), "adminday-5-migrated-compiled");
         }
     };

@@ -5,9 +5,10 @@
 // made through the wizard too, with a command typed on a global variable; a receive map made through the
 // wizard, a field dragged and its loop qualified; a trading partner typed on its General page, with a send
 // usage; the three maps compiled from the Maps list into the control strings worked out by hand, the
-// receive map once its loop, qualified with nothing mapped inside, lost its mapping; the send map exported with its definitions, usage and partner to a tagged
-// file, imported into an empty second system and compiled there into the same bytes; the first system's
-// data moved into a third by the release-migration wizard compiles into them too.
+// receive map once its loop, qualified with nothing mapped inside, lost its mapping; the send map exported
+// with its definitions, usage and partner to a tagged file, imported into an empty second system and
+// compiled there into the same bytes; the first system's data moved into a third by the release-migration
+// wizard compiles into them too.
 #include "core/EDILogicalDB.h"
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
 #include "editor/TreeMessages.h"

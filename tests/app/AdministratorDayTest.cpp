@@ -832,11 +832,14 @@ protected:
     //   Code: the jump over the (absent) variable routines to 12; the root's begin over the source body
     //   {1,0,0}, its end at 56; "COUNT = 1": the move into $RREAL0 redirected to COUNT with the conversion
     //   from Real to Integer (4) on the destination {3,4,slot 0}, the constant {5,0,0} as value; the end.
-    // The data format's string up to its structure index: the header, its index of 9 entries of 72 bytes
+    // The data format's string up to its structure table: the header, its index of 9 entries of 72 bytes
     // (the loops ORDER and LINES kept beside the 7 structures of the map's index) at 332, its table of 23
     // records and the zeroed end record (152 bytes each) at 332 + 648 = 980, ending at 4628: a row of 4000
     // bytes and one of 628. The format has no delimiters or code page; its record ids, 2 bytes of type CH
-    // (class 4) at position 1, are counted as special fields, whose names are all blank (-1).
+    // (class 4) at position 1, are counted as special fields, whose names are all blank (-1). With the
+    // loops kept a record is as long as one instance: ORDHDR 2 + 8 + 8 + 80 = 98, ORDLINE 2 + 15 + 5 + 9 =
+    // 31, LINENOTE 62; LINES 31 + 99 x 62 = 6169, ORDER 98 + 999 x 6169 = 6162929, ORDTRL 7, ORDERS
+    // 6162936; each level one below its owner's, PARTY and ADDRESS repeating inside their record (0x8000).
     void CompileTransformationMap(RunningApp<CEDIApp>& app, const char* systemName) {
         EXPECT_EQ(CompileMap(app, systemName, kTransformMap),
                   (Texts{"Compiling control string(s)...", std::string("    ") + kTransformMap,
@@ -847,7 +850,8 @@ protected:
         CEDILogicalDB* system = app.OpenSystem(systemName);
         ASSERT_NE(system, nullptr);
         EXPECT_EQ(DumpedString(*system, "EDIMAPCSTDET", kTransformMap, "MP  "), Golden("dt-dtmap1.txt"));
-        EXPECT_EQ(UpToIndex(DumpedString(*system, "EDICSTX", "ORDERS", "DF  ")), Golden("df-orders.txt"));
+        const std::string format = DumpedString(*system, "EDICSTX", "ORDERS", "DF  ");
+        EXPECT_EQ(format.substr(0, format.find("table[0]")), Golden("df-orders.txt"));
     }
 
     // Step 5: the map exported from the Maps list to a tagged file with its document definitions, its

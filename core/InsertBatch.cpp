@@ -44,7 +44,35 @@ void CInsertBatch::AddRow(const std::vector<const void*>& data, const std::vecto
 }
 
 SQLRETURN CInsertBatch::Execute(HSTMT statement, int first, int count, int& failedRow) {
+    // The SQLite driver takes the length of a byte string in the first row of a parameter array for every
+    // row, storing a short piece with the bytes after it: rows go in runs whose byte strings are as long as
+    // those of the run's first row (the pieces of a control string make two runs).
     failedRow = -1;
+    SQLRETURN result = SQL_SUCCESS;
+    for (int start = first, end = first + count; start < end;) {
+        int stop = start + 1;
+        while (stop < end && SameByteStringLengths(start, stop))
+            ++stop;
+        const SQLRETURN rc = ExecuteRun(statement, start, stop - start, failedRow);
+        if (!SQL_SUCCEEDED(rc))
+            return rc;
+        if (rc != SQL_SUCCESS)
+            result = rc;
+        start = stop;
+    }
+    return result;
+}
+
+bool CInsertBatch::SameByteStringLengths(int row, int other) const {
+    const Cell* cells = m_cells.data() + std::size_t(row) * m_parameters.size();
+    const Cell* others = m_cells.data() + std::size_t(other) * m_parameters.size();
+    for (std::size_t i = 0; i < m_parameters.size(); ++i)
+        if (m_parameters[i].cType == SQL_C_BINARY && cells[i].bytes != others[i].bytes)
+            return false;
+    return true;
+}
+
+SQLRETURN CInsertBatch::ExecuteRun(HSTMT statement, int first, int count, int& failedRow) {
     // Rows are bound row-wise: each parameter's value, then its indicator, one row after the other.
     std::vector<SQLLEN> elementSizes;
     std::vector<std::size_t> dataOffsets;

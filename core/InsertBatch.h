@@ -37,6 +37,11 @@ public:
     void Clear();
 
 private:
+    // Whether the two rows' byte strings have the same lengths, parameter by parameter.
+    bool SameByteStringLengths(int row, int other) const;
+    // Execute's binding and execution of `count` rows from `first` on as one parameter array.
+    SQLRETURN ExecuteRun(HSTMT statement, int first, int count, int& failedRow);
+
     // One value of one row: where its bytes lie in m_bytes, how many, and its indicator.
     struct Cell {
         std::size_t offset;

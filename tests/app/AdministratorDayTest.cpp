@@ -5,11 +5,11 @@
 // made through the wizard too, with a command typed on a global variable; a receive map made through the
 // wizard, a field dragged and its loop qualified; a trading partner typed on its pages, an X12 envelope
 // profile, the partner's send and receive usages and map rule on those maps wrapped in it, and its control
-// numbers; the send and the transformation map compiled from the Maps list, the send map into the control
-// strings worked out by hand; the three maps exported with their definitions, the partner, its usages, rule,
-// profile and control numbers to a tagged file, imported into an empty second system, where the rows are the
-// first's, and compiled there into the same bytes; the first system's data moved into a third by the
-// release-migration wizard compiles into them too.
+// numbers; the three maps compiled from the Maps list into the control strings worked out by hand, the
+// receive map once its loop, qualified with nothing mapped inside, lost its mapping; the three maps exported
+// with their definitions, the partner, its usages, rule, profile and control numbers to a tagged file,
+// imported into an empty second system, where the rows are the first's, and compiled there into the same
+// bytes; the first system's data moved into a third by the release-migration wizard compiles into them too.
 #include "core/EDILogicalDB.h"
 #include "core/TableRegistry.h"
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
@@ -282,14 +282,17 @@ TextRows PartnerRows(const char* system) {
     return rows;
 }
 
-// The bytes of the map's control string and its data format's, with their row chaining.
-TextRows CompiledBytes(const char* system, const std::string& map, const std::string& format) {
-    const std::string hex = HexOf("STRINGS");
-    TextRows rows = Rows(system, "SELECT CSTYPE, CSLINUM, CSCONT, CSBYTES, " + hex +
-                                     " FROM EDIMAPCSTDET WHERE MAPID = '" + map + "' ORDER BY CSLINUM");
-    for (auto& row : Rows(system, "SELECT CSTYPE, CSLINUM, CSCONT, CSBYTES, " + hex +
-                                      " FROM EDIADFCSTDET WHERE MAPID = '" + format + "' ORDER BY CSLINUM"))
-        rows.push_back(row);
+// The bytes of the map's control string with their row chaining, and those of its data format's string kept
+// in `formatTable` (the send/receive map's part in EDIADFCSTDET, the format's own string that a
+// transformation map compiles in EDICSTX); no format, no format rows.
+TextRows CompiledBytes(const char* system, const std::string& map, const std::string& format,
+                       const std::string& formatTable = "EDIADFCSTDET") {
+    const std::string columns = "SELECT CSTYPE, CSLINUM, CSCONT, CSBYTES, " + HexOf("STRINGS");
+    TextRows rows = Rows(system, columns + " FROM EDIMAPCSTDET WHERE MAPID = '" + map + "' ORDER BY CSLINUM");
+    if (!format.empty())
+        for (auto& row : Rows(system, columns + " FROM " + formatTable + " WHERE MAPID = '" + format +
+                                          "' ORDER BY CSTYPE, CSLINUM"))
+            rows.push_back(row);
     return rows;
 }
 
@@ -885,24 +888,29 @@ protected:
         return nullptr;
     }
 
-    // Step 4: the map compiled from the Maps list; the Execution Status Window's lines, the map marked
-    // compiled and let go.
-    Texts CompileMap(RunningApp<CEDIApp>& app, const char* systemName, const std::string& map) {
+    // Step 4: the map compiled from the Maps list; the Execution Status Window's lines, and the map marked
+    // compiled (COMPREQD "N") and let go. A failed compile is offered again: the user gives up, and the
+    // questions asked go to `asked`; without it no question is expected.
+    Texts CompileMap(RunningApp<CEDIApp>& app, const char* systemName, const std::string& map,
+                     Texts* asked = nullptr) {
         CEDIListTabView* list = MapsListShowing(app, systemName, map);
         if (list == nullptr) {
             ADD_FAILURE() << map << " is listed nowhere in " << systemName;
             return {};
         }
         const std::size_t before = LineCount();
-        // A failed compile is offered again: the user gives up, and the test reads why.
         ScriptedMessageBoxes boxes;
         boxes.Answer(IDCANCEL);
         list->RunAction(CEDIObManager::actionCompile);
         ui::ProcessPendingEvents();
-        for (const auto& box : boxes.shown)
-            ADD_FAILURE() << box.text;
+        for (const auto& box : boxes.shown) {
+            if (asked != nullptr)
+                asked->push_back(box.text);
+            else
+                ADD_FAILURE() << box.text;
+        }
         EXPECT_EQ(Rows(systemName, "SELECT COMPREQD, LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '" + map + "'"),
-                  (TextRows{{"N", ""}}));
+                  (TextRows{{asked != nullptr ? "Y" : "N", ""}}));
         return LinesSince(before);
     }
 
@@ -918,7 +926,111 @@ protected:
                   Golden("mp-orders-ad.txt"));
     }
 
-    // The transformation map's image and its format's and XML document's strings.
+    // Step 4: the receive map's loop LP, qualified by its first occurrence with nothing mapped inside,
+    // stops its compile, which stores nothing; the user deletes the loop's mapping with the Delete key on
+    // the Details page, and the map compiles into the string worked out by hand.
+    void CompileReceiveMap(RunningApp<CEDIApp>& app) {
+        Texts asked;
+        EXPECT_EQ(CompileMap(app, kFirst, kReceiveMap, &asked),
+                  (Texts{"Compiling control string(s)...", std::string("    ") + kReceiveMap,
+                         "16727 - The first segment \"LP\" of loop \"&1LP\" is not mapped.",
+                         "Control string compilation canceled."}));
+        EXPECT_EQ(asked, (Texts{"11551 - An error occurred while trying to compile a control string for the "
+                                "following object.  Do you want to retry?  Object name: MR1.  Object type: "
+                                "Map.  System: SYS1."}));
+        EXPECT_EQ(Rows(kFirst,
+                       std::string("SELECT COUNT(*) FROM EDIMAPCSTDET WHERE MAPID = '") + kReceiveMap + "'"),
+                  (TextRows{{"0"}}));
+        DeleteLoopMapping(app);
+        CompileReceiveMapAgain(app, kFirst);
+    }
+
+    // The receive map's string as worked out by hand, and its data format's part as the send map's but for
+    // the direction. T15's usages, in tree order: ST/001 (mandatory), REF/002-REF/009 (Max Use 5), the loop
+    // &1LP of LP/010 with N1/011, N3/012, N4/013 and PER/014, SE/015 (mandatory); only REF/002 is selected,
+    // its first occurrence by occurrence number 1 ('N' "1"), with E1 (mandatory ID 2-3) into QTY.
+    //   @0 'C' ST unmapped: 0x8000, 0x4000 mandatory, 0x0002 the segment's last record; next @84.
+    //   @16 'L' REF/002's key-break block: loop id six 'Z's, maximum 0 (REF opens no loop), no qualifier
+    //   structure (-1); after its 'R' @214. @56 'H' by occurrence: 1 at 4, next 'H' @162.
+    //   @84 'C' REF mapped: 0x0200 (one structure), key @8, last element E2 (2). @100 'P' E1: 0x0001,
+    //   0x8000 mandatory, source AN (2), 2-3, target QTY's N0 (8), ORDTRL (6), length 5 at 2. @132 'K'
+    //   0x4000 skips E2 (1) and ends the segment (0x0002).
+    //   @138 closing 'M', @162 closing 'H' 0x8000; @190 the closing pass's REF, unmapped, its repeat taken
+    //   as 1 (0x8002); @206 'R' back to @16.
+    //   @214-@310 REF/003-REF/009 unmapped repeating (0xA002), keys @18-@78; the last one's next is @418.
+    //   @326 'L' &1LP: 0x8000 (its first segment unmapped), maximum 5 (the loop's repeat), after @506; its
+    //   one default qualification maps nothing: @366 closing 'M', @390 closing 'H', @418-@482 LP, N1, N3,
+    //   N4, PER unmapped (0x8002), @498 'R' back to @326.
+    //   @506 'C' SE unmapped and mandatory (0xC002), the chain's end; @522 'Z'.
+    // 526 bytes of records round up to 528; fifteen keys take 138 bytes and the end mark 2: the index
+    // starts at 256 + 528 + 140 = 924, the table at 924 + 7 x 56 = 1316, and 22 records of 108 bytes end
+    // the string at 3692.
+    void CompileReceiveMapAgain(RunningApp<CEDIApp>& app, const char* systemName) {
+        EXPECT_EQ(CompileMap(app, systemName, kReceiveMap),
+                  (Texts{"Compiling control string(s)...", std::string("    ") + kReceiveMap,
+                         "Control string compilation completed successfully."}));
+        CEDILogicalDB* system = app.OpenSystem(systemName);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(UpToIndex(DumpedString(*system, "EDIMAPCSTDET", kReceiveMap, "MP  ")),
+                  Golden("mp-mr1-receive.txt"));
+        std::string part = Golden("mp-orders-ad.txt");
+        const std::string send = "header.version = 4 1 0 1\n";
+        if (const std::size_t at = part.find(send); at != std::string::npos)
+            part.replace(at, send.size(), "header.version = 4 1 0 0\n");
+        EXPECT_EQ(UpToIndex(DumpedString(*system, "EDIADFCSTDET", "ORDERS", "AD  ")), part);
+    }
+
+    // The loop LP of the receive map selected on its Details page and its mapping deleted with the Delete
+    // key, the question answered Yes; saved: the map keeps only REF's mapping.
+    void DeleteLoopMapping(RunningApp<CEDIApp>& app) {
+        using namespace mapdetailsapp;
+        CEDIEditTabView* editor = nullptr;
+        CMapTabPageDetails* page = OpenMap(app, kReceiveMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CTree& tree = page->GetStandardTree();
+        CTreeNodeInfo* transaction = tree.GetRootNode(1);
+        ASSERT_NE(transaction, nullptr);
+        tree.ExpandItem(transaction->GetItem(), TRUE);
+        CTreeNodeInfo* loop = Child(tree, transaction, "LP Loop");
+        ASSERT_NE(loop, nullptr) << ::testing::PrintToString(ChildTexts(tree, transaction));
+        ScriptedMessageBoxes boxes;
+        boxes.Answer(IDYES);
+        tree.EnsureVisible(loop->GetItem());
+        tree.SelectNode(loop);
+        tree.SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+        ui::ProcessPendingEvents();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-4-receive-map-loop-deleted");
+        SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, std::string("SELECT TABLENO, POSNO, OCCURNO, QUALOCCURNO FROM EDIMAPSEG WHERE "
+                                           "MAPID = '") +
+                                   kReceiveMap + "'"),
+                  (TextRows{{"1", "20", "1", "1"}}));
+    }
+
+    // The transformation map's image as worked out by hand, and its data format's string, whole in its rows.
+    // Platform code 1 (the default host): integers big-endian, the real 1 as 41 10 00 .., single-byte text
+    // in EBCDIC. The image: the header (96), SAMPLE/ORDERS "adf" at 96 and XD/ORDERS "xml" at 232 (136
+    // each), one element record a side (36 each, at 368 and 404), the variable records at 440 (80 each),
+    // one constant descriptor at 600, the code at 616 and the constant data at 680, 708 bytes in all.
+    //   Symbols: only the documents' "body" roots, the map's element nodes holding no command; each is
+    //   its side's record 0 (no parent, child or sibling, position 0). The source root is a data format
+    //   whose element keeps the default data type "C", of class R (3); the XML root's "CH" is of class C
+    //   (5); neither is a field, a data element, an attribute or a simple element (0x01000000).
+    //   Variables in the order of first use: the target COUNT (global, "N" code 2, scope "S" storage class
+    //   2, 8 bytes), then the temporary $RREAL0 (Real 3, class 0, 8 bytes) the constant is moved into.
+    //   Constants: the real 1 (8 bytes at 0); the names "body" follow at 8 and 18 (5 units each): 28 bytes.
+    //   Code: the jump over the (absent) variable routines to 12; the root's begin over the source body
+    //   {1,0,0}, its end at 56; "COUNT = 1": the move into $RREAL0 redirected to COUNT with the conversion
+    //   from Real to Integer (4) on the destination {3,4,slot 0}, the constant {5,0,0} as value; the end.
+    // The data format's string up to its structure table: the header, its index of 9 entries of 72 bytes
+    // (the loops ORDER and LINES kept beside the 7 structures of the map's index) at 332, its table of 23
+    // records and the zeroed end record (152 bytes each) at 332 + 648 = 980, ending at 4628: a row of 4000
+    // bytes and one of 628. The format has no delimiters or code page; its record ids, 2 bytes of type CH
+    // (class 4) at position 1, are counted as special fields, whose names are all blank (-1). With the
+    // loops kept a record is as long as one instance: ORDHDR 2 + 8 + 8 + 80 = 98, ORDLINE 2 + 15 + 5 + 9 =
+    // 31, LINENOTE 62; LINES 31 + 99 x 62 = 6169, ORDER 98 + 999 x 6169 = 6162929, ORDTRL 7, ORDERS
+    // 6162936; each level one below its owner's, PARTY and ADDRESS repeating inside their record (0x8000).
     void CompileTransformationMap(RunningApp<CEDIApp>& app, const char* systemName) {
         EXPECT_EQ(CompileMap(app, systemName, kTransformMap),
                   (Texts{"Compiling control string(s)...", std::string("    ") + kTransformMap,
@@ -926,6 +1038,11 @@ protected:
                          std::string("Compiling Map control string for ") + kTransformMap,
                          "Compiling ADF control string for SAMPLE/ORDERS",
                          "Control string compilation completed successfully."}));
+        CEDILogicalDB* system = app.OpenSystem(systemName);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(DumpedString(*system, "EDIMAPCSTDET", kTransformMap, "MP  "), Golden("dt-dtmap1.txt"));
+        const std::string format = DumpedString(*system, "EDICSTX", "ORDERS", "DF  ");
+        EXPECT_EQ(format.substr(0, format.find("table[0]")), Golden("df-orders.txt"));
     }
 
     // Step 5: the day's three maps exported from the Maps list to a tagged file with their document
@@ -1096,6 +1213,9 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
         }
         {
             SCOPED_TRACE("4 compile");
+            // The format's part stays as the map compiled last leaves it: the send map's, as in the
+            // other systems.
+            CompileReceiveMap(app);
             CompileSendMap(app, kFirst);
             CompileTransformationMap(app, kFirst);
             guitest::Screenshot(*app.GetMainFrame(), "adminday-4-compiled");
@@ -1104,18 +1224,25 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
             SCOPED_TRACE("5 export, import, compile again");
             ExportMaps(app);
             ImportIntoSecond(app);
+            CompileReceiveMapAgain(app, kSecond);
+            EXPECT_EQ(CompiledBytes(kSecond, kReceiveMap, ""), CompiledBytes(kFirst, kReceiveMap, ""));
             CompileSendMap(app, kSecond);
             EXPECT_EQ(CompiledBytes(kSecond, kSendMap, "ORDERS"), CompiledBytes(kFirst, kSendMap, "ORDERS"));
+            CompileTransformationMap(app, kSecond);
+            EXPECT_EQ(CompiledBytes(kSecond, kTransformMap, "ORDERS", "EDICSTX"),
+                      CompiledBytes(kFirst, kTransformMap, "ORDERS", "EDICSTX"));
             guitest::Screenshot(*app.GetMainFrame(), "adminday-5-compiled-again");
         }
         {
             SCOPED_TRACE("5 release migration, compile again");
             MigrateIntoThird(app);
+            CompileReceiveMapAgain(app, kThird);
+            EXPECT_EQ(CompiledBytes(kThird, kReceiveMap, ""), CompiledBytes(kFirst, kReceiveMap, ""));
             CompileSendMap(app, kThird);
             EXPECT_EQ(CompiledBytes(kThird, kSendMap, "ORDERS"), CompiledBytes(kFirst, kSendMap, "ORDERS"));
             CompileTransformationMap(app, kThird);
-            EXPECT_EQ(CompiledBytes(kThird, kTransformMap, "ORDERS"),
-                      CompiledBytes(kFirst, kTransformMap, "ORDERS"));
+            EXPECT_EQ(CompiledBytes(kThird, kTransformMap, "ORDERS", "EDICSTX"),
+                      CompiledBytes(kFirst, kTransformMap, "ORDERS", "EDICSTX"));
             guitest::Screenshot(*app.GetMainFrame(), "adminday-5-migrated-compiled");
         }
     };

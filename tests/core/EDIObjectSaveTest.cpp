@@ -483,6 +483,47 @@ TEST_P(ObjectSave, TextsOfEveryLengthInOneBatchAreStoredExactly) {
     EXPECT_EQ(Rows("ENTRY, FIELD", "EDIPSTV", " ORDER BY ENTRY"), expected);
 }
 
+TEST_P(ObjectSave, ByteStringsOfEveryLengthInOneBatchAreStoredExactly) {
+    // The rows of a control string: full 4000-byte pieces and a short last one, sent in one batch; each
+    // keeps its own length, whichever row comes first.
+    enum { fMapId = 0, fCsLinum = 4, fCsType = 6, fStrings = 7 };
+    const std::vector<std::size_t> lengths{4000, 4000, 628, 1, 4000};
+    EDIObjectContext context{nullptr, m_system.get()};
+    CEDIObject strings;
+    const std::string name = "ORDERS";
+    const std::string type = "DF";
+    const std::vector<const void*> values{&name, &type};
+    const std::vector<int> fields{fMapId, fCsType};
+    const std::vector<int> types{tcText, tcText};
+    ASSERT_TRUE(strings.Create(&context, 706, nullptr, nullptr, FALSE)) << m_messages->AllTexts();
+    ASSERT_TRUE(strings.Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, FALSE, FALSE, FALSE))
+        << m_messages->AllTexts();
+    std::vector<std::vector<std::string>> expected;
+    for (std::size_t k = 0; k < lengths.size(); ++k) {
+        CEDIObRow* row = nullptr;
+        ASSERT_TRUE(strings.CreateNewRow(row, TRUE));
+        const LONG line = LONG(k + 1);
+        const TypedBytes bytes(lengths[k], BYTE('a' + k));
+        ASSERT_TRUE(row->SetValue(fMapId, tcText, &name, FALSE, TRUE));
+        ASSERT_TRUE(row->SetValue(fCsType, tcText, &type, FALSE, TRUE));
+        ASSERT_TRUE(row->SetValue(fCsLinum, tcSmallInt, &line, FALSE, TRUE));
+        ASSERT_TRUE(row->SetValue(fStrings, tcLongBinary, &bytes, FALSE, TRUE));
+        expected.push_back({std::to_string(k + 1), std::to_string(lengths[k]), std::string(1, char('a' + k)),
+                            std::string(1, char('a' + k))});
+    }
+    ASSERT_TRUE(m_system->BeginTrans());
+    ASSERT_TRUE(strings.Save(FALSE)) << m_messages->AllTexts();
+    ASSERT_TRUE(m_system->CommitTrans());
+    const std::string last = TestDriver() == ScratchDatabase::Driver::PostgreSQL
+                                 ? "encode(substr(STRINGS, length(STRINGS), 1), 'escape')"
+                                 : "CAST(substr(STRINGS, length(STRINGS), 1) AS TEXT)";
+    const std::string first = TestDriver() == ScratchDatabase::Driver::PostgreSQL
+                                  ? "encode(substr(STRINGS, 1, 1), 'escape')"
+                                  : "CAST(substr(STRINGS, 1, 1) AS TEXT)";
+    EXPECT_EQ(Rows("CSLINUM, length(STRINGS), " + first + ", " + last, "EDICSTX", " ORDER BY CSLINUM"),
+              expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualifier, ObjectSave, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 

@@ -8,6 +8,8 @@
 // strings worked out by hand; the send map exported with its definitions, usage and partner to a tagged
 // file, imported into an empty second system and compiled there into the same bytes; the first system's
 // data moved into a third by the release-migration wizard compiles into them too.
+// The standard the maps use is made first, from the EDI Standards list: its dictionary, a code list, elements
+// and composites, segments with their notes, and two transactions, one with a loop.
 #include "core/EDILogicalDB.h"
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
 #include "editor/TreeMessages.h"
@@ -23,6 +25,7 @@
 #include "partner/TPTabPages.h"
 #include "partner/UsageGeneralPages.h"
 #include "platform/base/Exceptions.h"
+#include "platform/grid/GridTestDriver.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogScripts.h"
@@ -35,6 +38,14 @@
 #include "shell/MainFrame.h"
 #include "shell/SelectSystemDlg.h"
 #include "standards/ImportXMLDTDDlg.h"
+#include "standards/StdDictTabPageGeneral.h"
+#include "standards/StdElemTabPageGeneral.h"
+#include "standards/StdNotesTabPageGen.h"
+#include "standards/StdPartDetailTabPage.h"
+#include "standards/StdSegmTabPageGeneral.h"
+#include "standards/StdTranDetailTabPage.h"
+#include "standards/StdTranTabPageGeneral.h"
+#include "standards/XLationTabPages.h"
 #include "tests/compile/HostFieldTable.h"
 #include "tests/compile/StandardControlStringFixture.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
@@ -47,6 +58,7 @@
 #include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/MapDetailsAppSteps.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/standards/StandardsAppSteps.h"
 #include "tests/support/DataFormatFixture.h"
 #include "tests/support/MapFixture.h"
@@ -62,9 +74,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,7 +97,14 @@ constexpr const char* kTransformMap = "DTMAP1";
 constexpr UINT kLoopValueOrOccurrence = 216;
 constexpr UINT kQualifyLoopByOccurrence = 292;
 constexpr const char* kPartner = "ACME";
+// The EDI Standards list's tabs, and the Details page of a standard's part.
+constexpr int kDictionariesTab = 0;
+constexpr int kTransactionsTab = 1;
+constexpr int kSegmentsTab = 2;
+constexpr int kElementsTab = 3;
+constexpr int kCodeListsTab = 4;
 constexpr int kEnvelopeStandardsTab = 5;
+constexpr int kPartDetailsPage = 1;
 constexpr int kPartnersTab = 0;
 constexpr int kSendUsagesTab = 3;
 // The partner editor's VL Proc Options and User Fields pages, and the first user field's edit.
@@ -249,8 +271,8 @@ protected:
                 GTEST_SKIP() << whyNot;
             FAIL() << whyNot;
         }
-        // What the day's maps rest on: the sample data format ORDERS, the standards MS and MF, whose
-        // transaction T05 carries EL4, and the envelope standard X.
+        // What the day's maps rest on besides the standard MS the day makes: the sample data format ORDERS,
+        // the standard MF and the envelope standard X.
         CDatabase db;
         db.OpenEx(std::string("DSN=") + kFirst);
         DataFormatFixture formats(db, "");
@@ -258,7 +280,7 @@ protected:
         // The dictionary a copybook is imported into, stored with its record-ID info.
         formats.Dictionary("CUST-ORDERS");
         formats.RecordIdInfo("RAW1", true);
-        maploader::WriteStandards(db, "");
+        maploader::WriteEnvelopeFStandard(db, "");
         stdcs::WriteStandards(db, "", DaySystems::Postgres());
         db.ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID = 'X'");
         // The XML dictionary the day's DTD goes into, and the global variable its map assigns.
@@ -270,13 +292,6 @@ protected:
              {"EDISTDSTH", "EDISTDTXH", "EDISTDTXD", "EDISTDSGH", "EDISTDSGD", "EDISTDDEH", "EDISTDDED",
               "EDISTDENV", "EDISTDTXN", "EDISTDSGN", "EDISTDCDN"})
             db.ExecuteSQL(std::string("DELETE FROM ") + table + " WHERE STDID IN ('R', 'XA')");
-        // A standard always has its envelope type: another system takes none without it.
-        db.ExecuteSQL("UPDATE EDISTDSTH SET ENVNAME = 'X' WHERE STDID = 'MS'");
-        // Nor does a segment go without its header row: an export of the transaction's segments starts there.
-        for (const char* segment : {"ST", "EL1", "EL4", "REF", "SE"})
-            db.ExecuteSQL(
-                std::string("INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('MS', '") +
-                segment + "', 'Segment', '')");
         db.Close();
         m_export = testenv::MakeTempDir("adminday") + "/acme.eif";
         m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
@@ -313,6 +328,346 @@ protected:
         ASSERT_NE(system, nullptr);
         EXPECT_EQ(DumpedString(*system, "EDIENVCSTDET", "X", "EV  "), Golden("env-x.txt"));
         guitest::Screenshot(*app.GetMainFrame(), "adminday-1-envelope-compiled");
+    }
+
+    // Step 1: the standard MS that the day's send and receive maps use, made part by part from the EDI
+    // Standards list: each part typed in its editor, saved and closed, its rows read back.
+    void MakeStandard(RunningApp<CEDIApp>& app) {
+        CEDIListTabView* list = stdapp::OpenList(app, "EDI Standards", kDictionariesTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        MakeDictionary(app, *list);
+        MakeCodeList(app, *list);
+        MakeElements(app, *list);
+        MakeSegments(app, *list);
+        MakeSegmentNotes(app, *list);
+        MakeTransactions(app, *list);
+        list->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    }
+
+    // A new part's editor, from File > New on the tab of the EDI Standards list.
+    static CEDIEditTabView* NewStandardPart(RunningApp<CEDIApp>& app, CEDIListTabView& list, int tab) {
+        app.GetMainFrame()->MDIActivate(list.GetParentFrame());
+        if (!list.SelectPage(tab))
+            return nullptr;
+        ui::ProcessPendingEvents();
+        return stdapp::RunListAction(app, list, tab, CEDIObManager::actionNew);
+    }
+
+    // The user picks the entry that starts with the code, as a data type's code leads its meaning.
+    static void ChooseCode(CWnd& page, int combo, const std::string& code) {
+        for (const std::string& entry : stdapp::ComboEntries(page, combo))
+            if (entry.rfind(code + " ", 0) == 0)
+                return stdapp::Choose(page, combo, entry);
+        ADD_FAILURE() << code << " is not offered";
+    }
+
+    // The dictionary MS of envelope type X.
+    void MakeDictionary(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
+        using P = CStdDictTabPageGeneral;
+        CEDIEditTabView* editor = NewStandardPart(app, list, kDictionariesTab);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<P*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        ClickSplashAway();
+        const std::pair<int, const char*> typed[] = {{P::kNameEdit, "ms"},
+                                                     {P::kVersionEdit, "00"},
+                                                     {P::kReleaseEdit, "10"},
+                                                     {P::kDescriptionEdit, "Map standard"},
+                                                     {P::kPurposeEdit, "Maps"}};
+        for (const auto& [id, text] : typed)
+            ui::TypeText(*page->GetDlgItem(id), text);
+        stdapp::Choose(*page, P::kEnvelopeCombo, "X");
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-dictionary");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst,
+                       "SELECT STDID, STDVER, STDREL, ENVNAME, DESCRIPT, PURPOSE FROM EDISTDSTH WHERE "
+                       "STDID = 'MS'"),
+                  (TextRows{{"MS", "00", "10", "X", "Map standard", "Maps"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+    }
+
+    // The code list QUALS, which the qualifier K4 takes its values from.
+    void MakeCodeList(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
+        using P = CXLationTabPage;
+        CEDIEditTabView* editor = NewStandardPart(app, list, kCodeListsTab);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<CCodeListTabPage*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        ui::TypeText(*page->GetDlgItem(P::kNameEdit), "quals");
+        ui::TypeText(*page->GetDlgItem(P::kDescriptionEdit), "Qualifiers");
+        const Texts values = {"BY", "ST"};
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ASSERT_TRUE(gridtest::TypeIntoCell(page->GetGrid(), int(i) + 1, 1, values[i]));
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-code-list");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, "SELECT TBLID, TBLDSC, TBLTYPE FROM EDIPSTD WHERE TBLID = 'QUALS'"),
+                  (TextRows{{"QUALS", "Qualifiers", "V"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(Rows(kFirst, "SELECT ENTRY FROM EDIPSTV WHERE TBLID = 'QUALS' ORDER BY ENTRY"),
+                  (TextRows{{"BY"}, {"ST"}}));
+    }
+
+    // The simple elements, then the composites C3 and C2 of them.
+    void MakeElements(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
+        using G = CStdElemTabPageGeneral;
+        struct Element {
+            const char* id;
+            const char* type;
+            const char* minimum;
+            const char* maximum;
+            const char* codeList;
+            const char* description;
+            TextRows members; // position, element, requirement
+        };
+        // A composite has no lengths of its own (they stay 1 and 1) and its grid no maximum use (0).
+        const Element elements[] = {
+            {"K1", "AN", "1", "10", "", "K1", {}},
+            {"K2", "AN", "1", "11", "", "K2", {}},
+            {"K3", "AN", "1", "12", "", "K3", {}},
+            {"K4", "ID", "2", "2", "QUALS", "K4", {}},
+            {"K5", "R", "1", "15", "", "K5", {}},
+            {"E1", "ID", "2", "3", "", "Qualifier", {}},
+            {"E2", "AN", "1", "35", "", "Name", {}},
+            {"E3", "N0", "1", "9", "", "Count", {}},
+            {"E4", "DT", "8", "8", "", "Date", {}},
+            {"C3", "CD", "1", "1", "", "Three", {{"1", "K1", "M"}, {"2", "K2", "O"}, {"3", "K3", "O"}}},
+            {"C2", "CD", "1", "1", "", "Two", {{"1", "K4", "M"}, {"2", "K5", "O"}}},
+        };
+        TextRows stored;
+        TextRows members;
+        for (const Element& element : elements) {
+            SCOPED_TRACE(element.id);
+            CEDIEditTabView* editor = NewStandardPart(app, list, kElementsTab);
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            auto* general = dynamic_cast<G*>(editor->GetPage(0));
+            ASSERT_NE(general, nullptr);
+            stdapp::Choose(*general, G::kDictionaryCombo, "MS");
+            ui::TypeText(*general->GetDlgItem(G::kElementEdit), element.id);
+            ChooseCode(*general, G::kTypeCombo, element.type);
+            general->GetDlgItem(G::kDescriptionEdit)->SetWindowText(element.description);
+            if (element.members.empty()) {
+                general->GetDlgItem(G::kMinLengthEdit)->SetWindowText(element.minimum);
+                general->GetDlgItem(G::kMaxLengthEdit)->SetWindowText(element.maximum);
+            }
+            if (*element.codeList != '\0') {
+                partnerapp::DropDown(*general, G::kCodeListCombo);
+                partnerapp::Pick(*general, G::kCodeListCombo, element.codeList);
+            }
+            if (!element.members.empty()) {
+                ASSERT_TRUE(editor->SelectPage(kPartDetailsPage));
+                ui::ProcessPendingEvents();
+                auto* details = dynamic_cast<CStdElemDetailTabPage*>(editor->GetPage(kPartDetailsPage));
+                ASSERT_NE(details, nullptr);
+                for (std::size_t row = 0; row < element.members.size(); ++row) {
+                    for (int col = 1; col <= 3; ++col)
+                        ASSERT_TRUE(gridtest::TypeIntoCell(details->GetGrid(), int(row) + 1, col,
+                                                           element.members[row][std::size_t(col - 1)]));
+                    Texts member = {element.id};
+                    member.insert(member.end(), element.members[row].begin(), element.members[row].end());
+                    member.push_back("0");
+                    members.push_back(member);
+                }
+                if (std::string(element.id) == "C3")
+                    guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-composite");
+            }
+            if (std::string(element.id) == "K4")
+                guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-element-code-list");
+            mapdetailsapp::SaveAndClose(*editor);
+            stored.push_back({"MS", element.id, element.type, element.minimum, element.maximum,
+                              element.codeList, element.description});
+        }
+        std::sort(stored.begin(), stored.end());
+        std::sort(members.begin(), members.end());
+        EXPECT_EQ(Rows(kFirst,
+                       "SELECT STDID, DEID, DATATYPE, MINLEN, MAXLEN, COALESCE(CODELIST, ''), DESCRIPT "
+                       "FROM EDISTDDEH WHERE STDID = 'MS' ORDER BY DEID"),
+                  stored)
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(Rows(kFirst,
+                       "SELECT COMPID, POSNO, DEID, REQUIRED, MAXUSE FROM EDISTDDED WHERE STDID = 'MS' "
+                       "ORDER BY COMPID, POSNO"),
+                  members);
+    }
+
+    // The segments of T05 and T15, EL1, EL4 and REF with their elements.
+    void MakeSegments(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
+        using G = CStdSegmTabPageGeneral;
+        const std::pair<const char*, TextRows> segments[] = {
+            {"ST", {}},
+            {"EL1",
+             {{"1", "E1", "M", "1"}, {"2", "C3", "O", "1"}, {"3", "E3", "O", "2"}, {"4", "C2", "O", "1"}}},
+            {"EL4",
+             {{"1", "E1", "M", "1"}, {"2", "E2", "O", "1"}, {"3", "E3", "O", "1"}, {"4", "E4", "", "1"}}},
+            {"REF", {{"1", "E1", "M", "1"}, {"2", "E2", "O", "1"}}},
+            {"SE", {}},
+            {"LP", {}},
+            {"N1", {}},
+            {"N3", {}},
+            {"N4", {}},
+            {"PER", {}}};
+        TextRows headers;
+        TextRows members;
+        for (const auto& [id, elements] : segments) {
+            SCOPED_TRACE(id);
+            CEDIEditTabView* editor = NewStandardPart(app, list, kSegmentsTab);
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            auto* general = dynamic_cast<G*>(editor->GetPage(0));
+            ASSERT_NE(general, nullptr);
+            stdapp::Choose(*general, G::kDictionaryCombo, "MS");
+            ui::TypeText(*general->GetDlgItem(G::kSegmentEdit), id);
+            general->GetDlgItem(G::kDescriptionEdit)->SetWindowText("Segment");
+            if (!elements.empty()) {
+                ASSERT_TRUE(editor->SelectPage(kPartDetailsPage));
+                ui::ProcessPendingEvents();
+                auto* details = dynamic_cast<CStdSegDetailTabPage*>(editor->GetPage(kPartDetailsPage));
+                ASSERT_NE(details, nullptr);
+                for (std::size_t row = 0; row < elements.size(); ++row) {
+                    for (int col = 1; col <= 4; ++col)
+                        if (!elements[row][std::size_t(col - 1)].empty())
+                            ASSERT_TRUE(gridtest::TypeIntoCell(details->GetGrid(), int(row) + 1, col,
+                                                               elements[row][std::size_t(col - 1)]));
+                    Texts member = {id};
+                    member.insert(member.end(), elements[row].begin(), elements[row].end());
+                    members.push_back(member);
+                }
+                if (std::string(id) == "EL1")
+                    guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-segment");
+            }
+            mapdetailsapp::SaveAndClose(*editor);
+            headers.push_back({id, "Segment"});
+        }
+        std::sort(headers.begin(), headers.end());
+        std::sort(members.begin(), members.end());
+        EXPECT_EQ(Rows(kFirst, "SELECT SEGID, DESCRIPT FROM EDISTDSGH WHERE STDID = 'MS' ORDER BY SEGID"),
+                  headers)
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(Rows(kFirst,
+                       "SELECT SEGID, POSNO, DEID, COALESCE(REQUIRED, ''), MAXUSE FROM EDISTDSGD WHERE "
+                       "STDID = 'MS' ORDER BY SEGID, POSNO"),
+                  members);
+    }
+
+    // The notes of EL1 and EL4 that relate their elements, from Notes on the segments list.
+    void MakeSegmentNotes(RunningApp<CEDIApp>& app, CEDIListTabView& segments) {
+        using P = CStdNotesTabPageGen;
+        struct Note {
+            const char* segment;
+            const char* position;
+            const char* type;
+            const char* relation;
+            Texts related;
+        };
+        const Note notes[] = {{"EL1", "3", "N", "P", {"1", "2", "3", "4"}},
+                              {"EL4", "2", "C", "CM", {}},
+                              {"EL4", "3", "N", "R", {"3", "4"}},
+                              {"EL4", "4", "N", "C", {"1", "2"}}};
+        TextRows stored;
+        for (const Note& note : notes) {
+            SCOPED_TRACE(std::string(note.segment) + "/" + note.position);
+            app.GetMainFrame()->MDIActivate(segments.GetParentFrame());
+            ASSERT_TRUE(segments.SelectPage(kSegmentsTab));
+            stdapp::RunListAction(app, segments, kSegmentsTab, CEDIObManager::actionStandardNotes,
+                                  {"MS", note.segment});
+            auto* list = dynamic_cast<CEDIListTabView*>(stdapp::ActiveView(app));
+            ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            ASSERT_NE(list, &segments);
+            CEDIEditTabView* editor = stdapp::RunListAction(app, *list, 0, CEDIObManager::actionNew);
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            auto* page = dynamic_cast<CStdSegNotesTabPageGen*>(editor->GetPage(0));
+            ASSERT_NE(page, nullptr);
+            const P::NotesLayout& layout = page->GetLayout();
+            stdapp::Choose(*page, int(layout.positionCombo), note.position);
+            stdapp::Choose(*page, int(layout.typeCombo), note.type);
+            stdapp::Choose(*page, int(layout.relationCombo), note.relation);
+            Texts row = {note.segment, note.position, note.type, "1", note.relation};
+            for (std::size_t i = 0; i < 5; ++i) {
+                if (i < note.related.size())
+                    stdapp::Choose(*page, int(layout.relatedCombos[i]), note.related[i]);
+                row.push_back(i < note.related.size() ? note.related[i] : "0");
+            }
+            if (std::string(note.relation) == "R")
+                guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-segment-note");
+            mapdetailsapp::SaveAndClose(*editor);
+            stored.push_back(row);
+            list->GetParentFrame()->SendMessage(WM_CLOSE);
+            ui::ProcessPendingEvents();
+        }
+        EXPECT_EQ(Rows(kFirst, "SELECT SEGID, POSNO, NOTETYPE, PARAGRAPHNO, RELCODE, RELN01, RELN02, RELN03, "
+                               "RELN04, RELN05 FROM EDISTDSGN WHERE STDID = 'MS' ORDER BY SEGID, POSNO"),
+                  stored)
+            << ::testing::PrintToString(app.BoxTexts());
+    }
+
+    // T05 (ST EL1 EL4 REF SE) and T15, whose loop LP of five holds N1, N3, N4 and PER.
+    void MakeTransactions(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
+        using G = CStdTranTabPageGeneral;
+        using Row = stdapp::TypedRow;
+        struct Transaction {
+            const char* id;
+            const char* description;
+            std::vector<Row> rows;
+        };
+        const auto plain = [](const char* position, const char* segment, const char* required,
+                              const char* maxUse) {
+            return Row{"1", position, segment, "", "0", "0", required, maxUse};
+        };
+        const auto inLoop = [](const char* position, const char* segment, const char* repeat) {
+            return Row{"1", position, segment, "LP", repeat, "1", "O", "1"};
+        };
+        std::vector<Row> fifteen = {plain("10", "ST", "M", "1")};
+        for (const char* position : {"20", "30", "40", "50", "60", "70", "80", "90"})
+            fifteen.push_back(plain(position, "REF", "O", "5"));
+        for (const auto& [position, segment, repeat] : {std::tuple{"100", "LP", "5"},
+                                                        {"110", "N1", "0"},
+                                                        {"120", "N3", "0"},
+                                                        {"130", "N4", "0"},
+                                                        {"140", "PER", "0"}})
+            fifteen.push_back(inLoop(position, segment, repeat));
+        fifteen.push_back(plain("150", "SE", "M", "1"));
+        const Transaction transactions[] = {
+            {"T05",
+             "Five",
+             {plain("10", "ST", "M", "1"), plain("20", "EL1", "O", "1"), plain("30", "EL4", "O", "1"),
+              plain("40", "REF", "O", "5"), plain("50", "SE", "M", "1")}},
+            {"T15", "Fifteen", fifteen}};
+        TextRows headers;
+        TextRows usages;
+        for (const Transaction& transaction : transactions) {
+            SCOPED_TRACE(transaction.id);
+            CEDIEditTabView* editor = NewStandardPart(app, list, kTransactionsTab);
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            auto* general = dynamic_cast<G*>(editor->GetPage(0));
+            ASSERT_NE(general, nullptr);
+            stdapp::Choose(*general, G::kDictionaryCombo, "MS");
+            ui::TypeText(*general->GetDlgItem(G::kTransactionEdit), transaction.id);
+            general->GetDlgItem(G::kDescriptionEdit)->SetWindowText(transaction.description);
+            ui::TypeText(*general->GetDlgItem(G::kFunctionalGroupEdit), "PO");
+            ASSERT_TRUE(editor->SelectPage(kPartDetailsPage));
+            ui::ProcessPendingEvents();
+            auto* details = dynamic_cast<CStdTranDetailTabPage*>(editor->GetPage(kPartDetailsPage));
+            ASSERT_NE(details, nullptr);
+            for (std::size_t i = 0; i < transaction.rows.size(); ++i) {
+                const Row& row = transaction.rows[i];
+                ASSERT_NO_FATAL_FAILURE(stdapp::TypeRow(details->GetGrid(), int(i) + 1, row));
+                usages.push_back({transaction.id, row.table, row.position, row.segment, row.required,
+                                  row.maxUse, "0", row.loopId, row.loopRepeat, "0", row.level});
+            }
+            if (std::string(transaction.id) == "T15")
+                guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-transaction-loop");
+            mapdetailsapp::SaveAndClose(*editor);
+            headers.push_back({"MS", transaction.id, "PO", transaction.description});
+        }
+        EXPECT_EQ(Rows(kFirst,
+                       "SELECT STDID, TRNID, FNGRPID, DESCRIPT FROM EDISTDTXH WHERE STDID = 'MS' ORDER BY "
+                       "TRNID"),
+                  headers)
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(Rows(kFirst,
+                       "SELECT TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, "
+                       "COALESCE(LOOPID, ''), LOOPREP, UNLIMLOOPREP, LOOPLVL FROM EDISTDTXD WHERE STDID = "
+                       "'MS' ORDER BY TRNID, TABLENO, POSNO"),
+                  usages);
     }
 
     // Step 1: a one-element DTD opened through "Open Import File..." goes into the XML dictionary XD under
@@ -866,6 +1221,7 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
         appsteps::LetLoginConnect(logins);
         {
             SCOPED_TRACE("1 definitions");
+            MakeStandard(app);
             CompileEnvelope(app);
             ImportCopybook(app);
             ImportDtd(app);

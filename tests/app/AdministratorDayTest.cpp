@@ -32,6 +32,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/PointerDrag.h"
 #include "platform/ui/PropertySheet.h"
+#include "schemaloom/ConvertDTD.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListTabView.h"
 #include "shell/ExecStatusDlg.h"
@@ -55,6 +56,7 @@
 #include "tests/mapedit/MapLoadScripts.h"
 #include "tests/partner/PartnerAppDriver.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/schemaloom/LoomTestSupport.h"
 #include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/MapDetailsAppSteps.h"
 #include "tests/shell/RunningApp.h"
@@ -670,18 +672,23 @@ protected:
                   usages);
     }
 
-    // Step 1: a one-element DTD opened through "Open Import File..." goes into the XML dictionary XD under
-    // the name, description and root element the user gives.
+    // Step 1: SchemaLoom turns a one-element DTD into its standard-definition export file and XML dictionary
+    // file beside it. Through "Open Import File..." the export file's standard goes into the first system,
+    // and the DTD into the XML dictionary XD under the name, description and root element the user gives.
     void ImportDtd(RunningApp<CEDIApp>& app) {
-        const std::string path = testenv::MakeTempDir("adminday-dtd") + "/orders.dtd";
+        const std::string folder = testenv::MakeTempDir("adminday-dtd") + "/";
+        const std::string path = folder + "orders.dtd";
         std::ofstream(path) << "<!ELEMENT order (#PCDATA)>\n";
+        loomtest::StatusRecorder status;
+        ConvertDTD(loomtest::MakeSettings(&status, "orders.dtd", path, "order"));
+        ASSERT_EQ(status.lines,
+                  (Texts{"Parsing DTD file " + path, "Creating EI file " + folder + "ORDER.EIF",
+                         "Creating XML Dictionary file " + folder + "ORDER.DIC", "Processing Completed"}));
+        ImportDtdStandard(app, folder + "ORDER.EIF");
+
         ScriptedDialogs scripts;
         appsteps::ChooseFile(scripts, path);
-        scripts.On(CSelectSystemDlg::kTemplateId, [](CWnd& open) {
-            auto& list = dynamic_cast<CListBox&>(*open.GetDlgItem(CSelectSystemDlg::kSystemList));
-            list.SetCurSel(list.FindStringExact(-1, kFirst));
-            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-        });
+        appsteps::ChooseSystem(scripts, kFirst);
         appsteps::LetLoginConnect(scripts);
         scripts.On(CImportXMLDTDDlg::kTemplateId, [](CWnd& open) {
             EXPECT_EQ(open.GetDlgItem(CImportXMLDTDDlg::kNameEdit)->GetWindowText(), "ORDERS");
@@ -697,6 +704,52 @@ protected:
                   (TextRows{{"XD", "ORDERS", "Orders", "order"}}));
         EXPECT_EQ(Rows(kFirst, "SELECT DICT, NAME, SEQNO, DATA FROM EDIDTD"),
                   (TextRows{{"XD", "ORDERS", "1", "<!ELEMENT order (#PCDATA)>\n"}}));
+    }
+
+    // The standard SchemaLoom made of the DTD, every object of its export file imported into the first
+    // system from the file's tree window.
+    void ImportDtdStandard(RunningApp<CEDIApp>& app, const std::string& file) {
+        ScriptedDialogs scripts;
+        CEDITreeView* view = appsteps::OpenImportFile(app, scripts, file);
+        ASSERT_NE(view, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(appsteps::SelectEveryObject(*view), (Texts{"EDI Standard Dictionary"}));
+        appsteps::ChooseSystem(scripts, kFirst);
+        appsteps::LetLoginConnect(scripts);
+        const std::size_t before = LineCount();
+        view->GetParentFrame()->SendMessage(WM_COMMAND, appsteps::kImport);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
+        const Texts lines = LinesSince(before);
+        ASSERT_FALSE(lines.empty()) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(lines.back(), "Import completed.")
+            << ::testing::PrintToString(lines) << ::testing::PrintToString(app.BoxTexts());
+        // Opened as the user opens them, for the picture.
+        CTree& tree = view->GetTree();
+        tree.ExpandItem(tree.GetRootNode(0)->GetItem(), TRUE);
+        for (CTreeNodeInfo* kind : appsteps::Children(tree, tree.GetRootNode(0)))
+            tree.ExpandItem(kind->GetItem(), TRUE);
+        ui::ProcessPendingEvents();
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-dtd-standard-imported");
+        // The file's records: the dictionary of envelope type L, its transaction, the segment of the root
+        // element with the element of its text, and the element SchemaLoom always adds.
+        const std::pair<const char*, TextRows> stored[] = {
+            {"SELECT STDID, STDVER, STDREL, ENVNAME, DESCRIPT FROM EDISTDSTH WHERE STDID = 'ORDER'",
+             {{"ORDER", "01", "01", "L", "Standard representation for XML data -ORDER"}}},
+            {"SELECT TRNID, DESCRIPT FROM EDISTDTXH WHERE STDID = 'ORDER'",
+             {{"ORDER", "Transaction for XML document ORDER"}}},
+            {"SELECT TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE FROM EDISTDTXD WHERE STDID = 'ORDER'",
+             {{"ORDER", "1", "20", "ORDER", "M", "1"}}},
+            {"SELECT SEGID, DESCRIPT FROM EDISTDSGH WHERE STDID = 'ORDER'", {{"ORDER", "order"}}},
+            {"SELECT SEGID, POSNO, DEID, REQUIRED FROM EDISTDSGD WHERE STDID = 'ORDER'",
+             {{"ORDER", "1", "ORDER01", "O"}}},
+            {"SELECT DEID, DATATYPE, MINLEN, MAXLEN, DESCRIPT FROM EDISTDDEH WHERE STDID = 'ORDER' ORDER BY "
+             "DEID",
+             {{"ORDER01", "CH", "1", "32767", "order PCData/Mixed"},
+              {"UNUSED", "CH", "1", "1", "UNUSED Element"}}}};
+        for (const auto& [sql, rows] : stored)
+            EXPECT_EQ(Rows(kFirst, sql), rows) << sql;
+        view->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
     }
 
     // Step 1: a COBOL copybook imported on the dictionary page of CUST-ORDERS into the format CUSTFMT, saved

@@ -47,6 +47,7 @@
 #include "standards/StdTranDetailTabPage.h"
 #include "standards/StdTranTabPageGeneral.h"
 #include "standards/XLationTabPages.h"
+#include "standards/XMLDictTabPageGeneral.h"
 #include "tests/compile/HostFieldTable.h"
 #include "tests/compile/StandardControlStringFixture.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
@@ -107,6 +108,7 @@ constexpr int kElementsTab = 3;
 constexpr int kCodeListsTab = 4;
 constexpr int kEnvelopeStandardsTab = 5;
 constexpr int kPartDetailsPage = 1;
+constexpr int kXmlDictionariesTab = 0;
 constexpr int kPartnersTab = 0;
 constexpr int kSendUsagesTab = 3;
 // The partner editor's VL Proc Options and User Fields pages, and the first user field's edit.
@@ -285,8 +287,7 @@ protected:
         maploader::WriteEnvelopeFStandard(db, "");
         stdcs::WriteStandards(db, "", DaySystems::Postgres());
         db.ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID = 'X'");
-        // The XML dictionary the day's DTD goes into, and the global variable its map assigns.
-        MapFixture(db, "").XmlDictionary("XD");
+        // The global variable the day's transformation map assigns.
         MapFixture(db, "").GlobalVariable("COUNT", "N");
         // The envelope fixture's other two standards hold what no system takes in (an envelope type R,
         // a segment of no maximum use): they stay out of the day.
@@ -685,6 +686,7 @@ protected:
                   (Texts{"Parsing DTD file " + path, "Creating EI file " + folder + "ORDER.EIF",
                          "Creating XML Dictionary file " + folder + "ORDER.DIC", "Processing Completed"}));
         ImportDtdStandard(app, folder + "ORDER.EIF");
+        MakeXmlDictionary(app);
 
         ScriptedDialogs scripts;
         appsteps::ChooseFile(scripts, path);
@@ -704,6 +706,26 @@ protected:
                   (TextRows{{"XD", "ORDERS", "Orders", "order"}}));
         EXPECT_EQ(Rows(kFirst, "SELECT DICT, NAME, SEQNO, DATA FROM EDIDTD"),
                   (TextRows{{"XD", "ORDERS", "1", "<!ELEMENT order (#PCDATA)>\n"}}));
+    }
+
+    // The XML dictionary XD, which the DTD goes into, made from the XML list.
+    void MakeXmlDictionary(RunningApp<CEDIApp>& app) {
+        using P = CXMLDictTabPageGeneral;
+        CEDIListTabView* list = stdapp::OpenList(app, "XML", kXmlDictionariesTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor =
+            stdapp::RunListAction(app, *list, kXmlDictionariesTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<P*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        ui::TypeText(*page->GetDlgItem(P::kNameEdit), "xd");
+        ui::TypeText(*page->GetDlgItem(P::kDescriptionEdit), "XML dictionary");
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-xml-dictionary");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, "SELECT DICT, DESCRIPT FROM EDIXMLDICT"), (TextRows{{"XD", "XML dictionary"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+        list->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
     }
 
     // The standard SchemaLoom made of the DTD, every object of its export file imported into the first

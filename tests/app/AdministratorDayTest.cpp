@@ -675,7 +675,8 @@ protected:
 
     // Step 1: SchemaLoom turns a one-element DTD into its standard-definition export file and XML dictionary
     // file beside it. Through "Open Import File..." the export file's standard goes into the first system,
-    // and the DTD into the XML dictionary XD under the name, description and root element the user gives.
+    // and the DTD into the XML dictionary XD, made first, under the name, description and root element the
+    // user gives.
     void ImportDtd(RunningApp<CEDIApp>& app) {
         const std::string folder = testenv::MakeTempDir("adminday-dtd") + "/";
         const std::string path = folder + "orders.dtd";

@@ -346,6 +346,7 @@ protected:
         MakeTransactions(app, *list);
         list->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
     }
 
     // A new part's editor, from File > New on the tab of the EDI Standards list.
@@ -773,6 +774,7 @@ protected:
             EXPECT_EQ(Rows(kFirst, sql), rows) << sql;
         view->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
     }
 
     // Step 1: a COBOL copybook imported on the dictionary page of CUST-ORDERS into the format CUSTFMT, saved

@@ -12,6 +12,7 @@
 // and composites, segments with their notes, and two transactions, one with a loop.
 #include "core/EDILogicalDB.h"
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
+#include "dataformat/ADFRecordIDInfoTabPageGeneral.h"
 #include "editor/TreeMessages.h"
 #include "exchange/ExportUsagesDlg.h"
 #include "exchange/ImportUsagesOptionsDlg.h"
@@ -109,6 +110,7 @@ constexpr int kCodeListsTab = 4;
 constexpr int kEnvelopeStandardsTab = 5;
 constexpr int kPartDetailsPage = 1;
 constexpr int kXmlDictionariesTab = 0;
+constexpr int kRecordIdInfoKind = 401;
 constexpr int kPartnersTab = 0;
 constexpr int kSendUsagesTab = 3;
 // The partner editor's VL Proc Options and User Fields pages, and the first user field's edit.
@@ -281,9 +283,6 @@ protected:
         db.OpenEx(std::string("DSN=") + kFirst);
         DataFormatFixture formats(db, "");
         formats.WriteSample();
-        // The dictionary a copybook is imported into, stored with its record-ID info.
-        formats.Dictionary("CUST-ORDERS");
-        formats.RecordIdInfo("RAW1", true);
         maploader::WriteEnvelopeFStandard(db, "");
         stdcs::WriteStandards(db, "", DaySystems::Postgres());
         db.ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID = 'X'");
@@ -777,10 +776,12 @@ protected:
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
     }
 
-    // Step 1: a COBOL copybook imported on the dictionary page of CUST-ORDERS into the format CUSTFMT, saved
-    // as the dictionary's rows.
+    // Step 1: the dictionary CUST-ORDERS and the record-ID info RAW1 (raw data, a two-character identifier
+    // in column 1) made from the Data Formats list, then a COBOL copybook imported on the dictionary page
+    // into the format CUSTFMT, saved as the dictionary's rows.
     void ImportCopybook(RunningApp<CEDIApp>& app) {
         using Page = CADFDictionaryTabPageGeneral;
+        ASSERT_NO_FATAL_FAILURE(MakeCopybookDictionary(app));
         const std::string path = testenv::MakeTempDir("adminday-copybook") + "/CUSTREC.CBL";
         std::ofstream(path) << "       01 CUST-REC.\n"
                                "          05 CUST-ID PIC X(6).\n"
@@ -804,6 +805,45 @@ protected:
         EXPECT_EQ(Rows(kFirst, "SELECT ADFNAME, SEQNUM, MEMBERNAME, MEMBERTYPE FROM EDIADFHDRMEM WHERE "
                                "DICTIONARYNAME = 'CUST-ORDERS'"),
                   (TextRows{{"CUSTFMT", "1", "CUST-REC", "REC"}}));
+    }
+
+    void MakeCopybookDictionary(RunningApp<CEDIApp>& app) {
+        using D = CADFDictionaryTabPageGeneral;
+        using R = CADFRecordIDInfoTabPageGeneral;
+        // The record-ID info's name and description edits.
+        constexpr int kRecordIdInfoName = 1658, kRecordIdInfoDescription = 1343;
+        CEDIEditTabView* editor = dfapp::RunOnDictionary(app, CEDIObManager::actionNew, "");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        D* dictionary = dfapp::DictionaryPage(*editor);
+        ASSERT_NE(dictionary, nullptr);
+        ui::TypeText(*dictionary->GetDlgItem(D::kNameEdit), "CUST-ORDERS");
+        ui::TypeText(*dictionary->GetDlgItem(D::kDescriptionEdit), "Dictionary");
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-copybook-dictionary");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, "SELECT DICTIONARYNAME, DESCRIPT FROM EDIADFDICT WHERE DICTIONARYNAME = "
+                               "'CUST-ORDERS'"),
+                  (TextRows{{"CUST-ORDERS", "Dictionary"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+
+        int tab = -1;
+        CEDIListTabView* list = dfapp::OpenListOnTab(app, "Data Formats", kRecordIdInfoKind, tab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        editor = stdapp::RunListAction(app, *list, tab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<R*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        ui::TypeText(*page->GetDlgItem(kRecordIdInfoName), "RAW1");
+        ui::TypeText(*page->GetDlgItem(kRecordIdInfoDescription), "Record identifiers");
+        mapdetailsapp::ClickCenter(*page->GetDlgItem(R::kRawDataRadio));
+        page->GetDlgItem(R::kLengthEdit)->SetWindowText("2");
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-copybook-record-id-info");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, "SELECT RECIDINFONAME, DESCRIPT, ADFTYPE, RECIDPOS, RECIDLEN, RECIDTYPE FROM "
+                               "EDIADFRECIDINFO WHERE RECIDINFONAME = 'RAW1'"),
+                  (TextRows{{"RAW1", "Record identifiers", "0", "1", "2", "CH"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+        list->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
     }
 
     // Step 2: the send map from the format ORDERS to MS's T05 made through the Create a Map wizard from the

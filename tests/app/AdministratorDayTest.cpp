@@ -9,7 +9,9 @@
 // file, imported into an empty second system and compiled there into the same bytes; the first system's
 // data moved into a third by the release-migration wizard compiles into them too.
 // The standard the maps use is made first, from the EDI Standards list: its dictionary, a code list, elements
-// and composites, segments with their notes, and two transactions, one with a loop.
+// and composites, segments with their notes, and two transactions, one with a loop. The copybook's dictionary
+// and record-ID info and the DTD's XML dictionary are made from their lists too; SchemaLoom converts the DTD
+// first, and its export file's standard is imported from the file's tree window.
 #include "core/EDILogicalDB.h"
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
 #include "dataformat/ADFRecordIDInfoTabPageGeneral.h"
@@ -337,12 +339,12 @@ protected:
     void MakeStandard(RunningApp<CEDIApp>& app) {
         CEDIListTabView* list = stdapp::OpenList(app, "EDI Standards", kDictionariesTab);
         ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        MakeDictionary(app, *list);
-        MakeCodeList(app, *list);
-        MakeElements(app, *list);
-        MakeSegments(app, *list);
-        MakeSegmentNotes(app, *list);
-        MakeTransactions(app, *list);
+        ASSERT_NO_FATAL_FAILURE(MakeDictionary(app, *list));
+        ASSERT_NO_FATAL_FAILURE(MakeCodeList(app, *list));
+        ASSERT_NO_FATAL_FAILURE(MakeElements(app, *list));
+        ASSERT_NO_FATAL_FAILURE(MakeSegments(app, *list));
+        ASSERT_NO_FATAL_FAILURE(MakeSegmentNotes(app, *list));
+        ASSERT_NO_FATAL_FAILURE(MakeTransactions(app, *list));
         list->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());

@@ -495,7 +495,8 @@ protected:
                   members);
     }
 
-    // The segments of T05 and T15, EL1, EL4 and REF with their elements.
+    // The segments of T05 and T15, EL1, EL4 and REF with their elements. T15's loop LP and its segments need
+    // their headers too: the transaction's grid takes no segment its dictionary lacks.
     void MakeSegments(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
         using G = CStdSegmTabPageGeneral;
         const std::pair<const char*, TextRows> segments[] = {
@@ -553,7 +554,8 @@ protected:
                   members);
     }
 
-    // The notes of EL1 and EL4 that relate their elements, from Notes on the segments list.
+    // The notes of EL1 and EL4 that relate their elements, from Notes on the segments list; a comment note
+    // ("C") takes no relation but "CM".
     void MakeSegmentNotes(RunningApp<CEDIApp>& app, CEDIListTabView& segments) {
         using P = CStdNotesTabPageGen;
         struct Note {

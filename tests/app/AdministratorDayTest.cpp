@@ -586,7 +586,11 @@ protected:
             const P::NotesLayout& layout = page->GetLayout();
             stdapp::Choose(*page, int(layout.positionCombo), note.position);
             stdapp::Choose(*page, int(layout.typeCombo), note.type);
-            stdapp::Choose(*page, int(layout.relationCombo), note.relation);
+            // The comment note's relation is fixed: the user sees it, and cannot choose.
+            if (std::string(note.type) == "C")
+                EXPECT_EQ(page->GetDlgItemText(int(layout.relationCombo)), note.relation);
+            else
+                stdapp::Choose(*page, int(layout.relationCombo), note.relation);
             Texts row = {note.segment, note.position, note.type, "1", note.relation};
             for (std::size_t i = 0; i < 5; ++i) {
                 if (i < note.related.size())

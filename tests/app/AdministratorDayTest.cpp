@@ -413,6 +413,33 @@ protected:
                   (TextRows{{"BY"}, {"ST"}}));
     }
 
+    // The part's members typed on its Details page, a row each, empty cells left alone; the rows its member
+    // table then holds added to `stored`: the part, the typed cells and what the grid gives itself.
+    template <class Details>
+    static void TypeMembers(CEDIEditTabView& editor, const std::string& part, const TextRows& typed,
+                            const Texts& given, TextRows& stored) {
+        ASSERT_TRUE(editor.SelectPage(kPartDetailsPage));
+        ui::ProcessPendingEvents();
+        auto* details = dynamic_cast<Details*>(editor.GetPage(kPartDetailsPage));
+        ASSERT_NE(details, nullptr);
+        for (std::size_t row = 0; row < typed.size(); ++row) {
+            for (std::size_t col = 0; col < typed[row].size(); ++col)
+                if (!typed[row][col].empty())
+                    ASSERT_TRUE(gridtest::TypeIntoCell(details->GetGrid(), int(row) + 1, int(col) + 1,
+                                                       typed[row][col]));
+            Texts member = {part};
+            member.insert(member.end(), typed[row].begin(), typed[row].end());
+            member.insert(member.end(), given.begin(), given.end());
+            stored.push_back(member);
+        }
+    }
+
+    // The first system's rows of the query, which orders them by their keys, are the expected ones.
+    static void ExpectSortedRows(const std::string& sql, TextRows expected) {
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Rows(kFirst, sql), expected) << sql;
+    }
+
     // The simple elements, then the composites C3 and C2 of them.
     void MakeElements(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
         using G = CStdElemTabPageGeneral;
@@ -460,19 +487,8 @@ protected:
                 partnerapp::Pick(*general, G::kCodeListCombo, element.codeList);
             }
             if (!element.members.empty()) {
-                ASSERT_TRUE(editor->SelectPage(kPartDetailsPage));
-                ui::ProcessPendingEvents();
-                auto* details = dynamic_cast<CStdElemDetailTabPage*>(editor->GetPage(kPartDetailsPage));
-                ASSERT_NE(details, nullptr);
-                for (std::size_t row = 0; row < element.members.size(); ++row) {
-                    for (int col = 1; col <= 3; ++col)
-                        ASSERT_TRUE(gridtest::TypeIntoCell(details->GetGrid(), int(row) + 1, col,
-                                                           element.members[row][std::size_t(col - 1)]));
-                    Texts member = {element.id};
-                    member.insert(member.end(), element.members[row].begin(), element.members[row].end());
-                    member.push_back("0");
-                    members.push_back(member);
-                }
+                ASSERT_NO_FATAL_FAILURE(
+                    TypeMembers<CStdElemDetailTabPage>(*editor, element.id, element.members, {"0"}, members));
                 if (std::string(element.id) == "C3")
                     guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-composite");
             }
@@ -482,17 +498,12 @@ protected:
             stored.push_back({"MS", element.id, element.type, element.minimum, element.maximum,
                               element.codeList, element.description});
         }
-        std::sort(stored.begin(), stored.end());
-        std::sort(members.begin(), members.end());
-        EXPECT_EQ(Rows(kFirst,
-                       "SELECT STDID, DEID, DATATYPE, MINLEN, MAXLEN, COALESCE(CODELIST, ''), DESCRIPT "
-                       "FROM EDISTDDEH WHERE STDID = 'MS' ORDER BY DEID"),
-                  stored)
-            << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(Rows(kFirst,
-                       "SELECT COMPID, POSNO, DEID, REQUIRED, MAXUSE FROM EDISTDDED WHERE STDID = 'MS' "
-                       "ORDER BY COMPID, POSNO"),
-                  members);
+        ExpectSortedRows("SELECT STDID, DEID, DATATYPE, MINLEN, MAXLEN, COALESCE(CODELIST, ''), DESCRIPT "
+                         "FROM EDISTDDEH WHERE STDID = 'MS' ORDER BY DEID",
+                         stored);
+        ExpectSortedRows("SELECT COMPID, POSNO, DEID, REQUIRED, MAXUSE FROM EDISTDDED WHERE STDID = 'MS' "
+                         "ORDER BY COMPID, POSNO",
+                         members);
     }
 
     // The segments of T05 and T15, EL1, EL4 and REF with their elements. T15's loop LP and its segments need
@@ -524,34 +535,18 @@ protected:
             ui::TypeText(*general->GetDlgItem(G::kSegmentEdit), id);
             general->GetDlgItem(G::kDescriptionEdit)->SetWindowText("Segment");
             if (!elements.empty()) {
-                ASSERT_TRUE(editor->SelectPage(kPartDetailsPage));
-                ui::ProcessPendingEvents();
-                auto* details = dynamic_cast<CStdSegDetailTabPage*>(editor->GetPage(kPartDetailsPage));
-                ASSERT_NE(details, nullptr);
-                for (std::size_t row = 0; row < elements.size(); ++row) {
-                    for (int col = 1; col <= 4; ++col)
-                        if (!elements[row][std::size_t(col - 1)].empty())
-                            ASSERT_TRUE(gridtest::TypeIntoCell(details->GetGrid(), int(row) + 1, col,
-                                                               elements[row][std::size_t(col - 1)]));
-                    Texts member = {id};
-                    member.insert(member.end(), elements[row].begin(), elements[row].end());
-                    members.push_back(member);
-                }
+                ASSERT_NO_FATAL_FAILURE(
+                    TypeMembers<CStdSegDetailTabPage>(*editor, id, elements, {}, members));
                 if (std::string(id) == "EL1")
                     guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-segment");
             }
             mapdetailsapp::SaveAndClose(*editor);
             headers.push_back({id, "Segment"});
         }
-        std::sort(headers.begin(), headers.end());
-        std::sort(members.begin(), members.end());
-        EXPECT_EQ(Rows(kFirst, "SELECT SEGID, DESCRIPT FROM EDISTDSGH WHERE STDID = 'MS' ORDER BY SEGID"),
-                  headers)
-            << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(Rows(kFirst,
-                       "SELECT SEGID, POSNO, DEID, COALESCE(REQUIRED, ''), MAXUSE FROM EDISTDSGD WHERE "
-                       "STDID = 'MS' ORDER BY SEGID, POSNO"),
-                  members);
+        ExpectSortedRows("SELECT SEGID, DESCRIPT FROM EDISTDSGH WHERE STDID = 'MS' ORDER BY SEGID", headers);
+        ExpectSortedRows("SELECT SEGID, POSNO, DEID, COALESCE(REQUIRED, ''), MAXUSE FROM EDISTDSGD WHERE "
+                         "STDID = 'MS' ORDER BY SEGID, POSNO",
+                         members);
     }
 
     // The notes of EL1 and EL4 that relate their elements, from Notes on the segments list; a comment note

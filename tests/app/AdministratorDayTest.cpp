@@ -359,6 +359,19 @@ protected:
         return stdapp::RunListAction(app, list, tab, CEDIObManager::actionNew);
     }
 
+    // A new part of the dictionary MS from the list's tab: its editor, and its General page with the id
+    // typed.
+    template <class General>
+    static void NewPartOfMs(RunningApp<CEDIApp>& app, CEDIListTabView& list, int tab, int idEdit,
+                            const std::string& id, CEDIEditTabView*& editor, General*& page) {
+        editor = NewStandardPart(app, list, tab);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        page = dynamic_cast<General*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        stdapp::Choose(*page, General::kDictionaryCombo, "MS");
+        ui::TypeText(*page->GetDlgItem(idEdit), id);
+    }
+
     // The user picks the entry that starts with the code, as a data type's code leads its meaning.
     static void ChooseCode(CWnd& page, int combo, const std::string& code) {
         for (const std::string& entry : stdapp::ComboEntries(page, combo))
@@ -470,12 +483,10 @@ protected:
         TextRows members;
         for (const Element& element : elements) {
             SCOPED_TRACE(element.id);
-            CEDIEditTabView* editor = NewStandardPart(app, list, kElementsTab);
-            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
-            auto* general = dynamic_cast<G*>(editor->GetPage(0));
-            ASSERT_NE(general, nullptr);
-            stdapp::Choose(*general, G::kDictionaryCombo, "MS");
-            ui::TypeText(*general->GetDlgItem(G::kElementEdit), element.id);
+            CEDIEditTabView* editor = nullptr;
+            G* general = nullptr;
+            ASSERT_NO_FATAL_FAILURE(
+                NewPartOfMs(app, list, kElementsTab, G::kElementEdit, element.id, editor, general));
             ChooseCode(*general, G::kTypeCombo, element.type);
             general->GetDlgItem(G::kDescriptionEdit)->SetWindowText(element.description);
             if (element.members.empty()) {
@@ -527,12 +538,10 @@ protected:
         TextRows members;
         for (const auto& [id, elements] : segments) {
             SCOPED_TRACE(id);
-            CEDIEditTabView* editor = NewStandardPart(app, list, kSegmentsTab);
-            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
-            auto* general = dynamic_cast<G*>(editor->GetPage(0));
-            ASSERT_NE(general, nullptr);
-            stdapp::Choose(*general, G::kDictionaryCombo, "MS");
-            ui::TypeText(*general->GetDlgItem(G::kSegmentEdit), id);
+            CEDIEditTabView* editor = nullptr;
+            G* general = nullptr;
+            ASSERT_NO_FATAL_FAILURE(
+                NewPartOfMs(app, list, kSegmentsTab, G::kSegmentEdit, id, editor, general));
             general->GetDlgItem(G::kDescriptionEdit)->SetWindowText("Segment");
             if (!elements.empty()) {
                 ASSERT_NO_FATAL_FAILURE(
@@ -641,12 +650,10 @@ protected:
         TextRows usages;
         for (const Transaction& transaction : transactions) {
             SCOPED_TRACE(transaction.id);
-            CEDIEditTabView* editor = NewStandardPart(app, list, kTransactionsTab);
-            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
-            auto* general = dynamic_cast<G*>(editor->GetPage(0));
-            ASSERT_NE(general, nullptr);
-            stdapp::Choose(*general, G::kDictionaryCombo, "MS");
-            ui::TypeText(*general->GetDlgItem(G::kTransactionEdit), transaction.id);
+            CEDIEditTabView* editor = nullptr;
+            G* general = nullptr;
+            ASSERT_NO_FATAL_FAILURE(NewPartOfMs(app, list, kTransactionsTab, G::kTransactionEdit,
+                                                transaction.id, editor, general));
             general->GetDlgItem(G::kDescriptionEdit)->SetWindowText(transaction.description);
             ui::TypeText(*general->GetDlgItem(G::kFunctionalGroupEdit), "PO");
             ASSERT_TRUE(editor->SelectPage(kPartDetailsPage));

@@ -10,9 +10,14 @@
 // with their definitions, the partner, its usages, rule, profile and control numbers to a tagged file,
 // imported into an empty second system, where the rows are the first's, and compiled there into the same
 // bytes; the first system's data moved into a third by the release-migration wizard compiles into them too.
+// The standard the maps use is made first, from the EDI Standards list: its dictionary, a code list, elements
+// and composites, segments with their notes, and two transactions, one with a loop. The copybook's dictionary
+// and record-ID info and the DTD's XML dictionary are made from their lists too; SchemaLoom converts the DTD
+// first, and its export file's standard is imported from the file's tree window.
 #include "core/EDILogicalDB.h"
 #include "core/TableRegistry.h"
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
+#include "dataformat/ADFRecordIDInfoTabPageGeneral.h"
 #include "editor/TreeMessages.h"
 #include "exchange/ExportUsagesDlg.h"
 #include "exchange/ImportUsagesOptionsDlg.h"
@@ -29,18 +34,29 @@
 #include "partner/TPTabPages.h"
 #include "partner/UsageGeneralPages.h"
 #include "platform/base/Exceptions.h"
+#include "platform/grid/GridTestDriver.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/PointerDrag.h"
 #include "platform/ui/PropertySheet.h"
+#include "schemaloom/ConvertDTD.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListTabView.h"
 #include "shell/ExecStatusDlg.h"
 #include "shell/MainFrame.h"
 #include "shell/SelectSystemDlg.h"
 #include "standards/ImportXMLDTDDlg.h"
+#include "standards/StdDictTabPageGeneral.h"
+#include "standards/StdElemTabPageGeneral.h"
+#include "standards/StdNotesTabPageGen.h"
+#include "standards/StdPartDetailTabPage.h"
+#include "standards/StdSegmTabPageGeneral.h"
+#include "standards/StdTranDetailTabPage.h"
+#include "standards/StdTranTabPageGeneral.h"
+#include "standards/XLationTabPages.h"
+#include "standards/XMLDictTabPageGeneral.h"
 #include "tests/compile/HostFieldTable.h"
 #include "tests/compile/StandardControlStringFixture.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
@@ -50,9 +66,11 @@
 #include "tests/mapedit/MapLoadScripts.h"
 #include "tests/partner/PartnerAppDriver.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/schemaloom/LoomTestSupport.h"
 #include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/MapDetailsAppSteps.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/standards/StandardsAppSteps.h"
 #include "tests/support/DataFormatFixture.h"
 #include "tests/support/MapFixture.h"
@@ -68,10 +86,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -90,7 +110,16 @@ constexpr const char* kTransformMap = "DTMAP1";
 constexpr UINT kLoopValueOrOccurrence = 216;
 constexpr UINT kQualifyLoopByOccurrence = 292;
 constexpr const char* kPartner = "ACME";
+// The EDI Standards list's tabs, and the Details page of a standard's part.
+constexpr int kDictionariesTab = 0;
+constexpr int kTransactionsTab = 1;
+constexpr int kSegmentsTab = 2;
+constexpr int kElementsTab = 3;
+constexpr int kCodeListsTab = 4;
 constexpr int kEnvelopeStandardsTab = 5;
+constexpr int kPartDetailsPage = 1;
+constexpr int kXmlDictionariesTab = 0;
+constexpr int kRecordIdInfoKind = 401;
 constexpr int kPartnersTab = 0;
 constexpr int kControlNumbersTab = 6;
 // The partner's X12 envelope profile, on the Setup list's X Envelope Profiles tab, and its interchange
@@ -313,20 +342,16 @@ protected:
                 GTEST_SKIP() << whyNot;
             FAIL() << whyNot;
         }
-        // What the day's maps rest on: the sample data format ORDERS, the standards MS and MF, whose
-        // transaction T05 carries EL4, and the envelope standard X.
+        // What the day's maps rest on besides the standard MS the day makes: the sample data format ORDERS,
+        // the standard MF and the envelope standard X.
         CDatabase db;
         db.OpenEx(std::string("DSN=") + kFirst);
         DataFormatFixture formats(db, "");
         formats.WriteSample();
-        // The dictionary a copybook is imported into, stored with its record-ID info.
-        formats.Dictionary("CUST-ORDERS");
-        formats.RecordIdInfo("RAW1", true);
-        maploader::WriteStandards(db, "");
+        maploader::WriteEnvelopeFStandard(db, "");
         stdcs::WriteStandards(db, "", DaySystems::Postgres());
         db.ExecuteSQL("UPDATE EDISTDSTH SET DICTENVFLAG = 'E' WHERE STDID = 'X'");
-        // The XML dictionary the day's DTD goes into, and the global variable its map assigns.
-        MapFixture(db, "").XmlDictionary("XD");
+        // The global variable the day's transformation map assigns.
         MapFixture(db, "").GlobalVariable("COUNT", "N");
         // The envelope fixture's other two standards hold what no system takes in (an envelope type R,
         // a segment of no maximum use): they stay out of the day.
@@ -334,13 +359,6 @@ protected:
              {"EDISTDSTH", "EDISTDTXH", "EDISTDTXD", "EDISTDSGH", "EDISTDSGD", "EDISTDDEH", "EDISTDDED",
               "EDISTDENV", "EDISTDTXN", "EDISTDSGN", "EDISTDCDN"})
             db.ExecuteSQL(std::string("DELETE FROM ") + table + " WHERE STDID IN ('R', 'XA')");
-        // A standard always has its envelope type: another system takes none without it.
-        db.ExecuteSQL("UPDATE EDISTDSTH SET ENVNAME = 'X' WHERE STDID = 'MS'");
-        // Nor does a segment go without its header row: an export of the transaction's segments starts there.
-        for (const char* segment : {"ST", "EL1", "EL4", "REF", "SE"})
-            db.ExecuteSQL(
-                std::string("INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('MS', '") +
-                segment + "', 'Segment', '')");
         db.Close();
         m_export = testenv::MakeTempDir("adminday") + "/acme.eif";
         m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
@@ -379,18 +397,374 @@ protected:
         guitest::Screenshot(*app.GetMainFrame(), "adminday-1-envelope-compiled");
     }
 
-    // Step 1: a one-element DTD opened through "Open Import File..." goes into the XML dictionary XD under
-    // the name, description and root element the user gives.
+    // Step 1: the standard MS that the day's send and receive maps use, made part by part from the EDI
+    // Standards list: each part typed in its editor, saved and closed, its rows read back.
+    void MakeStandard(RunningApp<CEDIApp>& app) {
+        CEDIListTabView* list = stdapp::OpenList(app, "EDI Standards", kDictionariesTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_NO_FATAL_FAILURE(MakeDictionary(app, *list));
+        ASSERT_NO_FATAL_FAILURE(MakeCodeList(app, *list));
+        ASSERT_NO_FATAL_FAILURE(MakeElements(app, *list));
+        ASSERT_NO_FATAL_FAILURE(MakeSegments(app, *list));
+        ASSERT_NO_FATAL_FAILURE(MakeSegmentNotes(app, *list));
+        ASSERT_NO_FATAL_FAILURE(MakeTransactions(app, *list));
+        list->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    }
+
+    // A new part's editor, from File > New on the tab of the EDI Standards list.
+    static CEDIEditTabView* NewStandardPart(RunningApp<CEDIApp>& app, CEDIListTabView& list, int tab) {
+        app.GetMainFrame()->MDIActivate(list.GetParentFrame());
+        if (!list.SelectPage(tab))
+            return nullptr;
+        ui::ProcessPendingEvents();
+        return stdapp::RunListAction(app, list, tab, CEDIObManager::actionNew);
+    }
+
+    // A new part of the dictionary MS from the list's tab: its editor, and its General page with the id
+    // typed.
+    template <class General>
+    static void NewPartOfMs(RunningApp<CEDIApp>& app, CEDIListTabView& list, int tab, int idEdit,
+                            const std::string& id, CEDIEditTabView*& editor, General*& page) {
+        editor = NewStandardPart(app, list, tab);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        page = dynamic_cast<General*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        stdapp::Choose(*page, General::kDictionaryCombo, "MS");
+        ui::TypeText(*page->GetDlgItem(idEdit), id);
+    }
+
+    // The user picks the entry that starts with the code, as a data type's code leads its meaning.
+    static void ChooseCode(CWnd& page, int combo, const std::string& code) {
+        for (const std::string& entry : stdapp::ComboEntries(page, combo))
+            if (entry.rfind(code + " ", 0) == 0)
+                return stdapp::Choose(page, combo, entry);
+        ADD_FAILURE() << code << " is not offered";
+    }
+
+    // The dictionary MS of envelope type X.
+    void MakeDictionary(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
+        using P = CStdDictTabPageGeneral;
+        CEDIEditTabView* editor = NewStandardPart(app, list, kDictionariesTab);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<P*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        ClickSplashAway();
+        const std::pair<int, const char*> typed[] = {{P::kNameEdit, "ms"},
+                                                     {P::kVersionEdit, "00"},
+                                                     {P::kReleaseEdit, "10"},
+                                                     {P::kDescriptionEdit, "Map standard"},
+                                                     {P::kPurposeEdit, "Maps"}};
+        for (const auto& [id, text] : typed)
+            ui::TypeText(*page->GetDlgItem(id), text);
+        stdapp::Choose(*page, P::kEnvelopeCombo, "X");
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-dictionary");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst,
+                       "SELECT STDID, STDVER, STDREL, ENVNAME, DESCRIPT, PURPOSE FROM EDISTDSTH WHERE "
+                       "STDID = 'MS'"),
+                  (TextRows{{"MS", "00", "10", "X", "Map standard", "Maps"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+    }
+
+    // The code list QUALS, which the qualifier K4 takes its values from.
+    void MakeCodeList(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
+        using P = CXLationTabPage;
+        CEDIEditTabView* editor = NewStandardPart(app, list, kCodeListsTab);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<CCodeListTabPage*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        ui::TypeText(*page->GetDlgItem(P::kNameEdit), "quals");
+        ui::TypeText(*page->GetDlgItem(P::kDescriptionEdit), "Qualifiers");
+        const Texts values = {"BY", "ST"};
+        for (std::size_t i = 0; i < values.size(); ++i)
+            ASSERT_TRUE(gridtest::TypeIntoCell(page->GetGrid(), int(i) + 1, 1, values[i]));
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-code-list");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, "SELECT TBLID, TBLDSC, TBLTYPE FROM EDIPSTD WHERE TBLID = 'QUALS'"),
+                  (TextRows{{"QUALS", "Qualifiers", "V"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(Rows(kFirst, "SELECT ENTRY FROM EDIPSTV WHERE TBLID = 'QUALS' ORDER BY ENTRY"),
+                  (TextRows{{"BY"}, {"ST"}}));
+    }
+
+    // The part's members typed on its Details page, a row each, empty cells left alone; the rows its member
+    // table then holds added to `stored`: the part, the typed cells and what the grid gives itself.
+    template <class Details>
+    static void TypeMembers(CEDIEditTabView& editor, const std::string& part, const TextRows& typed,
+                            const Texts& given, TextRows& stored) {
+        ASSERT_TRUE(editor.SelectPage(kPartDetailsPage));
+        ui::ProcessPendingEvents();
+        auto* details = dynamic_cast<Details*>(editor.GetPage(kPartDetailsPage));
+        ASSERT_NE(details, nullptr);
+        for (std::size_t row = 0; row < typed.size(); ++row) {
+            for (std::size_t col = 0; col < typed[row].size(); ++col)
+                if (!typed[row][col].empty())
+                    ASSERT_TRUE(gridtest::TypeIntoCell(details->GetGrid(), int(row) + 1, int(col) + 1,
+                                                       typed[row][col]));
+            Texts member = {part};
+            member.insert(member.end(), typed[row].begin(), typed[row].end());
+            member.insert(member.end(), given.begin(), given.end());
+            stored.push_back(member);
+        }
+    }
+
+    // The first system's rows of the query, which orders them by their keys, are the expected ones.
+    static void ExpectSortedRows(const std::string& sql, TextRows expected) {
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Rows(kFirst, sql), expected) << sql;
+    }
+
+    // The simple elements, then the composites C3 and C2 of them.
+    void MakeElements(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
+        using G = CStdElemTabPageGeneral;
+        struct Element {
+            const char* id;
+            const char* type;
+            const char* minimum;
+            const char* maximum;
+            const char* codeList;
+            const char* description;
+            TextRows members; // position, element, requirement
+        };
+        // A composite has no lengths of its own (they stay 1 and 1) and its grid no maximum use (0).
+        const Element elements[] = {
+            {"K1", "AN", "1", "10", "", "K1", {}},
+            {"K2", "AN", "1", "11", "", "K2", {}},
+            {"K3", "AN", "1", "12", "", "K3", {}},
+            {"K4", "ID", "2", "2", "QUALS", "K4", {}},
+            {"K5", "R", "1", "15", "", "K5", {}},
+            {"E1", "ID", "2", "3", "", "Qualifier", {}},
+            {"E2", "AN", "1", "35", "", "Name", {}},
+            {"E3", "N0", "1", "9", "", "Count", {}},
+            {"E4", "DT", "8", "8", "", "Date", {}},
+            {"C3", "CD", "1", "1", "", "Three", {{"1", "K1", "M"}, {"2", "K2", "O"}, {"3", "K3", "O"}}},
+            {"C2", "CD", "1", "1", "", "Two", {{"1", "K4", "M"}, {"2", "K5", "O"}}},
+        };
+        TextRows stored;
+        TextRows members;
+        for (const Element& element : elements) {
+            SCOPED_TRACE(element.id);
+            CEDIEditTabView* editor = nullptr;
+            G* general = nullptr;
+            ASSERT_NO_FATAL_FAILURE(
+                NewPartOfMs(app, list, kElementsTab, G::kElementEdit, element.id, editor, general));
+            ChooseCode(*general, G::kTypeCombo, element.type);
+            general->GetDlgItem(G::kDescriptionEdit)->SetWindowText(element.description);
+            if (element.members.empty()) {
+                general->GetDlgItem(G::kMinLengthEdit)->SetWindowText(element.minimum);
+                general->GetDlgItem(G::kMaxLengthEdit)->SetWindowText(element.maximum);
+            }
+            if (*element.codeList != '\0') {
+                partnerapp::DropDown(*general, G::kCodeListCombo);
+                partnerapp::Pick(*general, G::kCodeListCombo, element.codeList);
+            }
+            if (!element.members.empty()) {
+                ASSERT_NO_FATAL_FAILURE(
+                    TypeMembers<CStdElemDetailTabPage>(*editor, element.id, element.members, {"0"}, members));
+                if (std::string(element.id) == "C3")
+                    guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-composite");
+            }
+            if (std::string(element.id) == "K4")
+                guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-element-code-list");
+            mapdetailsapp::SaveAndClose(*editor);
+            stored.push_back({"MS", element.id, element.type, element.minimum, element.maximum,
+                              element.codeList, element.description});
+        }
+        ExpectSortedRows("SELECT STDID, DEID, DATATYPE, MINLEN, MAXLEN, COALESCE(CODELIST, ''), DESCRIPT "
+                         "FROM EDISTDDEH WHERE STDID = 'MS' ORDER BY DEID",
+                         stored);
+        ExpectSortedRows("SELECT COMPID, POSNO, DEID, REQUIRED, MAXUSE FROM EDISTDDED WHERE STDID = 'MS' "
+                         "ORDER BY COMPID, POSNO",
+                         members);
+    }
+
+    // The segments of T05 and T15, EL1, EL4 and REF with their elements. T15's loop LP and its segments need
+    // their headers too: the transaction's grid takes no segment its dictionary lacks.
+    void MakeSegments(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
+        using G = CStdSegmTabPageGeneral;
+        const std::pair<const char*, TextRows> segments[] = {
+            {"ST", {}},
+            {"EL1",
+             {{"1", "E1", "M", "1"}, {"2", "C3", "O", "1"}, {"3", "E3", "O", "2"}, {"4", "C2", "O", "1"}}},
+            {"EL4",
+             {{"1", "E1", "M", "1"}, {"2", "E2", "O", "1"}, {"3", "E3", "O", "1"}, {"4", "E4", "", "1"}}},
+            {"REF", {{"1", "E1", "M", "1"}, {"2", "E2", "O", "1"}}},
+            {"SE", {}},
+            {"LP", {}},
+            {"N1", {}},
+            {"N3", {}},
+            {"N4", {}},
+            {"PER", {}}};
+        TextRows headers;
+        TextRows members;
+        for (const auto& [id, elements] : segments) {
+            SCOPED_TRACE(id);
+            CEDIEditTabView* editor = nullptr;
+            G* general = nullptr;
+            ASSERT_NO_FATAL_FAILURE(
+                NewPartOfMs(app, list, kSegmentsTab, G::kSegmentEdit, id, editor, general));
+            general->GetDlgItem(G::kDescriptionEdit)->SetWindowText("Segment");
+            if (!elements.empty()) {
+                ASSERT_NO_FATAL_FAILURE(
+                    TypeMembers<CStdSegDetailTabPage>(*editor, id, elements, {}, members));
+                if (std::string(id) == "EL1")
+                    guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-segment");
+            }
+            mapdetailsapp::SaveAndClose(*editor);
+            headers.push_back({id, "Segment"});
+        }
+        ExpectSortedRows("SELECT SEGID, DESCRIPT FROM EDISTDSGH WHERE STDID = 'MS' ORDER BY SEGID", headers);
+        ExpectSortedRows("SELECT SEGID, POSNO, DEID, COALESCE(REQUIRED, ''), MAXUSE FROM EDISTDSGD WHERE "
+                         "STDID = 'MS' ORDER BY SEGID, POSNO",
+                         members);
+    }
+
+    // The notes of EL1 and EL4 that relate their elements, from Notes on the segments list; a comment note
+    // ("C") takes no relation but "CM".
+    void MakeSegmentNotes(RunningApp<CEDIApp>& app, CEDIListTabView& segments) {
+        using P = CStdNotesTabPageGen;
+        struct Note {
+            const char* segment;
+            const char* position;
+            const char* type;
+            const char* relation;
+            Texts related;
+        };
+        const Note notes[] = {{"EL1", "3", "N", "P", {"1", "2", "3", "4"}},
+                              {"EL4", "2", "C", "CM", {}},
+                              {"EL4", "3", "N", "R", {"3", "4"}},
+                              {"EL4", "4", "N", "C", {"1", "2"}}};
+        TextRows stored;
+        for (const Note& note : notes) {
+            SCOPED_TRACE(std::string(note.segment) + "/" + note.position);
+            app.GetMainFrame()->MDIActivate(segments.GetParentFrame());
+            ASSERT_TRUE(segments.SelectPage(kSegmentsTab));
+            stdapp::RunListAction(app, segments, kSegmentsTab, CEDIObManager::actionStandardNotes,
+                                  {"MS", note.segment});
+            auto* list = dynamic_cast<CEDIListTabView*>(stdapp::ActiveView(app));
+            ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            ASSERT_NE(list, &segments);
+            CEDIEditTabView* editor = stdapp::RunListAction(app, *list, 0, CEDIObManager::actionNew);
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            auto* page = dynamic_cast<CStdSegNotesTabPageGen*>(editor->GetPage(0));
+            ASSERT_NE(page, nullptr);
+            const P::NotesLayout& layout = page->GetLayout();
+            stdapp::Choose(*page, int(layout.positionCombo), note.position);
+            stdapp::Choose(*page, int(layout.typeCombo), note.type);
+            // The comment note's relation is fixed: the user sees it, and cannot choose.
+            if (std::string(note.type) == "C")
+                EXPECT_EQ(page->GetDlgItemText(int(layout.relationCombo)), note.relation);
+            else
+                stdapp::Choose(*page, int(layout.relationCombo), note.relation);
+            Texts row = {note.segment, note.position, note.type, "1", note.relation};
+            for (std::size_t i = 0; i < 5; ++i) {
+                if (i < note.related.size())
+                    stdapp::Choose(*page, int(layout.relatedCombos[i]), note.related[i]);
+                row.push_back(i < note.related.size() ? note.related[i] : "0");
+            }
+            if (std::string(note.relation) == "R")
+                guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-segment-note");
+            mapdetailsapp::SaveAndClose(*editor);
+            stored.push_back(row);
+            list->GetParentFrame()->SendMessage(WM_CLOSE);
+            ui::ProcessPendingEvents();
+        }
+        EXPECT_EQ(Rows(kFirst, "SELECT SEGID, POSNO, NOTETYPE, PARAGRAPHNO, RELCODE, RELN01, RELN02, RELN03, "
+                               "RELN04, RELN05 FROM EDISTDSGN WHERE STDID = 'MS' ORDER BY SEGID, POSNO"),
+                  stored)
+            << ::testing::PrintToString(app.BoxTexts());
+    }
+
+    // T05 (ST EL1 EL4 REF SE) and T15, whose loop LP of five holds N1, N3, N4 and PER.
+    void MakeTransactions(RunningApp<CEDIApp>& app, CEDIListTabView& list) {
+        using G = CStdTranTabPageGeneral;
+        using Row = stdapp::TypedRow;
+        struct Transaction {
+            const char* id;
+            const char* description;
+            std::vector<Row> rows;
+        };
+        const auto plain = [](const char* position, const char* segment, const char* required,
+                              const char* maxUse) {
+            return Row{"1", position, segment, "", "0", "0", required, maxUse};
+        };
+        const auto inLoop = [](const char* position, const char* segment, const char* repeat) {
+            return Row{"1", position, segment, "LP", repeat, "1", "O", "1"};
+        };
+        std::vector<Row> fifteen = {plain("10", "ST", "M", "1")};
+        for (const char* position : {"20", "30", "40", "50", "60", "70", "80", "90"})
+            fifteen.push_back(plain(position, "REF", "O", "5"));
+        for (const auto& [position, segment, repeat] : {std::tuple{"100", "LP", "5"},
+                                                        {"110", "N1", "0"},
+                                                        {"120", "N3", "0"},
+                                                        {"130", "N4", "0"},
+                                                        {"140", "PER", "0"}})
+            fifteen.push_back(inLoop(position, segment, repeat));
+        fifteen.push_back(plain("150", "SE", "M", "1"));
+        const Transaction transactions[] = {
+            {"T05",
+             "Five",
+             {plain("10", "ST", "M", "1"), plain("20", "EL1", "O", "1"), plain("30", "EL4", "O", "1"),
+              plain("40", "REF", "O", "5"), plain("50", "SE", "M", "1")}},
+            {"T15", "Fifteen", fifteen}};
+        TextRows headers;
+        TextRows usages;
+        for (const Transaction& transaction : transactions) {
+            SCOPED_TRACE(transaction.id);
+            CEDIEditTabView* editor = nullptr;
+            G* general = nullptr;
+            ASSERT_NO_FATAL_FAILURE(NewPartOfMs(app, list, kTransactionsTab, G::kTransactionEdit,
+                                                transaction.id, editor, general));
+            general->GetDlgItem(G::kDescriptionEdit)->SetWindowText(transaction.description);
+            ui::TypeText(*general->GetDlgItem(G::kFunctionalGroupEdit), "PO");
+            ASSERT_TRUE(editor->SelectPage(kPartDetailsPage));
+            ui::ProcessPendingEvents();
+            auto* details = dynamic_cast<CStdTranDetailTabPage*>(editor->GetPage(kPartDetailsPage));
+            ASSERT_NE(details, nullptr);
+            for (std::size_t i = 0; i < transaction.rows.size(); ++i) {
+                const Row& row = transaction.rows[i];
+                ASSERT_NO_FATAL_FAILURE(stdapp::TypeRow(details->GetGrid(), int(i) + 1, row));
+                usages.push_back({transaction.id, row.table, row.position, row.segment, row.required,
+                                  row.maxUse, "0", row.loopId, row.loopRepeat, "0", row.level});
+            }
+            if (std::string(transaction.id) == "T15")
+                guitest::Screenshot(*app.GetMainFrame(), "adminday-1-standard-transaction-loop");
+            mapdetailsapp::SaveAndClose(*editor);
+            headers.push_back({"MS", transaction.id, "PO", transaction.description});
+        }
+        EXPECT_EQ(Rows(kFirst,
+                       "SELECT STDID, TRNID, FNGRPID, DESCRIPT FROM EDISTDTXH WHERE STDID = 'MS' ORDER BY "
+                       "TRNID"),
+                  headers)
+            << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(Rows(kFirst,
+                       "SELECT TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, "
+                       "COALESCE(LOOPID, ''), LOOPREP, UNLIMLOOPREP, LOOPLVL FROM EDISTDTXD WHERE STDID = "
+                       "'MS' ORDER BY TRNID, TABLENO, POSNO"),
+                  usages);
+    }
+
+    // Step 1: SchemaLoom turns a one-element DTD into its standard-definition export file and XML dictionary
+    // file beside it. Through "Open Import File..." the export file's standard goes into the first system,
+    // and the DTD into the XML dictionary XD, made first, under the name, description and root element the
+    // user gives.
     void ImportDtd(RunningApp<CEDIApp>& app) {
-        const std::string path = testenv::MakeTempDir("adminday-dtd") + "/orders.dtd";
+        const std::string folder = testenv::MakeTempDir("adminday-dtd") + "/";
+        const std::string path = folder + "orders.dtd";
         std::ofstream(path) << "<!ELEMENT order (#PCDATA)>\n";
+        loomtest::StatusRecorder status;
+        ConvertDTD(loomtest::MakeSettings(&status, "orders.dtd", path, "order"));
+        ASSERT_EQ(status.lines,
+                  (Texts{"Parsing DTD file " + path, "Creating EI file " + folder + "ORDER.EIF",
+                         "Creating XML Dictionary file " + folder + "ORDER.DIC", "Processing Completed"}));
+        ImportDtdStandard(app, folder + "ORDER.EIF");
+        MakeXmlDictionary(app);
+
         ScriptedDialogs scripts;
         appsteps::ChooseFile(scripts, path);
-        scripts.On(CSelectSystemDlg::kTemplateId, [](CWnd& open) {
-            auto& list = dynamic_cast<CListBox&>(*open.GetDlgItem(CSelectSystemDlg::kSystemList));
-            list.SetCurSel(list.FindStringExact(-1, kFirst));
-            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-        });
+        appsteps::ChooseSystem(scripts, kFirst);
         appsteps::LetLoginConnect(scripts);
         scripts.On(CImportXMLDTDDlg::kTemplateId, [](CWnd& open) {
             EXPECT_EQ(open.GetDlgItem(CImportXMLDTDDlg::kNameEdit)->GetWindowText(), "ORDERS");
@@ -408,10 +782,79 @@ protected:
                   (TextRows{{"XD", "ORDERS", "1", "<!ELEMENT order (#PCDATA)>\n"}}));
     }
 
-    // Step 1: a COBOL copybook imported on the dictionary page of CUST-ORDERS into the format CUSTFMT, saved
-    // as the dictionary's rows.
+    // The XML dictionary XD, which the DTD goes into, made from the XML list.
+    void MakeXmlDictionary(RunningApp<CEDIApp>& app) {
+        using P = CXMLDictTabPageGeneral;
+        CEDIListTabView* list = stdapp::OpenList(app, "XML", kXmlDictionariesTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor =
+            stdapp::RunListAction(app, *list, kXmlDictionariesTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<P*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        ui::TypeText(*page->GetDlgItem(P::kNameEdit), "xd");
+        ui::TypeText(*page->GetDlgItem(P::kDescriptionEdit), "XML dictionary");
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-xml-dictionary");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, "SELECT DICT, DESCRIPT FROM EDIXMLDICT"), (TextRows{{"XD", "XML dictionary"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+        list->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    }
+
+    // The standard SchemaLoom made of the DTD, every object of its export file imported into the first
+    // system from the file's tree window.
+    void ImportDtdStandard(RunningApp<CEDIApp>& app, const std::string& file) {
+        ScriptedDialogs scripts;
+        CEDITreeView* view = appsteps::OpenImportFile(app, scripts, file);
+        ASSERT_NE(view, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(appsteps::SelectEveryObject(*view), (Texts{"EDI Standard Dictionary"}));
+        appsteps::ChooseSystem(scripts, kFirst);
+        appsteps::LetLoginConnect(scripts);
+        const std::size_t before = LineCount();
+        view->GetParentFrame()->SendMessage(WM_COMMAND, appsteps::kImport);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
+        const Texts lines = LinesSince(before);
+        ASSERT_FALSE(lines.empty()) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(lines.back(), "Import completed.")
+            << ::testing::PrintToString(lines) << ::testing::PrintToString(app.BoxTexts());
+        // Opened as the user opens them, for the picture.
+        CTree& tree = view->GetTree();
+        tree.ExpandItem(tree.GetRootNode(0)->GetItem(), TRUE);
+        for (CTreeNodeInfo* kind : appsteps::Children(tree, tree.GetRootNode(0)))
+            tree.ExpandItem(kind->GetItem(), TRUE);
+        ui::ProcessPendingEvents();
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-dtd-standard-imported");
+        // The file's records: the dictionary of envelope type L, its transaction, the segment of the root
+        // element with the element of its text, and the element SchemaLoom always adds.
+        const std::pair<const char*, TextRows> stored[] = {
+            {"SELECT STDID, STDVER, STDREL, ENVNAME, DESCRIPT FROM EDISTDSTH WHERE STDID = 'ORDER'",
+             {{"ORDER", "01", "01", "L", "Standard representation for XML data -ORDER"}}},
+            {"SELECT TRNID, DESCRIPT FROM EDISTDTXH WHERE STDID = 'ORDER'",
+             {{"ORDER", "Transaction for XML document ORDER"}}},
+            {"SELECT TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE FROM EDISTDTXD WHERE STDID = 'ORDER'",
+             {{"ORDER", "1", "20", "ORDER", "M", "1"}}},
+            {"SELECT SEGID, DESCRIPT FROM EDISTDSGH WHERE STDID = 'ORDER'", {{"ORDER", "order"}}},
+            {"SELECT SEGID, POSNO, DEID, REQUIRED FROM EDISTDSGD WHERE STDID = 'ORDER'",
+             {{"ORDER", "1", "ORDER01", "O"}}},
+            {"SELECT DEID, DATATYPE, MINLEN, MAXLEN, DESCRIPT FROM EDISTDDEH WHERE STDID = 'ORDER' ORDER BY "
+             "DEID",
+             {{"ORDER01", "CH", "1", "32767", "order PCData/Mixed"},
+              {"UNUSED", "CH", "1", "1", "UNUSED Element"}}}};
+        for (const auto& [sql, rows] : stored)
+            EXPECT_EQ(Rows(kFirst, sql), rows) << sql;
+        view->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    }
+
+    // Step 1: the dictionary CUST-ORDERS and the record-ID info RAW1 (raw data, a two-character identifier
+    // in column 1) made from the Data Formats list, then a COBOL copybook imported on the dictionary page
+    // into the format CUSTFMT, saved as the dictionary's rows.
     void ImportCopybook(RunningApp<CEDIApp>& app) {
         using Page = CADFDictionaryTabPageGeneral;
+        ASSERT_NO_FATAL_FAILURE(MakeCopybookDictionary(app));
         const std::string path = testenv::MakeTempDir("adminday-copybook") + "/CUSTREC.CBL";
         std::ofstream(path) << "       01 CUST-REC.\n"
                                "          05 CUST-ID PIC X(6).\n"
@@ -435,6 +878,45 @@ protected:
         EXPECT_EQ(Rows(kFirst, "SELECT ADFNAME, SEQNUM, MEMBERNAME, MEMBERTYPE FROM EDIADFHDRMEM WHERE "
                                "DICTIONARYNAME = 'CUST-ORDERS'"),
                   (TextRows{{"CUSTFMT", "1", "CUST-REC", "REC"}}));
+    }
+
+    void MakeCopybookDictionary(RunningApp<CEDIApp>& app) {
+        using D = CADFDictionaryTabPageGeneral;
+        using R = CADFRecordIDInfoTabPageGeneral;
+        // The record-ID info's name and description edits.
+        constexpr int kRecordIdInfoName = 1658, kRecordIdInfoDescription = 1343;
+        CEDIEditTabView* editor = dfapp::RunOnDictionary(app, CEDIObManager::actionNew, "");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        D* dictionary = dfapp::DictionaryPage(*editor);
+        ASSERT_NE(dictionary, nullptr);
+        ui::TypeText(*dictionary->GetDlgItem(D::kNameEdit), "CUST-ORDERS");
+        ui::TypeText(*dictionary->GetDlgItem(D::kDescriptionEdit), "Dictionary");
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-copybook-dictionary");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, "SELECT DICTIONARYNAME, DESCRIPT FROM EDIADFDICT WHERE DICTIONARYNAME = "
+                               "'CUST-ORDERS'"),
+                  (TextRows{{"CUST-ORDERS", "Dictionary"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+
+        int tab = -1;
+        CEDIListTabView* list = dfapp::OpenListOnTab(app, "Data Formats", kRecordIdInfoKind, tab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        editor = stdapp::RunListAction(app, *list, tab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<R*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        ui::TypeText(*page->GetDlgItem(kRecordIdInfoName), "RAW1");
+        ui::TypeText(*page->GetDlgItem(kRecordIdInfoDescription), "Record identifiers");
+        mapdetailsapp::ClickCenter(*page->GetDlgItem(R::kRawDataRadio));
+        page->GetDlgItem(R::kLengthEdit)->SetWindowText("2");
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-copybook-record-id-info");
+        mapdetailsapp::SaveAndClose(*editor);
+        EXPECT_EQ(Rows(kFirst, "SELECT RECIDINFONAME, DESCRIPT, ADFTYPE, RECIDPOS, RECIDLEN, RECIDTYPE FROM "
+                               "EDIADFRECIDINFO WHERE RECIDINFONAME = 'RAW1'"),
+                  (TextRows{{"RAW1", "Record identifiers", "0", "1", "2", "CH"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+        list->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
     }
 
     // Step 2: the send map from the format ORDERS to MS's T05 made through the Create a Map wizard from the
@@ -1192,6 +1674,7 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
         appsteps::LetLoginConnect(logins);
         {
             SCOPED_TRACE("1 definitions");
+            MakeStandard(app);
             CompileEnvelope(app);
             ImportCopybook(app);
             ImportDtd(app);

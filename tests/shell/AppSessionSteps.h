@@ -1,7 +1,8 @@
 // The user's steps in the running program that the exchange and migration tests share: the Execution
 // Status Window's lines, a grid's rows as texts, a file chosen in the file dialog, a login that connects as
-// the user's does, an export/import file opened in its tree window with its groups opened, and the
-// release-migration wizard answered for an export of one system's data and for an import into one system.
+// the user's does, a system chosen, an export/import file opened in its tree window with its groups opened
+// and all its objects chosen, and the release-migration wizard answered for an export of one system's data
+// and for an import into one system.
 #pragma once
 
 #include "editor/ListGrid.h"
@@ -21,6 +22,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MigRelWizPathPages.h"
 #include "shell/MigRelWizSystemPages.h"
+#include "shell/SelectSystemDlg.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +70,15 @@ inline void LetLoginConnect(ScriptedDialogs& scripts) {
     scripts.On(CLoginDlg::kTemplateId, [](CWnd& login) { EXPECT_TRUE(guitest::RunUntilDialogEnds(login)); });
 }
 
+// The system chooser that opens next is answered with the system, as the user picks it.
+inline void ChooseSystem(ScriptedDialogs& scripts, const std::string& system) {
+    scripts.On(CSelectSystemDlg::kTemplateId, [system](CWnd& open) {
+        auto& list = dynamic_cast<CListBox&>(*open.GetDlgItem(CSelectSystemDlg::kSystemList));
+        list.SetCurSel(list.FindStringExact(-1, system));
+        open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+}
+
 inline std::vector<CTreeNodeInfo*> Children(CTree& tree, CTreeNodeInfo* node) {
     std::vector<CTreeNodeInfo*> children;
     for (CTreeNodeInfo* child = tree.GetFirstChildNode(node); child != nullptr;
@@ -91,6 +102,21 @@ inline CEDITreeView* OpenImportFile(CEDIApp& app, ScriptedDialogs& scripts, cons
         for (CTreeNodeInfo* group : Children(view->GetTree(), view->GetTree().GetRootNode(0)))
             view->SendMessage(WM_TREE_LOADCHILDREN, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(group));
     return view;
+}
+
+// Every object of the open import file chosen, as the user clicks them one after another; the texts of
+// their kinds.
+inline std::vector<std::string> SelectEveryObject(CEDITreeView& view) {
+    CTree& tree = view.GetTree();
+    std::vector<std::string> kinds;
+    for (CTreeNodeInfo* kind : Children(tree, tree.GetRootNode(0))) {
+        kinds.push_back(kind->m_strText);
+        for (CTreeNodeInfo* object : Children(tree, kind)) {
+            tree.SetItemSelected(object->GetItem(), TRUE);
+            view.SendMessage(WM_TREE_CLICKED, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(object));
+        }
+    }
+    return kinds;
 }
 
 // The release-migration wizard's answers for an export of the system's customization and runtime data

@@ -1,10 +1,12 @@
 // The user's steps in the running program that the standards pages' tests share: open a list window on a
-// tab, run a list action on a row chosen by its leading key columns, look at controls, close an editor, and
-// read what the system's database holds.
+// tab, run a list action on a row chosen by its leading key columns, look at controls, close an editor,
+// read what the system's database holds, and type a transaction's usage rows.
 #pragma once
 
 #include "editor/EDIEditTabView.h"
+#include "editor/EditGrid.h"
 #include "objmgr/Query.h"
+#include "platform/grid/GridTestDriver.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace stdapp {
@@ -123,6 +126,28 @@ inline std::vector<std::string> BoxesSince(RunningApp<CEDIApp>& app, std::size_t
     std::vector<std::string> fresh(all.begin() + std::ptrdiff_t(std::min(seen, all.size())), all.end());
     seen = all.size();
     return fresh;
+}
+
+// One row of a transaction's Details grid as the user types it: table, position, segment, loop id, loop
+// repeat, loop level, and the requirement and maximum use when they are given.
+struct TypedRow {
+    const char* table;
+    const char* position;
+    const char* segment;
+    const char* loopId;
+    const char* loopRepeat;
+    const char* level;
+    const char* required = nullptr;
+    const char* maxUse = nullptr;
+};
+
+inline void TypeRow(CEDIEditGrid& grid, int row, const TypedRow& typed) {
+    const std::pair<int, const char*> cells[] = {
+        {1, typed.table},  {2, typed.position}, {3, typed.segment},    {4, typed.required},
+        {5, typed.maxUse}, {7, typed.loopId},   {8, typed.loopRepeat}, {10, typed.level}};
+    for (const auto& [col, text] : cells)
+        if (text != nullptr)
+            ASSERT_TRUE(gridtest::TypeIntoCell(grid, row, col, text)) << row << "/" << col;
 }
 
 } // namespace stdapp

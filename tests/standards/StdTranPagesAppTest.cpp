@@ -67,23 +67,6 @@ void StorePurchaseOrder() {
                "('D1', 'PO', 2, 10, 'CTT', 'O', 1, 0, '', 0, 0, 0)");
 }
 
-// One grid row as the user types it: table, position, segment, loop id, loop repeat, loop level.
-struct TypedRow {
-    const char* table;
-    const char* position;
-    const char* segment;
-    const char* loopId;
-    const char* loopRepeat;
-    const char* level;
-};
-
-void TypeRow(CEDIEditGrid& grid, int row, const TypedRow& typed) {
-    const std::pair<int, const char*> cells[] = {{1, typed.table},  {2, typed.position},   {3, typed.segment},
-                                                 {7, typed.loopId}, {8, typed.loopRepeat}, {10, typed.level}};
-    for (const auto& [col, text] : cells)
-        ASSERT_TRUE(gridtest::TypeIntoCell(grid, row, col, text)) << row << "/" << col;
-}
-
 TEST_F(StdTranPagesAppTest, ANewTransactionsRowsWithALoopAreStoredAndReopenOnTheDetails) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {

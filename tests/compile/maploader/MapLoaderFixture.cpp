@@ -55,22 +55,22 @@ bool AddRow(CEDIObRow* header, int relation, const std::vector<int>& fields, con
     return (Set(row, fields[i++], values) && ...);
 }
 
-} // namespace
+// T05's usages in the dictionary: ST EL1 EL4 REF SE.
+std::vector<std::string> FiveUsages(const char* dictionary) {
+    return {Usage(dictionary, "T05", 1, 10, "ST", "M", 1), Usage(dictionary, "T05", 1, 20, "EL1", "O", 1),
+            Usage(dictionary, "T05", 1, 30, "EL4", "O", 1), Usage(dictionary, "T05", 1, 40, "REF", "O", 5),
+            Usage(dictionary, "T05", 1, 50, "SE", "M", 1)};
+}
 
-void WriteStandards(CDatabase& db, const std::string& q) {
+constexpr const char* kUsageColumns = "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, "
+                                      "LOOPID, LOOPREP, UNLIMLOOPREP, LOOPLVL";
+
+void WriteMapStandard(CDatabase& db, const std::string& q) {
     Insert(db, q, "EDISTDSTH", "STDID, STDVER, STDREL, ENVNAME, DESCRIPT, PURPOSE, LOGLOCK",
-           {"'MS', '00', '10', '', 'Map standard', 'Maps', ''",
-            "'MF', '00', '10', 'F', 'ORDERS', 'SAMPLE', ''"});
+           {"'MS', '00', '10', '', 'Map standard', 'Maps', ''"});
     Insert(db, q, "EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK",
-           {"'MS', 'T05', 'PO', 'Five', ''", "'MS', 'T15', 'PO', 'Fifteen', ''",
-            "'MF', 'T05', 'PO', 'Five', ''"});
-    std::vector<std::string> usages;
-    for (const char* dictionary : {"MS", "MF"})
-        for (const std::string& row :
-             {Usage(dictionary, "T05", 1, 10, "ST", "M", 1), Usage(dictionary, "T05", 1, 20, "EL1", "O", 1),
-              Usage(dictionary, "T05", 1, 30, "EL4", "O", 1), Usage(dictionary, "T05", 1, 40, "REF", "O", 5),
-              Usage(dictionary, "T05", 1, 50, "SE", "M", 1)})
-            usages.push_back(row);
+           {"'MS', 'T05', 'PO', 'Five', ''", "'MS', 'T15', 'PO', 'Fifteen', ''"});
+    std::vector<std::string> usages = FiveUsages("MS");
     usages.push_back(Usage("MS", "T15", 1, 10, "ST", "M", 1));
     for (int position = 20; position <= 90; position += 10)
         usages.push_back(Usage("MS", "T15", 1, position, "REF", "O", 5));
@@ -79,11 +79,7 @@ void WriteStandards(CDatabase& db, const std::string& q) {
          std::vector<std::pair<int, std::string>>{{110, "N1"}, {120, "N3"}, {130, "N4"}, {140, "PER"}})
         usages.push_back(Usage("MS", "T15", 1, position, segment, "O", 1, "LP", 0, 1));
     usages.push_back(Usage("MS", "T15", 1, 150, "SE", "M", 1));
-    Insert(
-        db, q, "EDISTDTXD",
-        "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPID, LOOPREP, UNLIMLOOPREP, "
-        "LOOPLVL",
-        usages);
+    Insert(db, q, "EDISTDTXD", kUsageColumns, usages);
     Insert(db, q, "EDISTDSGD", "STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE",
            {"'MS', 'EL1', 1, 'E1', 'M', 1", "'MS', 'EL1', 2, 'C3', 'O', 1", "'MS', 'EL1', 3, 'E3', 'O', 2",
             "'MS', 'EL1', 4, 'C2', 'O', 1", "'MS', 'EL4', 1, 'E1', 'M', 1", "'MS', 'EL4', 2, 'E2', 'O', 1",
@@ -104,6 +100,20 @@ void WriteStandards(CDatabase& db, const std::string& q) {
             "'MS', 'K1', 'AN', 1, 10, '', 'K1', ''", "'MS', 'K2', 'AN', 1, 11, '', 'K2', ''",
             "'MS', 'K3', 'AN', 1, 12, '', 'K3', ''", "'MS', 'K4', 'ID', 2, 2, '', 'K4', ''",
             "'MS', 'K5', 'R', 1, 15, '', 'K5', ''"});
+}
+
+} // namespace
+
+void WriteStandards(CDatabase& db, const std::string& q) {
+    WriteMapStandard(db, q);
+    WriteEnvelopeFStandard(db, q);
+}
+
+void WriteEnvelopeFStandard(CDatabase& db, const std::string& q) {
+    Insert(db, q, "EDISTDSTH", "STDID, STDVER, STDREL, ENVNAME, DESCRIPT, PURPOSE, LOGLOCK",
+           {"'MF', '00', '10', 'F', 'ORDERS', 'SAMPLE', ''"});
+    Insert(db, q, "EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK", {"'MF', 'T05', 'PO', 'Five', ''"});
+    Insert(db, q, "EDISTDTXD", kUsageColumns, FiveUsages("MF"));
 }
 
 void WriteSecondFormatRows(CDatabase& db, const std::string& q, const std::string& secondField) {

@@ -21,6 +21,8 @@ inline constexpr const char* kStandard = "MS";
 inline constexpr const char* kEnvelopeF = "MF";
 
 void WriteStandards(CDatabase& db, const std::string& qualifier);
+// Of those, MF alone with its T05.
+void WriteEnvelopeFStandard(CDatabase& db, const std::string& qualifier);
 // The segment and data element descriptions of MF that name structures and fields of its second data format
 // ORDERS: every segment of T05 ORDHDR; EL4 of E1 (N0 of 8, the field ORDNO) and E2 (DT of 8, the field
 // given).

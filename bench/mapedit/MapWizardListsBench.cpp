@@ -2,7 +2,7 @@
 // the pg tests: "Existing Map Names" over 5,000 maps and the data format page over a dictionary of 5,000
 // formats, each from the moment it is asked for until it is shown, against a plain SELECT of the same rows in
 // the same run, the two alternating round by round (goal: at most 2x). Prints the times (fastest and median
-// of the rounds), statements and ratios.
+// of the rounds), statements and ratios, and whether the plain SELECT gave the map list's rows in its order.
 //   bench_map_wizard_lists [rounds=N]
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
@@ -12,6 +12,7 @@
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "editor/CtlMultiColList.h"
 #include "editor/EDIEditTabView.h"
 #include "mapedit/MapCreatePageSelect.h"
 #include "mapedit/MapCreateSelectKinds.h"
@@ -48,11 +49,15 @@ constexpr const char* kMap = "M00001";
 constexpr UINT kDataFormatPage = 341;
 
 void WriteRows(CDatabase& db, const BenchTarget& target, bool postgres) {
+    // The maps are stored against the order of their names, as a system's maps are stored in the order they
+    // were made: a SELECT without ORDER BY returns them as stored, so only a sorted one lists them in the
+    // order the list shows (by name, the map table's key).
     db.ExecuteSQL(
         "INSERT INTO " + Qualified(target, "EDIMAPHEAD") +
         " (MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, ADFID, MAPTYPE, MAPBASE, COMPREQD, "
         "CMPCHK) " +
-        NumberedKeys(postgres, "M", kMaps, ", '', 'Map', '', '', 'BIGDICT', 'F00001', 'S', 'S', 'N', 'N'"));
+        NumberedKeys(postgres, "M", kMaps, ", '', 'Map', '', '', 'BIGDICT', 'F00001', 'S', 'S', 'N', 'N'") +
+        " ORDER BY 1 DESC");
     db.ExecuteSQL("INSERT INTO " + Qualified(target, "EDIADFDICT") +
                   " (DICTIONARYNAME, DESCRIPT, LOGLOCK) VALUES ('BIGDICT', 'Dictionary', '')");
     db.ExecuteSQL("INSERT INTO " + Qualified(target, "EDIADFHEADER") +
@@ -68,13 +73,30 @@ struct Figures {
     double objectLayer = 1e9;
     std::vector<double> plains;
     long plainRows = 0;
+    // Checked for the map list only: "yes" when the plain SELECT returned the list's rows in its order.
+    const char* sameAsList = nullptr;
 };
 
-// One round of the plain SELECT, right after a round of the list.
-void PlainRound(Figures& figures, CDatabase& db, const std::string& plainSelect) {
+using RowTexts = std::vector<std::vector<std::string>>;
+
+// One round of the plain SELECT, right after a round of the list; its rows.
+RowTexts PlainRound(Figures& figures, CDatabase& db, const std::string& plainSelect) {
     const auto start = BenchClock::now();
-    figures.plainRows = long(OdbcStatement::Rows(db, plainSelect).size());
+    RowTexts rows = OdbcStatement::Rows(db, plainSelect);
     figures.plains.push_back(SecondsSince(start));
+    figures.plainRows = long(rows.size());
+    return rows;
+}
+
+// The listed texts of every line of the list, in the list's order.
+RowTexts ListedTexts(CCtlMultiColList& list, const std::vector<UINT>& columns) {
+    RowTexts rows;
+    for (int item = 0; item < list.GetItemCount(); ++item) {
+        rows.emplace_back();
+        for (const UINT column : columns)
+            rows.back().push_back(list.GetColumnText(item, column));
+    }
+    return rows;
 }
 
 // Reads the two listed fields of every row of the relation as the lists do, into one reused row, and lets it
@@ -103,6 +125,8 @@ void Print(const char* driver, const char* title, const Figures& ours) {
     std::printf("  of which the rows read through the object layer: %.4f s\n", ours.objectLayer);
     std::printf("  plain SELECT: %ld rows in %.4f s (median %.4f s), 1 statement\n", plainRows, plain,
                 Median(plains));
+    if (ours.sameAsList != nullptr)
+        std::printf("  the plain SELECT's rows are the list's, in the list's order: %s\n", ours.sameAsList);
     std::printf("  ratio: %.2f, of the medians %.2f (goal <= 2)\n", shown / plain,
                 Median(ours.times) / Median(plains));
     std::vector<double> ratios;
@@ -142,6 +166,8 @@ void Run(const char* driver, const BenchTarget& target, int rounds) {
     CEDIObRow* mapRow = page->GetRow();
 
     Figures names;
+    const std::vector<UINT> nameColumns = {UINT(mapfield::headMapId), UINT(mapfield::headDescription)};
+    RowTexts listed;
     for (int round = 0; round < rounds; ++round) {
         statements = 0;
         const auto start = BenchClock::now();
@@ -154,11 +180,16 @@ void Run(const char* driver, const BenchTarget& target, int rounds) {
         names.times.push_back(SecondsSince(start));
         names.statements = statements;
         names.listed = list->GetList().GetItemCount();
+        if (round == 0)
+            listed = ListedTexts(list->GetList(), nameColumns);
         list->Close();
         names.objectLayer =
             std::min(names.objectLayer, ReadThroughObjects(mapRow, CMapDlgListNames::kAllMapsRelation,
                                                            {mapfield::headMapId, mapfield::headDescription}));
-        PlainRound(names, db, "SELECT MAPID, DESCRIPT FROM " + Qualified(target, "EDIMAPHEAD"));
+        const RowTexts plain = PlainRound(
+            names, db, "SELECT MAPID, DESCRIPT FROM " + Qualified(target, "EDIMAPHEAD") + " ORDER BY MAPID");
+        if (round == 0)
+            names.sameAsList = plain == listed ? "yes" : "NO";
     }
     Print(driver, "Existing Map Names over 5,000 maps", names);
 

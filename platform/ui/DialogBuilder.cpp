@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QRadioButton>
 
 namespace {
@@ -74,10 +75,18 @@ bool IsRadio(const DialogControl& control) {
 } // namespace
 
 DialogUnits DialogUnits::Of(const QFont& font) {
+    // Measuring the alphabet shapes text; the program's dialogs use a handful of fonts, so each is measured
+    // once instead of for every dialog that opens.
+    static QHash<QString, DialogUnits> measured;
+    const QString key = font.key();
+    if (const auto found = measured.constFind(key); found != measured.cend())
+        return *found;
     const QFontMetrics metrics(font);
     const int letters =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(letters / 26 + 1) / 2, metrics.height()};
+    const DialogUnits units{(letters / 26 + 1) / 2, metrics.height()};
+    measured.insert(key, units);
+    return units;
 }
 
 QRect DialogUnits::ToPixels(int x, int y, int cx, int cy) const {

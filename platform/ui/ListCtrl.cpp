@@ -148,9 +148,12 @@ ListCtrlModel* ListModelOf(const CWnd* wnd) {
 
 QWidget* CListCtrl::CreateWidget(const DialogControl& control, QWidget* parent) {
     auto* view = new ListViewWidget(parent);
-    auto* header = new HeaderViewQt(view);
-    view->setHeader(header);
     auto* model = new ListCtrlModel(view);
+    auto* header = new HeaderViewQt(view);
+    // Given its model first, the header is wired to it once, instead of to the view's empty stand-in model
+    // and then again to this one.
+    header->setModel(model);
+    view->setHeader(header);
     view->setModel(model);
     // Titles are buttons; columns move only with LVS_EX_HEADERDRAGDROP (the first one too).
     header->setSectionsClickable(true);

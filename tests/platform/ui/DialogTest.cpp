@@ -213,4 +213,22 @@ TEST(Dialog, DialogUnitsScaleWithTheDialogFont) {
     dialog.GetClientRect(&client);
     EXPECT_NEAR(client.Width(), button.Width() * 232 / 50, 5);
 }
+
+TEST(Dialog, EachDialogFontKeepsItsOwnDialogUnits) {
+    Install();
+    // The list is 216 units wide in both templates; only the font differs.
+    const auto listWidth = [](UINT id) {
+        CDialog dialog(id);
+        EXPECT_TRUE(dialog.Create(id, nullptr));
+        CRect list;
+        dialog.GetDlgItem(kLines)->GetWindowRect(&list);
+        dialog.DestroyWindow();
+        return list.Width();
+    };
+    const LONG small = listWidth(kStatus);
+    const LONG large = listWidth(kLargeStatus);
+    EXPECT_GT(large, small);
+    EXPECT_EQ(listWidth(kStatus), small);
+    EXPECT_EQ(listWidth(kLargeStatus), large);
+}
 } // namespace

@@ -62,12 +62,14 @@ constexpr DialogTemplate kControlsDialog = {
     kControls, "Controls", WS_POPUP | WS_CAPTION, 0, 0, 0, 222, 174, "MS Sans Serif", 8, kOtherControls};
 constexpr DialogTemplate kStatusDialog = {kStatus,         "Status", WS_POPUP | WS_CAPTION, 0, 0, 0, 224, 124,
                                           "MS Sans Serif", 8,        kStatusControls};
+constexpr DialogTemplate kLargeStatusDialog = {
+    kLargeStatus, "Status", WS_POPUP | WS_CAPTION, 0, 0, 0, 224, 124, "MS Sans Serif", 10, kStatusControls};
 constexpr DialogTemplate kFirstPage = {kPageOne,        "General", WS_CHILD,     0, 0, 0, 150, 40,
                                        "MS Sans Serif", 8,         kPageControls};
 constexpr DialogTemplate kSecondPage = {kPageTwo,        "Options", WS_CHILD,     0, 0, 0, 150, 60,
                                         "MS Sans Serif", 8,         kPageControls};
-const DialogTemplate* const kAll[] = {&kFieldsDialog, &kControlsDialog, &kStatusDialog, &kFirstPage,
-                                      &kSecondPage};
+const DialogTemplate* const kAll[] = {&kFieldsDialog,      &kControlsDialog, &kStatusDialog,
+                                      &kLargeStatusDialog, &kFirstPage,      &kSecondPage};
 } // namespace
 
 void Install() {

@@ -8,6 +8,8 @@ namespace testdlg {
 inline constexpr UINT kFields = 9001;
 inline constexpr UINT kControls = 9002;
 inline constexpr UINT kStatus = 9003;
+// The status dialog in a 10-point font.
+inline constexpr UINT kLargeStatus = 9004;
 inline constexpr UINT kPageOne = 9011;
 inline constexpr UINT kPageTwo = 9012;
 

@@ -1,7 +1,9 @@
 // Mnemonics typed as a keyboard types them (the window's shortcuts see the key before the focused edit), on
 // a page shown in a view of an MDI child frame whose menu bar has "&File", "&Edit", "&View" and "&Window",
 // and on the same template as a dialog of its own: Alt with a control's underlined letter chooses the
-// control, and nothing is typed into the edit that had the focus.
+// control, and nothing is typed into the edit that had the focus; the page leaves its menu bar the letters
+// that none of its controls has.
+#include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/MenuTestDriver.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/View.h"
@@ -164,6 +167,15 @@ TEST_P(DialogMnemonicsTest, AltWithAnUnderlinedLetterChoosesItsControl) {
         EXPECT_EQ(page.GetDlgItemText(kName) + page.GetDlgItemText(kDescription), "");
     }
     guitest::Screenshot(*main, GetParam() ? "dialog_mnemonics_page" : "dialog_mnemonics_dialog");
+    if (!GetParam())
+        return;
+    // A letter no control of the page has stays the menu bar's: "&View" opens, and the page keeps its text.
+    page.GetDlgItem(kName)->SetFocus();
+    ui::ProcessPendingEvents();
+    ASSERT_TRUE(ui::PressCharacterKey('v', true));
+    ui::ProcessPendingEvents();
+    EXPECT_TRUE(ui::PressKeyInOpenMenu(VK_ESCAPE));
+    EXPECT_EQ(page.GetDlgItemText(kName), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(PageAndDialog, DialogMnemonicsTest, ::testing::Bool(),

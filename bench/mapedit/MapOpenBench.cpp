@@ -5,14 +5,12 @@
 // connection in use, in the same run and over several rounds. Prints each figure's lowest, median and highest
 // value: the times, the ratio, the longest wait between two runs of window events while the map opened, and
 // the time per node (which should not grow with the map).
+#include "bench/support/BenchOnScreen.h"
 #include "bench/support/BenchSystem.h"
 #include "bench/support/MapOpening.h"
 #include "bench/support/RecordsMapBench.h"
 #include "core/EDILogicalDB.h"
 #include "platform/odbc/Database.h"
-#include "platform/ui/UiApplication.h"
-#include "platform/ui/UiTestDriver.h"
-#include "resources/images/ClientImages.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -25,9 +23,7 @@ namespace {
 constexpr int kNodeCounts[] = {1000, 10000, 50000};
 
 int Run(const BenchOptions& options) {
-    ui::StartHeadless();
-    InstallClientImages();
-    BenchSystem bench(options.driver);
+    BenchSystem bench = BenchSystemOnScreen(options.driver);
     if (!bench.IsReady())
         return 1;
     // A map of nodes / 2 elements: as many bound nodes and command nodes.

@@ -3,6 +3,7 @@
 // field (found among 2,000 siblings), each drop a new pair. Printed for information, with a plain walk over
 // the same 2,000 child nodes comparing their names as the least such a drop has to do; `pg` on the command
 // line runs it on a throwaway PostgreSQL server.
+#include "bench/support/BenchOnScreen.h"
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTimes.h"
 #include "core/EDILogicalDB.h"
@@ -18,9 +19,7 @@
 #include "platform/odbc/Database.h"
 #include "platform/ui/OleDataSource.h"
 #include "platform/ui/UiApplication.h"
-#include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
-#include "resources/images/ClientImages.h"
 #include "tests/mapedit/MapDocTestSupport.h"
 #include "tests/support/LoadedObject.h"
 #include "tests/support/MapFixture.h"
@@ -86,9 +85,7 @@ struct Times {
 };
 
 int Run(const BenchOptions& options) {
-    ui::StartHeadless();
-    InstallClientImages();
-    BenchSystem bench(options.driver);
+    BenchSystem bench = BenchSystemOnScreen(options.driver);
     if (!bench.IsReady())
         return 1;
     CEDILogicalDB system;

@@ -4,6 +4,7 @@
 // transaction, in the same run. Prints both times, the statements sent before and during the save, and the
 // ratio (goal at most 2, and no statement per node before the save); `pg` on the command line runs it on a
 // throwaway PostgreSQL server.
+#include "bench/support/BenchOnScreen.h"
 #include "bench/support/BenchSystem.h"
 #include "bench/support/StatementTable.h"
 #include "core/EDIDatabase.h"
@@ -19,9 +20,7 @@
 #include "platform/odbc/Database.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/UiApplication.h"
-#include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
-#include "resources/images/ClientImages.h"
 #include "tests/mapedit/MapDocTestSupport.h"
 #include "tests/support/LoadedObject.h"
 #include "tests/support/MapFixture.h"
@@ -106,9 +105,7 @@ long InsertPlain(const BenchSystem& bench, const std::string& map) {
 }
 
 int Run(const BenchOptions& options) {
-    ui::StartHeadless();
-    InstallClientImages();
-    BenchSystem bench(options.driver);
+    BenchSystem bench = BenchSystemOnScreen(options.driver);
     if (!bench.IsReady())
         return 1;
     CEDILogicalDB system;

@@ -13,6 +13,7 @@
 // Each step prints its rounds, the statements the client sent, and the end prints every step's medians with
 // the ratio, which should stay at most 3.
 //   bench_administrator_day [pg] [rounds=N]
+#include "bench/support/BenchOnScreen.h"
 #include "bench/support/BenchSystem.h"
 #include "bench/support/CancelEveryBox.h"
 #include "bench/support/ControlStringRound.h"
@@ -33,10 +34,7 @@
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/DialogScripts.h"
-#include "platform/ui/UiApplication.h"
-#include "platform/ui/UiTestDriver.h"
 #include "platform/ui/Wnd.h"
-#include "resources/images/ClientImages.h"
 #include "shell/OdbcStatement.h"
 #include "tests/compile/StandardControlStringFixture.h"
 #include "tests/support/DataFormatFixture.h"
@@ -282,9 +280,7 @@ RoundFigures CopyPartner(const BenchSystem& bench, CEDILogicalDB& source, CDatab
 }
 
 int Run(const BenchOptions& options) {
-    ui::StartHeadless();
-    InstallClientImages();
-    BenchSystem bench(options.driver);
+    BenchSystem bench = BenchSystemOnScreen(options.driver);
     if (!bench.IsReady())
         return 1;
     CancelEveryBox boxes;

@@ -1,7 +1,7 @@
 #include "bench/support/BenchTargets.h"
 
-#include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
+#include "tests/support/TestDataSourceKeys.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
 #include "tools/schema/SchemaDdl.h"
@@ -21,21 +21,7 @@ BenchTarget PostgresTarget(const std::string& folder, const std::string& server,
     CDatabase db;
     db.OpenEx(server);
     DatabaseSetup::Install(db, SchemaDdl(SqlDialect::PostgreSQL, name), SchemaPart::Definitions);
-    OdbcIniKeys keys;
-    for (const std::string& part : str::Split(server, ';')) {
-        const std::size_t equals = part.find('=');
-        if (equals == std::string::npos)
-            continue;
-        const std::string key = str::Trim(part.substr(0, equals));
-        const std::string value = str::Trim(part.substr(equals + 1));
-        keys.emplace_back(key, value);
-        // psqlODBC reads a data source's user and password under these names.
-        if (str::EqualsNoCase(key, "UID"))
-            keys.emplace_back("Username", value);
-        if (str::EqualsNoCase(key, "PWD"))
-            keys.emplace_back("Password", value);
-    }
-    RegisterDataSource(name, keys);
+    RegisterDataSource(name, TestDataSourceKeys(server, true));
     return {name, name, server};
 }
 

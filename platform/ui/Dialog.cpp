@@ -4,6 +4,7 @@
 #include "platform/base/Seams.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogBuilder.h"
+#include "platform/ui/DialogMnemonics.h"
 #include "platform/ui/DialogWidget.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ModalLoop.h"
@@ -25,6 +26,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* parent, bool asChild) {
     if (!dialog || IsWindow())
         return FALSE;
     QWidget* parentWidget = parent ? parent->GetWidget() : nullptr;
+    InstallDialogMnemonics();
     auto* widget = new DialogWidget(parentWidget, asChild ? Qt::Widget : Qt::Dialog);
     const QFont font = DialogFont(*dialog);
     widget->setFont(font);

@@ -242,6 +242,34 @@ BOOL PressKeyWhereFocused(int virtualKey) {
     return TRUE;
 }
 
+} // namespace ui
+
+// The window system's first look at a key from the keyboard: the focused widget's shortcut override, then
+// the window's shortcuts; TRUE when a shortcut took the key. Qt exports it for its test library, whose key
+// presses (inline code) call it.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* receiver, ulong timestamp, int key,
+                                               Qt::KeyboardModifiers modifiers, const QString& text, bool repeat,
+                                               ushort count);
+
+namespace ui {
+BOOL PressCharacterKey(char character, bool alt) {
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        return FALSE;
+    const Qt::KeyboardModifiers modifiers = alt ? Qt::AltModifier : Qt::NoModifier;
+    const QString text(QChar::fromLatin1(character));
+    const int key = text.toUpper()[0].unicode();
+    if (!qt_sendShortcutOverrideEvent(target, 0, key, modifiers, text, false, 1)) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(target, &press);
+    }
+    if (QWidget* focus = QApplication::focusWidget()) {
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(focus, &release);
+    }
+    return TRUE;
+}
+
 CRect MdiClientRect(CMDIFrameWnd& frame) {
     QMdiArea* area = frame.MDIClient();
     if (!area)

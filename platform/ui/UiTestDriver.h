@@ -41,6 +41,11 @@ BOOL TextFits(CWnd& control);
 CPoint CharacterPosition(CWnd& edit, int index);
 BOOL TypeWhereFocused(const std::string& text);
 BOOL PressKeyWhereFocused(int virtualKey);
+// Presses the key of a character where the keyboard focus is, with Alt down when asked, as a keyboard's key
+// reaches the program: the focused widget may claim the key first, then the window's shortcuts (the menu
+// bar's and buttons' mnemonics) take it, and only then does the focused widget receive it with its
+// character. FALSE when no widget has the focus.
+BOOL PressCharacterKey(char character, bool alt = false);
 // The title and the outer rectangle (screen coordinates) of the window the user would type into now (a
 // modal box when one is up); empty when there is none.
 std::string ActiveWindowTitle();

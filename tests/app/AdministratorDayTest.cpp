@@ -932,21 +932,12 @@ protected:
         EXPECT_EQ(
             mapcreateapp::MakeSendOrReceiveMap(*maps, "ms1", "Map", true, {"SAMPLE", "ORDERS", "MS", "T05"}),
             (std::vector<UINT>{227, 229, 232, 234}));
-        auto* editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
-        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        ASSERT_TRUE(editor->SelectPage(kDetailsTab));
-        ui::ProcessPendingEvents();
-        auto* page = dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
-        ASSERT_NE(page, nullptr);
+        NewMapDetails shown;
+        ASSERT_NO_FATAL_FAILURE(ShowNewMapDetails(app, "EL4", "E1", shown));
+        CEDIEditTabView* editor = shown.editor;
+        CMapTabPageDetails* page = shown.page;
         CTree& tree = page->GetStandardTree();
         CTree& format = page->GetFormatTree();
-        CTreeNodeInfo* transaction = tree.GetRootNode(1);
-        ASSERT_NE(transaction, nullptr);
-        tree.ExpandItem(transaction->GetItem(), TRUE);
-        CTreeNodeInfo* segment = Child(tree, transaction, "EL4");
-        OpenNode(*page, segment);
-        CTreeNodeInfo* element = Child(tree, segment, "E1");
-        ASSERT_NE(element, nullptr) << ::testing::PrintToString(ChildTexts(tree, segment));
         CTreeNodeInfo* field = FormatNode(format, format.GetRootNode(0), "ORDTRL\\QTY");
         ASSERT_NE(field, nullptr);
 
@@ -959,7 +950,7 @@ protected:
             ClickCenter(*window.GetDlgItem(IDOK));
         });
         ScriptedPointerDrags drags;
-        drags.Queue({Over(tree, element)});
+        drags.Queue({Over(tree, shown.element)});
         page->SendMessage(WM_TREE_BEGINDRAG, CMapTabPageDetails::kFormatTreeId, LPARAM(field));
         ui::ProcessPendingEvents();
         EXPECT_EQ(taken, "ORDTRL|QTY") << ::testing::PrintToString(app.BoxTexts());
@@ -996,21 +987,12 @@ protected:
         EXPECT_EQ(mapcreateapp::MakeSendOrReceiveMap(*maps, "mr1", "Receipt", false,
                                                      {"MS", "T15", "", "SAMPLE", "ORDERS"}),
                   (std::vector<UINT>{231, 233, 225, 228, 230}));
-        auto* editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
-        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        ASSERT_TRUE(editor->SelectPage(kDetailsTab));
-        ui::ProcessPendingEvents();
-        auto* page = dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
-        ASSERT_NE(page, nullptr);
+        NewMapDetails shown;
+        ASSERT_NO_FATAL_FAILURE(ShowNewMapDetails(app, "REF", "E1", shown));
+        CEDIEditTabView* editor = shown.editor;
+        CMapTabPageDetails* page = shown.page;
         CTree& tree = page->GetStandardTree();
         CTree& format = page->GetFormatTree();
-        CTreeNodeInfo* transaction = tree.GetRootNode(1);
-        ASSERT_NE(transaction, nullptr);
-        tree.ExpandItem(transaction->GetItem(), TRUE);
-        CTreeNodeInfo* segment = Child(tree, transaction, "REF");
-        OpenNode(*page, segment);
-        CTreeNodeInfo* element = Child(tree, segment, "E1");
-        ASSERT_NE(element, nullptr) << ::testing::PrintToString(ChildTexts(tree, segment));
         CTreeNodeInfo* field = FormatNode(format, format.GetRootNode(0), "ORDTRL\\QTY");
         ASSERT_NE(field, nullptr);
 
@@ -1025,10 +1007,10 @@ protected:
             ClickCenter(*dialog.GetDlgItem(IDOK));
         });
         ScriptedPointerDrags drags;
-        drags.Queue({Over(tree, element)});
+        drags.Queue({Over(tree, shown.element)});
         page->SendMessage(WM_TREE_BEGINDRAG, CMapTabPageDetails::kFormatTreeId, LPARAM(field));
         ui::ProcessPendingEvents();
-        DoubleClick(*page, tree, Child(tree, transaction, "LP Loop"));
+        DoubleClick(*page, tree, Child(tree, shown.transaction, "LP Loop"));
         EXPECT_EQ(qualifying, "Qualify a Loop by Occurrence Number - LP Loop");
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
         guitest::Screenshot(*app.GetMainFrame(), "adminday-2-receive-map-details");

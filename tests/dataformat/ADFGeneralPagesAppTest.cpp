@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
 #include "services/ObjectNotice.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
@@ -342,6 +343,45 @@ TEST_F(ADFGeneralPagesAppTest, ARecordIdInfoSwitchedBetweenRawDataAndCDRecords) 
         EXPECT_EQ(identifier(*page), (std::vector<std::string>{"1", "1", "CH"}));
         EXPECT_TRUE(typedIn(*page));
         created->CloseEditor();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// On a stored raw-data record-ID info the user presses Alt with the underlined letters of the page's radio
+// buttons and labels, the description's edit having the focus: the radio buttons are chosen (the 'w' of
+// "Ra&w Data" before the menu bar's "&Window") and the labels move the focus to their fields; nothing is
+// typed.
+TEST_F(ADFGeneralPagesAppTest, AltAndAnUnderlinedLetterChooseARecordIdInfosControls) {
+    using Page = CADFRecordIDInfoTabPageGeneral;
+    constexpr int kDescriptionEdit = 1343;
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        Page* page = General<Page>(OpenEditor(app, 401, {DataFormatFixture::kRawIds}));
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        const std::string description = page->GetDlgItemText(kDescriptionEdit);
+        page->GetDlgItem(kDescriptionEdit)->SetFocus();
+        ui::ProcessPendingEvents();
+        struct Step {
+            char letter;
+            int focused;
+            int checked;
+            bool positionTyped;
+        };
+        for (const Step& step : {Step{'c', Page::kCDRecordsRadio, Page::kCDRecordsRadio, false},
+                                 Step{'w', Page::kRawDataRadio, Page::kRawDataRadio, true},
+                                 Step{'p', Page::kPositionEdit, Page::kRawDataRadio, true},
+                                 Step{'d', kDescriptionEdit, Page::kRawDataRadio, true}}) {
+            SCOPED_TRACE(std::string(1, step.letter));
+            ASSERT_TRUE(ui::PressCharacterKey(step.letter, true));
+            ui::ProcessPendingEvents();
+            CWnd* focus = CWnd::GetFocus();
+            EXPECT_EQ(focus != nullptr ? focus->GetDlgCtrlID() : 0, step.focused);
+            EXPECT_EQ(ButtonOf(*page, step.checked).GetCheck(), BST_CHECKED);
+            EXPECT_EQ(Enabled(*page, Page::kPositionEdit), step.positionTyped);
+            EXPECT_EQ(page->GetDlgItemText(kDescriptionEdit), description);
+        }
+        EXPECT_EQ(page->GetDlgItemText(Page::kPositionEdit), "1");
+        guitest::Screenshot(*app.GetMainFrame(), "dataformat_general_144_mnemonics");
     };
     EXPECT_EQ(RunProgram(), 0);
 }

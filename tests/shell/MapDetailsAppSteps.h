@@ -1,5 +1,6 @@
 // The user's steps on the Details page of send and receive maps in the running program, shared by its
-// end-to-end tests: a stored map opened from the Maps list window, tree nodes found by their text, opened,
+// end-to-end tests: a stored map opened from the Maps list window, a new map's page shown on its segment,
+// tree nodes found by their text, opened,
 // double clicked and dragged onto, and controls clicked at their centre.
 #pragma once
 
@@ -104,6 +105,36 @@ inline std::vector<std::string> ChildTexts(CTree& tree, CTreeNodeInfo* node) {
          child = tree.GetNextSiblingNode(child))
         texts.push_back(child->m_strText);
     return texts;
+}
+
+// The Details page of a new map, whose editor the Create a Map wizard left active, shown as the user clicks
+// its tab: the transaction expanded, the segment opened (the first child whose text holds `segment`) and
+// its element (the first child whose text holds `element`) found.
+struct NewMapDetails {
+    CEDIEditTabView* editor = nullptr;
+    CMapTabPageDetails* page = nullptr;
+    CTreeNodeInfo* transaction = nullptr;
+    CTreeNodeInfo* segment = nullptr;
+    CTreeNodeInfo* element = nullptr;
+};
+
+inline void ShowNewMapDetails(RunningApp<CEDIApp>& app, const std::string& segment, const std::string& element,
+                              NewMapDetails& shown) {
+    shown.editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
+    ASSERT_NE(shown.editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+    ASSERT_TRUE(shown.editor->SelectPage(kDetailsTab));
+    ui::ProcessPendingEvents();
+    shown.page = dynamic_cast<CMapTabPageDetails*>(shown.editor->GetPage(kDetailsTab));
+    ASSERT_NE(shown.page, nullptr);
+    CTree& tree = shown.page->GetStandardTree();
+    shown.transaction = tree.GetRootNode(1);
+    ASSERT_NE(shown.transaction, nullptr);
+    tree.ExpandItem(shown.transaction->GetItem(), TRUE);
+    shown.segment = Child(tree, shown.transaction, segment);
+    ASSERT_NE(shown.segment, nullptr) << ::testing::PrintToString(ChildTexts(tree, shown.transaction));
+    OpenNode(*shown.page, shown.segment);
+    shown.element = Child(tree, shown.segment, element);
+    ASSERT_NE(shown.element, nullptr) << ::testing::PrintToString(ChildTexts(tree, shown.segment));
 }
 
 // Saves the map and closes its editor.

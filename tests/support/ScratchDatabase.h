@@ -3,7 +3,7 @@
 // ctest fixture starts, so tests running side by side never see each other's tables.
 #pragma once
 
-#include "platform/odbc/DataSources.h"
+#include "tests/support/TestDataSourceKeys.h"
 
 #include <memory>
 #include <string>
@@ -34,10 +34,6 @@ private:
 
 // The PostgreSQL server's connection string written by the fixture; empty with the reason in whyNot.
 std::string PostgresConnectString(std::string& whyNot);
-
-// The keys of a data source for a test connection string, its login kept (the throwaway server's login is
-// no secret); for PostgreSQL the user and password also under the names psqlODBC reads them by.
-DataSourceKeys TestDataSourceKeys(const std::string& connect, bool postgres);
 
 // True when the test must fail rather than skip for a missing server.
 bool MissingServerFails();

@@ -1573,22 +1573,9 @@ protected:
         ScriptedDialogs scripts;
         CEDITreeView* view = appsteps::OpenImportFile(app, scripts, m_export);
         ASSERT_NE(view, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        CTree& tree = view->GetTree();
-        Texts groups;
-        for (CTreeNodeInfo* group : appsteps::Children(tree, tree.GetRootNode(0))) {
-            groups.push_back(group->m_strText);
-            for (CTreeNodeInfo* object : appsteps::Children(tree, group)) {
-                tree.SetItemSelected(object->GetItem(), TRUE);
-                view->SendMessage(WM_TREE_CLICKED, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(object));
-            }
-        }
-        // The map carries its definitions, control string, usage and partner.
-        EXPECT_EQ(groups, (Texts{"Map"}));
-        scripts.On(CSelectSystemDlg::kTemplateId, [](CWnd& open) {
-            auto& list = dynamic_cast<CListBox&>(*open.GetDlgItem(CSelectSystemDlg::kSystemList));
-            list.SetCurSel(list.FindStringExact(-1, kSecond));
-            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-        });
+        // The maps carry their definitions, control strings, usages, rule and partner.
+        EXPECT_EQ(appsteps::SelectEveryObject(*view), (Texts{"Map"}));
+        appsteps::ChooseSystem(scripts, kSecond);
         appsteps::LetLoginConnect(scripts);
         // Each map's usages or rule are asked about once; they are new there, so the default "do not
         // replace" settles nothing.

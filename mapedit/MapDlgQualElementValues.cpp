@@ -84,10 +84,12 @@ BOOL CQualElementValueLists::Load(CEDIObRow* mapRow, const MapElementInfo& eleme
     if (!read)
         return FALSE;
     // The values already stored are not offered again, in whatever letter case the code list has them.
-    std::unordered_set<std::string> stored;
-    for (const std::string& value : m_current)
-        stored.insert(Key(value));
-    std::erase_if(entries, [&](const std::string& entry) { return stored.contains(Key(entry)); });
+    if (!m_current.empty()) {
+        std::unordered_set<std::string> stored;
+        for (const std::string& value : m_current)
+            stored.insert(Key(value));
+        std::erase_if(entries, [&](const std::string& entry) { return stored.contains(Key(entry)); });
+    }
     m_pCombo->ResetContent();
     return m_pCombo->AddStrings(entries) >= 0;
 }
@@ -135,11 +137,12 @@ BOOL CQualElementValueLists::MoveAll() {
     const auto sortedEnd = std::is_sorted_until(offered.begin(), offered.end(), before);
     std::stable_sort(sortedEnd, offered.end(), before);
     std::inplace_merge(offered.begin(), sortedEnd, offered.end(), before);
-    const std::vector<std::string> listed = Values();
+    std::vector<std::string> listed = Values();
     std::vector<std::string> merged;
     merged.reserve(listed.size() + offered.size());
-    std::merge(listed.begin(), listed.end(), offered.begin(), offered.end(), std::back_inserter(merged),
-               before);
+    std::merge(std::make_move_iterator(listed.begin()), std::make_move_iterator(listed.end()),
+               std::make_move_iterator(offered.begin()), std::make_move_iterator(offered.end()),
+               std::back_inserter(merged), before);
     // Texts equal but for letter case lie side by side, the listed one first, then the drop-down's in its
     // order: the first of each run stays.
     merged.erase(

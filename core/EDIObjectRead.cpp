@@ -278,15 +278,22 @@ BOOL CEDIObject::ReadFieldTexts(int field, std::vector<std::string>& texts) {
     // One value, cleared and converted for each record as a reused row's would be.
     std::unique_ptr<void, std::function<void(void*)>> value(AllocTypedValue(type, length),
                                                             [type](void* v) { FreeTypedValue(type, v); });
-    while (!m_pSet->IsEOF()) {
+    const int columnType = m_pSet->GetColumnType(column);
+    const auto takeRow = [&] {
         ClearTypedValue(type, value.get(), length);
-        const int columnType = m_pSet->GetColumnType(column);
         const void* source = m_pSet->GetColumnValue(column);
         const BOOL stored = HasSetExit(field) ? CallSetExit(field, type, value.get(), columnType, source)
                                               : ConvertTypedValue(type, value.get(), columnType, source);
-        if (!stored)
+        if (stored)
+            texts.push_back(FormatTypedValue(type, value.get(), FALSE));
+        return stored;
+    };
+    while (!m_pSet->IsEOF()) {
+        if (!takeRow())
             return FALSE;
-        texts.push_back(FormatTypedValue(type, value.get(), FALSE));
+        // The rest come many rows a fetch where the set can.
+        if (const std::optional<BOOL> rest = m_pSet->ReadColumnToEnd(column, takeRow))
+            return *rest;
         if (!m_pSet->MoveNext())
             return FALSE;
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -287,9 +288,12 @@ void CRecordset::TrackPosition(SQLSMALLINT orientation, SQLLEN offset) {
 }
 
 namespace {
-// Rows a fetch of a field read brings; the longest text a row's buffer takes, in bytes of the column's
-// characters, is four a character.
-constexpr SQLULEN kBlockRows = 256;
+// Rows a fetch of a field read brings: as many as fit the room of a block, from 16 to 256, so that a read
+// of a few rows never pays for a large buffer. A row's room is four bytes for each character of the column;
+// columns of longer texts than these are read row by row.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+constexpr std::size_t kFewestBlockRows = 16;
+constexpr std::size_t kMostBlockRows = 256;
 constexpr std::size_t kBytesPerCharacter = 4;
 constexpr std::size_t kLongestBlockText = 1024;
 
@@ -297,21 +301,23 @@ constexpr std::size_t kLongestBlockText = 1024;
 class TextColumnBlock {
 public:
     TextColumnBlock(HSTMT hstmt, SQLUSMALLINT column, std::size_t width)
-        : m_hstmt(hstmt), m_column(column), m_width(width), m_buffer(kBlockRows * width),
-          m_indicators(kBlockRows), m_statuses(kBlockRows) {}
+        : m_hstmt(hstmt), m_column(column), m_width(width),
+          m_rows(std::clamp(kBlockBytes / width, kFewestBlockRows, kMostBlockRows)),
+          m_buffer(std::make_unique_for_overwrite<char[]>(m_rows * width)), m_indicators(m_rows),
+          m_statuses(m_rows) {}
     ~TextColumnBlock() { Unbind(); }
     TextColumnBlock(const TextColumnBlock&) = delete;
     TextColumnBlock& operator=(const TextColumnBlock&) = delete;
 
     SQLRETURN Bind() {
-        SQLRETURN rc =
-            SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(kBlockRows), 0);
+        SQLRETURN rc = SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE,
+                                      reinterpret_cast<SQLPOINTER>(SQLULEN(m_rows)), 0);
         if (SQL_SUCCEEDED(rc))
             rc = SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_STATUS_PTR, m_statuses.data(), 0);
         if (SQL_SUCCEEDED(rc))
             rc = SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched, 0);
         if (SQL_SUCCEEDED(rc))
-            rc = SQLBindCol(m_hstmt, m_column, SQL_C_CHAR, m_buffer.data(), SQLLEN(m_width),
+            rc = SQLBindCol(m_hstmt, m_column, SQL_C_CHAR, m_buffer.get(), SQLLEN(m_width),
                             m_indicators.data());
         return rc;
     }
@@ -337,7 +343,8 @@ private:
     HSTMT m_hstmt;
     SQLUSMALLINT m_column;
     std::size_t m_width;
-    std::vector<char> m_buffer;
+    std::size_t m_rows;
+    std::unique_ptr<char[]> m_buffer;
     std::vector<SQLLEN> m_indicators;
     std::vector<SQLUSMALLINT> m_statuses;
     SQLULEN m_fetched = 0;
@@ -357,7 +364,7 @@ std::optional<bool> CRecordset::ReadTextFieldToEnd(UINT index, const std::functi
         return std::nullopt;
     auto& text = *static_cast<std::string*>(field.value);
     // Rows are fetched by number (1-based), so that a row read again on its own leaves no doubt where the
-    // next block begins.
+    // next block begins; a short block is not taken for the end, as a driver may bring fewer rows a fetch.
     for (;;) {
         const long first = m_lCurrentRecord + 2;
         SQLRETURN rc = SQLFetchScroll(m_hstmt, SQL_FETCH_ABSOLUTE, first);
@@ -391,7 +398,7 @@ std::optional<bool> CRecordset::ReadTextFieldToEnd(UINT index, const std::functi
                 return false;
             }
         }
-        if (block.Fetched() < kBlockRows)
+        if (m_lCurrentRecord < first - 1) // a fetch that brought no row ends the read as its end would
             break;
     }
     m_bEOF = TRUE;

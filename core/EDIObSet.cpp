@@ -248,6 +248,29 @@ BOOL CEDIObSet::RunMove(long rows, WORD fetchType, UINT dbMessage) {
     }
 }
 
+std::optional<BOOL> CEDIObSet::ReadColumnToEnd(int column, const std::function<BOOL()>& onRow) {
+    if (!IsColumnSelected(column))
+        return std::nullopt;
+    ClearChangedColumns();
+    for (;;) {
+        try {
+            // A retry goes on from the row after the last one handed over.
+            const std::optional<bool> read = ReadTextFieldToEnd(UINT(m_selectPositions[column]), [&] {
+                TrimFetchedValue(m_columnTypes[column], m_values[column]);
+                RefreshDisplayText(column);
+                PumpMessages();
+                return onRow() != FALSE;
+            });
+            if (!read)
+                return std::nullopt;
+            return BOOL(*read);
+        } catch (...) {
+            if (ReportReadFailure(ReadStep::move, kMoveNextFailed, __LINE__) != IDRETRY)
+                return FALSE;
+        }
+    }
+}
+
 BOOL CEDIObSet::MoveFirst() {
     return RunMove(1, SQL_FETCH_FIRST, kMoveFirstFailed);
 }

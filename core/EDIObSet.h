@@ -8,7 +8,9 @@
 #include "core/TableRegistry.h"
 #include "platform/odbc/Recordset.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,10 @@ public:
     BOOL MoveNext();
     BOOL MovePrev();
     BOOL MoveRel(long rows);
+    // For a read of one column: the rows after the current one, many a fetch where the set can, each value
+    // trimmed and shown as a move leaves it before `onRow` runs. TRUE at the end; FALSE when `onRow` stopped
+    // the read or it failed (reported); none, having read nothing, when the rows come one at a time.
+    std::optional<BOOL> ReadColumnToEnd(int column, const std::function<BOOL()>& onRow);
 
     // ---- reading ----
     void DoFieldExchange(CFieldExchange* pFX) override;

@@ -278,15 +278,31 @@ BOOL CEDIObject::ReadFieldTexts(int field, std::vector<std::string>& texts) {
     // One value, cleared and converted for each record as a reused row's would be.
     std::unique_ptr<void, std::function<void(void*)>> value(AllocTypedValue(type, length),
                                                             [type](void* v) { FreeTypedValue(type, v); });
-    while (!m_pSet->IsEOF()) {
-        ClearTypedValue(type, value.get(), length);
-        const int columnType = m_pSet->GetColumnType(column);
+    const int columnType = m_pSet->GetColumnType(column);
+    // Text of the column's own character type converts to itself (trimmed, for the trimmed type): it is
+    // taken as the set holds it.
+    const bool ownText = !HasSetExit(field) && type == columnType && type < tcFlagYN &&
+                         IsCharacterType(type) && GetStorageClass(type) == tcText;
+    const auto takeRow = [&] {
         const void* source = m_pSet->GetColumnValue(column);
+        if (ownText) {
+            const std::string& text = *static_cast<const std::string*>(source);
+            texts.push_back(type == tcTrimmedText ? text.substr(0, text.find_last_not_of(' ') + 1) : text);
+            return TRUE;
+        }
+        ClearTypedValue(type, value.get(), length);
         const BOOL stored = HasSetExit(field) ? CallSetExit(field, type, value.get(), columnType, source)
                                               : ConvertTypedValue(type, value.get(), columnType, source);
-        if (!stored)
+        if (stored)
+            texts.push_back(FormatTypedValue(type, value.get(), FALSE));
+        return stored;
+    };
+    while (!m_pSet->IsEOF()) {
+        if (!takeRow())
             return FALSE;
-        texts.push_back(FormatTypedValue(type, value.get(), FALSE));
+        // The rest come many rows a fetch where the set can.
+        if (const std::optional<BOOL> rest = m_pSet->ReadColumnToEnd(column, takeRow))
+            return *rest;
         if (!m_pSet->MoveNext())
             return FALSE;
     }

@@ -9,6 +9,8 @@
 #include "services/MessageLog.h"
 #include "services/ObjectStateRegistry.h"
 
+#include <iterator>
+
 IMPLEMENT_DYNAMIC(CDlgMapQualElementAdd, CEDIDialog)
 
 namespace {
@@ -313,8 +315,9 @@ void CDlgMapQualElementAdd::OnFinish() {
     for (int i = 0; i < m_chosen.GetCount(); ++i)
         chosen.push_back(UINT(m_chosen.GetItemData(i)));
     m_pChosenOut->insert(m_pChosenOut->end(), chosen.begin(), chosen.end());
-    const std::vector<std::string> values = m_valueLists.Values();
-    m_pValuesOut->insert(m_pValuesOut->end(), values.begin(), values.end());
+    std::vector<std::string> values = m_valueLists.Values();
+    m_pValuesOut->insert(m_pValuesOut->end(), std::make_move_iterator(values.begin()),
+                         std::make_move_iterator(values.end()));
     m_bExchange = FALSE;
     ReleaseState(TRUE);
     CEDIDialog::OnOK();

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 namespace {
 // Relation 43 of the map header: the entries of a code list (EDIPSTV), keyed by its name.
@@ -83,16 +84,24 @@ BOOL CQualElementValueLists::Load(CEDIObRow* mapRow, const MapElementInfo& eleme
     if (!read)
         return FALSE;
     // The values already stored are not offered again, in whatever letter case the code list has them.
-    std::unordered_set<std::string> stored;
-    for (const std::string& value : m_current)
-        stored.insert(Key(value));
-    std::erase_if(entries, [&](const std::string& entry) { return stored.contains(Key(entry)); });
+    if (!m_current.empty()) {
+        std::unordered_set<std::string> stored;
+        for (const std::string& value : m_current)
+            stored.insert(Key(value));
+        std::erase_if(entries, [&](const std::string& entry) { return stored.contains(Key(entry)); });
+    }
     m_pCombo->ResetContent();
     return m_pCombo->AddStrings(entries) >= 0;
 }
 
+BOOL CQualElementValueLists::IsListed(const std::string& text) const {
+    const auto textAt = [this](int i) { return m_pValues->GetText(i); };
+    const int after = SortedInsertPosition(m_pValues->GetCount(), textAt, text);
+    return after > 0 && CompareListTexts(textAt(after - 1), text) == 0;
+}
+
 BOOL CQualElementValueLists::AddValue(const std::string& text) {
-    if (m_current.contains(text) || !m_listed.insert(Key(text)).second)
+    if (m_current.contains(text) || IsListed(text))
         return TRUE;
     return m_pValues->AddString(text) >= 0;
 }
@@ -117,16 +126,9 @@ BOOL CQualElementValueLists::MoveTyped() {
 BOOL CQualElementValueLists::MoveAll() {
     if (!m_pCombo->GetWindowText().empty() && !MoveTyped())
         return FALSE;
-    const int count = m_pCombo->GetCount();
-    std::vector<std::string> offered;
-    offered.reserve(std::size_t(std::max(count, 0)));
-    m_listed.reserve(m_listed.size() + offered.capacity());
-    for (int i = 0; i < count; ++i) {
-        std::string text;
-        m_pCombo->GetLBText(i, text);
-        if (!m_current.contains(text) && m_listed.insert(Key(text)).second)
-            offered.push_back(std::move(text));
-    }
+    std::vector<std::string> offered = m_pCombo->GetTexts();
+    if (!m_current.empty())
+        std::erase_if(offered, [&](const std::string& text) { return m_current.contains(text); });
     m_pCombo->ResetContent();
     // Both lists are sorted the same way: one merge and one fill instead of a sorted insert per value. The
     // drop-down comes sorted already: only a tail out of order (entries placed by the program) is sorted
@@ -135,22 +137,23 @@ BOOL CQualElementValueLists::MoveAll() {
     const auto sortedEnd = std::is_sorted_until(offered.begin(), offered.end(), before);
     std::stable_sort(sortedEnd, offered.end(), before);
     std::inplace_merge(offered.begin(), sortedEnd, offered.end(), before);
-    const std::vector<std::string> listed = Values();
+    std::vector<std::string> listed = Values();
     std::vector<std::string> merged;
     merged.reserve(listed.size() + offered.size());
-    std::merge(listed.begin(), listed.end(), offered.begin(), offered.end(), std::back_inserter(merged),
-               before);
+    std::merge(std::make_move_iterator(listed.begin()), std::make_move_iterator(listed.end()),
+               std::make_move_iterator(offered.begin()), std::make_move_iterator(offered.end()),
+               std::back_inserter(merged), before);
+    // Texts equal but for letter case lie side by side, the listed one first, then the drop-down's in its
+    // order: the first of each run stays.
+    merged.erase(
+        std::unique(merged.begin(), merged.end(),
+                    [](const std::string& a, const std::string& b) { return CompareListTexts(a, b) == 0; }),
+        merged.end());
     m_pValues->ResetContent();
     if (m_pValues->InsertStrings(0, merged) < 0)
         return FALSE;
     ClearCombo();
     return TRUE;
-}
-
-void CQualElementValueLists::ReturnToDropDown(const std::vector<std::string>& texts) {
-    for (const std::string& text : texts)
-        m_listed.erase(Key(text));
-    m_pCombo->AddStrings(texts);
 }
 
 BOOL CQualElementValueLists::MoveSelectedBack() {
@@ -161,7 +164,7 @@ BOOL CQualElementValueLists::MoveSelectedBack() {
     texts.reserve(selected.size());
     for (int index : selected)
         texts.push_back(m_pValues->GetText(index));
-    ReturnToDropDown(texts);
+    m_pCombo->AddStrings(texts);
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
         m_pValues->DeleteString(UINT(*it));
     m_pValues->SetSel(-1, FALSE);
@@ -172,9 +175,8 @@ BOOL CQualElementValueLists::MoveSelectedBack() {
 }
 
 BOOL CQualElementValueLists::MoveAllBack() {
-    ReturnToDropDown(Values());
+    m_pCombo->AddStrings(Values());
     m_pValues->ResetContent();
-    m_listed.clear();
     return TRUE;
 }
 

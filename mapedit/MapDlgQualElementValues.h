@@ -1,7 +1,8 @@
 // The value side of the element qualification dialogs: the "Enter a Value" combo whose drop-down offers the
 // qualifying element's code-list entries, and the sorted list of the values chosen, with the moves between
-// them. Whether a value is listed already is answered by an index that ignores case, as the list's own
-// search would, so that moving thousands of values stays linear.
+// them. Whether a value is listed already is answered by a binary search of the sorted list, ignoring case
+// as the list's own search would, and ">>" merges the drop-down into the list, so that moving thousands of
+// values stays linear.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -9,7 +10,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 class CComboBox;
@@ -78,11 +78,11 @@ public:
 
 private:
     static std::string Key(const std::string& text);
+    // Whether the list has the text, in any letter case.
+    BOOL IsListed(const std::string& text) const;
     BOOL AddValue(const std::string& text);
-    void ReturnToDropDown(const std::vector<std::string>& texts);
 
     CComboBox* m_pCombo = nullptr;
     CListBox* m_pValues = nullptr;
-    std::unordered_set<std::string> m_listed; // keys of the value list's lines
     std::set<std::string> m_current;
 };

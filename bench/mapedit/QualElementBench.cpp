@@ -1,8 +1,8 @@
 // The add element qualification dialog on a qualifying element whose code list has 5,000 entries: opened
 // (the drop-down filled from the list), every element and every value moved with ">>", and Finish, against a
-// plain read of the same entries and a sorted fill of a drop-down with them, in the same run. Prints both
-// times, our statements and the ratio (goal at most 2); `pg` on the command line runs it on a throwaway
-// PostgreSQL server.
+// plain read of the same entries (the faster of a read row by row and one in blocks of rows) and a sorted
+// fill of a drop-down with them, in the same run. Prints both times, our statements and the ratio (goal at
+// most 2); `pg` on the command line runs it on a throwaway PostgreSQL server.
 #include "bench/support/BenchSystem.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
@@ -20,6 +20,7 @@
 #include "resources/images/ClientImages.h"
 #include "tests/support/LoadedObject.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -70,6 +71,29 @@ std::vector<std::string> ReadEntries(CDatabase& db, const std::string& select) {
     return entries;
 }
 
+// The same read with the rows fetched many at a time into a bound column: on some drivers the faster plain
+// read, and the baseline takes whichever of the two was faster in the round.
+std::vector<std::string> ReadEntriesInBlocks(CDatabase& db, const std::string& select) {
+    constexpr std::size_t kRows = 256;
+    constexpr std::size_t kWidth = 256;
+    std::vector<char> buffer(kRows * kWidth);
+    std::vector<SQLLEN> lengths(kRows);
+    SQLULEN fetched = 0;
+    std::vector<std::string> entries;
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &statement);
+    SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(kRows), 0);
+    SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &fetched, 0);
+    SQLBindCol(statement, 1, SQL_C_CHAR, buffer.data(), SQLLEN(kWidth), lengths.data());
+    std::string sql = select;
+    if (SQL_SUCCEEDED(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS)))
+        while (SQL_SUCCEEDED(SQLFetch(statement)))
+            for (SQLULEN row = 0; row < fetched; ++row)
+                entries.emplace_back(&buffer[row * kWidth], lengths[row] > 0 ? std::size_t(lengths[row]) : 0);
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return entries;
+}
+
 int Run(const BenchOptions& options) {
     ui::StartHeadless();
     InstallClientImages();
@@ -107,20 +131,35 @@ int Run(const BenchOptions& options) {
         double opened = 0;
         double moved = 0;
         double plain = 0;
+        double readByRow = 0;
+        double readInBlocks = 0;
         long ourStatements = 0;
         std::size_t values = 0;
         RunInTurn(
             round,
             [&] {
+                // The read in blocks goes before the other in odd rounds and after it in even ones.
+                const auto readBlocks = [&] {
+                    const auto blocksStart = BenchClock::now();
+                    complete =
+                        ReadEntriesInBlocks(plainDb, select).size() == std::size_t(kEntries) && complete;
+                    readInBlocks = SecondsSince(blocksStart);
+                };
+                if (round % 2 == 1)
+                    readBlocks();
                 const auto start = BenchClock::now();
                 const std::vector<std::string> entries = ReadEntries(plainDb, select);
+                readByRow = SecondsSince(start);
                 CWnd host;
                 host.CreateEx(0, "bench", WS_POPUP, CRect{0, 0, 300, 300}, nullptr);
                 CComboBox combo;
                 combo.Create(CBS_DROPDOWN | CBS_SORT | WS_VSCROLL, CRect{0, 0, 200, 200}, &host, 1);
                 complete = combo.AddStrings(entries) >= 0 && combo.GetCount() == int(kEntries) && complete;
-                plain = SecondsSince(start);
+                const double filled = SecondsSince(start);
                 host.DestroyWindow();
+                if (round % 2 == 0)
+                    readBlocks();
+                plain = filled - readByRow + std::min(readByRow, readInBlocks);
             },
             [&] {
                 std::vector<UINT> chosen;
@@ -150,12 +189,14 @@ int Run(const BenchOptions& options) {
             });
         complete = complete && values == std::size_t(kEntries);
         std::printf(
-            "round %d: ours %.4f s (opened %.4f, moved %.4f), %ld statements, %zu values; plain %.4f s; "
-            "ratio %.2f\n",
-            round, ours, opened, moved, ourStatements, values, plain, ours / plain);
+            "round %d: ours %.4f s (opened %.4f, moved %.4f), %ld statements, %zu values; plain %.4f s (read "
+            "%.4f by row, %.4f in blocks); ratio %.2f\n",
+            round, ours, opened, moved, ourStatements, values, plain, readByRow, readInBlocks, ours / plain);
         figures.Add("ours (s)", ours);
         figures.Add("opened (s)", opened);
         figures.Add("plain (s)", plain);
+        figures.Add("plain read by row (s)", readByRow);
+        figures.Add("plain read in blocks (s)", readInBlocks);
         figures.Add("ratio", ours / plain);
     }
     figures.PrintRanges();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -284,6 +285,125 @@ void CRecordset::TrackPosition(SQLSMALLINT orientation, SQLLEN offset) {
             WalkToLastRow();
     }
     m_lRecordCount = std::max(m_lRecordCount, m_lCurrentRecord + 1);
+}
+
+namespace {
+// Rows a fetch of a field read brings: as many as fit the room of a block, from 16 to 256, so that a read
+// of a few rows never pays for a large buffer. A row's room is four bytes for each character of the column;
+// columns of longer texts than these are read row by row.
+constexpr std::size_t kBlockBytes = 64 * 1024;
+constexpr std::size_t kFewestBlockRows = 16;
+constexpr std::size_t kMostBlockRows = 256;
+constexpr std::size_t kBytesPerCharacter = 4;
+constexpr std::size_t kLongestBlockText = 1024;
+
+// The statement's block of rows for one bound column, while it lives; back to one row unbound after.
+class TextColumnBlock {
+public:
+    TextColumnBlock(HSTMT hstmt, SQLUSMALLINT column, std::size_t width)
+        : m_hstmt(hstmt), m_column(column), m_width(width),
+          m_rows(std::clamp(kBlockBytes / width, kFewestBlockRows, kMostBlockRows)),
+          m_buffer(std::make_unique_for_overwrite<char[]>(m_rows * width)), m_indicators(m_rows),
+          m_statuses(m_rows) {}
+    ~TextColumnBlock() { Unbind(); }
+    TextColumnBlock(const TextColumnBlock&) = delete;
+    TextColumnBlock& operator=(const TextColumnBlock&) = delete;
+
+    SQLRETURN Bind() {
+        SQLRETURN rc = SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE,
+                                      reinterpret_cast<SQLPOINTER>(SQLULEN(m_rows)), 0);
+        if (SQL_SUCCEEDED(rc))
+            rc = SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_STATUS_PTR, m_statuses.data(), 0);
+        if (SQL_SUCCEEDED(rc))
+            rc = SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched, 0);
+        if (SQL_SUCCEEDED(rc))
+            rc = SQLBindCol(m_hstmt, m_column, SQL_C_CHAR, m_buffer.get(), SQLLEN(m_width),
+                            m_indicators.data());
+        return rc;
+    }
+    void Unbind() {
+        SQLFreeStmt(m_hstmt, SQL_UNBIND);
+        SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(1)), 0);
+        SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
+        SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+    }
+    SQLULEN Fetched() const { return m_fetched; }
+    bool IsRow(SQLULEN row) const { return m_statuses[row] != SQL_ROW_NOROW; }
+    bool IsError(SQLULEN row) const { return m_statuses[row] == SQL_ROW_ERROR; }
+    bool IsNull(SQLULEN row) const { return m_indicators[row] == SQL_NULL_DATA; }
+    // A value that did not fit its buffer is read again on its own.
+    bool IsWhole(SQLULEN row) const {
+        return m_indicators[row] != SQL_NO_TOTAL && std::size_t(m_indicators[row]) < m_width;
+    }
+    std::string_view Text(SQLULEN row) const {
+        return {&m_buffer[row * m_width], std::size_t(m_indicators[row])};
+    }
+
+private:
+    HSTMT m_hstmt;
+    SQLUSMALLINT m_column;
+    std::size_t m_width;
+    std::size_t m_rows;
+    std::unique_ptr<char[]> m_buffer;
+    std::vector<SQLLEN> m_indicators;
+    std::vector<SQLUSMALLINT> m_statuses;
+    SQLULEN m_fetched = 0;
+};
+} // namespace
+
+std::optional<bool> CRecordset::ReadTextFieldToEnd(UINT index, const std::function<bool()>& onRow) {
+    if (!IsOpen() || m_nOpenType == forwardOnly || m_bEOF || m_bBOF || m_editMode != EditMode::none ||
+        index >= m_fields.size() || m_lCurrentRecord < 0)
+        return std::nullopt;
+    RecordsetField& field = m_fields[index];
+    if (field.kind != FieldKind::Text || field.chunk > kLongestBlockText)
+        return std::nullopt;
+    const SQLUSMALLINT column = SQLUSMALLINT(index + 1);
+    TextColumnBlock block(m_hstmt, column, field.chunk * kBytesPerCharacter + 1);
+    if (!SQL_SUCCEEDED(block.Bind()))
+        return std::nullopt;
+    auto& text = *static_cast<std::string*>(field.value);
+    // Rows are fetched by number (1-based), so that a row read again on its own leaves no doubt where the
+    // next block begins; a short block is not taken for the end, as a driver may bring fewer rows a fetch.
+    for (;;) {
+        const long first = m_lCurrentRecord + 2;
+        SQLRETURN rc = SQLFetchScroll(m_hstmt, SQL_FETCH_ABSOLUTE, first);
+        if (rc == SQL_NO_DATA)
+            break;
+        if (!SQL_SUCCEEDED(rc))
+            ThrowDBException(rc);
+        for (SQLULEN row = 0; row < block.Fetched() && block.IsRow(row); ++row) {
+            if (block.IsError(row))
+                ThrowDBException(SQL_ERROR);
+            if (block.IsNull(row)) {
+                text.clear();
+                field.null = true;
+            } else if (block.IsWhole(row)) {
+                text.assign(block.Text(row));
+                field.null = false;
+            } else {
+                block.Unbind();
+                rc = SQLFetchScroll(m_hstmt, SQL_FETCH_ABSOLUTE, first + long(row));
+                if (SQL_SUCCEEDED(rc))
+                    rc = FetchField(m_hstmt, column, field);
+                if (!SQL_SUCCEEDED(rc))
+                    ThrowDBException(rc);
+                if (rc = block.Bind(); !SQL_SUCCEEDED(rc))
+                    ThrowDBException(rc);
+            }
+            m_lCurrentRecord = first - 1 + long(row);
+            m_lRecordCount = std::max(m_lRecordCount, m_lCurrentRecord + 1);
+            if (!onRow()) {
+                m_bEOF = TRUE;
+                return false;
+            }
+        }
+        if (m_lCurrentRecord < first - 1) // a fetch that brought no row ends the read as its end would
+            break;
+    }
+    m_bEOF = TRUE;
+    m_lCurrentRecord = m_lRecordCount;
+    return true;
 }
 
 void CRecordset::WalkToLastRow() {

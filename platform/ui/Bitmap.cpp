@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <unordered_map>
+
 CBitmap::CBitmap() = default;
 CBitmap::~CBitmap() = default;
 
@@ -18,10 +20,17 @@ BOOL CBitmap::LoadBitmap(const char* resourceName) {
 }
 
 BOOL CBitmap::LoadPng(std::span<const unsigned char> png) {
-    QImage image = QImage::fromData(png.data(), int(png.size()), "PNG");
-    if (image.isNull())
-        return FALSE;
-    m_image = std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // Only the program's own pictures come here, fixed for its run: each is decoded once (a dialog's
+    // buttons load theirs every time it opens). The bitmap gets pixels of its own, as it may be drawn on.
+    static std::unordered_map<const unsigned char*, QImage> decoded;
+    auto found = decoded.find(png.data());
+    if (found == decoded.end()) {
+        const QImage image = QImage::fromData(png.data(), int(png.size()), "PNG");
+        if (image.isNull())
+            return FALSE;
+        found = decoded.emplace(png.data(), image.convertToFormat(QImage::Format_ARGB32_Premultiplied)).first;
+    }
+    m_image = std::make_unique<QImage>(found->second.copy());
     return TRUE;
 }
 

@@ -220,6 +220,18 @@ int CComboBox::GetLBText(int index, std::string& text) const {
     return int(text.size());
 }
 
+std::vector<std::string> CComboBox::GetTexts() const {
+    std::vector<std::string> texts;
+    if (QComboBox* combo = Combo(this)) {
+        const TextListModel& entries = Entries(combo);
+        const int count = combo->count();
+        texts.reserve(std::size_t(count));
+        for (int i = 0; i < count; ++i)
+            texts.push_back(entries.Text(i));
+    }
+    return texts;
+}
+
 int CComboBox::GetLBTextLen(int index) const {
     std::string text;
     return GetLBText(index, text);

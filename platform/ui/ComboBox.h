@@ -37,6 +37,8 @@ public:
     // CB_ERR for an index out of range.
     int GetLBText(int index, std::string& text) const;
     int GetLBTextLen(int index) const;
+    // Every entry's text, in list order.
+    std::vector<std::string> GetTexts() const;
     int SetItemData(int index, DWORD_PTR data);
     DWORD_PTR GetItemData(int index) const;
     // First entry after `startAfter` (-1: from the top) that begins with the text, ignoring case.

@@ -31,14 +31,17 @@
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
 namespace {
-constexpr const char* kCtrlId = "vlCtrlId";
-constexpr const char* kStyle = "vlStyle";
-constexpr const char* kExStyle = "vlExStyle";
-constexpr const char* kHelpId = "vlHelpId";
-
 std::unordered_map<const QWidget*, CWnd*>& Handlers() {
     static std::unordered_map<const QWidget*, CWnd*> handlers;
     return handlers;
+}
+
+// The words of each attached widget, removed with it. Not dynamic properties: reading one first looks
+// through every property of the widget's classes by name, and finding a dialog's control reads the id of
+// each child in turn.
+std::unordered_map<const QWidget*, WidgetWords>& Words() {
+    static std::unordered_map<const QWidget*, WidgetWords> words;
+    return words;
 }
 
 std::string PropName(const std::string& name) {
@@ -201,13 +204,14 @@ WndEventFilter& EventFilter() {
 }
 } // namespace
 
-DWORD WidgetDword(const QWidget* widget, const char* name) {
-    return widget ? widget->property(name).toUInt() : 0;
+const WidgetWords* FindWidgetWords(const QWidget* widget) {
+    const auto& words = Words();
+    const auto found = words.find(widget);
+    return found == words.end() ? nullptr : &found->second;
 }
 
-void SetWidgetDword(QWidget* widget, const char* name, DWORD value) {
-    if (widget)
-        widget->setProperty(name, QVariant::fromValue(uint(value)));
+WidgetWords* WidgetWordsOf(QWidget* widget) {
+    return widget ? &Words()[widget] : nullptr;
 }
 
 void NotifyFromWidget(QWidget* widget, UINT code) {
@@ -248,6 +252,7 @@ void CWnd::AttachWidget(QWidget* widget, bool owned) {
     QObject::connect(widget, &QObject::destroyed, [life, widget] {
         auto& handlers = Handlers();
         handlers.erase(widget);
+        Words().erase(widget);
         if (auto self = life.lock()) {
             (*self)->ReleaseWidget();
             (*self)->PostNcDestroy();
@@ -280,8 +285,9 @@ BOOL CWnd::CreateEx(DWORD exStyle, const std::string& windowName, DWORD style, c
     widget->setMouseTracking(true);
     widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
     AttachWidget(widget, true);
-    SetWidgetDword(widget, kStyle, style);
-    SetWidgetDword(widget, kExStyle, exStyle);
+    WidgetWords& words = *WidgetWordsOf(widget);
+    words.style = style;
+    words.exStyle = exStyle;
     if (!popup)
         SetDlgCtrlID(int(id));
     CREATESTRUCT create{nullptr, style};
@@ -355,19 +361,27 @@ BOOL CWnd::DestroyWindow() {
 }
 
 int CWnd::GetDlgCtrlID() const {
-    return int(WidgetDword(GetWidget(), kCtrlId));
+    const WidgetWords* words = FindWidgetWords(GetWidget());
+    return words ? int(words->ctrlId) : 0;
 }
 
 void CWnd::SetDlgCtrlID(int id) {
-    SetWidgetDword(GetWidget(), kCtrlId, DWORD(id));
+    if (WidgetWords* words = WidgetWordsOf(GetWidget())) {
+        words->ctrlId = DWORD(id);
+        words->hasCtrlId = true;
+    }
 }
 
 CWnd* CWnd::GetDlgItem(int id) const {
     QWidget* widget = GetWidget();
     if (!widget)
         return nullptr;
-    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->property(kCtrlId).isValid() && int(WidgetDword(child, kCtrlId)) == id)
+    for (QObject* object : widget->children()) {
+        if (!object->isWidgetType())
+            continue;
+        const auto* child = static_cast<const QWidget*>(object);
+        if (const WidgetWords* words = FindWidgetWords(child);
+            words && words->hasCtrlId && int(words->ctrlId) == id)
             if (CWnd* wnd = FromWidget(child))
                 return wnd;
     }
@@ -594,7 +608,7 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add) {
     QWidget* widget = GetWidget();
     if (!widget)
         return FALSE;
-    SetWidgetDword(widget, kStyle, (GetStyle() & ~remove) | add);
+    WidgetWordsOf(widget)->style = (GetStyle() & ~remove) | add;
     ApplyStyles();
     return TRUE;
 }
@@ -603,17 +617,19 @@ BOOL CWnd::ModifyStyleEx(DWORD remove, DWORD add) {
     QWidget* widget = GetWidget();
     if (!widget)
         return FALSE;
-    SetWidgetDword(widget, kExStyle, (GetExStyle() & ~remove) | add);
+    WidgetWordsOf(widget)->exStyle = (GetExStyle() & ~remove) | add;
     ApplyStyles();
     return TRUE;
 }
 
 DWORD CWnd::GetStyle() const {
-    return WidgetDword(GetWidget(), kStyle);
+    const WidgetWords* words = FindWidgetWords(GetWidget());
+    return words ? words->style : 0;
 }
 
 DWORD CWnd::GetExStyle() const {
-    return WidgetDword(GetWidget(), kExStyle);
+    const WidgetWords* words = FindWidgetWords(GetWidget());
+    return words ? words->exStyle : 0;
 }
 
 void CWnd::ApplyStyles() {
@@ -635,12 +651,13 @@ void CWnd::ApplyStyles() {
 BOOL CWnd::SetWindowContextHelpId(DWORD id) {
     if (!GetWidget())
         return FALSE;
-    SetWidgetDword(GetWidget(), kHelpId, id);
+    WidgetWordsOf(GetWidget())->helpId = id;
     return TRUE;
 }
 
 DWORD CWnd::GetWindowContextHelpId() const {
-    return WidgetDword(GetWidget(), kHelpId);
+    const WidgetWords* words = FindWidgetWords(GetWidget());
+    return words ? words->helpId : 0;
 }
 
 BOOL CWnd::SetProp(const std::string& name, LPARAM value) {

@@ -43,9 +43,18 @@ template <class R, class F> R RunGuardedOr(R fallback, F&& f) {
 
 // Sends WM_COMMAND with `code` for the control now behind `widget` (the handler that subclassed it last).
 void NotifyFromWidget(QWidget* widget, UINT code);
-// Helpers for the window state kept on the widget itself, so it survives a change of handler.
-DWORD WidgetDword(const QWidget* widget, const char* name);
-void SetWidgetDword(QWidget* widget, const char* name, DWORD value);
+// The window state kept by the widget rather than its handler, so that it survives a change of handler.
+struct WidgetWords {
+    DWORD ctrlId = 0;
+    bool hasCtrlId = false; // only a widget given an id is found among a dialog's items
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    DWORD helpId = 0;
+};
+// The words of an attached widget; nullptr when none were set.
+const WidgetWords* FindWidgetWords(const QWidget* widget);
+// The words of an attached widget, made empty when it has none yet; nullptr for no widget.
+WidgetWords* WidgetWordsOf(QWidget* widget);
 
 // The MK_* flags of the buttons and the Shift and Ctrl keys held.
 WPARAM MouseKeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);

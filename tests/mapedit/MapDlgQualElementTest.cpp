@@ -203,6 +203,45 @@ TEST_F(MapQualElementDialogsTest, FinishHandsBackTheQualifyingIndexFirstAndTheVa
     EXPECT_EQ(m_values, (std::vector<std::string>{"BT", "ST"}));
 }
 
+// ">>" lists each value once whatever its letter case: one listed already stays, else the drop-down's first;
+// "<<" gives every value back, so that ">>" lists the same again.
+TEST_F(MapQualElementDialogsTest, MovingAllValuesListsEachOnceInAnyLetterCase) {
+    const struct {
+        const char* name;
+        std::vector<std::string> listedFirst; // typed and moved with ">" before
+        std::vector<std::string> offered;     // the drop-down's entries
+        std::string typed;                    // in the entry when ">>" is pressed
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"a listed value stays", {"Bt"}, {"bt", "BT", "AA", "st"}, "", {"AA", "Bt", "st"}},
+        {"the drop-down's first stays", {}, {"st", "ST", "AA"}, "", {"AA", "st"}},
+        {"the typed value goes first", {}, {"AA", "BT"}, "aa", {"aa", "BT"}},
+        {"values after the drop-down's", {"ZZ", "A1"}, {"b", "a1", "Zz"}, "", {"A1", "b", "ZZ"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> listed;
+        std::vector<std::string> again;
+        RunAdd([&](Add& dialog) {
+            Press(dialog, Add::kElementAllRight);
+            Press(dialog, Add::kNext);
+            for (const std::string& value : c.listedFirst) {
+                Type(dialog, value);
+                Press(dialog, Add::kValueRight);
+            }
+            Combo(dialog, Add::kValueEntry).AddStrings(c.offered);
+            if (!c.typed.empty())
+                Type(dialog, c.typed);
+            Press(dialog, Add::kValueAllRight);
+            listed = Lines(List(dialog, Add::kValues));
+            Press(dialog, Add::kValueAllLeft);
+            Press(dialog, Add::kValueAllRight);
+            again = Lines(List(dialog, Add::kValues));
+        });
+        EXPECT_EQ(listed, c.listed) << c.name;
+        EXPECT_EQ(again, c.listed) << c.name;
+    }
+}
+
 TEST_F(MapQualElementDialogsTest, ValueEntryIsLimitedByTheElementAndTheStoredColumn) {
     MapElementInfo element;
     EXPECT_EQ(CQualElementValueLists::EntryLimit(element), 45);

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 // A set over the test table as the client's sets use it: every column exchanged by type, key "id", and
@@ -474,6 +478,72 @@ TEST_F(RecordsetTest, ClosingTheDatabaseClosesItsRecordsets) {
     set.Open(CRecordset::snapshot);
     m_db.Close();
     EXPECT_FALSE(set.IsOpen());
+}
+
+// The names of the test table by id, read with a small first read size, so that long names overflow the
+// room a read in blocks gives them.
+class NameSet : public CRecordset {
+public:
+    explicit NameSet(CDatabase* db) : CRecordset(db) { m_nFields = 2; }
+    std::string GetDefaultSQL() override { return "SELECT id,name FROM items ORDER BY id"; }
+    void DoFieldExchange(CFieldExchange* pFX) override {
+        pFX->SetFieldType(CFieldExchange::outputColumn);
+        RFX_Long(pFX, "id", m_id);
+        RFX_Text(pFX, "name", m_name, 4);
+    }
+    LONG m_id = 0;
+    std::string m_name;
+};
+
+// A read of the names after the first row, many rows a fetch: every row once and in order, NULLs as NULL,
+// names too long for their room whole, the count and the end as moving row by row leaves them; stopping
+// early, and the sets that read row by row instead.
+TEST_F(RecordsetTest, ATextFieldReadInBlocksMatchesReadingRowByRow) {
+    constexpr LONG kRows = 600; // more than two blocks
+    const auto nameOf = [](LONG id) -> std::optional<std::string> {
+        if (id % 7 == 0)
+            return std::nullopt;
+        if (id % 100 == 0)
+            return std::string(30, char('a' + id / 100)) + "\xc3\xa9"; // longer than its room
+        return "n" + std::to_string(id);
+    };
+    std::string insert = "INSERT INTO items (id, name) VALUES ";
+    for (LONG id = 1; id <= kRows; ++id) {
+        const auto name = nameOf(id);
+        insert +=
+            (id > 1 ? ",(" : "(") + std::to_string(id) + "," + (name ? "'" + *name + "'" : "NULL") + ")";
+    }
+    m_db.ExecuteSQL(insert);
+
+    NameSet set(&m_db);
+    set.Open(CRecordset::snapshot, {}, CRecordset::readOnly);
+    ASSERT_EQ(set.m_id, 1);
+    std::vector<std::optional<std::string>> read;
+    const std::optional<bool> end = set.ReadTextFieldToEnd(1, [&] {
+        read.push_back(set.IsFieldNull(&set.m_name) ? std::nullopt : std::optional(set.m_name));
+        return true;
+    });
+    ASSERT_EQ(end, std::optional(true));
+    ASSERT_EQ(read.size(), std::size_t(kRows - 1));
+    for (LONG id = 2; id <= kRows; ++id)
+        EXPECT_EQ(read[std::size_t(id - 2)], nameOf(id)) << "row " << id;
+    EXPECT_TRUE(set.IsEOF());
+    EXPECT_EQ(set.GetRecordCount(), kRows);
+    set.MoveFirst();
+    EXPECT_EQ(set.m_id, 1);
+
+    int rows = 0;
+    EXPECT_EQ(set.ReadTextFieldToEnd(1, [&] { return ++rows < 300; }), std::optional(false));
+    EXPECT_EQ(rows, 300);
+    EXPECT_TRUE(set.IsEOF());
+
+    set.MoveFirst();
+    EXPECT_EQ(set.ReadTextFieldToEnd(0, [] { return true; }), std::nullopt); // a number
+    NameSet forward(&m_db);
+    forward.Open(CRecordset::forwardOnly, {}, CRecordset::readOnly);
+    EXPECT_EQ(forward.ReadTextFieldToEnd(1, [] { return true; }), std::nullopt);
+    forward.MoveNext();
+    EXPECT_EQ(forward.m_id, 2);
 }
 
 } // namespace

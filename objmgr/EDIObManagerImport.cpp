@@ -211,6 +211,9 @@ BOOL CEDIObManager::ImportRecord(const std::string& record, CEIFile* file, IImpo
     if (result && !skipped) {
         BOOL writeNow = FALSE;
         result = object.DeleteDependents(m_pImportRow, updateInPlace, writeNow);
+        // A new header row goes in a batch too, whose failure may come records later: it names this record.
+        if (result && writeNow && m_pImportRow->IsNew())
+            object.GetObSet()->SetInsertRowName(record);
         if (result && writeNow)
             result = SaveObject(TRUE, FALSE);
     }

@@ -293,6 +293,37 @@ TEST_F(UsageImport, AMapAsksOnce) {
     EXPECT_EQ(Active(kSendUsage, "M1"), "Y");
 }
 
+// The database refuses a send usage of the map: a trigger stands for any reason it may have.
+void RefuseMap(TestSystemDatabase& db, const std::string& map) {
+    const std::string& qualifier = db.Qualifier();
+    if (TestDriver() == ScratchDatabase::Driver::SQLite) {
+        db.Direct().ExecuteSQL("CREATE TRIGGER " + (qualifier.empty() ? "" : qualifier + ".") +
+                               "REFUSE_MAP BEFORE INSERT ON EDITPST FOR EACH ROW WHEN NEW.TPTID = '" + map +
+                               "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        return;
+    }
+    const std::string function = (qualifier.empty() ? "" : qualifier + ".") + "REFUSE_MAP";
+    db.Direct().ExecuteSQL("CREATE FUNCTION " + function +
+                           "() RETURNS trigger AS $$ BEGIN IF NEW.TPTID = '" + map +
+                           "' THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+    db.Direct().ExecuteSQL("CREATE TRIGGER REFUSE_MAP BEFORE INSERT ON " + db.Qualified("EDITPST") +
+                           " FOR EACH ROW EXECUTE FUNCTION " + function + "()");
+}
+
+// Usages go to the database many at a time: one it refuses among them leaves the root out altogether, and
+// the record reported is the refused one, not the record read last.
+TEST_F(UsageImport, ARefusedUsageInABatchLeavesNothingAndIsTheRecordReported) {
+    RefuseMap(m_target->Db(), "BAD");
+    const SystemSnapshot before = m_target->Snapshot();
+    ScriptedDialogs scripts;
+    scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(0));
+    const std::string refused = SendUsage("BAD", "X13", 'N');
+    EXPECT_FALSE(Import(1, SendUsage("MAP1", "X12", 'Y') + refused + SendUsage("MAP3", "X14", 'Y')));
+    EXPECT_EQ(m_target->Snapshot(), before);
+    EXPECT_EQ(m_importer->GetRecordText(), refused);
+    EXPECT_NE(m_messages->AllTexts().find("refused"), std::string::npos) << m_messages->AllTexts();
+}
+
 // Cancel in dialog 205 stops the root as canceled and leaves the system as it was.
 TEST_F(UsageImport, CancelInTheOptionsStopsTheRootWithNothingChanged) {
     Seed(SendUsage("MAP1", "X12", 'Y'));

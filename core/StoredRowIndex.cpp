@@ -25,7 +25,8 @@ std::string CStoredRowIndex::Matched(std::string text) {
 }
 
 BOOL CStoredRowIndex::Read(CEDILogicalDB& system, const std::vector<int>& filterColumns,
-                           const std::vector<int>& filterTypes, const std::vector<const void*>& filterValues) {
+                           const std::vector<int>& filterTypes,
+                           const std::vector<const void*>& filterValues) {
     m_rows.clear();
     m_byFirst.clear();
     CEDIObSet* set = system.GetSet(m_pCatalogue->GetObjectType());
@@ -36,8 +37,8 @@ BOOL CStoredRowIndex::Read(CEDILogicalDB& system, const std::vector<int>& filter
         m_byFirst.clear();
         // The sort order comes first: setting it starts the statement's conditions afresh.
         if (!set->SetSelectColumns(m_columns) || !set->SetSortOrder({}, {}, TRUE) ||
-            (!filterColumns.empty() && (!set->SetFilter(filterColumns, filterTypes, TRUE) ||
-                                        !set->SetParameterValues(filterValues))) ||
+            (!filterColumns.empty() &&
+             (!set->SetFilter(filterColumns, filterTypes, TRUE) || !set->SetParameterValues(filterValues))) ||
             !set->Open(CRecordset::forwardOnly, CRecordset::readOnly))
             return FALSE;
         std::vector<const void*> values;
@@ -46,8 +47,8 @@ BOOL CStoredRowIndex::Read(CEDILogicalDB& system, const std::vector<int>& filter
             Values texts(m_columns.size());
             for (std::size_t i = 0; i < m_columns.size(); ++i) {
                 std::string text;
-                if (values[i] != nullptr && !ConvertTypedValue(tcText, &text, set->GetColumnType(m_columns[i]),
-                                                               values[i]))
+                if (values[i] != nullptr &&
+                    !ConvertTypedValue(tcText, &text, set->GetColumnType(m_columns[i]), values[i]))
                     return FALSE;
                 texts[i] = std::move(text);
             }

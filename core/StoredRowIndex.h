@@ -42,7 +42,8 @@ public:
               const std::vector<int>& filterTypes = {}, const std::vector<const void*>& filterValues = {});
     // The texts of values of the source types, one per column; a null value stands for any. FALSE when a
     // column's store exit refuses a value: the caller then asks the database, which refuses it too.
-    BOOL MakeValues(const std::vector<const void*>& values, const std::vector<int>& types, Values& texts) const;
+    BOOL MakeValues(const std::vector<const void*>& values, const std::vector<int>& types,
+                    Values& texts) const;
     // The rows read or added that may hold the values.
     std::vector<Row*> Candidates(const Values& texts);
     bool MayHold(const Values& texts) { return !Candidates(texts).empty(); }

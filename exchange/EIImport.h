@@ -167,8 +167,8 @@ private:
     // The record's business key as the active-usage index compares it: the fields the selection of
     // LoadMatchingUsages takes; with `all`, every key field and the map. Without the index (dropped when
     // a column's exit refuses a value) there are none.
-    BOOL UsageKeyTexts(const std::string& record, const UsageImportKind& usage, BOOL forDeactivation, BOOL all,
-                       CStoredRowIndex::Values& texts);
+    BOOL UsageKeyTexts(const std::string& record, const UsageImportKind& usage, BOOL forDeactivation,
+                       BOOL all, CStoredRowIndex::Values& texts);
     // What the index tells of the active usages with the record's business key: the rows that may have it
     // and, when it can answer for the database (answered), whether there are any and the map they name.
     struct IndexedUsages {

@@ -142,8 +142,7 @@ BOOL CEIImport::FindIndexedUsages(const std::string& record, const UsageImportKi
     return TRUE;
 }
 
-BOOL CEIImport::RememberImportedUsage(const std::string& record, const UsageImportKind& usage,
-                                      BOOL newKey) {
+BOOL CEIImport::RememberImportedUsage(const std::string& record, const UsageImportKind& usage, BOOL newKey) {
     if (!m_pActiveUsages)
         return TRUE;
     CStoredRowIndex::Values texts;
@@ -152,11 +151,15 @@ BOOL CEIImport::RememberImportedUsage(const std::string& record, const UsageImpo
         return FALSE;
     if (!m_pActiveUsages)
         return TRUE;
-    // A new inactive usage meets no record after it. A record stored over an earlier row, or with an
-    // ACTIVE value that is not plainly Y or N, is only a candidate: the database decides about it.
+    // A new inactive usage meets no record after it. A record stored over an earlier row, with an ACTIVE
+    // value that is not plainly Y or N, or with an empty key value (which a database may store as NULL,
+    // equal to nothing) is only a candidate: the database decides about it.
     if (newKey && active == "N")
         return TRUE;
-    m_pActiveUsages->Add(texts, newKey && active == kActive);
+    const bool keyGiven =
+        std::all_of(texts.begin(), texts.end() - 1,
+                    [](const std::optional<std::string>& text) { return text && !text->empty(); });
+    m_pActiveUsages->Add(texts, newKey && active == kActive && keyGiven);
     return TRUE;
 }
 

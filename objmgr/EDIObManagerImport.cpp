@@ -43,7 +43,8 @@ BOOL CEDIObManager::OpenByRowKey(CEDIObRow* row, BOOL rebuild, BOOL resetRows, B
     std::vector<const void*> values;
     if (!CollectKeyValues(object, *row, fields, types, values))
         return FALSE;
-    return object.Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, rebuild, resetRows, execute);
+    return object.Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, rebuild, resetRows,
+                       execute);
 }
 
 BOOL CEDIObManager::IndexStoredKeys() {

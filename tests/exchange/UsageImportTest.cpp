@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 // forced), a second record of the same key is written over the first, and a stored usage takes part too.
 struct FileCase {
     const char* name;
-    int button; // 0: OK as the dialog opens
+    int button;         // 0: OK as the dialog opens
     const char* stored; // an active usage of the key stored before, by its map; empty for none
     std::vector<std::string> records;
     const char* after; // map/intermediary=ACTIVE of every send usage, ordered by map and intermediary
@@ -183,9 +183,9 @@ struct FileCase {
 class UsagesInOneFile : public UsageImport, public ::testing::WithParamInterface<FileCase> {
 protected:
     std::string SendUsages() {
-        const TableRows rows = QueryRows(m_target->Db().Direct(),
-                                         "SELECT TPTID, INTPID, ACTIVE FROM " + m_target->Db().Qualified("EDITPST") +
-                                             " ORDER BY TPTID, INTPID");
+        const TableRows rows = QueryRows(m_target->Db().Direct(), "SELECT TPTID, INTPID, ACTIVE FROM " +
+                                                                      m_target->Db().Qualified("EDITPST") +
+                                                                      " ORDER BY TPTID, INTPID");
         std::string text;
         for (const std::vector<std::string>& row : rows)
             text += (text.empty() ? "" : " ") + row[0] + "/" + row[1] + "=" + row[2];
@@ -208,36 +208,45 @@ TEST_P(UsagesInOneFile, EndWithTheActiveValuesOfOneRecordAtATime) {
 
 INSTANTIATE_TEST_SUITE_P(
     UsageImport, UsagesInOneFile,
-    ::testing::Values(
-        FileCase{"KeepTheFirstOfTwoMaps", 0, "", {SendUsage("MAP1", "X12", 'Y'), SendUsage("MAP2", "X12", 'Y')},
-                 "MAP1/X12=Y MAP2/X12=N"},
-        FileCase{"KeepBothOfOneMap", 0, "", {SendUsage("MAP1", "X12", 'Y'), SendUsage("MAP1", "X13", 'Y')},
-                 "MAP1/X12=Y MAP1/X13=Y"},
-        FileCase{"AnInactiveFirstMeetsNothing",
-                 0,
-                 "",
-                 {SendUsage("MAP1", "X12", 'N'), SendUsage("MAP2", "X12", 'Y'), SendUsage("MAP3", "X12", 'Y')},
-                 "MAP1/X12=N MAP2/X12=Y MAP3/X12=N"},
-        FileCase{"ASecondRecordOfOneKeyIsWrittenOver",
-                 0,
-                 "",
-                 {SendUsage("MAP1", "X12", 'N'), SendUsage("MAP1", "X12", 'Y'), SendUsage("MAP2", "X12", 'Y')},
-                 "MAP1/X12=Y MAP2/X12=N"},
-        FileCase{"AStoredUsageKeepsTheFileInactive",
-                 0,
-                 "MAP0",
-                 {SendUsage("MAP1", "X12", 'Y'), SendUsage("MAP0", "X12", 'Y')},
-                 "MAP0/X10=Y MAP0/X12=Y MAP1/X12=N"},
-        FileCase{"ForcedEachDeactivatesTheOneBefore",
-                 1667,
-                 "MAP0",
-                 {SendUsage("MAP1", "X12", 'N'), SendUsage("MAP2", "X12", 'N'), SendUsage("MAP3", "X12", 'N')},
-                 "MAP0/X10=N MAP1/X12=N MAP2/X12=N MAP3/X12=Y"},
-        FileCase{"ReplaceActiveOnlyByActiveRecords",
-                 1666,
-                 "",
-                 {SendUsage("MAP1", "X12", 'Y'), SendUsage("MAP2", "X12", 'N'), SendUsage("MAP3", "X12", 'Y')},
-                 "MAP1/X12=N MAP2/X12=N MAP3/X12=Y"}),
+    ::testing::Values(FileCase{"KeepTheFirstOfTwoMaps",
+                               0,
+                               "",
+                               {SendUsage("MAP1", "X12", 'Y'), SendUsage("MAP2", "X12", 'Y')},
+                               "MAP1/X12=Y MAP2/X12=N"},
+                      FileCase{"KeepBothOfOneMap",
+                               0,
+                               "",
+                               {SendUsage("MAP1", "X12", 'Y'), SendUsage("MAP1", "X13", 'Y')},
+                               "MAP1/X12=Y MAP1/X13=Y"},
+                      FileCase{"AnInactiveFirstMeetsNothing",
+                               0,
+                               "",
+                               {SendUsage("MAP1", "X12", 'N'), SendUsage("MAP2", "X12", 'Y'),
+                                SendUsage("MAP3", "X12", 'Y')},
+                               "MAP1/X12=N MAP2/X12=Y MAP3/X12=N"},
+                      FileCase{"ASecondRecordOfOneKeyIsWrittenOver",
+                               0,
+                               "",
+                               {SendUsage("MAP1", "X12", 'N'), SendUsage("MAP1", "X12", 'Y'),
+                                SendUsage("MAP2", "X12", 'Y')},
+                               "MAP1/X12=Y MAP2/X12=N"},
+                      FileCase{"AStoredUsageKeepsTheFileInactive",
+                               0,
+                               "MAP0",
+                               {SendUsage("MAP1", "X12", 'Y'), SendUsage("MAP0", "X12", 'Y')},
+                               "MAP0/X10=Y MAP0/X12=Y MAP1/X12=N"},
+                      FileCase{"ForcedEachDeactivatesTheOneBefore",
+                               1667,
+                               "MAP0",
+                               {SendUsage("MAP1", "X12", 'N'), SendUsage("MAP2", "X12", 'N'),
+                                SendUsage("MAP3", "X12", 'N')},
+                               "MAP0/X10=N MAP1/X12=N MAP2/X12=N MAP3/X12=Y"},
+                      FileCase{"ReplaceActiveOnlyByActiveRecords",
+                               1666,
+                               "",
+                               {SendUsage("MAP1", "X12", 'Y'), SendUsage("MAP2", "X12", 'N'),
+                                SendUsage("MAP3", "X12", 'Y')},
+                               "MAP1/X12=N MAP2/X12=N MAP3/X12=Y"}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
 
 // A receive usage without a sender/receiver id collides with the active usage of another map whatever
@@ -303,8 +312,8 @@ void RefuseMap(TestSystemDatabase& db, const std::string& map) {
         return;
     }
     const std::string function = (qualifier.empty() ? "" : qualifier + ".") + "REFUSE_MAP";
-    db.Direct().ExecuteSQL("CREATE FUNCTION " + function +
-                           "() RETURNS trigger AS $$ BEGIN IF NEW.TPTID = '" + map +
+    db.Direct().ExecuteSQL("CREATE FUNCTION " + function + "() RETURNS trigger AS $$ BEGIN IF NEW.TPTID = '" +
+                           map +
                            "' THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
     db.Direct().ExecuteSQL("CREATE TRIGGER REFUSE_MAP BEFORE INSERT ON " + db.Qualified("EDITPST") +
                            " FOR EACH ROW EXECUTE FUNCTION " + function + "()");

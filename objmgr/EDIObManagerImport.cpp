@@ -85,7 +85,6 @@ void CEDIObManager::BeginImportAction() {
     m_selections.clear();
     m_nCurrent = -1;
     m_nAction = actionImport;
-    m_bImportKeyNew = FALSE;
     m_pObject->SetOperation(CEDIObject::opImport);
     m_bEditable = TRUE;
 }
@@ -166,6 +165,7 @@ void CEDIObManager::FreeImportChildren() {
 BOOL CEDIObManager::ImportRecord(const std::string& record, CEIFile* file, IImportDecider* importer,
                                  BOOL updateInPlace) {
     CEDIObject& object = *m_pObject;
+    m_bImportKeyNew = FALSE;
     if (!object.CanImport() && !importer->ImportsWholeTable())
         return TRUE;
     BeginImportAction();

@@ -47,6 +47,9 @@ public:
     BOOL AddFilterText(const std::string& text, const std::vector<int>& sourceTypes, BOOL reset);
     // One value per parameter, in marker order; FALSE when a store exit refused one.
     BOOL SetParameterValues(const std::vector<const void*>& values);
+    // The value as a filter parameter of the column holds it, as text: the text of a stored value that the
+    // filter selects. FALSE when the column's store exit refuses the value.
+    BOOL GetParameterText(int column, int sourceType, const void* source, std::string& text) const;
     // Copies of the parameter values; the old contents of the lists are freed first.
     BOOL GetParameterValues(std::vector<void*>& values, std::vector<int>& types) const;
     BOOL GetParameterColumns(std::vector<int>& columns) const;
@@ -194,6 +197,8 @@ private:
     enum class ReadStep { open, requery, move };
 
     BOOL RunUpdate(BOOL noRowIsDone);
+    // The source value converted into a parameter of the column, through the column's store exit.
+    BOOL StoreParameter(int column, int storageType, void* target, int sourceType, const void* source) const;
     // The message of a file exception's cause for one step (`which`) of an operation.
     using FileMessagePicker = const ReadFileErrorMessage& (*)(int cause, int which);
 

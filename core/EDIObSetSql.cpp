@@ -225,20 +225,33 @@ BOOL CEDIObSet::AddFilterText(const std::string& text, const std::vector<int>& s
     });
 }
 
+BOOL CEDIObSet::StoreParameter(int column, int storageType, void* target, int sourceType,
+                               const void* source) const {
+    const ColumnStoreExit exit = column >= 0 ? m_columns[column].storeExit : nullptr;
+    if (exit)
+        return exit(column, storageType, target, sourceType, source);
+    ConvertTypedValue(storageType, target, sourceType, source);
+    return TRUE;
+}
+
 BOOL CEDIObSet::SetParameterValues(const std::vector<const void*>& values) {
     BOOL result = TRUE;
     for (std::size_t i = 0; i < values.size() && i < m_parameters.size(); ++i) {
         Parameter& parameter = m_parameters[i];
-        const ColumnStoreExit exit = parameter.column >= 0 ? m_columns[parameter.column].storeExit : nullptr;
-        if (exit) {
-            if (!exit(parameter.column, parameter.storageType, parameter.value, parameter.sourceType,
-                      values[i]))
-                result = FALSE;
-        } else {
-            ConvertTypedValue(parameter.storageType, parameter.value, parameter.sourceType, values[i]);
-        }
+        if (!StoreParameter(parameter.column, parameter.storageType, parameter.value, parameter.sourceType,
+                            values[i]))
+            result = FALSE;
     }
     return result;
+}
+
+BOOL CEDIObSet::GetParameterText(int column, int sourceType, const void* source, std::string& text) const {
+    const int storageType = m_columnTypes[column];
+    void* stored = AllocTypedValue(storageType, ColumnLength(column));
+    const BOOL converted = StoreParameter(column, storageType, stored, sourceType, source) &&
+                           ConvertTypedValue(tcText, &text, storageType, stored);
+    FreeTypedValue(storageType, stored);
+    return converted;
 }
 
 BOOL CEDIObSet::GetParameterValues(std::vector<void*>& values, std::vector<int>& types) const {

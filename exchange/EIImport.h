@@ -5,6 +5,7 @@
 // receiving system as it was, deletions of replaced objects included.
 #pragma once
 
+#include "core/StoredRowIndex.h"
 #include "exchange/ImportEntry.h"
 #include "exchange/ImportUsageOptionTable.h"
 #include "objmgr/ImportDecider.h"
@@ -159,6 +160,27 @@ private:
     // A manager of the kind loaded on the active usages with the record's business key.
     std::unique_ptr<CEDIObManager> LoadMatchingUsages(const std::string& record, const UsageImportKind& usage,
                                                       BOOL forDeactivation);
+    // Reads, for the kind's records imported next, the keys of its stored rows and the business keys (with
+    // the map) of its active usages, so that a record is looked for in the database only when it may meet
+    // one of them.
+    BOOL IndexStoredUsages(const UsageImportKind& usage, CEDIObManager& manager);
+    // The record's business key as the active-usage index compares it: the fields the selection of
+    // LoadMatchingUsages takes; with `all`, every key field and the map. Without the index (dropped when
+    // a column's exit refuses a value) there are none.
+    BOOL UsageKeyTexts(const std::string& record, const UsageImportKind& usage, BOOL forDeactivation,
+                       BOOL all, CStoredRowIndex::Values& texts);
+    // What the index tells of the active usages with the record's business key: the rows that may have it
+    // and, when it can answer for the database (answered), whether there are any and the map they name.
+    struct IndexedUsages {
+        std::vector<CStoredRowIndex::Row*> rows;
+        BOOL answered = FALSE;
+        std::string map;
+    };
+    BOOL FindIndexedUsages(const std::string& record, const UsageImportKind& usage, BOOL forDeactivation,
+                           IndexedUsages& found);
+    // The record imported, as an active usage the records after it may meet; newKey tells that no stored
+    // row or record before it had its key.
+    BOOL RememberImportedUsage(const std::string& record, const UsageImportKind& usage, BOOL newKey);
     // The ACTIVE value of the record and where it stands in the text; 14353 when it has none there.
     BOOL ReadActiveValue(const std::string& record, int kind, std::string& value, int& position);
     // Whether a dictionary record says that the whole dictionary was exported ("N" when it says nothing).
@@ -201,4 +223,6 @@ private:
     CEIFile* m_pFile = nullptr;
     CEDILogicalDB* m_pSystem = nullptr;
     std::unique_ptr<CEIFormat> m_pFormat;
+    // The business keys of the active usages of the kind being imported, and of the records imported.
+    std::unique_ptr<CStoredRowIndex> m_pActiveUsages;
 };

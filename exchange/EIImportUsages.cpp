@@ -53,8 +53,10 @@ BOOL CEIImport::ImportUsages(int kind, BOOL& optionsAsked) {
     std::unique_ptr<CEDIObManager> manager = CreateManager(kind, FALSE);
     if (!manager)
         return FALSE;
+    m_pActiveUsages.reset();
+    BOOL indexed = FALSE;
     std::string record;
-    return ScanGroup([&](const Record& read) {
+    const BOOL imported = ScanGroup([&](const Record& read) {
         if (read.type != kind)
             return TRUE;
         if (!optionsAsked) {
@@ -62,9 +64,103 @@ BOOL CEIImport::ImportUsages(int kind, BOOL& optionsAsked) {
                 return FALSE;
             optionsAsked = TRUE;
         }
+        if (!indexed && !IndexStoredUsages(usage, *manager))
+            return FALSE;
+        indexed = TRUE;
         record = read.line;
         return ImportUsageRecord(record, usage, *manager);
     });
+    m_pActiveUsages.reset();
+    return imported;
+}
+
+BOOL CEIImport::IndexStoredUsages(const UsageImportKind& usage, CEDIObManager& manager) {
+    const CEDIObject& object = *manager.GetObject();
+    std::vector<int> columns;
+    for (const UsageKeyField& key : usage.keyFields)
+        columns.push_back(object.GetFieldColumn(key.field));
+    // The map is kept, never matched on.
+    columns.push_back(object.GetFieldColumn(usage.mapField));
+    auto active = std::make_unique<CStoredRowIndex>(usage.objectType, std::move(columns));
+    const std::string flag = kActive;
+    if (!manager.IndexStoredKeys() ||
+        !active->Read(*m_pSystem, {object.GetFieldColumn(usage.activeField)}, {tcFlagYN}, {&flag}))
+        return FALSE;
+    m_pActiveUsages = std::move(active);
+    return TRUE;
+}
+
+BOOL CEIImport::UsageKeyTexts(const std::string& record, const UsageImportKind& usage, BOOL forDeactivation,
+                              BOOL all, CStoredRowIndex::Values& texts) {
+    std::vector<std::string> given(usage.keyFields.size() + 1);
+    std::vector<const void*> values(given.size(), nullptr);
+    std::size_t i = 0;
+    for (const UsageKeyField& key : usage.keyFields) {
+        if (!ReadValue(record, key.field, given[i]))
+            return FALSE;
+        // The fields the selection leaves out match any value.
+        if (all || ((!forDeactivation || key.inDeactivation) && (!key.onlyWhenGiven || !given[i].empty())))
+            values[i] = &given[i];
+        ++i;
+    }
+    if (all) {
+        if (!ReadValue(record, usage.mapField, given[i]))
+            return FALSE;
+        values[i] = &given[i];
+    }
+    // A value a column's exit refuses is left to the selection, which reports it: the usages of the kind
+    // are looked for in the database from here on.
+    if (!m_pActiveUsages->MakeValues(values, std::vector<int>(values.size(), tcText), texts))
+        m_pActiveUsages.reset();
+    return TRUE;
+}
+
+BOOL CEIImport::FindIndexedUsages(const std::string& record, const UsageImportKind& usage,
+                                  BOOL forDeactivation, IndexedUsages& found) {
+    found = IndexedUsages{};
+    if (!m_pActiveUsages)
+        return TRUE;
+    CStoredRowIndex::Values texts;
+    if (!UsageKeyTexts(record, usage, forDeactivation, FALSE, texts))
+        return FALSE;
+    if (!m_pActiveUsages)
+        return TRUE;
+    found.rows = m_pActiveUsages->Candidates(texts);
+    found.answered = found.rows.empty();
+    // The usages found answer for the database when each is known as stored, holds the key exactly and
+    // names the same map: which of them the database would give first does not matter then.
+    const std::string* map = nullptr;
+    for (const CStoredRowIndex::Row* row : found.rows) {
+        if (!row->exact || !CStoredRowIndex::HoldsExactly(*row, texts) || (map && *map != row->texts.back()))
+            return TRUE;
+        map = &row->texts.back();
+    }
+    if (map != nullptr) {
+        found.map = *map;
+        found.answered = TRUE;
+    }
+    return TRUE;
+}
+
+BOOL CEIImport::RememberImportedUsage(const std::string& record, const UsageImportKind& usage, BOOL newKey) {
+    if (!m_pActiveUsages)
+        return TRUE;
+    CStoredRowIndex::Values texts;
+    std::string active;
+    if (!ReadValue(record, usage.activeField, active) || !UsageKeyTexts(record, usage, FALSE, TRUE, texts))
+        return FALSE;
+    if (!m_pActiveUsages)
+        return TRUE;
+    // A new inactive usage meets no record after it. A record stored over an earlier row, with an ACTIVE
+    // value that is not plainly Y or N, or with an empty key value (which a database may store as NULL,
+    // equal to nothing) is only a candidate: the database decides about it.
+    if (newKey && active == "N")
+        return TRUE;
+    const bool keyGiven =
+        std::all_of(texts.begin(), texts.end() - 1,
+                    [](const std::optional<std::string>& text) { return text && !text->empty(); });
+    m_pActiveUsages->Add(texts, newKey && active == kActive && keyGiven);
+    return TRUE;
 }
 
 BOOL CEIImport::AskUsageOptions(const UsageImportKind& usage) {
@@ -108,7 +204,8 @@ BOOL CEIImport::ImportUsageRecord(std::string& record, const UsageImportKind& us
         break;
     }
     }
-    return ImportRecordLine(record, &manager, updateInPlace);
+    return ImportRecordLine(record, &manager, updateInPlace) &&
+           RememberImportedUsage(record, usage, manager.ImportedNewKey());
 }
 
 std::unique_ptr<CEDIObManager>
@@ -145,6 +242,17 @@ CEIImport::LoadMatchingUsages(const std::string& record, const UsageImportKind& 
 BOOL CEIImport::FindMatchingUsage(const std::string& record, int kind, BOOL& exists, BOOL& sameMap) {
     exists = sameMap = FALSE;
     const UsageImportKind& usage = UsageKindOf(kind);
+    IndexedUsages indexed;
+    if (!FindIndexedUsages(record, usage, FALSE, indexed))
+        return FALSE;
+    if (indexed.answered) {
+        exists = !indexed.rows.empty();
+        std::string imported;
+        if (exists && !ReadValue(record, usage.mapField, imported))
+            return FALSE;
+        sameMap = exists && NamesSameMap(imported, indexed.map);
+        return TRUE;
+    }
     const std::unique_ptr<CEDIObManager> manager = LoadMatchingUsages(record, usage, FALSE);
     if (!manager)
         return FALSE;
@@ -165,6 +273,14 @@ BOOL CEIImport::FindMatchingUsage(const std::string& record, int kind, BOOL& exi
 
 BOOL CEIImport::DeactivateMatchingUsage(const std::string& record, int kind) {
     const UsageImportKind& usage = UsageKindOf(kind);
+    IndexedUsages indexed;
+    if (!FindIndexedUsages(record, usage, TRUE, indexed))
+        return FALSE;
+    if (indexed.answered && indexed.rows.empty())
+        return TRUE;
+    // Which of them the database deactivates is its choice: none is known as stored any more.
+    for (CStoredRowIndex::Row* row : indexed.rows)
+        row->exact = false;
     const std::unique_ptr<CEDIObManager> manager = LoadMatchingUsages(record, usage, TRUE);
     if (!manager)
         return FALSE;

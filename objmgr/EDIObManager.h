@@ -7,6 +7,7 @@
 
 #include "core/EDIObject.h"
 #include "core/ObjectManager.h"
+#include "core/StoredRowIndex.h"
 #include "platform/base/Types.h"
 #include "platform/ui/Document.h"
 
@@ -193,8 +194,16 @@ public:
     // Imports a whole file as one object of the manager's type in a transaction of its own; the object
     // kind takes its identity and contents from the file. 11513 on success.
     BOOL ImportObjectFile(CEIFile* file, const std::string& path);
-    // Opens the row's object filtered by the row's key values.
-    BOOL OpenByRowKey(CEDIObRow* row, BOOL rebuild, BOOL resetRows);
+    // Opens the row's object filtered by the row's key values; without `execute` the filter is set and no
+    // statement runs (the object then has no records).
+    BOOL OpenByRowKey(CEDIObRow* row, BOOL rebuild, BOOL resetRows, BOOL execute = TRUE);
+    // Reads the keys of the stored rows of the object's table once, for an import of many records of the
+    // kind: a record imported next is looked for in the database only when its key may be stored (read,
+    // or imported before it). FALSE after a reported failure.
+    BOOL IndexStoredKeys();
+    // Whether the key of the record imported last was new to that index: no stored row and no record
+    // imported before it had that key.
+    BOOL ImportedNewKey() const { return m_bImportKeyNew; }
 
 private:
     BOOL MoveTo(BOOL (CEDIObManager::*load)(BOOL));
@@ -234,6 +243,9 @@ private:
     // The stored record of the import row's key: read into the existing row, found tells whether there is
     // one; FALSE after a report.
     BOOL ReadExistingRecord(BOOL& found, BOOL& locked);
+    // Whether a record of the row's key may be stored: always without the key index; a key the index has
+    // not met is added to it, as its record is about to be stored.
+    BOOL KeyMayBeStored(CEDIObRow& row, BOOL& may);
     void FreeImportChildren();
 
     BOOL m_bRegistered = FALSE;
@@ -245,6 +257,7 @@ private:
     BOOL m_bOwnTransaction = TRUE;
     BOOL m_bCloseAfterSave = FALSE;
     BOOL m_bSaving = FALSE;
+    BOOL m_bImportKeyNew = FALSE;
     int m_nAction = actionNone;
     int m_nObjectType = -1;
     UINT m_nNotAvailableMsg = kNotAvailableMessage;
@@ -266,4 +279,6 @@ private:
     // Rows of the object that imports use again for every record.
     CEDIObRow* m_pImportRow = nullptr;
     CEDIObRow* m_pExistingRow = nullptr;
+    // The keys of the stored rows, once IndexStoredKeys has read them.
+    std::unique_ptr<CStoredRowIndex> m_pStoredKeys;
 };

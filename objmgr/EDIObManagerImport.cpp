@@ -36,14 +36,49 @@ BOOL CollectKeyValues(CEDIObject& object, CEDIObRow& row, std::vector<int>& fiel
 }
 } // namespace
 
-BOOL CEDIObManager::OpenByRowKey(CEDIObRow* row, BOOL rebuild, BOOL resetRows) {
+BOOL CEDIObManager::OpenByRowKey(CEDIObRow* row, BOOL rebuild, BOOL resetRows, BOOL execute) {
     CEDIObject& object = *row->GetObject();
     std::vector<int> fields;
     std::vector<int> types;
     std::vector<const void*> values;
     if (!CollectKeyValues(object, *row, fields, types, values))
         return FALSE;
-    return object.Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, rebuild, resetRows, TRUE);
+    return object.Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, rebuild, resetRows,
+                       execute);
+}
+
+BOOL CEDIObManager::IndexStoredKeys() {
+    std::vector<int> fields;
+    if (!m_pObject->GetKeyFields(fields) || m_context.system == nullptr)
+        return FALSE;
+    std::vector<int> columns;
+    for (const int field : fields)
+        columns.push_back(m_pObject->GetFieldColumn(field));
+    auto keys = std::make_unique<CStoredRowIndex>(m_pObject->GetObjectType(), std::move(columns));
+    if (!keys->Read(*m_context.system))
+        return FALSE;
+    m_pStoredKeys = std::move(keys);
+    return TRUE;
+}
+
+BOOL CEDIObManager::KeyMayBeStored(CEDIObRow& row, BOOL& may) {
+    may = TRUE;
+    if (!m_pStoredKeys)
+        return TRUE;
+    std::vector<int> fields;
+    std::vector<int> types;
+    std::vector<const void*> values;
+    if (!CollectKeyValues(*m_pObject, row, fields, types, values))
+        return FALSE;
+    CStoredRowIndex::Values texts;
+    // A value the column's exit refuses is left to the database, which reports it.
+    if (!m_pStoredKeys->MakeValues(values, types, texts))
+        return TRUE;
+    may = m_pStoredKeys->MayHold(texts);
+    if (!may)
+        m_pStoredKeys->Add(texts, false);
+    m_bImportKeyNew = !may;
+    return TRUE;
 }
 
 void CEDIObManager::BeginImportAction() {
@@ -111,7 +146,8 @@ BOOL CEDIObManager::HasRecordReader() {
 
 BOOL CEDIObManager::ReadExistingRecord(BOOL& found, BOOL& locked) {
     found = locked = FALSE;
-    if (!OpenByRowKey(m_pImportRow, FALSE, FALSE))
+    BOOL mayBeStored = TRUE;
+    if (!KeyMayBeStored(*m_pImportRow, mayBeStored) || !OpenByRowKey(m_pImportRow, FALSE, FALSE, mayBeStored))
         return FALSE;
     if (!m_pObject->HasRecords())
         return TRUE;
@@ -129,6 +165,7 @@ void CEDIObManager::FreeImportChildren() {
 BOOL CEDIObManager::ImportRecord(const std::string& record, CEIFile* file, IImportDecider* importer,
                                  BOOL updateInPlace) {
     CEDIObject& object = *m_pObject;
+    m_bImportKeyNew = FALSE;
     if (!object.CanImport() && !importer->ImportsWholeTable())
         return TRUE;
     BeginImportAction();
@@ -175,6 +212,9 @@ BOOL CEDIObManager::ImportRecord(const std::string& record, CEIFile* file, IImpo
     if (result && !skipped) {
         BOOL writeNow = FALSE;
         result = object.DeleteDependents(m_pImportRow, updateInPlace, writeNow);
+        // A new header row goes in a batch too, whose failure may come records later: it names this record.
+        if (result && writeNow && m_pImportRow->IsNew())
+            object.GetObSet()->SetInsertRowName(record);
         if (result && writeNow)
             result = SaveObject(TRUE, FALSE);
     }

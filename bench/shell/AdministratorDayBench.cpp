@@ -1,7 +1,7 @@
 // The administrator's day at realistic sizes, each step timed against the plain baseline its own benchmark
 // compares it with, in the same run and over several rounds:
 //   - the envelope standard compiled into its "EV" control string (as bench_standard_control_string: a plain
-//     read of the definition rows and a plain insert of as many control-string rows);
+//     read of the definition rows the compile reads and a plain insert of as many control-string rows);
 //   - a copybook of 200 records and 5,000 fields imported into a dictionary (as
 //     bench_dataformat_copybook_import: plain parameter-array INSERTs of the rows the import stored);
 //   - a data transformation map of 10,000 nodes opened up to its command tree (as bench_map_open: a plain
@@ -9,7 +9,8 @@
 //     and a plain insert of as many control-string rows);
 //   - a send map over a transaction of 300 segment usages compiled (as bench_map_sr_compile);
 //   - a partner named by 400 send and 400 receive usages and 200 map rules copied to an empty system, the
-//     export choosing every usage and rule (as bench_migrate_release: a plain ODBC copy of the same tables).
+//     export choosing every usage and rule, against the faster of two plain ODBC copies of the same tables:
+//     row by row (as bench_migrate_release) and in parameter arrays of as many rows as the client batches.
 // Each step prints its rounds, the statements the client sent, and the end prints every step's medians with
 // the ratio, which should stay at most 3.
 //   bench_administrator_day [pg] [rounds=N]
@@ -64,6 +65,8 @@ constexpr int kSegmentUsages = 300;
 constexpr int kPartnerUsages = 400;
 constexpr int kPartnerRules = 200;
 constexpr const char* kPartnerTables[] = {"EDIPSTP", "EDITPST", "EDITPRT", "EDIRULE"};
+// Rows the client sends in one batch of INSERTs.
+constexpr int kBatchRows = 500;
 
 // The medians of a step for the closing table.
 struct StepSummary {
@@ -231,9 +234,30 @@ long CountRows(const BenchTarget& target, const char* table) {
         OdbcStatement::Rows(db, "SELECT COUNT(*) FROM " + Qualified(target, table), {}).at(0).at(0).c_str());
 }
 
+struct PlainCopyFigures {
+    BenchTarget target;
+    double seconds = 0;
+    long rows = 0;
+};
+
+// The partner's tables read and inserted into an empty system of their own over plain ODBC, row by row or
+// in parameter arrays.
+PlainCopyFigures CopyPlain(const BenchSystem& bench, CDatabase& plain, const std::string& name, bool arrays) {
+    const BenchTarget target = bench.AddSystem(name);
+    CDatabase receiving;
+    receiving.OpenEx(target.connect);
+    const auto start = BenchClock::now();
+    std::vector<TableCopy> copies;
+    for (const char* table : kPartnerTables)
+        copies.push_back(ReadTable(plain, table, bench.Qualifier()));
+    const long rows = arrays ? InsertPlainArrays(receiving, target.qualifier, copies, kBatchRows)
+                             : InsertPlain(receiving, target.qualifier, copies);
+    return {target, SecondsSince(start), rows};
+}
+
 // The partner copied as Export To Other System copies it (exported into a temporary file with every usage
-// and rule, imported into the receiving system), against a plain copy of its tables into another empty
-// system; each round receives into systems of its own.
+// and rule, imported into the receiving system), against the faster plain copy of its tables into another
+// empty system; each round receives into systems of its own.
 RoundFigures CopyPartner(const BenchSystem& bench, CEDILogicalDB& source, CDatabase& plain, int round,
                          std::map<std::string, long>& statements) {
     RoundFigures figures;
@@ -258,15 +282,10 @@ RoundFigures CopyPartner(const BenchSystem& bench, CEDILogicalDB& source, CDatab
     for (const UINT id : scripts.unscripted)
         std::fprintf(stderr, "dialog %u opened without a script\n", id);
 
-    const BenchTarget plainTarget = bench.AddSystem("PLAIN" + std::to_string(round));
-    CDatabase plainReceiving;
-    plainReceiving.OpenEx(plainTarget.connect);
-    start = BenchClock::now();
-    std::vector<TableCopy> copies;
-    for (const char* table : kPartnerTables)
-        copies.push_back(ReadTable(plain, table, bench.Qualifier()));
-    const long plainRows = InsertPlain(plainReceiving, plainTarget.qualifier, copies);
-    figures.plain = SecondsSince(start);
+    const PlainCopyFigures rowByRow = CopyPlain(bench, plain, "PLAIN" + std::to_string(round), false);
+    const PlainCopyFigures arrays = CopyPlain(bench, plain, "ARRAYS" + std::to_string(round), true);
+    figures.plain = std::min(rowByRow.seconds, arrays.seconds);
+    const BenchTarget& plainTarget = rowByRow.target;
 
     long rows = 0;
     figures.complete = copied;
@@ -275,7 +294,11 @@ RoundFigures CopyPartner(const BenchSystem& bench, CEDILogicalDB& source, CDatab
         figures.complete = figures.complete && imported == CountRows(plainTarget, table);
         rows += imported;
     }
-    figures.more = {{"usage and rule rows", double(rows)}, {"plain rows", double(plainRows)}};
+    figures.complete = figures.complete && arrays.rows == rowByRow.rows;
+    figures.more = {{"usage and rule rows", double(rows)},
+                    {"plain rows", double(rowByRow.rows)},
+                    {"plain row by row s", rowByRow.seconds},
+                    {"plain arrays s", arrays.seconds}};
     return figures;
 }
 
@@ -318,7 +341,8 @@ int Run(const BenchOptions& options) {
         },
         [&] {
             return FetchTablesPlainTimed(plain, qualifier,
-                                         {"EDISTDSTH", "EDISTDENV", "EDISTDSGH", "EDISTDSGD", "EDISTDDEH"},
+                                         {"EDISTDSTH", "EDISTDENV", "EDISTDSGH", "EDISTDSGD", "EDISTDSGN",
+                                          "EDISTDDED", "EDISTDCDN", "EDISTDDEH"},
                                          "STDID", stdcs::kEnvelope);
         },
         {"EDIENVCSTDET", "EDIENVCSTHDR"}));

@@ -146,6 +146,7 @@ BOOL COldStandard::LoadStd(CEDILogicalDB* system, const char* dictionary, const 
     ReleaseQueries();
     m_system = system;
     m_dictionary = dictionary == nullptr ? "" : dictionary;
+    m_kind = kind;
     m_transaction = transaction == nullptr ? "" : transaction;
     const bool withTransaction = kind == kMapLoader || kind == kStandardTransaction;
     const bool withMembers = kind == kStandardTransaction || kind == kEnvelope;
@@ -283,6 +284,8 @@ BOOL COldStandard::rscrded(csgen::ServiceEnvironment& environment, csgen::RSCB& 
     if (record == nullptr)
         return Fail(environment, csgen::kErrorRecord);
     StandardElementRow row;
+    if (!CacheEnvelopeRows())
+        return Fail(environment, csgen::kErrorSevere);
     if (m_cache.Holds(m_dictionary)) {
         const StandardElementRow* cached = m_cache.Element(m_element);
         if (cached == nullptr)
@@ -351,7 +354,15 @@ BOOL COldStandard::LoadRsgus(const CStdTreeNode& node) {
     return TRUE;
 }
 
+BOOL COldStandard::CacheEnvelopeRows() {
+    return m_kind != kEnvelope || m_cache.Holds(m_dictionary) || m_cache.Load(*m_system, m_dictionary);
+}
+
 BOOL COldStandard::ReadMembers(BOOL composite, StandardMemberList& list, int& errorType) {
+    if (!CacheEnvelopeRows()) {
+        errorType = csgen::kErrorSevere;
+        return FALSE;
+    }
     if (m_cache.Holds(m_dictionary))
         return TRUE;
     const Query memberQuery = composite ? qCompositeMembers : qSegmentMembers;

@@ -72,6 +72,9 @@ private:
     // (error type 1 without).
     BOOL ReadRows(Query query, int& errorType);
     BOOL ReadRow(Query query, int& errorType);
+    // An envelope's compile asks for the members of each of its segments and for each element in turn: its
+    // rows are read at the first such request, a statement per table. FALSE when that read failed.
+    BOOL CacheEnvelopeRows();
     // The members and notes of the owner, from the cache when it holds the dictionary.
     BOOL ReadMembers(BOOL composite, StandardMemberList& list, int& errorType);
     BOOL AnswerMembers(csgen::ServiceEnvironment& environment, csgen::RSCB& control, csgen::RSDB& data,
@@ -81,6 +84,7 @@ private:
     BOOL LoadRsgus(const CStdTreeNode& node);
 
     CEDILogicalDB* m_system = nullptr;
+    int m_kind = kMapLoader;
     std::string m_dictionary;
     std::array<char, 513> m_purpose{};
     std::array<char, 81> m_description{};
@@ -96,6 +100,6 @@ private:
     std::int32_t m_usageCount = 0;
     std::string m_owner;
     std::string m_noteType = "N";
-    // A standard transaction's compile asks for every segment and element of the transaction.
+    // Loaded with a standard transaction, at the first member or element request of an envelope.
     CStandardRowCache m_cache;
 };

@@ -169,6 +169,86 @@ INSTANTIATE_TEST_SUITE_P(
                       SettleCase{"ReplaceNone", 1666, Existing::none, 'Y', "Y", ""}),
     [](const ::testing::TestParamInfo<SettleCase>& info) { return std::string(info.param.name); });
 
+// Records of one business key in one file meet each other as they meet the stored usages: the first
+// active one stays active, an active one of another map after it is kept inactive (or deactivates it when
+// forced), a second record of the same key is written over the first, and a stored usage takes part too.
+struct FileCase {
+    const char* name;
+    int button;         // 0: OK as the dialog opens
+    const char* stored; // an active usage of the key stored before, by its map; empty for none
+    std::vector<std::string> records;
+    const char* after; // map/intermediary=ACTIVE of every send usage, ordered by map and intermediary
+};
+
+class UsagesInOneFile : public UsageImport, public ::testing::WithParamInterface<FileCase> {
+protected:
+    std::string SendUsages() {
+        const TableRows rows = QueryRows(m_target->Db().Direct(), "SELECT TPTID, INTPID, ACTIVE FROM " +
+                                                                      m_target->Db().Qualified("EDITPST") +
+                                                                      " ORDER BY TPTID, INTPID");
+        std::string text;
+        for (const std::vector<std::string>& row : rows)
+            text += (text.empty() ? "" : " ") + row[0] + "/" + row[1] + "=" + row[2];
+        return text;
+    }
+};
+
+TEST_P(UsagesInOneFile, EndWithTheActiveValuesOfOneRecordAtATime) {
+    const FileCase& c = GetParam();
+    if (*c.stored != '\0')
+        Seed(SendUsage(c.stored, "X10", 'Y'));
+    ScriptedDialogs scripts;
+    scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(c.button));
+    std::string records;
+    for (const std::string& record : c.records)
+        records += record;
+    ASSERT_TRUE(Import(1, records)) << Why();
+    EXPECT_EQ(SendUsages(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UsageImport, UsagesInOneFile,
+    ::testing::Values(FileCase{"KeepTheFirstOfTwoMaps",
+                               0,
+                               "",
+                               {SendUsage("MAP1", "X12", 'Y'), SendUsage("MAP2", "X12", 'Y')},
+                               "MAP1/X12=Y MAP2/X12=N"},
+                      FileCase{"KeepBothOfOneMap",
+                               0,
+                               "",
+                               {SendUsage("MAP1", "X12", 'Y'), SendUsage("MAP1", "X13", 'Y')},
+                               "MAP1/X12=Y MAP1/X13=Y"},
+                      FileCase{"AnInactiveFirstMeetsNothing",
+                               0,
+                               "",
+                               {SendUsage("MAP1", "X12", 'N'), SendUsage("MAP2", "X12", 'Y'),
+                                SendUsage("MAP3", "X12", 'Y')},
+                               "MAP1/X12=N MAP2/X12=Y MAP3/X12=N"},
+                      FileCase{"ASecondRecordOfOneKeyIsWrittenOver",
+                               0,
+                               "",
+                               {SendUsage("MAP1", "X12", 'N'), SendUsage("MAP1", "X12", 'Y'),
+                                SendUsage("MAP2", "X12", 'Y')},
+                               "MAP1/X12=Y MAP2/X12=N"},
+                      FileCase{"AStoredUsageKeepsTheFileInactive",
+                               0,
+                               "MAP0",
+                               {SendUsage("MAP1", "X12", 'Y'), SendUsage("MAP0", "X12", 'Y')},
+                               "MAP0/X10=Y MAP0/X12=Y MAP1/X12=N"},
+                      FileCase{"ForcedEachDeactivatesTheOneBefore",
+                               1667,
+                               "MAP0",
+                               {SendUsage("MAP1", "X12", 'N'), SendUsage("MAP2", "X12", 'N'),
+                                SendUsage("MAP3", "X12", 'N')},
+                               "MAP0/X10=N MAP1/X12=N MAP2/X12=N MAP3/X12=Y"},
+                      FileCase{"ReplaceActiveOnlyByActiveRecords",
+                               1666,
+                               "",
+                               {SendUsage("MAP1", "X12", 'Y'), SendUsage("MAP2", "X12", 'N'),
+                                SendUsage("MAP3", "X12", 'Y')},
+                               "MAP1/X12=N MAP2/X12=N MAP3/X12=Y"}),
+    [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
 // A receive usage without a sender/receiver id collides with the active usage of another map whatever
 // that one's id is.
 TEST_F(UsageImport, AReceiveUsageWithoutSenderReceiverIdMatchesAnyId) {
@@ -220,6 +300,37 @@ TEST_F(UsageImport, AMapAsksOnce) {
     EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CImportUsagesOptionsDlg::kTemplateId),
               1);
     EXPECT_EQ(Active(kSendUsage, "M1"), "Y");
+}
+
+// The database refuses a send usage of the map: a trigger stands for any reason it may have.
+void RefuseMap(TestSystemDatabase& db, const std::string& map) {
+    const std::string& qualifier = db.Qualifier();
+    if (TestDriver() == ScratchDatabase::Driver::SQLite) {
+        db.Direct().ExecuteSQL("CREATE TRIGGER " + (qualifier.empty() ? "" : qualifier + ".") +
+                               "REFUSE_MAP BEFORE INSERT ON EDITPST FOR EACH ROW WHEN NEW.TPTID = '" + map +
+                               "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        return;
+    }
+    const std::string function = (qualifier.empty() ? "" : qualifier + ".") + "REFUSE_MAP";
+    db.Direct().ExecuteSQL("CREATE FUNCTION " + function + "() RETURNS trigger AS $$ BEGIN IF NEW.TPTID = '" +
+                           map +
+                           "' THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+    db.Direct().ExecuteSQL("CREATE TRIGGER REFUSE_MAP BEFORE INSERT ON " + db.Qualified("EDITPST") +
+                           " FOR EACH ROW EXECUTE FUNCTION " + function + "()");
+}
+
+// Usages go to the database many at a time: one it refuses among them leaves the root out altogether, and
+// the record reported is the refused one, not the record read last.
+TEST_F(UsageImport, ARefusedUsageInABatchLeavesNothingAndIsTheRecordReported) {
+    RefuseMap(m_target->Db(), "BAD");
+    const SystemSnapshot before = m_target->Snapshot();
+    ScriptedDialogs scripts;
+    scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(0));
+    const std::string refused = SendUsage("BAD", "X13", 'N');
+    EXPECT_FALSE(Import(1, SendUsage("MAP1", "X12", 'Y') + refused + SendUsage("MAP3", "X14", 'Y')));
+    EXPECT_EQ(m_target->Snapshot(), before);
+    EXPECT_EQ(m_importer->GetRecordText(), refused);
+    EXPECT_NE(m_messages->AllTexts().find("refused"), std::string::npos) << m_messages->AllTexts();
 }
 
 // Cancel in dialog 205 stops the root as canceled and leaves the system as it was.

@@ -1,0 +1,65 @@
+// CStoredRowIndex: a few columns of the stored rows of an object type's table, read in one statement and
+// kept as the texts a filter compares, so that an import of many records asks the database only about the
+// records that may meet a stored row, instead of a query per record. Its candidates for a look-up may
+// include rows that do not hold the values (texts are compared without regard to case and trailing
+// blanks), never leave out one that does. A row the caller added knowing its stored values exactly is
+// marked so: such a row can answer for the database.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class CEDILogicalDB;
+class CEDIObSet;
+
+class CStoredRowIndex {
+public:
+    // The texts of one row, one per column; an absent one stands for any value.
+    using Values = std::vector<std::optional<std::string>>;
+
+    struct Row {
+        // As the filter parameters compare them, and as they are matched.
+        std::vector<std::string> texts;
+        std::vector<std::string> matched;
+        // The caller knows the row as stored; rows read are known only as far as they were read.
+        bool exact = false;
+    };
+
+    // The columns (of the type's table) the index keeps, the first one serving as the look-up key.
+    CStoredRowIndex(int objectType, std::vector<int> columns);
+    ~CStoredRowIndex();
+    CStoredRowIndex(const CStoredRowIndex&) = delete;
+    CStoredRowIndex& operator=(const CStoredRowIndex&) = delete;
+
+    // Reads the stored rows, only those whose filter columns hold the values (of the source types) when
+    // filter columns are given. FALSE after a reported failure; the index then holds nothing.
+    BOOL Read(CEDILogicalDB& system, const std::vector<int>& filterColumns = {},
+              const std::vector<int>& filterTypes = {}, const std::vector<const void*>& filterValues = {});
+    // The texts of values of the source types, one per column; a null value stands for any. FALSE when a
+    // column's store exit refuses a value: the caller then asks the database, which refuses it too.
+    BOOL MakeValues(const std::vector<const void*>& values, const std::vector<int>& types,
+                    Values& texts) const;
+    // The rows read or added that may hold the values.
+    std::vector<Row*> Candidates(const Values& texts);
+    bool MayHold(const Values& texts) { return !Candidates(texts).empty(); }
+    // Whether the row holds the given values exactly as the database compares them.
+    static bool HoldsExactly(const Row& row, const Values& texts);
+    // A row stored after the read; an absent text is kept as an empty value.
+    void Add(const Values& texts, bool exact);
+
+private:
+    static std::string Matched(std::string text);
+    static bool Matches(const std::vector<std::string>& row, const Values& matched);
+
+    std::vector<int> m_columns;
+    // Converts values as the table's filter parameters hold them; never opened.
+    std::unique_ptr<CEDIObSet> m_pCatalogue;
+    std::vector<Row> m_rows;
+    // Row positions by the first column's matched text.
+    std::unordered_multimap<std::string, std::size_t> m_byFirst;
+};

@@ -499,10 +499,12 @@ protected:
         auto* details = dynamic_cast<Details*>(editor.GetPage(kPartDetailsPage));
         ASSERT_NE(details, nullptr);
         for (std::size_t row = 0; row < typed.size(); ++row) {
-            for (std::size_t col = 0; col < typed[row].size(); ++col)
-                if (!typed[row][col].empty())
+            for (std::size_t col = 0; col < typed[row].size(); ++col) {
+                if (!typed[row][col].empty()) {
                     ASSERT_TRUE(gridtest::TypeIntoCell(details->GetGrid(), int(row) + 1, int(col) + 1,
                                                        typed[row][col]));
+                }
+            }
             Texts member = {part};
             member.insert(member.end(), typed[row].begin(), typed[row].end());
             member.insert(member.end(), given.begin(), given.end());

@@ -1531,7 +1531,8 @@ protected:
         scripts.On(CExportMapDlg::kTemplateId, [](CWnd& open) {
             open.GetDlgItem(CExportMapDlg::kUsagesSelect)->SendMessage(BM_CLICK);
             // Control numbers go with the partner profiles, so they are checked after them.
-            for (int option : {CExportMapDlg::kDocumentDefinitions, CExportMapDlg::kControlString,
+            for (int option : {CExportMapDlg::kDocumentDefinitions, CExportMapDlg::kGlobalVariables,
+                               CExportMapDlg::kControlString,
                                CExportMapDlg::kTradingPartnerProfiles, CExportMapDlg::kControlNumbers,
                                CExportMapDlg::kEnvelopeProfiles})
                 if (dynamic_cast<CButton&>(*open.GetDlgItem(option)).GetCheck() == 0)

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 
 namespace {
 
@@ -137,6 +138,11 @@ struct SettleCase {
     const char* existingAfter; // the other map's usage, when there is one
 };
 
+// Cases print as their names: test listings show no addresses.
+void PrintTo(const SettleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UsageSettling : public UsageImport, public ::testing::WithParamInterface<SettleCase> {};
 
 TEST_P(UsageSettling, EndsWithTheActiveValuesTheOptionPromises) {
@@ -179,6 +185,10 @@ struct FileCase {
     std::vector<std::string> records;
     const char* after; // map/intermediary=ACTIVE of every send usage, ordered by map and intermediary
 };
+
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UsagesInOneFile : public UsageImport, public ::testing::WithParamInterface<FileCase> {
 protected:

@@ -611,25 +611,55 @@ BOOL CEDIObRow::ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDI
 BOOL CEDIObRow::GetChildColumnValues(int relation, std::vector<std::string>& texts, int field, int operation,
                                      BOOL freeRows, const std::vector<const void*>* values,
                                      const std::vector<int>* kinds, ListOrder order) {
-    CEDIObject* child = OpenChildSelecting(relation, operation, freeRows, values, kinds, TRUE, {field}, order);
+    const std::size_t before = texts.size();
+    CEDIObject* child = nullptr;
+    return ReadChildTexts(
+        relation, child, {field}, operation, freeRows, values, kinds, order, [&] { texts.resize(before); },
+        [&](std::vector<std::string>& record) {
+            texts.push_back(std::move(record[0]));
+            return TRUE;
+        });
+}
+
+BOOL CEDIObRow::GetChildColumnTexts(int relation, CEDIObject*& child, const std::vector<int>& fields,
+                                    std::vector<std::vector<std::string>>& records, int operation,
+                                    BOOL freeRows, const std::vector<const void*>* values,
+                                    const std::vector<int>* kinds, ListOrder order) {
+    const std::size_t before = records.size();
+    return ReadChildTexts(
+        relation, child, fields, operation, freeRows, values, kinds, order, [&] { records.resize(before); },
+        [&](std::vector<std::string>& record) {
+            records.push_back(std::move(record));
+            record.resize(fields.size());
+            return TRUE;
+        });
+}
+
+BOOL CEDIObRow::ReadChildTexts(int relation, CEDIObject*& child, const std::vector<int>& fields, int operation,
+                               BOOL freeRows, const std::vector<const void*>* values,
+                               const std::vector<int>* kinds, ListOrder order,
+                               const std::function<void()>& restart,
+                               const std::function<BOOL(std::vector<std::string>&)>& onRecord) {
+    child = OpenChildSelecting(relation, operation, freeRows, values, kinds, TRUE, fields, order);
     if (!child)
         return FALSE;
-    const std::size_t before = texts.size();
-    const int type = child->GetFieldType(field);
-    const BOOL textsOnly = child->CanReadFieldTexts(field);
+    const BOOL textsOnly = child->CanReadFieldTexts(fields);
     CEDIObRow* row = nullptr;
+    std::vector<std::string> record(fields.size());
     const BOOL read = RunWithRetry(kModule, __LINE__, [&] {
-        texts.resize(before);
+        restart();
         if (textsOnly)
-            return child->ReadFieldTexts(field, texts);
-        // Every record is read into the same row: of each, only the column's text is kept.
+            return child->ReadFieldTexts(fields, onRecord);
+        // Every record is read into the same row: of each, only the fields' texts are kept.
         delete row;
         row = nullptr;
         if (!child->ReadFirstRow(row, TRUE, TRUE))
             return FALSE;
         while (row != nullptr) {
-            texts.push_back(FormatTypedValue(type, row->GetValue(field), FALSE));
-            if (!child->ReadNextRow(row, TRUE, FALSE))
+            record.resize(fields.size());
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                record[i] = FormatTypedValue(child->GetFieldType(fields[i]), row->GetValue(fields[i]), FALSE);
+            if (!onRecord(record) || !child->ReadNextRow(row, TRUE, FALSE))
                 return FALSE;
             if (child->IsEOF())
                 break;
@@ -639,7 +669,7 @@ BOOL CEDIObRow::GetChildColumnValues(int relation, std::vector<std::string>& tex
     delete row;
     child->CloseSet();
     if (!read)
-        texts.resize(before);
+        restart();
     return read;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <span>
@@ -130,6 +131,12 @@ public:
     BOOL GetChildColumnValues(int relation, std::vector<std::string>& texts, int field, int operation,
                               BOOL freeRows, const std::vector<const void*>* values,
                               const std::vector<int>* kinds, ListOrder order = ListOrder::relation);
+    // The fields' texts of the child's records, a record after the other, as GetChildColumnValues gives one
+    // field's; `child` is the child read.
+    BOOL GetChildColumnTexts(int relation, CEDIObject*& child, const std::vector<int>& fields,
+                             std::vector<std::vector<std::string>>& records, int operation, BOOL freeRows,
+                             const std::vector<const void*>* values, const std::vector<int>* kinds,
+                             ListOrder order = ListOrder::relation);
     BOOL OpenChildFirstRow(int relation, CEDIObject*& child, CEDIObRow*& row, BOOL createWhenEmpty,
                            int operation, BOOL freeRows, const std::vector<const void*>* values,
                            const std::vector<int>* kinds);
@@ -175,6 +182,12 @@ public:
     void Dump(std::ostream& dc) const;
 
 private:
+    // The read behind GetChildColumnValues and GetChildColumnTexts: each record's texts go to `onRecord`;
+    // `restart` drops what an attempt gave before a retry, and what a failed read gave.
+    BOOL ReadChildTexts(int relation, CEDIObject*& child, const std::vector<int>& fields, int operation,
+                        BOOL freeRows, const std::vector<const void*>* values, const std::vector<int>* kinds,
+                        ListOrder order, const std::function<void()>& restart,
+                        const std::function<BOOL(std::vector<std::string>&)>& onRecord);
     template <class Call> BOOL ForEachChild(BOOL includeBrowse, BOOL stopAtFailure, Call&& call);
     void FreeValues();
     // Makes the row's tables, the owner's bound fields' values and the originals of its key fields in one

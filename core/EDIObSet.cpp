@@ -248,16 +248,23 @@ BOOL CEDIObSet::RunMove(long rows, WORD fetchType, UINT dbMessage) {
     }
 }
 
-std::optional<BOOL> CEDIObSet::ReadColumnToEnd(int column, const std::function<BOOL()>& onRow) {
-    if (!IsColumnSelected(column))
-        return std::nullopt;
+std::optional<BOOL> CEDIObSet::ReadColumnsToEnd(const std::vector<int>& columns,
+                                                const std::function<BOOL()>& onRow) {
+    std::vector<UINT> positions;
+    for (const int column : columns) {
+        if (!IsColumnSelected(column))
+            return std::nullopt;
+        positions.push_back(UINT(m_selectPositions[column]));
+    }
     ClearChangedColumns();
     for (;;) {
         try {
             // A retry goes on from the row after the last one handed over.
-            const std::optional<bool> read = ReadTextFieldToEnd(UINT(m_selectPositions[column]), [&] {
-                TrimFetchedValue(m_columnTypes[column], m_values[column]);
-                RefreshDisplayText(column);
+            const std::optional<bool> read = ReadTextFieldsToEnd(positions, [&] {
+                for (const int column : columns) {
+                    TrimFetchedValue(m_columnTypes[column], m_values[column]);
+                    RefreshDisplayText(column);
+                }
                 PumpMessages();
                 return onRow() != FALSE;
             });

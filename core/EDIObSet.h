@@ -90,10 +90,10 @@ public:
     BOOL MoveNext();
     BOOL MovePrev();
     BOOL MoveRel(long rows);
-    // For a read of one column: the rows after the current one, many a fetch where the set can, each value
+    // For a read of some columns: the rows after the current one, many a fetch where the set can, each value
     // trimmed and shown as a move leaves it before `onRow` runs. TRUE at the end; FALSE when `onRow` stopped
     // the read or it failed (reported); none, having read nothing, when the rows come one at a time.
-    std::optional<BOOL> ReadColumnToEnd(int column, const std::function<BOOL()>& onRow);
+    std::optional<BOOL> ReadColumnsToEnd(const std::vector<int>& columns, const std::function<BOOL()>& onRow);
 
     // ---- reading ----
     void DoFieldExchange(CFieldExchange* pFX) override;

@@ -11,6 +11,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -158,12 +159,14 @@ public:
     BOOL ReadNextRow(CEDIObRow*& row, BOOL lock, BOOL reset);
     BOOL ReadRow(CEDIObRow*& row, BOOL lock, BOOL reset);
     BOOL ReadAllRows(std::vector<CEDIObRow*>& rows);
-    // Whether ReadFieldTexts serves the field: the open set fetches it and reading its rows would not lock
+    // Whether ReadFieldTexts serves the fields: the open set fetches them and reading its rows would not lock
     // them.
-    BOOL CanReadFieldTexts(int field) const;
-    // Appends the text of one field of every record of the open set, from the first on, as rows read with
-    // ReadFirstRow and ReadNextRow show it, without making a row per record.
-    BOOL ReadFieldTexts(int field, std::vector<std::string>& texts);
+    BOOL CanReadFieldTexts(const std::vector<int>& fields) const;
+    // Hands `onRecord` the texts of the fields of every record of the open set, from the first on, as rows
+    // read with ReadFirstRow and ReadNextRow show them, without making a row per record; the texts are
+    // the caller's to take. FALSE when a value does not convert or `onRecord` answers FALSE.
+    BOOL ReadFieldTexts(const std::vector<int>& fields,
+                        const std::function<BOOL(std::vector<std::string>&)>& onRecord);
     BOOL LoadRow(CEDIObRow* row);
     BOOL MoveNext();
     BOOL IsEOF() const;

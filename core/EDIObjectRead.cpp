@@ -6,6 +6,7 @@
 #include "core/TypedValue.h"
 #include "services/RetryLoop.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -255,53 +256,83 @@ BOOL CEDIObject::ReadAllRows(std::vector<CEDIObRow*>& rows) {
     }
 }
 
-BOOL CEDIObject::CanReadFieldTexts(int field) const {
-    if (field < 0 || field >= m_nFieldCount || !IsFieldBound(field) ||
-        (m_fields[field].field.flags & FIELD_NOT_FETCHED))
+BOOL CEDIObject::CanReadFieldTexts(const std::vector<int>& fields) const {
+    if (fields.empty() || (IsHeaderType() && m_nOperation != opBrowse && m_bLockable))
         return FALSE;
-    const int column = m_fields[field].column;
-    if (column == FIELD_NO_COLUMN || !m_pSet->IsColumnSelected(column))
-        return FALSE;
-    return !(IsHeaderType() && m_nOperation != opBrowse && m_bLockable);
+    return std::all_of(fields.begin(), fields.end(), [this](int field) {
+        if (field < 0 || field >= m_nFieldCount || !IsFieldBound(field) ||
+            (m_fields[field].field.flags & FIELD_NOT_FETCHED))
+            return false;
+        const int column = m_fields[field].column;
+        return column != FIELD_NO_COLUMN && m_pSet->IsColumnSelected(column) != FALSE;
+    });
 }
 
-BOOL CEDIObject::ReadFieldTexts(int field, std::vector<std::string>& texts) {
+namespace {
+// One field of a text read: its value, cleared and converted for each record as a reused row's would be.
+struct FieldTextReader {
+    int field;
+    int type;
+    int length;
+    int column;
+    int columnType;
+    // Text of the column's own character type converts to itself (trimmed, for the trimmed type): it is
+    // taken as the set holds it.
+    bool ownText;
+    std::unique_ptr<void, std::function<void(void*)>> value;
+};
+} // namespace
+
+BOOL CEDIObject::ReadFieldTexts(const std::vector<int>& fields,
+                                const std::function<BOOL(std::vector<std::string>&)>& onRecord) {
     if (m_pSet->IsBOF() && m_pSet->IsEOF())
         return TRUE;
     if (m_pSet->CanScroll()) {
         if (!m_pSet->MoveFirst())
             return FALSE;
     }
-    const int type = GetFieldType(field);
-    const int length = GetValueLength(field);
-    const int column = m_fields[field].column;
-    // One value, cleared and converted for each record as a reused row's would be.
-    std::unique_ptr<void, std::function<void(void*)>> value(AllocTypedValue(type, length),
-                                                            [type](void* v) { FreeTypedValue(type, v); });
-    const int columnType = m_pSet->GetColumnType(column);
-    // Text of the column's own character type converts to itself (trimmed, for the trimmed type): it is
-    // taken as the set holds it.
-    const bool ownText = !HasSetExit(field) && type == columnType && type < tcFlagYN &&
-                         IsCharacterType(type) && GetStorageClass(type) == tcText;
+    std::vector<FieldTextReader> readers;
+    std::vector<int> columns;
+    for (const int field : fields) {
+        const int type = GetFieldType(field);
+        const int length = GetValueLength(field);
+        const int column = m_fields[field].column;
+        const int columnType = m_pSet->GetColumnType(column);
+        const bool ownText = !HasSetExit(field) && type == columnType && type < tcFlagYN &&
+                             IsCharacterType(type) && GetStorageClass(type) == tcText;
+        readers.push_back({field, type, length, column, columnType, ownText,
+                           {AllocTypedValue(type, length), [type](void* v) { FreeTypedValue(type, v); }}});
+        columns.push_back(column);
+    }
+    std::vector<std::string> record(fields.size());
     const auto takeRow = [&] {
-        const void* source = m_pSet->GetColumnValue(column);
-        if (ownText) {
-            const std::string& text = *static_cast<const std::string*>(source);
-            texts.push_back(type == tcTrimmedText ? text.substr(0, text.find_last_not_of(' ') + 1) : text);
-            return TRUE;
+        for (std::size_t i = 0; i < readers.size(); ++i) {
+            FieldTextReader& reader = readers[i];
+            const void* source = m_pSet->GetColumnValue(reader.column);
+            if (reader.ownText) {
+                const std::string& text = *static_cast<const std::string*>(source);
+                if (reader.type == tcTrimmedText)
+                    record[i].assign(text, 0, text.find_last_not_of(' ') + 1);
+                else
+                    record[i] = text;
+                continue;
+            }
+            void* value = reader.value.get();
+            ClearTypedValue(reader.type, value, reader.length);
+            const BOOL stored = HasSetExit(reader.field)
+                                    ? CallSetExit(reader.field, reader.type, value, reader.columnType, source)
+                                    : ConvertTypedValue(reader.type, value, reader.columnType, source);
+            if (!stored)
+                return FALSE;
+            record[i] = FormatTypedValue(reader.type, value, FALSE);
         }
-        ClearTypedValue(type, value.get(), length);
-        const BOOL stored = HasSetExit(field) ? CallSetExit(field, type, value.get(), columnType, source)
-                                              : ConvertTypedValue(type, value.get(), columnType, source);
-        if (stored)
-            texts.push_back(FormatTypedValue(type, value.get(), FALSE));
-        return stored;
+        return onRecord(record);
     };
     while (!m_pSet->IsEOF()) {
         if (!takeRow())
             return FALSE;
         // The rest come many rows a fetch where the set can.
-        if (const std::optional<BOOL> rest = m_pSet->ReadColumnToEnd(column, takeRow))
+        if (const std::optional<BOOL> rest = m_pSet->ReadColumnsToEnd(columns, takeRow))
             return *rest;
         if (!m_pSet->MoveNext())
             return FALSE;

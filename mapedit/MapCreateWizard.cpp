@@ -214,29 +214,20 @@ BOOL CMapCreateWizard::ReadList(MapWizardList list, BOOL source) {
                                     [list](const MapSelectKind& kind) { return kind.list == list; });
     if (owner == nullptr || relation < 0 || shown == kinds.end())
         return FALSE;
-    const std::array<int, 2> fields = {shown->firstField, shown->secondField};
+    const std::vector<int> fields = {shown->firstField, shown->secondField};
     CCaptureWaitCursor wait;
-    // The pages show two fields of each record and keep the chosen key alone: only those two are read, into
-    // one row that serves every record, and only their texts are kept.
-    CEDIObject* child =
-        owner->OpenChildSelecting(relation, -1, FALSE, nullptr, nullptr, TRUE, {fields[0], fields[1]});
-    CEDIObRow* row = nullptr;
-    const BOOL read = child != nullptr && RunWithRetry(kModule, __LINE__, [&] {
-                          state.texts.clear();
-                          delete row;
-                          row = nullptr;
-                          BOOL ok = child->ReadFirstRow(row, TRUE, TRUE);
-                          while (ok && row != nullptr && !child->IsEOF()) {
-                              state.texts.push_back({RowText(row, fields[0]), RowText(row, fields[1])});
-                              ok = child->ReadNextRow(row, TRUE, FALSE);
-                          }
-                          return ok;
-                      });
-    delete row;
+    // The pages show two fields of each record and keep the chosen key alone: only the texts of those two
+    // are read and kept.
+    CEDIObject* child = nullptr;
+    std::vector<std::vector<std::string>> records;
+    const BOOL read = owner->GetChildColumnTexts(relation, child, fields, records, -1, FALSE, nullptr, nullptr);
+    state.texts.clear();
+    if (read) {
+        for (std::vector<std::string>& record : records)
+            state.texts.push_back({std::move(record[0]), std::move(record[1])});
+    }
     if (read && !state.texts.empty())
         state.captions = {child->GetFieldCaption(fields[0]), child->GetFieldCaption(fields[1])};
-    else
-        state.texts.clear();
     delete owner->TakeChildObject(relation);
     if (!read)
         CloseSheet();

@@ -6,7 +6,6 @@
 #include "core/WaitCursor.h"
 #include "mapedit/MapCreateMessageIds.h"
 #include "mapedit/MapListNamesPlacement.h"
-#include "mapedit/MapRowValues.h"
 #include "mapedit/MapTableFields.h"
 #include "platform/base/Archive.h"
 #include "platform/ui/DataExchange.h"
@@ -103,25 +102,20 @@ BOOL CMapDlgListNames::LoadRows() {
     if (m_pRow == nullptr)
         return FALSE;
     CCaptureWaitCursor wait(this);
-    // Only the two listed fields are read: a map header has a dozen columns, and on a server each one of
-    // thousands of rows travels.
-    CEDIObject* maps = m_pRow->OpenChildSelecting(m_nRelation, -1, FALSE, nullptr, nullptr, TRUE,
-                                                  {mapfield::headMapId, kDescriptionField});
-    if (maps == nullptr)
+    // Only the texts of the two listed fields are read: a map header has a dozen columns, and on a server
+    // each one of thousands of rows travels.
+    CEDIObject* maps = nullptr;
+    std::vector<std::vector<std::string>> records;
+    const BOOL read = m_pRow->GetChildColumnTexts(m_nRelation, maps, {mapfield::headMapId, kDescriptionField},
+                                                  records, -1, FALSE, nullptr, nullptr);
+    delete m_pRow->TakeChildObject(m_nRelation);
+    if (!read)
         return FALSE;
     const std::vector<UINT> columns = {UINT(mapfield::headMapId), UINT(kDescriptionField)};
-    // One row object serves every record: thousands of maps are listed without keeping a row for each.
-    CEDIObRow* row = nullptr;
-    std::vector<std::string> texts(2);
-    BOOL ok = maps->ReadFirstRow(row, FALSE, FALSE);
-    while (ok && row != nullptr && !maps->IsEOF()) {
-        texts[0] = RowText(row, mapfield::headMapId);
-        texts[1] = RowText(row, kDescriptionField);
-        ok = m_list.AddItemEx(texts, &columns, nullptr, nullptr, 0) >= 0 &&
-             maps->ReadNextRow(row, FALSE, FALSE);
-    }
-    delete m_pRow->TakeChildObject(m_nRelation);
-    return ok;
+    for (const std::vector<std::string>& texts : records)
+        if (m_list.AddItemEx(texts, &columns, nullptr, nullptr, 0) < 0)
+            return FALSE;
+    return TRUE;
 }
 
 void CMapDlgListNames::PlaceWindow() {

@@ -2,7 +2,7 @@
 // the pg tests: "Existing Map Names" over 5,000 maps and the data format page over a dictionary of 5,000
 // formats, each from the moment it is asked for until it is shown, against a plain SELECT of the same rows in
 // the same run, the two alternating round by round (goal: at most 2x). Prints the times (fastest and median
-// of the rounds), statements and ratios, and whether the plain SELECT gave the map list's rows in its order.
+// of the rounds), statements and ratios, and whether each plain SELECT gave its list's rows in its order.
 //   bench_map_wizard_lists [rounds=N]
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
@@ -49,9 +49,9 @@ constexpr const char* kMap = "M00001";
 constexpr UINT kDataFormatPage = 341;
 
 void WriteRows(CDatabase& db, const BenchTarget& target, bool postgres) {
-    // The maps are stored against the order of their names, as a system's maps are stored in the order they
-    // were made: a SELECT without ORDER BY returns them as stored, so only a sorted one lists them in the
-    // order the list shows (by name, the map table's key).
+    // The maps and formats are stored against the order of their names, as a system's definitions are stored
+    // in the order they were made: a SELECT without ORDER BY returns them as stored, so only a sorted one
+    // lists them in the order the lists show (by name, the tables' key).
     db.ExecuteSQL(
         "INSERT INTO " + Qualified(target, "EDIMAPHEAD") +
         " (MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, ADFID, MAPTYPE, MAPBASE, COMPREQD, "
@@ -62,7 +62,7 @@ void WriteRows(CDatabase& db, const BenchTarget& target, bool postgres) {
                   " (DICTIONARYNAME, DESCRIPT, LOGLOCK) VALUES ('BIGDICT', 'Dictionary', '')");
     db.ExecuteSQL("INSERT INTO " + Qualified(target, "EDIADFHEADER") +
                   " (ADFNAME, DICTIONARYNAME, RECIDINFONAME, DESCRIPT, LOGLOCK) " +
-                  NumberedKeys(postgres, "F", kFormats, ", 'BIGDICT', 'IDS', 'Format', ''"));
+                  NumberedKeys(postgres, "F", kFormats, ", 'BIGDICT', 'IDS', 'Format', ''") + " ORDER BY 1 DESC");
 }
 
 struct Figures {
@@ -73,7 +73,7 @@ struct Figures {
     double objectLayer = 1e9;
     std::vector<double> plains;
     long plainRows = 0;
-    // Checked for the map list only: "yes" when the plain SELECT returned the list's rows in its order.
+    // "yes" when the plain SELECT returned the list's rows in its order.
     const char* sameAsList = nullptr;
 };
 
@@ -194,6 +194,8 @@ void Run(const char* driver, const BenchTarget& target, int rounds) {
     Print(driver, "Existing Map Names over 5,000 maps", names);
 
     Figures formats;
+    const MapSelectKind& kind = *FindMapSelectKind(kDataFormatPage);
+    const std::vector<UINT> formatColumns = {UINT(kind.firstField), UINT(kind.secondField)};
     for (int round = 0; round < rounds; ++round) {
         CMapCreateWizard wizard(CMapCreateWizard::kCaption, nullptr);
         if (!wizard.RunForMap(mapRow))
@@ -209,18 +211,22 @@ void Run(const char* driver, const BenchTarget& target, int rounds) {
             ui::ProcessPendingEvents();
             formats.times.push_back(SecondsSince(start));
             formats.statements = statements;
-            if (auto* shown = dynamic_cast<CMapCreatePageSelect*>(wizard.GetActivePage()))
+            if (auto* shown = dynamic_cast<CMapCreatePageSelect*>(wizard.GetActivePage())) {
                 formats.listed = shown->GetList().GetItemCount();
+                if (round == 0)
+                    listed = ListedTexts(shown->GetList(), formatColumns);
+            }
             wizard.PressButton(PSBTN_CANCEL);
         });
         wizard.DoModal();
         // The data formats of the map row's dictionary (BIGDICT).
-        const MapSelectKind& kind = *FindMapSelectKind(kDataFormatPage);
         formats.objectLayer =
             std::min(formats.objectLayer, ReadThroughObjects(mapRow, 5, {kind.firstField, kind.secondField}));
-        PlainRound(formats, db,
-                   "SELECT ADFNAME, DESCRIPT FROM " + Qualified(target, "EDIADFHEADER") +
-                       " WHERE DICTIONARYNAME = 'BIGDICT'");
+        const RowTexts plain = PlainRound(formats, db,
+                                          "SELECT ADFNAME, DESCRIPT FROM " + Qualified(target, "EDIADFHEADER") +
+                                              " WHERE DICTIONARYNAME = 'BIGDICT' ORDER BY ADFNAME");
+        if (round == 0)
+            formats.sameAsList = plain == listed ? "yes" : "NO";
     }
     Print(driver, "the data format page over a dictionary of 5,000 formats", formats);
     view->GetParentFrame()->SendMessage(WM_CLOSE);

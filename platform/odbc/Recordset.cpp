@@ -289,25 +289,35 @@ void CRecordset::TrackPosition(SQLSMALLINT orientation, SQLLEN offset) {
 
 namespace {
 // Rows a fetch of a field read brings: as many as fit the room of a block, from 16 to 256, so that a read
-// of a few rows never pays for a large buffer. A row's room is four bytes for each character of the column;
-// columns of longer texts than these are read row by row.
+// of a few rows never pays for a large buffer. A row's room is four bytes for each character of its
+// columns; columns of longer texts than these are read row by row.
 constexpr std::size_t kBlockBytes = 64 * 1024;
 constexpr std::size_t kFewestBlockRows = 16;
 constexpr std::size_t kMostBlockRows = 256;
 constexpr std::size_t kBytesPerCharacter = 4;
 constexpr std::size_t kLongestBlockText = 1024;
 
-// The statement's block of rows for one bound column, while it lives; back to one row unbound after.
-class TextColumnBlock {
+// The statement's block of rows for some bound text columns, while it lives; back to one row unbound after.
+class TextColumnsBlock {
 public:
-    TextColumnBlock(HSTMT hstmt, SQLUSMALLINT column, std::size_t width)
-        : m_hstmt(hstmt), m_column(column), m_width(width),
-          m_rows(std::clamp(kBlockBytes / width, kFewestBlockRows, kMostBlockRows)),
-          m_buffer(std::make_unique_for_overwrite<char[]>(m_rows * width)), m_indicators(m_rows),
-          m_statuses(m_rows) {}
-    ~TextColumnBlock() { Unbind(); }
-    TextColumnBlock(const TextColumnBlock&) = delete;
-    TextColumnBlock& operator=(const TextColumnBlock&) = delete;
+    // Each column by its number (1-based) and the room of one of its values.
+    struct Column {
+        SQLUSMALLINT number;
+        std::size_t width;
+    };
+
+    TextColumnsBlock(HSTMT hstmt, std::vector<Column> columns)
+        : m_hstmt(hstmt), m_columns(std::move(columns)), m_rows(RowsFor(m_columns)), m_statuses(m_rows) {
+        for (const Column& column : m_columns) {
+            m_offsets.push_back(m_rowBytes);
+            m_rowBytes += column.width;
+        }
+        m_buffer = std::make_unique_for_overwrite<char[]>(m_rows * m_rowBytes);
+        m_indicators.resize(m_rows * m_columns.size());
+    }
+    ~TextColumnsBlock() { Unbind(); }
+    TextColumnsBlock(const TextColumnsBlock&) = delete;
+    TextColumnsBlock& operator=(const TextColumnsBlock&) = delete;
 
     SQLRETURN Bind() {
         SQLRETURN rc = SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_ARRAY_SIZE,
@@ -316,9 +326,10 @@ public:
             rc = SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROW_STATUS_PTR, m_statuses.data(), 0);
         if (SQL_SUCCEEDED(rc))
             rc = SQLSetStmtAttr(m_hstmt, SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched, 0);
-        if (SQL_SUCCEEDED(rc))
-            rc = SQLBindCol(m_hstmt, m_column, SQL_C_CHAR, m_buffer.get(), SQLLEN(m_width),
-                            m_indicators.data());
+        // Column-wise: each column's values lie one after the other in its own stretch of the buffer.
+        for (std::size_t c = 0; SQL_SUCCEEDED(rc) && c < m_columns.size(); ++c)
+            rc = SQLBindCol(m_hstmt, m_columns[c].number, SQL_C_CHAR, &m_buffer[m_offsets[c] * m_rows],
+                            SQLLEN(m_columns[c].width), &m_indicators[c * m_rows]);
         return rc;
     }
     void Unbind() {
@@ -330,20 +341,32 @@ public:
     SQLULEN Fetched() const { return m_fetched; }
     bool IsRow(SQLULEN row) const { return m_statuses[row] != SQL_ROW_NOROW; }
     bool IsError(SQLULEN row) const { return m_statuses[row] == SQL_ROW_ERROR; }
-    bool IsNull(SQLULEN row) const { return m_indicators[row] == SQL_NULL_DATA; }
+    bool IsNull(std::size_t column, SQLULEN row) const { return Indicator(column, row) == SQL_NULL_DATA; }
     // A value that did not fit its buffer is read again on its own.
-    bool IsWhole(SQLULEN row) const {
-        return m_indicators[row] != SQL_NO_TOTAL && std::size_t(m_indicators[row]) < m_width;
+    bool IsWhole(std::size_t column, SQLULEN row) const {
+        const SQLLEN indicator = Indicator(column, row);
+        return indicator != SQL_NO_TOTAL && std::size_t(indicator) < m_columns[column].width;
     }
-    std::string_view Text(SQLULEN row) const {
-        return {&m_buffer[row * m_width], std::size_t(m_indicators[row])};
+    std::string_view Text(std::size_t column, SQLULEN row) const {
+        return {&m_buffer[m_offsets[column] * m_rows + row * m_columns[column].width],
+                std::size_t(Indicator(column, row))};
     }
 
 private:
+    static std::size_t RowsFor(const std::vector<Column>& columns) {
+        std::size_t rowBytes = 0;
+        for (const Column& column : columns)
+            rowBytes += column.width;
+        return std::clamp(kBlockBytes / std::max<std::size_t>(rowBytes, 1), kFewestBlockRows, kMostBlockRows);
+    }
+    SQLLEN Indicator(std::size_t column, SQLULEN row) const { return m_indicators[column * m_rows + row]; }
+
     HSTMT m_hstmt;
-    SQLUSMALLINT m_column;
-    std::size_t m_width;
+    std::vector<Column> m_columns;
     std::size_t m_rows;
+    // Where each column's stretch begins, in rows' bytes (a stretch is m_rows values of its width).
+    std::vector<std::size_t> m_offsets;
+    std::size_t m_rowBytes = 0;
     std::unique_ptr<char[]> m_buffer;
     std::vector<SQLLEN> m_indicators;
     std::vector<SQLUSMALLINT> m_statuses;
@@ -351,18 +374,23 @@ private:
 };
 } // namespace
 
-std::optional<bool> CRecordset::ReadTextFieldToEnd(UINT index, const std::function<bool()>& onRow) {
+std::optional<bool> CRecordset::ReadTextFieldsToEnd(const std::vector<UINT>& indexes,
+                                                    const std::function<bool()>& onRow) {
     if (!IsOpen() || m_nOpenType == forwardOnly || m_bEOF || m_bBOF || m_editMode != EditMode::none ||
-        index >= m_fields.size() || m_lCurrentRecord < 0)
+        indexes.empty() || m_lCurrentRecord < 0)
         return std::nullopt;
-    RecordsetField& field = m_fields[index];
-    if (field.kind != FieldKind::Text || field.chunk > kLongestBlockText)
-        return std::nullopt;
-    const SQLUSMALLINT column = SQLUSMALLINT(index + 1);
-    TextColumnBlock block(m_hstmt, column, field.chunk * kBytesPerCharacter + 1);
+    std::vector<TextColumnsBlock::Column> columns;
+    for (const UINT index : indexes) {
+        if (index >= m_fields.size())
+            return std::nullopt;
+        const RecordsetField& field = m_fields[index];
+        if (field.kind != FieldKind::Text || field.chunk > kLongestBlockText)
+            return std::nullopt;
+        columns.push_back({SQLUSMALLINT(index + 1), field.chunk * kBytesPerCharacter + 1});
+    }
+    TextColumnsBlock block(m_hstmt, columns);
     if (!SQL_SUCCEEDED(block.Bind()))
         return std::nullopt;
-    auto& text = *static_cast<std::string*>(field.value);
     // Rows are fetched by number (1-based), so that a row read again on its own leaves no doubt where the
     // next block begins; a short block is not taken for the end, as a driver may bring fewer rows a fetch.
     for (;;) {
@@ -375,17 +403,24 @@ std::optional<bool> CRecordset::ReadTextFieldToEnd(UINT index, const std::functi
         for (SQLULEN row = 0; row < block.Fetched() && block.IsRow(row); ++row) {
             if (block.IsError(row))
                 ThrowDBException(SQL_ERROR);
-            if (block.IsNull(row)) {
-                text.clear();
-                field.null = true;
-            } else if (block.IsWhole(row)) {
-                text.assign(block.Text(row));
-                field.null = false;
+            bool whole = true;
+            for (std::size_t c = 0; c < indexes.size(); ++c)
+                whole = whole && (block.IsNull(c, row) || block.IsWhole(c, row));
+            if (whole) {
+                for (std::size_t c = 0; c < indexes.size(); ++c) {
+                    RecordsetField& field = m_fields[indexes[c]];
+                    auto& text = *static_cast<std::string*>(field.value);
+                    field.null = block.IsNull(c, row);
+                    if (field.null)
+                        text.clear();
+                    else
+                        text.assign(block.Text(c, row));
+                }
             } else {
                 block.Unbind();
                 rc = SQLFetchScroll(m_hstmt, SQL_FETCH_ABSOLUTE, first + long(row));
-                if (SQL_SUCCEEDED(rc))
-                    rc = FetchField(m_hstmt, column, field);
+                for (std::size_t c = 0; SQL_SUCCEEDED(rc) && c < indexes.size(); ++c)
+                    rc = FetchField(m_hstmt, SQLUSMALLINT(indexes[c] + 1), m_fields[indexes[c]]);
                 if (!SQL_SUCCEEDED(rc))
                     ThrowDBException(rc);
                 if (rc = block.Bind(); !SQL_SUCCEEDED(rc))

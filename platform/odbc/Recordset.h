@@ -50,12 +50,12 @@ public:
     // The number of rows the cursor has passed so far; the total once it has reached the last row.
     long GetRecordCount() const { return m_lRecordCount; }
     // Moves through the rows after the current one to the end of a scrollable set, fetching many rows at a
-    // time, for a read of one text field: each row's value of the field at `index` (select order) lands in
-    // its variable with its NULL state, as a move puts it, and `onRow` runs. The other fields keep the values
-    // of the row the read began on. True at the end; false when `onRow` answered false, leaving the set at
-    // its end. None, having read nothing, when the set reads one row at a time (it does not scroll, the field
-    // is not text, the position is unknown, the driver has no blocks of rows).
-    std::optional<bool> ReadTextFieldToEnd(UINT index, const std::function<bool()>& onRow);
+    // time, for a read of some text fields: each row's values of the fields at `indexes` (select order) land
+    // in their variables with their NULL states, as a move puts them, and `onRow` runs. The other fields keep
+    // the values of the row the read began on. True at the end; false when `onRow` answered false, leaving
+    // the set at its end. None, having read nothing, when the set reads one row at a time (it does not
+    // scroll, a field is not text, the position is unknown, the driver has no blocks of rows).
+    std::optional<bool> ReadTextFieldsToEnd(const std::vector<UINT>& indexes, const std::function<bool()>& onRow);
 
     // The edit buffer: AddNew empties the fields, Edit keeps the current row; Update writes the fields that
     // changed (INSERT, or UPDATE on the key columns) and returns FALSE when none did. Delete removes the

@@ -1,8 +1,10 @@
-// A child relation read for a list that sorts itself asks the database for no order, and leaves the
-// relation's own query (its order) for the next read: on SQLite (db) and on the PostgreSQL test server (pg).
+// A child relation read for a list: one that sorts itself asks the database for no order, and leaves the
+// relation's own query (its order) for the next read; the texts of several fields come as rows show them. On
+// SQLite (db) and on the PostgreSQL test server (pg).
 #include "core/EDIDatabase.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/TypedValue.h"
 #include "objmgr/EDIObManager.h"
 #include "tests/core/SharedSystemFixture.h"
 
@@ -76,6 +78,40 @@ TEST_F(ChildListOrder, TextsForASortingListComeUnorderedAndTheNextReadIsOrderedA
         << m_messages->AllTexts();
     EXPECT_TRUE(LastReadOrdered()) << m_entryReads.back();
     EXPECT_EQ(texts, (std::vector<std::string>{"BLUE", "GREEN", "RED"}));
+}
+
+// Several fields' texts, read many records a fetch, come record by record as rows read one at a time show
+// them: entries with and without a description, more than a few blocks of them, in the relation's order.
+TEST_F(ChildListOrder, TextsOfSeveralFieldsComeAsTheRowsShowThem) {
+    std::string insert = "INSERT INTO " + Table("EDIPSTV") + " (TBLID, ENTRY, FIELD) VALUES ";
+    for (int entry = 1; entry <= 600; ++entry)
+        insert += std::string(entry > 1 ? "," : "") + "('CL1', 'E" + std::to_string(1000 + entry) + "', " +
+                  (entry % 7 == 0 ? std::string("NULL") : "'entry " + std::to_string(entry) + "'") + ")";
+    Execute(insert);
+    constexpr int kDescriptionField = 2;
+
+    CEDIObject* child = nullptr;
+    std::vector<std::vector<std::string>> records;
+    ASSERT_TRUE(CodeList().GetChildColumnTexts(kEntryRelation, child, {kEntryField, kDescriptionField}, records,
+                                               -1, FALSE, nullptr, nullptr))
+        << m_messages->AllTexts();
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(LastReadOrdered()) << m_entryReads.back();
+
+    std::vector<CEDIObRow*> rows;
+    ASSERT_TRUE(CodeList().ReadChildRows(kEntryRelation, child, rows, -1, FALSE, nullptr, nullptr))
+        << m_messages->AllTexts();
+    std::vector<std::vector<std::string>> shown;
+    for (CEDIObRow* row : rows) {
+        shown.push_back({FormatTypedValue(child->GetFieldType(kEntryField), row->GetValue(kEntryField), FALSE),
+                         FormatTypedValue(child->GetFieldType(kDescriptionField),
+                                          row->GetValue(kDescriptionField), FALSE)});
+        delete row;
+    }
+    ASSERT_EQ(records.size(), 603u);
+    EXPECT_EQ(records, shown);
+    EXPECT_EQ(records.front(), (std::vector<std::string>{"BLUE", "colour"}));
+    EXPECT_EQ(records[7], (std::vector<std::string>{"E1007", ""}));
 }
 
 TEST_F(ChildListOrder, RowsReadInAnyOrderLeaveTheChildsOwnOrderForItsNextOpen) {

@@ -480,25 +480,27 @@ TEST_F(RecordsetTest, ClosingTheDatabaseClosesItsRecordsets) {
     EXPECT_FALSE(set.IsOpen());
 }
 
-// The names of the test table by id, read with a small first read size, so that long names overflow the
-// room a read in blocks gives them.
+// The names and codes of the test table by id, the names read with a small first read size, so that long
+// names overflow the room a read in blocks gives them.
 class NameSet : public CRecordset {
 public:
-    explicit NameSet(CDatabase* db) : CRecordset(db) { m_nFields = 2; }
-    std::string GetDefaultSQL() override { return "SELECT id,name FROM items ORDER BY id"; }
+    explicit NameSet(CDatabase* db) : CRecordset(db) { m_nFields = 3; }
+    std::string GetDefaultSQL() override { return "SELECT id,name,code FROM items ORDER BY id"; }
     void DoFieldExchange(CFieldExchange* pFX) override {
         pFX->SetFieldType(CFieldExchange::outputColumn);
         RFX_Long(pFX, "id", m_id);
         RFX_Text(pFX, "name", m_name, 4);
+        RFX_Text(pFX, "code", m_code, 8);
     }
     LONG m_id = 0;
     std::string m_name;
+    std::string m_code;
 };
 
-// A read of the names after the first row, many rows a fetch: every row once and in order, NULLs as NULL,
-// names too long for their room whole, the count and the end as moving row by row leaves them; stopping
-// early, and the sets that read row by row instead.
-TEST_F(RecordsetTest, ATextFieldReadInBlocksMatchesReadingRowByRow) {
+// A read of the names (and of names and codes) after the first row, many rows a fetch: every row once and in
+// order, NULLs as NULL, names too long for their room whole (with the codes of their rows), the count and
+// the end as moving row by row leaves them; stopping early, and the sets that read row by row instead.
+TEST_F(RecordsetTest, TextFieldsReadInBlocksMatchReadingRowByRow) {
     constexpr LONG kRows = 600; // more than two blocks
     const auto nameOf = [](LONG id) -> std::optional<std::string> {
         if (id % 7 == 0)
@@ -507,19 +509,25 @@ TEST_F(RecordsetTest, ATextFieldReadInBlocksMatchesReadingRowByRow) {
             return std::string(30, char('a' + id / 100)) + "\xc3\xa9"; // longer than its room
         return "n" + std::to_string(id);
     };
-    std::string insert = "INSERT INTO items (id, name) VALUES ";
-    for (LONG id = 1; id <= kRows; ++id) {
-        const auto name = nameOf(id);
-        insert +=
-            (id > 1 ? ",(" : "(") + std::to_string(id) + "," + (name ? "'" + *name + "'" : "NULL") + ")";
-    }
+    const auto codeOf = [](LONG id) -> std::optional<std::string> {
+        if (id % 5 == 0)
+            return std::nullopt;
+        return "c" + std::to_string(id);
+    };
+    const auto quoted = [](const std::optional<std::string>& text) {
+        return text ? "'" + *text + "'" : std::string("NULL");
+    };
+    std::string insert = "INSERT INTO items (id, name, code) VALUES ";
+    for (LONG id = 1; id <= kRows; ++id)
+        insert += (id > 1 ? ",(" : "(") + std::to_string(id) + "," + quoted(nameOf(id)) + "," +
+                  quoted(codeOf(id)) + ")";
     m_db.ExecuteSQL(insert);
 
     NameSet set(&m_db);
     set.Open(CRecordset::snapshot, {}, CRecordset::readOnly);
     ASSERT_EQ(set.m_id, 1);
     std::vector<std::optional<std::string>> read;
-    const std::optional<bool> end = set.ReadTextFieldToEnd(1, [&] {
+    const std::optional<bool> end = set.ReadTextFieldsToEnd({1}, [&] {
         read.push_back(set.IsFieldNull(&set.m_name) ? std::nullopt : std::optional(set.m_name));
         return true;
     });
@@ -532,16 +540,30 @@ TEST_F(RecordsetTest, ATextFieldReadInBlocksMatchesReadingRowByRow) {
     set.MoveFirst();
     EXPECT_EQ(set.m_id, 1);
 
+    using Texts = std::pair<std::optional<std::string>, std::optional<std::string>>;
+    std::vector<Texts> pairs;
+    ASSERT_EQ(set.ReadTextFieldsToEnd({2, 1}, [&] {
+        pairs.emplace_back(set.IsFieldNull(&set.m_name) ? std::nullopt : std::optional(set.m_name),
+                           set.IsFieldNull(&set.m_code) ? std::nullopt : std::optional(set.m_code));
+        return true;
+    }),
+              std::optional(true));
+    ASSERT_EQ(pairs.size(), std::size_t(kRows - 1));
+    for (LONG id = 2; id <= kRows; ++id)
+        EXPECT_EQ(pairs[std::size_t(id - 2)], Texts(nameOf(id), codeOf(id))) << "row " << id;
+    EXPECT_EQ(set.GetRecordCount(), kRows);
+    set.MoveFirst();
+
     int rows = 0;
-    EXPECT_EQ(set.ReadTextFieldToEnd(1, [&] { return ++rows < 300; }), std::optional(false));
+    EXPECT_EQ(set.ReadTextFieldsToEnd({1}, [&] { return ++rows < 300; }), std::optional(false));
     EXPECT_EQ(rows, 300);
     EXPECT_TRUE(set.IsEOF());
 
     set.MoveFirst();
-    EXPECT_EQ(set.ReadTextFieldToEnd(0, [] { return true; }), std::nullopt); // a number
+    EXPECT_EQ(set.ReadTextFieldsToEnd({1, 0}, [] { return true; }), std::nullopt); // a number among them
     NameSet forward(&m_db);
     forward.Open(CRecordset::forwardOnly, {}, CRecordset::readOnly);
-    EXPECT_EQ(forward.ReadTextFieldToEnd(1, [] { return true; }), std::nullopt);
+    EXPECT_EQ(forward.ReadTextFieldsToEnd({1}, [] { return true; }), std::nullopt);
     forward.MoveNext();
     EXPECT_EQ(forward.m_id, 2);
 }

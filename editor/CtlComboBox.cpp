@@ -47,7 +47,7 @@ BOOL CCtlComboBox::AddTexts(const std::vector<std::string>& texts, const std::st
             listed.push_back(text);
     BOOL added = TRUE;
     if (!unique) {
-        added = AddStrings(listed) >= 0;
+        added = AddStrings(std::move(listed)) >= 0;
     } else {
         // A text is skipped when the list holds it or it came earlier in this fill. The names seen are kept
         // in a set, so that a long list is filled in one pass and added at once.
@@ -63,7 +63,7 @@ BOOL CCtlComboBox::AddTexts(const std::vector<std::string>& texts, const std::st
         for (std::string& text : listed)
             if (seen.insert(ListEntryKey(text)).second)
                 fresh.push_back(std::move(text));
-        added = fresh.empty() || AddStrings(fresh) >= 0;
+        added = fresh.empty() || AddStrings(std::move(fresh)) >= 0;
     }
     if (!added)
         CtlReport(__LINE__, kCtlFillFailed, m_nControlId);

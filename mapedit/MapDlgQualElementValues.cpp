@@ -91,7 +91,7 @@ BOOL CQualElementValueLists::Load(CEDIObRow* mapRow, const MapElementInfo& eleme
         std::erase_if(entries, [&](const std::string& entry) { return stored.contains(Key(entry)); });
     }
     m_pCombo->ResetContent();
-    return m_pCombo->AddStrings(entries) >= 0;
+    return m_pCombo->AddStrings(std::move(entries)) >= 0;
 }
 
 BOOL CQualElementValueLists::IsListed(const std::string& text) const {
@@ -150,7 +150,7 @@ BOOL CQualElementValueLists::MoveAll() {
                     [](const std::string& a, const std::string& b) { return CompareListTexts(a, b) == 0; }),
         merged.end());
     m_pValues->ResetContent();
-    if (m_pValues->InsertStrings(0, merged) < 0)
+    if (m_pValues->InsertStrings(0, std::move(merged)) < 0)
         return FALSE;
     ClearCombo();
     return TRUE;
@@ -164,7 +164,7 @@ BOOL CQualElementValueLists::MoveSelectedBack() {
     texts.reserve(selected.size());
     for (int index : selected)
         texts.push_back(m_pValues->GetText(index));
-    m_pCombo->AddStrings(texts);
+    m_pCombo->AddStrings(std::move(texts));
     for (auto it = selected.rbegin(); it != selected.rend(); ++it)
         m_pValues->DeleteString(UINT(*it));
     m_pValues->SetSel(-1, FALSE);

@@ -148,13 +148,15 @@ int Run(const BenchOptions& options) {
                 if (round % 2 == 1)
                     readBlocks();
                 const auto start = BenchClock::now();
-                const std::vector<std::string> entries = ReadEntries(plainDb, select);
+                std::vector<std::string> entries = ReadEntries(plainDb, select);
                 readByRow = SecondsSince(start);
                 CWnd host;
                 host.CreateEx(0, "bench", WS_POPUP, CRect{0, 0, 300, 300}, nullptr);
                 CComboBox combo;
                 combo.Create(CBS_DROPDOWN | CBS_SORT | WS_VSCROLL, CRect{0, 0, 200, 200}, &host, 1);
-                complete = combo.AddStrings(entries) >= 0 && combo.GetCount() == int(kEntries) && complete;
+                // The texts handed over, as the dialog hands over what it read.
+                complete = combo.AddStrings(std::move(entries)) >= 0 && combo.GetCount() == int(kEntries) &&
+                           complete;
                 const double filled = SecondsSince(start);
                 host.DestroyWindow();
                 if (round % 2 == 0)

@@ -14,6 +14,7 @@
 #include <QListView>
 
 #include <algorithm>
+#include <iterator>
 
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
@@ -150,6 +151,10 @@ static bool IsSorted(const QComboBox* combo) {
 }
 
 int CComboBox::AddStrings(const std::vector<std::string>& texts) {
+    return AddStrings(std::vector<std::string>(texts));
+}
+
+int CComboBox::AddStrings(std::vector<std::string>&& texts) {
     QComboBox* combo = Combo(this);
     if (!combo)
         return CB_ERR;
@@ -162,9 +167,10 @@ int CComboBox::AddStrings(const std::vector<std::string>& texts) {
     }
     InsertKeepingChoice(combo, [&] {
         if (GetStyle() & CBS_SORT)
-            MergeSorted(combo, texts);
+            MergeSorted(combo, std::move(texts));
         else
-            Entries(combo).InsertTexts(combo->count(), texts.begin(), texts.end());
+            Entries(combo).InsertTexts(combo->count(), std::make_move_iterator(texts.begin()),
+                                       std::make_move_iterator(texts.end()));
     });
     return combo->count();
 }

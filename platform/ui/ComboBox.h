@@ -26,6 +26,8 @@ public:
     // The same entries as AddString one text after the other (a sorted box merges them in, equal texts keep
     // their order after the entries already listed), in few list operations; the new count, or CB_ERR.
     int AddStrings(const std::vector<std::string>& texts);
+    // The same, taking the texts over instead of copying them.
+    int AddStrings(std::vector<std::string>&& texts);
     int InsertString(int index, const std::string& text);
     // Remaining count, or CB_ERR.
     int DeleteString(UINT index);

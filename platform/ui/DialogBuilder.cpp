@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QHash>
 #include <QRadioButton>
 
 namespace {
@@ -76,16 +75,18 @@ bool IsRadio(const DialogControl& control) {
 
 DialogUnits DialogUnits::Of(const QFont& font) {
     // Measuring the alphabet shapes text; the program's dialogs use a handful of fonts, so each is measured
-    // once instead of for every dialog that opens.
-    static QHash<QString, DialogUnits> measured;
-    const QString key = font.key();
-    if (const auto found = measured.constFind(key); found != measured.cend())
-        return *found;
+    // once instead of for every dialog that opens. Looked up by the font itself: the dialogs' fonts share
+    // one font object per size (DialogFont), and comparing fonts costs less than spelling one out as a key.
+    // Never destroyed: a font must not outlive the application object's font cache in a static destructor.
+    static auto& measured = *new std::vector<std::pair<QFont, DialogUnits>>;
+    for (const auto& [known, units] : measured)
+        if (known == font)
+            return units;
     const QFontMetrics metrics(font);
     const int letters =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     const DialogUnits units{(letters / 26 + 1) / 2, metrics.height()};
-    measured.insert(key, units);
+    measured.emplace_back(font, units);
     return units;
 }
 
@@ -94,8 +95,15 @@ QRect DialogUnits::ToPixels(int x, int y, int cx, int cy) const {
 }
 
 QFont DialogFont(const DialogTemplate& dialog) {
+    // One font object per point size, shared by every dialog of that size (never destroyed, as above).
+    static auto& fonts = *new std::vector<QFont>;
+    const int pointSize = dialog.pointSize > 0 ? dialog.pointSize : 8;
+    for (const QFont& font : fonts)
+        if (font.pointSize() == pointSize)
+            return font;
     QFont font(QString::fromLatin1(kDialogFace));
-    font.setPointSize(dialog.pointSize > 0 ? dialog.pointSize : 8);
+    font.setPointSize(pointSize);
+    fonts.push_back(font);
     return font;
 }
 

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <iterator>
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
@@ -100,12 +101,23 @@ int CListBox::InsertString(int index, const std::string& text) {
     return at;
 }
 
-int CListBox::InsertStrings(int index, const std::vector<std::string>& texts) {
-    ListBoxWidget* list = List(this);
+// The texts from `index` on, copied or moved as the iterators give them.
+template <class TextIterator>
+static int InsertTextsAt(const CWnd* wnd, int index, TextIterator first, TextIterator last) {
+    ListBoxWidget* list = List(wnd);
     if (!list || index > list->Count())
         return LB_ERR;
-    list->entries->InsertTexts(index < 0 ? list->Count() : index, texts.begin(), texts.end());
+    list->entries->InsertTexts(index < 0 ? list->Count() : index, first, last);
     return list->Count();
+}
+
+int CListBox::InsertStrings(int index, const std::vector<std::string>& texts) {
+    return InsertTextsAt(this, index, texts.begin(), texts.end());
+}
+
+int CListBox::InsertStrings(int index, std::vector<std::string>&& texts) {
+    return InsertTextsAt(this, index, std::make_move_iterator(texts.begin()),
+                         std::make_move_iterator(texts.end()));
 }
 
 int CListBox::DeleteString(UINT index) {

@@ -21,6 +21,8 @@ public:
     // The texts in their order from `index` on (-1: after the last), as InsertString one after the other
     // would place them, announced to the view as one insertion; the new count, or LB_ERR.
     int InsertStrings(int index, const std::vector<std::string>& texts);
+    // The same, taking the texts over instead of copying them.
+    int InsertStrings(int index, std::vector<std::string>&& texts);
     // Remaining count, or LB_ERR.
     int DeleteString(UINT index);
     void ResetContent();

@@ -36,15 +36,20 @@ int FindListEntry(int count, const std::function<std::string(int)>& textAt, int 
 }
 
 int CompareListTexts(const std::string& a, const std::string& b) {
-    if (!IsAscii(a) || !IsAscii(b))
-        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive);
+    // One pass over the common part: while both texts are plain ASCII up to a difference, that difference
+    // decides as Qt's case-insensitive comparison would (a text's leading ASCII characters are its first
+    // UTF-16 units), whatever follows it. Sorting and merging thousands of entries compares each pair once
+    // instead of scanning both texts for non-ASCII bytes first.
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
+        if (static_cast<unsigned char>(a[i]) >= 0x80 || static_cast<unsigned char>(b[i]) >= 0x80)
+            return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive);
         const char x = FoldAscii(a[i]);
         const char y = FoldAscii(b[i]);
         if (x != y)
             return x < y ? -1 : 1;
     }
+    // Equal up to the shorter one's end: the longer text has more UTF-16 units too, whatever its tail holds.
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 

@@ -33,10 +33,19 @@ public:
         if (count == 0)
             return;
         beginInsertRows(QModelIndex(), row, row + int(count) - 1);
-        const auto at = m_entries.insert(m_entries.begin() + row, count, Entry{});
-        std::transform(first, last, at, [](auto&& text) {
-            return Entry{std::forward<decltype(text)>(text), 0};
-        });
+        if (std::size_t(row) == m_entries.size()) {
+            // A fill appends: each entry is made where it lands, not made empty and then overwritten. The
+            // room grows at least twofold, so that many small appends stay linear.
+            if (m_entries.capacity() < m_entries.size() + count)
+                m_entries.reserve(std::max(m_entries.size() + count, 2 * m_entries.capacity()));
+            for (; first != last; ++first)
+                m_entries.push_back(Entry{std::string(*first), 0});
+        } else {
+            const auto at = m_entries.insert(m_entries.begin() + row, count, Entry{});
+            std::transform(first, last, at, [](auto&& text) {
+                return Entry{std::forward<decltype(text)>(text), 0};
+            });
+        }
         endInsertRows();
     }
     // One new entry at `row` with its item data.

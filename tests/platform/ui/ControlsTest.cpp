@@ -219,6 +219,11 @@ TEST(ListTextsTest, CompareAndFoldWithoutRegardToCase) {
         {"9", "A", -1, "9"},
         {"\xc3\x89T\xc3\x89", "\xc3\xa9t\xc3\xa9", 0, "\xc3\xa9t\xc3\xa9"}, // accented, both cases
         {"\xc3\xa9", "f", 1, "\xc3\xa9"},
+        // Plain ASCII up to where they differ or one ends, whatever follows.
+        {"ab\xc3\xa9", "AC", -1, "ab\xc3\xa9"},
+        {"AB", "ab\xc3\xa9", -1, "ab"},
+        {"x\xc3\x89", "X\xc3\xa9", 0, "x\xc3\xa9"},
+        {"az", "a\xc3\xa9", -1, "az"},
     };
     const auto sign = [](int n) { return (n > 0) - (n < 0); };
     for (const Case& c : cases) {

@@ -90,7 +90,8 @@ private:
     void RunLinkStatement(const std::string& sql);
     BOOL RunProbe(HSTMT statement, BOOL& alive);
     void SplitVersionRecord(const std::string& data);
-    BOOL SendBatch(CInsertBatch& batch);
+    // Sends the batches in their order; FALSE after a report of the one refused.
+    BOOL SendBatches(std::vector<CInsertBatch*> group);
 
     CEDILogicalDB* m_pSystem;
     BOOL m_bCanUseDynaset = TRUE;

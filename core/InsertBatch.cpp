@@ -102,12 +102,10 @@ SQLRETURN CInsertBatch::ExecuteRun(HSTMT statement, int first, int count, int& f
     }
     std::vector<SQLUSMALLINT> status(rows, SQL_PARAM_UNUSED);
     SQLULEN processed = 0;
-    SQLRETURN rc = SQLPrepare(statement, reinterpret_cast<SQLCHAR*>(m_strSQL.data()), SQL_NTS);
     // ODBC takes integer attributes in its pointer argument.
-    if (SQL_SUCCEEDED(rc))
-        rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAM_BIND_TYPE,
-                            reinterpret_cast<SQLPOINTER>(rowSize), // NOLINT(performance-no-int-to-ptr)
-                            0);
+    SQLRETURN rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAM_BIND_TYPE,
+                                  reinterpret_cast<SQLPOINTER>(rowSize), // NOLINT(performance-no-int-to-ptr)
+                                  0);
     if (SQL_SUCCEEDED(rc))
         rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAMSET_SIZE,
                             reinterpret_cast<SQLPOINTER>(rows), // NOLINT(performance-no-int-to-ptr)
@@ -123,7 +121,7 @@ SQLRETURN CInsertBatch::ExecuteRun(HSTMT statement, int first, int count, int& f
                               elementSizes[i], reinterpret_cast<SQLLEN*>(bound.data() + indicatorOffsets[i]));
     }
     if (SQL_SUCCEEDED(rc))
-        rc = SQLExecute(statement);
+        rc = SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(m_strSQL.data()), SQL_NTS);
     if (!SQL_SUCCEEDED(rc)) {
         const auto failed = std::find(status.begin(), status.end(), SQLUSMALLINT(SQL_PARAM_ERROR));
         if (failed != status.end())

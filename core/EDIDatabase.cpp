@@ -84,7 +84,7 @@ bool ExecuteBatchRows(CEDIDatabase& link, CInsertBatch& batch, int first, int co
     SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, link.m_hdbc, &statement);
     int failedRow = -1;
     if (SQL_SUCCEEDED(rc))
-        rc = batch.Execute(statement, first, count, failedRow);
+        rc = batch.Execute(statement, first, count, link.IsSqlite() != FALSE, failedRow);
     link.NoteStatement(batch.GetSQL());
     const bool sent = SQL_SUCCEEDED(rc);
     if (!sent)

@@ -50,6 +50,7 @@ public:
     BOOL CanLockPessimistic() const { return m_bCanLockPessimistic; }
     void SetCanLockPessimistic(BOOL can) { m_bCanLockPessimistic = can; }
     CEDILogicalDB* GetSystem() const { return m_pSystem; }
+    BOOL IsSqlite() const { return m_bSqlite; }
 
     // Tells the system that this link has written since its transaction began.
     void MarkWritten();

@@ -84,7 +84,7 @@ bool ExecuteBatchRows(CEDIDatabase& link, CInsertBatch& batch, int first, int co
     SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, link.m_hdbc, &statement);
     int failedRow = -1;
     if (SQL_SUCCEEDED(rc))
-        rc = batch.Execute(statement, first, count, failedRow);
+        rc = batch.Execute(statement, first, count, link.IsSqlite() != FALSE, failedRow);
     link.NoteStatement(batch.GetSQL());
     const bool sent = SQL_SUCCEEDED(rc);
     if (!sent)
@@ -133,6 +133,31 @@ bool TrySendBatch(CEDIDatabase& link, CInsertBatch& batch, BatchFailure& failure
     if (!sent)
         RunSavepointStatement(link, "ROLLBACK TO SAVEPOINT ", cleanup);
     return RunSavepointStatement(link, "RELEASE SAVEPOINT ", sent ? failure : cleanup) && sent;
+}
+
+// The batches of one flush (a commit sends those of every table) share one savepoint: two statements
+// around them all instead of around each. Should one refuse a row, none of them stays in and they go
+// again each under its own savepoint, so that the refused row is found and the batches before it are in
+// as if sent alone; `sent` then counts those.
+bool TrySendBatches(CEDIDatabase& link, const std::vector<CInsertBatch*>& group, BatchFailure& failure,
+                    std::size_t& sent) {
+    sent = 0;
+    if (group.size() == 1)
+        return TrySendBatch(link, *group.front(), failure);
+    if (!RunSavepointStatement(link, "SAVEPOINT ", failure))
+        return false;
+    bool all = true;
+    for (std::size_t i = 0; all && i < group.size(); ++i)
+        all = ExecuteBatchRows(link, *group[i], 0, group[i]->GetRowCount(), failure);
+    if (all)
+        return RunSavepointStatement(link, "RELEASE SAVEPOINT ", failure);
+    if (!RunSavepointStatement(link, "ROLLBACK TO SAVEPOINT ", failure) ||
+        !RunSavepointStatement(link, "RELEASE SAVEPOINT ", failure))
+        return false;
+    for (; sent < group.size(); ++sent)
+        if (!TrySendBatch(link, *group[sent], failure))
+            return false;
+    return true;
 }
 
 // A version-table set that the link deletes however the reading ends.
@@ -417,26 +442,33 @@ BOOL CEDIDatabase::AddBatchedInsert(const std::string& table, const std::string&
     }
     CInsertBatch& batch = **found;
     batch.AddRow(data, indicators, rowName);
-    return batch.GetRowCount() < kBatchRows || SendBatch(batch);
+    return batch.GetRowCount() < kBatchRows || SendBatches({&batch});
 }
 
 BOOL CEDIDatabase::FlushInserts(const std::string& table) {
+    std::vector<CInsertBatch*> group;
     for (const std::unique_ptr<CInsertBatch>& batch : m_insertBatches)
-        if ((table.empty() || batch->GetTable() == table) && batch->GetRowCount() > 0 && !SendBatch(*batch))
-            return FALSE;
-    return TRUE;
+        if ((table.empty() || batch->GetTable() == table) && batch->GetRowCount() > 0)
+            group.push_back(batch.get());
+    return group.empty() || SendBatches(std::move(group));
 }
 
 // A refused batch is reported with its refused row (by name, with the database's reason) and goes again on
-// Retry; otherwise its rows are given up, and the caller rolls the transaction back.
-BOOL CEDIDatabase::SendBatch(CInsertBatch& batch) {
+// Retry; otherwise its rows are given up, and the caller rolls the transaction back. The batches of the
+// group after it are not sent.
+BOOL CEDIDatabase::SendBatches(std::vector<CInsertBatch*> group) {
     for (;;) {
         BatchFailure failure;
-        if (TrySendBatch(*this, batch, failure)) {
-            batch.Clear();
+        std::size_t sent = 0;
+        const bool done = TrySendBatches(*this, group, failure, sent);
+        for (std::size_t i = 0; i < (done ? group.size() : sent); ++i)
+            group[i]->Clear();
+        if (done || sent > 0)
             MarkWritten();
+        if (done)
             return TRUE;
-        }
+        group.erase(group.begin(), group.begin() + std::ptrdiff_t(sent));
+        CInsertBatch& batch = *group.front();
         const std::string name = failure.row >= 0 ? batch.GetRowName(failure.row) : std::string();
         const std::string table =
             m_strQualifier.empty() ? batch.GetTable() : m_strQualifier + "." + batch.GetTable();

@@ -50,6 +50,7 @@ public:
     BOOL CanLockPessimistic() const { return m_bCanLockPessimistic; }
     void SetCanLockPessimistic(BOOL can) { m_bCanLockPessimistic = can; }
     CEDILogicalDB* GetSystem() const { return m_pSystem; }
+    BOOL IsSqlite() const { return m_bSqlite; }
 
     // Tells the system that this link has written since its transaction began.
     void MarkWritten();
@@ -90,7 +91,8 @@ private:
     void RunLinkStatement(const std::string& sql);
     BOOL RunProbe(HSTMT statement, BOOL& alive);
     void SplitVersionRecord(const std::string& data);
-    BOOL SendBatch(CInsertBatch& batch);
+    // Sends the batches in their order; FALSE after a report of the one refused.
+    BOOL SendBatches(std::vector<CInsertBatch*> group);
 
     CEDILogicalDB* m_pSystem;
     BOOL m_bCanUseDynaset = TRUE;

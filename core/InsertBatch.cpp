@@ -43,15 +43,16 @@ void CInsertBatch::AddRow(const std::vector<const void*>& data, const std::vecto
     m_names.push_back(name);
 }
 
-SQLRETURN CInsertBatch::Execute(HSTMT statement, int first, int count, int& failedRow) {
+SQLRETURN CInsertBatch::Execute(HSTMT statement, int first, int count, bool byteStringRuns, int& failedRow) {
     // The SQLite driver takes the length of a byte string in the first row of a parameter array for every
     // row, storing a short piece with the bytes after it: rows go in runs whose byte strings are as long as
-    // those of the run's first row (the pieces of a control string make two runs).
+    // those of the run's first row (the pieces of a control string make two runs). Other drivers take each
+    // row's own length, and the rows go as one array.
     failedRow = -1;
     SQLRETURN result = SQL_SUCCESS;
     for (int start = first, end = first + count; start < end;) {
         int stop = start + 1;
-        while (stop < end && SameByteStringLengths(start, stop))
+        while (stop < end && (!byteStringRuns || SameByteStringLengths(start, stop)))
             ++stop;
         const SQLRETURN rc = ExecuteRun(statement, start, stop - start, failedRow);
         if (!SQL_SUCCEEDED(rc))
@@ -102,12 +103,10 @@ SQLRETURN CInsertBatch::ExecuteRun(HSTMT statement, int first, int count, int& f
     }
     std::vector<SQLUSMALLINT> status(rows, SQL_PARAM_UNUSED);
     SQLULEN processed = 0;
-    SQLRETURN rc = SQLPrepare(statement, reinterpret_cast<SQLCHAR*>(m_strSQL.data()), SQL_NTS);
     // ODBC takes integer attributes in its pointer argument.
-    if (SQL_SUCCEEDED(rc))
-        rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAM_BIND_TYPE,
-                            reinterpret_cast<SQLPOINTER>(rowSize), // NOLINT(performance-no-int-to-ptr)
-                            0);
+    SQLRETURN rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAM_BIND_TYPE,
+                                  reinterpret_cast<SQLPOINTER>(rowSize), // NOLINT(performance-no-int-to-ptr)
+                                  0);
     if (SQL_SUCCEEDED(rc))
         rc = SQLSetStmtAttr(statement, SQL_ATTR_PARAMSET_SIZE,
                             reinterpret_cast<SQLPOINTER>(rows), // NOLINT(performance-no-int-to-ptr)
@@ -123,7 +122,7 @@ SQLRETURN CInsertBatch::ExecuteRun(HSTMT statement, int first, int count, int& f
                               elementSizes[i], reinterpret_cast<SQLLEN*>(bound.data() + indicatorOffsets[i]));
     }
     if (SQL_SUCCEEDED(rc))
-        rc = SQLExecute(statement);
+        rc = SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(m_strSQL.data()), SQL_NTS);
     if (!SQL_SUCCEEDED(rc)) {
         const auto failed = std::find(status.begin(), status.end(), SQLUSMALLINT(SQL_PARAM_ERROR));
         if (failed != status.end())

@@ -29,10 +29,13 @@ public:
     // Appends one row: each parameter's value as its single-row binding holds it (data and indicator).
     void AddRow(const std::vector<const void*>& data, const std::vector<SQLLEN>& indicators,
                 const std::string& name);
-    // Prepares the statement on the handle, binds `count` rows from `first` on and executes them; the
-    // bound elements of texts and byte strings are as long as the longest of the batch needs. On failure,
-    // failedRow is the row the driver marked as failed, or -1 when it marked none.
-    SQLRETURN Execute(HSTMT statement, int first, int count, int& failedRow);
+    // Binds `count` rows from `first` on and executes the statement on the handle directly: a statement
+    // prepared apart would leave the server a plan that the driver drops with a statement of its own when the
+    // handle goes. The bound elements of texts and byte strings are as long as the longest of the batch
+    // needs. With byteStringRuns (the SQLite driver's need, see Execute) the rows go in runs of equal byte
+    // string lengths, otherwise as one parameter array. On failure, failedRow is the row the driver marked
+    // as failed, or -1 when it marked none.
+    SQLRETURN Execute(HSTMT statement, int first, int count, bool byteStringRuns, int& failedRow);
     const std::string& GetRowName(int row) const { return m_names[std::size_t(row)]; }
     void Clear();
 

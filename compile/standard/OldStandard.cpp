@@ -89,6 +89,7 @@ COldStandard::~COldStandard() {
 }
 
 void COldStandard::ReleaseQueries() {
+    m_heldHeader.reset();
     for (CEDIObSet*& set : m_queries) {
         if (set != nullptr && m_system != nullptr)
             m_system->ReleaseSet(set);
@@ -168,6 +169,8 @@ BOOL COldStandard::LoadStd(CEDILogicalDB* system, const char* dictionary, const 
             CopyHeader(m_description, Text(header, col::kStdDescription));
             CopyHeader(m_purpose, Text(header, col::kStdPurpose));
             CopyHeader(m_envelopeType, Text(header, col::kStdEnvelopeName));
+            if (kind == kEnvelope)
+                m_heldHeader = m_dictionary;
             return TRUE;
         }
     } catch (const std::bad_alloc&) {
@@ -209,8 +212,13 @@ BOOL COldStandard::rscrstd(csgen::ServiceEnvironment& environment, csgen::RSCB& 
     auto* record = RecordArea<stdrec::StandardRecord>(data);
     if (record == nullptr)
         return Fail(environment, csgen::kErrorRecord);
+    // The envelope's compile runs its generator straight after the load, with nothing between them that
+    // reads or writes, so its first request for the loaded standard takes the header row the load has just
+    // read. A transaction's standard is read again: its callers may do work of their own between the two.
+    const bool held = m_heldHeader == m_dictionary;
+    m_heldHeader.reset();
     int errorType = 0;
-    if (!ReadRow(qHeader, errorType))
+    if (!held && !ReadRow(qHeader, errorType))
         return Fail(environment, errorType);
     CEDIObSet& header = *m_queries[qHeader];
     std::memset(record, ' ', sizeof *record);

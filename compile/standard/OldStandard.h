@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,8 @@ private:
     std::int32_t m_usageCount = 0;
     std::string m_owner;
     std::string m_noteType = "N";
+    // The dictionary whose header row an envelope's LoadStd left in the header query, until a service reads.
+    std::optional<std::string> m_heldHeader;
     // Loaded with a standard transaction, at the first member or element request of an envelope.
     CStandardRowCache m_cache;
 };

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -225,6 +226,29 @@ TEST_P(EnvelopeControlStringDbTest, TheStringReadsBackAsWorkedOutOnEachPlatform)
 
         csgen::test::ExpectAsFirstStored(folder + "env-x", platform, data);
     }
+}
+
+// The standard's header row is read once by the compile (the load's read answers the generator), and the
+// header and detail rows go in under one savepoint.
+TEST_P(EnvelopeControlStringDbTest, TheHeaderIsReadOnceAndTheRowsGoInUnderOneSavepoint) {
+    UsePlatform("Windows");
+    Link().SetStatementObserver([this](const std::string& sql) { m_statements.push_back(sql); });
+    auto manager = Selected(kEnvelopeStandardKind, "X");
+    ASSERT_TRUE(manager && manager->GetObject()->OpenForEdit()) << m_messages->AllTexts();
+    m_statements.clear();
+    CStdEnvCtrlStrGen driver;
+    ASSERT_TRUE(driver.Compile(m_system.get(), manager->GetObject()->GetCurrentRow()))
+        << m_messages->AllTexts();
+    const auto count = [this](const std::string& verb, const std::string& table) {
+        return std::count_if(m_statements.begin(), m_statements.end(), [&](const std::string& sql) {
+            return sql.starts_with(verb) && sql.find(table) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(count("SELECT", "EDISTDSTH "), 1);
+    EXPECT_EQ(count("SAVEPOINT", ""), 1);
+    EXPECT_EQ(count("RELEASE SAVEPOINT", ""), 1);
+    EXPECT_EQ(count("INSERT", "EDIENVCSTHDR("), 1);
+    EXPECT_EQ(count("INSERT", "EDIENVCSTDET("), 1);
 }
 
 // A compile that fails stores nothing and leaves the string compiled before.

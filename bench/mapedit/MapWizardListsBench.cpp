@@ -1,8 +1,9 @@
 // The lists of the Create a Map wizard on the offscreen platform, on SQLite and on the PostgreSQL server of
 // the pg tests: "Existing Map Names" over 5,000 maps and the data format page over a dictionary of 5,000
 // formats, each from the moment it is asked for until it is shown, against a plain SELECT of the same rows in
-// the same run, the two alternating round by round (goal: at most 2x). Prints the times (fastest and median
-// of the rounds), statements and ratios, and whether each plain SELECT gave its list's rows in its order.
+// the same run, the two alternating round by round after a round that warms up (goal: at most 2x). Prints the
+// times (fastest and median of the rounds), statements and ratios, and whether each plain SELECT gave its
+// list's rows in its order.
 //   bench_map_wizard_lists [rounds=N]
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
@@ -78,6 +79,14 @@ struct Figures {
 };
 
 using RowTexts = std::vector<std::vector<std::string>>;
+
+// Forgets the times of the round that warmed the program up: the first opening of a list pays once for
+// what every later one finds ready (fonts, the first layout of its kind of window), and the first plain
+// SELECT for the database pages it is the first to read.
+void ForgetWarmUp(Figures& figures) {
+    figures.times.clear();
+    figures.plains.clear();
+}
 
 // One round of the plain SELECT, right after a round of the list; its rows.
 RowTexts PlainRound(Figures& figures, CDatabase& db, const std::string& plainSelect) {
@@ -168,7 +177,7 @@ void Run(const char* driver, const BenchTarget& target, int rounds) {
     Figures names;
     const std::vector<UINT> nameColumns = {UINT(mapfield::headMapId), UINT(mapfield::headDescription)};
     RowTexts listed;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round <= rounds; ++round) {
         statements = 0;
         const auto start = BenchClock::now();
         auto* list = new CMapDlgListNames(page);
@@ -188,15 +197,17 @@ void Run(const char* driver, const BenchTarget& target, int rounds) {
                                                            {mapfield::headMapId, mapfield::headDescription}));
         const RowTexts plain = PlainRound(
             names, db, "SELECT MAPID, DESCRIPT FROM " + Qualified(target, "EDIMAPHEAD") + " ORDER BY MAPID");
-        if (round == 0)
+        if (round == 0) {
             names.sameAsList = plain == listed ? "yes" : "NO";
+            ForgetWarmUp(names);
+        }
     }
     Print(driver, "Existing Map Names over 5,000 maps", names);
 
     Figures formats;
     const MapSelectKind& kind = *FindMapSelectKind(kDataFormatPage);
     const std::vector<UINT> formatColumns = {UINT(kind.firstField), UINT(kind.secondField)};
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round <= rounds; ++round) {
         CMapCreateWizard wizard(CMapCreateWizard::kCaption, nullptr);
         if (!wizard.RunForMap(mapRow))
             return;
@@ -225,8 +236,10 @@ void Run(const char* driver, const BenchTarget& target, int rounds) {
         const RowTexts plain = PlainRound(formats, db,
                                           "SELECT ADFNAME, DESCRIPT FROM " + Qualified(target, "EDIADFHEADER") +
                                               " WHERE DICTIONARYNAME = 'BIGDICT' ORDER BY ADFNAME");
-        if (round == 0)
+        if (round == 0) {
             formats.sameAsList = plain == listed ? "yes" : "NO";
+            ForgetWarmUp(formats);
+        }
     }
     Print(driver, "the data format page over a dictionary of 5,000 formats", formats);
     view->GetParentFrame()->SendMessage(WM_CLOSE);

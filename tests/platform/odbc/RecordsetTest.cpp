@@ -514,6 +514,13 @@ TEST_F(RecordsetTest, TextFieldsReadInBlocksMatchReadingRowByRow) {
             return std::nullopt;
         return "c" + std::to_string(id);
     };
+    // A CHAR(8) value as the server gives it back: PostgreSQL pads it with blanks, SQLite keeps it as stored.
+    const auto storedCodeOf = [&](LONG id) -> std::optional<std::string> {
+        std::optional<std::string> code = codeOf(id);
+        if (code && kOnPostgres)
+            code->resize(8, ' ');
+        return code;
+    };
     const auto quoted = [](const std::optional<std::string>& text) {
         return text ? "'" + *text + "'" : std::string("NULL");
     };
@@ -550,7 +557,7 @@ TEST_F(RecordsetTest, TextFieldsReadInBlocksMatchReadingRowByRow) {
               std::optional(true));
     ASSERT_EQ(pairs.size(), std::size_t(kRows - 1));
     for (LONG id = 2; id <= kRows; ++id)
-        EXPECT_EQ(pairs[std::size_t(id - 2)], Texts(nameOf(id), codeOf(id))) << "row " << id;
+        EXPECT_EQ(pairs[std::size_t(id - 2)], Texts(nameOf(id), storedCodeOf(id))) << "row " << id;
     EXPECT_EQ(set.GetRecordCount(), kRows);
     set.MoveFirst();
 

@@ -630,7 +630,6 @@ BOOL CEDIObRow::GetChildColumnTexts(int relation, CEDIObject*& child, const std:
         relation, child, fields, operation, freeRows, values, kinds, order, [&] { records.resize(before); },
         [&](std::vector<std::string>& record) {
             records.push_back(std::move(record));
-            record.resize(fields.size());
             return TRUE;
         });
 }
@@ -645,7 +644,7 @@ BOOL CEDIObRow::ReadChildTexts(int relation, CEDIObject*& child, const std::vect
         return FALSE;
     const BOOL textsOnly = child->CanReadFieldTexts(fields);
     CEDIObRow* row = nullptr;
-    std::vector<std::string> record(fields.size());
+    std::vector<std::string> record;
     const BOOL read = RunWithRetry(kModule, __LINE__, [&] {
         restart();
         if (textsOnly)

@@ -304,8 +304,10 @@ BOOL CEDIObject::ReadFieldTexts(const std::vector<int>& fields,
                            {AllocTypedValue(type, length), [type](void* v) { FreeTypedValue(type, v); }}});
         columns.push_back(column);
     }
-    std::vector<std::string> record(fields.size());
+    std::vector<std::string> record;
     const auto takeRow = [&] {
+        // The caller may have taken the last record's texts with the vector.
+        record.resize(readers.size());
         for (std::size_t i = 0; i < readers.size(); ++i) {
             FieldTextReader& reader = readers[i];
             const void* source = m_pSet->GetColumnValue(reader.column);

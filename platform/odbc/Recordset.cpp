@@ -61,6 +61,7 @@ BOOL CRecordset::Open(UINT nOpenType, const std::string& sql, DWORD dwOptions) {
     m_strBaseSQL = sql.empty() ? GetDefaultSQL() : sql;
     m_strTableName = TableNameFromSelect(m_strBaseSQL);
     m_strSQL.clear();
+    m_bPrepared = FALSE;
 
     SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, m_pDatabase->m_hdbc, &m_hstmt);
     if (!SQL_SUCCEEDED(rc)) {
@@ -103,6 +104,7 @@ void CRecordset::Close() {
     m_fields.clear();
     m_params.clear();
     m_strSQL.clear();
+    m_bPrepared = FALSE;
     m_bUpdatable = m_bAppendable = FALSE;
     m_bBOF = m_bEOF = TRUE;
     m_bDeleted = FALSE;
@@ -131,12 +133,17 @@ void CRecordset::ExecuteQuery() {
         sql += " ORDER BY " + m_strSort;
 
     SQLFreeStmt(m_hstmt, SQL_CLOSE);
+    // A text run once goes to the server as it is: PostgreSQL's driver gives a prepared statement a plan of its
+    // own, which costs a round trip to drop again, and most sets run their text once. Run again (a requery),
+    // the text is prepared, so that the later runs reuse its plan.
     if (sql != m_strSQL) {
-        m_strSQL.clear();
+        m_strSQL = sql;
+        m_bPrepared = FALSE;
+    } else if (!m_bPrepared) {
         SQLRETURN rc = SQLPrepare(m_hstmt, reinterpret_cast<SQLCHAR*>(sql.data()), SQLINTEGER(sql.size()));
         if (!SQL_SUCCEEDED(rc))
             ThrowDBException(rc);
-        m_strSQL = sql;
+        m_bPrepared = TRUE;
     }
 
     // Parameters are gathered first and bound afterwards, so no bound buffer moves while the list grows.
@@ -153,7 +160,8 @@ void CRecordset::ExecuteQuery() {
             ThrowDBException(rc);
     }
 
-    SQLRETURN rc = SQLExecute(m_hstmt);
+    SQLRETURN rc = m_bPrepared ? SQLExecute(m_hstmt)
+                               : SQLExecDirect(m_hstmt, reinterpret_cast<SQLCHAR*>(sql.data()), SQLINTEGER(sql.size()));
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
         ThrowDBException(rc);
     m_editMode = EditMode::none;

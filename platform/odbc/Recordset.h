@@ -123,7 +123,8 @@ private:
     std::vector<std::string> m_keyColumns;
     std::map<std::string, HSTMT> m_writeStatements; // prepared once per statement text
     std::string m_strBaseSQL;
-    std::string m_strSQL;
+    std::string m_strSQL; // the text last run
+    BOOL m_bPrepared = FALSE; // m_strSQL is prepared on the statement
     std::string m_strTableName;
     UINT m_nOpenType = snapshot;
     BOOL m_bUpdatable = FALSE;

@@ -76,6 +76,27 @@ public:
     CTime m_time;
 };
 
+std::vector<LONG> ReadIds(ItemSet& set) {
+    std::vector<LONG> ids;
+    for (; !set.IsEOF(); set.MoveNext())
+        ids.push_back(set.m_id);
+    return ids;
+}
+
+// The plans PostgreSQL holds for the session.
+long ServerPlans(CDatabase& db) {
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &statement);
+    SQLINTEGER count = -1;
+    SQLLEN indicator = 0;
+    std::string sql = "SELECT COUNT(*) FROM pg_prepared_statements";
+    if (SQL_SUCCEEDED(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS)) &&
+        SQL_SUCCEEDED(SQLFetch(statement)))
+        SQLGetData(statement, 1, SQL_C_SLONG, &count, 0, &indicator);
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return count;
+}
+
 class RecordsetTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -320,22 +341,35 @@ TEST_F(RecordsetTest, ParametersBindInMarkerOrderAndRequeryTakesNewValues) {
     set.m_strSort = "id";
     set.m_minQty = 5;
     set.m_notName = "skip";
-    set.Open(CRecordset::snapshot, {}, CRecordset::readOnly);
-    std::vector<LONG> ids;
-    for (; !set.IsEOF(); set.MoveNext())
-        ids.push_back(set.m_id);
-    EXPECT_EQ(ids, (std::vector<LONG>{1, 4}));
+    // Forward only: PostgreSQL's driver reads such a set through a plan of its own when it is prepared.
+    set.Open(CRecordset::forwardOnly, {}, CRecordset::readOnly);
+    EXPECT_EQ(ReadIds(set), (std::vector<LONG>{1, 4}));
     EXPECT_EQ(set.GetSQL(),
               "SELECT id,code,name,amount,qty,data,stamp FROM items WHERE qty >= ? AND name <> ? "
               "ORDER BY id");
 
+    // Run once, the text leaves no plan on the server to be dropped again.
+    if (kOnPostgres)
+        EXPECT_EQ(ServerPlans(m_db), 0);
+
     set.m_minQty = 0;
     set.m_notName = "keep";
     set.Requery();
-    ASSERT_FALSE(set.IsEOF());
-    EXPECT_EQ(set.m_id, 2);
-    set.MoveNext();
-    EXPECT_TRUE(set.IsEOF());
+    EXPECT_EQ(ReadIds(set), (std::vector<LONG>{2}));
+    // Run again, it was prepared; the third run reuses that statement with its own values.
+    set.m_minQty = 6;
+    set.m_notName = "none";
+    set.Requery();
+    EXPECT_EQ(ReadIds(set), (std::vector<LONG>{2, 4}));
+    if (kOnPostgres)
+        EXPECT_EQ(ServerPlans(m_db), 1);
+
+    // Another text after a prepared one runs as itself.
+    set.m_strFilter = "qty < ? AND name = ?";
+    set.m_minQty = 5;
+    set.m_notName = "keep";
+    set.Requery();
+    EXPECT_EQ(ReadIds(set), (std::vector<LONG>{3}));
 }
 
 TEST_F(RecordsetTest, ScrollingMovesAndCounts) {

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -20,12 +22,20 @@ void KeepHeapForLargeLists() {
     mallopt(M_TOP_PAD, 16 << 20);
 #endif
 }
+
+// Building a dialog posts a few events for each of its controls. The GLib event loop wakes itself with a
+// system call for every event posted; Qt's own loop wakes once until it has run them: take Qt's, unless the
+// user chose otherwise.
+void WakeTheEventLoopOncePerTurn() {
+    setenv("QT_NO_GLIB", "1", 0);
+}
 } // namespace
 
 void EnsureApplication(int argc, char** argv) {
     if (QApplication::instance())
         return;
     KeepHeapForLargeLists();
+    WakeTheEventLoopOncePerTurn();
     // Qt keeps references to argc and argv for the life of the application.
     static int s_argc = argc;
     static char s_name[] = "vlclient";

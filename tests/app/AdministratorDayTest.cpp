@@ -1192,7 +1192,7 @@ protected:
     static void ClickIndicator(CWnd& button) {
         CRect rect;
         button.GetClientRect(&rect);
-        ui::ClickMouse(button, CPoint(rect.left + rect.Height() / 2, rect.CenterPoint().y));
+        ui::ClickMouse(button, CPoint{rect.left + rect.Height() / 2, rect.CenterPoint().y});
         ui::ProcessPendingEvents();
     }
 

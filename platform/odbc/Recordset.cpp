@@ -133,9 +133,9 @@ void CRecordset::ExecuteQuery() {
         sql += " ORDER BY " + m_strSort;
 
     SQLFreeStmt(m_hstmt, SQL_CLOSE);
-    // A text run once goes to the server as it is: PostgreSQL's driver gives a prepared statement a plan of its
-    // own, which costs a round trip to drop again, and most sets run their text once. Run again (a requery),
-    // the text is prepared, so that the later runs reuse its plan.
+    // A text run once goes to the server as it is: PostgreSQL's driver gives a prepared statement a plan of
+    // its own, which costs a round trip to drop again, and most sets run their text once. Run again (a
+    // requery), the text is prepared, so that the later runs reuse its plan.
     if (sql != m_strSQL) {
         m_strSQL = sql;
         m_bPrepared = FALSE;
@@ -160,8 +160,9 @@ void CRecordset::ExecuteQuery() {
             ThrowDBException(rc);
     }
 
-    SQLRETURN rc = m_bPrepared ? SQLExecute(m_hstmt)
-                               : SQLExecDirect(m_hstmt, reinterpret_cast<SQLCHAR*>(sql.data()), SQLINTEGER(sql.size()));
+    SQLRETURN rc =
+        m_bPrepared ? SQLExecute(m_hstmt)
+                    : SQLExecDirect(m_hstmt, reinterpret_cast<SQLCHAR*>(sql.data()), SQLINTEGER(sql.size()));
     if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
         ThrowDBException(rc);
     m_editMode = EditMode::none;

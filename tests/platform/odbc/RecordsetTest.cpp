@@ -335,41 +335,46 @@ TEST_F(RecordsetTest, ParametersBindInMarkerOrderAndRequeryTakesNewValues) {
     Insert(2, "skip", 6);
     Insert(3, "keep", 1);
     Insert(4, "keep", 9);
-    ItemSet set(&m_db);
-    set.m_nParams = 2;
-    set.m_strFilter = "qty >= ? AND name <> ?";
-    set.m_strSort = "id";
-    set.m_minQty = 5;
-    set.m_notName = "skip";
-    // Forward only: PostgreSQL's driver reads such a set through a plan of its own when it is prepared.
-    set.Open(CRecordset::forwardOnly, {}, CRecordset::readOnly);
-    EXPECT_EQ(ReadIds(set), (std::vector<LONG>{1, 4}));
-    EXPECT_EQ(set.GetSQL(),
-              "SELECT id,code,name,amount,qty,data,stamp FROM items WHERE qty >= ? AND name <> ? "
-              "ORDER BY id");
+    // A scrolling set and a forward-only one: PostgreSQL's driver reads the second through a plan of its own
+    // when it is prepared.
+    for (const UINT openType : {UINT(CRecordset::snapshot), UINT(CRecordset::forwardOnly)}) {
+        SCOPED_TRACE(openType == CRecordset::snapshot ? "snapshot" : "forward only");
+        const bool plansShow = kOnPostgres && openType == CRecordset::forwardOnly;
+        ItemSet set(&m_db);
+        set.m_nParams = 2;
+        set.m_strFilter = "qty >= ? AND name <> ?";
+        set.m_strSort = "id";
+        set.m_minQty = 5;
+        set.m_notName = "skip";
+        set.Open(openType, {}, CRecordset::readOnly);
+        EXPECT_EQ(ReadIds(set), (std::vector<LONG>{1, 4}));
+        EXPECT_EQ(set.GetSQL(),
+                  "SELECT id,code,name,amount,qty,data,stamp FROM items WHERE qty >= ? AND name <> ? "
+                  "ORDER BY id");
 
-    // Run once, the text leaves no plan on the server to be dropped again.
-    if (kOnPostgres)
-        EXPECT_EQ(ServerPlans(m_db), 0);
+        // Run once, the text leaves no plan on the server to be dropped again.
+        if (plansShow)
+            EXPECT_EQ(ServerPlans(m_db), 0);
 
-    set.m_minQty = 0;
-    set.m_notName = "keep";
-    set.Requery();
-    EXPECT_EQ(ReadIds(set), (std::vector<LONG>{2}));
-    // Run again, it was prepared; the third run reuses that statement with its own values.
-    set.m_minQty = 6;
-    set.m_notName = "none";
-    set.Requery();
-    EXPECT_EQ(ReadIds(set), (std::vector<LONG>{2, 4}));
-    if (kOnPostgres)
-        EXPECT_EQ(ServerPlans(m_db), 1);
+        set.m_minQty = 0;
+        set.m_notName = "keep";
+        set.Requery();
+        EXPECT_EQ(ReadIds(set), (std::vector<LONG>{2}));
+        // Run again, it was prepared; the third run reuses that statement with its own values.
+        set.m_minQty = 6;
+        set.m_notName = "none";
+        set.Requery();
+        EXPECT_EQ(ReadIds(set), (std::vector<LONG>{2, 4}));
+        if (plansShow)
+            EXPECT_EQ(ServerPlans(m_db), 1);
 
-    // Another text after a prepared one runs as itself.
-    set.m_strFilter = "qty < ? AND name = ?";
-    set.m_minQty = 5;
-    set.m_notName = "keep";
-    set.Requery();
-    EXPECT_EQ(ReadIds(set), (std::vector<LONG>{3}));
+        // Another text after a prepared one runs as itself.
+        set.m_strFilter = "qty < ? AND name = ?";
+        set.m_minQty = 5;
+        set.m_notName = "keep";
+        set.Requery();
+        EXPECT_EQ(ReadIds(set), (std::vector<LONG>{3}));
+    }
 }
 
 TEST_F(RecordsetTest, ScrollingMovesAndCounts) {

@@ -68,21 +68,18 @@
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/schemaloom/LoomTestSupport.h"
 #include "tests/shell/AppSessionSteps.h"
+#include "tests/shell/FreshSystem.h"
 #include "tests/shell/MapDetailsAppSteps.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/shell/SplashClick.h"
 #include "tests/standards/StandardsAppSteps.h"
 #include "tests/support/DataFormatFixture.h"
 #include "tests/support/MapFixture.h"
+#include "tests/support/ScratchDatabase.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/csdump/ControlStringDump.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
-#ifdef VL_ADMIN_DAY_POSTGRES
-#include "tests/support/ScratchDatabase.h"
-#else
-#include "tests/shell/FreshSystem.h"
-#endif
 
 #include <gtest/gtest.h>
 
@@ -158,7 +155,12 @@ class DaySystems {
 public:
     // Empty with the reason when the database cannot be had.
     std::string Create() {
-#ifdef VL_ADMIN_DAY_POSTGRES
+        if (!Postgres()) {
+            FreshSqliteSystem(kFirst);
+            CreateSqliteSystem(kSecond);
+            CreateSqliteSystem(kThird);
+            return {};
+        }
         std::string whyNot;
         const std::string server = PostgresConnectString(whyNot);
         if (server.empty())
@@ -177,33 +179,15 @@ public:
             RegisterDataSource(kConfigDsn, keys);
             RegisterDataSource(system, keys);
         }
-#else
-        FreshSqliteSystem(kFirst);
-        CreateSqliteSystem(kSecond);
-        CreateSqliteSystem(kThird);
-#endif
         return {};
     }
 
-    static bool Postgres() {
-#ifdef VL_ADMIN_DAY_POSTGRES
-        return true;
-#else
-        return false;
-#endif
-    }
+    static bool Postgres() { return DriverUnderTest() == ScratchDatabase::Driver::PostgreSQL; }
 
     // Without a server a PostgreSQL run is skipped, but not in CI.
-    static bool MayGoWithout() {
-#ifdef VL_ADMIN_DAY_POSTGRES
-        return !MissingServerFails();
-#else
-        return false;
-#endif
-    }
+    static bool MayGoWithout() { return Postgres() && !MissingServerFails(); }
 
 private:
-#ifdef VL_ADMIN_DAY_POSTGRES
     std::string NewSchema(std::string& whyNot) {
         m_schemas.push_back(ScratchDatabase::Create(ScratchDatabase::Driver::PostgreSQL, whyNot));
         if (!m_schemas.back())
@@ -214,7 +198,6 @@ private:
     }
 
     std::vector<std::unique_ptr<ScratchDatabase>> m_schemas;
-#endif
 };
 
 TextRows Rows(const char* system, const std::string& sql) {

@@ -47,6 +47,7 @@
 #include "tests/support/MapFixture.h"
 #include "tests/support/PartnerFixture.h"
 #include "tests/support/RegistryRows.h"
+#include "tests/support/ScratchDatabase.h"
 #include "tests/support/StandardsFixture.h"
 
 #include <gtest/gtest.h>
@@ -266,13 +267,9 @@ std::string Joined(const std::vector<std::string>& texts) {
     return joined.empty() ? "-" : joined;
 }
 
-// Where the swept system lives: the embedded default, or with VL_SWEEP_POSTGRES its tables under a schema of
+// Where the swept system lives: the embedded default, or when run as a `pg` test its tables under a schema of
 // the PostgreSQL test server and the configuration's under another.
-#ifdef VL_SWEEP_POSTGRES
-constexpr bool kPostgres = true;
-#else
-constexpr bool kPostgres = false;
-#endif
+const bool kPostgres = DriverUnderTest() == ScratchDatabase::Driver::PostgreSQL;
 
 std::string Qualified(const std::string& qualifier, const std::string& table) {
     return qualifier.empty() ? table : qualifier + "." + table;

@@ -3,17 +3,12 @@
 # read back through the decoder.
 if(TARGET vlschema_lib)
     set(VL_CONTROL_STRING_DB_SOURCES
-        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
-        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ControlStringDbTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFControlStringFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFControlStringDbTest.cpp)
     vl_add_gtest(controlstring_db_tests LABEL db CLIENT SOURCES ${VL_CONTROL_STRING_DB_SOURCES}
-        LIBS vlschema_lib vltest_dataformat vlcsdump_lib)
-    vl_add_gtest(controlstring_pg_tests LABEL pg CLIENT SOURCES ${VL_CONTROL_STRING_DB_SOURCES}
-        LIBS vlschema_lib vltest_dataformat vlcsdump_lib)
-    target_compile_definitions(controlstring_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+        LIBS vlschema_lib vltest_dataformat vlcsdump_lib
+        ALSO_PG)
 endif()
 
 # A map's control string deleted from its list window in the running program (gui); a data format
@@ -23,10 +18,6 @@ if(TARGET vlschema_lib)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/ControlStringListAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFControlStringAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFControlStringFixture.cpp
-                ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        LIBS vlschema_lib vltest_dataformat vlcsdump_lib
+        LIBS vltest_gui vlschema_lib vltest_dataformat vlcsdump_lib
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
-    target_compile_definitions(controlstring_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

@@ -5,27 +5,16 @@ vl_add_gtest(maploader_test LABEL unit CLIENT SOURCES
 
 if(TARGET vlschema_lib)
     set(VL_MAP_LOADER_DB_SOURCES
-        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
-        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatDbFixture.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/maploader/MapLoaderFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/maploader/MapLoaderDbTest.cpp)
     vl_add_gtest(maploader_db_tests LABEL db CLIENT SOURCES ${VL_MAP_LOADER_DB_SOURCES}
-        LIBS vlschema_lib vltest_dataformat)
-    vl_add_gtest(maploader_pg_tests LABEL pg CLIENT SOURCES ${VL_MAP_LOADER_DB_SOURCES}
-        LIBS vlschema_lib vltest_dataformat)
-    target_compile_definitions(maploader_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+        LIBS vlschema_lib vltest_dataformat
+        ALSO_PG)
 endif()
 
 # A map saved through the running program's object manager and loaded on its system (gui).
 if(TARGET vlschema_lib)
     vl_add_gtest(maploader_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/maploader/MapLoaderAppTest.cpp
-                ${CMAKE_CURRENT_LIST_DIR}/maploader/MapLoaderFixture.cpp
-                ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        LIBS vlschema_lib vltest_dataformat
+        LIBS vltest_gui vlschema_lib vltest_dataformat
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
-    target_compile_definitions(maploader_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

@@ -102,11 +102,7 @@ std::string RecordedMessages::AllTexts() const {
 }
 
 ScratchDatabase::Driver TestDriver() {
-#ifdef VL_DBLINK_POSTGRES
-    return ScratchDatabase::Driver::PostgreSQL;
-#else
-    return ScratchDatabase::Driver::SQLite;
-#endif
+    return DriverUnderTest();
 }
 
 std::unique_ptr<TestSystemDatabase> TestSystemDatabase::Create(const std::string& qualifier,

@@ -91,7 +91,7 @@ public:
     std::string configName = "Config41";
 };
 
-// The driver the test program runs against: SQLite, or PostgreSQL when built with VL_DBLINK_POSTGRES.
+// The driver the test runs against: SQLite, or PostgreSQL when ctest runs it as a `pg` test.
 ScratchDatabase::Driver TestDriver();
 
 // One system's database. The qualifier is the PostgreSQL schema, or on SQLite the name of the file attached

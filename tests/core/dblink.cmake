@@ -6,12 +6,9 @@ vl_add_gtest(dblink_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/ED
 # tool for their fixture databases.
 if(TARGET vlschema_lib)
     set(VL_DBLINK_DB_SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/DbLinkFixture.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/SchemaProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EDIObSetDbTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EDIDatabaseTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EDILogicalDBDbTest.cpp)
-    vl_add_gtest(dblink_db_tests LABEL db CLIENT SOURCES ${VL_DBLINK_DB_SOURCES} LIBS vlschema_lib)
-    vl_add_gtest(dblink_pg_tests LABEL pg CLIENT SOURCES ${VL_DBLINK_DB_SOURCES} LIBS vlschema_lib)
-    target_compile_definitions(dblink_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+    vl_add_gtest(dblink_db_tests LABEL db CLIENT SOURCES ${VL_DBLINK_DB_SOURCES} LIBS vlschema_lib
+        ALSO_PG)
 endif()

@@ -5,15 +5,12 @@ vl_add_gtest(lock_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/Expo
 
 if(TARGET vlschema_lib)
     set(VL_LOCK_DB_SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/DbLinkFixture.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/SchemaProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/SharedSystemFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EDIObjectLockTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ObjectActionsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ChildListOrderTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ExportWalkTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EDIObjectRelatedTest.cpp)
-    vl_add_gtest(lock_db_tests LABEL db CLIENT SOURCES ${VL_LOCK_DB_SOURCES} LIBS vlschema_lib)
-    vl_add_gtest(lock_pg_tests LABEL pg CLIENT SOURCES ${VL_LOCK_DB_SOURCES} LIBS vlschema_lib)
-    target_compile_definitions(lock_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+    vl_add_gtest(lock_db_tests LABEL db CLIENT SOURCES ${VL_LOCK_DB_SOURCES} LIBS vlschema_lib
+        ALSO_PG)
 endif()

@@ -4,12 +4,9 @@ vl_add_gtest(objects_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/E
 
 if(TARGET vlschema_lib)
     set(VL_OBJECTS_DB_SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/DbLinkFixture.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/SchemaProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EDIObjectSaveTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/RowsByNameTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/EDIVLObjectDbTest.cpp)
-    vl_add_gtest(objects_db_tests LABEL db CLIENT SOURCES ${VL_OBJECTS_DB_SOURCES} LIBS vlschema_lib)
-    vl_add_gtest(objects_pg_tests LABEL pg CLIENT SOURCES ${VL_OBJECTS_DB_SOURCES} LIBS vlschema_lib)
-    target_compile_definitions(objects_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+    vl_add_gtest(objects_db_tests LABEL db CLIENT SOURCES ${VL_OBJECTS_DB_SOURCES} LIBS vlschema_lib
+        ALSO_PG)
 endif()

@@ -7,9 +7,6 @@ vl_add_gtest(dataformat_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR
 
 if(TARGET vlschema_lib)
     set(VL_DATAFORMAT_DB_SOURCES
-        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
-        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/DataFormatDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFNameCheckTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFRawDataCheckTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFOverviewRowsTest.cpp
@@ -27,14 +24,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/ADFPrintReportTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ADFPrintDetailTest.cpp)
     vl_add_gtest(dataformat_db_tests LABEL db CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
-        LIBS vlschema_lib vltest_dataformat)
-    vl_add_gtest(dataformat_pg_tests LABEL pg CLIENT SOURCES ${VL_DATAFORMAT_DB_SOURCES}
-        LIBS vlschema_lib vltest_dataformat)
-    target_compile_definitions(dataformat_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
-    target_compile_definitions(dataformat_db_tests PRIVATE VL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-        VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
-    target_compile_definitions(dataformat_pg_tests PRIVATE VL_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-        VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+        LIBS vlschema_lib vltest_dataformat
+        ALSO_PG)
 endif()
 
 # The data formats in the running program and their export questions (gui).
@@ -50,12 +41,8 @@ if(TARGET vlschema_lib)
                 ${CMAKE_CURRENT_LIST_DIR}/ADFNewFormatAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFRawDataPageAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFLoaderAppTest.cpp
-                ${CMAKE_CURRENT_LIST_DIR}/DataFormatAppSupport.cpp
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        LIBS vlschema_lib vltest_dataformat
+        LIBS vltest_gui vlschema_lib vltest_dataformat
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
-    target_compile_definitions(dataformat_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
 # A format's document definition in its tree control (gui, on SQLite), and the tree in a program that
@@ -64,17 +51,10 @@ if(TARGET vlschema_lib)
     vl_add_gtest(dataformat_tree_gui_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/ADFHdrDocDetCtlTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ADFTreeWindowTest.cpp
-                ${CMAKE_CURRENT_LIST_DIR}/DataFormatDbFixture.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-        LIBS vlschema_lib vltest_dataformat vltest_db
+        LIBS vltest_gui vlschema_lib vltest_dataformat vltest_db
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    target_compile_definitions(dataformat_tree_gui_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 vl_add_gtest(dataformat_icons_tests LABEL gui
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ADFHdrDocDetIconsTest.cpp
-            ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-    LIBS vldataformat vlresources
+    LIBS vltest_gui vldataformat vlresources
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-target_compile_definitions(dataformat_icons_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

@@ -3,6 +3,5 @@
 vl_add_gtest(dialogbases_tests LABEL gui CLIENT
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/EDIDialogTest.cpp ${CMAKE_CURRENT_LIST_DIR}/EDIWizardTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/QuestionTest.cpp
-            ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+    LIBS vltest_gui
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-target_compile_definitions(dialogbases_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

@@ -6,14 +6,12 @@ vl_add_gtest(docdef_unit_tests LABEL unit CLIENT
 
 if(TARGET vlschema_lib)
     vl_add_gtest(docdef_db_tests LABEL db CLIENT
-        SOURCES ${CMAKE_CURRENT_LIST_DIR}/DocumentListDbTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/DocumentListDbTest.cpp
         LIBS vlschema_lib)
 endif()
 
 vl_add_gtest(docdef_gui_tests LABEL gui CLIENT
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/DocDefTreeCtlTest.cpp ${CMAKE_CURRENT_LIST_DIR}/DocDefPaneTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/DocDefTestSupport.cpp
-            ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+    LIBS vltest_gui
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-target_compile_definitions(docdef_gui_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

@@ -3,6 +3,5 @@
 vl_add_gtest(editor_view_tests LABEL gui CLIENT
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/BoundEditTest.cpp ${CMAKE_CURRENT_LIST_DIR}/CtlTabCtrlTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/EDIEditTabViewTest.cpp ${CMAKE_CURRENT_LIST_DIR}/EventLogPageTest.cpp
-            ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+    LIBS vltest_gui
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-target_compile_definitions(editor_view_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

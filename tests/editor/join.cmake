@@ -4,7 +4,6 @@ vl_add_gtest(join_tests LABEL unit CLIENT
 
 if(TARGET vlschema_lib)
     vl_add_gtest(join_db_tests LABEL db CLIENT
-        SOURCES ${CMAKE_CURRENT_LIST_DIR}/EDIJoinRowDbTest.cpp ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/EDIJoinRowDbTest.cpp
         LIBS vlschema_lib)
 endif()

@@ -9,6 +9,5 @@ vl_add_gtest(listcontrols_tests LABEL gui CLIENT
             ${CMAKE_CURRENT_LIST_DIR}/CtlMultiColListTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/CtlTreeTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/DragRelayTest.cpp
-            ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+    LIBS vltest_gui
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-target_compile_definitions(listcontrols_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

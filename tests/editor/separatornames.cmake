@@ -1,3 +1,2 @@
 # The separator-name lists of the delimiter combo boxes (unit).
 vl_add_gtest(separator_names_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/SeparatorNamesTest.cpp)
-target_compile_definitions(separator_names_tests PRIVATE VL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

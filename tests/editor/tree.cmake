@@ -6,6 +6,5 @@ vl_add_gtest(treenode_tests LABEL unit CLIENT
 
 vl_add_gtest(tree_tests LABEL gui CLIENT
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/TreeTest.cpp
-            ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+    LIBS vltest_gui
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-target_compile_definitions(tree_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

@@ -2,6 +2,5 @@
 # the per-user record and the routing of the page's messages (offscreen windows, no database).
 vl_add_gtest(map_pane_tests LABEL unit CLIENT
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapPaneTest.cpp ${CMAKE_CURRENT_LIST_DIR}/MapPaneVarTest.cpp
-            ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+    LIBS vltest_gui
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-target_compile_definitions(map_pane_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

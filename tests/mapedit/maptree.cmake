@@ -3,38 +3,25 @@
 vl_add_gtest(map_tree_tests LABEL unit CLIENT
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapTreeRulesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/MapDlgCmdEditTest.cpp
             ${CMAKE_CURRENT_LIST_DIR}/MapTreeDragTest.cpp
-            ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
+    LIBS vltest_gui
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-target_compile_definitions(map_tree_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 
 # The command tree over maps stored on SQLite (db) and on the PostgreSQL test server (pg), offscreen: what it
 # shows, inserting, changing, copying, moving and deleting nodes, and the user's keys and clicks.
 if(TARGET vlschema_lib)
     set(VL_MAP_TREE_DB_SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/MapTreeCtlDbTest.cpp
-        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
-        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatDbFixture.cpp
-        ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/MapTreeCtlDbTest.cpp)
     vl_add_gtest(map_tree_db_tests LABEL db CLIENT SOURCES ${VL_MAP_TREE_DB_SOURCES}
-        LIBS vlschema_lib vltest_map PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    vl_add_gtest(map_tree_pg_tests LABEL pg CLIENT SOURCES ${VL_MAP_TREE_DB_SOURCES}
-        LIBS vlschema_lib vltest_map PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    target_compile_definitions(map_tree_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
-    target_compile_definitions(map_tree_pg_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens"
-                               VL_DBLINK_POSTGRES=1)
+        LIBS vltest_gui vlschema_lib vltest_map PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+        ALSO_PG)
 endif()
 
 # The command tree in the running program on the embedded default (offscreen): edited, saved and opened again.
 if(TARGET vlschema_lib)
     vl_add_gtest(map_tree_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapTreeAppTest.cpp
-                ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        LIBS vlschema_lib vltest_map vltest_partner
+        LIBS vltest_gui vlschema_lib vltest_map vltest_partner
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
-    target_compile_definitions(map_tree_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
 # The variable panes and the Variable Properties dialog in the running program on the embedded default
@@ -42,10 +29,6 @@ endif()
 if(TARGET vlschema_lib)
     vl_add_gtest(map_variables_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapVariablesAppTest.cpp
-                ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        LIBS vlschema_lib vltest_map vltest_partner
+        LIBS vltest_gui vlschema_lib vltest_map vltest_partner
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
-    target_compile_definitions(map_variables_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

@@ -8,17 +8,13 @@ vl_add_gtest(query_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/Que
 
 if(TARGET vlschema_lib)
     set(VL_QUERY_DB_SOURCES
-        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
-        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/QueryDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/QueryWhereTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/QueryStoreTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/QueryExecuteTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/BuiltInQueriesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ActionQueryTest.cpp)
-    vl_add_gtest(query_db_tests LABEL db CLIENT SOURCES ${VL_QUERY_DB_SOURCES} LIBS vlschema_lib)
-    vl_add_gtest(query_pg_tests LABEL pg CLIENT SOURCES ${VL_QUERY_DB_SOURCES} LIBS vlschema_lib)
-    target_compile_definitions(query_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
+    vl_add_gtest(query_db_tests LABEL db CLIENT SOURCES ${VL_QUERY_DB_SOURCES} LIBS vlschema_lib
+        ALSO_PG)
 endif()
 
 # The stored-query object kind.
@@ -28,14 +24,9 @@ vl_add_gtest(cfgquery_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/
 if(TARGET vlschema_lib)
     vl_add_gtest(query_list_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/QueryListsTest.cpp
-                ${CMAKE_SOURCE_DIR}/tests/shell/ConfigDbFixture.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
                 ${CMAKE_SOURCE_DIR}/tests/platform/ui/TestTemplates.cpp
-        LIBS vlschema_lib vltest_db
+        LIBS vltest_gui vlschema_lib vltest_db
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    target_compile_definitions(query_list_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
 # The stored-report object kind.

@@ -8,22 +8,14 @@ vl_add_gtest(partner_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/U
 
 if(TARGET vlschema_lib)
     set(VL_PARTNER_DB_SOURCES
-        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
-        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/PartnerDbFixture.cpp
         ${CMAKE_CURRENT_LIST_DIR}/UsageObjectsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/RuleUsageObjectTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ProfTPObjectTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/EnvelopeObjectsTest.cpp
-        ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-        ${CMAKE_SOURCE_DIR}/tests/objmgr/QueryDbFixture.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/EnvelopeObjectsTest.cpp)
     vl_add_gtest(partner_db_tests LABEL db CLIENT SOURCES ${VL_PARTNER_DB_SOURCES}
-        LIBS vlschema_lib vltest_partner PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    vl_add_gtest(partner_pg_tests LABEL pg CLIENT SOURCES ${VL_PARTNER_DB_SOURCES}
-        LIBS vlschema_lib vltest_partner PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    target_compile_definitions(partner_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
-    target_compile_definitions(partner_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
-    target_compile_definitions(partner_pg_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
+        LIBS vltest_gui vlschema_lib vltest_partner PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+        ALSO_PG)
 endif()
 
 if(TARGET vlschema_lib)
@@ -31,23 +23,16 @@ if(TARGET vlschema_lib)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/PartnerPagesAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/RuleUsagesAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/UsagePagesAppTest.cpp
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        LIBS vlschema_lib vltest_partner vltest_map
+        LIBS vltest_gui vlschema_lib vltest_partner vltest_map
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
-    target_compile_definitions(partner_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
 # The page of a control-numbers record in its editor on a stored system (SQLite), offscreen.
 if(TARGET vlschema_lib)
     vl_add_gtest(control_numbers_page_db_tests LABEL db CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/ControlNumbersPageTest.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-                ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-        LIBS vlschema_lib vltest_partner
+        LIBS vltest_gui vlschema_lib vltest_partner
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    target_compile_definitions(control_numbers_page_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()
 
 # The partner's option pages and dialogs in its editor, and the copy dialogs of partners, usages and map rules,
@@ -57,16 +42,8 @@ if(TARGET vlschema_lib)
         ${CMAKE_CURRENT_LIST_DIR}/PartnerOptionPagesTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/CopyDialogsTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/RuleUsagePagesTest.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/UsagePagesTest.cpp
-        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        ${CMAKE_SOURCE_DIR}/tests/objmgr/ObManagerFixture.cpp
-        ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/UsagePagesTest.cpp)
     vl_add_gtest(partner_option_pages_db_tests LABEL db CLIENT SOURCES ${VL_PARTNER_OPTION_SOURCES}
-        LIBS vlschema_lib vltest_partner vltest_map PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    vl_add_gtest(partner_option_pages_pg_tests LABEL pg CLIENT SOURCES ${VL_PARTNER_OPTION_SOURCES}
-        LIBS vlschema_lib vltest_partner vltest_map PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    target_compile_definitions(partner_option_pages_pg_tests PRIVATE VL_DBLINK_POSTGRES=1)
-    foreach(target partner_option_pages_db_tests partner_option_pages_pg_tests)
-        target_compile_definitions(${target} PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
-    endforeach()
+        LIBS vltest_gui vlschema_lib vltest_partner vltest_map PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+        ALSO_PG)
 endif()

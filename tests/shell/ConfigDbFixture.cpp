@@ -9,24 +9,15 @@
 
 namespace {
 int g_profiles = 0;
-
-ScratchDatabase::Driver ConfigDriver() {
-#ifdef VL_CONFIG_POSTGRES
-    return ScratchDatabase::Driver::PostgreSQL;
-#else
-    return ScratchDatabase::Driver::SQLite;
-#endif
-}
-
 } // namespace
 
 void ConfigDbTest::SetUp() {
-    VL_SCRATCH_DATABASE_OR_SKIP(m_scratch, ConfigDriver());
+    VL_SCRATCH_DATABASE_OR_SKIP(m_scratch, DriverUnderTest());
     const std::string connect = m_scratch->ConnectString();
     m_direct = std::make_unique<CDatabase>();
     m_direct->OpenEx(connect);
-    const SchemaDdl ddl(ConfigDriver() == ScratchDatabase::Driver::PostgreSQL ? SqlDialect::PostgreSQL
-                                                                              : SqlDialect::SQLite,
+    const SchemaDdl ddl(DriverUnderTest() == ScratchDatabase::Driver::PostgreSQL ? SqlDialect::PostgreSQL
+                                                                                 : SqlDialect::SQLite,
                         "");
     DatabaseSetup::Install(*m_direct, ddl, SchemaPart::Configuration);
     // A configuration of the base release: its built-in queries come with the agent's fix-pack step.
@@ -102,6 +93,6 @@ std::string ConfigDbTest::Value(const std::string& sql) {
 }
 
 std::string ConfigDbTest::HexOf(const std::string& column) const {
-    return ConfigDriver() == ScratchDatabase::Driver::PostgreSQL ? "UPPER(ENCODE(" + column + ", 'hex'))"
-                                                                 : "HEX(" + column + ")";
+    return DriverUnderTest() == ScratchDatabase::Driver::PostgreSQL ? "UPPER(ENCODE(" + column + ", 'hex'))"
+                                                                    : "HEX(" + column + ")";
 }

@@ -1,5 +1,5 @@
-// A fresh configuration database made by the schema tool (SQLite, or PostgreSQL when built with
-// VL_CONFIG_POSTGRES), registered as the data source "Config41" in the test's odbc.ini, an empty profile
+// A fresh configuration database made by the schema tool (SQLite, or PostgreSQL when ctest runs the test
+// as a `pg` test), registered as the data source "Config41" in the test's odbc.ini, an empty profile
 // of its own, and the application state and configuration agent wired as the application object wires them.
 #pragma once
 

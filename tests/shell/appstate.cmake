@@ -11,19 +11,13 @@ endif()
 
 if(TARGET vlschema_lib)
     set(VL_CONFIG_DB_SOURCES
-        ${CMAKE_CURRENT_LIST_DIR}/ConfigDbFixture.cpp
-        ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
-        ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ConfigAgentTest.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ConfigMessageLogStoreTest.cpp)
-    vl_add_gtest(config_db_tests LABEL db CLIENT SOURCES ${VL_CONFIG_DB_SOURCES} LIBS vlschema_lib)
-    vl_add_gtest(config_pg_tests LABEL pg CLIENT SOURCES ${VL_CONFIG_DB_SOURCES} LIBS vlschema_lib)
-    target_compile_definitions(config_pg_tests PRIVATE VL_CONFIG_POSTGRES=1 VL_DBLINK_POSTGRES=1)
+    vl_add_gtest(config_db_tests LABEL db CLIENT SOURCES ${VL_CONFIG_DB_SOURCES} LIBS vlschema_lib
+        ALSO_PG)
 
     # The fix-pack update of a system's PC database (an SQLite file).
     vl_add_gtest(fixpack_pc_tests LABEL db CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/FixPackPcUpdateTest.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/DbLinkFixture.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
         LIBS vlschema_lib)
 endif()

@@ -3,8 +3,6 @@ if(TARGET vlschema_lib)
     vl_add_gtest(listcontrols_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/ColumnChooserAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/DragRelayAppTest.cpp
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-        LIBS vlschema_lib
+        LIBS vltest_gui vlschema_lib
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    target_compile_definitions(listcontrols_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

@@ -3,10 +3,6 @@
 if(TARGET vlschema_lib)
     vl_add_gtest(map_cmd_editor_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapCommandEditorAppTest.cpp
-                ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        LIBS vlschema_lib vltest_map vltest_partner
+        LIBS vltest_gui vlschema_lib vltest_map vltest_partner
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
-    target_compile_definitions(map_cmd_editor_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

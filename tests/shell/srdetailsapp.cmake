@@ -4,10 +4,6 @@ if(TARGET vlschema_lib)
     vl_add_gtest(sr_details_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/MapDetailsAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/MapQualificationAppTest.cpp
-                ${CMAKE_SOURCE_DIR}/tests/dataformat/DataFormatAppSupport.cpp
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-        LIBS vlschema_lib vltest_map
+        LIBS vltest_gui vlschema_lib vltest_map
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 120)
-    target_compile_definitions(sr_details_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

@@ -3,17 +3,12 @@
 if(TARGET vlschema_lib)
     vl_add_gtest(treewindow_db_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/TreeWindowDbTest.cpp ${VL_LISTDOC_DB_SOURCES}
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-        LIBS vlschema_lib vltest_db
+        LIBS vltest_gui vlschema_lib vltest_db
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    target_compile_definitions(treewindow_db_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 
     vl_add_gtest(treewindow_app_tests LABEL gui CLIENT
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/TreeWindowAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ImportFileTreeAppTest.cpp
-                ${CMAKE_SOURCE_DIR}/tests/core/SchemaProbe.cpp
-                ${CMAKE_SOURCE_DIR}/tests/platform/ui/GuiTestEnvironment.cpp
-        LIBS vlschema_lib
+        LIBS vltest_gui vlschema_lib
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-    target_compile_definitions(treewindow_app_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
 endif()

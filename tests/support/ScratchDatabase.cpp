@@ -43,6 +43,12 @@ std::string PostgresConnectString(std::string& whyNot) {
     return {};
 }
 
+ScratchDatabase::Driver DriverUnderTest() {
+    const char* server = std::getenv("VL_PG_STATE");
+    return server != nullptr && *server != '\0' ? ScratchDatabase::Driver::PostgreSQL
+                                                : ScratchDatabase::Driver::SQLite;
+}
+
 ScratchDatabase::ScratchDatabase(Driver driver, std::string connect, std::string schema,
                                  std::string serverConnect)
     : m_driver(driver), m_connect(std::move(connect)), m_schema(std::move(schema)),

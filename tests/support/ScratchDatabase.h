@@ -32,6 +32,10 @@ private:
     std::string m_serverConnect; // PostgreSQL: the server's own string, without the schema setting
 };
 
+// The driver a program's database tests run on: PostgreSQL when ctest runs them as `pg` tests, which it
+// gives the PostgreSQL test server (VL_PG_STATE); SQLite otherwise. One build of a test program serves both.
+ScratchDatabase::Driver DriverUnderTest();
+
 // The PostgreSQL server's connection string written by the fixture; empty with the reason in whyNot.
 std::string PostgresConnectString(std::string& whyNot);
 

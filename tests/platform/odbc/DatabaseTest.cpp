@@ -118,9 +118,9 @@ TEST_F(DatabaseTest, ReadOnlyOpenCannotUpdate) {
     EXPECT_FALSE(db.CanUpdate());
 }
 
-#if defined(VL_TEST_DRIVER_pg)
 // A server that ends the session (an administrator, a restart) answers the next statement with a state that
-// counts as a lost connection, so callers reconnect rather than report.
+// counts as a lost connection, so callers reconnect rather than report. PostgreSQL only (the program's
+// SQLite run leaves it out).
 TEST_F(DatabaseTest, EndedSessionIsALostConnection) {
     const std::string pid = std::to_string([&] {
         HSTMT hstmt = SQL_NULL_HSTMT;
@@ -142,6 +142,5 @@ TEST_F(DatabaseTest, EndedSessionIsALostConnection) {
         EXPECT_TRUE(IsConnectionLostState(e.SqlState())) << e.m_strStateNativeOrigin << " " << e.m_strError;
     }
 }
-#endif
 
 } // namespace

@@ -1,12 +1,8 @@
-// The driver this build of the shared database tests runs on (SQLite for `db`, PostgreSQL for `pg`).
+// The driver the shared database tests run on (SQLite for `db`, PostgreSQL for `pg`).
 #pragma once
 
 #include "tests/support/ScratchDatabase.h"
 
-#if defined(VL_TEST_DRIVER_pg)
-inline constexpr ScratchDatabase::Driver kDriverUnderTest = ScratchDatabase::Driver::PostgreSQL;
-#else
-inline constexpr ScratchDatabase::Driver kDriverUnderTest = ScratchDatabase::Driver::SQLite;
-#endif
+inline const ScratchDatabase::Driver kDriverUnderTest = DriverUnderTest();
 
-inline constexpr bool kOnPostgres = kDriverUnderTest == ScratchDatabase::Driver::PostgreSQL;
+inline const bool kOnPostgres = kDriverUnderTest == ScratchDatabase::Driver::PostgreSQL;

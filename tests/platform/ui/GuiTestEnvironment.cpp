@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 class HeadlessEnvironment : public ::testing::Environment {
 public:
@@ -16,14 +19,23 @@ public:
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new HeadlessEnvironment);
 } // namespace
 
+namespace {
+// A program's tests may run on both databases at once: the PostgreSQL run keeps its pictures apart.
+std::string ScreenshotPath(const std::string& name) {
+    const char* server = std::getenv("VL_PG_STATE"); // given to `pg` tests only
+    const bool postgres = server != nullptr && *server != '\0';
+    return std::string(VL_SCREENS_DIR) + (postgres ? "/pg/" : "/") + name + ".png";
+}
+} // namespace
+
 namespace guitest {
 std::string Screenshot(CWnd& window, const std::string& name) {
-    const std::string path = std::string(VL_SCREENS_DIR) + "/" + name + ".png";
+    const std::string path = ScreenshotPath(name);
     return ui::SaveScreenshot(window, path) ? path : std::string();
 }
 
 std::string ScreenshotWithPopups(CWnd& window, const std::string& name) {
-    const std::string path = std::string(VL_SCREENS_DIR) + "/" + name + ".png";
+    const std::string path = ScreenshotPath(name);
     return ui::SaveScreenshotWithPopups(window, path) ? path : std::string();
 }
 

@@ -2,7 +2,5 @@
 # addresses opened on the desktop.
 vl_add_gtest(ui_frames_tests LABEL gui
     SOURCES AppMessageFilterTest.cpp ChildControlTest.cpp ClipboardFormatTest.cpp DesktopUrlTest.cpp
-            GuiTestEnvironment.cpp
-    LIBS vlui
+    LIBS vltest_gui vlui
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
-target_compile_definitions(ui_frames_tests PRIVATE VL_SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")

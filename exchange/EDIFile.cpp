@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 IMPLEMENT_DYNCREATE(CEDIFile, CFile)
@@ -115,6 +116,13 @@ BOOL CEDIFile::OpenPath(const std::string& path, BOOL create) {
             if (!create || missing.m_lOsError != ENOENT)
                 throw;
             descriptor = OpenDescriptor(path, O_RDWR | O_NOFOLLOW | O_CREAT);
+        }
+        // A file opened to be written may get passwords: an older one others could read becomes the
+        // owner's alone before anything is written to it.
+        if (create && ::fchmod(descriptor, 0600) != 0) {
+            const int error = errno;
+            ::close(descriptor);
+            CFile::ThrowOsError(error, path);
         }
         Adopt(descriptor, path, NamePart(path), ExtensionPart(path));
         return TRUE;

@@ -67,15 +67,16 @@ constexpr DialogTemplate Page(UINT id, const char* title, std::span<const Dialog
 }
 
 // The E kind's right-hand UNB column runs in falling control ids.
-constexpr Element kUNB[] = {
-    {1884, "UNB01"}, {1935, "UNB02"}, {1885, "UNB03"}, {1900, "UNB04"}, {1901, "UNB05"}, {1902, "UNB06"},
-    {1903, "UNB07"}, {1904, "UNB08"}, {1936, "UNB09"}, {1937, "UNB10"}, {1905, "UNB11"}, {1943, "UNB12"},
-    {1942, "UNB13"}, {1941, "UNB14"}, {1940, "UNB15"}, {1939, "UNB16"}, {1938, "UNB17"}, {1906, "UNB18"}};
+constexpr Element kUNB[] = {{1884, "UNB01"}, {1935, "UNB02"}, {1885, "UNB03"}, {1900, "UNB04"},
+                            {1901, "UNB05"}, {1902, "UNB06"}, {1903, "UNB07"}, {1904, "UNB08"},
+                            {1936, "UNB09"}, {1937, "UNB10"}, {1905, "UNB11"}, {1943, "UNB12", true},
+                            {1942, "UNB13"}, {1941, "UNB14"}, {1940, "UNB15"}, {1939, "UNB16"},
+                            {1938, "UNB17"}, {1906, "UNB18"}};
 constexpr Element kUNZ[] = {{1908, "UNZ01"}, {1907, "UNZ02"}};
-constexpr Element kUNG[] = {{1909, "UNG01"}, {1910, "UNG02"}, {1911, "UNG03"}, {1912, "UNG04"},
-                            {1913, "UNG05"}, {1914, "UNG06"}, {1915, "UNG07"}, {1916, "UNG08"},
-                            {1920, "UNG09"}, {1919, "UNG10"}, {1918, "UNG11"}, {1921, "UNG12"},
-                            {1917, "UNG13"}};
+constexpr Element kUNG[] = {{1909, "UNG01"},      {1910, "UNG02"}, {1911, "UNG03"}, {1912, "UNG04"},
+                            {1913, "UNG05"},      {1914, "UNG06"}, {1915, "UNG07"}, {1916, "UNG08"},
+                            {1920, "UNG09"},      {1919, "UNG10"}, {1918, "UNG11"}, {1921, "UNG12"},
+                            {1917, "UNG13", true}};
 constexpr Element kUNE[] = {{1922, "UNE01"}, {1923, "UNE02"}};
 constexpr Element kUNH[] = {{1924, "UNH01"}, {1925, "UNH02"}, {1926, "UNH03"},
                             {1927, "UNH04"}, {1928, "UNH05"}, {1929, "UNH06"},

@@ -177,6 +177,20 @@ TEST(EDIFile, ANewFileIsTheOwnersAlone) {
     std::filesystem::remove(file.GetPath());
 }
 
+// An older export file others could read is the owner's alone once it is opened to be written again.
+TEST(EDIFile, AnOlderFileOpenedToBeWrittenBecomesTheOwnersAlone) {
+    namespace fs = std::filesystem;
+    const std::string folder = testenv::MakeTempDir("edifile");
+    const std::string path = folder + "/older.eif";
+    std::ofstream(path) << "older\n";
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    CEDIFile file;
+    ASSERT_TRUE(file.OpenPath(path, TRUE));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST(EDIFile, AFileNameInAFolderStaysInsideIt) {
     MessageRecorder messages;
     const std::string folder = testenv::MakeTempDir("edifile");

@@ -96,6 +96,7 @@ TEST(SelectListSecrets, EveryPositionWhoseExpressionReadsASecretIsMarked) {
         {"SELECT REQID, (SELECT MAX(SNDPASS) FROM EDIPSAP), DESCRIPT FROM EDIPSRQ",
          {false, true, false, false}},
         {"SELECT DISTINCT REQID, COALESCE(ISA02, ''), BG02 FROM EDIPSRQ", {false, true, true, false}},
+        {"SELECT EDIFKEY, UNB12, UNG13, UNB11 FROM EDIPSEE", {false, true, true, false}},
         // Literals and comments name nothing; a condition's secret shows nowhere.
         {"SELECT REQID, 'NETPASS', DESCRIPT /* NETPASS */ FROM EDIPSRQ WHERE NETPASS <> ''",
          {false, false, false, false}},

@@ -334,6 +334,9 @@ TEST_P(EnvelopePages, ElementsAreTypedInCapitalsExceptTheSecurityInformation) {
         bool dots;
     };
     const Case cases[] = {
+        {112, "EDIPSEE", "EDIFKEY", CEUNBTabPage::kForm, 1943, "UNB12", "ABC", true},
+        {112, "EDIPSEE", "EDIFKEY", CEUNBTabPage::kForm, 1905, "UNB11", "ABC", false},
+        {112, "EDIPSEE", "EDIFKEY", CEUNGTabPage::kForm, 1917, "UNG13", "ABC", true},
         {114, "EDIPSTE", "TDIKEY", CTSTXTabPage::kForm, 1983, "STX01", "ABC", false},
         {114, "EDIPSTE", "TDIKEY", CTSTXTabPage::kForm, 1974, "STX10", "ABC", true},
         {115, "EDIPSUE", "UCSKEY", CUBGTabPage::kForm, 2041, "BG02", "ABC", true},

@@ -1,4 +1,5 @@
 #include "mapedit/MapNode.h"
+#include "mapedit/SeqNoOrder.h"
 
 #include "core/EDIObRow.h"
 #include "editor/MapItem.h"
@@ -324,34 +325,32 @@ BOOL CMapNode::CopyInto(CMapNode* target, CEDIObRow* targetRow, BOOL markModifie
 
 BOOL CMapNode::Renumber() {
     const int step = m_pRow && m_pRow->IsNew() ? kNewNodeStep : kStoredNodeStep;
-    int running = 0;
-    for (CMapNode* child : m_children) {
-        if (child->IsDeleted())
-            continue;
-        if (child->GetSeqNo() > running) {
-            running = child->GetSeqNo();
-        } else {
-            running += step;
-            if (!child->SetSeqNo(running))
-                return FALSE;
+    std::vector<CMapNode*> children;
+    std::vector<long long> stored;
+    for (CMapNode* child : m_children)
+        if (!child->IsDeleted()) {
+            children.push_back(child);
+            stored.push_back(child->GetSeqNo());
         }
-        if (!child->Renumber())
+    const std::vector<int> childNumbers = OrderKeepingSeqNos(stored, 0, step);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (childNumbers[i] != stored[i] && !children[i]->SetSeqNo(childNumbers[i]))
+            return FALSE;
+        if (!children[i]->Renumber())
             return FALSE;
     }
-    running = -1;
-    const BOOL mark = IsEditable();
-    for (CEDIObRow* row : m_commandRows) {
-        if (row->IsGone())
-            continue;
-        const int seqNo = int(RowInteger(row, cmdSeqNo, 0));
-        if (seqNo > running) {
-            running = seqNo;
-        } else {
-            running += step;
-            if (!WriteRowInteger(row, cmdSeqNo, running, mark))
-                return FALSE;
+    std::vector<CEDIObRow*> rows;
+    stored.clear();
+    for (CEDIObRow* row : m_commandRows)
+        if (!row->IsGone()) {
+            rows.push_back(row);
+            stored.push_back(RowInteger(row, cmdSeqNo, 0));
         }
-    }
+    const std::vector<int> rowNumbers = OrderKeepingSeqNos(stored, -1, step);
+    const BOOL mark = IsEditable();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rowNumbers[i] != stored[i] && !WriteRowInteger(rows[i], cmdSeqNo, rowNumbers[i], mark))
+            return FALSE;
     return TRUE;
 }
 

@@ -141,6 +141,40 @@ TEST_F(MapNodeTest, RenumberKeepsIncreasingNumbersAndStepsByTheNodesState) {
     EXPECT_FALSE(stored->GetChild(0)->GetRow()->IsModified());
 }
 
+// Numbers stored near the top of the column leave no room for the step: the rows are numbered afresh
+// and keep their order, so a command's rows and the siblings come back as they were.
+TEST_F(MapNodeTest, RenumberKeepsTheOrderOfNumbersStoredAtTheTop) {
+    constexpr int kTop = 2147483647;
+    struct Case {
+        const char* name;
+        std::vector<int> stored;
+    };
+    const Case cases[] = {
+        {"two at the top", {kTop, kTop}},
+        {"one below the top", {kTop - 5, kTop - 5, kTop - 5}},
+        {"low then top", {10, kTop, 10}},
+    };
+    int id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMapNode* parent = Node(NodeRow(++id, 0, 10, "C", "G"));
+        std::vector<CMapNode*> children;
+        std::vector<CEDIObRow*> rows;
+        for (int seqNo : c.stored) {
+            children.push_back(Node(NodeRow(++id, parent->GetUniqueId(), seqNo, "C", "A")));
+            ASSERT_TRUE(parent->InsertChild(children.back(), parent->GetChildCount()));
+            rows.push_back(CommandRow(++id, parent->GetUniqueId(), seqNo, "A = 1"));
+            ASSERT_TRUE(parent->InsertCommandRow(rows.back(), -1));
+        }
+        ASSERT_TRUE(parent->Renumber());
+        for (std::size_t i = 1; i < children.size(); ++i) {
+            EXPECT_LT(children[i - 1]->GetSeqNo(), children[i]->GetSeqNo()) << i;
+            EXPECT_LT(RowInteger(rows[i - 1], cmdSeqNo), RowInteger(rows[i], cmdSeqNo)) << i;
+        }
+        EXPECT_GT(children.front()->GetSeqNo(), 0);
+    }
+}
+
 TEST_F(MapNodeTest, MarkDeletedOfAReadOnlyNodePassesToItsChildrenButNotItsCommandRows) {
     CMapNode* readOnly = Node(NodeRow(1, 0, 10, "C", "A", true, false));
     CMapNode* editableChild = Node(NodeRow(2, 1, 10, "C", "A"));

@@ -56,8 +56,9 @@ public:
 
     // Display form of stored command text: each reference replaced by its variable name or element path.
     BOOL ConvertToDisplayForm(CMapNode* node);
-    BOOL ParseReferenceId(int& id, std::string& display, std::string& stored, std::string& rawReference,
-                          std::string& error);
+    // Reads the reference that starts at at and moves at past it.
+    BOOL ParseReferenceId(int& id, std::string& display, const std::string& stored, std::size_t& at,
+                          std::string& rawReference, std::string& error);
     BOOL ResolveVariableReference(const std::string& type, const std::string& name, std::string& display,
                                   std::string& error);
     BOOL ResolvePathReference(CMapNode* node, int parentId, const std::string& path,
@@ -127,7 +128,8 @@ private:
     BOOL ValidateCommands();
     // One line in the message log for the rows a load found without their parent node.
     void LogOrphans() const;
-    BOOL ConvertReference(CMapNode* node, std::string& display, std::string& stored, std::string& error);
+    BOOL ConvertReference(CMapNode* node, std::string& display, const std::string& stored, std::size_t& at,
+                          std::string& error);
     BOOL ResolveReference(CMapNode* node, int id, const std::string& rawReference, std::string& display,
                           std::string& error);
     BOOL SendReferenceRequest(CMapRefRequest& request);

@@ -15,11 +15,11 @@ namespace {
 constexpr const char* kModule = "MapDisplayForm";
 constexpr const char* kPairOfBackslashes = "\\\\";
 
-// The first backslash that starts a reference. String literals are stored as typed, so a backslash inside
-// quotes is part of the literal; a literal runs to the next quote of its kind, as the tokenizer reads it,
-// and one left open runs to the end.
-std::size_t FindReferenceStart(const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
+// The first backslash at or after from that starts a reference. String literals are stored as typed, so a
+// backslash inside quotes is part of the literal; a literal runs to the next quote of its kind, as the
+// tokenizer reads it, and one left open runs to the end.
+std::size_t FindReferenceStart(const std::string& text, std::size_t from) {
+    for (std::size_t i = from; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\\')
             return i;
@@ -49,25 +49,28 @@ BOOL CMapDetailDoc::ConvertToDisplayForm(CMapNode* node) {
     std::string stored;
     if (!node || !node->GetJoinedCommand(stored))
         return FALSE;
+    // The stored text is read in place and the display form only grows, so a command with many
+    // references converts in time proportional to its length.
     std::string display;
-    while (!stored.empty()) {
-        const std::size_t start = FindReferenceStart(stored);
+    display.reserve(stored.size());
+    std::size_t at = 0;
+    while (at < stored.size()) {
+        const std::size_t start = FindReferenceStart(stored, at);
         if (start == std::string::npos) {
-            display += stored;
+            display.append(stored, at);
             break;
         }
-        display.append(stored, 0, start);
-        stored.erase(0, start);
+        display.append(stored, at, start - at);
         // A failure repeats the current reference from where it began.
+        const std::size_t shownBefore = display.size();
         std::string error;
-        std::string shown;
-        std::string rest;
+        std::size_t next = start;
         for (;;) {
-            shown = display;
-            rest = stored;
+            display.resize(shownBefore);
+            next = start;
             error.clear();
             try {
-                if (!ConvertReference(node, shown, rest, error))
+                if (!ConvertReference(node, display, stored, next, error))
                     return FALSE;
                 break;
             } catch (...) {
@@ -77,8 +80,7 @@ BOOL CMapDetailDoc::ConvertToDisplayForm(CMapNode* node) {
                 }
             }
         }
-        display = std::move(shown);
-        stored = std::move(rest);
+        at = next;
         if (!error.empty() && !node->HasError())
             node->SetError(error);
     }
@@ -86,30 +88,30 @@ BOOL CMapDetailDoc::ConvertToDisplayForm(CMapNode* node) {
     return TRUE;
 }
 
-BOOL CMapDetailDoc::ConvertReference(CMapNode* node, std::string& display, std::string& stored,
-                                     std::string& error) {
+BOOL CMapDetailDoc::ConvertReference(CMapNode* node, std::string& display, const std::string& stored,
+                                     std::size_t& at, std::string& error) {
     int id = 0;
     std::string rawReference;
-    if (!ParseReferenceId(id, display, stored, rawReference, error))
+    if (!ParseReferenceId(id, display, stored, at, rawReference, error))
         return FALSE;
     if (!error.empty())
         return TRUE;
     return ResolveReference(node, id, rawReference, display, error);
 }
 
-BOOL CMapDetailDoc::ParseReferenceId(int& id, std::string& display, std::string& stored,
-                                     std::string& rawReference, std::string& error) {
+BOOL CMapDetailDoc::ParseReferenceId(int& id, std::string& display, const std::string& stored,
+                                     std::size_t& at, std::string& rawReference, std::string& error) {
     id = 0;
-    const std::size_t pair = stored.find(kPairOfBackslashes, 1);
+    const std::size_t pair = stored.find(kPairOfBackslashes, at + 1);
     if (pair == std::string::npos) {
         error = maptext::kReferenceIdTerminatorMissing;
-        display += stored;
-        stored.clear();
+        display.append(stored, at);
+        at = stored.size();
         return TRUE;
     }
-    rawReference = stored.substr(0, pair + 2);
-    const std::string digits = stored.substr(1, pair - 1);
-    stored.erase(0, pair + 2);
+    rawReference = stored.substr(at, pair + 2 - at);
+    const std::string digits = stored.substr(at + 1, pair - at - 1);
+    at = pair + 2;
     const char* first = digits.data();
     const char* last = first + digits.size();
     const bool allDigits = digits.find_first_not_of("0123456789") == std::string::npos;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 
 namespace {
@@ -136,6 +137,25 @@ TEST_F(MapDisplayFormTest, APageThatFailsFailsTheConversion) {
     EXPECT_EQ(Display("\\4\\\\ = 1", m_root), "FAILED");
     // Without references the page is not asked.
     EXPECT_EQ(Display("A = 'C:\\X'", m_root), "A = 'C:\\X'");
+}
+
+// One long command full of references converts in time proportional to its length: the text before each
+// reference is not copied again for the next one.
+TEST_F(MapDisplayFormTest, ALongCommandWithManyReferencesConvertsInLinearTime) {
+    std::string stored;
+    std::string expected;
+    while (stored.size() < 512 * 1024) {
+        stored += "\\12\\\\ ";
+        expected += "OutFile ";
+    }
+    stored += "= 1";
+    expected += "= 1";
+    const auto start = std::chrono::steady_clock::now();
+    std::string error;
+    EXPECT_EQ(Display(stored, m_root, &error), expected);
+    EXPECT_EQ(error, "");
+    // Linear work takes milliseconds; copying the rest of the text per reference takes many seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST_F(MapDisplayFormTest, NodePathsUseItemTextsAndReferencePaths) {

@@ -29,6 +29,10 @@ struct MapCmdFunctionRow;
 
 class CMapCmdProcessor {
 public:
+    // Levels of parentheses and function calls in one command, and of nested command nodes in a map: far
+    // past any real map, and within what the parser's and the tree walks' stacks take.
+    static constexpr int kMaxNestingLevels = 1000;
+
     // Quiet: errors are only kept for GetMessage; otherwise they are also reported (16754, 16755, 16756).
     CMapCmdProcessor(IMapCSModel* model, int quiet);
 
@@ -135,4 +139,6 @@ private:
     std::string m_message;
     int m_currentDocumentId = -1;
     int m_compile = 0;
+    // Expressions being parsed, the outermost included.
+    int m_expressionDepth = 0;
 };

@@ -16,6 +16,17 @@
 int CMapCmdProcessor::ParseExpression(CMapCmdTokenizer& tokenizer, CMapCmdExprContext& context,
                                       int resultInInstruction, const std::string& location,
                                       CMapCmdOperand& result, int& lastOffset) {
+    // Each parenthesis and function argument comes back here: the bound keeps a hostile text from
+    // exhausting the stack.
+    if (m_expressionDepth > kMaxNestingLevels) {
+        return Fail(kMsgMapCommandError,
+                    str::Format("Parentheses and functions nested deeper than %d levels", kMaxNestingLevels));
+    }
+    struct DepthGuard {
+        int& depth;
+        explicit DepthGuard(int& counted) : depth(++counted) {}
+        ~DepthGuard() { --depth; }
+    } guard(m_expressionDepth);
     CMapCmdExprStack stack;
     const MapCmdOperatorRow* current = nullptr;
     bool expectOperand = true;

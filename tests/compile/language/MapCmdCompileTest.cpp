@@ -158,4 +158,17 @@ TEST_F(MapCmdCompileTest, FailureNamesTheCommandInDisplayForm) {
     EXPECT_EQ(sink.reports[1].text, "Detected in command: \\Out\\Total =  \\Doc\\Rec\\Amount Name.");
 }
 
+// The compile refuses a command nested past the bound with the command error, and goes on with the next.
+TEST_F(MapCmdCompileTest, DeepNestingIsRefusedAsACommandError) {
+    for (const char* open : {"(", "Upper("}) {
+        std::string command = "\\5\\\\ = ";
+        for (int i = 0; i < 100000; ++i)
+            command += open;
+        command += "'a'" + std::string(100000, ')');
+        ExpectRefused(command,
+                      "Map command error: Parentheses and functions nested deeper than 1000 levels.");
+        EXPECT_TRUE(Compile("\\5\\\\ = Upper('a')")) << Error();
+    }
+}
+
 } // namespace

@@ -71,6 +71,35 @@ TEST(MapCmdProcessorValidate, CommandsAndTheirMessages) {
     });
 }
 
+// A stored text nests only so deep: past the bound the command is refused, however deep it goes, and never
+// exhausts the stack; at the bound it is still checked as usual.
+TEST(MapCmdProcessorValidate, NestingIsBoundedAtAThousandLevels) {
+    auto nested = [](const std::string& open, int levels) {
+        std::string text = "x = ";
+        for (int i = 0; i < levels; ++i)
+            text += open;
+        text += "a";
+        text.append(std::size_t(levels), ')');
+        return text;
+    };
+    const char* tooDeep = "Parentheses and functions nested deeper than 1000 levels";
+    const struct {
+        std::string open;
+        int levels;
+        const char* message;
+    } cases[] = {
+        {"(", 1000, nullptr},      {"(", 1001, tooDeep},        {"(", 30000, tooDeep},
+        {"Upper(", 1000, nullptr}, {"Upper(", 100000, tooDeep}, {"Concat(a, ", 100000, tooDeep},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.open + " x " + std::to_string(c.levels));
+        CMapCmdProcessor processor(nullptr, 1);
+        EXPECT_EQ(processor.ValidateCommandText(nested(c.open, c.levels)), c.message == nullptr);
+        if (c.message)
+            EXPECT_EQ(processor.GetMessage(), c.message);
+    }
+}
+
 TEST(MapCmdProcessorValidate, FunctionCalls) {
     ExpectValidation({
         {"x = LENGTH(a)", nullptr},

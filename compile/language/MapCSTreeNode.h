@@ -22,6 +22,7 @@ public:
     void AppendText(const std::string& text) { m_text += text; }
 
     void AddChild(int id) { m_children.push_back(id); }
+    const std::vector<int>& GetChildren() const { return m_children; }
     // The id of the first (next) child, -1 after the last. The position lives in the node, so every walker
     // of this node shares it: a block that consumes siblings leaves its caller's walk behind them.
     int FirstChild();

@@ -1,6 +1,7 @@
 #include "compile/transform/MapCSMapTree.h"
 
 #include "compile/language/MapCmdMessageSink.h"
+#include "compile/language/MapCmdProcessor.h"
 #include "compile/transform/MapCSRowReader.h"
 #include "platform/base/StrUtil.h"
 
@@ -44,7 +45,7 @@ CMapCSMapNode* CMapCSMapTree::FindMapNode(int32_t uniqueId) const {
 }
 
 BOOL CMapCSMapTree::Load(CEDIObRow& mapRow) {
-    return LoadNodes(mapRow) && LoadCommands(mapRow);
+    return LoadNodes(mapRow) && CheckNesting() && LoadCommands(mapRow);
 }
 
 BOOL CMapCSMapTree::LoadNodes(CEDIObRow& mapRow) {
@@ -87,6 +88,28 @@ BOOL CMapCSMapTree::LoadNodes(CEDIObRow& mapRow) {
         parent->AddChild(node->GetId());
     }
     return linked;
+}
+
+BOOL CMapCSMapTree::CheckNesting() const {
+    // Level by level from the root, without recursion.
+    std::vector<int32_t> level;
+    if (FindMapNode(m_rootId))
+        level.push_back(m_rootId);
+    std::vector<int32_t> next;
+    for (int depth = 0; !level.empty(); ++depth) {
+        if (depth > CMapCmdProcessor::kMaxNestingLevels) {
+            ReportMapCmdMessage(__FILE__, __LINE__, kMsgMapCommandError,
+                                str::Format("Node id %d is nested deeper than %d levels", level.front(),
+                                            CMapCmdProcessor::kMaxNestingLevels));
+            return FALSE;
+        }
+        next.clear();
+        for (int32_t id : level)
+            for (int child : FindMapNode(id)->GetChildren())
+                next.push_back(child);
+        level.swap(next);
+    }
+    return TRUE;
 }
 
 BOOL CMapCSMapTree::LoadCommands(CEDIObRow& mapRow) {

@@ -55,6 +55,28 @@ TEST_P(MapCSCompileDbTest, NodesOfOtherTypesAreLeftOutAndTheirChildrenReported) 
     EXPECT_EQ(tree.FindMapNode(0)->NextChild(), -1);
 }
 
+// Command groups nested a thousand levels deep compile; one level more refuses the map, naming the first
+// node past the bound, however deep the rows go.
+TEST_P(MapCSCompileDbTest, NodesNestedPastAThousandLevelsRefuseTheMap) {
+    auto chain = [](int levels) {
+        std::vector<MapFixture::Node> nodes{{0, -1, 0, "R", ""}};
+        for (int id = 1; id <= levels; ++id)
+            nodes.push_back({id, id - 1, 10, "C", "G"});
+        return nodes;
+    };
+    WriteFormatToDtdMap("MDEEP", chain(1000));
+    EXPECT_TRUE(Generate("MDEEP")) << m_messages->AllTexts();
+    EXPECT_EQ(m_messages->TextOf(16755), "");
+
+    m_maps->Header("MDEEPER", false, "SAMPLE", "ORDERS");
+    m_maps->Document("MDEEPER", 0, "S", 1, "F", "SAMPLE", "ORDERS");
+    m_maps->Document("MDEEPER", 1, "T", 2, "X", kXmlDictionary, kDtd);
+    m_maps->Nodes("MDEEPER", chain(100000));
+    EXPECT_FALSE(Generate("MDEEPER"));
+    EXPECT_EQ(m_messages->TextOf(16755),
+              "16755 - Map command error: Node id 1001 is nested deeper than 1000 levels.");
+}
+
 TEST_P(MapCSCompileDbTest, CommandRowsOfANodeAreJoinedInSeqNoOrderAndMarkItsAncestors) {
     WriteFormatToDtdMap("MX", {{0, -1, 0, "R", ""},
                                {1, 0, 20, "M", "L", -1, 1},

@@ -246,11 +246,14 @@ BOOL CMapDetailDoc::AddCommand(CEDIObRow* row) {
 BOOL CMapDetailDoc::LinkNodes() {
     // A node joins the tree only when its chain of parents reaches the root: a row whose parent is missing,
     // or a circle of rows naming each other, stays out (and is marked for deletion on an editable map).
+    // A node nested deeper than the command processor's bound stays out as well, untouched, and its
+    // parent shows the error: every walk of the tree recurses, and none may go deeper.
     enum class Reach { unknown, visiting, root, none };
     // Each node's parent is looked up once, on the first walk that passes it.
     struct Link {
         Reach reach = Reach::unknown;
         CMapNode* parent = nullptr;
+        int depth = 0; // below the root, once the node is known to reach it
     };
     std::unordered_map<const CMapNode*, Link> links;
     links.reserve(m_nodes.size());
@@ -259,10 +262,12 @@ BOOL CMapDetailDoc::LinkNodes() {
         chain.clear();
         CMapNode* node = start;
         Reach found = Reach::none;
+        int depth = 0;
         while (node) {
             Link& link = links[node];
             if (link.reach == Reach::root || link.reach == Reach::none) {
                 found = link.reach;
+                depth = link.depth;
                 break;
             }
             if (link.reach == Reach::visiting)
@@ -276,21 +281,30 @@ BOOL CMapDetailDoc::LinkNodes() {
             chain.push_back(node);
             node = link.parent;
         }
-        for (CMapNode* visited : chain)
-            links[visited].reach = found;
+        // The chain runs from the start up: its last node stands right below where the walk ended.
+        for (auto visited = chain.rbegin(); visited != chain.rend(); ++visited) {
+            Link& link = links[*visited];
+            link.reach = found;
+            link.depth = ++depth;
+        }
         return found == Reach::root;
     };
     std::vector<CMapNode*> linked;
     linked.reserve(m_nodes.size());
+    std::vector<CMapNode*> tooDeep;
     for (const auto& [id, node] : m_nodes) {
         m_pump.Tick();
         if (id == 0 || node->IsDeleted())
             continue;
-        if (reaches(node.get())) {
+        if (!reaches(node.get())) {
+            if (node->IsEditable()) {
+                node->MarkDeleted(TRUE, FALSE);
+                ++m_nOrphanNodes;
+            }
+        } else if (links[node.get()].depth <= CMapCmdProcessor::kMaxNestingLevels) {
             linked.push_back(node.get());
-        } else if (node->IsEditable()) {
-            node->MarkDeleted(TRUE, FALSE);
-            ++m_nOrphanNodes;
+        } else if (links[node.get()].depth == CMapCmdProcessor::kMaxNestingLevels + 1) {
+            tooDeep.push_back(node.get());
         }
     }
     // In SEQNO order every child goes after its elder siblings.
@@ -301,6 +315,9 @@ BOOL CMapDetailDoc::LinkNodes() {
             return FALSE;
         m_pump.Tick();
     }
+    for (CMapNode* node : tooDeep)
+        links[node].parent->SetError(
+            str::Format(maptext::kNestedTooDeep, node->GetUniqueId(), CMapCmdProcessor::kMaxNestingLevels));
     return TRUE;
 }
 

@@ -15,6 +15,8 @@ inline constexpr const char* kNamedReferenceMissing = "Named reference is missin
 inline constexpr const char* kInvalidPathSpecified = "Invalid path specified";
 inline constexpr const char* kErrorBuildingCommand = "Error occurred building command";
 inline constexpr const char* kUndefined = "Undefined";
+// The node id of the child and the bound.
+inline constexpr const char* kNestedTooDeep = "Node %d below is nested deeper than %d levels";
 inline constexpr const char* kPhaseReferences = "Map Data - References";
 inline constexpr const char* kPhaseNodes = "Map Data - Nodes";
 inline constexpr const char* kPhaseCommands = "Map Data - Commands";

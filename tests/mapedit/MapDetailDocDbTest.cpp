@@ -186,6 +186,37 @@ TEST_P(MapDetailDocDbTest, AMapWithoutRootGetsOneAtTheNextSave) {
         (TextRows{{"1", "10", "1000", "A = 1"}, {"2", "10", "1000", "B = 1"}, {"3", "20", "1000", "B = 2"}}));
 }
 
+// Stored nesting past the bound opens: the command nested too deep shows its error, the groups nested too
+// deep stay out of the tree untouched, their last ancestor in the tree names the first of them, and a save
+// after an edit deletes none of their rows.
+TEST_P(MapDetailDocDbTest, NestingPastTheBoundOpensWithErrorsAndLosesNoRows) {
+    constexpr int kLevels = 100000;
+    std::vector<MapFixture::Node> nodes{{0, -1, 0, "R", ""}, {1, 0, 10, "C", "A"}};
+    for (int id = 2; id <= kLevels + 1; ++id)
+        nodes.push_back({id, id == 2 ? 0 : id - 1, 20, "C", "G", -1, -1, "N", "Group"});
+    m_maps->Header("DEEP", false);
+    m_maps->Nodes("DEEP", nodes);
+    m_maps->Commands("DEEP", {{1, 1, 10, "A = " + std::string(30000, '(') + "1" + std::string(30000, ')')},
+                              {2, kLevels + 1, 10, "B = 1"}});
+    ASSERT_TRUE(Load(true, "DEEP")) << m_messages->AllTexts();
+    EXPECT_EQ(m_doc->LookupNode(1)->GetErrorText(),
+              "Parentheses and functions nested deeper than 1000 levels");
+    // Group 2 stands at level 1, so group 1001 is the last one in the tree.
+    EXPECT_EQ(m_doc->LookupNode(1001)->GetErrorText(), "Node 1002 below is nested deeper than 1000 levels");
+    EXPECT_EQ(m_doc->LookupNode(1001)->GetChildCount(), 0);
+    EXPECT_EQ(m_doc->LookupNode(1002)->GetParent(), nullptr);
+    EXPECT_FALSE(m_doc->LookupNode(kLevels + 1)->IsDeleted());
+    EXPECT_FALSE(m_doc->LookupCommand(2)->IsGone());
+    EXPECT_EQ(m_messages->TextOf(kOrphanRowsMessage), "");
+
+    m_doc->LookupNode(2)->SetText("Renamed");
+    ASSERT_TRUE(m_doc->Renumber());
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM " + Qualified("EDIMAPNODES") + " WHERE MAPID = 'DEEP'"),
+              (TextRows{{std::to_string(kLevels + 2)}}));
+    EXPECT_EQ(Stored("EDIMAPCMDS", "UNIQUEID", "DEEP"), (TextRows{{"1"}, {"2"}}));
+}
+
 // The database hands the rows over in its own order: siblings and the parts of a command still come in
 // SEQNO order, whatever order the rows were stored in.
 TEST_P(MapDetailDocDbTest, RowsStoredOutOfTreeOrderLoadInSequenceOrder) {

@@ -7,6 +7,7 @@
 #include "core/EDIObject.h"
 #include "exchange/EIFile.h"
 #include "exchange/EIFormat.h"
+#include "exchange/ExportMessages.h"
 #include "exchange/TranslationTableTypeTable.h"
 #include "objmgr/EDIObManager.h"
 #include "services/MessageLog.h"
@@ -64,7 +65,7 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
         return FALSE;
     m_nRootType = index[std::size_t(sequence)].objectType;
     std::vector<int> kinds;
-    if (!CEIFile::GetRelatedKinds(m_nRootType, kinds))
+    if (!CEIFile::GetRelatedKinds(m_nRootType, kinds) || !GroupIsWhole(index[std::size_t(sequence)].offset))
         return FALSE;
     for (;;) {
         if (!system->BeginTrans())
@@ -249,6 +250,26 @@ BOOL CEIImport::ReadRecords(const EndingVisitor& visit) {
             return FALSE;
     }
     return TRUE;
+}
+
+BOOL CEIImport::GroupIsWhole(ULONGLONG rootOffset) {
+    Record root;
+    if (!ReadRecordAt(rootOffset, root))
+        return FALSE;
+    Record record;
+    for (;;) {
+        const int read = ReadNext(record);
+        if (read < 0)
+            return FALSE;
+        if (read == 1 && IsTrailer(record.line))
+            return TRUE;
+        if (read == 0) {
+            // A file cut short: what is there of the object would be a part of it, stored as if whole.
+            GetMessageLog().ReportMessage(kSourceName, __LINE__, kRecordReadError);
+            m_strRecordText = root.line;
+            return FALSE;
+        }
+    }
 }
 
 BOOL CEIImport::ScanGroup(const RecordVisitor& visit) {

@@ -148,6 +148,9 @@ private:
     // Reads from the current position to the trailer ending the object group, the end of the file, or
     // the record after which the visitor ends the reading.
     BOOL ReadRecords(const EndingVisitor& visit);
+    // Whether the object group of the root record at the offset ends in its trailer. A group the end of
+    // the file cuts is reported (14352), its root record kept as the record worked on.
+    BOOL GroupIsWhole(ULONGLONG rootOffset);
     BOOL ScanGroup(const RecordVisitor& visit);
     // Reads the kind's range, from its first record to its last one (or the end of the file), handing
     // the records of the kind to the visitor.

@@ -338,6 +338,30 @@ TEST_F(ImportScenario, SequenceMinusOneIsTheFirstObjectOfTheFile) {
     EXPECT_EQ(m_target->Keys(kPartner), Keys{"P2"});
 }
 
+// A file cut short, after any record of an object, brings nothing of that object and names it; the objects
+// before it, whole, still import.
+TEST_F(ImportScenario, AnObjectTheEndOfTheFileCutsImportsNothingAndIsNamed) {
+    const std::string whole = FileBytes(Write({{kPartner, "P1", {}}, {kMap, "M1", kMapOptions}}));
+    const std::size_t mapStart = whole.find("\n3V1") + 1;
+    ASSERT_NE(mapStart, 0u);
+    const std::string mapRecord = whole.substr(mapStart, whole.find("\r\n", mapStart) + 2 - mapStart);
+    ASSERT_EQ(whole.substr(whole.size() - 5), "000\r\n");
+    // Cut after the map's root record, after a record in the middle, and just before the trailer.
+    const std::size_t middle = whole.find("\r\n", (mapStart + whole.size()) / 2) + 2;
+    for (const std::size_t cut : {mapStart + mapRecord.size(), middle, whole.size() - 5}) {
+        SCOPED_TRACE(cut);
+        const std::string path = WriteTestFile(whole.substr(0, cut));
+        const SystemSnapshot before = m_target->Snapshot();
+        EXPECT_FALSE(Import(path, kMap, "M1"));
+        EXPECT_FALSE(m_importer->IsStopped());
+        EXPECT_EQ(m_importer->GetRecordText(), mapRecord);
+        EXPECT_NE(Why().find("14352 - "), std::string::npos) << Why();
+        EXPECT_EQ(m_target->Snapshot(), before);
+    }
+    ASSERT_TRUE(Import(WriteTestFile(whole.substr(0, whole.size() - 5)), kPartner, "P1")) << Why();
+    EXPECT_EQ(m_target->Keys(kPartner), Keys{"P1"});
+}
+
 // How a root import can end without success, on an empty system (the objects are new) or on one holding
 // the dictionary (the objects replace existing ones).
 struct FailureCase {

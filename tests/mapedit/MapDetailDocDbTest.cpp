@@ -196,8 +196,12 @@ TEST_P(MapDetailDocDbTest, NestingPastTheBoundOpensWithErrorsAndLosesNoRows) {
         nodes.push_back({id, id == 2 ? 0 : id - 1, 20, "C", "G", -1, -1, "N", "Group"});
     m_maps->Header("DEEP", false);
     m_maps->Nodes("DEEP", nodes);
-    m_maps->Commands("DEEP", {{1, 1, 10, "A = " + std::string(30000, '(') + "1" + std::string(30000, ')')},
-                              {2, kLevels + 1, 10, "B = 1"}});
+    // The deep command is stored as the editor stores it, in rows of 100 characters.
+    const std::string deep = "A = " + std::string(30000, '(') + "1" + std::string(30000, ')');
+    std::vector<MapFixture::Command> commands{{1, kLevels + 1, 10, "B = 1"}};
+    for (std::size_t at = 0; at < deep.size(); at += 100)
+        commands.push_back({int(commands.size()) + 1, 1, int(commands.size()) * 10, deep.substr(at, 100)});
+    m_maps->Commands("DEEP", commands);
     ASSERT_TRUE(Load(true, "DEEP")) << m_messages->AllTexts();
     EXPECT_EQ(m_doc->LookupNode(1)->GetErrorText(),
               "Parentheses and functions nested deeper than 1000 levels");
@@ -206,7 +210,7 @@ TEST_P(MapDetailDocDbTest, NestingPastTheBoundOpensWithErrorsAndLosesNoRows) {
     EXPECT_EQ(m_doc->LookupNode(1001)->GetChildCount(), 0);
     EXPECT_EQ(m_doc->LookupNode(1002)->GetParent(), nullptr);
     EXPECT_FALSE(m_doc->LookupNode(kLevels + 1)->IsDeleted());
-    EXPECT_FALSE(m_doc->LookupCommand(2)->IsGone());
+    EXPECT_FALSE(m_doc->LookupCommand(1)->IsGone());
     EXPECT_EQ(m_messages->TextOf(kOrphanRowsMessage), "");
 
     m_doc->LookupNode(2)->SetText("Renamed");
@@ -214,7 +218,8 @@ TEST_P(MapDetailDocDbTest, NestingPastTheBoundOpensWithErrorsAndLosesNoRows) {
     ASSERT_TRUE(Save()) << m_messages->AllTexts();
     EXPECT_EQ(Query("SELECT COUNT(*) FROM " + Qualified("EDIMAPNODES") + " WHERE MAPID = 'DEEP'"),
               (TextRows{{std::to_string(kLevels + 2)}}));
-    EXPECT_EQ(Stored("EDIMAPCMDS", "UNIQUEID", "DEEP"), (TextRows{{"1"}, {"2"}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM " + Qualified("EDIMAPCMDS") + " WHERE MAPID = 'DEEP'"),
+              (TextRows{{std::to_string(commands.size())}}));
 }
 
 // The database hands the rows over in its own order: siblings and the parts of a command still come in

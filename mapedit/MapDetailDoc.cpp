@@ -23,6 +23,7 @@ using namespace mapfield;
 namespace {
 constexpr const char* kModule = "MapDetailDoc";
 constexpr UINT kOrphanRowsMessage = 16940;
+constexpr UINT kRootsDisagreeMessage = 16941;
 constexpr int kDefaultCommandVersion = 1000;
 
 // A row made for the map and not wanted after all leaves its object.
@@ -91,6 +92,7 @@ void CMapDetailDoc::Reset() {
     m_nBaseDocumentId = -1;
     m_nOrphanNodes = 0;
     m_nOrphanCommands = 0;
+    m_bRootsDisagree = FALSE;
 }
 
 void CMapDetailDoc::SendPhase(CWnd* progress, const char* phase) {
@@ -165,7 +167,21 @@ BOOL CMapDetailDoc::ReadNodes(CWnd* progress) {
         m_pump.Tick();
     }
     m_pNodesObject->CloseSet();
-    return read && (m_pRoot || CreateRootNode());
+    if (!read)
+        return FALSE;
+    m_bRootsDisagree = std::any_of(m_nodes.begin(), m_nodes.end(), [](const auto& entry) {
+        return (entry.first == 0) != (RowText(entry.second->GetRow(), nodeType) == "R");
+    });
+    if (!m_pRoot && !CreateRootNode())
+        return FALSE;
+    if (m_bRootsDisagree) {
+        // Rows that take no part in a save: the root made here to show the tree under is never written.
+        GetMessageLog().ReportMessage(kModule, __LINE__, kRootsDisagreeMessage, GetMapId());
+        m_pNodesObject->SetOperation(CEDIObject::opBrowse);
+        for (const auto& [id, node] : m_nodes)
+            node->GetRow()->SetEditable(FALSE);
+    }
+    return TRUE;
 }
 
 BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
@@ -190,6 +206,11 @@ BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
     if (!read)
         return FALSE;
     SortBySeqNoThenId(rows, cmdSeqNo, [](const CEDIObRow* commandRow) { return commandRow; });
+    if (m_bRootsDisagree) {
+        m_pCommandsObject->SetOperation(CEDIObject::opBrowse);
+        for (CEDIObRow* commandRow : rows)
+            commandRow->SetEditable(FALSE);
+    }
     for (CEDIObRow* commandRow : rows) {
         if (!AddCommand(commandRow))
             return FALSE;
@@ -298,7 +319,8 @@ BOOL CMapDetailDoc::LinkNodes() {
             continue;
         if (!reaches(node.get())) {
             if (node->IsEditable()) {
-                node->MarkDeleted(TRUE, FALSE);
+                // Its command rows go with it: the log line counts them too.
+                m_nOrphanCommands += node->MarkDeleted(TRUE, FALSE);
                 ++m_nOrphanNodes;
             }
         } else if (links[node.get()].depth <= CMapCmdProcessor::kMaxNestingLevels) {
@@ -399,6 +421,10 @@ void CMapDetailDoc::LogOrphans() const {
 
 BOOL CMapDetailDoc::AddNodeRow(CEDIObRow*& row, int parentId, const std::string& type,
                                const std::string& subType, BOOL markModified) {
+    row = nullptr;
+    // A damaged map is read-only: it gets no rows.
+    if (m_bRootsDisagree)
+        return FALSE;
     const BOOL mark = markModified && m_pNodesObject && m_pNodesObject->IsEditable();
     row = NewFilledRow(m_pNodesObject, mark, [&](CEDIObRow* made) {
         return WriteRowText(made, nodeMapId, GetMapId(), mark) &&
@@ -414,6 +440,9 @@ BOOL CMapDetailDoc::AddNodeRow(CEDIObRow*& row, int parentId, const std::string&
 }
 
 BOOL CMapDetailDoc::AddCommandRow(CEDIObRow*& row, int parentId, int version, const std::string& command) {
+    row = nullptr;
+    if (m_bRootsDisagree)
+        return FALSE;
     const BOOL mark = m_pMapRow && m_pMapRow->IsEditable();
     row = NewFilledRow(m_pCommandsObject, mark, [&](CEDIObRow* made) {
         return WriteRowText(made, cmdMapId, GetMapId(), mark) &&
@@ -444,6 +473,8 @@ BOOL CMapDetailDoc::FindOrAddReference(int& id, const std::string& type, int par
         id = int(RowInteger(row, refUniqueId));
         return TRUE;
     }
+    if (m_bRootsDisagree)
+        return FALSE;
     const BOOL mark = markModified && m_pMapRow && m_pMapRow->IsEditable();
     if (!m_references.CreateNewRow(row, mark) || !row)
         return FALSE;

@@ -89,6 +89,7 @@ public:
 
     BOOL IsLoading() const { return m_bLoading; }
     BOOL IsLoaded() const { return m_bLoaded; }
+    BOOL RootsDisagree() const { return m_bRootsDisagree; }
     BOOL IsSourceBased() const { return m_bSourceBased; }
     int GetBaseDocumentId() const { return m_nBaseDocumentId; }
     CDocumentDetail* GetBaseDocument() const { return m_pBaseDocument; }
@@ -171,6 +172,9 @@ private:
     // Rows of the last load left without their parent node, for the load's log line.
     int m_nOrphanNodes = 0;
     int m_nOrphanCommands = 0;
+    // The node of UNIQUEID 0 and the row of TYPE "R" are not one and the same: rows this program never
+    // writes. The map's nodes and commands are then shown read-only and nothing of them is marked.
+    BOOL m_bRootsDisagree = FALSE;
     // Merge indexes, alive while the base document is merged.
     std::unordered_map<int, std::vector<CMapNode*>> m_boundByItemNumber;
     std::unordered_map<const CMapNode*, MergeCursor> m_mergeCursors;

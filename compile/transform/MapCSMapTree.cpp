@@ -6,6 +6,7 @@
 #include "platform/base/StrUtil.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,11 +51,16 @@ BOOL CMapCSMapTree::Load(CEDIObRow& mapRow) {
 
 BOOL CMapCSMapTree::LoadNodes(CEDIObRow& mapRow) {
     std::vector<CMapCSMapNode*> order;
+    // The root is the one row of UNIQUEID 0 and TYPE "R"; the editor shows the tree under UNIQUEID 0. A
+    // row that is one but not the other makes the two disagree about the map: it is not compiled.
+    std::optional<int32_t> disagreeing;
     const BOOL read = ReadRelationRows(mapRow, kNodeRelation, [&](CEDIObRow& row) {
         CMapCSMapNode::Row values{RowNumber(row, nodeUniqueId), RowNumber(row, nodeParentId),
                                   RowNumber(row, nodeSeqNo),    RowNumber(row, nodeRefId),
                                   RowString(row, nodeType),     RowString(row, nodeSubType),
                                   RowString(row, nodeRepeats),  RowString(row, nodeQualified)};
+        if ((values.uniqueId == 0) != (values.type == "R"))
+            disagreeing = std::min(disagreeing.value_or(values.uniqueId), values.uniqueId);
         if (!IsCompiledNodeType(values.type))
             return TRUE;
         auto node = std::make_unique<CMapCSMapNode>(values);
@@ -64,6 +70,12 @@ BOOL CMapCSMapTree::LoadNodes(CEDIObRow& mapRow) {
     });
     if (!read)
         return FALSE;
+    if (disagreeing) {
+        ReportMapCmdMessage(
+            __FILE__, __LINE__, kMsgMappingDatabaseError,
+            str::Format("Node id %d disagrees with the root, the one node of id 0 and type R", *disagreeing));
+        return FALSE;
+    }
     // Linked in SEQNO order per parent, a child of an equal SEQNO behind those already there: a stable
     // sort gives that order whatever order the rows came in. A row whose UNIQUEID came again was replaced.
     std::erase_if(order, [this](const CMapCSMapNode* node) { return FindMapNode(node->GetId()) != node; });

@@ -26,11 +26,13 @@ constexpr const char* kNoXMLDictionaries = "0,3,0,0,Currently, there are no XML 
                                            "XML dictionary.";
 constexpr std::array kMapeditStrings = {
     // The mapping data element editor
-    StringEntry{15421, "0,3,2,0,An error occurred while attempting to create the mapping data element dialog.  "
-                       "Internal error %d.  This error may be caused by a shortage of system resources.  Try "
-                       "closing some applications and try again."},
-    StringEntry{15423,
-                "0,3,2,0,An error occurred while attempting to load data into the mapping data element dialog."},
+    StringEntry{15421,
+                "0,3,2,0,An error occurred while attempting to create the mapping data element dialog.  "
+                "Internal error %d.  This error may be caused by a shortage of system resources.  Try "
+                "closing some applications and try again."},
+    StringEntry{
+        15423,
+        "0,3,2,0,An error occurred while attempting to load data into the mapping data element dialog."},
     // The Details page of send and receive maps: its standard tree, mappings that no longer match the
     // standard or the data format, and deleting and renumbering mappings.
     StringEntry{15440,
@@ -59,14 +61,17 @@ constexpr std::array kMapeditStrings = {
                 "0,3,2,0,The element position of \"%s\" and/or subposition of \"%s\" doesn't exist in "
                 "this segment. The loop or segment at table '%d', position '%d',  segment \"%s\" will be "
                 "unqualified until corrected."},
-    StringEntry{15448, "0,3,2,0,The data format path of \"%s\" and field of \"%s\" specified in row %d of the "
-                       "application control field grid is invalid. This row has been deleted."},
-    StringEntry{15449, "0,4,0,0,You attempted to create a second path qualified occurrence of a loop, repeating "
-                       "segment, or repeating element.  This is not allowed on receive maps. No action taken."},
-    StringEntry{15450, "0,4,0,0,You attempted to create a second path qualified occurrence of a loop, repeating "
-                       "segment, or repeating element using a path that had been used to qualify another "
-                       "occurrence of this loop, repeating segment, or repeating element.  This is not allowed. "
-                       "No action taken."},
+    StringEntry{15448,
+                "0,3,2,0,The data format path of \"%s\" and field of \"%s\" specified in row %d of the "
+                "application control field grid is invalid. This row has been deleted."},
+    StringEntry{15449,
+                "0,4,0,0,You attempted to create a second path qualified occurrence of a loop, repeating "
+                "segment, or repeating element.  This is not allowed on receive maps. No action taken."},
+    StringEntry{15450,
+                "0,4,0,0,You attempted to create a second path qualified occurrence of a loop, repeating "
+                "segment, or repeating element using a path that had been used to qualify another "
+                "occurrence of this loop, repeating segment, or repeating element.  This is not allowed. "
+                "No action taken."},
     StringEntry{15451,
                 "0,3,2,0,Internal error occurred attempting to delete a tree node.  Node type is '%d'.  "
                 "Release some resources and try again."},
@@ -91,8 +96,9 @@ constexpr std::array kMapeditStrings = {
                 "order of the map during printing will be unpredictable."},
     StringEntry{15458, "0,3,2,0,The data format field \"%s\" no longer exists in data format dictionary "
                        "\"%s\".  Please correct this mapping."},
-    StringEntry{15459, "0,3,2,0,The data format path of \"%s\" and field of \"%s\" specified in row %d of the "
-                       "application control field grid is invalid.  This row will be ignored."},
+    StringEntry{15459,
+                "0,3,2,0,The data format path of \"%s\" and field of \"%s\" specified in row %d of the "
+                "application control field grid is invalid.  This row will be ignored."},
     StringEntry{15460,
                 "0,3,2,0,A mapping for table \"%s\" and position \"%s\" will be ignored, since this table "
                 "and position does not exist in the \"%s\" transaction of the \"%s\" EDI standard "
@@ -120,6 +126,10 @@ constexpr std::array kMapeditStrings = {
     // Loading a map: rows whose parent node is gone, marked for deletion (logged only)
     StringEntry{16940, "0,4,1,0,Map \"%s\": %d node rows and %d command rows without their parent node were "
                        "marked for deletion."},
+    StringEntry{16941,
+                "0,4,1,0,Map \"%s\" is damaged: its node of id 0 and its root node row of type \"R\" are "
+                "not the same row.  Its nodes and commands are shown read-only and none of them is "
+                "changed or deleted."},
     // General pages of maps: document definitions that no longer exist
     StringEntry{15401,
                 "0,3,2,0,The dictionary containing the target document definition for this map no longer "
@@ -194,11 +204,13 @@ constexpr std::array kMapeditStrings = {
     StringEntry{15604, "0,3,2,0,All occurrences are already mapped.  You can not map any additional "
                        "occurrences."},
     // Qualification of a loop or segment by an element value
-    StringEntry{15621, "0,3,2,0,An error occurred while attempting to create the mapping qualify by an element "
-                       "dialog.  Internal error %d.  This error may be caused by a shortage of system "
-                       "resources.  Try closing some applications and try again."},
-    StringEntry{15623, "0,3,2,0,An error occurred while attempting to load data into the mapping qualify by an "
-                       "element dialog."},
+    StringEntry{15621,
+                "0,3,2,0,An error occurred while attempting to create the mapping qualify by an element "
+                "dialog.  Internal error %d.  This error may be caused by a shortage of system "
+                "resources.  Try closing some applications and try again."},
+    StringEntry{15623,
+                "0,3,2,0,An error occurred while attempting to load data into the mapping qualify by an "
+                "element dialog."},
     StringEntry{15631, "0,3,2,0,An element must be selected."},
     StringEntry{15632, "0,3,2,0,A value must be specified in the \"%s\" field."},
     StringEntry{15633, "0,3,2,0,The data in the \"%s\" field can not have a length less than %d  or greater "
@@ -206,29 +218,34 @@ constexpr std::array kMapeditStrings = {
     StringEntry{15634, "0,3,2,0,The data in the \"%s\" field must have a length of %d."},
     StringEntry{15635, "0,3,2,0,You can not use the data element value \"%s\".  It is used in another "
                        "qualification."},
-    StringEntry{15636, "0,3,2,0,The data in the \"Occurrence of the Repeating Element\" field must be a number "
-                       "between 1 and %d."},
+    StringEntry{15636,
+                "0,3,2,0,The data in the \"Occurrence of the Repeating Element\" field must be a number "
+                "between 1 and %d."},
     // Hierarchical loop qualification
     StringEntry{15701, "0,3,2,0,An error occurred while attempting to create the mapping hierarchical loop "
                        "dialog.  Internal error %d.  This error may be caused by a shortage of system "
                        "resources.  Try closing some applications and try again."},
-    StringEntry{15703, "0,3,2,0,An error occurred while attempting to load data into the mapping hierarchical "
-                       "loop dialog."},
+    StringEntry{15703,
+                "0,3,2,0,An error occurred while attempting to load data into the mapping hierarchical "
+                "loop dialog."},
     StringEntry{15704, "0,3,2,0,The EDI standard \"%s\" does not contain element Id \"%s\".  This element is "
                        "required for hierarchical loop processing."},
-    StringEntry{15705, "0,3,2,0,The element Id \"%s\" should use a code list.  It currently does not.  The code "
-                       "list is required for hierarchical loop processing."},
+    StringEntry{15705,
+                "0,3,2,0,The element Id \"%s\" should use a code list.  It currently does not.  The code "
+                "list is required for hierarchical loop processing."},
     StringEntry{15706, "0,3,2,0,The HL03 code list \"%s\" does not contain any codes.  The code list is "
                        "required for hierarchical loop processing."},
     StringEntry{15707, "0,3,2,0,The HL03 code list \"%s\" no longer contains code \"%s\".  It had been "
                        "specified in the \"%s\" field.  Please specify a new code."},
-    StringEntry{15708, "0,3,2,0,The field \"%s\" contains field name \"%s\".  This is no longer valid.  Please "
-                       "select a new field name."},
+    StringEntry{15708,
+                "0,3,2,0,The field \"%s\" contains field name \"%s\".  This is no longer valid.  Please "
+                "select a new field name."},
     StringEntry{15711, "0,3,2,0,Base node '%ld' and node '%ld' are already specified in another mapping.  "
                        "Please specify a different base node and/or node."},
-    StringEntry{15712, "0,3,2,0,Base node '%ld', HL03 code \"%s\", and parent HL03 code \"%s\" are already "
-                       "specified in another mapping.  Please change at least one of these fields to make them "
-                       "unique."},
+    StringEntry{15712,
+                "0,3,2,0,Base node '%ld', HL03 code \"%s\", and parent HL03 code \"%s\" are already "
+                "specified in another mapping.  Please change at least one of these fields to make them "
+                "unique."},
     // Copy Map
     StringEntry{15650,
                 "0,3,0,0,You must specify a new name when copying an object.  Please select an alternate "
@@ -361,8 +378,9 @@ constexpr std::array kMapeditStrings = {
                        "allowable number of application control fields that may be specified is '%d'.  The "
                        "extra application control fields will be deleted.  Do you want to continue?"},
     StringEntry{15727, "0,3,2,0,One or more rows must be selected to use the delete action."},
-    StringEntry{15728, "0,3,2,0,One row with an application control field special literal must be selected to "
-                       "use the edit action."},
+    StringEntry{15728,
+                "0,3,2,0,One row with an application control field special literal must be selected to "
+                "use the edit action."},
     StringEntry{15729, "0,3,2,0,The length field must be greater than zero."},
     StringEntry{15831, "0,3,2,0,The length field can not exceed %d."},
     StringEntry{15833, "0,3,2,0,An error occurred while attempting to load data into the application control "

@@ -77,6 +77,33 @@ TEST_P(MapCSCompileDbTest, NodesNestedPastAThousandLevelsRefuseTheMap) {
               "16755 - Map command error: Node id 1001 is nested deeper than 1000 levels.");
 }
 
+// The root is the one node of id 0 and type R, for the editor and the compile alike: a map whose rows
+// disagree about it is refused, naming the lowest node that disagrees.
+TEST_P(MapCSCompileDbTest, AMapWhoseRootRowsDisagreeIsRefused) {
+    const struct {
+        const char* map;
+        std::vector<MapFixture::Node> nodes;
+        int named;
+    } cases[] = {
+        {"MROOT5", {{5, -1, 0, "R", ""}, {1, 5, 10, "C", "G"}}, 5},
+        {"MROOTS2", {{0, -1, 0, "R", ""}, {7, 0, 10, "R", ""}, {1, 0, 10, "C", "G"}}, 7},
+        {"MROOTC", {{0, -1, 0, "C", "G"}, {3, -1, 0, "R", ""}, {1, 3, 10, "C", "G"}}, 0},
+    };
+    m_maps->XmlDictionary(kXmlDictionary);
+    m_maps->Dtd(kXmlDictionary, kDtd, "part", {"<!ELEMENT part (name, part*)>", "<!ELEMENT name (#PCDATA)>"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        m_maps->Header(c.map, false, "SAMPLE", "ORDERS");
+        m_maps->Document(c.map, 0, "S", 1, "F", "SAMPLE", "ORDERS");
+        m_maps->Document(c.map, 1, "T", 2, "X", kXmlDictionary, kDtd);
+        m_maps->Nodes(c.map, c.nodes);
+        EXPECT_FALSE(Load(c.map));
+        const std::string named = "16754 - Mapping database error: Node id " + std::to_string(c.named) +
+                                  " disagrees with the root, the one node of id 0 and type R.";
+        EXPECT_NE(m_messages->AllTexts().find(named), std::string::npos) << m_messages->AllTexts();
+    }
+}
+
 TEST_P(MapCSCompileDbTest, CommandRowsOfANodeAreJoinedInSeqNoOrderAndMarkItsAncestors) {
     WriteFormatToDtdMap("MX", {{0, -1, 0, "R", ""},
                                {1, 0, 20, "M", "L", -1, 1},

@@ -222,6 +222,43 @@ TEST_P(MapDetailDocDbTest, NestingPastTheBoundOpensWithErrorsAndLosesNoRows) {
               (TextRows{{std::to_string(commands.size())}}));
 }
 
+// A map whose node 0 is not its row of type R opens read-only: the log names the map, nothing is marked
+// for deletion (not even rows without their parent), no row can be added, and a save after an edit leaves
+// every stored node and command as it was.
+TEST_P(MapDetailDocDbTest, AMapWhoseRootRowsDisagreeOpensReadOnlyAndLosesNothing) {
+    m_maps->Header("TWOROOTS", false);
+    m_maps->Nodes("TWOROOTS", {{0, -1, 0, "C", "G", -1, -1, "N", "Totals"},
+                               {5, -1, 0, "R", ""},
+                               {1, 5, 10, "C", "A"},
+                               {2, 0, 10, "C", "A"},
+                               {9, 99, 10, "C", "A"}});
+    m_maps->Commands("TWOROOTS",
+                     {{1, 1, 10, "A = 1"}, {2, 2, 10, "B = 1"}, {3, 9, 10, "C = 1"}, {4, 77, 10, "D = 1"}});
+    const TextRows nodes = Stored("EDIMAPNODES", "UNIQUEID, PARENTID, SEQNO, TYPE", "TWOROOTS");
+    const TextRows commands = Stored("EDIMAPCMDS", "UNIQUEID, PARENTID, SEQNO, COMMAND", "TWOROOTS");
+    ASSERT_TRUE(Load(true, "TWOROOTS")) << m_messages->AllTexts();
+    EXPECT_TRUE(m_doc->RootsDisagree());
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{16941});
+    EXPECT_EQ(
+        m_messages->TextOf(16941),
+        "Map \"TWOROOTS\" is damaged: its node of id 0 and its root node row of type \"R\" are not the "
+        "same row.  Its nodes and commands are shown read-only and none of them is changed or deleted.");
+    for (int id : {1, 5, 9})
+        EXPECT_FALSE(m_doc->LookupNode(id)->IsDeleted()) << id;
+    for (int id : {1, 2, 3, 4})
+        EXPECT_FALSE(m_doc->LookupCommand(id)->IsGone()) << id;
+    CEDIObRow* added = nullptr;
+    EXPECT_FALSE(m_doc->AddCommandRow(added, 2, -1, "E = 1"));
+    EXPECT_FALSE(m_doc->AddNodeRow(added, 0, "C", "A", TRUE));
+
+    m_doc->LookupNode(0)->SetText("Renamed");
+    ASSERT_TRUE(m_doc->Renumber());
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    EXPECT_EQ(Stored("EDIMAPNODES", "UNIQUEID, PARENTID, SEQNO, TYPE", "TWOROOTS"), nodes);
+    EXPECT_EQ(Stored("EDIMAPCMDS", "UNIQUEID, PARENTID, SEQNO, COMMAND", "TWOROOTS"), commands);
+    EXPECT_EQ(Stored("EDIMAPNODES", "COMMENTS", "TWOROOTS").front(), (std::vector<std::string>{"Totals"}));
+}
+
 // The database hands the rows over in its own order: siblings and the parts of a command still come in
 // SEQNO order, whatever order the rows were stored in.
 TEST_P(MapDetailDocDbTest, RowsStoredOutOfTreeOrderLoadInSequenceOrder) {

@@ -151,6 +151,9 @@ private:
     // Whether the object group of the root record at the offset ends in its trailer. A group the end of
     // the file cuts is reported (14352), its root record kept as the record worked on.
     BOOL GroupIsWhole(ULONGLONG rootOffset);
+    // Whether the map or control-string records of the group at the offset agree with each other; the
+    // first that does not is reported (14352) and kept as the record worked on.
+    BOOL CheckMapRecords(ULONGLONG rootOffset);
     BOOL ScanGroup(const RecordVisitor& visit);
     // Reads the kind's range, from its first record to its last one (or the end of the file), handing
     // the records of the kind to the visitor.

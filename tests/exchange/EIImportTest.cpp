@@ -362,6 +362,61 @@ TEST_F(ImportScenario, AnObjectTheEndOfTheFileCutsImportsNothingAndIsNamed) {
     EXPECT_EQ(m_target->Keys(kPartner), Keys{"P1"});
 }
 
+// Records of a map that contradict each other are refused before anything is written, the record named:
+// a control-string row whose length runs past its data, a row number given twice, a continuation mark that
+// breaks the chain of rows, a node whose parent is no node of the map.
+TEST_F(ImportScenario, SelfContradictingMapRecordsAreRefusedNamingTheRecord) {
+    const std::string columns = "MAPID, UNIQUEID, PARENTID, SEQNO, TYPE, SUBTYPE, ASSOCFWD, ASSOCBCK, POSNO, "
+                                "EDIT, REFID, REPEATS, QUALIFIED";
+    m_source->Insert("EDIMAPNODES", columns, "'M1', 0, -1, 0, 'R', '', -1, -1, -1, 'N', -1, 'N', 'N'");
+    m_source->Insert("EDIMAPNODES", columns, "'M1', 1, 0, 10, 'C', 'G', -1, -1, -1, 'N', -1, 'N', 'N'");
+    const std::string whole = FileBytes(Write({{kMap, "M1", kMapOptions}}));
+    auto line = [&](const std::string& code, const std::string& holding) {
+        for (std::size_t at = whole.find("\n" + code); at != std::string::npos;
+             at = whole.find("\n" + code, at + 1)) {
+            const std::string text = whole.substr(at + 1, whole.find("\r\n", at + 1) + 2 - at - 1);
+            if (text.find(holding) != std::string::npos)
+                return text;
+        }
+        ADD_FAILURE() << code << " " << holding << " not in\n" << whole;
+        return std::string();
+    };
+    const std::string controlRow = line("3C2", "CSLINUM(");
+    const std::string childNode = line("3VD", "UNIQUEID(1)");
+    auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from << " in " << text;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* name;
+        std::string original; // the record changed, or repeated when changed is empty
+        std::string changed;
+    };
+    const Case cases[] = {
+        {"length past the data", controlRow, replaced(controlRow, "CSBYTES(1)", "CSBYTES(46)")},
+        {"row number twice", controlRow, ""},
+        {"chain broken", controlRow, replaced(controlRow, "CSCONT(0)", "CSCONT(1)")},
+        // A value of 0 is written as no value: the child's parent, the root 0, is not in its record.
+        {"parent is no node", childNode, replaced(childNode, "UNIQUEID(1)", "UNIQUEID(1)  PARENTID(7)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = whole;
+        const std::size_t at = bytes.find(c.original);
+        ASSERT_NE(at, std::string::npos);
+        const std::string named = c.changed.empty() ? c.original : c.changed;
+        bytes.replace(at, c.original.size(), c.changed.empty() ? c.original + c.original : c.changed);
+        const SystemSnapshot before = m_target->Snapshot();
+        EXPECT_FALSE(Import(WriteTestFile(bytes), kMap, "M1"));
+        EXPECT_EQ(m_importer->GetRecordText(), named);
+        EXPECT_EQ(m_target->Snapshot(), before);
+    }
+    // The records as written agree.
+    ASSERT_TRUE(Import(WriteTestFile(whole), kMap, "M1")) << Why();
+    EXPECT_EQ(m_target->Keys(5507), (Keys{"M1|0", "M1|1"}));
+}
+
 // How a root import can end without success, on an empty system (the objects are new) or on one holding
 // the dictionary (the objects replace existing ones).
 struct FailureCase {

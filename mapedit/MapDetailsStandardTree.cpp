@@ -45,6 +45,12 @@ std::string Join(std::initializer_list<std::string> parts) {
     }
     return key;
 }
+
+// The node holding the loops and segments of a level; none for a level outside the table, as another client
+// or an older release can leave a negative one.
+CTreeNodeInfo* LevelNode(const std::vector<CTreeNodeInfo*>& levels, int level) {
+    return level >= 0 && level < int(levels.size()) ? levels[std::size_t(level)] : nullptr;
+}
 } // namespace
 
 bool CMapTabPageDetails::StartsLoop(const CEDIObRow* standard) {
@@ -192,6 +198,16 @@ BOOL CMapTabPageDetails::AddLoopAndSegmentNodes(int first, int last, CTreeNodeIn
         const std::string position = RowText(row, txdPosNo);
         const std::string required = RowText(row, txdRequired);
         const std::string segment = RowText(row, txdSegId);
+        if (loopStart && level < 1) {
+            GetMessageLog().ReportMessage(kModule, __LINE__, kLoopLevelInvalid,
+                                          long(RowInteger(row, txdTableNo, 0)),
+                                          long(RowInteger(row, txdPosNo, 0)));
+            return FALSE;
+        }
+        if (level < 0) {
+            ReportSegmentLevel(row);
+            return FALSE;
+        }
         if (loopStart) {
             CTreeNodeInfo* loop = NewNode(kindLoop, row, i, TRUE, TRUE);
             loop->m_strText = LoopText(position, required, segment);
@@ -201,9 +217,7 @@ BOOL CMapTabPageDetails::AddLoopAndSegmentNodes(int first, int last, CTreeNodeIn
                 inserted = added;
                 stopLevel = level;
             } else {
-                CTreeNodeInfo* parent = level - 1 < int(m_loopLevelNodes.size())
-                                            ? m_loopLevelNodes[std::size_t(level - 1)]
-                                            : nullptr;
+                CTreeNodeInfo* parent = LevelNode(m_loopLevelNodes, level - 1);
                 if (parent == nullptr) {
                     delete loop;
                     GetMessageLog().ReportMessage(kModule, __LINE__, kLoopLevelInvalid,
@@ -228,13 +242,10 @@ BOOL CMapTabPageDetails::AddLoopAndSegmentNodes(int first, int last, CTreeNodeIn
             added = m_standardTree.AddNode(node, after, TREE_ADD_AFTER);
             inserted = added;
         } else {
-            CTreeNodeInfo* parent =
-                level < int(m_loopLevelNodes.size()) ? m_loopLevelNodes[std::size_t(level)] : nullptr;
+            CTreeNodeInfo* parent = LevelNode(m_loopLevelNodes, level);
             if (parent == nullptr) {
                 delete node;
-                GetMessageLog().ReportMessage(
-                    kModule, __LINE__, kSegmentLoopInconsistent, RowText(m_pTransactionRow, trnStdId),
-                    RowText(m_pTransactionRow, trnTrnId), int(RowInteger(row, txdTableNo, 0)), segment);
+                ReportSegmentLevel(row);
                 return FALSE;
             }
             added = m_standardTree.AddNode(node, parent, TREE_ADD_CHILD);
@@ -247,6 +258,12 @@ BOOL CMapTabPageDetails::AddLoopAndSegmentNodes(int first, int last, CTreeNodeIn
         m_standardTree.SetItemHasChildren(node->m_hItem, TRUE);
     }
     return TRUE;
+}
+
+void CMapTabPageDetails::ReportSegmentLevel(CEDIObRow* row) {
+    GetMessageLog().ReportMessage(kModule, __LINE__, kSegmentLoopInconsistent,
+                                  RowText(m_pTransactionRow, trnStdId), RowText(m_pTransactionRow, trnTrnId),
+                                  int(RowInteger(row, txdTableNo, 0)), RowText(row, txdSegId));
 }
 
 BOOL CMapTabPageDetails::ShowAddedOccurrence(CEDIObRow* row, CTreeNodeInfo* node, CTreeNodeInfo*& copy) {

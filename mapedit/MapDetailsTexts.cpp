@@ -75,7 +75,8 @@ int ApplControlEntryKind(const std::string& field) {
     std::size_t at = field.find_first_not_of(' ');
     for (; at != std::string::npos && at < field.size() && word.size() < 5; ++at)
         word += char(std::toupper(static_cast<unsigned char>(field[at])));
-    if (word == "&LIT ")
+    // The column is right-trimmed: an empty literal ("&LIT ") comes back as "&LIT".
+    if (word == "&LIT " || word == "&LIT")
         return 2;
     if (word == "&VAR ")
         return 3;

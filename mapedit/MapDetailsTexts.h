@@ -47,8 +47,8 @@ std::string HLText(const std::string& path, bool pathFound, const std::string& p
 std::string MappingLabel(const std::string& field, const std::string& path, const std::string& snippet,
                          bool specialHandling);
 
-// What an application control field entry is: 2 a literal ("&LIT "), 3 a variable ("&VAR "), 1 a
-// data-format field; upper or lower case and leading blanks alike.
+// What an application control field entry is: 2 a literal ("&LIT ", or just "&LIT" for an empty one),
+// 3 a variable ("&VAR "), 1 a data-format field; upper or lower case and leading blanks alike.
 int ApplControlEntryKind(const std::string& field);
 // The width of the data-format tree: four tenths of the page, the rest is the standard tree's.
 int LeftTreeWidth(int clientWidth);

@@ -7,6 +7,7 @@
 #include "mapedit/MapQualDialogEnding.h"
 #include "mapedit/MapRowValues.h"
 #include "objmgr/EDIObManager.h"
+#include "platform/base/Utf8Text.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WindowStyles.h"
 #include "services/MessageLog.h"
@@ -371,7 +372,7 @@ BOOL CDlgMapQualSegElement::CheckValue() const {
     const LONG maximum = Number(element->maxLength);
     const std::string value = RowText(GetWorkRow(), segLoopQual);
     const std::string caption = m_pMappingObject->GetFieldCaption(segLoopQual);
-    const LONG length = LONG(value.size());
+    const LONG length = LONG(utf8::CharCount(value));
     if (length == 0) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kNoValue, caption.c_str());
         return FALSE;

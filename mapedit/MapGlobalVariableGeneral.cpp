@@ -10,6 +10,7 @@
 #include "mapedit/MapRowValues.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/base/StrUtil.h"
+#include "platform/base/Utf8Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
@@ -191,7 +192,7 @@ BOOL CMapGlobalVariableGeneral::ValidateInitialValue(const std::string& code, in
         return TRUE;
     // Binary values are written as two hexadecimal digits per byte.
     const int limit = code == kBinary ? 2 * maxLength : maxLength;
-    if (int(text.size()) <= limit)
+    if (int(utf8::CharCount(text)) <= limit)
         return TRUE;
     const std::string value = m_pRow->GetFieldCaption(kInitialValueField);
     GetMessageLog().ReportMessage(kModule, __LINE__, kValueTooLong, value, limit,

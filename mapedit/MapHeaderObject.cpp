@@ -2,6 +2,7 @@
 
 #include "core/EDIObRow.h"
 #include "core/MapCompilerMaker.h"
+#include "core/ObjectRegistry.h"
 #include "core/TypedValue.h"
 #include "exchange/EIFile.h"
 #include "exchange/MapUsageSelection.h"
@@ -18,7 +19,7 @@
 #include <iterator>
 #include <vector>
 
-IMPLEMENT_DYNCREATE(CMapHeaderObject, CEDIObject)
+IMPLEMENT_DYNCREATE(CMapHeaderObject, CMemberOwnerObject)
 
 namespace {
 constexpr const char* kModule = "MapHeaderObject.cpp";
@@ -42,6 +43,9 @@ int UsageRelationOf(LONG mapType) {
 BOOL WriteMapBase(CEDIObRow* row, LONG base) {
     return row->SetValue(mapfield::headMapBase, tcSmallInt, &base, FALSE, TRUE);
 }
+
+constexpr KeyLink kMapNameKey[] = {{mapfield::headMapId, 0}};
+constexpr RelationDesc kControlStringHeader{701, RELATION_PART, kMapNameKey};
 
 CEDIObject* OpenChildFor(CEDIObRow* row, int relation, int action) {
     return row ? row->OpenChild(relation, action, FALSE, nullptr, nullptr, TRUE) : nullptr;
@@ -140,8 +144,14 @@ BOOL CMapHeaderObject::AfterCompile() {
     return WriteRowText(GetCurrentRow(), mapfield::headCompileRequired, "0", TRUE);
 }
 
+CMemberRows CMapHeaderObject::Members() {
+    if (GetAction() == opImport)
+        return CMemberRows(*this, {});
+    return CMemberRows(*this, {&kControlStringHeader});
+}
+
 BOOL CMapHeaderObject::DeleteRecord() {
-    if (!CEDIObject::DeleteRecord())
+    if (!CMemberOwnerObject::DeleteRecord())
         return FALSE;
     // A map replaced by an import keeps what refers to it.
     if (GetAction() == opImport)
@@ -151,7 +161,7 @@ BOOL CMapHeaderObject::DeleteRecord() {
 }
 
 BOOL CMapHeaderObject::RenameRecord(CEDIObRow* oldRow, CEDIObRow* newRow) {
-    if (!CEDIObject::RenameRecord(oldRow, newRow))
+    if (!CMemberOwnerObject::RenameRecord(oldRow, newRow))
         return FALSE;
     CEDIObRow* row = GetCurrentRow();
     return ForMapDependents(row, opRename,

@@ -1,16 +1,17 @@
 // CMapHeaderObject: the stored object of a map header (kind 500): send, receive and data transformation
 // maps. Beside the generic behaviour it sets MAPBASE and checks the document definitions of a header row,
 // carries a changed data format or transaction into the map's usages and a changed base document into its
-// rules when saved, stamps the "G" system record, takes the usages, rules and control string along on
-// delete and rename, lists the usages, prints the map's detail report and hands out the compile driver.
+// rules when saved, stamps the "G" system record, takes the usages, rules and control string (its header
+// row among them, in the same transaction) along on delete and rename, lists the usages, prints the map's
+// detail report and hands out the compile driver.
 #pragma once
 
-#include "core/EDIObject.h"
+#include "editor/MemberOwnerObject.h"
 
 #include <functional>
 #include <memory>
 
-class CMapHeaderObject : public CEDIObject {
+class CMapHeaderObject : public CMemberOwnerObject {
     DECLARE_DYNCREATE(CMapHeaderObject)
 
 public:
@@ -70,6 +71,11 @@ public:
     static BOOL GetBaseSyntaxRow(CEDIObRow* mapRow, CEDIObRow*& syntaxRow, BOOL fromDatabase);
     // Carries the base document of an edited data transformation map into DICTID and DOCID of its rules.
     BOOL UpdateRuleUsages();
+
+protected:
+    // The control string's header row (kind 701), which no relation of the map reaches; none when an import
+    // replaces the map, which keeps its control string.
+    CMemberRows Members() override;
 
 private:
     BOOL UpdateUsages();

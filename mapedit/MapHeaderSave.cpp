@@ -61,7 +61,7 @@ std::string LocalTimeStamp() {
 
 BOOL CMapHeaderObject::Save(BOOL unlock) {
     if (GetImportsWholeTable())
-        return CEDIObject::Save(unlock);
+        return CMemberOwnerObject::Save(unlock);
     const int action = GetAction();
     CEDIObRow* row = GetCurrentRow();
     if (IsEditAction(action) && !WriteRowText(row, mapfield::headCompileRequired, "1", FALSE))
@@ -76,7 +76,7 @@ BOOL CMapHeaderObject::Save(BOOL unlock) {
         return FALSE;
     // A new map comes from the Create a Map wizard, which has dealt with an existing name itself.
     SetReportExisting(action != opNew);
-    const BOOL saved = CEDIObject::Save(unlock);
+    const BOOL saved = CMemberOwnerObject::Save(unlock);
     SetReportExisting(FALSE);
     // Every map save of every user writes the one "G" record: written last, it is held for the shortest
     // time, and a write that meets another user's hold can be retried without undoing the map's own rows.

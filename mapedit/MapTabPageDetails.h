@@ -91,6 +91,8 @@ public:
     // The loops and segments below the transaction and the loop and segment mappings on them.
     BOOL BuildTransactionBranch();
     BOOL AddLoopAndSegmentNodes(int first, int last, CTreeNodeInfo* after);
+    // Message 15440 for a segment row whose loop level has no node to hold it.
+    void ReportSegmentLevel(CEDIObRow* row);
     // Per parent, the child a walk of its children in order finds for a position: the last one at that
     // position before any child at a later one. Each parent's children are walked once per build.
     using ChildrenByPosition =

@@ -9,6 +9,7 @@
 #include "partner/UsageRoutingKey.h"
 #include "partner/UsageSave.h"
 #include "partner/UsageValidationByte.h"
+#include "platform/base/Utf8Text.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 
@@ -113,7 +114,7 @@ BOOL CRecUsageObject::ValidateRow(CEDIObRow* row) {
             return FALSE;
         }
         const std::string profile = CtlFieldText(row, kEnvelopeProfile);
-        if (profile.size() > kGenericProfileLength && profile.front() == '&') {
+        if (utf8::CharCount(profile) > kGenericProfileLength && profile.front() == '&') {
             GetMessageLog().ReportMessage(kModule, __LINE__, kGenericProfile);
             return FALSE;
         }

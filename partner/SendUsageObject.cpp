@@ -8,6 +8,7 @@
 #include "partner/UsageKinds.h"
 #include "partner/UsageSave.h"
 #include "partner/UsageValidationByte.h"
+#include "platform/base/Utf8Text.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 
@@ -73,20 +74,20 @@ BOOL CSendUsageObject::ValidateRow(CEDIObRow* row) {
         const std::string internalId = CtlFieldText(row, kInternalId);
         if (!internalId.empty() && row->IsColumnModified(kInternalId)) {
             if (internalId.front() == '&') {
-                if (internalId.size() > kGenericIdLength)
+                if (utf8::CharCount(internalId) > kGenericIdLength)
                     return Refuse(__LINE__, kGenericInternalId);
                 // A generic usage serves every receiving partner.
                 const std::string none;
                 if (!row->SetValue(kReceiverNickname, tcText, &none, FALSE, TRUE))
                     return FALSE;
-                if (CtlFieldText(row, kDataFormat).size() > kGenericFormatLength)
+                if (utf8::CharCount(CtlFieldText(row, kDataFormat)) > kGenericFormatLength)
                     return Refuse(__LINE__, kGenericFormatTooLong);
             } else if (CtlFieldText(row, kReceiverNickname).empty()) {
                 return Refuse(__LINE__, kReceiverRequired);
             }
         }
         const std::string profile = CtlFieldText(row, kEnvelopeProfile);
-        if (profile.size() > kGenericProfileLength && profile.front() == '&')
+        if (utf8::CharCount(profile) > kGenericProfileLength && profile.front() == '&')
             return Refuse(__LINE__, kGenericProfile);
     }
     return CEDIObject::ValidateRow(row);

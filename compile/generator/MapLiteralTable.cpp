@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace csgen {
 namespace {
@@ -39,6 +40,11 @@ std::int32_t Padded(std::int32_t length) {
 } // namespace
 
 std::int32_t InternLiteral(MapGenContext& context, std::int32_t length, const void* bytes, LiteralKind kind) {
+    // An entry's length is a 16-bit field: a longer one has no form in the table.
+    if (length < 0 || length > std::numeric_limits<std::int16_t>::max()) {
+        SetGenStatus(context, kMapGenLiteralTableFull);
+        return -1;
+    }
     unsigned char* table = context.areas[kLiteralArea];
     const auto* data = static_cast<const unsigned char*>(bytes);
     std::int32_t* slots = context.literalIndex->slots;

@@ -13,7 +13,9 @@ namespace csgen {
 enum class LiteralKind { Text = 0, Int16Array = 1, Int32Array = 2 };
 
 // The offset of an entry of the kind holding the bytes: an equal entry's (the already-interned flag is then
-// set) or a new one's. A table that would pass its capacity records TP0317 and answers -1.
+// set) or a new one's. A table that would pass its capacity, or a length its 16-bit field cannot hold,
+// records TP0317 and answers -1. An empty text is an entry of length 0: its two bytes equal the table's end
+// mark, and readers tell them apart by the mark's place (the end of the table), not by the zero.
 std::int32_t InternLiteral(MapGenContext& context, std::int32_t length, const void* bytes, LiteralKind kind);
 
 // The length the table is written with: its entries, each of an even length, and the end mark.

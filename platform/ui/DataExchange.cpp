@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Seams.h"
 #include "platform/base/StrUtil.h"
+#include "platform/base/Utf8Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
@@ -204,7 +205,7 @@ void DDV_MaxChars(CDataExchange* dx, const std::string& value, int maxChars) {
             combo->LimitText(maxChars);
         return;
     }
-    if (int(value.size()) > maxChars)
+    if (int(utf8::CharCount(value)) > maxChars)
         Refuse(dx, str::Format("Enter at most %d characters.", maxChars));
 }
 

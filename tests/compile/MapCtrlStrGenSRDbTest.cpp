@@ -251,6 +251,25 @@ TEST_P(MapCtrlStrGenSRDbTest, TheStoredStringsReadBackAsWorkedOutOnEachPlatform)
     }
 }
 
+// An empty literal's entry has the two zero bytes of the table's end mark: the reader shows what follows it
+// all the same.
+TEST_P(MapCtrlStrGenSRDbTest, EverythingAfterAnEmptyLiteralReadsBack) {
+    UsePlatform("Windows");
+    const Outcome outcome = Compile({.name = "MS2",
+                                     .applControls = {{"", "&LIT ", 1}, {"", "&LIT AB", 2}},
+                                     .segments = {kEl4},
+                                     .elements = {kEl4Qty}});
+    ASSERT_TRUE(outcome.compiled) << m_messages->AllTexts();
+    std::vector<StoredControlStringRow> rows;
+    std::string error;
+    std::string text;
+    ASSERT_TRUE(ReadControlStringRows(*m_system, "EDIMAPCSTDET", "MS2", "MP  ", rows, error)) << error;
+    ASSERT_TRUE(DumpControlString("MP  ", rows, "Windows", text, error)) << error;
+    for (const char* shown :
+         {" = \"\"\n", " = \"AB\"\n", " = \"SE/005\"\n", " = [R ", "literals.endMark = zero\n", "index[0]"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+}
+
 // The receive map of EL4's E2 into QTY, E1 not mapped, on each platform, field by field as worked out from
 // the header and record tables: ST and EL1 unmapped, EL4 skipping E1 ('K' 0x4000 count 1) before E2's
 // element record and E3 and E4 after it, its relation list, REF and SE unmapped.

@@ -51,7 +51,8 @@ TEST(MapDetailsTextsTest, NodeAndQualificationTexts) {
 
 TEST(MapDetailsTextsTest, ApplicationControlEntryKinds) {
     const std::pair<const char*, int> cases[] = {
-        {"&LIT X", 2}, {"  &var y", 3}, {"&LITX", 1}, {"F1", 1}, {"&lit ", 2}, {"", 1}, {"&VAR", 1},
+        {"&LIT X", 2}, {"  &var y", 3}, {"&LITX", 1}, {"F1", 1},
+        {"&lit ", 2},  {"", 1},         {"&VAR", 1},  {" &Lit", 2},
     };
     for (const auto& [field, kind] : cases)
         EXPECT_EQ(ApplControlEntryKind(field), kind) << field;

@@ -277,6 +277,43 @@ TEST_P(MapDlgACFieldsDbTest, LengthsAreCheckedOnOkAndTheRowsWrittenInGridOrder) 
     EXPECT_EQ(shown, "O'K");
 }
 
+// FIELD is right-trimmed: an empty literal is stored as "&LIT" and is still a literal when read back, not a
+// data-format field that no longer exists.
+TEST_P(MapDlgACFieldsDbTest, AnEmptyLiteralSurvivesOkSaveAndReopen) {
+    WriteMap("M1");
+    ASSERT_TRUE(Load("M1"));
+    const auto emptyLiteral = [](ScriptedDialogs& scripts) {
+        scripts.On(211, [](CWnd& dialog) {
+            dialog.SetDlgItemText(1759, "");
+            dialog.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+    };
+    std::vector<std::string> listed;
+    const auto addAndKeep = [&](CDlgMapACFields& dialog) {
+        Press(dialog, CDlgMapACFields::kAddLiteral);
+        dialog.GetGrid().SetValueRange(1, Row::lengthItem + 1, "4");
+        Press(dialog, IDOK);
+    };
+    ASSERT_EQ(Run(addAndKeep, "", "", emptyLiteral), IDOK) << m_messages->AllTexts();
+    Save();
+    const Table stored{{"", "&LIT", "4"}};
+    EXPECT_EQ(Select("SELECT PATH, FIELD, LENGTH FROM " + Qualified("EDIMAPAPPLCNTL")), stored);
+    for (int pass = 0; pass < 2; ++pass) {
+        CloseEditor();
+        TakeMessages();
+        ASSERT_TRUE(Load("M1"));
+        EXPECT_EQ(Run([&](CDlgMapACFields& dialog) {
+                      listed = Fields(dialog);
+                      Press(dialog, IDOK);
+                  }),
+                  IDOK);
+        EXPECT_EQ(listed, std::vector<std::string>{"&LIT/4"}) << pass;
+        EXPECT_EQ(TakeMessages(), std::vector<UINT>{}) << m_messages->AllTexts();
+        Save();
+        EXPECT_EQ(Select("SELECT PATH, FIELD, LENGTH FROM " + Qualified("EDIMAPAPPLCNTL")), stored) << pass;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualifier, MapDlgACFieldsDbTest, ::testing::Values("", "qual1"),
                          [](const auto& info) { return info.param.empty() ? "none" : info.param; });
 

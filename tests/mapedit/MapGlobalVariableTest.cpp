@@ -105,6 +105,8 @@ TEST_P(MapGlobalVariable, EachDataTypeChecksAndStoresItsInitialValue) {
         {"Binary", "2", "0a1b", nullptr, {{"X", "2", "0A1B"}}},
         {"Binary", "2", "0A1B2", "The length of the Initial Value field can not exceed 4.", {}},
         {"Character", "3", "ABCD", "The length of the Initial Value field can not exceed 3.", {}},
+        // Three characters of two bytes each.
+        {"Character", "3", "\xC3\xA4\xC3\xB6\xC3\xBC", nullptr, {{"C", "3", "\xC3\xA4\xC3\xB6\xC3\xBC"}}},
         {"Integer", nullptr, "+12", nullptr, {{"N", "1", "+12"}}},
         {"Integer", nullptr, "1.5", "An invalid character was specified in the \"Initial Value\" field.", {}},
         {"Real", nullptr, "1.5e3", nullptr, {{"R", "1", "1.5E3"}}},

@@ -126,10 +126,18 @@ protected:
                     " (DICTID, DOCID, MAPID, PROCESS, SENDTPID, RECVTPID) VALUES ('OLDDICT', 'OLDDOC', " +
                     SqlText(map) + ", " + SqlText("PROC" + std::to_string(i)) + ", 'P1', 'APP')");
     }
+    // A compiled map's control string: its header row and one row of the string.
     void WriteControlString(const std::string& map) {
-        Execute("INSERT INTO " + Qualified("EDIMAPCSTDET") +
-                " (MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, CSCONT, CSTYPE) VALUES (" + SqlText(map) +
-                ", '20260101', '1200', 44, 1, '0', 'MP')");
+        Execute("INSERT INTO " + Qualified("EDIMAPCSTHDR") + " (MAPID, GENDATE, GENTIME) VALUES (" +
+                SqlText(map) + ", '20260101', '1200')");
+        WriteStringRow("EDIMAPCSTDET", map, "MP");
+    }
+    // A data format's string, keyed by the format and shared by every map on it.
+    void WriteFormatString(const std::string& format) { WriteStringRow("EDIADFCSTDET", format, "AD"); }
+    void WriteStringRow(const char* table, const std::string& key, const char* type) {
+        Execute("INSERT INTO " + Qualified(table) +
+                " (MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, CSCONT, CSTYPE) VALUES (" + SqlText(key) +
+                ", '20260101', '1200', 44, 1, '0', " + SqlText(type) + ")");
     }
     std::string Stamp() {
         const TextRows rows = Query("SELECT SYSDATA FROM " + Qualified("EDIPSVL") + " WHERE SYSKEY = 'G'");
@@ -356,6 +364,7 @@ TEST_P(MapObjectsDbTest, DeleteAndRenameTakeUsagesRulesAndControlStringsAlong) {
     WriteRules("DT2", 1);
     WriteControlString("DT1");
     WriteControlString("M1");
+    WriteFormatString("ORDERS");
     WriteHeader("M1", "S");
     WriteUsages("M1", "R1");
     m_partners->WriteStampRow("HEAD");
@@ -364,6 +373,7 @@ TEST_P(MapObjectsDbTest, DeleteAndRenameTakeUsagesRulesAndControlStringsAlong) {
     EXPECT_EQ(Header("MAPID", "DT1"), "(none)");
     EXPECT_EQ(Column("MAPID", "EDIRULE", "MAPID LIKE 'DT%'"), (TextRows{{"DT2"}}));
     EXPECT_EQ(Column("MAPID", "EDIMAPCSTDET", "1 = 1"), (TextRows{{"M1"}}));
+    EXPECT_EQ(Column("MAPID", "EDIMAPCSTHDR", "1 = 1"), (TextRows{{"M1"}}));
     std::string stamp = Stamp();
     ASSERT_GE(stamp.size(), 56u) << stamp;
     EXPECT_TRUE(IsStamp(stamp.substr(0, 14)) && IsStamp(stamp.substr(42, 14))) << stamp;
@@ -383,6 +393,9 @@ TEST_P(MapObjectsDbTest, DeleteAndRenameTakeUsagesRulesAndControlStringsAlong) {
     EXPECT_EQ(Column("TPTID", "EDITPST", "INTPID IN ('ID1', 'ID2', 'ID3')"),
               (TextRows{{"M9"}, {"M9"}, {"OTHER"}}));
     EXPECT_EQ(Column("MAPID", "EDIMAPCSTDET", "1 = 1"), (TextRows{{"M9"}}));
+    EXPECT_EQ(Column("MAPID", "EDIMAPCSTHDR", "1 = 1"), (TextRows{{"M9"}}));
+    // The data format's string is the format's, whatever happens to a map on it.
+    EXPECT_EQ(Column("MAPID", "EDIADFCSTDET", "1 = 1"), (TextRows{{"ORDERS"}}));
     stamp = Stamp();
     ASSERT_GE(stamp.size(), 56u) << stamp;
     EXPECT_TRUE(IsStamp(stamp.substr(0, 14)) && IsStamp(stamp.substr(42, 14))) << stamp;
@@ -396,8 +409,10 @@ TEST_P(MapObjectsDbTest, AMapsDetailRowsFollowItsRenameAndGoWithItsDelete) {
     m_maps->Header("OTHER", false);
     m_maps->Document("OTHER", 1, "S", 1, "F", "SAMPLE", "ORDERS");
     const std::string sample = MapFixture::kSampleMap;
-    const std::vector<std::string> tables{"EDIMAPSYNTAX", "EDIMAPREF", "EDIMAPNODES", "EDIMAPCMDS",
-                                          "EDIMAPLCLVAR"};
+    WriteControlString(sample);
+    WriteControlString("OTHER");
+    const std::vector<std::string> tables{"EDIMAPSYNTAX", "EDIMAPREF",    "EDIMAPNODES", "EDIMAPCMDS",
+                                          "EDIMAPLCLVAR", "EDIMAPCSTHDR", "EDIMAPCSTDET"};
     const auto countsOf = [&](const std::string& map) {
         TextRows counts;
         for (const std::string& table : tables)
@@ -429,6 +444,7 @@ TEST_P(MapObjectsDbTest, AMapDeletedForAnImportKeepsWhatRefersToIt) {
     ASSERT_TRUE(object->Delete(TRUE, nullptr)) << m_messages->AllTexts();
     EXPECT_EQ(Column("MAPID", "EDIRULE", "1 = 1"), (TextRows{{"DT1"}}));
     EXPECT_EQ(Column("MAPID", "EDIMAPCSTDET", "1 = 1"), (TextRows{{"DT1"}}));
+    EXPECT_EQ(Column("MAPID", "EDIMAPCSTHDR", "1 = 1"), (TextRows{{"DT1"}}));
 }
 
 // The usage list of a map: the stored query with the map's name bound to its condition (a quote in the name

@@ -462,6 +462,8 @@ TEST_P(MapQualSegElementTest, ChecksTheElementTheValueAndTheRepeat) {
          {15633},
          "15633 - The data in the \"Qualifying Value\" field can not have a length less than 1  or greater "
          "than 2."},
+        // Lengths count characters: one character of two bytes is not two.
+        {"exact length of characters", "128    1 - 0    Qualifier", "\xC3\xA4", "", {15634}, ""},
         {"a used value",
          "128    1 - 0    Qualifier",
          "BB",

@@ -122,7 +122,7 @@ TEST_P(MapTabPageDetailsTest, AReadOnlyMapIgnoresRowsThatNoLongerFit) {
 }
 
 // Without data format (or transaction) both trees stay empty and the map still saves; a transaction whose
-// loop levels skip one stops the build and closes the editor.
+// loop levels skip one, or are negative, stops the build and closes the editor.
 TEST_P(MapTabPageDetailsTest, MissingDefinitionsLeaveEmptyTreesAndABadLoopLevelClosesTheEditor) {
     WriteMap("NOFMT", "NONE");
     WriteMap("NOTRN", "ORDERS", "", "999");
@@ -137,24 +137,35 @@ TEST_P(MapTabPageDetailsTest, MissingDefinitionsLeaveEmptyTreesAndABadLoopLevelC
             EXPECT_TRUE(id < 15440 || id > 15468) << m_messages->AllTexts();
         CloseEditor();
     }
-    Insert("EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK",
-           "'X12', '855', 'PR', 'Acknowledgment', ''");
-    Insert(
-        "EDISTDTXD",
-        "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, LOOPREP, UNLIMMAXUSE, UNLIMLOOPREP, LOOPLVL",
-        "'X12', '855', 1, 10, 'N1', 'O', 1, 5, 0, 0, 2");
-    WriteMap("BADLVL", "ORDERS", "", "855");
-    TakeMessages();
-    m_manager = std::make_unique<CEDIObManager>();
-    m_manager->m_bAutoDelete = FALSE;
-    ASSERT_TRUE(m_manager->Init(m_system.get(), kMapKind, nullptr));
-    ASSERT_TRUE(m_manager->InitSelectionKeys(nullptr, nullptr, FALSE));
-    const std::string key = "BADLVL";
-    ASSERT_TRUE(m_manager->AddSelection({&key}));
-    m_manager->OnOpenDocument(nullptr);
-    ui::ProcessPendingEvents();
-    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15207}) << m_messages->AllTexts();
-    EXPECT_EQ(m_manager->GetEditorPages(), nullptr);
+    // A loop level beyond the table, and negative ones as other clients or older releases can leave them.
+    struct BadLevel {
+        const char* transaction;
+        int loopRepeat;
+        int loopLevel;
+        UINT message;
+    };
+    for (const BadLevel& c : {BadLevel{"855", 5, 2, 15207}, BadLevel{"856", 5, -1, 15207},
+                              BadLevel{"857", 0, -1, 15440}, BadLevel{"858", 0, -3, 15440}}) {
+        Insert("EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK",
+               std::string("'X12', '") + c.transaction + "', 'PR', 'Acknowledgment', ''");
+        Insert("EDISTDTXD",
+               "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, LOOPREP, UNLIMMAXUSE, UNLIMLOOPREP, "
+               "LOOPLVL",
+               std::string("'X12', '") + c.transaction + "', 1, 10, 'N1', 'O', 1, " +
+                   std::to_string(c.loopRepeat) + ", 0, 0, " + std::to_string(c.loopLevel));
+        const std::string key = std::string("BAD") + c.transaction;
+        WriteMap(key, "ORDERS", "", c.transaction);
+        TakeMessages();
+        m_manager = std::make_unique<CEDIObManager>();
+        m_manager->m_bAutoDelete = FALSE;
+        ASSERT_TRUE(m_manager->Init(m_system.get(), kMapKind, nullptr));
+        ASSERT_TRUE(m_manager->InitSelectionKeys(nullptr, nullptr, FALSE));
+        ASSERT_TRUE(m_manager->AddSelection({&key}));
+        m_manager->OnOpenDocument(nullptr);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(TakeMessages(), std::vector<UINT>{c.message}) << key << m_messages->AllTexts();
+        EXPECT_EQ(m_manager->GetEditorPages(), nullptr) << key;
+    }
 }
 
 // Delete on the transaction asks once: No keeps everything, Yes removes every mapping and the save

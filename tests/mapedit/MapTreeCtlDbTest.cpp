@@ -158,6 +158,11 @@ protected:
                            std::to_string(RowText(node.GetCommandRow(i), mapfield::cmdCommand).size()));
         return rows;
     }
+    std::string CommandOf(const CMapNode& node) const {
+        std::string text;
+        EXPECT_TRUE(node.GetJoinedCommand(text));
+        return text;
+    }
     BOOL Insert(UINT message, CMapNode* target, const std::string& text, const char* type = "C",
                 const char* subType = "", CMapNode** made = nullptr) {
         MapCmdInsertRequest request{target, nullptr, text, text, type, subType, -1};
@@ -232,6 +237,46 @@ TEST_P(MapTreeCtlDbTest, CommandTextGoesIntoRowsOfAHundredCharacters) {
     EXPECT_EQ(Stored("EDIMAPCMDS", "COMMAND", parent), TextRows{{std::string(30, 'z')}});
     const std::string node = "UNIQUEID = " + std::to_string(made->GetUniqueId());
     EXPECT_EQ(Stored("EDIMAPNODES", "PARENTID, TYPE", node), (TextRows{{"2", "C"}}));
+}
+
+// COMMAND is trimmed on the way in and out, so a blank where a row would end has to start the next row.
+TEST_P(MapTreeCtlDbTest, BlanksWhereARowWouldEndSurviveSaveAndReopen) {
+    ShowSample();
+    const std::string blankRun(150, ' ');
+    struct Case {
+        std::string typed;
+        std::string reopened;
+    };
+    const std::vector<Case> cases = {
+        {"COUNT = " + std::string(91, '1') + " + 2", ""},
+        {"X = '" + std::string(93, 'a') + "  ' + 'b'", ""},
+        {"Y = '" + std::string(94, ' ') + std::string(30, 'c') + "'", ""},
+        // A run of 100 or more blanks keeps 99, and blanks ending the command are not kept.
+        {"A = '" + blankRun + "'", "A = '" + std::string(99, ' ') + "'"},
+        {"B = 1  ", "B = 1"},
+    };
+    CMapNode* last = NodeOf(2);
+    for (const Case& c : cases) {
+        CMapNode* made = nullptr;
+        ASSERT_TRUE(Insert(WM_MAPCMD_INSERTAFTER, last, c.typed, "C", "", &made));
+        last = made;
+    }
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    const int parentId = last->GetParent()->GetUniqueId();
+    const int firstIndex = last->GetParent()->GetChildCount() - int(cases.size());
+    m_tree->DestroyWindow();
+    m_doc.reset();
+    m_manager.reset();
+    Show(*m_definition);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string expected = cases[i].reopened.empty() ? cases[i].typed : cases[i].reopened;
+        CMapNode* node = NodeOf(parentId)->GetChild(firstIndex + int(i));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(CommandOf(*node), expected);
+        EXPECT_EQ(m_tree->GetItemText(node->GetTreeItem()), expected);
+        for (int row = 0; row < node->GetCommandRowCount(); ++row)
+            EXPECT_LE(RowText(node->GetCommandRow(row), mapfield::cmdCommand).size(), 100u);
+    }
 }
 
 TEST_P(MapTreeCtlDbTest, NodesGoBeforeAfterAndWithinTheirTargetAndAnIfBringsItsEndIf) {
@@ -996,11 +1041,6 @@ protected:
     BOOL Drop(CDocumentItem& dragged, CDocumentItem& target) {
         DocDefDropRecord record{0, 0, 0, DROPEFFECT_COPY, &dragged, &target};
         return BOOL(m_tree->SendMessage(WM_MAP_DOCUMENTDROP, 0, reinterpret_cast<LPARAM>(&record)));
-    }
-    std::string CommandOf(const CMapNode& node) const {
-        std::string text;
-        EXPECT_TRUE(node.GetJoinedCommand(text));
-        return text;
     }
     std::string Reference(const std::string& path) {
         BOOL found = FALSE;

@@ -59,6 +59,12 @@ TEST_P(UsageObjects, ReceiveChecksRefuseBadGenericsAndTwoRoutingDirections) {
         {"P1", "&ABCDEF", "", "", {}},
         {"P1", "&", "", "", {}},
         {"P1", "&ABCDEFG", "", "", {15303}},
+        {"P1",
+         "&\xC3\x84"
+         "BCDEF",
+         "",
+         "",
+         {}}, // seven characters, eight bytes
         {"P1", "ABCDEFGH", "", "", {}},
         {"P1", "", "S1", "R1", {15301}},
         // The identifier, 0x01 and the agency: 35 characters fit, 36 do not.
@@ -94,6 +100,22 @@ TEST_P(UsageObjects, SendChecksRefuseBadGenericsAndAMissingReceiver) {
         {"&ABCD", "F1", "P2", "", {15304}, "P2"},
         {"&AB", "FORMAT78", "P2", "", {}, ""},
         {"&AB", "FORMAT789", "P2", "", {15306}, ""},
+        // Characters are counted, not bytes.
+        {"&\xC3\x84"
+         "BC",
+         "F\xC3\x96"
+         "RMAT78",
+         "P2",
+         "",
+         {},
+         ""},
+        {"ID1",
+         "F1",
+         "P2",
+         "&\xC3\x84"
+         "BCDEF",
+         {},
+         "P2"},
         {"ID1", "F1", "", "", {15309}, ""},
         {"ID1", "F1", "P2", "&ABCDEF", {}, "P2"},
         {"ID1", "F1", "P2", "&ABCDEFG", {15303}, "P2"},

@@ -520,18 +520,20 @@ bool DumpMapString(std::span<const std::byte> data, const HostDecoder& host, Pri
             break;
     }
     out.Zero("instructions.padding", data.subspan(std::size_t(at), std::size_t(literals - at)), 0);
-    for (std::int32_t offset = 0; literals + offset + 2 <= index;) {
+    // The table ends in a 2-byte zero mark; an empty text entry has the same two bytes, so the entries run
+    // up to the mark's place, not to the first zero length.
+    const std::int32_t endMark = index - 2;
+    std::int32_t offset = 0;
+    while (literals + offset < endMark) {
         const std::byte* e = h + literals + offset;
         const std::int16_t length = host.Int16(e);
         const std::string name = "literal @" + std::to_string(offset);
-        if (length == 0)
-            break;
         const std::int32_t bytes = length < 0 ? -length : length;
-        if (literals + offset + 2 + bytes > index) {
+        if (literals + offset + 2 + bytes > endMark) {
             error = "the literal at " + std::to_string(offset) + " passes the table's end";
             return false;
         }
-        if (length > 0) {
+        if (length >= 0) {
             out.Line(name, host.Text(e + 2, std::size_t(bytes)));
         } else {
             LiteralForm form = LiteralForm::Int16List;
@@ -567,6 +569,11 @@ bool DumpMapString(std::span<const std::byte> data, const HostDecoder& host, Pri
         }
         offset += 2 + bytes + (bytes & 1);
     }
+    if (literals + offset != endMark) {
+        error = "the literal table has no room for its end mark";
+        return false;
+    }
+    out.Zero("literals.endMark", data.subspan(std::size_t(endMark), 2), std::size_t(offset));
     DumpMapIndexAndTable(data, host, out, index, table);
     return true;
 }

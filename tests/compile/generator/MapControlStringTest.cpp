@@ -360,6 +360,18 @@ TEST_F(MapControlStringTest, ALiteralTableThatWouldPassItsCapacityStopsWithTP031
     EXPECT_EQ(InternLiteral(c, 2, "AB", LiteralKind::Text), size - 6) << "a known literal is still found";
 }
 
+TEST_F(MapControlStringTest, ALiteralLongerThanItsLengthFieldStopsWithTP0317) {
+    MapGenContext& c = Open("Windows");
+    const std::string longest(32767, 'x');
+    const std::string tooLong(32768, 'y');
+    EXPECT_EQ(InternLiteral(c, std::int32_t(longest.size()), longest.data(), LiteralKind::Text), 0);
+    EXPECT_EQ(c.status, 0);
+    const std::int32_t end = c.literalEnd;
+    EXPECT_EQ(InternLiteral(c, std::int32_t(tooLong.size()), tooLong.data(), LiteralKind::Text), -1);
+    EXPECT_EQ(c.status, kMapGenLiteralTableFull);
+    EXPECT_EQ(c.literalEnd, end) << "nothing of it is written";
+}
+
 TEST_F(MapControlStringTest, StatusValuesInTheControlBlock) {
     MapGenContext& c = Open("Windows");
     const std::string field(30, 'F');

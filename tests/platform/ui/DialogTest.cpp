@@ -75,7 +75,10 @@ TEST(Dialog, DataExchangeMovesValuesIntoTheControlsAndBackOnOK) {
         // DDV_MaxChars also limits what the edit takes.
         open.SetDlgItemText(kName, "Administrator");
         EXPECT_EQ(open.GetDlgItemText(kName), "Administra");
-        open.SetDlgItemText(kName, "Operator");
+        // The limit counts characters: ten of them take twelve bytes.
+        open.SetDlgItemText(kName, "\xC3\x9C"
+                                   "berpr\xC3\xBC"
+                                   "fer");
         open.SetDlgItemText(kDays, " 45 ");
         Button(open, kDeleteOld).SendMessage(BM_CLICK);
         Button(open, kTreeView).SendMessage(BM_CLICK);
@@ -83,9 +86,13 @@ TEST(Dialog, DataExchangeMovesValuesIntoTheControlsAndBackOnOK) {
         dynamic_cast<CListBox*>(open.GetDlgItem(kSystems))->SetCurSel(1);
         EXPECT_FALSE(guitest::Screenshot(open, "dialog_ddx").empty());
         open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        if (!dynamic_cast<CDialog&>(open).IsDialogEnded())
+            open.GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(dialog.name, "Operator");
+    EXPECT_EQ(dialog.name, "\xC3\x9C"
+                           "berpr\xC3\xBC"
+                           "fer");
     EXPECT_EQ(dialog.days, 45);
     EXPECT_EQ(dialog.deleteOld, 0);
     EXPECT_EQ(dialog.mode, 2);

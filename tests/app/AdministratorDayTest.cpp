@@ -43,6 +43,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "schemaloom/ConvertDTD.h"
 #include "shell/EDIApp.h"
+#include "shell/EDIListTabPage.h"
 #include "shell/EDIListTabView.h"
 #include "shell/ExecStatusDlg.h"
 #include "shell/MainFrame.h"
@@ -449,6 +450,18 @@ protected:
                        "STDID = 'MS'"),
                   (TextRows{{"MS", "00", "10", "X", "Map standard", "Maps"}}))
             << ::testing::PrintToString(app.BoxTexts());
+        // The saved dictionary's row in the list: each title over its own column's text.
+        CListGrid& grid = list.GetListPage(kDictionariesTab)->GetGrid();
+        std::vector<std::string> shown;
+        for (int r = 1; r <= grid.GetRowCount(); ++r)
+            if (grid.GetValueRowCol(r, 1) == "MS")
+                for (int c = 1; c <= grid.GetColCount(); ++c)
+                    shown.push_back(grid.GetValueRowCol(0, c) + ": " + grid.GetValueRowCol(r, c));
+        for (const char* cell : {"Envelope Type: X", "Envelope Type: EDI Standard Dictionary",
+                                 "Description: Map standard", "Version: 00", "Release: 10"})
+            EXPECT_NE(std::find(shown.begin(), shown.end(), cell), shown.end())
+                << cell << " in " << ::testing::PrintToString(shown);
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-dictionaries-list");
     }
 
     // The code list QUALS, which the qualifier K4 takes its values from.
@@ -1515,9 +1528,8 @@ protected:
             open.GetDlgItem(CExportMapDlg::kUsagesSelect)->SendMessage(BM_CLICK);
             // Control numbers go with the partner profiles, so they are checked after them.
             for (int option : {CExportMapDlg::kDocumentDefinitions, CExportMapDlg::kGlobalVariables,
-                               CExportMapDlg::kControlString,
-                               CExportMapDlg::kTradingPartnerProfiles, CExportMapDlg::kControlNumbers,
-                               CExportMapDlg::kEnvelopeProfiles})
+                               CExportMapDlg::kControlString, CExportMapDlg::kTradingPartnerProfiles,
+                               CExportMapDlg::kControlNumbers, CExportMapDlg::kEnvelopeProfiles})
                 if (dynamic_cast<CButton&>(*open.GetDlgItem(option)).GetCheck() == 0)
                     open.GetDlgItem(option)->SendMessage(BM_CLICK);
             guitest::Screenshot(open, "adminday-5-export-map-111");

@@ -1591,6 +1591,23 @@ protected:
         EXPECT_EQ(lines.front(), "Importing...");
         EXPECT_EQ(lines.back(), "Import completed.")
             << ::testing::PrintToString(lines) << ::testing::PrintToString(app.BoxTexts());
+        // The second system was empty: what the maps bring is new there, and what a second map brings
+        // again is told as such, not as an object the system had.
+        for (const std::string& line : lines)
+            EXPECT_FALSE(line.starts_with("Existing object")) << line;
+        // The three maps share the global variable COUNT.
+        const std::pair<std::string, long> told[] = {
+            {"New object imported.  Object name: COUNT.  Object type: Global Variable.", 1},
+            {"Imported again, as this import had already brought it.  Object name: COUNT.  Object type: "
+             "Global Variable.",
+             2}};
+        for (const auto& [line, times] : told)
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), line), times) << line;
+        // Its lines can be read whole: the list scrolls sideways as far as the longest line.
+        auto* statusLines = m_status->GetDlgItem(CExecStatusDlg::kLineList);
+        ASSERT_NE(statusLines, nullptr);
+        EXPECT_TRUE(ui::HorizontalScrollOf(*statusLines).visible);
+        guitest::Screenshot(*m_status, "adminday-5-import-log");
         for (const char* map : {kSendMap, kReceiveMap, kTransformMap})
             EXPECT_EQ(MapRows(kSecond, map), MapRows(kFirst, map)) << map;
         EXPECT_EQ(PartnerRows(kSecond), PartnerRows(kFirst));

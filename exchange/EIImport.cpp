@@ -43,7 +43,9 @@ std::string ObjectName(CEDIObject& object, const std::string& key) {
 }
 } // namespace
 
-CEIImport::CEIImport() : m_pFormat(std::make_unique<CEIFormat>()) {}
+CEIImport::CEIImport(ImportedObjects* importedEarlier)
+    : m_pImported(importedEarlier != nullptr ? importedEarlier : &m_ownImported),
+      m_pFormat(std::make_unique<CEIFormat>()) {}
 
 CEIImport::~CEIImport() = default;
 
@@ -96,7 +98,6 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
 void CEIImport::ResetRootState() {
     m_bCheckExisting = TRUE;
     m_bExistingMet = m_bRootExists = m_bReplaceWithoutAsking = m_bStop = FALSE;
-    m_strConfirmedObject.clear();
 }
 
 BOOL CEIImport::DispatchRoot(const std::vector<int>& kinds, int sequence) {
@@ -124,21 +125,30 @@ BOOL CEIImport::DispatchRoot(const std::vector<int>& kinds, int sequence) {
 
 BOOL CEIImport::AskReplace(CEDIObRow* row) {
     m_bExistingMet = TRUE;
-    CEDIObject& object = *row->GetObject();
-    const std::string key = object.GetKeyText(row);
     if (m_bAsk && !m_bReplaceWithoutAsking) {
-        const int answer = GetMessageLog().ReportMessage(kSourceName, __LINE__, kAskReplace, key,
-                                                         object.GetTypeName(), m_pSystem->GetSystemName());
+        CEDIObject& object = *row->GetObject();
+        const int answer =
+            GetMessageLog().ReportMessage(kSourceName, __LINE__, kAskReplace, object.GetKeyText(row),
+                                          object.GetTypeName(), m_pSystem->GetSystemName());
         m_bReplaceWithoutAsking = IsReplaceAnswer(answer);
         m_bStop = !m_bReplaceWithoutAsking;
-        if (m_bReplaceWithoutAsking)
-            m_strConfirmedObject = ObjectName(object, key);
-    } else if (m_bReplaceWithoutAsking && ObjectName(object, key) != m_strConfirmedObject) {
-        // The user sees every object that goes without a question of its own.
-        GetMessageLog().AddStatusLine("Existing object replaced.  Object name: " + key +
-                                      ".  Object type: " + object.GetTypeName() + ".");
     }
     return m_bReplaceWithoutAsking;
+}
+
+void CEIImport::ObjectImported(CEDIObRow* row, Outcome outcome) {
+    // A table read back whole is told by its kind's line alone.
+    if (m_bTableFile)
+        return;
+    CEDIObject& object = *row->GetObject();
+    const std::string key = object.GetKeyText(row);
+    const bool storedEarlier = !m_pImported->insert(ObjectName(object, key)).second;
+    const char* what = storedEarlier               ? "Imported again, as this import had already brought it"
+                       : outcome == Outcome::added ? "New object imported"
+                       : outcome == Outcome::updatedInPlace ? "Existing object updated"
+                                                            : "Existing object replaced";
+    GetMessageLog().AddStatusLine(std::string(what) + ".  Object name: " + key +
+                                  ".  Object type: " + object.GetTypeName() + ".");
 }
 
 BOOL CEIImport::CheckExisting(int sequence, BOOL askWhenExisting) {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,11 @@ class CEIImport : public CObject, public IImportDecider {
 public:
     static constexpr const char* kSourceName = "Eiimport";
 
-    CEIImport();
+    // The objects an import of several root objects has stored so far (type and key), shared by their
+    // importers so that an object brought again by a later root is not called an existing one; without
+    // it the importer keeps its own.
+    using ImportedObjects = std::set<std::string>;
+    explicit CEIImport(ImportedObjects* importedEarlier = nullptr);
     ~CEIImport() override;
     CEIImport(const CEIImport&) = delete;
     CEIImport& operator=(const CEIImport&) = delete;
@@ -56,6 +61,9 @@ public:
     // existing object of that root without a question, Cancel stops the import.
     BOOL AskReplace(CEDIObRow* row) override;
     BOOL ImportsWholeTable() override { return m_bTableFile; }
+    // Writes in the Execution Status Window what became of the object: added, updated, replaced, or
+    // written again when this import had stored it already.
+    void ObjectImported(CEDIObRow* row, Outcome outcome) override;
 
     // The existence check of the root record and, when it exists and askWhenExisting, the replace
     // question; FALSE when the user refused.
@@ -224,8 +232,8 @@ private:
     int m_nRootType = -1;
     UsageImportOption m_nUsageOption = kDoNotReplace;
     std::string m_strRecordText;
-    // The object the user agreed to replace (type and key): its replacement needs no line of its own.
-    std::string m_strConfirmedObject;
+    ImportedObjects m_ownImported;
+    ImportedObjects* m_pImported;
     CEIFile* m_pFile = nullptr;
     CEDILogicalDB* m_pSystem = nullptr;
     std::unique_ptr<CEIFormat> m_pFormat;

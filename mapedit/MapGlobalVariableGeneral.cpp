@@ -70,6 +70,8 @@ int ScopeIndex(const std::string& scope) {
 CMapGlobalVariableGeneral::CMapGlobalVariableGeneral() {
     MapCommand(
         kDataTypeList, [this] { OnDataTypeChange(); }, CBN_SELCHANGE);
+    MapCommand(
+        kNameEdit, [this] { OnNameChange(); }, EN_CHANGE);
     for (int radio : {kGroupRadio, kInterchangeRadio, kSessionRadio, kTrueRadio, kFalseRadio})
         MapCommand(
             radio, [this] { OnScopeOrValueClicked(); }, BN_CLICKED);
@@ -162,6 +164,15 @@ void CMapGlobalVariableGeneral::OnDataTypeChange() {
     if (m_bLoaded && m_pRow != nullptr && !m_pObject->IsModified() &&
         code != CtlFieldText(m_pRow, kDataTypeField))
         m_pObject->SetModified(TRUE);
+}
+
+// The key of a new variable follows the name as it is typed, so that what names the variable before its
+// first save (the save question, the title) is what the user sees; the save stores it checked.
+void CMapGlobalVariableGeneral::OnNameChange() {
+    if (m_pRow == nullptr || m_pDocument == nullptr || !m_pDocument->IsNewObject())
+        return;
+    const std::string key = str::Upper(m_nameEdit.GetWindowText());
+    m_pRow->SetValue(kVariableNameField, tcText, &key, FALSE, FALSE);
 }
 
 void CMapGlobalVariableGeneral::OnScopeOrValueClicked() {

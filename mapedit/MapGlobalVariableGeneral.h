@@ -42,6 +42,7 @@ public:
     // Fits the controls to the chosen data type.
     void OnDataTypeChange();
     void OnScopeOrValueClicked();
+    void OnNameChange();
     // Checks the initial value against the data type code and maximum length; "X" and "R" values come back
     // in upper case and a Boolean's is "1" or "0" by its radios. FALSE after reporting why (16061, 15917).
     BOOL ValidateInitialValue(const std::string& code, int maxLength, std::string& text);

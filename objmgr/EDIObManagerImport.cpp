@@ -13,6 +13,8 @@
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 
+#include <optional>
+
 namespace {
 constexpr UINT kFileImported = 11513;
 constexpr UINT kLockedByOther = 11574;
@@ -176,6 +178,7 @@ BOOL CEDIObManager::ImportRecord(const std::string& record, CEIFile* file, IImpo
         return FALSE;
     BOOL result = TRUE;
     BOOL skipped = FALSE;
+    std::optional<IImportDecider::Outcome> outcome;
     if ((object.IsHeaderType() || object.IsCommentType()) && importer->GetCheckExisting()) {
         BOOL found = FALSE;
         BOOL locked = FALSE;
@@ -192,16 +195,19 @@ BOOL CEDIObManager::ImportRecord(const std::string& record, CEIFile* file, IImpo
             result = object.GetKeyFields(keys);
             for (int field : keys)
                 m_pImportRow->ClearColumnModified(field);
+            outcome = IImportDecider::Outcome::updatedInPlace;
         } else if (result && found) {
             if (importer->AskReplace(m_pImportRow)) {
                 result = object.Delete(FALSE, m_pExistingRow);
                 if (result)
                     m_pImportRow->MarkNew();
+                outcome = IImportDecider::Outcome::replaced;
             } else {
                 skipped = TRUE;
             }
         } else if (result) {
             m_pImportRow->MarkNew();
+            outcome = IImportDecider::Outcome::added;
         }
     } else {
         m_pImportRow->MarkNew();
@@ -217,6 +223,8 @@ BOOL CEDIObManager::ImportRecord(const std::string& record, CEIFile* file, IImpo
             object.GetObSet()->SetInsertRowName(record);
         if (result && writeNow)
             result = SaveObject(TRUE, FALSE);
+        if (result && outcome)
+            importer->ObjectImported(m_pImportRow, *outcome);
     }
     FreeImportChildren();
     return result;

@@ -14,6 +14,9 @@ public:
     // Whether the existing object that the row's key names is replaced by the row (asking the user unless
     // an earlier answer covers it); FALSE leaves it and passes the record over.
     virtual BOOL AskReplace(CEDIObRow* row) = 0;
+    // What became of an object that was looked up by its key and stored.
+    enum class Outcome { added, updatedInPlace, replaced };
+    virtual void ObjectImported(CEDIObRow* row, Outcome outcome) {}
     // TRUE while a whole table is read back: kinds an export file never imports on their own (the
     // control-string headers) are stored too, as the table held them.
     virtual BOOL ImportsWholeTable() { return FALSE; }

@@ -112,11 +112,13 @@ void CEDITreeView::ImportSelected(CEDILogicalDB* target) {
     BOOL failed = FALSE;
     BOOL canceled = FALSE;
     std::string record;
+    // What one root brings may come again with the next: that is no object the system had.
+    CEIImport::ImportedObjects imported;
     for (CTreeNodeInfo* node : selected) {
         if (node->m_nKind != kImportFileObject)
             continue;
         log.AddStatusLine(node->m_strText);
-        CEIImport importer;
+        CEIImport importer(&imported);
         ++m_nImportCount;
         const BOOL imported =
             importer.ImportObject(file, target, PointerOf<CEIFileKeyItem>(node->m_dwData)->position);

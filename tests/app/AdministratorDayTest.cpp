@@ -43,6 +43,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "schemaloom/ConvertDTD.h"
 #include "shell/EDIApp.h"
+#include "shell/EDIListTabPage.h"
 #include "shell/EDIListTabView.h"
 #include "shell/ExecStatusDlg.h"
 #include "shell/MainFrame.h"
@@ -449,6 +450,18 @@ protected:
                        "STDID = 'MS'"),
                   (TextRows{{"MS", "00", "10", "X", "Map standard", "Maps"}}))
             << ::testing::PrintToString(app.BoxTexts());
+        // The saved dictionary's row in the list: each title over its own column's text.
+        CListGrid& grid = list.GetListPage(kDictionariesTab)->GetGrid();
+        std::vector<std::string> shown;
+        for (int r = 1; r <= grid.GetRowCount(); ++r)
+            if (grid.GetValueRowCol(r, 1) == "MS")
+                for (int c = 1; c <= grid.GetColCount(); ++c)
+                    shown.push_back(grid.GetValueRowCol(0, c) + ": " + grid.GetValueRowCol(r, c));
+        for (const char* cell : {"Envelope Type: X", "Envelope Type: EDI Standard Dictionary",
+                                 "Description: Map standard", "Version: 00", "Release: 10"})
+            EXPECT_NE(std::find(shown.begin(), shown.end(), cell), shown.end())
+                << cell << " in " << ::testing::PrintToString(shown);
+        guitest::Screenshot(*app.GetMainFrame(), "adminday-1-dictionaries-list");
     }
 
     // The code list QUALS, which the qualifier K4 takes its values from.
@@ -1515,9 +1528,8 @@ protected:
             open.GetDlgItem(CExportMapDlg::kUsagesSelect)->SendMessage(BM_CLICK);
             // Control numbers go with the partner profiles, so they are checked after them.
             for (int option : {CExportMapDlg::kDocumentDefinitions, CExportMapDlg::kGlobalVariables,
-                               CExportMapDlg::kControlString,
-                               CExportMapDlg::kTradingPartnerProfiles, CExportMapDlg::kControlNumbers,
-                               CExportMapDlg::kEnvelopeProfiles})
+                               CExportMapDlg::kControlString, CExportMapDlg::kTradingPartnerProfiles,
+                               CExportMapDlg::kControlNumbers, CExportMapDlg::kEnvelopeProfiles})
                 if (dynamic_cast<CButton&>(*open.GetDlgItem(option)).GetCheck() == 0)
                     open.GetDlgItem(option)->SendMessage(BM_CLICK);
             guitest::Screenshot(open, "adminday-5-export-map-111");
@@ -1579,6 +1591,23 @@ protected:
         EXPECT_EQ(lines.front(), "Importing...");
         EXPECT_EQ(lines.back(), "Import completed.")
             << ::testing::PrintToString(lines) << ::testing::PrintToString(app.BoxTexts());
+        // The second system was empty: what the maps bring is new there, and what a second map brings
+        // again is told as such, not as an object the system had.
+        for (const std::string& line : lines)
+            EXPECT_FALSE(line.starts_with("Existing object")) << line;
+        // The three maps share the global variable COUNT.
+        const std::pair<std::string, long> told[] = {
+            {"New object imported.  Object name: COUNT.  Object type: Global Variable.", 1},
+            {"Imported again, as this import had already brought it.  Object name: COUNT.  Object type: "
+             "Global Variable.",
+             2}};
+        for (const auto& [line, times] : told)
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), line), times) << line;
+        // Its lines can be read whole: the list scrolls sideways as far as the longest line.
+        auto* statusLines = m_status->GetDlgItem(CExecStatusDlg::kLineList);
+        ASSERT_NE(statusLines, nullptr);
+        EXPECT_TRUE(ui::HorizontalScrollOf(*statusLines).visible);
+        guitest::Screenshot(*m_status, "adminday-5-import-log");
         for (const char* map : {kSendMap, kReceiveMap, kTransformMap})
             EXPECT_EQ(MapRows(kSecond, map), MapRows(kFirst, map)) << map;
         EXPECT_EQ(PartnerRows(kSecond), PartnerRows(kFirst));

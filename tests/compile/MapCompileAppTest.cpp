@@ -42,8 +42,16 @@ public:
         }
     }
 
+    // Called before every question asked while the window shows: what the user has read by then.
+    void ShowWholeLines() override {
+        CExecStatusDlg::ShowWholeLines();
+        linesAtQuestions.push_back(lines);
+        guitest::Screenshot(*this, "map-compile-status-at-question");
+    }
+
     std::string stopAt;
     std::vector<std::string> lines;
+    std::vector<std::vector<std::string>> linesAtQuestions;
 };
 
 // Compile on the map selected in the Mapping list window.
@@ -238,8 +246,9 @@ TEST_F(SendMapCompileAppTest, ASendMapMadeInTheProgramCompilesFromTheMapsList) {
         CompileFromList(app, "SENDMAP");
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
         ASSERT_NE(status, nullptr);
-        EXPECT_EQ(status->lines, (std::vector<std::string>{"Compiling control string(s)...", "    SENDMAP",
-                                                           "Control string compilation completed successfully."}));
+        EXPECT_EQ(status->lines,
+                  (std::vector<std::string>{"Compiling control string(s)...", "    SENDMAP",
+                                            "Control string compilation completed successfully."}));
         guitest::Screenshot(*status, "send-map-compile-status");
     };
     EXPECT_EQ(RunProgram(), 0);
@@ -250,7 +259,8 @@ TEST_F(SendMapCompileAppTest, ASendMapMadeInTheProgramCompilesFromTheMapsList) {
     EXPECT_EQ(StoredRows("SELECT H.MAPID FROM EDIMAPCSTHDR H, EDIMAPCSTDET D WHERE H.MAPID = D.MAPID AND "
                          "H.GENDATE = D.GENDATE AND H.GENTIME = D.GENTIME"),
               (TextRows{{"SENDMAP"}}));
-    EXPECT_EQ(StoredRows("SELECT COMPREQD, LOGLOCK FROM EDIMAPHEAD WHERE MAPID = 'SENDMAP'"), (TextRows{{"N", ""}}));
+    EXPECT_EQ(StoredRows("SELECT COMPREQD, LOGLOCK FROM EDIMAPHEAD WHERE MAPID = 'SENDMAP'"),
+              (TextRows{{"N", ""}}));
 }
 
 // The map open in its editor compiles through the editor's Compile command into the same rows as from the
@@ -289,6 +299,54 @@ TEST_F(SendMapCompileAppTest, TheEditorCompilesTheOpenMapAsTheListDoes) {
     EXPECT_EQ(RunProgram(), 0);
     ASSERT_EQ(fromList.size(), 2u) << ::testing::PrintToString(fromList);
     EXPECT_EQ(fromEditor, fromList);
+}
+
+// A map without mapping commands cannot compile: the reason is in the Execution Status Window when the
+// question whether to retry is asked, and Retry asks again after the reason is told once more.
+TEST_F(SendMapCompileAppTest, TheReasonAFailedCompileGivesShowsBeforeTheRetryQuestion) {
+    RunningApp<CEDIApp> app;
+    WatchStatus(app);
+    app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        CEDILogicalDB* system = app.OpenSystem(kSystem);
+        ASSERT_NE(system, nullptr);
+        ASSERT_TRUE(maploader::SaveMap(*system, {.name = "EMPTYMAP", .segments = {}}));
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kSystem);
+        db.ExecuteSQL("UPDATE EDIMAPHEAD SET LOGLOCK = ''");
+        db.Close();
+        app.boxes->Answer(IDRETRY);
+        app.boxes->Answer(IDCANCEL);
+        CompileFromList(app, "EMPTYMAP");
+        EXPECT_EQ(app.BoxTexts().size(), 2u) << ::testing::PrintToString(app.BoxTexts());
+        const std::string reason = "15803 - There are no mapping commands present.  It can not be compiled.";
+        ASSERT_NE(m_status, nullptr);
+        const auto& shownAtQuestion = m_status->linesAtQuestions;
+        ASSERT_EQ(shownAtQuestion.size(), 2u);
+        EXPECT_EQ(shownAtQuestion[0],
+                  (std::vector<std::string>{"Compiling control string(s)...", "    EMPTYMAP", reason}));
+        EXPECT_EQ(shownAtQuestion[1], (std::vector<std::string>{"Compiling control string(s)...",
+                                                                "    EMPTYMAP", reason, reason}));
+
+        // The same from the map's editor.
+        int tab = -1;
+        CEDIListTabView* list = OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(SelectRows(*list, tab, {"EMPTYMAP"}));
+        list->RunAction(CEDIObManager::actionOpen);
+        ui::ProcessPendingEvents();
+        CView* editor = ActiveView(app);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        m_status->lines.clear();
+        m_status->linesAtQuestions.clear();
+        app.boxes->Answer(IDCANCEL);
+        constexpr UINT kCompileCommand = 32809;
+        editor->SendMessage(WM_COMMAND, MAKEWPARAM(kCompileCommand, 0), 0);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(m_status->linesAtQuestions,
+                  (std::vector<std::vector<std::string>>{
+                      {"Compiling control string(s)...", "    EMPTYMAP", reason}}));
+    };
+    EXPECT_EQ(RunProgram(), 0);
 }
 
 // Two maps selected, Stop pressed once the first is compiled (as the second's line shows): the first is

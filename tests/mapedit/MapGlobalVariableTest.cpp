@@ -57,6 +57,22 @@ TEST_P(MapGlobalVariable, ANewVariableIsACharacterOneOf32AndKeepsItsNameBesideTh
     EXPECT_FALSE(Enabled(*page, P::kNameEdit));
 }
 
+// The name typed into a new variable is the one the save question names when the editor is closed unsaved.
+TEST_P(MapGlobalVariable, TheSaveQuestionOfANewVariableNamesWhatWasTyped) {
+    P* page = OpenNew<P>(kGlobalVariableKind);
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    ui::TypeText(*page->GetDlgItem(P::kNameEdit), "myVar");
+    m_messages->Answer(IDCANCEL);
+    m_view->GetParentFrame()->SendMessage(WM_CLOSE);
+    ui::ProcessPendingEvents();
+    const std::vector<std::string> boxes = m_messages->BoxTexts();
+    ASSERT_EQ(boxes.size(), 1u) << m_messages->AllTexts();
+    EXPECT_EQ(boxes[0],
+              "Do you want to save this new object?  Object name: MYVAR.  Object type: Global Variable.  "
+              "System: SYSA.");
+    m_manager->SetModifiedFlag(FALSE);
+}
+
 // A stored variable shows its values with its key fixed (an unknown scope as Session); a type chosen makes it
 // modified; held by another user, nothing can be changed.
 TEST_P(MapGlobalVariable, AStoredVariableShowsItsValuesAndFollowsItsLock) {

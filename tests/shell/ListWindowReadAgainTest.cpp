@@ -75,19 +75,26 @@ TEST_F(ListWindowDbTest, ReadingAgainShowsObjectsAddedElsewhereAndKeepsTheSelect
 // the window, after every later read and in every later window that took the layout over.
 TEST_F(ListWindowDbTest, BothColumnsOfOneLabelKeepTheirOwnTextsAfterTheQueryDialog) {
     AddQuery(300, "All", "");
-    for (const char* row : {"'D1', 'X12', 'D'", "'E1', 'X12', 'E'"})
-        m_systemDb->Direct().ExecuteSQL("INSERT INTO EDISTDSTH (STDID, ENVNAME, DICTENVFLAG) VALUES (" +
-                                        std::string(row) + ")");
+    for (const char* row : {"'D1', 'X12', 'D', 'Orders'", "'E1', 'X12', 'E', 'Envelopes'"})
+        m_systemDb->Direct().ExecuteSQL(
+            "INSERT INTO EDISTDSTH (STDID, ENVNAME, DICTENVFLAG, DESCRIPT) VALUES (" + std::string(row) +
+            ")");
     auto columnTexts = [](CListGrid& grid) {
         std::vector<std::string> texts;
-        for (int c = 1; c <= grid.GetColCount(); ++c)
-            if (grid.GetValueRowCol(0, c) == "Envelope Type")
+        for (int c = 1; c <= grid.GetColCount(); ++c) {
+            const std::string title = grid.GetValueRowCol(0, c);
+            if (title == "Envelope Type" || title == "Description")
                 for (int r = 1; r <= grid.GetRowCount(); ++r)
-                    texts.push_back(grid.GetValueRowCol(r, c));
+                    texts.push_back(title + ": " + grid.GetValueRowCol(r, c));
+        }
         return texts;
     };
-    const std::vector<std::string> expected = {"X12", "X12", "EDI Standard Dictionary",
-                                               "Envelope Standard Dictionary"};
+    const std::vector<std::string> expected = {"Envelope Type: X12",
+                                               "Envelope Type: X12",
+                                               "Envelope Type: EDI Standard Dictionary",
+                                               "Envelope Type: Envelope Standard Dictionary",
+                                               "Description: Orders",
+                                               "Description: Envelopes"};
     for (int window = 1; window <= 2; ++window) {
         SCOPED_TRACE(window);
         ASSERT_TRUE(OpenStoredListWindow(m_system.get(), "EDI Standards", m_template))

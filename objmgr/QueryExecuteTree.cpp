@@ -25,8 +25,18 @@
 namespace {
 constexpr const char* kModule = "query";
 constexpr int kQueryRowNodeKind = 11;
-// Rows made nodes at once: a few milliseconds' work.
-constexpr std::size_t kRowsPerSlice = 1024;
+// A handing over starts with a slice this small, whatever the pace of the turns before: making nodes can
+// turn slow at any row (a heap that has to grow), and the first slice alone must not keep the window waiting.
+constexpr std::size_t kFirstSliceRows = 16;
+
+// The rows of the next slice: as many as the last slice's pace makes in a quarter of the interval.
+std::size_t NextSliceRows(std::size_t lastRows, CFillPacer::Clock::duration lastTook) {
+    const auto budget = CFillPacer::GetInterval() / 4;
+    if (lastTook <= CFillPacer::Clock::duration::zero())
+        return lastRows * 2;
+    return std::max<std::size_t>(
+        1, std::size_t(double(lastRows) * double(budget.count()) / double(lastTook.count())));
+}
 
 // The node of a result row: its key texts, each followed by a TAB, and the row's index as its data.
 QueryRowNode MakeRowNode(const CQueryRow& row, std::size_t keyCount, std::size_t index) {
@@ -68,11 +78,14 @@ BOOL CQuery::ExecuteIntoTree(CEDILogicalDB* system, IQueryTreeTarget* tree, CTre
     const auto addTaken = [&](CFillPacer::Clock::time_point& readyingFrom) {
         BOOL added = TRUE;
         std::vector<QueryRowNode> slice;
-        for (std::size_t from = 0; added && from < taken.size(); from += kRowsPerSlice) {
-            const std::size_t end = std::min(taken.size(), from + kRowsPerSlice);
+        std::size_t sliceRows = kFirstSliceRows;
+        for (std::size_t from = 0, end = 0; added && from < taken.size(); from = end) {
+            end = std::min(taken.size(), from + sliceRows);
             slice.assign(std::make_move_iterator(taken.begin() + std::ptrdiff_t(from)),
                          std::make_move_iterator(taken.begin() + std::ptrdiff_t(end)));
+            const auto sliceFrom = CFillPacer::Clock::now();
             added = tree->AddRowNodes(parent, m_nObjectType, kQueryRowNodeKind, slice);
+            sliceRows = NextSliceRows(end - from, CFillPacer::Clock::now() - sliceFrom);
             if (added && end < taken.size() && pacer.IsOverdue()) {
                 pacer.Yield(CFillPacer::Clock::now() - readyingFrom);
                 readyingFrom = CFillPacer::Clock::now();

@@ -63,12 +63,38 @@ HELPINFO HelpInfoFor(CWnd& wnd) {
 // the window system tells another frame, the window is placed again, so it keeps the outer rectangle.
 constexpr const char* kPendingOuterRect = "vlPendingOuterRect";
 constexpr const char* kPendingFrame = "vlPendingFrame";
+// Set while the pending rectangle gave the window its own size back: the window moves and keeps its size.
+constexpr const char* kPendingKeepsSize = "vlPendingKeepsSize";
 
-QMargins FrameMarginsOf(const QWidget& window) {
+// A top-level window's frame: the window system's once it has framed the window, before that the frame it
+// gave the last window it framed (its windows share one look), so that a window's code measuring it before
+// it is shown gets the rectangle it will have. `real` tells which.
+struct WindowFrame {
+    QMargins margins;
+    bool real = false;
+};
+
+QMargins& LastRealFrame() {
+    static QMargins frame;
+    return frame;
+}
+
+bool TakesAFrame(const QWidget& window) {
+    const Qt::WindowType type = window.windowType();
+    return (type == Qt::Window || type == Qt::Dialog) && !(window.windowFlags() & Qt::FramelessWindowHint);
+}
+
+WindowFrame FrameOf(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+    const QMargins margins{client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom()};
+    if (!margins.isNull() || !TakesAFrame(window)) {
+        if (!margins.isNull() && TakesAFrame(window))
+            LastRealFrame() = margins;
+        return {margins, true};
+    }
+    return {window.isVisible() ? margins : LastRealFrame(), false};
 }
 
 QRect AsRect(const QMargins& margins) {
@@ -88,9 +114,12 @@ void PlaceOuterRect(QWidget& window, const QRect& outer, bool resizeFixed) {
         window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
     if (leavingState)
         window.setWindowState(Qt::WindowNoState);
-    const QMargins frame = FrameMarginsOf(window);
-    const QSize client(outer.width() - frame.left() - frame.right(),
-                       outer.height() - frame.top() - frame.bottom());
+    const WindowFrame frame = FrameOf(window);
+    // A window not framed yet that is given the rectangle it has (its code measured it, worked out a place
+    // and gives it back) keeps its size when its frame comes: only the frame's corner is placed.
+    const bool keepsSize = !frame.real && !leavingState && outer.size() == window.size().grownBy(frame.margins);
+    const QSize client(outer.width() - frame.margins.left() - frame.margins.right(),
+                       outer.height() - frame.margins.top() - frame.margins.bottom());
     if (resizeFixed && HasFixedSize(window))
         window.setFixedSize(client);
     else
@@ -101,28 +130,32 @@ void PlaceOuterRect(QWidget& window, const QRect& outer, bool resizeFixed) {
         handle->setFramePosition(outer.topLeft());
     else
         window.move(outer.topLeft());
-    const bool settled =
-        (!frame.isNull() && !leavingState) || (window.windowFlags() & Qt::FramelessWindowHint);
+    const bool settled = (frame.real && !frame.margins.isNull() && !leavingState) ||
+                         (window.windowFlags() & Qt::FramelessWindowHint);
     // The size kept is the one the window took (a fixed size stays against an outside move).
-    const QRect taken(outer.topLeft(), window.size().grownBy(frame));
+    const QRect taken(outer.topLeft(), window.size().grownBy(frame.margins));
     window.setProperty(kPendingOuterRect, settled ? QVariant() : QVariant(taken));
-    window.setProperty(kPendingFrame, settled ? QVariant() : QVariant(AsRect(frame)));
+    window.setProperty(kPendingFrame, settled ? QVariant() : QVariant(AsRect(frame.margins)));
+    window.setProperty(kPendingKeepsSize, settled || !keepsSize ? QVariant() : QVariant(true));
 }
 
 void PlaceWhenFrameKnown(QWidget& window) {
     const QVariant pending = window.property(kPendingOuterRect);
     if (!pending.isValid())
         return;
-    const QMargins frame = FrameMarginsOf(window);
+    const WindowFrame frame = FrameOf(window);
     // Maximised or minimised meanwhile, the window keeps its state and forgets the rectangle.
     if (window.windowState() != Qt::WindowNoState) {
         window.setProperty(kPendingOuterRect, QVariant());
         return;
     }
-    if (frame.isNull() || AsRect(frame) == window.property(kPendingFrame).toRect())
+    if (!frame.real || frame.margins.isNull() || AsRect(frame.margins) == window.property(kPendingFrame).toRect())
         return;
     // The size the window was given stays, also for a window of fixed size.
-    PlaceOuterRect(window, pending.toRect(), true);
+    const QRect outer = window.property(kPendingKeepsSize).isValid()
+                            ? QRect(pending.toRect().topLeft(), window.size().grownBy(frame.margins))
+                            : pending.toRect();
+    PlaceOuterRect(window, outer, true);
 }
 
 // Turns the events of every attached widget into messages for its handler.
@@ -502,7 +535,10 @@ void CWnd::GetWindowRect(CRect* rect) const {
         *rect = {};
         return;
     }
-    QRect r = widget->frameGeometry();
+    // A window not framed yet counts the frame it will have (the last one the window system gave).
+    QRect r = widget->isWindow()
+                  ? QRect(widget->frameGeometry().topLeft(), widget->size().grownBy(FrameOf(*widget).margins))
+                  : widget->frameGeometry();
     if (!widget->isWindow())
         r.moveTopLeft(widget->mapToGlobal(QPoint(0, 0)));
     *rect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};

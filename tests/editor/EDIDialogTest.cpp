@@ -73,19 +73,29 @@ CPoint TopLeftOf(CWnd& window) {
 }
 
 TEST(EDIDialogPlacement, KeepsTheDialogReachableOnTheScreen) {
-    TestDialog probe;
-    ASSERT_TRUE(probe.Create(kDialogId));
-    CRect rect;
-    probe.GetWindowRect(&rect);
-    const int w = rect.Width();
-    const int h = rect.Height();
     const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    // The dialog's size as its code measures it: its frame counted once the window system has framed one.
+    const auto sizeOf = [] {
+        TestDialog probe;
+        EXPECT_TRUE(probe.Create(kDialogId));
+        CRect rect;
+        probe.GetWindowRect(&rect);
+        return rect;
+    };
     struct Case {
         const char* what;
         int storedLeft, storedTop;
         int left, top;
     };
+    // Shown once, the first dialog tells the frame the others are measured with.
+    {
+        TestDialog first;
+        ASSERT_TRUE(first.Create(kDialogId));
+        first.PlaceWindow();
+    }
+    const int w = sizeOf().Width();
+    const int h = sizeOf().Height();
     const Case cases[] = {
         {"no stored state, no parent: centred", 0, 0, (screenWidth - w) / 2, (screenHeight - h) / 2},
         {"far right: back to 90 %", screenWidth - 5, 40, int(screenWidth * 0.9), 40},

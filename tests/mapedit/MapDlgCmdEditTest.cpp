@@ -315,6 +315,7 @@ TEST_F(MapDlgCmdEditTest, AReadOnlyMapOpensTheEditorReadOnlyAndCancelClosesIt) {
     EXPECT_EQ(edit->GetWindowText(), "X = 1");
     EXPECT_FALSE(editor->GetDlgItem(IDOK)->IsWindowEnabled());
     EXPECT_EQ(editor->GetDlgItemText(2331), "Enter a command:");
+    EXPECT_EQ(guitest::SizeAgainstTemplate(*editor, 426), "");
     guitest::Screenshot(*editor, "map_cmd_edit_readonly");
     editor->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
     ui::ProcessPendingEvents();
@@ -358,6 +359,7 @@ TEST_F(MapDlgCmdEditTest, AGroupDescriptionStopsAt2048Characters) {
     EXPECT_EQ(edit->GetLimitText(), 2048u);
     EXPECT_EQ(editor->GetDlgItemText(2344), "Enter a brief Description:");
     EXPECT_EQ(editor->GetWindowText(), "Command Group Editor");
+    EXPECT_EQ(guitest::SizeAgainstTemplate(*editor, 431), "");
     guitest::Screenshot(*editor, "map_cmd_edit_group");
     // The owner closes its open editor at once.
     editor->SendMessage(WM_CLOSE);

@@ -104,6 +104,7 @@ TEST_P(MapDlgElementDbTest, AccumulatorSlotsAndTheLiteralOnOk) {
     std::string actionAfterDelete = "unset";
     std::string literalShown;
     EXPECT_TRUE(Edit(*page, ElementNode(*page, "BEG", "324"), [&](E& editor) {
+        EXPECT_EQ(guitest::SizeAgainstTemplate(editor, E::kTemplateId), "") << "OK, Repeat and Cancel cut off";
         EXPECT_FALSE(guitest::Screenshot(editor, "map_element_editor").empty());
         EXPECT_EQ(Items(editor, E::kAccumulators[0]).size(), 20u);
         EXPECT_FALSE(editor.GetDlgItem(E::kActions[1])->IsWindowEnabled());

@@ -141,6 +141,12 @@ public:
         turns.push_back('R');
         rowsSinceEventRun += rows.size();
         if (slowFrom > 0 && int(std::count(turns.begin(), turns.end(), 'E')) >= slowFrom) {
+            // Slow enough that the rows of a fast turn, whatever this machine's pace, take twice the longest
+            // the window may wait.
+            if (perRow == std::chrono::microseconds{})
+                perRow = std::max(std::chrono::microseconds(1),
+                                  2 * std::chrono::microseconds(kLongestWait) /
+                                      long(std::max<std::size_t>(1, mostRowsOfATurn)));
             std::this_thread::sleep_for(perRow * rows.size());
             slowSinceEventRun += perRow * rows.size();
             longestSlowWait = std::max(longestSlowWait, slowSinceEventRun);
@@ -154,9 +160,11 @@ public:
         rowsSinceEventRun = 0;
         slowSinceEventRun = {};
     }
+    // The longest a slow handing over may keep the window waiting.
+    static constexpr std::chrono::milliseconds kLongestWait{60};
     std::string turns;
     int slowFrom = 0;
-    std::chrono::microseconds perRow{40};
+    std::chrono::microseconds perRow{};
     std::size_t rowsSinceEventRun = 0;
     std::size_t mostRowsOfATurn = 0;
     std::chrono::microseconds slowSinceEventRun{};
@@ -247,10 +255,8 @@ TEST_P(LongTreeFill, ASlowHandingOverLetsTheWindowAnswerPartWay) {
     ASSERT_TRUE(m_query.ExecuteIntoTree(m_system.get(), &m_tree, m_root, &m_frame)) << m_messages->AllTexts();
     ASSERT_EQ(m_query.GetRowCount(), kRows);
     ExpectItemsAreTheRows();
-    constexpr std::chrono::milliseconds kLongestWait(60);
-    if (m_tree.mostRowsOfATurn * m_tree.perRow <= kLongestWait)
-        GTEST_SKIP() << "turns of " << m_tree.mostRowsOfATurn << " rows: too few here to tell";
-    EXPECT_LT(m_tree.longestSlowWait, kLongestWait) << m_tree.mostRowsOfATurn << " rows in a fast turn";
+    EXPECT_LT(m_tree.longestSlowWait, TurnTree::kLongestWait)
+        << m_tree.mostRowsOfATurn << " rows in a fast turn";
 }
 
 TEST_P(LongTreeFill, StopLoadingKeepsTheRowsTaken) {

@@ -24,6 +24,7 @@
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/AppSessionSteps.h"
+#include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/schema/DatabaseSetup.h"
@@ -46,15 +47,12 @@ constexpr UINT kTileWindows = 57651;
 
 using Texts = std::vector<std::string>;
 
-// Two systems on the embedded default without partners, and the fixture file in a folder of its own.
+// Two systems on a new embedded default without partners, and the fixture file in a folder of its own.
+// The configuration is new too: the list windows and display mode an earlier program saved there would
+// open again at start-up.
 std::string Prepare() {
-    for (const char* system : {"SYS1", "SYS2"}) {
-        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {system, "", DatabaseSetup::LoginName()});
-        CDatabase db;
-        db.OpenEx(std::string("DSN=") + system);
-        db.ExecuteSQL("DELETE FROM EDIPSTP");
-    }
+    FreshSqliteSystem("SYS1")->ExecuteSQL("DELETE FROM EDIPSTP");
+    CreateSqliteSystem("SYS2")->ExecuteSQL("DELETE FROM EDIPSTP");
     std::string path = testenv::MakeTempDir("importtree") + "/import.eif";
     std::filesystem::copy_file(std::string(VL_TEST_DATA) + "/exchange/import.eif", path);
     return path;

@@ -1,6 +1,8 @@
 // A dialog's own code sizes it (dialogs that show fewer rows shrink to them), while a resize from outside,
 // which is all the user's window manager can ask for, leaves the size as it was.
 #include "platform/ui/Dialog.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/WindowStyles.h"
 
 #include "tests/platform/ui/TestTemplates.h"
 
@@ -39,6 +41,28 @@ TEST(DialogSize, TheDialogsCodeResizesItAndAnOutsideResizeDoesNot) {
     static_cast<CWnd&>(dialog).MoveWindow(fixed.left, fixed.top, fixed.Width() + 100, fixed.Height() + 100);
     EXPECT_EQ(WindowRect(dialog).Width(), fixed.Width());
     EXPECT_EQ(WindowRect(dialog).Height(), fixed.Height());
+    dialog.DestroyWindow();
+}
+
+// A dialog's code places it before it is shown, from its window rectangle: the window system has not framed
+// it yet, so that rectangle is its client area. Shown, it keeps the size it was built with and its frame
+// grows around it, with the frame's corner where it was placed.
+TEST(DialogSize, PlacedBeforeItIsFramedItKeepsItsSize) {
+    Install();
+    CDialog dialog(kFields);
+    ASSERT_TRUE(dialog.Create(kFields));
+    CRect client;
+    dialog.GetClientRect(&client);
+    const CRect measured = WindowRect(dialog);
+    dialog.MoveWindow(40, 30, measured.Width(), measured.Height());
+    dialog.ShowWindow(SW_SHOW);
+    ui::ProcessPendingEvents();
+    CRect shown;
+    dialog.GetClientRect(&shown);
+    EXPECT_EQ(shown.Width(), client.Width());
+    EXPECT_EQ(shown.Height(), client.Height());
+    EXPECT_EQ(WindowRect(dialog).left, 40);
+    EXPECT_EQ(WindowRect(dialog).top, 30);
     dialog.DestroyWindow();
 }
 } // namespace

@@ -45,4 +45,20 @@ bool RunUntilDialogEnds(CWnd& dialog) {
         ui::ProcessPendingEvents();
     return running != nullptr && running->IsDialogEnded();
 }
+
+std::string SizeAgainstTemplate(CWnd& dialog, unsigned templateId) {
+    ui::ProcessPendingEvents();
+    CDialog built(templateId);
+    if (!built.Create(templateId))
+        return "no template " + std::to_string(templateId);
+    CRect expected;
+    built.GetClientRect(&expected);
+    built.DestroyWindow();
+    CRect shown;
+    dialog.GetClientRect(&shown);
+    if (shown.Width() == expected.Width() && shown.Height() == expected.Height())
+        return {};
+    return "shown " + std::to_string(shown.Width()) + "x" + std::to_string(shown.Height()) + ", built " +
+           std::to_string(expected.Width()) + "x" + std::to_string(expected.Height());
+}
 } // namespace guitest

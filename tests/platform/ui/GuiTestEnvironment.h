@@ -14,4 +14,7 @@ std::string ScreenshotWithPopups(CWnd& window, const std::string& name);
 // Runs window events until the open dialog (a dialog script's window) has ended, as its modal loop would;
 // FALSE when it is no dialog or has not ended after a few hundred rounds.
 bool RunUntilDialogEnds(CWnd& dialog);
+// Whether the open dialog, shown, is as large as its template makes it (its controls all inside, as built)
+// once the window system has framed it; the reason when not.
+std::string SizeAgainstTemplate(CWnd& dialog, unsigned templateId);
 } // namespace guitest

@@ -132,6 +132,12 @@ void CMapDetailDoc::StopLoading() {
 }
 
 BOOL CMapDetailDoc::Renumber() {
+    // The save goes on: the rows the load marked for deletion, as its log line named them, go with it
+    // whichever table the edit touched.
+    if (m_nOrphanNodes > 0 && m_pNodesObject)
+        m_pNodesObject->SetModified(TRUE);
+    if (m_nOrphanCommands > 0 && m_pCommandsObject)
+        m_pCommandsObject->SetModified(TRUE);
     return m_pRoot && m_pRoot->Renumber();
 }
 

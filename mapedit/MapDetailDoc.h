@@ -36,7 +36,8 @@ public:
     // Ends the reading of rows before the next one; Load then completes on the rows read so far.
     void StopLoading();
     void Reset();
-    // Gives the tree distinct SEQNO values before the map is saved.
+    // Gives the tree distinct SEQNO values before the map is saved, and has the save take the rows the load
+    // marked for deletion.
     BOOL Renumber();
     std::string GetMapId() const;
 

@@ -259,7 +259,9 @@ TEST_P(MapDetailDocDbTest, AMapWhoseRootRowsDisagreeOpensReadOnlyAndLosesNothing
     const TextRows commands = Stored("EDIMAPCMDS", "UNIQUEID, PARENTID, SEQNO, COMMAND", "TWOROOTS");
     ASSERT_TRUE(Load(true, "TWOROOTS")) << m_messages->AllTexts();
     EXPECT_TRUE(m_doc->RootsDisagree());
-    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{16941});
+    // Shown and logged; nothing is marked, so no orphan line.
+    EXPECT_EQ(m_messages->BoxTexts().size(), 1u);
+    EXPECT_EQ(m_messages->TextOf(kOrphanRowsMessage), "");
     EXPECT_EQ(
         m_messages->TextOf(16941),
         "Map \"TWOROOTS\" is damaged: its node of id 0 and its root node row of type \"R\" are not the "

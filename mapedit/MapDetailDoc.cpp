@@ -132,6 +132,12 @@ void CMapDetailDoc::StopLoading() {
 }
 
 BOOL CMapDetailDoc::Renumber() {
+    // The save goes on: the rows the load marked for deletion, as its log line named them, go with it
+    // whichever table the edit touched.
+    if (m_nOrphanNodes > 0 && m_pNodesObject)
+        m_pNodesObject->SetModified(TRUE);
+    if (m_nOrphanCommands > 0 && m_pCommandsObject)
+        m_pCommandsObject->SetModified(TRUE);
     return m_pRoot && m_pRoot->Renumber();
 }
 
@@ -419,11 +425,19 @@ void CMapDetailDoc::LogOrphans() const {
                                   m_nOrphanCommands);
 }
 
+BOOL CMapDetailDoc::RefusesNewRows() const {
+    return m_bRootsDisagree && !m_bLoading;
+}
+
+void CMapDetailDoc::KeepOutOfSave(CEDIObRow* row) const {
+    if (row && m_bRootsDisagree)
+        row->SetEditable(FALSE);
+}
+
 BOOL CMapDetailDoc::AddNodeRow(CEDIObRow*& row, int parentId, const std::string& type,
                                const std::string& subType, BOOL markModified) {
     row = nullptr;
-    // A damaged map is read-only: it gets no rows.
-    if (m_bRootsDisagree)
+    if (RefusesNewRows())
         return FALSE;
     const BOOL mark = markModified && m_pNodesObject && m_pNodesObject->IsEditable();
     row = NewFilledRow(m_pNodesObject, mark, [&](CEDIObRow* made) {
@@ -436,12 +450,13 @@ BOOL CMapDetailDoc::AddNodeRow(CEDIObRow*& row, int parentId, const std::string&
                WriteRowText(made, nodeEdit, "N", mark) && WriteRowText(made, nodeQualified, "N", mark) &&
                WriteRowText(made, nodeRepeats, "N", mark) && WriteRowInteger(made, nodeRefId, -1, mark);
     });
+    KeepOutOfSave(row);
     return row != nullptr;
 }
 
 BOOL CMapDetailDoc::AddCommandRow(CEDIObRow*& row, int parentId, int version, const std::string& command) {
     row = nullptr;
-    if (m_bRootsDisagree)
+    if (RefusesNewRows())
         return FALSE;
     const BOOL mark = m_pMapRow && m_pMapRow->IsEditable();
     row = NewFilledRow(m_pCommandsObject, mark, [&](CEDIObRow* made) {
@@ -452,6 +467,7 @@ BOOL CMapDetailDoc::AddCommandRow(CEDIObRow*& row, int parentId, int version, co
                WriteRowInteger(made, cmdVersion, version == -1 ? kDefaultCommandVersion : version, mark) &&
                WriteRowText(made, cmdCommand, command, mark);
     });
+    KeepOutOfSave(row);
     return row != nullptr;
 }
 
@@ -473,11 +489,12 @@ BOOL CMapDetailDoc::FindOrAddReference(int& id, const std::string& type, int par
         id = int(RowInteger(row, refUniqueId));
         return TRUE;
     }
-    if (m_bRootsDisagree)
+    if (RefusesNewRows())
         return FALSE;
     const BOOL mark = markModified && m_pMapRow && m_pMapRow->IsEditable();
     if (!m_references.CreateNewRow(row, mark) || !row)
         return FALSE;
+    KeepOutOfSave(row);
     const int newId = m_references.NextId();
     const BOOL added =
         WriteRowText(row, refMapId, GetMapId(), mark) && WriteRowInteger(row, refUniqueId, newId, mark) &&

@@ -36,7 +36,8 @@ public:
     // Ends the reading of rows before the next one; Load then completes on the rows read so far.
     void StopLoading();
     void Reset();
-    // Gives the tree distinct SEQNO values before the map is saved.
+    // Gives the tree distinct SEQNO values before the map is saved, and has the save take the rows the load
+    // marked for deletion.
     BOOL Renumber();
     std::string GetMapId() const;
 
@@ -175,6 +176,10 @@ private:
     // The node of UNIQUEID 0 and the row of TYPE "R" are not one and the same: rows this program never
     // writes. The map's nodes and commands are then shown read-only and nothing of them is marked.
     BOOL m_bRootsDisagree = FALSE;
+    // A damaged map gets no rows from an edit; the rows its load makes for the tree it shows (the merged
+    // elements, their references) are never written.
+    BOOL RefusesNewRows() const;
+    void KeepOutOfSave(CEDIObRow* row) const;
     // Merge indexes, alive while the base document is merged.
     std::unordered_map<int, std::vector<CMapNode*>> m_boundByItemNumber;
     std::unordered_map<const CMapNode*, MergeCursor> m_mergeCursors;

@@ -325,7 +325,9 @@ BOOL CMapTabPageDetailsAnyToAny::ReleasePage() {
 
 void CMapTabPageDetailsAnyToAny::SetEditable(BOOL editable) {
     CEDIEditTabPage::SetEditable(editable);
-    if (!SendToRoot(WM_MAP_EDITABLE, WPARAM(editable)))
+    // A map whose root rows disagree shows its details read-only, whatever the lock allows.
+    const BOOL detailsEditable = editable && !(m_pDetailDocument && m_pDetailDocument->RootsDisagree());
+    if (!SendToRoot(WM_MAP_EDITABLE, WPARAM(detailsEditable)))
         if (CEDIEditTabView* view = GetEditView())
             view->CloseEditor();
 }

@@ -127,7 +127,7 @@ constexpr std::array kMapeditStrings = {
     StringEntry{16940, "0,4,1,0,Map \"%s\": %d node rows and %d command rows without their parent node were "
                        "marked for deletion."},
     StringEntry{16941,
-                "0,4,1,0,Map \"%s\" is damaged: its node of id 0 and its root node row of type \"R\" are "
+                "0,4,2,0,Map \"%s\" is damaged: its node of id 0 and its root node row of type \"R\" are "
                 "not the same row.  Its nodes and commands are shown read-only and none of them is "
                 "changed or deleted."},
     // General pages of maps: document definitions that no longer exist

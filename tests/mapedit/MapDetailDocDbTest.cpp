@@ -222,6 +222,27 @@ TEST_P(MapDetailDocDbTest, NestingPastTheBoundOpensWithErrorsAndLosesNoRows) {
               (TextRows{{std::to_string(commands.size())}}));
 }
 
+// The log line of a load names every row the next save deletes: the command rows of a node without its
+// parent go with it and are counted with it.
+TEST_P(MapDetailDocDbTest, TheOrphanLogLineCountsEveryRowTheSaveDeletes) {
+    m_maps->Header("ORPH", false);
+    m_maps->Nodes("ORPH", {{0, -1, 0, "R", ""}, {1, 0, 10, "C", "A"}, {3, 99, 10, "C", "A"}});
+    m_maps->Commands("ORPH",
+                     {{1, 1, 10, "A = 1"}, {2, 3, 10, "B = 1"}, {3, 3, 20, " + 2"}, {5, 77, 10, "C = 1"}});
+    ASSERT_TRUE(Load(true, "ORPH")) << m_messages->AllTexts();
+    EXPECT_EQ(
+        m_messages->TextOf(kOrphanRowsMessage),
+        "Map \"ORPH\": 1 node rows and 3 command rows without their parent node were marked for deletion.");
+    m_doc->LookupNode(1)->SetText("A = 1");
+    CEDIObRow* added = nullptr;
+    ASSERT_TRUE(m_doc->AddCommandRow(added, 1, -1, "D = 1"));
+    ASSERT_TRUE(m_doc->LookupNode(1)->InsertCommandRow(added, -1));
+    ASSERT_TRUE(m_doc->Renumber());
+    ASSERT_TRUE(Save()) << m_messages->AllTexts();
+    EXPECT_EQ(Stored("EDIMAPNODES", "UNIQUEID", "ORPH"), (TextRows{{"0"}, {"1"}}));
+    EXPECT_EQ(Stored("EDIMAPCMDS", "UNIQUEID", "ORPH"), (TextRows{{"1"}, {"6"}}));
+}
+
 // A map whose node 0 is not its row of type R opens read-only: the log names the map, nothing is marked
 // for deletion (not even rows without their parent), no row can be added, and a save after an edit leaves
 // every stored node and command as it was.
@@ -238,7 +259,9 @@ TEST_P(MapDetailDocDbTest, AMapWhoseRootRowsDisagreeOpensReadOnlyAndLosesNothing
     const TextRows commands = Stored("EDIMAPCMDS", "UNIQUEID, PARENTID, SEQNO, COMMAND", "TWOROOTS");
     ASSERT_TRUE(Load(true, "TWOROOTS")) << m_messages->AllTexts();
     EXPECT_TRUE(m_doc->RootsDisagree());
-    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{16941});
+    // Shown and logged; nothing is marked, so no orphan line.
+    EXPECT_EQ(m_messages->BoxTexts().size(), 1u);
+    EXPECT_EQ(m_messages->TextOf(kOrphanRowsMessage), "");
     EXPECT_EQ(
         m_messages->TextOf(16941),
         "Map \"TWOROOTS\" is damaged: its node of id 0 and its root node row of type \"R\" are not the "

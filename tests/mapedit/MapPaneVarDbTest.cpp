@@ -156,16 +156,19 @@ protected:
     std::deque<OpenMap> m_others;
 };
 
-// Delete and New follow the map's lock: a map someone else holds offers neither; on an editable map Delete
-// takes the line at once and the row at the save.
+// Delete and New follow the map's lock: a map someone else holds offers neither, nor does a map whose root
+// rows disagree (its details are read-only); on an editable map Delete takes the line at once and the row
+// at the save.
 TEST_P(MapPaneVarDb, DeleteOfALocalVariableFollowsTheMapsLock) {
     WriteMap("HELD", "SOMEONE ELSE");
     WriteMap("FREE");
+    WriteMap("DAMAGED");
+    m_maps->Nodes("DAMAGED", {{5, -1, 0, "R", ""}});
     struct Case {
         const char* map;
         BOOL editable;
     };
-    for (const Case& c : {Case{"HELD", FALSE}, Case{"FREE", TRUE}}) {
+    for (const Case& c : {Case{"HELD", FALSE}, Case{"DAMAGED", FALSE}, Case{"FREE", TRUE}}) {
         SCOPED_TRACE(c.map);
         D* page = OpenDetails(c.map);
         ASSERT_NE(page, nullptr) << m_messages->AllTexts();

@@ -370,8 +370,34 @@ LRESULT CTree::SendToParent(UINT message, DWORD_PTR data) {
 }
 
 int CTree::OnItemClick() {
-    SendToParent(WM_TREE_CLICKED, GetItemData(GetNotifyNode()));
+    const HTREEITEM item = GetNotifyNode();
+    if (m_bTicksMarks && IsOnMarkPicture(item, GetLastPressPoint()))
+        PostTick(item);
+    else
+        SendToParent(WM_TREE_CLICKED, GetItemData(item));
     return 0;
+}
+
+// The mark is the last picture before the text, on trees that mark their nodes.
+BOOL CTree::IsOnMarkPicture(HTREEITEM item, CPoint point) const {
+    const CTreeNodeInfo* node = NodeFromHandle(item);
+    if (node == nullptr || node->m_images.size() <= std::size_t(kMarkPosition) ||
+        !m_bitmaps[kTreeImageUnmarked])
+        return FALSE;
+    UINT where = 0;
+    CRect text;
+    BITMAP mark{};
+    if (HitTest(point, &where) != item || (where & TVHT_ONITEMICON) == 0 || !GetItemRect(item, &text, TRUE) ||
+        m_bitmaps[kTreeImageUnmarked]->GetBitmap(&mark) == 0)
+        return FALSE;
+    // The style leaves a few pixels between the picture and the text.
+    constexpr int kPictureGap = 6;
+    return point.x >= text.left - mark.bmWidth - kPictureGap;
+}
+
+void CTree::PostTick(HTREEITEM item) {
+    if (CWnd* parent = GetParent(); parent != nullptr && item != nullptr)
+        parent->PostMessage(WM_TREE_TICK, WPARAM(m_nId), reinterpret_cast<LPARAM>(item));
 }
 
 int CTree::OnItemRightClick() {
@@ -440,5 +466,7 @@ LRESULT CTree::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnDeleteKey();
     else if (message == WM_CHAR && (wParam == '+' || wParam == '-'))
         OnSignKey(int(wParam));
+    else if (message == WM_CHAR && wParam == ' ' && m_bTicksMarks)
+        PostTick(GetCaretItem());
     return CNodeCtrl::WindowProc(message, wParam, lParam);
 }

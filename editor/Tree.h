@@ -41,6 +41,9 @@ public:
     void RemoveNode(CTreeNodeInfo* node);
     void DeleteAllNodes(BOOL quiet);
     BOOL MarkBranch(CTreeNodeInfo* node, BOOL withAncestors);
+    // With TRUE the user ticks a node's mark: a click on its mark picture or Space on the current node
+    // reaches the parent as WM_TREE_TICK (the click then as no WM_TREE_CLICKED).
+    void SetTicksMarks(BOOL ticks) { m_bTicksMarks = ticks; }
     BOOL UnmarkBranch(CTreeNodeInfo* node, BOOL withAncestors, UINT stopImage);
     BOOL SetNodeEmphasis(CTreeNodeInfo* node, BOOL on);
     // The node's text, kept in its record and shown in columns at its tab stops.
@@ -81,10 +84,13 @@ private:
     BOOL SetMark(CTreeNodeInfo* node, BOOL marked);
     void CollectRecordsBelow(HTREEITEM item, std::vector<CTreeNodeInfo*>& records) const;
     void OnDeleteKey();
+    BOOL IsOnMarkPicture(HTREEITEM item, CPoint point) const;
+    void PostTick(HTREEITEM item);
     void OnSignKey(int ch);
 
     CTreeNodeIndex m_nodes;
     UINT m_nId = 0;
+    BOOL m_bTicksMarks = FALSE;
     int m_nPointSize = 0;
     int m_nEmphasisStyle = -1;
     std::array<std::unique_ptr<CBitmap>, 30> m_bitmaps;

@@ -78,6 +78,12 @@ CEDITreeView::CEDITreeView() {
             return LRESULT(0);
         });
     });
+    MapMessage(WM_TREE_TICK, [this](WPARAM, LPARAM lParam) {
+        return Guarded([&] {
+            OnTick(reinterpret_cast<HTREEITEM>(lParam));
+            return LRESULT(0);
+        });
+    });
     MapMessage(WM_TREE_DBLCLICK, [this, node](WPARAM, LPARAM lParam) {
         return Guarded([&] { return LRESULT(OnDoubleClick(node(lParam))); });
     });
@@ -108,8 +114,10 @@ BOOL CEDITreeView::Create(CFrameWnd* frame, UINT id, CCreateContext* context) {
         CTreeDoc* document = GetDocument();
         if (document != nullptr && document->GetSystem() != nullptr)
             return BuildDatabaseRoot();
-        if (document != nullptr && document->GetImportFile() != nullptr)
+        if (document != nullptr && document->GetImportFile() != nullptr) {
+            m_tree.SetTicksMarks(TRUE);
             return BuildImportRoot(*document->GetImportFile());
+        }
         return FALSE;
     } catch (...) {
         return FALSE;
@@ -283,6 +291,33 @@ void CEDITreeView::OnClicked(CTreeNodeInfo* node) {
     if (node->m_nKind == kObjectKindGroup)
         GetDocument()->MakeSectionCurrent(SectionOf(node));
     m_pCurrentNode = node;
+    SelectTicked();
+}
+
+// A tick adds the object to those the import takes, as a click with Ctrl adds it to the selection, and its
+// mark shows it; a second tick takes it out again. A click elsewhere leaves the ticked ones selected.
+void CEDITreeView::OnTick(HTREEITEM item) {
+    CTreeNodeInfo* node = m_tree.NodeFromHandle(item);
+    if (node == nullptr || node->m_nKind != kImportFileObject)
+        return;
+    const auto found = std::find(m_ticked.begin(), m_ticked.end(), node);
+    if ((node->m_wFlags & NODE_MARKED) == 0) {
+        m_tree.MarkBranch(node, FALSE);
+        if (found == m_ticked.end())
+            m_ticked.push_back(node);
+    } else {
+        m_tree.UnmarkBranch(node, FALSE, 0);
+        if (found != m_ticked.end())
+            m_ticked.erase(found);
+        m_tree.SetItemSelected(node->GetItem(), FALSE);
+    }
+    m_pCurrentNode = node;
+    SelectTicked();
+}
+
+void CEDITreeView::SelectTicked() {
+    for (CTreeNodeInfo* ticked : m_ticked)
+        m_tree.SetItemSelected(ticked->GetItem(), TRUE);
 }
 
 // TRUE: handled; FALSE: the tree opens or closes the node itself.

@@ -98,6 +98,9 @@ private:
     void RunOnRows(CTreeNodeInfo* firstRow, int action);
 
     void SelectAlone(CTreeNodeInfo* node);
+    // An import file's object ticked or unticked by the user; ticked objects stay selected for the import.
+    void OnTick(HTREEITEM item);
+    void SelectTicked();
     std::vector<CTreeNodeInfo*> SelectedNodes() const;
     static CTreeQuery* QueryOf(const CTreeNodeInfo* queryNode);
     static CListDocSection* SectionOf(const CTreeNodeInfo* node);
@@ -109,6 +112,8 @@ private:
     std::vector<std::unique_ptr<CListDocSection>> m_queries;
     // The import file's objects of the object nodes; node data is the item.
     std::vector<std::unique_ptr<CEIFileKeyItem>> m_keyItems;
+    // The objects ticked and not yet imported, in the order they were ticked.
+    std::vector<CTreeNodeInfo*> m_ticked;
     int m_nImportCount = 0;
     // Expires with the view: a handler whose work dispatched messages leaves a view gone meanwhile alone.
     const std::shared_ptr<int> m_life = std::make_shared<int>(0);

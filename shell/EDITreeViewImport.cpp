@@ -127,6 +127,8 @@ void CEDITreeView::ImportSelected(CEDILogicalDB* target) {
         --m_nImportCount;
         if (imported) {
             m_tree.MarkBranch(node, FALSE);
+            // Its mark now says it is imported; it is no longer waiting for the next import.
+            std::erase(m_ticked, node);
             continue;
         }
         canceled = importer.IsStopped();

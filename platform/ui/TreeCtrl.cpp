@@ -28,6 +28,7 @@ using namespace treectrl;
 namespace {
 constexpr const char* kNotifyItemProperty = "vlNotifyItem";
 constexpr const char* kExpandSignProperty = "vlNotifyFromExpandSign";
+constexpr const char* kPressPointProperty = "vlLastPressPoint";
 constexpr int kVirtualKeyDelete = 0x2E;
 constexpr int kVirtualKeyAdd = 0x6B;
 constexpr int kVirtualKeyApps = 0x5D;
@@ -303,6 +304,7 @@ public:
             return false;
         const auto& mouse = static_cast<const QMouseEvent&>(*event);
         const QPoint at = mouse.position().toPoint();
+        m_view->setProperty(kPressPointProperty, m_view->viewport()->mapTo(m_view, at));
         QTreeWidgetItem* item = m_view->itemAt(at);
         if (!item || mouse.button() != Qt::LeftButton || !ShowsExpandSign(*item))
             return false;
@@ -579,6 +581,11 @@ BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {
     return item && !IsSpecial(item) && ItemOf(item)->childCount() > 0;
 }
 
+HTREEITEM CTreeCtrl::GetCaretItem() const {
+    TreeViewWidget* view = View(this);
+    return view ? HandleOf(view->currentItem()) : nullptr;
+}
+
 HTREEITEM CTreeCtrl::GetSelectedItem() const {
     TreeViewWidget* view = View(this);
     if (!view)
@@ -672,6 +679,12 @@ void CTreeCtrl::SetKeysAndClicksToHandler() {
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     view->installEventFilter(new TreeKeyFilter(view, false));
     NotifyRightClicks(view);
+}
+
+CPoint CTreeCtrl::GetLastPressPoint() const {
+    TreeViewWidget* view = View(this);
+    const QPoint at = view ? view->property(kPressPointProperty).toPoint() : QPoint(-1, -1);
+    return {at.x(), at.y()};
 }
 
 BOOL CTreeCtrl::IsNotifyFromExpandSign() const {

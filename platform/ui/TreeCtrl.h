@@ -131,6 +131,8 @@ public:
     HTREEITEM GetPrevSiblingItem(HTREEITEM item) const;
     BOOL ItemHasChildren(HTREEITEM item) const;
     HTREEITEM GetSelectedItem() const;
+    // The item that has the keyboard's attention, selected or not.
+    HTREEITEM GetCaretItem() const;
     BOOL SelectItem(HTREEITEM item);
     BOOL Expand(HTREEITEM item, UINT code);
     // Lets the user select several items (Ctrl and Shift with the mouse and the keys).
@@ -157,6 +159,8 @@ public:
     HTREEITEM GetNotifyItem() const;
     // Whether the notification being handled came from the expand sign or the keys that open and close.
     BOOL IsNotifyFromExpandSign() const;
+    // Where the mouse was last pressed on the tree, in client coordinates (with SetOwnerOpensItems).
+    CPoint GetLastPressPoint() const;
     // With TRUE the item shows an expand sign before it has children (they are loaded when it opens);
     // with FALSE only while it has children.
     BOOL SetItemHasChildren(HTREEITEM item, BOOL children);

@@ -12,6 +12,7 @@
 #include "platform/ui/MouseDrag.h"
 #include "platform/ui/TreeItemClicks.h"
 #include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
 #include "shell/EDITreeView.h"
 #include "shell/ExecStatusDlg.h"
@@ -150,8 +151,9 @@ TEST_F(ImportFileTreeApp, TheFileOpensAsATreeAndImportingStopsAtTheFirstFailedOb
             "14312 - A Right parenthesis was expected after the data for tag \"DESEP\" but "
             "was not found.  Object type is \"Trading Partner\".";
         EXPECT_EQ(appsteps::StatusLines(*m_status),
-                  (Texts{"Importing...", "P1", "Trading Partner", "P2", refused, "Import failed.", "",
-                         "Failed record is:", "", damaged}));
+                  (Texts{"Importing...", "P1", "Trading Partner",
+                         "New object imported.  Object name: P1.  Object type: Trading Partner.", "P2",
+                         refused, "Import failed.", "", "Failed record is:", "", damaged}));
         // Opened as the user opens them, for the picture.
         for (CTreeNodeInfo* node : {root, groups[0], dictionaries[0], groups[1], groups[2]})
             tree.ExpandItem(node->GetItem(), TRUE);
@@ -192,6 +194,75 @@ TEST_F(ImportFileTreeApp, EachKindShowsItCanOpenAndItsSignLoadsItsObjects) {
             EXPECT_EQ(TextsOf(Children(tree, groups[i])), objects[i]);
             EXPECT_TRUE(tree.IsItemExpanded(groups[i]->GetItem()));
         }
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The user ticks the objects to import: a click on an object's mark, and Space on the current object,
+// tick it or take the tick away. The import takes the ticked objects, and the tree stays open as it was.
+TEST_F(ImportFileTreeApp, TickedObjectsAreImportedAndTheTreeKeepsItsOpenBranches) {
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        ScriptedDialogs scripts;
+        CEDITreeView* view = appsteps::OpenImportFile(app, scripts, m_path);
+        ASSERT_NE(view, nullptr);
+        CTree& tree = view->GetTree();
+        CTreeNodeInfo* root = tree.GetRootNode(0);
+        const std::vector<CTreeNodeInfo*> groups = Children(tree, root);
+        ASSERT_EQ(groups.size(), 3u);
+        app.GetMainFrame()->SendMessage(WM_COMMAND, kTileWindows);
+        tree.ExpandItem(root->GetItem(), TRUE);
+        ui::ProcessPendingEvents();
+        // Opened as the user left them: the dictionaries' kind and the partners.
+        for (CTreeNodeInfo* group : {groups[0], groups[2]})
+            tree.ExpandItem(group->GetItem(), TRUE);
+        ui::ProcessPendingEvents();
+        const std::vector<CTreeNodeInfo*> partners = Children(tree, groups[2]);
+        ASSERT_EQ(TextsOf(partners), (Texts{"P1", "P2", "P3"}));
+        // The mark is the picture just before the text.
+        const auto clickMark = [&](CTreeNodeInfo* node) {
+            tree.EnsureVisible(node->GetItem());
+            ui::ProcessPendingEvents();
+            CRect text;
+            ASSERT_TRUE(tree.GetItemRect(node->GetItem(), &text, TRUE));
+            ui::ClickMouse(tree, CPoint(text.left - 12, text.CenterPoint().y));
+            ui::ProcessPendingEvents();
+        };
+        const auto marks = [&] {
+            std::string shown;
+            for (const CTreeNodeInfo* partner : partners)
+                shown += IsMarked(partner) ? 'X' : '-';
+            return shown;
+        };
+        // The user comes to the window with a click on the file's node.
+        ASSERT_TRUE(ui::ClickTreeItem(tree, root->GetItem(), ui::TreeClick::Left));
+        ui::ProcessPendingEvents();
+        clickMark(partners[0]);
+        EXPECT_EQ(marks(), "X--");
+        clickMark(partners[2]);
+        EXPECT_EQ(marks(), "X-X");
+        // Space on the current object, the one clicked last, takes its tick away and gives it again.
+        ui::TypeText(tree, " ");
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(marks(), "X--");
+        ui::TypeText(tree, " ");
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(marks(), "X-X");
+        std::vector<CTreeNodeInfo*> selected;
+        for (HTREEITEM item : tree.GetSelectedItems())
+            selected.push_back(tree.NodeFromHandle(item));
+        EXPECT_EQ(TextsOf(selected), (Texts{"P1", "P3"}));
+        guitest::Screenshot(*app.GetMainFrame(), "vlclient_import_file_ticked");
+
+        scripts.On(CSelectSystemDlg::kTemplateId,
+                   [](CWnd& open) { open.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
+        LetLoginConnect(scripts);
+        view->GetParentFrame()->SendMessage(WM_COMMAND, kImport);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(Partners("SYS1"), (Texts{"P1", "P3"}));
+        EXPECT_EQ(marks(), "X-X");
+        for (CTreeNodeInfo* node : {root, groups[0], groups[2]})
+            EXPECT_TRUE(tree.IsItemExpanded(node->GetItem())) << node->m_strText;
+        guitest::Screenshot(*app.GetMainFrame(), "vlclient_import_file_ticked_imported");
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -3,7 +3,8 @@
 // with a stored local variable, changed after a double click, a MapTo written with a field dragged from the
 // source definition, the repeating loop qualified by occurrence (Repeat, then OK), by value and for the
 // other occurrences; saved and opened again, the stored rows are the expected ones and the assignment shows
-// its text without an error.
+// its text without an error. Commands longer than a row, typed with blanks where a row would end, come back
+// as typed.
 #include "editor/DocDefPane.h"
 #include "editor/DocDefTreeCtl.h"
 #include "editor/EDIEditTabView.h"
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,79 @@ TEST_F(MapCommandEditorAppTest, CommandsWrittenAndQualificationsMadeAreStoredAnd
         ASSERT_NE(mapToItem, nullptr);
         EXPECT_EQ(tree->GetItemText(mapToItem), "MapTo (\\ORDER\\ORDHDR\\ORDNO\\\\)");
         EXPECT_FALSE(tree->GetNode(mapToItem)->HasError());
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// COMMAND is trimmed on the way in and out: a command longer than a row, typed with a blank where the first
+// row would end and with a literal ending in blanks across that end, comes back as typed, in rows of at most
+// 100 characters none of which ends in a blank. COUNT is stored as its reference, of the same length.
+TEST_F(MapCommandEditorAppTest, ALongCommandCutAtBlanksIsStoredAndShownAsTyped) {
+    const std::vector<std::string> typed = {"COUNT = " + std::string(91, '1') + " + 2",
+                                            "COUNT = '" + std::string(89, 'a') + "   '"};
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [&typed](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        const HTREEITEM root = tree->GetRootItem();
+        // The first click of the session only takes the splash window away.
+        ui::ClickMouse(*tree, Center(*tree, root));
+        for (const std::string& text : typed) {
+            ChooseFromKeyboard(*tree, root, {"&Insert", "&Command"}, 2034);
+            CWnd* command = tree->GetOpenEditor();
+            ASSERT_NE(command, nullptr);
+            CWnd& edit = *command->GetDlgItem(2345);
+            ui::ClickMouse(edit, {5, 5});
+            // The editor offers a pattern to type over.
+            static_cast<CEdit&>(edit).SetSel(0, -1);
+            ui::TypeText(edit, text);
+            ASSERT_EQ(edit.GetWindowText(), text);
+            CWnd& ok = *command->GetDlgItem(IDOK);
+            CRect okRect;
+            ok.GetClientRect(&okRect);
+            ui::ClickMouse(ok, okRect.CenterPoint());
+            ui::ProcessPendingEvents();
+            EXPECT_FALSE(tree->HasOpenEditor()) << ::testing::PrintToString(app.BoxTexts());
+        }
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
+
+        // Each command's rows, joined in order, are the typed text with COUNT's reference.
+        const TextRows rows = StoredRows("SELECT PARENTID, COMMAND FROM EDIMAPCMDS WHERE MAPID = '" + kMap +
+                                         "' ORDER BY PARENTID, SEQNO");
+        std::vector<std::string> joined;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (i == 0 || rows[i][0] != rows[i - 1][0])
+                joined.emplace_back();
+            joined.back() += rows[i][1];
+        }
+        for (const std::string& text : typed) {
+            const std::string stored = "\\21\\\\" + text.substr(5);
+            EXPECT_EQ(std::count(joined.begin(), joined.end(), stored), 1)
+                << ::testing::PrintToString(joined);
+        }
+        for (const std::vector<std::string>& row : rows) {
+            EXPECT_LE(row[1].size(), 100u) << row[1];
+            EXPECT_FALSE(!row[1].empty() && row[1].back() == ' ') << row[1];
+        }
+
+        page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        for (const std::string& text : typed) {
+            const HTREEITEM item = FindItem(*tree, tree->GetRootItem(), text.substr(0, 10));
+            ASSERT_NE(item, nullptr) << text;
+            EXPECT_EQ(tree->GetItemText(item), text);
+            EXPECT_FALSE(tree->GetNode(item)->HasError()) << text;
+        }
+        guitest::Screenshot(*app.GetMainFrame(), "map_cmd_edit_app_long_command");
         CloseEditor(*editor);
     };
     EXPECT_EQ(RunProgram(), 0);

@@ -1,9 +1,10 @@
 // Qualification on the Details page of send and receive maps in the running program, on the embedded
 // default, with the program's own dialogs: a loop by occurrence with Repeat, an HL loop at two levels and
 // a repeating element by occurrence on a send map, a repeating segment by an element value on a receive
-// map; the application control fields of a send map with a dropped field, a literal and a variable; an
-// element qualifying two others on a receive map, added to later with the previous data open. Each map is
-// saved and opened again: the stored rows and the tree texts are what the user left.
+// map; the application control fields of a send map with a dropped field, a literal and a variable, and
+// with an empty literal; an element qualifying two others on a receive map, added to later with the
+// previous data open. Each map is saved and opened again: the stored rows and the tree texts are what the
+// user left.
 #include "core/EDIObRow.h"
 #include "editor/EditGrid.h"
 #include "mapedit/MapDlgACFields.h"
@@ -435,6 +436,77 @@ TEST_F(MapQualificationAppTest, ApplicationControlFieldsAndQualifiedElements) {
             StoredRows("SELECT ELEPOSNO, QUALELEPOSNO, ELEMENTQUAL, UNIQUEID FROM EDIMAPELE WHERE MAPID = "
                        "'RQ1' ORDER BY ELEMENTQUAL, ELEPOSNO"),
             elements);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The &LIT dialog left empty makes an empty literal; FIELD is trimmed, so it is stored as "&LIT" and has to
+// come back as that literal, not as a data-format field that does not exist.
+TEST_F(MapQualificationAppTest, AnEmptyLiteralAmongTheApplicationControlFieldsIsKeptAndShownAgain) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        CMapTabPageDetails* page = OpenMap(app, "SQ1", editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ScriptedDialogs scripts;
+        const auto doubleClickControlFields = [&page] {
+            CTree& tree = page->GetStandardTree();
+            CTreeNodeInfo* fields = tree.GetRootNode(0);
+            ASSERT_NE(fields, nullptr);
+            tree.EnsureVisible(fields->GetItem());
+            ui::ProcessPendingEvents();
+            CRect text;
+            ASSERT_TRUE(tree.GetItemRect(fields->GetItem(), &text, TRUE));
+            // A splash still up takes the first click.
+            ui::ClickMouse(tree, text.CenterPoint());
+            ui::ProcessPendingEvents();
+            ui::DoubleClickMouse(tree, text.CenterPoint());
+            ui::ProcessPendingEvents();
+        };
+        std::string literalShown = "not opened";
+        scripts.On(211, [&literalShown](CWnd& dialog) {
+            literalShown = dialog.GetDlgItemText(1759);
+            ClickCenter(*dialog.GetDlgItem(IDOK));
+        });
+        Texts listed;
+        const auto listFields = [&listed](CDlgMapACFields& dialog) {
+            CEDIEditGrid& grid = dialog.GetGrid();
+            listed.clear();
+            for (int row = 1; row <= int(grid.GetRowCount()); ++row)
+                listed.push_back(grid.GetValueRowCol(row, CDlgMapACFieldsGridRow::fieldItem + 1) + "/" +
+                                 grid.GetValueRowCol(row, CDlgMapACFieldsGridRow::lengthItem + 1));
+        };
+        scripts.On(CDlgMapACFields::kTemplateId, [&](CWnd& window) {
+            auto& dialog = static_cast<CDlgMapACFields&>(window);
+            ClickCenter(*dialog.GetDlgItem(CDlgMapACFields::kAddLiteral));
+            dialog.GetGrid().SetValueRange(1, CDlgMapACFieldsGridRow::lengthItem + 1, "4");
+            listFields(dialog);
+            ClickCenter(*dialog.GetDlgItem(IDOK));
+        });
+        doubleClickControlFields();
+        EXPECT_EQ(literalShown, "");
+        EXPECT_EQ(listed, Texts{"&LIT/4"});
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        SaveAndClose(*editor);
+        const TextRows stored = {{"", "&LIT", "4"}};
+        EXPECT_EQ(StoredRows("SELECT PATH, FIELD, LENGTH FROM EDIMAPAPPLCNTL WHERE MAPID = 'SQ1'"), stored);
+
+        // Opened again, the dialog lists the empty literal; its OK and a save keep it.
+        page = OpenMap(app, "SQ1", editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        listed.clear();
+        scripts.On(CDlgMapACFields::kTemplateId, [&](CWnd& window) {
+            auto& dialog = static_cast<CDlgMapACFields&>(window);
+            listFields(dialog);
+            Shoot(dialog, "map_qualification_app_empty_literal");
+            ClickCenter(*dialog.GetDlgItem(IDOK));
+        });
+        doubleClickControlFields();
+        EXPECT_EQ(listed, Texts{"&LIT/4"});
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+        SaveAndClose(*editor);
+        EXPECT_EQ(StoredRows("SELECT PATH, FIELD, LENGTH FROM EDIMAPAPPLCNTL WHERE MAPID = 'SQ1'"), stored);
     };
     EXPECT_EQ(RunProgram(), 0);
 }

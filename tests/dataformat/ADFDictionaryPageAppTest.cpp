@@ -7,6 +7,7 @@
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListTabView.h"
 #include "shell/MainFrame.h"
@@ -14,6 +15,7 @@
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/support/DataFormatFixture.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,50 @@ TEST_F(ADFDictionaryPageAppTest, AnExistingFormatFixesTheRecordIdInfo) {
         page->OnDataFormatSelected();
         EXPECT_TRUE(Enabled(*page, Page::kRecordIdCombo));
         EXPECT_TRUE(Enabled(*page, Page::kNewRecordIdButton));
+        editor->GetDocument()->SetModifiedFlag(FALSE);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// "New..." beside the record-ID combo opens the editor of a new record-ID info; stored there, it becomes
+// the page's choice.
+TEST_F(ADFDictionaryPageAppTest, TheRecordIdInfoMadeWithNewIsChosenOnceStored) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = RunOnDictionary(app, CEDIObManager::actionOpen, "CUST-ORDERS");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        Page* page = DictionaryPage(*editor);
+        ASSERT_NE(page, nullptr);
+        ClickSplashAway();
+        CWnd& newButton = *page->GetDlgItem(Page::kNewRecordIdButton);
+        CRect button;
+        newButton.GetClientRect(&button);
+        ui::ClickMouse(newButton, button.CenterPoint());
+        ui::ProcessPendingEvents();
+        auto* made = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(made, editor);
+        ASSERT_EQ(made->GetDocument()->GetObjectType(), 401);
+        CWnd* general = made->GetPage(0);
+        // Its name, the raw-data kind, and where the identifier stands.
+        for (const auto& [id, text] :
+             {std::pair{1658, "RAWNEW"}, std::pair{1065, "1"}, std::pair{1068, "2"}}) {
+            CWnd* edit = general->GetDlgItem(id);
+            ASSERT_NE(edit, nullptr) << id;
+            edit->SetFocus();
+            ui::TypeText(*edit, text);
+        }
+        CWnd& rawData = *general->GetDlgItem(2149);
+        CRect radio;
+        rawData.GetClientRect(&radio);
+        ui::ClickMouse(rawData, CPoint(radio.left + 4, radio.CenterPoint().y));
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(made->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        made->GetDocument()->SetModifiedFlag(FALSE);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(page->GetDlgItemText(Page::kRecordIdCombo), "RAWNEW");
+        EXPECT_TRUE(editor->GetDocument()->IsModified());
         editor->GetDocument()->SetModifiedFlag(FALSE);
     };
     EXPECT_EQ(RunProgram(), 0);

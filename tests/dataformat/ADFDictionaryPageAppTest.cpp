@@ -4,8 +4,10 @@
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
+#include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/MenuTestDriver.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
@@ -143,6 +145,48 @@ TEST_F(ADFDictionaryPageAppTest, TheRecordIdInfoMadeWithNewIsChosenOnceStored) {
         EXPECT_EQ(page->GetDlgItemText(Page::kRecordIdCombo), "RAWNEW");
         EXPECT_TRUE(editor->GetDocument()->IsModified());
         editor->GetDocument()->SetModifiedFlag(FALSE);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// Alt+F opens the File menu although the page has a "&Fields" button; there C chooses "Close". In the list
+// window's File menu a letter several items share moves between them; one that cannot be chosen is passed
+// over.
+TEST_F(ADFDictionaryPageAppTest, AltFOpensTheFileMenuAndItsLettersChooseItsItems) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = RunOnDictionary(app, CEDIObManager::actionOpen, "CUST-ORDERS");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        Page* page = DictionaryPage(*editor);
+        ASSERT_NE(page, nullptr);
+        CMDIChildWnd* editorFrame = app.GetMainFrame()->MDIGetActive();
+        ClickSplashAway();
+        page->GetDlgItem(Page::kDescriptionEdit)->SetFocus();
+        ui::ProcessPendingEvents();
+        ASSERT_TRUE(ui::PressCharacterKey('f', true));
+        ui::ProcessPendingEvents();
+        ASSERT_TRUE(ui::PressKeyInOpenMenu('C')) << "Alt+F opened no menu";
+        ui::ProcessPendingEvents();
+        EXPECT_NE(app.GetMainFrame()->MDIGetActive(), editorFrame) << "the editor is closed";
+
+        CMDIChildWnd* list = app.GetMainFrame()->MDIGetActive();
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(dynamic_cast<CEDIListTabView*>(list->GetActiveView()), nullptr);
+        list->GetActiveView()->SetFocus();
+        ui::ProcessPendingEvents();
+        ASSERT_TRUE(ui::PressCharacterKey('f', true));
+        ui::ProcessPendingEvents();
+        // "Un&lock" and "Print &List..." share L: each L moves to the next of them, round again.
+        for (const char* highlighted : {"Un&lock", "Print &List...", "Un&lock"}) {
+            ASSERT_TRUE(ui::PressKeyInOpenMenu('L'));
+            EXPECT_EQ(ui::HighlightedMenuItem(), highlighted);
+        }
+        EXPECT_EQ(app.GetMainFrame()->MDIGetActive(), list);
+        // "&Copy..." shares C with "&Close" but cannot be chosen without a selected row: C closes at once.
+        ASSERT_TRUE(ui::PressKeyInOpenMenu('C'));
+        ui::ProcessPendingEvents();
+        EXPECT_NE(app.GetMainFrame()->MDIGetActive(), list) << "Close chosen, the list window is gone";
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
     };
     EXPECT_EQ(RunProgram(), 0);
 }

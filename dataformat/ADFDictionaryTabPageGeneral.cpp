@@ -204,9 +204,11 @@ void CADFDictionaryTabPageGeneral::OnObjectNotify(const ObjectNotice* notice) {
     const auto* change = static_cast<const CObjectChange*>(notice->data);
     if (change == nullptr || change->m_pSystem != m_pObject->GetLogicalDB())
         return;
-    if (change->m_nObjectType == kRecordIdInfoKind)
+    if (change->m_nObjectType == kRecordIdInfoKind) {
         m_bRecordIdListLoaded = FALSE;
-    else if (change->m_nObjectType == adf::kFormatKind)
+        if (m_bAwaitingNewRecordId && notice->operation == CEDIObject::opNew)
+            SelectNewRecordIdInfo(*change);
+    } else if (change->m_nObjectType == adf::kFormatKind)
         m_bFormatListLoaded = FALSE;
 }
 
@@ -372,7 +374,7 @@ void CADFDictionaryTabPageGeneral::OnConvert88s() {
 
 // ---- shortcuts ----
 
-void CADFDictionaryTabPageGeneral::OpenNewEditor(int kind, const std::vector<std::string>& keyValues) {
+BOOL CADFDictionaryTabPageGeneral::OpenNewEditor(int kind, const std::vector<std::string>& keyValues) {
     auto manager = std::make_unique<CEDIObManager>();
     std::vector<const void*> values;
     std::vector<int> fields;
@@ -384,13 +386,34 @@ void CADFDictionaryTabPageGeneral::OpenNewEditor(int kind, const std::vector<std
     }
     if (!manager->Init(m_pDocument->GetSystem(), kind, nullptr) ||
         !manager->OpenObject(&values, &fields, &types, TRUE))
-        return;
+        return FALSE;
     // The manager is now the document of the new object's editor.
     manager.release();
+    return TRUE;
 }
 
 void CADFDictionaryTabPageGeneral::OnNewRecordIDInfo() {
-    OpenNewEditor(kRecordIdInfoKind, {});
+    m_bAwaitingNewRecordId = OpenNewEditor(kRecordIdInfoKind, {});
+}
+
+void CADFDictionaryTabPageGeneral::SelectNewRecordIdInfo(const CObjectChange& change) {
+    std::string name;
+    for (const auto& key : change.m_keyChanges)
+        if (key->m_nField == 0)
+            name = key->m_strNewText;
+    for (std::size_t i = 0; name.empty() && i < change.m_fields.size(); ++i)
+        if (change.m_fields[i] == 0)
+            name = change.m_texts[i];
+    // An existing data format chosen meanwhile fixes the record-ID info.
+    if (name.empty() || !m_recordIdCombo.IsWindowEnabled())
+        return;
+    m_bAwaitingNewRecordId = FALSE;
+    int index = m_recordIdCombo.FindStringExact(-1, name);
+    if (index < 0)
+        index = m_recordIdCombo.AddString(name);
+    m_recordIdCombo.SetCurSel(index);
+    m_recordIdInfoName = name;
+    m_pDocument->SetModifiedFlag(TRUE);
 }
 
 void CADFDictionaryTabPageGeneral::OnNewDataFormat() {

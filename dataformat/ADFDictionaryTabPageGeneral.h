@@ -13,6 +13,8 @@
 
 #include <string>
 
+class CObjectChange;
+
 class CADFDictionaryTabPageGeneral : public CEDIEditTabPage {
     DECLARE_DYNCREATE(CADFDictionaryTabPageGeneral)
 
@@ -76,8 +78,11 @@ private:
     void EnableCopybookControls(BOOL editable);
     void EnableListButtons(BOOL enable);
     void Enable(int controlId, BOOL enable);
-    // Opens an editor of a new object of the kind, its key preset with the values of the key fields.
-    void OpenNewEditor(int kind, const std::vector<std::string>& keyValues);
+    // Opens an editor of a new object of the kind, its key preset with the values of the key fields; FALSE
+    // when it did not open.
+    BOOL OpenNewEditor(int kind, const std::vector<std::string>& keyValues);
+    // The record-ID info that "New..." made is stored: its name becomes the combo's choice.
+    void SelectNewRecordIdInfo(const CObjectChange& change);
     BOOL OpenChildObjects();
     void CloseEditor();
 
@@ -99,6 +104,9 @@ private:
     BOOL m_bImported = FALSE;
     int m_convert88s = 0;
     BOOL m_bRecordIdListLoaded = FALSE;
+    // Set by "New..." beside the record-ID combo: the first record-ID info stored afterwards is the one made
+    // there, and the combo takes its name.
+    BOOL m_bAwaitingNewRecordId = FALSE;
     BOOL m_bFormatListLoaded = FALSE;
     BOOL m_bChildrenOpen = FALSE;
 

@@ -9,6 +9,7 @@
 #include "mapedit/MapTableFields.h"
 #include "platform/base/Archive.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/ListCtrl.h"
 #include "platform/ui/PropertySheet.h"
 #include "services/MessageLog.h"
 #include "services/ObjectStateRegistry.h"
@@ -101,6 +102,9 @@ void CMapCreatePageSelect::FillList() {
         }
     }
     m_bFilled = TRUE;
+    // Each column as wide as its texts, the last filling the rest: no name is cut beside empty space.
+    for (int column = 0; column < 2; ++column)
+        m_list.SetColumnWidth(column, LVSCW_AUTOSIZE_USEHEADER);
     if (m_pSourceList->texts.size() == 1)
         m_list.SelectItem(0);
     // A selection made here is no user's: the page takes it in as if the list had reported it.

@@ -5,10 +5,12 @@
 #include "platform/ui/WndQt.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 
 #include <cstddef>
 #include <vector>
@@ -23,19 +25,47 @@ QChar AltLetter(const QKeyEvent& key) {
     return code > ' ' && code <= 0xFFFF ? QChar(code).toUpper() : QChar();
 }
 
-// The underlined letter of a control's label, upper-cased: the one after the first single '&' ("&&" shows
-// one '&'); null for a control without a label or a label without one.
-QChar MnemonicOf(const QWidget* control) {
-    if (!qobject_cast<const QAbstractButton*>(control) && !qobject_cast<const QLabel*>(control) &&
-        !qobject_cast<const QGroupBox*>(control))
-        return {};
-    const QString text = QString::fromStdString(WidgetText(control));
+// The underlined letter of a label, upper-cased: the one after the first single '&' ("&&" shows one '&');
+// null for a text without one.
+QChar MnemonicOfText(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != u'&')
             continue;
         if (text[i + 1] != u'&')
             return text[i + 1].toUpper();
         ++i;
+    }
+    return {};
+}
+
+// The underlined letter of a control's label, upper-cased: the one after the first single '&' ("&&" shows
+// one '&'); null for a control without a label or a label without one.
+QChar MnemonicOf(const QWidget* control) {
+    if (!qobject_cast<const QAbstractButton*>(control) && !qobject_cast<const QLabel*>(control) &&
+        !qobject_cast<const QGroupBox*>(control))
+        return {};
+    return MnemonicOfText(QString::fromStdString(WidgetText(control)));
+}
+
+// A title of the menu bar of the window around the control with the letter: a page or form view inside a
+// window with a menu opens that menu, as the user expects of Alt and a menu's letter, rather than choose a
+// control of its own with the same letter (whose button would also answer the key, making it ambiguous).
+struct MenuTitle {
+    QMenuBar* bar = nullptr;
+    QAction* title = nullptr;
+};
+
+MenuTitle FindMenuTitle(QWidget* control, QChar letter) {
+    QWidget* window = control->window();
+    if (window == nullptr)
+        return {};
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        if (!bar->isVisible() || bar->window() != window)
+            continue;
+        for (QAction* action : bar->actions())
+            if (action->isVisible() && action->isEnabled() && action->menu() != nullptr &&
+                MnemonicOfText(action->text()) == letter)
+                return {bar, action};
     }
     return {};
 }
@@ -129,6 +159,13 @@ public:
         const QChar letter = AltLetter(*key);
         if (letter.isNull())
             return false;
+        if (const MenuTitle menu = FindMenuTitle(static_cast<QWidget*>(object), letter); menu.title) {
+            if (type == QEvent::ShortcutOverride)
+                key->accept();
+            else
+                menu.bar->setActiveAction(menu.title);
+            return true;
+        }
         const Found found = FindMnemonic(static_cast<QWidget*>(object), letter);
         if (!found.control())
             return false;

@@ -256,6 +256,16 @@ BOOL CListCtrl::SetColumnWidth(int column, int width) {
     ListViewWidget* view = ListViewOf(this);
     if (!view || column < 0 || column >= view->model()->columnCount())
         return FALSE;
+    if (width == LVSCW_AUTOSIZE_USEHEADER) {
+        view->resizeColumnToContents(column);
+        width = view->columnWidth(column);
+        if (column == view->model()->columnCount() - 1) {
+            int others = 0;
+            for (int i = 0; i < column; ++i)
+                others += view->isColumnHidden(i) ? 0 : view->columnWidth(i);
+            width = std::max(width, view->viewport()->width() - others);
+        }
+    }
     view->setColumnWidth(column, width);
     return TRUE;
 }

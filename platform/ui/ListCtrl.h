@@ -17,6 +17,9 @@ class CHeaderCtrl;
 struct DialogControl;
 
 inline constexpr int LVCFMT_LEFT = 0;
+// The width SetColumnWidth takes for a column sized to its texts and its title; the last column sized so
+// also fills the rest of the list's width.
+inline constexpr int LVSCW_AUTOSIZE_USEHEADER = -2;
 inline constexpr int LVCFMT_RIGHT = 1;
 inline constexpr int LVCFMT_CENTER = 2;
 inline constexpr int LVCFMT_JUSTIFYMASK = 3;

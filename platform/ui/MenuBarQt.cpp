@@ -6,10 +6,14 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WndQt.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 // The status-bar prompt of a command: its string up to "\n".
@@ -51,6 +55,60 @@ private:
     CFrameWnd& m_frame;
 };
 
+// A letter typed in an open menu chooses among the items it underlines that can be chosen: the only one is
+// run (a submenu opens), several are highlighted in turn, each press moving to the next, and Enter runs the
+// highlighted one. Items that are disabled are passed over, so that one sharing the letter with an enabled
+// item does not hold the highlight.
+class MenuLetterKeys : public QObject {
+public:
+    explicit MenuLetterKeys(QMenu* menu) : QObject(menu) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier)) ||
+            key->text().size() != 1 || !key->text().at(0).isLetterOrNumber())
+            return false;
+        auto* menu = static_cast<QMenu*>(watched);
+        const QChar letter = key->text().at(0).toUpper();
+        std::vector<QAction*> matches;
+        for (QAction* action : menu->actions())
+            if (action->isVisible() && action->isEnabled() && !action->isSeparator() &&
+                Underlined(action->text()) == letter)
+                matches.push_back(action);
+        if (matches.empty())
+            return true;
+        if (matches.size() == 1) {
+            menu->setActiveAction(matches.front());
+            if (QMenu* sub = matches.front()->menu())
+                sub->popup(menu->actionGeometry(matches.front()).topRight() + menu->pos());
+            else
+                RunGuarded([&] {
+                    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(menu, &enter);
+                });
+            return true;
+        }
+        const auto current = std::find(matches.begin(), matches.end(), menu->activeAction());
+        menu->setActiveAction(current == matches.end() || current + 1 == matches.end() ? matches.front()
+                                                                                       : *(current + 1));
+        return true;
+    }
+
+private:
+    static QChar Underlined(const QString& text) {
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != u'&')
+                continue;
+            if (text[i + 1] != u'&')
+                return text[i + 1].toUpper();
+            ++i;
+        }
+        return {};
+    }
+};
+
 void FillPopup(QMenu& menu, CMenu& model, CFrameWnd& frame);
 
 // A popup that asks the frame to update its model and is rebuilt from the model every time it shows. The
@@ -77,6 +135,7 @@ QMenu* MakePopup(QWidget* parent, const std::string& title, CMenu& model, UINT i
                 frame.SetTrackedCommandId(0);
     });
     menu->installEventFilter(new MenuHelpKey(menu, frame));
+    menu->installEventFilter(new MenuLetterKeys(menu));
     FillPopup(*menu, model, frame);
     return menu;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/MenuTestDriver.h"
 
+#include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/KeyState.h"
 
@@ -25,8 +26,11 @@ int MenuKey(int virtualKey) {
         return Qt::Key_Escape;
     case VK_F1:
         return Qt::Key_F1;
+    case VK_RETURN:
+        return Qt::Key_Return;
     default:
-        return 0;
+        // A letter: its virtual key is its capital.
+        return virtualKey >= 'A' && virtualKey <= 'Z' ? virtualKey : 0;
     }
 }
 } // namespace
@@ -52,11 +56,18 @@ BOOL PressKeyInOpenMenu(int virtualKey) {
     const int key = MenuKey(virtualKey);
     if (!menu || key == 0)
         return FALSE;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    const QString text = key >= 'A' && key <= 'Z' ? QString(QChar(key).toLower()) : QString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(menu, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(menu, &release);
     QApplication::processEvents();
     return TRUE;
+}
+
+std::string HighlightedMenuItem() {
+    const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu != nullptr && menu->activeAction() != nullptr ? menu->activeAction()->text().toStdString()
+                                                              : std::string();
 }
 } // namespace ui

@@ -4,13 +4,17 @@
 
 #include "platform/base/Types.h"
 
+#include <string>
+
 class CFrameWnd;
 
 namespace ui {
 // Opens the popup at a position of the menu bar that shows the frame's menu (its outer frame's bar for an
 // MDI child), as a click on its title does; FALSE when there is no such popup.
 BOOL OpenMenuAsUser(CFrameWnd& frame, int index);
-// Sends a key press and release to the innermost open menu: VK_UP, VK_DOWN, VK_F1 or VK_ESCAPE; FALSE
-// when no menu is open.
+// Sends a key press and release to the innermost open menu: VK_UP, VK_DOWN, VK_F1, VK_ESCAPE, VK_RETURN or
+// a letter ('A' to 'Z', typed without Shift); FALSE when no menu is open.
 BOOL PressKeyInOpenMenu(int virtualKey);
+// The text of the highlighted item of the innermost open menu; empty when none is.
+std::string HighlightedMenuItem();
 } // namespace ui

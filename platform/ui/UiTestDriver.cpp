@@ -1,6 +1,7 @@
 #include "platform/ui/UiTestDriver.h"
 
 #include "platform/ui/KeyState.h"
+#include "platform/ui/ListViewQt.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/VirtualKey.h"
@@ -215,6 +216,17 @@ void TypeText(CWnd& window, const std::string& text) {
 BOOL TextFits(CWnd& control) {
     QWidget* widget = control.GetWidget();
     return widget && widget->sizeHint().width() <= widget->width();
+}
+
+BOOL ColumnTextFits(CWnd& list, int column) {
+    ListViewWidget* view = ListViewOf(&list);
+    if (!view)
+        return FALSE;
+    const int shown = view->columnWidth(column);
+    view->resizeColumnToContents(column);
+    const int needed = view->columnWidth(column);
+    view->setColumnWidth(column, shown);
+    return shown >= needed;
 }
 
 CPoint CharacterPosition(CWnd& edit, int index) {

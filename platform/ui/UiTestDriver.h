@@ -37,6 +37,8 @@ BOOL PressKeyInActiveWindow(int virtualKey);
 // The control is as wide as its text needs (a button's label with its margins, a label's text): nothing
 // of the text is cut.
 BOOL TextFits(CWnd& control);
+// Whether a column of a list view is as wide as its widest text and its title need.
+BOOL ColumnTextFits(CWnd& list, int column);
 // Where a multi-line edit draws the character at the index (client coordinates of its text area).
 CPoint CharacterPosition(CWnd& edit, int index);
 BOOL TypeWhereFocused(const std::string& text);

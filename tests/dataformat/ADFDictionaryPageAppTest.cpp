@@ -4,9 +4,12 @@
 #include "dataformat/ADFDictionaryTabPageGeneral.h"
 #include "editor/EDIEditTabView.h"
 #include "objmgr/EDIObManager.h"
+#include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/MenuTestDriver.h"
 #include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListTabView.h"
 #include "shell/MainFrame.h"
@@ -14,6 +17,7 @@
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/support/DataFormatFixture.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +101,92 @@ TEST_F(ADFDictionaryPageAppTest, AnExistingFormatFixesTheRecordIdInfo) {
         EXPECT_TRUE(Enabled(*page, Page::kRecordIdCombo));
         EXPECT_TRUE(Enabled(*page, Page::kNewRecordIdButton));
         editor->GetDocument()->SetModifiedFlag(FALSE);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// "New..." beside the record-ID combo opens the editor of a new record-ID info; stored there, it becomes
+// the page's choice.
+TEST_F(ADFDictionaryPageAppTest, TheRecordIdInfoMadeWithNewIsChosenOnceStored) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = RunOnDictionary(app, CEDIObManager::actionOpen, "CUST-ORDERS");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        Page* page = DictionaryPage(*editor);
+        ASSERT_NE(page, nullptr);
+        ClickSplashAway();
+        CWnd& newButton = *page->GetDlgItem(Page::kNewRecordIdButton);
+        CRect button;
+        newButton.GetClientRect(&button);
+        ui::ClickMouse(newButton, button.CenterPoint());
+        ui::ProcessPendingEvents();
+        auto* made = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(made, editor);
+        ASSERT_EQ(made->GetDocument()->GetObjectType(), 401);
+        CWnd* general = made->GetPage(0);
+        // Its name, the raw-data kind, and where the identifier stands.
+        for (const auto& [id, text] :
+             {std::pair{1658, "RAWNEW"}, std::pair{1065, "1"}, std::pair{1068, "2"}}) {
+            CWnd* edit = general->GetDlgItem(id);
+            ASSERT_NE(edit, nullptr) << id;
+            edit->SetFocus();
+            ui::TypeText(*edit, text);
+        }
+        CWnd& rawData = *general->GetDlgItem(2149);
+        CRect radio;
+        rawData.GetClientRect(&radio);
+        ui::ClickMouse(rawData, CPoint(radio.left + 4, radio.CenterPoint().y));
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(made->GetDocument()->SaveObject(FALSE, FALSE))
+            << ::testing::PrintToString(app.BoxTexts());
+        made->GetDocument()->SetModifiedFlag(FALSE);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(page->GetDlgItemText(Page::kRecordIdCombo), "RAWNEW");
+        EXPECT_TRUE(editor->GetDocument()->IsModified());
+        editor->GetDocument()->SetModifiedFlag(FALSE);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// Alt+F opens the File menu although the page has a "&Fields" button; there C chooses "Close". In the list
+// window's File menu a letter several items share moves between them; one that cannot be chosen is passed
+// over.
+TEST_F(ADFDictionaryPageAppTest, AltFOpensTheFileMenuAndItsLettersChooseItsItems) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = RunOnDictionary(app, CEDIObManager::actionOpen, "CUST-ORDERS");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        Page* page = DictionaryPage(*editor);
+        ASSERT_NE(page, nullptr);
+        CMDIChildWnd* editorFrame = app.GetMainFrame()->MDIGetActive();
+        ClickSplashAway();
+        page->GetDlgItem(Page::kDescriptionEdit)->SetFocus();
+        ui::ProcessPendingEvents();
+        ASSERT_TRUE(ui::PressCharacterKey('f', true));
+        ui::ProcessPendingEvents();
+        ASSERT_TRUE(ui::PressKeyInOpenMenu('C')) << "Alt+F opened no menu";
+        ui::ProcessPendingEvents();
+        EXPECT_NE(app.GetMainFrame()->MDIGetActive(), editorFrame) << "the editor is closed";
+
+        CMDIChildWnd* list = app.GetMainFrame()->MDIGetActive();
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(dynamic_cast<CEDIListTabView*>(list->GetActiveView()), nullptr);
+        list->GetActiveView()->SetFocus();
+        ui::ProcessPendingEvents();
+        ASSERT_TRUE(ui::PressCharacterKey('f', true));
+        ui::ProcessPendingEvents();
+        // "Un&lock" and "Print &List..." share L: each L moves to the next of them, round again.
+        for (const char* highlighted : {"Un&lock", "Print &List...", "Un&lock"}) {
+            ASSERT_TRUE(ui::PressKeyInOpenMenu('L'));
+            EXPECT_EQ(ui::HighlightedMenuItem(), highlighted);
+        }
+        EXPECT_EQ(app.GetMainFrame()->MDIGetActive(), list);
+        // "&Copy..." shares C with "&Close" but cannot be chosen without a selected row: C closes at once.
+        ASSERT_TRUE(ui::PressKeyInOpenMenu('C'));
+        ui::ProcessPendingEvents();
+        EXPECT_NE(app.GetMainFrame()->MDIGetActive(), list) << "Close chosen, the list window is gone";
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -32,6 +32,9 @@
 #include "tests/shell/RunningApp.h"
 #include "tests/support/DataFormatFixture.h"
 
+#include "platform/ui/MenuTestDriver.h"
+#include "platform/ui/UiTestDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -367,6 +370,8 @@ TEST_F(ADFGeneralPagesAppTest, AltAndAnUnderlinedLetterChooseARecordIdInfosContr
             int checked;
             bool positionTyped;
         };
+        // "Ra&w Data" shares its letter with the menu bar's "&Window", which opens instead; the radio
+        // button is then clicked.
         for (const Step& step : {Step{'c', Page::kCDRecordsRadio, Page::kCDRecordsRadio, false},
                                  Step{'w', Page::kRawDataRadio, Page::kRawDataRadio, true},
                                  Step{'p', Page::kPositionEdit, Page::kRawDataRadio, true},
@@ -374,6 +379,15 @@ TEST_F(ADFGeneralPagesAppTest, AltAndAnUnderlinedLetterChooseARecordIdInfosContr
             SCOPED_TRACE(std::string(1, step.letter));
             ASSERT_TRUE(ui::PressCharacterKey(step.letter, true));
             ui::ProcessPendingEvents();
+            if (step.letter == 'w') {
+                EXPECT_TRUE(ui::PressKeyInOpenMenu(VK_ESCAPE)) << "the Window menu opens";
+                CWnd& raw = ButtonOf(*page, Page::kRawDataRadio);
+                CRect box;
+                raw.GetClientRect(&box);
+                ui::ClickMouse(raw, CPoint(box.left + 4, box.CenterPoint().y));
+                raw.SetFocus();
+                ui::ProcessPendingEvents();
+            }
             CWnd* focus = CWnd::GetFocus();
             EXPECT_EQ(focus != nullptr ? focus->GetDlgCtrlID() : 0, step.focused);
             EXPECT_EQ(ButtonOf(*page, step.checked).GetCheck(), BST_CHECKED);

@@ -34,6 +34,7 @@ constexpr int kMapKind = 500;
 class MapCreateAppTest : public SampleSystemAppTest {
 protected:
     void AddRows(DataFormatFixture&, CDatabase& db) override {
+        db.ExecuteSQL("UPDATE EDIADFDICT SET DESCRIPT = 'Purchase orders of every region and their answers'");
         MapFixture maps(db, "");
         maps.XmlDictionary("XD");
         db.ExecuteSQL("INSERT INTO EDIDTDHDR (DICT, NAME, DESCRIPT, ROOTELEM) VALUES ('XD', 'ORDERS', "
@@ -73,6 +74,12 @@ TEST_F(MapCreateAppTest, ANewMapIsMadeThroughTheWizardStoredAndOpenedAgainFromTh
             ClickRadio(wizard, 2231);
             ClickNext(wizard);
             step("map_create_app_332");
+            {
+                // The lists' columns are as wide as their texts.
+                CWnd& list = *wizard.GetActivePage()->GetDlgItem(2159);
+                for (int column : {0, 1})
+                    EXPECT_TRUE(ui::ColumnTextFits(list, column)) << column;
+            }
             ClickRow(wizard, "SAMPLE");
             ClickNext(wizard);
             step("map_create_app_341");

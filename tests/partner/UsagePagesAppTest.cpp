@@ -16,6 +16,10 @@
 #include "tests/shell/SplashClick.h"
 #include "tests/support/PartnerFixture.h"
 
+#include "platform/ui/AcceleratorTemplate.h"
+#include "platform/ui/MenuTestDriver.h"
+#include "platform/ui/UiTestDriver.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,6 +73,25 @@ protected:
         db.Close();
     }
 };
+
+// Alt+F in a send usage's editor opens the File menu, though "Data &Format Name" on its page has the letter.
+TEST_F(UsagePagesAppTest, AltFInASendUsageOpensTheFileMenu) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ClickSplashAway();
+        CEDIEditTabView* editor = EditorFrom(app, kSendUsagesTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr);
+        auto* general = dynamic_cast<SG*>(editor->GetPage(0));
+        ASSERT_NE(general, nullptr);
+        general->GetDlgItem(SG::kInternalIdEdit)->SetFocus();
+        ui::ProcessPendingEvents();
+        ASSERT_TRUE(ui::PressCharacterKey('f', true));
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(ui::PressKeyInOpenMenu(VK_ESCAPE)) << "Alt+F opened no menu";
+        editor->GetDocument()->SetModifiedFlag(FALSE);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
 
 TEST_F(UsagePagesAppTest, UsagesAndARuleAreSavedFromTheirPagesAndReopenAsSaved) {
     RunningApp<CEDIApp> app;

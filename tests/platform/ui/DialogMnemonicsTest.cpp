@@ -132,6 +132,8 @@ TEST_P(DialogMnemonicsTest, AltWithAnUnderlinedLetterChoosesItsControl) {
         int focusAfter;
         std::vector<int> checked; // of the two radio buttons and the check box
         int goClicks;
+        // The letter of a menu bar title: on a page inside the window with the menu, the menu opens instead.
+        bool menuLetter = false;
     };
     const Case cases[] = {
         // A label moves the focus to the control after it, past one that is disabled.
@@ -139,10 +141,10 @@ TEST_P(DialogMnemonicsTest, AltWithAnUnderlinedLetterChoosesItsControl) {
         {'d', kWide, kDescription, {}, 0},
         // A group box moves it to its first control without choosing it.
         {'k', kName, kWide, {}, 0},
-        // Buttons take the focus and are clicked, before the menu bar's titles with the same letter.
-        {'w', kName, kWide, {kWide}, 0},
+        // Buttons take the focus and are clicked.
+        {'w', kName, kWide, {kWide}, 0, true},
         {'c', kName, kCandD, {kCandD}, 0},
-        {'e', kName, kEditLater, {kEditLater}, 0},
+        {'e', kName, kEditLater, {kEditLater}, 0, true},
         {'g', kName, kGo, {}, 1},
     };
     for (const Case& c : cases) {
@@ -156,6 +158,12 @@ TEST_P(DialogMnemonicsTest, AltWithAnUnderlinedLetterChoosesItsControl) {
         ui::ProcessPendingEvents();
         ASSERT_TRUE(ui::PressCharacterKey(c.letter, true));
         ui::ProcessPendingEvents();
+        if (c.menuLetter && GetParam()) {
+            EXPECT_TRUE(ui::PressKeyInOpenMenu(VK_ESCAPE)) << "the menu opens";
+            ui::ProcessPendingEvents();
+            EXPECT_FALSE(Checked(kWide) || Checked(kEditLater));
+            continue;
+        }
         CWnd* focus = CWnd::GetFocus();
         EXPECT_EQ(focus != nullptr ? focus->GetDlgCtrlID() : 0, c.focusAfter);
         std::vector<int> checked;

@@ -1,6 +1,7 @@
 #include "platform/ui/DialogMnemonics.h"
 
 #include "platform/ui/DialogWidget.h"
+#include "platform/ui/MnemonicText.h"
 #include "platform/ui/WidgetText.h"
 #include "platform/ui/WndQt.h"
 
@@ -23,19 +24,6 @@ QChar AltLetter(const QKeyEvent& key) {
         return {};
     const int code = key.key();
     return code > ' ' && code <= 0xFFFF ? QChar(code).toUpper() : QChar();
-}
-
-// The underlined letter of a label, upper-cased: the one after the first single '&' ("&&" shows one '&');
-// null for a text without one.
-QChar MnemonicOfText(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&')
-            continue;
-        if (text[i + 1] != u'&')
-            return text[i + 1].toUpper();
-        ++i;
-    }
-    return {};
 }
 
 // The underlined letter of a control's label, upper-cased: the one after the first single '&' ("&&" shows

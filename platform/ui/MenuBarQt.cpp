@@ -3,6 +3,7 @@
 #include "platform/base/StringTable.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MnemonicText.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WndQt.h"
 
@@ -75,7 +76,7 @@ public:
         std::vector<QAction*> matches;
         for (QAction* action : menu->actions())
             if (action->isVisible() && action->isEnabled() && !action->isSeparator() &&
-                Underlined(action->text()) == letter)
+                MnemonicOfText(action->text()) == letter)
                 matches.push_back(action);
         if (matches.empty())
             return true;
@@ -94,18 +95,6 @@ public:
         menu->setActiveAction(current == matches.end() || current + 1 == matches.end() ? matches.front()
                                                                                        : *(current + 1));
         return true;
-    }
-
-private:
-    static QChar Underlined(const QString& text) {
-        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-            if (text[i] != u'&')
-                continue;
-            if (text[i + 1] != u'&')
-                return text[i + 1].toUpper();
-            ++i;
-        }
-        return {};
     }
 };
 

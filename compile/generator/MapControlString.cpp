@@ -333,7 +333,9 @@ void WriteControlStrings(MapCompile& compile, std::int32_t instructionLength) {
     const ControlStringKey key = MakeKey("MP  ", context.mapName);
     if (!DeleteOldRows(context, key))
         return;
-    ConvertInstructionsForHost(context.convert, context.areas[kInstructionArea], instructionLength);
+    ConvertInstructionsForHost(
+        context.convert, context.areas[kInstructionArea], instructionLength,
+        std::span(context.wideQualifications->offsets, std::size_t(context.wideQualifications->count)));
     std::int32_t used = kControlStringHeaderLength + kHeaderLength;
     AppendControlStringData(environment, key, record, used, Bytes(context.areas[kInstructionArea], instructionLength), 0);
     ConvertLiteralTableForHost(context);

@@ -141,7 +141,9 @@ bool LoadFormats(MapCompile& compile) {
             context.secondFormatMode = 2;
         else if (second == kGenFormatTooLarge)
             SetGenStatus(context, kFormatTooLarge);
-        else if (second == kGenFormatNotDefined)
+        else if (second == kGenFormatNotDefined || second == kGenFormatNotFound)
+            // A target format that is not there is as undefined as one that cannot be read: going on
+            // without it would store the map as though its standard named none.
             SetGenStatus(context, kFormatNotDefined, {Trimmed(context.secondFormatName, kNameWidth)});
         else if (second == kGenFormatNoStorage)
             context.status = kMapGenNoStorage;

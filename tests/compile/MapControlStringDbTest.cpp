@@ -86,6 +86,35 @@ public:
     std::map<std::string, csgen::test::MemorySet> sets;
 };
 
+// The map loader's answers without its second data format, as when the standard's target format is not
+// where the structure loader looks for it.
+class WithoutSecondFormat : public csgen::CMapRecordHandler {
+public:
+    explicit WithoutSecondFormat(COldMap& loader) : m_loader(loader) {}
+    BOOL rtprstp(csgen::ServiceEnvironment& e, csgen::RSCB& c, csgen::RSDB& d) override {
+        return m_loader.rtprstp(e, c, d);
+    }
+    BOOL rtprasu(csgen::ServiceEnvironment& e, csgen::RSCB& c, csgen::RSDB& d) override {
+        return m_loader.rtprasu(e, c, d);
+    }
+    BOOL rtpradu(csgen::ServiceEnvironment& e, csgen::RSCB& c, csgen::RSDB& d) override {
+        return m_loader.rtpradu(e, c, d);
+    }
+    BOOL rtprssu(csgen::ServiceEnvironment& e, csgen::RSCB& c, csgen::RSDB& d) override {
+        return m_loader.rtprssu(e, c, d);
+    }
+    BOOL rtprsdd(csgen::ServiceEnvironment& e, csgen::RSCB& c, csgen::RSDB& d) override {
+        return m_loader.rtprsdd(e, c, d);
+    }
+    BOOL rtprrul(csgen::ServiceEnvironment& e, csgen::RSCB& c, csgen::RSDB& d) override {
+        return m_loader.rtprrul(e, c, d);
+    }
+    csgen::CDataFormatRecordHandler* GetAdf() override { return nullptr; }
+
+private:
+    COldMap& m_loader;
+};
+
 class MapControlStringDbTest : public DataFormatDbTest {
 protected:
     void SetUp() override {
@@ -105,7 +134,12 @@ protected:
         csgen::CHostMsgLog log;
         csgen::ServiceEnvironment environment;
         csgen::ServiceTable table;
-        csgen::InitCbs(environment, table, &loader.GetFirstAdf(), &loader, &loader.GetStandard(), &m_writer, &log);
+        WithoutSecondFormat withoutSecond(loader);
+        csgen::CMapRecordHandler* maps = &loader;
+        if (m_secondFormatMissing)
+            maps = &withoutSecond;
+        csgen::InitCbs(environment, table, &loader.GetFirstAdf(), maps, &loader.GetStandard(), &m_writer,
+                       &log);
         char textArea[csgen::CSGCB::kTextAreaLength];
         std::memset(textArea, ' ', sizeof textArea);
         csgen::CSGCB control{};
@@ -158,6 +192,7 @@ protected:
 
     KeyedWriter m_writer;
     std::vector<std::string> m_afterSave; // statements run between a map's save and its load
+    bool m_secondFormatMissing = false;   // the compile finds no second data format where it looks
 };
 
 // EL4 of T05 (E1 ID 2-3 mandatory, E2 AN 1-35, E3, E4) with the notes R (3, 4) and C (1, 2) on its first
@@ -482,6 +517,29 @@ TEST_P(MapControlStringDbTest, AnElementWhoseFieldTheSecondFormatLacks) {
     EXPECT_EQ(c.textValues.substr(0, 30 + 4 * 18),
               "NOSUCHFIELD                   E2                EL4               MF                ORDERS            ");
     EXPECT_TRUE(c.map.empty());
+}
+
+// MF's target format made ORDERS2, a format of a dictionary of its own, which the compile then does not find:
+// the compile stops with TP0319 naming it and stores nothing on every platform, as it does for the map's own
+// format.
+TEST_P(MapControlStringDbTest, AStandardsTargetFormatThatIsNotFoundStopsTheCompile) {
+    maploader::WriteSecondFormatRows(m_db->Direct(), m_db->Qualifier(), "ORDDATE");
+    Writer().WriteRecordsFormat("SECOND", "ORDERS2", {1, 1});
+    Execute("UPDATE " + Qualified("EDISTDSTH") +
+            " SET PURPOSE = 'SECOND', DESCRIPT = 'ORDERS2' WHERE STDID = 'MF'");
+    m_secondFormatMissing = true;
+    for (const csgen::test::Platform& platform : csgen::test::kPlatforms) {
+        m_writer.sets.clear();
+        const Compiled c = Compile({.name = std::string("MF3") + platform.name[0],
+                                    .standard = "MF",
+                                    .segments = {kEl4},
+                                    .elements = {El4(1), El4(2)}},
+                                   platform.name);
+        EXPECT_EQ(c.status, 319) << platform.name << c.dump;
+        EXPECT_EQ(c.textValues.substr(0, 18), "ORDERS2" + std::string(11, ' ')) << platform.name;
+        EXPECT_TRUE(c.map.empty()) << platform.name << c.dump;
+        EXPECT_EQ(c.adParts, 0) << platform.name;
+    }
 }
 
 // BIG of TBG holds a composite of 9,999 components: more element usages than their area holds.

@@ -73,19 +73,9 @@ csgen::CControlStringSet* CMapCtrlStrGenSR::GetCtrlStrSet(const csgen::ControlSt
         std::find_if(key.name, key.name + sizeof key.name, [](char c) { return c == ' ' || c == '\0'; }) -
             key.name,
         sizeof key.name);
-    const std::string name(key.name, length);
-    if (name == m_adfId)
+    if (std::string(key.name, length) == m_adfId)
         return &m_formatSet;
-    if (!m_hasSecondFormat || m_system == nullptr)
-        return nullptr;
-    if (!m_secondSet) {
-        auto set = std::make_unique<CStoredControlStringSet>();
-        if (!set->Open(*m_system, kFormatRowsKind, name, "AD"))
-            return nullptr;
-        m_secondSet = std::move(set);
-        m_secondName = name;
-    }
-    return name == m_secondName ? m_secondSet.get() : nullptr;
+    return m_secondSet.get();
 }
 
 BOOL CMapCtrlStrGenSR::Compile(CEDILogicalDB* system, CEDIObRow* row) {
@@ -106,7 +96,17 @@ BOOL CMapCtrlStrGenSR::Compile(CEDILogicalDB* system, CEDIObRow* row) {
         m_state = kLoadFailed;
         return FALSE;
     }
-    m_hasSecondFormat = loader.GetAdf() != nullptr;
+    // The standard's target format gets its set before the generator runs, so that a set that cannot be
+    // opened stops the compile here rather than showing later as a record that could not be stored.
+    m_secondSet.reset();
+    if (const csgen::CDataFormatRecordHandler* second = loader.GetAdf()) {
+        m_secondSet = std::make_unique<CStoredControlStringSet>();
+        if (!m_secondSet->Open(*system, kFormatRowsKind, second->GetAdfName(), "AD")) {
+            m_secondSet.reset();
+            m_state = kSetNotOpened;
+            return FALSE;
+        }
+    }
     csgen::CHostMsgLog log;
     csgen::ServiceEnvironment environment;
     csgen::ServiceTable table;

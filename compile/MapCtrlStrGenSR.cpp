@@ -41,7 +41,8 @@ constexpr std::size_t kInsertWidth = 18;
 constexpr std::size_t kLongFieldWidth = 30; // the first insert of 451 and 452
 
 // The host message of a generator state, empty when it has none. A qualifying field that is not defined
-// (402, 403) is told with the text of a mapped field that is not defined.
+// (402, 403) fails the compile like any other field; told with the text of a mapped field that is not
+// defined, the user learns which name to mend instead of seeing a compile fail without a word.
 std::string MessageId(int state) {
     const bool hasMessage = (state >= 300 && state <= 321) || state == 400 || state == 401 ||
                             (state >= 450 && state <= 452) || (state >= 480 && state <= 482);
@@ -117,6 +118,8 @@ BOOL CMapCtrlStrGenSR::Compile(CEDILogicalDB* system, CEDIObRow* row) {
     }
     const std::string& platform = system->GetPlatform();
     if (platform.empty()) {
+        // The generator has no message for this state; without one the failed compile would look like a
+        // compile that did nothing wrong.
         m_state = kNoPlatform;
         GetMessageLog().ReportMessage(kModule, __LINE__, kNoServerPlatform, m_mapId.c_str());
         return FALSE;

@@ -169,7 +169,7 @@ TEST_P(MapCtrlStrGenSRDbTest, StatesThatStoreNothing) {
                         .field = "QTY"}}},
          {false, 309, false},
          "The first segment \"LP\" of loop \"&1LP\" is not mapped."},
-        // 402 has no text of its own: it is told as a mapped field that is not defined.
+        // 402 and 403 have no text of their own: each is told as a mapped field that is not defined.
         {"a level qualified by a field the format lacks",
          [] {},
          {.name = "MQ3",
@@ -190,6 +190,27 @@ TEST_P(MapCtrlStrGenSRDbTest, StatesThatStoreNothing) {
                         .field = "QTY"}}},
          {false, 402, false},
          "Mapped field name \"NOSUCH\" is not defined."},
+        {"a level whose parent is qualified by a field the format lacks",
+         [] {},
+         {.name = "MQ4",
+          .transaction = "T15",
+          .segments = {{.table = 1,
+                        .position = 100,
+                        .occurrence = 1,
+                        .path = "ORDTRL",
+                        .node = "1",
+                        .parentNode = "1",
+                        .hl03 = "20",
+                        .hlField = "QTY",
+                        .hlParentField = "NOPARENT"}},
+          .elements = {{.table = 1,
+                        .position = 100,
+                        .occurrence = 1,
+                        .elementPosition = 1,
+                        .path = "ORDTRL",
+                        .field = "QTY"}}},
+         {false, 403, false},
+         "Mapped field name \"NOPARENT\" is not defined."},
     };
     UsePlatform("Windows");
     for (const auto& c : cases) {

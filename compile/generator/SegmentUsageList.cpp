@@ -8,6 +8,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace csgen {
@@ -68,11 +69,10 @@ struct ChainedUsage {
 bool ReadChain(ServiceEnvironment& environment, std::string_view key, SegmentUsageRecord& scratch,
                ChainedUsage& read) {
     // A chain that came back to a usage already in it would never end.
-    std::vector<std::int32_t> seen;
+    std::unordered_set<std::int32_t> seen;
     for (std::int32_t link = read.usage.chainLink; link != 0; link = scratch.chainLink) {
-        if (std::find(seen.begin(), seen.end(), link) != seen.end())
+        if (!seen.insert(link).second)
             break;
-        seen.push_back(link);
         if (!ReadUsage(environment, key, link, scratch))
             return false;
         read.chain.push_back(scratch);

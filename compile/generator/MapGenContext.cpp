@@ -8,8 +8,8 @@
 namespace csgen {
 namespace {
 
-constexpr int kAreaSlots =
-    kMapWorkAreaCount + 2; // the seven areas, the literal index and the wide 'H' records
+// The seven areas, the literal index and the offsets of the wide 'H' records.
+constexpr int kAreaSlots = kMapWorkAreaCount + 2;
 
 // The sizes of one request, ended by 0 as the wrapper expects.
 constexpr std::array<std::int32_t, kAreaSlots + 1> AreaSizes() {

@@ -68,7 +68,7 @@ struct KeyBreakBlock {
 // The offsets, in emission order, of the 'H' records of element-value qualifications whose flags word is
 // set (unmapped in compliance checking): their value at 12 stays 32-bit, which the flagged layout of an
 // 'H' record does not tell. Bounded by the number of 'H' records the instruction area holds.
-inline constexpr std::int32_t kMaxQualificationRecords = 552960 / 28;
+inline constexpr std::int32_t kMaxQualificationRecords = kMapWorkAreaSizes[kInstructionArea] / 28;
 struct WideQualificationRecords {
     std::int32_t count;
     std::int32_t offsets[kMaxQualificationRecords];

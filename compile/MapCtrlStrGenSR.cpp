@@ -41,7 +41,8 @@ constexpr std::size_t kInsertWidth = 18;
 constexpr std::size_t kLongFieldWidth = 30; // the first insert of 451 and 452
 
 // The host message of a generator state, empty when it has none. A qualifying field that is not defined
-// (402, 403) is told with the text of a mapped field that is not defined.
+// (402, 403) fails the compile like any other field; told with the text of a mapped field that is not
+// defined, the user learns which name to mend instead of seeing a compile fail without a word.
 std::string MessageId(int state) {
     const bool hasMessage = (state >= 300 && state <= 321) || state == 400 || state == 401 ||
                             (state >= 450 && state <= 452) || (state >= 480 && state <= 482);
@@ -73,19 +74,9 @@ csgen::CControlStringSet* CMapCtrlStrGenSR::GetCtrlStrSet(const csgen::ControlSt
         std::find_if(key.name, key.name + sizeof key.name, [](char c) { return c == ' ' || c == '\0'; }) -
             key.name,
         sizeof key.name);
-    const std::string name(key.name, length);
-    if (name == m_adfId)
+    if (std::string(key.name, length) == m_adfId)
         return &m_formatSet;
-    if (!m_hasSecondFormat || m_system == nullptr)
-        return nullptr;
-    if (!m_secondSet) {
-        auto set = std::make_unique<CStoredControlStringSet>();
-        if (!set->Open(*m_system, kFormatRowsKind, name, "AD"))
-            return nullptr;
-        m_secondSet = std::move(set);
-        m_secondName = name;
-    }
-    return name == m_secondName ? m_secondSet.get() : nullptr;
+    return m_secondSet.get();
 }
 
 BOOL CMapCtrlStrGenSR::Compile(CEDILogicalDB* system, CEDIObRow* row) {
@@ -106,7 +97,17 @@ BOOL CMapCtrlStrGenSR::Compile(CEDILogicalDB* system, CEDIObRow* row) {
         m_state = kLoadFailed;
         return FALSE;
     }
-    m_hasSecondFormat = loader.GetAdf() != nullptr;
+    // The standard's target format gets its set before the generator runs, so that a set that cannot be
+    // opened stops the compile here rather than showing later as a record that could not be stored.
+    m_secondSet.reset();
+    if (const csgen::CDataFormatRecordHandler* second = loader.GetAdf()) {
+        m_secondSet = std::make_unique<CStoredControlStringSet>();
+        if (!m_secondSet->Open(*system, kFormatRowsKind, second->GetAdfName(), "AD")) {
+            m_secondSet.reset();
+            m_state = kSetNotOpened;
+            return FALSE;
+        }
+    }
     csgen::CHostMsgLog log;
     csgen::ServiceEnvironment environment;
     csgen::ServiceTable table;
@@ -117,6 +118,8 @@ BOOL CMapCtrlStrGenSR::Compile(CEDILogicalDB* system, CEDIObRow* row) {
     }
     const std::string& platform = system->GetPlatform();
     if (platform.empty()) {
+        // The generator has no message for this state; without one the failed compile would look like a
+        // compile that did nothing wrong.
         m_state = kNoPlatform;
         GetMessageLog().ReportMessage(kModule, __LINE__, kNoServerPlatform, m_mapId.c_str());
         return FALSE;

@@ -20,8 +20,8 @@ public:
     ~CMapCtrlStrGenSR() override;
 
     BOOL Compile(CEDILogicalDB* system, CEDIObRow* row) override;
-    // "MP" the map's set; a key naming the map's data format that format's set; any other name the second
-    // data format's set, opened for that name when the map's standard has a second data format.
+    // "MP" the map's set; a key naming the map's data format that format's set; any other name the set of
+    // the standard's target data format, opened by the compile when the standard names one, else none.
     csgen::CControlStringSet* GetCtrlStrSet(const csgen::ControlStringKey& key) override;
     // FALSE after a state that counts as success but wrote no string (310: a selected mandatory segment is
     // not mapped), so the map stays marked as needing a compile.
@@ -42,8 +42,6 @@ private:
     CStoredControlStringSet m_mapSet;
     CStoredControlStringSet m_formatSet;
     std::unique_ptr<CStoredControlStringSet> m_secondSet;
-    bool m_hasSecondFormat = false;
-    std::string m_secondName;
     int m_state = 0;
     BOOL m_wrote = FALSE;
 };

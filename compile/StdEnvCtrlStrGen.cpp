@@ -45,6 +45,8 @@ BOOL CStdEnvCtrlStrGen::Compile(CEDILogicalDB* system, CEDIObRow* row) {
     }
     const std::string& platform = system->GetPlatform();
     if (platform.empty()) {
+        // The generator has no message for this state; without one the failed compile would look like a
+        // compile that did nothing wrong.
         m_state = kNoPlatform;
         GetMessageLog().ReportMessage(kModule, __LINE__, kNoServerPlatform, m_name.c_str());
         return FALSE;

@@ -11,6 +11,8 @@
 #include "compile/generator/MapInstructions.h"
 #include "compile/generator/MapLiteralTable.h"
 #include "compile/generator/MapWalk.h"
+#include "compile/generator/SegmentUsageList.h"
+#include "compile/generator/ServiceWrappers.h"
 #include "compile/generator/StructureRecord.h"
 
 #include <algorithm>
@@ -23,7 +25,6 @@ namespace csgen {
 namespace {
 
 constexpr int kMapHeaderRequest = 2;
-constexpr int kSegmentUsagesRequest = 5;
 constexpr int kDictionaryRequest = 21;
 constexpr int kTransactionRequest = 22;
 
@@ -141,7 +142,9 @@ bool LoadFormats(MapCompile& compile) {
             context.secondFormatMode = 2;
         else if (second == kGenFormatTooLarge)
             SetGenStatus(context, kFormatTooLarge);
-        else if (second == kGenFormatNotDefined)
+        else if (second == kGenFormatNotDefined || second == kGenFormatNotFound)
+            // A target format that is not there is as undefined as one that cannot be read: going on
+            // without it would store the map as though its standard named none.
             SetGenStatus(context, kFormatNotDefined, {Trimmed(context.secondFormatName, kNameWidth)});
         else if (second == kGenFormatNoStorage)
             context.status = kMapGenNoStorage;
@@ -189,19 +192,31 @@ bool ResolveSpecialFields(MapCompile& compile) {
 
 bool ReadSegmentUsages(MapCompile& compile, std::int32_t& count) {
     MapGenContext& context = compile.context;
-    ReadDatabaseRecord(*context.environment, kSegmentUsagesRequest, compile.walk.mapKey,
-                       std::span(reinterpret_cast<std::byte*>(context.areas[kSegmentUsageArea]),
-                                 std::size_t(kMapWorkAreaSizes[kSegmentUsageArea])),
-                       &count);
-    if (context.environment->returnCode == kRcOk && count > 0)
-        return true;
-    if (context.environment->returnCode == kRcOk || context.environment->reasonCode == kReasonNotFound)
+    ServiceEnvironment& environment = *context.environment;
+    SegmentUsageRecord scratch{};
+    std::int32_t size = 0;
+    SegmentUsageRecord* usages =
+        ReadSegmentUsageList(scratch, environment, compile.walk.mapKey, nullptr, 0, &count, &size);
+    if (usages == nullptr) {
+        if (environment.reasonCode == kReasonNotFound)
+            SetGenStatus(context, kNoSegments);
+        else
+            ReportHostError(context, kMapReadFailed);
+        return false;
+    }
+    const std::int32_t capacity =
+        kMapWorkAreaSizes[kSegmentUsageArea] / std::int32_t(sizeof(SegmentUsageRecord));
+    if (count == 0)
         SetGenStatus(context, kNoSegments);
-    else if (context.environment->reasonCode == kReasonTooManyRecords)
+    else if (count > capacity)
         SetGenStatus(context, kMapGenAreaFull); // more usages than the segment usage area holds
     else
-        ReportHostError(context, kMapReadFailed);
-    return false;
+        std::memcpy(context.areas[kSegmentUsageArea], usages,
+                    std::size_t(count) * sizeof(SegmentUsageRecord));
+    void* slots[1] = {usages};
+    const std::int32_t sizes[2] = {size, 0};
+    AllocWorkAreas(environment, 1, 0, slots, sizes);
+    return context.status == 0;
 }
 
 ControlStringKey MakeKey(const char* type, const char* name) {
@@ -333,7 +348,9 @@ void WriteControlStrings(MapCompile& compile, std::int32_t instructionLength) {
     const ControlStringKey key = MakeKey("MP  ", context.mapName);
     if (!DeleteOldRows(context, key))
         return;
-    ConvertInstructionsForHost(context.convert, context.areas[kInstructionArea], instructionLength);
+    ConvertInstructionsForHost(
+        context.convert, context.areas[kInstructionArea], instructionLength,
+        std::span(context.wideQualifications->offsets, std::size_t(context.wideQualifications->count)));
     std::int32_t used = kControlStringHeaderLength + kHeaderLength;
     AppendControlStringData(environment, key, record, used, Bytes(context.areas[kInstructionArea], instructionLength), 0);
     ConvertLiteralTableForHost(context);

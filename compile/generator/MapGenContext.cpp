@@ -8,7 +8,8 @@
 namespace csgen {
 namespace {
 
-constexpr int kAreaSlots = kMapWorkAreaCount + 1; // the seven areas and the literal index
+// The seven areas, the literal index and the offsets of the wide 'H' records.
+constexpr int kAreaSlots = kMapWorkAreaCount + 2;
 
 // The sizes of one request, ended by 0 as the wrapper expects.
 constexpr std::array<std::int32_t, kAreaSlots + 1> AreaSizes() {
@@ -16,6 +17,7 @@ constexpr std::array<std::int32_t, kAreaSlots + 1> AreaSizes() {
     for (int k = 0; k < kMapWorkAreaCount; ++k)
         sizes[k] = kMapWorkAreaSizes[k];
     sizes[kMapWorkAreaCount] = sizeof(LiteralIndex);
+    sizes[kMapWorkAreaCount + 1] = sizeof(WideQualificationRecords);
     return sizes;
 }
 constexpr auto kAreaSizes = AreaSizes();
@@ -25,6 +27,7 @@ std::array<void*, kAreaSlots> Slots(const MapGenContext& context) {
     for (int k = 0; k < kMapWorkAreaCount; ++k)
         slots[k] = context.areas[k];
     slots[kMapWorkAreaCount] = context.literalIndex;
+    slots[kMapWorkAreaCount + 1] = context.wideQualifications;
     return slots;
 }
 
@@ -52,6 +55,7 @@ MapGenContext* OpenMapGenContext(ServiceEnvironment& environment, CSGCB& control
     for (int k = 0; k < kMapWorkAreaCount; ++k)
         context->areas[k] = static_cast<unsigned char*>(slots[k]);
     context->literalIndex = static_cast<LiteralIndex*>(slots[kMapWorkAreaCount]);
+    context->wideQualifications = static_cast<WideQualificationRecords*>(slots[kMapWorkAreaCount + 1]);
     context->convert = SelectHostConversions(PlatformName(control));
     context->reversesByteOrder = context->convert.int32 != CopyBytes;
     return context;

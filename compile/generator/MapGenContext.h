@@ -65,6 +65,15 @@ struct KeyBreakBlock {
     std::int32_t waitingQualification;
 };
 
+// The offsets, in emission order, of the 'H' records of element-value qualifications whose flags word is
+// set (unmapped in compliance checking): their value at 12 stays 32-bit, which the flagged layout of an
+// 'H' record does not tell. Bounded by the number of 'H' records the instruction area holds.
+inline constexpr std::int32_t kMaxQualificationRecords = kMapWorkAreaSizes[kInstructionArea] / 28;
+struct WideQualificationRecords {
+    std::int32_t count;
+    std::int32_t offsets[kMaxQualificationRecords];
+};
+
 inline constexpr int kMaxOpenLoops = 32;
 inline constexpr int kMaxKeyBreakBlocks = 18;
 
@@ -73,6 +82,7 @@ struct MapGenContext {
     CSGCB* control;
     unsigned char* areas[kMapWorkAreaCount];
     LiteralIndex* literalIndex;
+    WideQualificationRecords* wideQualifications;
     LoadedDataFormat format;
     LoadedDataFormat secondFormat;
     std::int32_t instructionEnd; // byte offset in the instruction area

@@ -17,8 +17,9 @@ struct InstructionField {
     std::uint8_t width = 0; // texts only
 };
 
-// The 'H' record has two layouts of the same length, told apart by its flags word.
-enum class FlagsRule : std::uint8_t { Any, Set, Clear };
+// The 'H' record has two layouts of the same length, told apart by its flags word, and a third for the
+// element-value qualifications the generator names.
+enum class FlagsRule : std::uint8_t { Any, Set, Clear, Wide };
 
 struct InstructionLayout {
     std::string_view types;
@@ -56,6 +57,9 @@ constexpr std::array kLayouts{
     // byte order.
     Layout("H", 28, FlagsRule::Set, I16(4), I16(6), Text(8, 2), Text(10, 2), I16(12), I32(16), I32(24)),
     Layout("H", 28, FlagsRule::Clear, I16(4), I16(6), I32(8), I32(12), I32(16), I16(20), I32(24)),
+    // An element-value qualification keeps its 32-bit value at 12 whatever its flags word says; its own
+    // 16-bit and text fields are where the flagged layout has them.
+    Layout("H", 28, FlagsRule::Wide, I16(4), I16(6), Text(8, 2), Text(10, 2), I32(12), I32(16), I32(24)),
     Layout("K", 6, FlagsRule::Any, I16(4)),
     Layout("L", 40, FlagsRule::Any, I32(4), I32(8), I16(12), Text(16, 6), I16(22), I32(24), I32(28), I32(32),
            I32(36)),
@@ -73,9 +77,11 @@ constexpr std::array kLayouts{
     Layout("x", 12, FlagsRule::Any, I32(4), I16(8), I16(10)),
 };
 
-const InstructionLayout* FindLayout(char type, std::uint8_t length, std::uint16_t flags) {
+const InstructionLayout* FindLayout(char type, std::uint8_t length, std::uint16_t flags, bool wide) {
     for (const InstructionLayout& layout : kLayouts) {
         if (layout.length != length || layout.types.find(type) == std::string_view::npos)
+            continue;
+        if ((layout.flags == FlagsRule::Wide) != wide)
             continue;
         if ((layout.flags == FlagsRule::Set && flags == 0) ||
             (layout.flags == FlagsRule::Clear && flags != 0))
@@ -124,13 +130,19 @@ std::int32_t CloseInstructionArea(MapGenContext& context) {
     return rounded;
 }
 
-bool ConvertInstructionsForHost(const HostConversions& convert, unsigned char* area, std::int32_t length) {
+bool ConvertInstructionsForHost(const HostConversions& convert, unsigned char* area, std::int32_t length,
+                                std::span<const std::int32_t> wideQualifications) {
     std::int32_t at = 0;
+    std::size_t nextWide = 0;
     while (at < length) {
         unsigned char* record = area + at;
         InstructionHead head;
         std::memcpy(&head, record, sizeof head);
-        const InstructionLayout* layout = FindLayout(head.type, head.length, head.flags);
+        const bool wide = nextWide < wideQualifications.size() && wideQualifications[nextWide] == at &&
+                          head.type == 'H' && head.flags != 0;
+        if (nextWide < wideQualifications.size() && wideQualifications[nextWide] <= at)
+            ++nextWide;
+        const InstructionLayout* layout = FindLayout(head.type, head.length, head.flags, wide);
         if (!layout)
             return false;
         convert.text(record, record, 1);

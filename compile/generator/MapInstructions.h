@@ -5,6 +5,7 @@
 #include "compile/generator/MapGenContext.h"
 
 #include <cstdint>
+#include <span>
 
 namespace csgen {
 
@@ -17,8 +18,10 @@ unsigned char* EmitInstruction(MapGenContext& context, char type, std::uint8_t l
 std::int32_t CloseInstructionArea(MapGenContext& context);
 
 // Converts every record of the area for the host, by the layout of its type: the type letter as text, the
-// flags and each field once, the length byte kept. Answers false, leaving the rest unconverted, at a record
-// whose type and length have no layout.
-bool ConvertInstructionsForHost(const HostConversions& convert, unsigned char* area, std::int32_t length);
+// flags and each field once, the length byte kept. `wideQualifications` (ascending offsets) names the
+// flagged 'H' records of element-value qualifications, whose value at 12 is 32-bit. Answers false, leaving
+// the rest unconverted, at a record whose type and length have no layout.
+bool ConvertInstructionsForHost(const HostConversions& convert, unsigned char* area, std::int32_t length,
+                                std::span<const std::int32_t> wideQualifications = {});
 
 } // namespace csgen

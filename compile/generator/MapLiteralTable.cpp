@@ -52,6 +52,8 @@ std::int32_t InternLiteral(MapGenContext& context, std::int32_t length, const vo
     for (; slots[slot] != 0; slot = (slot + 1) % kLiteralIndexSlots) {
         const std::int32_t offset = (slots[slot] & kOffsetMask) - 1;
         const unsigned char* entry = table + offset;
+        // Only an entry of the same kind is shared: a text goes to the host through the character table
+        // and a binary entry as 16-bit units, so equal bytes of two kinds need entries of their own.
         if (slots[slot] == SlotValue(offset, kind) && std::abs(EntryLength(entry)) == length &&
             std::memcmp(entry + kEntryHead, data, length) == 0) {
             context.literalWasInterned = true;

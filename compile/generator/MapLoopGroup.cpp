@@ -497,7 +497,8 @@ bool EmitPositionRecords(MapWalk& walk, const std::vector<Qualification>& collec
 }
 
 // The 'H' record of one qualified mapping, by the group's qualification letter, with the list of the
-// structures nested below its qualification.
+// structures nested below its qualification. `mapped` is the instance's own mark: compliance checking walks
+// an unmapped instance all the same, and its record tells the host so.
 bool EmitQualification(MapWalk& walk, const SegmentUsageRecord& first,
                        const std::vector<Qualification>& collected, std::size_t at, bool repeatingSegment,
                        bool mapped, QualificationLinks& links) {
@@ -530,6 +531,12 @@ bool EmitQualification(MapWalk& walk, const SegmentUsageRecord& first,
         }
         PutInt16(record, 4, occurrence);
         PutInt32(record, 12, repeatingSegment ? -1 : -2);
+        // Unmapped in compliance checking the record is flagged, yet its value at 12 is still the 32-bit
+        // one the host reads for an element-value qualification: the conversion must be told.
+        if (flags != 0) {
+            WideQualificationRecords& wide = *context.wideQualifications;
+            wide.offsets[wide.count++] = offset;
+        }
     } else if (letter == 'M') {
         PutInt16(record, 12, q.structureIndex);
         KeyBreakBlock* block = InnermostKeyBreakBlock(context);
@@ -670,7 +677,8 @@ void GenerateLoopGroup(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t c
         if (!instanceMapped && !context.complianceChecking && !(send && context.standardKindL))
             continue;
         if (!EmitPositionRecords(walk, collected, at, links) ||
-            !EmitQualification(walk, first, collected, at, repeatingSegment, instanceMapped, links))
+            !EmitQualification(walk, first, collected, at, repeatingSegment, instance[0].mapped == 'Y',
+                               links))
             return;
         instance[0].requirement = 'O';
         WalkInstance(walk, instance, false);

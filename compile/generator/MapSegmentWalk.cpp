@@ -129,7 +129,8 @@ void EmitRelationList(MapWalk& walk, const ElementUsageRecord* usages, std::int3
         }
         unsigned char head[2] = {static_cast<unsigned char>(letter), static_cast<unsigned char>(positions.size())};
         // The literal table converts the entry as 16-bit units; swapping the two head bytes now keeps
-        // them in place on the hosts that swap.
+        // them in place on the hosts that swap. The entry is binary data to the host: its letters go as
+        // the client wrote them, also where texts go in EBCDIC.
         if (walk.context.reversesByteOrder)
             std::swap(head[0], head[1]);
         list.insert(list.end(), head, head + 2);

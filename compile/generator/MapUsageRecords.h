@@ -31,7 +31,7 @@ struct SegmentUsageRecord {
     char segmentQualifier;
     char segmentValue[16];
     char mapped;
-    char filler4;
+    char continuation; // 'Y': a usage of a continuation chain, or a standard entry that continues another
 };
 
 struct ElementUsageRecord {

@@ -1,17 +1,23 @@
 #include "compile/generator/SegmentUsageList.h"
 
 #include "compile/generator/DatabaseRequest.h"
+#include "compile/generator/ServiceWrappers.h"
 #include "compile/generator/TextFormat.h"
 
 #include <algorithm>
 #include <cstring>
 #include <span>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 namespace csgen {
 namespace {
 
 constexpr int kOneSegmentUsage = 4;
+constexpr int kSegmentUsages = 5;
+constexpr std::int32_t kReasonNoArea = 32;
+constexpr char kContinues = 'Y';
 constexpr int kQualificationRecord = 9;
 constexpr std::size_t kLoopIdWidth = sizeof(SegmentUsageRecord::loopId);
 // Bytes 56-117 of the HL qualification record are an HL loop's qualifying values.
@@ -47,6 +53,40 @@ bool ReadUsage(ServiceEnvironment& environment, std::string_view key, std::int32
     ReadDatabaseRecord(environment, kOneSegmentUsage, KeyFor(key, mappingNumber),
                        std::span(reinterpret_cast<std::byte*>(&usage), sizeof usage), nullptr);
     return environment.returnCode == kRcOk;
+}
+
+bool SameSegmentKey(const SegmentUsageRecord& a, const SegmentUsageRecord& b) {
+    return std::memcmp(a.segmentId, b.segmentId, sizeof a.segmentId) == 0 &&
+           std::memcmp(a.keyCharacters, b.keyCharacters, sizeof a.keyCharacters) == 0;
+}
+
+// A usage read and the usages of its continuation chain.
+struct ChainedUsage {
+    SegmentUsageRecord usage;
+    std::vector<SegmentUsageRecord> chain;
+};
+
+bool ReadChain(ServiceEnvironment& environment, std::string_view key, SegmentUsageRecord& scratch,
+               ChainedUsage& read) {
+    // A chain that came back to a usage already in it would never end.
+    std::unordered_set<std::int32_t> seen;
+    for (std::int32_t link = read.usage.chainLink; link != 0; link = scratch.chainLink) {
+        if (!seen.insert(link).second)
+            break;
+        if (!ReadUsage(environment, key, link, scratch))
+            return false;
+        read.chain.push_back(scratch);
+    }
+    return true;
+}
+
+void Place(SegmentUsageRecord* area, std::int32_t& placed, const ChainedUsage& read) {
+    area[placed] = read.usage;
+    area[placed++].continuation = ' ';
+    for (const SegmentUsageRecord& chained : read.chain) {
+        area[placed] = chained;
+        area[placed++].continuation = kContinues;
+    }
 }
 
 std::int32_t CompareQualifyingValues(WorkBuf& order, void* context, std::int32_t i, std::int32_t j,
@@ -215,6 +255,67 @@ std::int32_t ReadQualifications(ServiceEnvironment& environment, const SegmentUs
     if (hierarchical && count > 1)
         WorkBufSortRecords(order, &entries, count, CompareQualifyingValues);
     return count == 0 && environment.returnCode != kRcOk ? -1 : count;
+}
+
+SegmentUsageRecord* ReadSegmentUsageList(SegmentUsageRecord& scratch, ServiceEnvironment& environment,
+                                         std::string_view key, const SegmentUsageRecord* standard,
+                                         std::int32_t standardCount, std::int32_t* count,
+                                         std::int32_t* size) {
+    WorkBuf answers{};
+    if (WorkBufInit(environment, answers, 0, ' ', '\0', 4096) != kRcOk)
+        return nullptr;
+    std::int32_t readCount = 0;
+    ReadDatabaseRecordList(environment, kSegmentUsages, KeyFor(key, 0), answers, &readCount);
+    std::vector<ChainedUsage> read;
+    bool readAll = environment.returnCode == kRcOk;
+    for (std::int32_t k = 0; readAll && k < readCount; ++k) {
+        ChainedUsage& usage = read.emplace_back();
+        readAll = WorkBufCopy(answers, &usage.usage, k * std::int32_t(sizeof(SegmentUsageRecord)),
+                              sizeof(SegmentUsageRecord)) != nullptr &&
+                  ReadChain(environment, key, scratch, usage);
+    }
+    WorkBufFree(answers);
+    if (!readAll)
+        return nullptr;
+    std::int32_t chained = 0;
+    for (const ChainedUsage& usage : read)
+        chained += std::int32_t(usage.chain.size());
+    const std::span<const SegmentUsageRecord> entries(standard, standard ? std::size_t(standardCount) : 0);
+    const std::int32_t entriesOwn =
+        std::int32_t(std::count_if(entries.begin(), entries.end(), [](const SegmentUsageRecord& entry) {
+            return entry.continuation != kContinues;
+        }));
+    // Room for every standard entry that is not a continuation as well as every usage read, so that a
+    // usage whose entry the standard lacks still has its place.
+    const std::int32_t capacity = (standard ? entriesOwn : 0) + readCount + chained;
+    void* slots[1] = {};
+    const std::int32_t sizes[2] = {
+        std::max<std::int32_t>(capacity, 1) * std::int32_t(sizeof(SegmentUsageRecord)), 0};
+    if (AllocWorkAreas(environment, 0, 0, slots, sizes) != kRcOk) {
+        environment.reasonCode = kReasonNoArea;
+        return nullptr;
+    }
+    auto* area = static_cast<SegmentUsageRecord*>(slots[0]);
+    std::int32_t placed = 0;
+    std::size_t next = 0;
+    for (const SegmentUsageRecord& entry : entries) {
+        if (next < read.size() && SameSegmentKey(entry, read[next].usage)) {
+            Place(area, placed, read[next++]);
+        } else if (entry.continuation != kContinues) {
+            SegmentUsageRecord copy = entry;
+            copy.loopQualificationLink = 0;
+            copy.segmentQualificationLink = 0;
+            copy.chainLink = 0;
+            copy.selected = 'N';
+            copy.mapped = 'N';
+            area[placed++] = copy;
+        }
+    }
+    for (; next < read.size(); ++next)
+        Place(area, placed, read[next]);
+    *count = placed;
+    *size = sizes[0];
+    return area;
 }
 
 } // namespace csgen

@@ -30,6 +30,17 @@ void FillBlankLoopIds(SegmentUsageRecord* usages, std::int32_t count, std::strin
 void CountElementPosition(ElementUsageRecord* usages, std::int32_t count, std::int32_t mappingSequence,
                           std::int32_t* elementPosition, std::int32_t* componentPosition);
 
+// The map's segment usages (the map request key `key`, 184 bytes) in standard order, each followed by the
+// usages of its continuation chain (read one by one into `scratch`), with their continuation marks set.
+// Given the standard's list (`standardCount` 104-byte entries), the usages are merged with it: a usage takes
+// the place of the standard entry of its segment key, and an entry the map does not use is placed as a copy
+// of its own, unselected and unmapped, without qualification data or chain. Answers an area from
+// AllocWorkAreas that the caller frees, its usages in `count` and its byte length in `size`; null when a read
+// fails (the environment keeps the failure) or, with reason code 32, when the area cannot be obtained.
+SegmentUsageRecord* ReadSegmentUsageList(SegmentUsageRecord& scratch, ServiceEnvironment& environment,
+                                         std::string_view key, const SegmentUsageRecord* standard,
+                                         std::int32_t standardCount, std::int32_t* count, std::int32_t* size);
+
 // The qualifications of the loop (`repeatingSegment` 0) or repeating segment (1) that the usage starts,
 // appended to `entries` (a byte buffer of QualificationEntry) with their numbers from 1 as 4-byte records
 // in `order` (a fixed-record buffer), the numbers of an HL loop ordered by the qualifying values. `key` is

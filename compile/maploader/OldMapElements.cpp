@@ -291,15 +291,16 @@ BOOL COldMap::rtpradu(csgen::ServiceEnvironment& environment, csgen::RSCB& contr
         DropElementUsages();
         bool built = LoadBaseRtdes() != FALSE;
         if (built && usage->rule) {
-            // The segment qualification's rule is copied, not moved, so that asking for the same usage
-            // again builds the same records.
+            // The segment qualification's rule goes to its element the first time the usage is asked for
+            // and leaves the usage: the generators' closing pass over a qualified loop asks again and must
+            // find the qualifying element as the map left it, neither selected nor ruled.
             const long at = usage->rule->CURDESEQ;
             if (ElementUsage* qualifying = ElementAt(at)) {
                 qualifying->record.SELECTED = 'Y';
                 qualifying->record.RULES = 'Y';
                 if (std::size_t(at) >= m_rules.size())
                     m_rules.resize(std::size_t(at) + 1);
-                m_rules[std::size_t(at)] = std::make_unique<maprec::RuleRecord>(*usage->rule);
+                m_rules[std::size_t(at)] = std::move(usage->rule);
             }
         }
         built = built && LoadEleMaps(errorType);

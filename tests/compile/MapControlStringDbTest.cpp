@@ -9,6 +9,7 @@
 #include "tests/compile/generator/MemoryControlStrings.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
+#include "tools/csdump/ControlStringDump.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ struct Compiled {
     std::vector<unsigned char> literals;
     int adParts = 0;
     std::string textValues;
+    std::string dump; // the map string decoded for its platform, for failure texts
 
     int HeaderInt32(std::size_t offset) const {
         std::int32_t value;
@@ -84,6 +86,35 @@ public:
     std::map<std::string, csgen::test::MemorySet> sets;
 };
 
+// The map loader's answers without its second data format, as when the standard's target format is not
+// where the structure loader looks for it.
+class WithoutSecondFormat : public csgen::CMapRecordHandler {
+public:
+    explicit WithoutSecondFormat(COldMap& loader) : m_loader(loader) {}
+    BOOL rtprstp(csgen::ServiceEnvironment& e, csgen::RSCB& c, csgen::RSDB& d) override {
+        return m_loader.rtprstp(e, c, d);
+    }
+    BOOL rtprasu(csgen::ServiceEnvironment& e, csgen::RSCB& c, csgen::RSDB& d) override {
+        return m_loader.rtprasu(e, c, d);
+    }
+    BOOL rtpradu(csgen::ServiceEnvironment& e, csgen::RSCB& c, csgen::RSDB& d) override {
+        return m_loader.rtpradu(e, c, d);
+    }
+    BOOL rtprssu(csgen::ServiceEnvironment& e, csgen::RSCB& c, csgen::RSDB& d) override {
+        return m_loader.rtprssu(e, c, d);
+    }
+    BOOL rtprsdd(csgen::ServiceEnvironment& e, csgen::RSCB& c, csgen::RSDB& d) override {
+        return m_loader.rtprsdd(e, c, d);
+    }
+    BOOL rtprrul(csgen::ServiceEnvironment& e, csgen::RSCB& c, csgen::RSDB& d) override {
+        return m_loader.rtprrul(e, c, d);
+    }
+    csgen::CDataFormatRecordHandler* GetAdf() override { return nullptr; }
+
+private:
+    COldMap& m_loader;
+};
+
 class MapControlStringDbTest : public DataFormatDbTest {
 protected:
     void SetUp() override {
@@ -103,7 +134,12 @@ protected:
         csgen::CHostMsgLog log;
         csgen::ServiceEnvironment environment;
         csgen::ServiceTable table;
-        csgen::InitCbs(environment, table, &loader.GetFirstAdf(), &loader, &loader.GetStandard(), &m_writer, &log);
+        WithoutSecondFormat withoutSecond(loader);
+        csgen::CMapRecordHandler* maps = &loader;
+        if (m_secondFormatMissing)
+            maps = &withoutSecond;
+        csgen::InitCbs(environment, table, &loader.GetFirstAdf(), maps, &loader.GetStandard(), &m_writer,
+                       &log);
         char textArea[csgen::CSGCB::kTextAreaLength];
         std::memset(textArea, ' ', sizeof textArea);
         csgen::CSGCB control{};
@@ -122,6 +158,7 @@ protected:
         }
         for (const std::byte b : csgen::test::JoinedData(mapRows))
             compiled.map.push_back(static_cast<unsigned char>(b));
+        compiled.dump = Decoded(mapRows, platform);
         // The records are read back in the client's byte order; the other platforms are checked byte by byte.
         const std::string_view name(platform);
         if (compiled.map.size() < 256 || name.starts_with("OVX") || name.starts_with("KTPS"))
@@ -142,8 +179,20 @@ protected:
         return compiled;
     }
 
+    static std::string Decoded(const std::vector<csgen::ControlStringRow>& rows, const char* platform) {
+        std::vector<StoredControlStringRow> stored;
+        for (const csgen::ControlStringRow& row : rows)
+            stored.push_back({row.csLinum, row.csCont, row.csBytes, row.strings});
+        std::string text;
+        std::string error;
+        if (stored.empty() || !DumpControlString("MP  ", stored, platform, text, error))
+            return "(no string: " + error + ")";
+        return text;
+    }
+
     KeyedWriter m_writer;
     std::vector<std::string> m_afterSave; // statements run between a map's save and its load
+    bool m_secondFormatMissing = false;   // the compile finds no second data format where it looks
 };
 
 // EL4 of T05 (E1 ID 2-3 mandatory, E2 AN 1-35, E3, E4) with the notes R (3, 4) and C (1, 2) on its first
@@ -468,6 +517,29 @@ TEST_P(MapControlStringDbTest, AnElementWhoseFieldTheSecondFormatLacks) {
     EXPECT_EQ(c.textValues.substr(0, 30 + 4 * 18),
               "NOSUCHFIELD                   E2                EL4               MF                ORDERS            ");
     EXPECT_TRUE(c.map.empty());
+}
+
+// MF's target format made ORDERS2, a format of a dictionary of its own, which the compile then does not find:
+// the compile stops with TP0319 naming it and stores nothing on every platform, as it does for the map's own
+// format.
+TEST_P(MapControlStringDbTest, AStandardsTargetFormatThatIsNotFoundStopsTheCompile) {
+    maploader::WriteSecondFormatRows(m_db->Direct(), m_db->Qualifier(), "ORDDATE");
+    Writer().WriteRecordsFormat("SECOND", "ORDERS2", {1, 1});
+    Execute("UPDATE " + Qualified("EDISTDSTH") +
+            " SET PURPOSE = 'SECOND', DESCRIPT = 'ORDERS2' WHERE STDID = 'MF'");
+    m_secondFormatMissing = true;
+    for (const csgen::test::Platform& platform : csgen::test::kPlatforms) {
+        m_writer.sets.clear();
+        const Compiled c = Compile({.name = std::string("MF3") + platform.name[0],
+                                    .standard = "MF",
+                                    .segments = {kEl4},
+                                    .elements = {El4(1), El4(2)}},
+                                   platform.name);
+        EXPECT_EQ(c.status, 319) << platform.name << c.dump;
+        EXPECT_EQ(c.textValues.substr(0, 18), "ORDERS2" + std::string(11, ' ')) << platform.name;
+        EXPECT_TRUE(c.map.empty()) << platform.name << c.dump;
+        EXPECT_EQ(c.adParts, 0) << platform.name;
+    }
 }
 
 // BIG of TBG holds a composite of 9,999 components: more element usages than their area holds.
@@ -871,6 +943,92 @@ TEST_P(MapControlStringDbTest, AFieldCompletesAQualificationByStructureOnEachPla
         csgen::test::ExpectFields(data, 256 + 40, byStructure(6, 128), platform, "ORDTRL's 'H'");
         csgen::test::ExpectFields(data, 256 + 128, byStructure(6, 216), platform, "the completed 'H'");
         csgen::test::ExpectFields(data, 256 + 256 + 138, list, platform, "the one-entry list");
+    }
+}
+
+// A transaction TLD of the loop LP alone (LP given E1, of code list CNT, and E2, both optional; N1 in the
+// loop) on a receive map with compliance checking, LP qualified by the value of its E1: "AA" for its first
+// occurrence, whose E2 is mapped to QTY, and "BB" for its second, which maps nothing. Field by field on each
+// platform, from the record tables:
+//   instructions: L@0 H@40 (AA) C@68 P@84 P@116 C@148 H@164 (BB) C@192 P@208 P@240 C@272, the closing M@288
+//   and H@312, the closing pass C@340 V@356 P@412 C@444, R@460 Z@468: 472 bytes;
+//   literals: LP/001@0 N1/002@8 CNT@16.
+// Each occurrence's walk asks for LP's element usages once, E1 selected by its qualification rule. The
+// closing pass asks for the first occurrence's again: the rule went to E1 the first time, so E1 is now as
+// the map left it, not mapped, and names its code list. The unmapped occurrence's 'H' is flagged, and its
+// 32-bit value at 12 stays one on every platform.
+TEST_P(MapControlStringDbTest, AnElementValueQualifiedLoopUnderComplianceCheckingOnEachPlatform) {
+    using csgen::test::Field;
+    using csgen::test::Kind;
+    for (const char* row : {"('MS', 'LP', 1, 'E1', 'O', 1)", "('MS', 'LP', 2, 'E2', 'O', 1)"})
+        Execute("INSERT INTO " + Qualified("EDISTDSGD") +
+                " (STDID, SEGID, POSNO, DEID, REQUIRED, MAXUSE) VALUES " + row);
+    Execute("INSERT INTO " + Qualified("EDISTDTXH") +
+            " (STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK) VALUES ('MS', 'TLD', 'PO', 'Loop', '')");
+    Execute("INSERT INTO " + Qualified("EDISTDTXD") +
+            " (STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPID, LOOPREP, "
+            "UNLIMLOOPREP, LOOPLVL) VALUES ('MS', 'TLD', 1, 10, 'LP', 'O', 1, 0, 'LP', 5, 0, 1), "
+            "('MS', 'TLD', 1, 20, 'N1', 'O', 1, 0, 'LP', 0, 0, 1)");
+    Execute("UPDATE " + Qualified("EDISTDDEH") + " SET CODELIST = 'CNT' WHERE DEID = 'E1'");
+    const MapDefinition map{
+        .transaction = "TLD",
+        .mapType = "R",
+        .segments =
+            {{.table = 1, .position = 10, .occurrence = 1, .qualifyingPosition = 1, .qualifier = "AA"},
+             {.table = 1, .position = 10, .occurrence = 2, .qualifyingPosition = 1, .qualifier = "BB"}},
+        .elements = {{.table = 1,
+                      .position = 10,
+                      .occurrence = 1,
+                      .elementPosition = 2,
+                      .path = "ORDTRL",
+                      .field = "QTY"}}};
+    const auto byValue = [](int flags, int next, const char* row) {
+        return std::vector<Field>{
+            {0, 1, Kind::text, 0, "H", "'H' type"},
+            {1, 1, Kind::byte, 28, "", "'H' length 28"},
+            {2, 2, Kind::integer, flags, "", row},
+            {4, 2, Kind::integer, 1, "", "'H' 4 the qualifying element's occurrence (value offset 12)"},
+            {6, 6, Kind::zero, 0, "", "'H' 6-11 not used by an element value"},
+            {12, 4, Kind::integer, -2, "", "'H' 12 32-bit -2: a loop"},
+            {16, 4, Kind::integer, next, "", "'H' 16 next qualification record"},
+            {20, 8, Kind::zero, 0, "", "'H' 20-27 no child list"},
+        };
+    };
+    const std::vector<Field> closingE1 = {
+        {0, 1, Kind::text, 0, "V", "'V' type: third handling name set"},
+        {1, 1, Kind::byte, 56, "", "'V' length 56: it names a literal"},
+        {2, 2, Kind::integer, 0x0001, "", "'V' flags: the first record after E1 started"},
+        {8, 2, Kind::integer, 2, "", "'V' 8 E1's minimum length"},
+        {10, 2, Kind::integer, 3, "", "'V' 10 E1's maximum length"},
+        {40, 4, Kind::integer, 16, "", "'V' 40 literal offset of the handling name CNT"},
+    };
+    const std::vector<Field> codeList = {
+        {0, 2, Kind::integer, 3, "", "entry length 3"},
+        {2, 3, Kind::text, 0, "CNT", "E1's code list"},
+        {5, 1, Kind::zero, 0, "", "pad byte of an odd length"},
+        {6, 2, Kind::zero, 0, "", "end mark"},
+    };
+    constexpr int kArea = 256;
+    for (const csgen::test::Platform& platform : csgen::test::kPlatforms) {
+        m_writer.sets.clear();
+        MapDefinition named = map;
+        named.name = std::string("MD") + platform.name[0];
+        m_afterSave = {"UPDATE " + Qualified("EDIMAPHEAD") + " SET CMPCHK = 'Y' WHERE MAPID = '" +
+                       named.name + "'"};
+        const Compiled c = Compile(named, platform.name);
+        EXPECT_EQ(c.status, csgen::kMapGenNoApplicationControl) << platform.name << c.textValues;
+        ASSERT_GT(c.map.size(), std::size_t(kArea + 472 + 24)) << platform.name << c.dump;
+        const std::span<const std::byte> data(reinterpret_cast<const std::byte*>(c.map.data()), c.map.size());
+        SCOPED_TRACE(c.dump);
+        csgen::test::ExpectFields(data, 0, {{12, 4, Kind::integer, kArea + 472, "", "12 literal table"}},
+                                  platform, "header");
+        csgen::test::ExpectFields(data, kArea + 40, byValue(0, 164, "'H' flags: by element value, mapped"),
+                                  platform, "AA's 'H'");
+        csgen::test::ExpectFields(data, kArea + 164,
+                                  byValue(0x0008, 312, "'H' flags: unmapped in compliance checking"),
+                                  platform, "BB's 'H'");
+        csgen::test::ExpectFields(data, kArea + 356, closingE1, platform, "E1 in the closing pass");
+        csgen::test::ExpectFields(data, kArea + 472 + 16, codeList, platform, "literal table");
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -168,7 +169,7 @@ TEST_P(MapCtrlStrGenSRDbTest, StatesThatStoreNothing) {
                         .field = "QTY"}}},
          {false, 309, false},
          "The first segment \"LP\" of loop \"&1LP\" is not mapped."},
-        // 402 has no text of its own: it is told as a mapped field that is not defined.
+        // 402 and 403 have no text of their own: each is told as a mapped field that is not defined.
         {"a level qualified by a field the format lacks",
          [] {},
          {.name = "MQ3",
@@ -189,6 +190,27 @@ TEST_P(MapCtrlStrGenSRDbTest, StatesThatStoreNothing) {
                         .field = "QTY"}}},
          {false, 402, false},
          "Mapped field name \"NOSUCH\" is not defined."},
+        {"a level whose parent is qualified by a field the format lacks",
+         [] {},
+         {.name = "MQ4",
+          .transaction = "T15",
+          .segments = {{.table = 1,
+                        .position = 100,
+                        .occurrence = 1,
+                        .path = "ORDTRL",
+                        .node = "1",
+                        .parentNode = "1",
+                        .hl03 = "20",
+                        .hlField = "QTY",
+                        .hlParentField = "NOPARENT"}},
+          .elements = {{.table = 1,
+                        .position = 100,
+                        .occurrence = 1,
+                        .elementPosition = 1,
+                        .path = "ORDTRL",
+                        .field = "QTY"}}},
+         {false, 403, false},
+         "Mapped field name \"NOPARENT\" is not defined."},
     };
     UsePlatform("Windows");
     for (const auto& c : cases) {
@@ -204,6 +226,39 @@ TEST_P(MapCtrlStrGenSRDbTest, StatesThatStoreNothing) {
         TakeMessages();
     }
     EXPECT_EQ(Rows("EDIADFCSTDET", "ORDERS", "AD"), 0u);
+}
+
+// A map of MF, whose standard's target data format is ORDERS: the compile opens that format's set from the
+// map loader before the generator runs, and every record key that does not name the map's own format reaches
+// that one set. A map of MS, whose standard names no target format, has no such set.
+TEST_P(MapCtrlStrGenSRDbTest, TheTargetFormatsSetIsOpenedByTheCompile) {
+    maploader::WriteSecondFormatRows(m_db->Direct(), m_db->Qualifier(), "ORDDATE");
+    UsePlatform("Windows");
+    const auto key = [](const char* name) {
+        csgen::ControlStringKey k{};
+        std::memcpy(k.recordType, "AD  ", sizeof k.recordType);
+        std::memset(k.name, ' ', sizeof k.name);
+        std::memcpy(k.name, name, std::strlen(name));
+        return k;
+    };
+    const struct {
+        MapDefinition map;
+        bool targetFormat;
+    } cases[] = {{{.name = "MF1", .standard = "MF", .segments = {kEl4}, .elements = {kEl4Qty}}, true},
+                 {{.name = "MS1", .segments = {kEl4}, .elements = {kEl4Qty}}, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(maploader::SaveMap(*m_system, c.map)) << m_messages->AllTexts();
+        CEDIObRow* row = nullptr;
+        auto manager = OpenForEdit(kMapKind, {c.map.name}, row);
+        ASSERT_NE(row, nullptr) << m_messages->AllTexts();
+        CMapCtrlStrGenSR driver;
+        EXPECT_TRUE(driver.Compile(m_system.get(), row)) << c.map.name << m_messages->AllTexts();
+        csgen::CControlStringSet* other = driver.GetCtrlStrSet(key("OTHER"));
+        EXPECT_EQ(other != nullptr, c.targetFormat) << c.map.name;
+        EXPECT_EQ(driver.GetCtrlStrSet(key("ORDERS2")), other)
+            << c.map.name << ": the same set for every name";
+        EXPECT_NE(driver.GetCtrlStrSet(key("ORDERS")), other) << c.map.name << ": the map's own format's set";
+    }
 }
 
 // A compile that fails leaves the string compiled before as it was: its rows and its header row.

@@ -348,6 +348,26 @@ TEST_F(MapControlStringTest, LiteralTableEntriesAndTheirHostForm) {
     }
 }
 
+// A text and a binary entry of the same two bytes: each its own entry, the text through the character set,
+// the binary one as a 16-bit unit.
+TEST_F(MapControlStringTest, ATextAndABinaryEntryOfTheSameBytesAreKeptApart) {
+    for (const Platform& platform : kPlatforms) {
+        MapGenContext& c = Open(platform.name);
+        EXPECT_EQ(InternLiteral(c, 2, "AB", LiteralKind::Text), 0);
+        EXPECT_EQ(InternLiteral(c, 2, "AB", LiteralKind::Int16Array), 4);
+        EXPECT_FALSE(c.literalWasInterned);
+        ConvertLiteralTableForHost(c);
+        const std::vector<Field> fields = {
+            {0, 2, Kind::integer, 2, "", "text length"},
+            {2, 2, Kind::text, 0, "AB", "text"},
+            {4, 2, Kind::integer, -2, "", "binary length, negative"},
+            {6, 2, Kind::integer, 'A' | ('B' << 8), "", "the same bytes as one 16-bit unit"},
+            {8, 2, Kind::zero, 0, "", "end mark"},
+        };
+        ExpectFields(Bytes(c.areas[kLiteralArea], 10), 0, fields, platform, "literal table");
+    }
+}
+
 TEST_F(MapControlStringTest, ALiteralTableThatWouldPassItsCapacityStopsWithTP0317) {
     MapGenContext& c = Open("Windows");
     const std::int32_t size = kMapWorkAreaSizes[kLiteralArea];

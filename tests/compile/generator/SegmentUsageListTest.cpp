@@ -1,6 +1,7 @@
 #include "compile/generator/SegmentUsageList.h"
 
 #include "compile/generator/RecordHandlers.h"
+#include "compile/generator/ServiceWrappers.h"
 #include "tests/compile/generator/GeneratorTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,16 @@ TEST(SegmentUsageListTest, ElementAndComponentPositions) {
 class FakeMap : public CMapRecordHandler {
 public:
     BOOL rtprstp(ServiceEnvironment& e, RSCB&, RSDB&) override { return Fail(e); }
-    BOOL rtprasu(ServiceEnvironment& e, RSCB&, RSDB&) override { return Fail(e); }
+    // The list form: every usage of `list` into the answer's work buffer.
+    BOOL rtprasu(ServiceEnvironment& e, RSCB&, RSDB& data) override {
+        auto& answer = reinterpret_cast<RSDBList&>(data);
+        for (std::size_t n = 0; n < list.size(); ++n)
+            if (answer.workBuf == nullptr ||
+                WorkBufPut(*answer.workBuf, &list[n], std::int32_t(n * sizeof list[n]), sizeof list[n]) != 0)
+                return Fail(e);
+        data.recordCount = std::int32_t(list.size());
+        return TRUE;
+    }
     BOOL rtpradu(ServiceEnvironment& e, RSCB&, RSDB&) override { return Fail(e); }
     BOOL rtprssu(ServiceEnvironment& e, RSCB& c, RSDB& d) override { return Answer(e, c, d, usages); }
     BOOL rtprsdd(ServiceEnvironment& e, RSCB&, RSDB&) override { return Fail(e); }
@@ -104,6 +114,7 @@ public:
 
     std::map<std::int32_t, std::string> usages;
     std::map<std::int32_t, std::string> rules;
+    std::vector<SegmentUsageRecord> list;
 
 private:
     static BOOL Fail(ServiceEnvironment& e) {
@@ -207,6 +218,80 @@ TEST_F(QualificationTest, AnUnselectedLoopTakesTheHierarchyOfItsLinkedMapping) {
     EXPECT_EQ(Ordered(1), (std::vector<std::string>{"00007 #40"}));
     usage.loopQualificationLink = 99;
     EXPECT_EQ(ReadQualifications(e.env, usage, key, 0, entries, order), -1) << "the first read fails";
+}
+
+// The map's usages ST/001 and REF/003, REF continued by the usages of mappings 30 and 31, read with and
+// without the standard's list ST/001 N1/002 REF/003 (and an entry continuing it) SE/004: merged, the
+// entries the map lacks take their places unselected and unmapped, without qualification data or chain; the
+// chain follows its usage marked as continuing it.
+using MapSegmentListTest = QualificationTest;
+
+TEST_F(MapSegmentListTest, UsagesMergedWithTheStandardsListAndTheirChains) {
+    const auto segment = [](const char* id, const char* sequence, std::int32_t mapping, std::int32_t link) {
+        SegmentUsageRecord usage = Usage("");
+        std::memcpy(usage.segmentId, id, std::strlen(id));
+        std::memcpy(usage.keyCharacters, sequence, 3);
+        usage.mappingNumber = mapping;
+        usage.chainLink = link;
+        usage.loopQualificationLink = usage.segmentQualificationLink = mapping;
+        usage.selected = usage.mapped = 'Y';
+        return usage;
+    };
+    map.list = {segment("ST", "001", 1, 0), segment("REF", "003", 3, 30)};
+    map.usages[30] = Record(segment("REF", "003", 30, 31));
+    map.usages[31] = Record(segment("REF", "003", 31, 0));
+    std::vector<SegmentUsageRecord> standard = {segment("ST", "001", 0, 0), segment("N1", "002", 7, 9),
+                                                segment("REF", "003", 0, 0), segment("REF", "003", 0, 0),
+                                                segment("SE", "004", 8, 0)};
+    standard[3].continuation = 'Y';
+    // Each placed usage: segment, mapping, links at 20, 24 and 28, selected and mapped, continuation mark.
+    const auto shown = [](const SegmentUsageRecord* usages, std::int32_t count) {
+        std::vector<std::string> lines;
+        for (std::int32_t k = 0; k < count; ++k) {
+            const SegmentUsageRecord& u = usages[k];
+            lines.push_back(std::string(u.segmentId, 3) + std::string(u.keyCharacters, 3) + " #" +
+                            std::to_string(u.mappingNumber) + " " + std::to_string(u.loopQualificationLink) +
+                            "/" + std::to_string(u.segmentQualificationLink) + "/" +
+                            std::to_string(u.chainLink) + " " + u.selected + u.mapped + " [" +
+                            u.continuation + "]");
+        }
+        return lines;
+    };
+    const struct {
+        const SegmentUsageRecord* standard;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {standard.data(),
+         {"ST 001 #1 1/1/0 YY [ ]", "N1 002 #7 0/0/0 NN [ ]", "REF003 #3 3/3/30 YY [ ]",
+          "REF003 #30 30/30/31 YY [Y]", "REF003 #31 31/31/0 YY [Y]", "SE 004 #8 0/0/0 NN [ ]"}},
+        {nullptr,
+         {"ST 001 #1 1/1/0 YY [ ]", "REF003 #3 3/3/30 YY [ ]", "REF003 #30 30/30/31 YY [Y]",
+          "REF003 #31 31/31/0 YY [Y]"}},
+    };
+    for (const auto& c : cases) {
+        SegmentUsageRecord scratch{};
+        std::int32_t count = -1;
+        std::int32_t size = 0;
+        SegmentUsageRecord* usages = ReadSegmentUsageList(scratch, e.env, key, c.standard,
+                                                          std::int32_t(standard.size()), &count, &size);
+        ASSERT_NE(usages, nullptr) << e.env.returnCode << "/" << e.env.reasonCode;
+        EXPECT_EQ(shown(usages, count), c.expected);
+        EXPECT_GE(size, count * std::int32_t(sizeof(SegmentUsageRecord)));
+        void* slots[1] = {usages};
+        const std::int32_t sizes[2] = {size, 0};
+        EXPECT_EQ(AllocWorkAreas(e.env, 1, 0, slots, sizes), kRcOk);
+    }
+}
+
+TEST_F(MapSegmentListTest, AChainThatCannotBeReadFailsTheList) {
+    SegmentUsageRecord usage = Usage("");
+    usage.chainLink = 40;
+    map.list = {usage};
+    SegmentUsageRecord scratch{};
+    std::int32_t count = 0;
+    std::int32_t size = 0;
+    EXPECT_EQ(ReadSegmentUsageList(scratch, e.env, key, nullptr, 0, &count, &size), nullptr);
+    EXPECT_EQ(e.env.reasonCode, kReasonNotFound);
 }
 
 } // namespace

@@ -207,22 +207,25 @@ TEST_P(MapLoaderDbTest, ASegmentDefinedThreeTimesChainsItsExtensionsAndCarriesIt
     EXPECT_EQ(Text(third.SEGQUAL, 16), Padded(ShortName("ORDTRL"), 16).substr(1, 16));
     EXPECT_EQ(Ask(loader, 7, 7).returnCode, 0);
 
-    // The "D" qualification's rule: at the qualifying element, with the qualifying value, every time the
-    // usage's elements are asked for.
-    for (int round = 0; round < 2; ++round) {
-        const std::vector<EU> elements = Elements(loader, 6, "REF");
-        ASSERT_EQ(elements.size(), 2u);
-        EXPECT_EQ(std::string(1, elements[0].SELECTED) + elements[0].RULES, "YY") << round;
-        const MapAnswer rule = Ask(loader, 29, 6, 1);
-        ASSERT_EQ(rule.returnCode, 0) << round;
-        const auto r = RecordAt<maprec::RuleRecord>(rule.records);
-        EXPECT_EQ(maploader::Print(r),
-                  "TPTID=[M05B            ]\nCURSGSEQ=6\nCURDESEQ=1\nTRNSLN=[        ]\n"
-                  "USREXTR=[        ]\nVALTBLN=[        ]\nDTEETD=0\nSUBSTOFF=0\nSUBSTLEN=0\n"
-                  "CNSTL=0\nCNSTV=" +
-                      Padded("", 80) + "\nQUALLEN=2\nQUALTEXT=" + Padded("ZZ", 45) +
-                      "\nACCUMS=" + Padded("", 16) + "\nreserved=[ ]\n");
-    }
+    // The "D" qualification's rule: at the qualifying element, with the qualifying value, the first time the
+    // usage's elements are asked for; it moves there, so the next time the element is as the map left it.
+    std::vector<EU> elements = Elements(loader, 6, "REF");
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(std::string(1, elements[0].SELECTED) + elements[0].RULES, "YY");
+    MapAnswer rule = Ask(loader, 29, 6, 1);
+    ASSERT_EQ(rule.returnCode, 0);
+    EXPECT_EQ(maploader::Print(RecordAt<maprec::RuleRecord>(rule.records)),
+              "TPTID=[M05B            ]\nCURSGSEQ=6\nCURDESEQ=1\nTRNSLN=[        ]\n"
+              "USREXTR=[        ]\nVALTBLN=[        ]\nDTEETD=0\nSUBSTOFF=0\nSUBSTLEN=0\n"
+              "CNSTL=0\nCNSTV=" +
+                  Padded("", 80) + "\nQUALLEN=2\nQUALTEXT=" + Padded("ZZ", 45) +
+                  "\nACCUMS=" + Padded("", 16) + "\nreserved=[ ]\n");
+    elements = Elements(loader, 6, "REF");
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(std::string(1, elements[0].SELECTED) + elements[0].RULES, "NN") << "asked for again";
+    rule = Ask(loader, 29, 6, 1);
+    EXPECT_EQ(rule.returnCode, 8);
+    EXPECT_EQ(rule.reasonCode, csgen::kReasonNotFound);
 }
 
 TEST_P(MapLoaderDbTest, ALoopMappedAgainReservesItsBodyAndEndsIt) {

@@ -265,8 +265,9 @@ TEST_F(ImportScenario, AMapLeavesAnExistingDictionaryRecordAlone) {
     EXPECT_EQ(m_target->Keys(kStandardTransaction), Keys{"D1|T1"});
     EXPECT_EQ(m_target->Keys(kDataFormatDictionary), Keys{"DF1"});
     EXPECT_EQ(m_target->Keys(kDataFormat), Keys{"DF1|F1"});
-    // Control strings are never imported as objects of their own.
-    EXPECT_EQ(m_target->Rows("EDIMAPCSTHDR"), TableRows{});
+    // The control string's header is no object of the file: it is made for the rows the map brought,
+    // with their date and time.
+    EXPECT_EQ(m_target->Rows("EDIMAPCSTHDR"), (TableRows{{"M1", "20240131", "1015"}}));
 }
 
 TEST_F(ImportScenario, ADataFormatBringsItsNestedLoopsAndTheirMembersOnce) {

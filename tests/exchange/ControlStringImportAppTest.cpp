@@ -146,6 +146,8 @@ protected:
         // The mark is the picture just before the text.
         ui::ClickMouse(tree, CPoint(text.left - 12, text.CenterPoint().y));
         ui::ProcessPendingEvents();
+        guitest::Screenshot(*app.GetMainFrame(),
+                            std::string("control_string_import_view_") + GetParam().label);
         appsteps::ChooseSystem(scripts, kSecond);
         appsteps::LetLoginConnect(scripts);
         const std::size_t before = appsteps::StatusLines(*m_status).size();

@@ -1,6 +1,5 @@
 #include "compile/MapCSGenATA.h"
 
-#include "compile/ControlStringHeader.h"
 #include "compile/ControlStringRows.h"
 #include "compile/generator/ADFControlString.h"
 #include "compile/generator/DataFormatRecords.h"
@@ -16,6 +15,7 @@
 #include "core/EDIObRow.h"
 #include "core/ObjectManager.h"
 #include "dataformat/DTADF.h"
+#include "exchange/ControlStringHeader.h"
 #include "platform/base/Exceptions.h"
 #include "services/MessageLog.h"
 

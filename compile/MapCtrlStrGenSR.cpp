@@ -1,6 +1,5 @@
 #include "compile/MapCtrlStrGenSR.h"
 
-#include "compile/ControlStringHeader.h"
 #include "compile/generator/HostErrorReport.h"
 #include "compile/generator/HostMsgLog.h"
 #include "compile/generator/MapControlString.h"
@@ -10,6 +9,7 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "editor/CtlText.h"
+#include "exchange/ControlStringHeader.h"
 #include "services/MessageLog.h"
 
 #include <algorithm>

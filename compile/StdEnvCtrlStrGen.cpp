@@ -1,6 +1,5 @@
 #include "compile/StdEnvCtrlStrGen.h"
 
-#include "compile/ControlStringHeader.h"
 #include "compile/generator/EnvelopeControlString.h"
 #include "compile/generator/HostMsgLog.h"
 #include "compile/standard/OldStandard.h"
@@ -9,6 +8,7 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "editor/CtlText.h"
+#include "exchange/ControlStringHeader.h"
 #include "services/MessageLog.h"
 
 #include <memory>

@@ -60,6 +60,7 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
     m_bTableFile = FALSE;
     m_pFile = file;
     m_pSystem = system;
+    m_controlStrings.clear();
     if (sequence == -1)
         sequence = 1;
     const std::vector<RecordIndexEntry>& index = file->GetRecordIndex();
@@ -74,7 +75,7 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
             return FALSE;
         BOOL imported = FALSE;
         try {
-            imported = DispatchRoot(kinds, sequence);
+            imported = DispatchRoot(kinds, sequence) && WriteControlStringHeaders();
         } catch (...) {
             system->Rollback();
             if (ReportCurrentException(kSourceName, __LINE__) != IDRETRY)
@@ -98,6 +99,7 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
 void CEIImport::ResetRootState() {
     m_bCheckExisting = TRUE;
     m_bExistingMet = m_bRootExists = m_bReplaceWithoutAsking = m_bStop = FALSE;
+    m_controlStrings.clear();
 }
 
 BOOL CEIImport::DispatchRoot(const std::vector<int>& kinds, int sequence) {
@@ -189,7 +191,7 @@ std::unique_ptr<CEDIObManager> CEIImport::CreateManager(int objectType, BOOL sta
 
 BOOL CEIImport::ImportRecordLine(const std::string& record, CEDIObManager* manager, BOOL updateInPlace) {
     const BOOL imported = manager->ImportRecord(record, m_pFile, this, updateInPlace);
-    return imported && !m_bStop;
+    return imported && !m_bStop && RememberControlString(record, manager->GetObjectType());
 }
 
 BOOL CEIImport::CheckDictionary(const std::string& record, CEDIObManager* manager) {

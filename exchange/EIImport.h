@@ -13,6 +13,7 @@
 #include "platform/base/Types.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -130,6 +131,11 @@ private:
     // The flags and answers of one root import back as they were before it.
     void ResetRootState();
     BOOL ImportDataFormat(int sequence);
+    // Remembers the control string a row just stored belongs to, when its kind has a header.
+    BOOL RememberControlString(const std::string& record, int detailType);
+    // The headers of the control strings whose rows the root brought: made, or given the rows' date and
+    // time when the system has one. Each is told in the Execution Status Window.
+    BOOL WriteControlStringHeaders();
     // The object types of the related kinds that are imported, each once, in list order: kinds never
     // imported and kinds without records in the range table are left out.
     std::vector<int> KindsToImport(const std::vector<int>& kinds) const;
@@ -232,6 +238,9 @@ private:
     int m_nRootType = -1;
     UsageImportOption m_nUsageOption = kDoNotReplace;
     std::string m_strRecordText;
+    // The control strings whose rows this root brought, by header kind and name, with the generation date
+    // and time of their first row.
+    std::map<std::pair<int, std::string>, std::pair<std::string, std::string>> m_controlStrings;
     ImportedObjects m_ownImported;
     ImportedObjects* m_pImported;
     CEIFile* m_pFile = nullptr;

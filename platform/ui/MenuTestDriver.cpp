@@ -4,12 +4,15 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/KeyState.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 
 namespace {
 constexpr int kUp = 0x26;
@@ -69,5 +72,32 @@ std::string HighlightedMenuItem() {
     const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     return menu != nullptr && menu->activeAction() != nullptr ? menu->activeAction()->text().toStdString()
                                                               : std::string();
+}
+
+BOOL PointAtMenuItem(const std::string& text, bool click) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr)
+        return FALSE;
+    const QList<QAction*> actions = menu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(), [&](const QAction* action) {
+        return action->text().toStdString() == text;
+    });
+    if (found == actions.end())
+        return FALSE;
+    const QPointF at = menu->actionGeometry(*found).center();
+    const QPointF global = menu->mapToGlobal(at);
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(menu, &move);
+    QApplication::processEvents();
+    if (click) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(menu, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(menu, &release);
+        QApplication::processEvents();
+    }
+    return TRUE;
 }
 } // namespace ui

@@ -17,4 +17,7 @@ BOOL OpenMenuAsUser(CFrameWnd& frame, int index);
 BOOL PressKeyInOpenMenu(int virtualKey);
 // The text of the highlighted item of the innermost open menu; empty when none is.
 std::string HighlightedMenuItem();
+// Moves the mouse over the item of the innermost open menu whose text is given ("&" included), and with
+// click presses and releases the left button there; FALSE when no open menu has the item.
+BOOL PointAtMenuItem(const std::string& text, bool click = false);
 } // namespace ui

@@ -20,6 +20,8 @@ public:
     int CommandToIndex(UINT id) const;
     BOOL SetPaneText(int index, const std::string& text);
     std::string GetPaneText(int index) const;
+    // What the message area shows the user: a prompt shown over the message pane, else that pane's text.
+    std::string GetShownMessage() const;
 
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override {}
 

@@ -265,8 +265,44 @@ TEST_F(ImportScenario, AMapLeavesAnExistingDictionaryRecordAlone) {
     EXPECT_EQ(m_target->Keys(kStandardTransaction), Keys{"D1|T1"});
     EXPECT_EQ(m_target->Keys(kDataFormatDictionary), Keys{"DF1"});
     EXPECT_EQ(m_target->Keys(kDataFormat), Keys{"DF1|F1"});
-    // Control strings are never imported as objects of their own.
-    EXPECT_EQ(m_target->Rows("EDIMAPCSTHDR"), TableRows{});
+    // The control string's header is no object of the file: it is made for the rows the map brought,
+    // with their date and time.
+    EXPECT_EQ(m_target->Rows("EDIMAPCSTHDR"), (TableRows{{"M1", "20240131", "1015"}}));
+}
+
+// A control string's header is no object of the file: the import makes it for the rows it stored, or gives
+// the system's header the rows' date and time, and says so in the status window.
+TEST_F(ImportScenario, ImportedControlStringRowsGetTheirHeader) {
+    struct Case {
+        const char* label;
+        Root root;
+        const char* header;
+        const char* storedHeader;
+        const char* told;
+    };
+    m_source->Insert("EDIENVCSTHDR", "MAPID, GENDATE, GENTIME", "'X', '20240201', '0930'");
+    m_source->Insert("EDIENVCSTDET", "MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, CSCONT, CSTYPE",
+                     "'X', '20240201', '0930', 1, 1, '0', 'EV'");
+    const Case cases[] = {
+        {"an envelope's, new",
+         {704, "X", {705}},
+         "EDIENVCSTHDR",
+         nullptr,
+         "New object imported.  Object name: X.  Object type: Envelope Control String."},
+        {"a map's, over an older header",
+         {kMap, "M1", {702}},
+         "EDIMAPCSTHDR",
+         "'M1', '20230101', '0800'",
+         "Existing object updated.  Object name: M1.  Object type: Control String."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.storedHeader != nullptr)
+            m_target->Insert(c.header, "MAPID, GENDATE, GENTIME", c.storedHeader);
+        ASSERT_TRUE(Import(Write({c.root}), c.root.type, c.root.key)) << Why();
+        EXPECT_EQ(m_target->Rows(c.header), m_source->Rows(c.header));
+        EXPECT_EQ(std::count(Transcript().begin(), Transcript().end(), c.told), 1) << Why();
+    }
 }
 
 TEST_F(ImportScenario, ADataFormatBringsItsNestedLoopsAndTheirMembersOnce) {

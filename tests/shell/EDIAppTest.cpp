@@ -6,13 +6,18 @@
 #include "core/EDILogicalDB.h"
 #include "platform/base/ProfileStore.h"
 #include "platform/base/Seams.h"
+#include "platform/base/StringTable.h"
 #include "platform/odbc/Database.h"
+#include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/DesktopUrl.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MenuTestDriver.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/View.h"
 #include "shell/AppState.h"
@@ -22,6 +27,7 @@
 #include "tests/core/SchemaProbe.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
@@ -271,6 +277,58 @@ TEST_F(EDIAppTest, CancellingTheSavePromptAtExitStoresNothingAndKeepsTheProgramR
         EXPECT_NE(app.boxes->shown.back().text.find("Save changes"), std::string::npos);
         EXPECT_EQ(ConfigRows("COUNT(*) FROM TAppState"), before);
         document->SetModifiedFlag(FALSE);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The prompt of the menu item under the mouse or the keyboard's highlight stands in the status bar while
+// the menu is open. Once the command it started has ended, or the menu closed without one, the bar says
+// "Ready" again, also where a command had left a note there before (the number of a help topic, which
+// used to come back under every later prompt).
+TEST_F(EDIAppTest, AMenuItemsPromptAndAnEarlierNoteGoWhenTheMenuCloses) {
+    constexpr int kViewMenu = 1;
+    constexpr int kHelpMenu = 2;
+    constexpr UINT kNavigatorBar = 32776;
+    constexpr const char* kNavigatorBarItem = "&Navigator Bar";
+    const std::string prompt = LoadString(kNavigatorBar).substr(0, LoadString(kNavigatorBar).find('\n'));
+    ASSERT_FALSE(prompt.empty());
+    struct Way {
+        const char* label;
+        void (*point)();
+        void (*choose)();
+        bool runs;
+    };
+    const Way ways[] = {
+        {"keys", [] { ui::PressKeyInOpenMenu(VK_DOWN); }, [] { ui::PressKeyInOpenMenu(VK_RETURN); }, true},
+        {"mouse", [] { ui::PointAtMenuItem(kNavigatorBarItem); },
+         [] { ui::PointAtMenuItem(kNavigatorBarItem, true); }, true},
+        {"escape", [] { ui::PointAtMenuItem(kNavigatorBarItem); }, [] { ui::PressKeyInOpenMenu(VK_ESCAPE); },
+         false},
+    };
+    RunOnceApp app;
+    app.whileRunning = [&](RunOnceApp& app) {
+        CMainFrame* frame = app.GetMainFrame();
+        CStatusBar& status = frame->GetStatusBar();
+        ClickSplashAway();
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.label);
+            // Help without a page shows the topic's number where the user looks.
+            ASSERT_TRUE(ui::OpenMenuAsUser(*frame, kHelpMenu));
+            EXPECT_TRUE(ui::PointAtMenuItem("&Contents", true));
+            ui::ProcessPendingEvents();
+            EXPECT_TRUE(StartsWith(status.GetShownMessage(), "Help topic ")) << status.GetShownMessage();
+
+            const BOOL barShown = frame->GetNavigatorBar().IsWindowVisible();
+            ASSERT_TRUE(ui::OpenMenuAsUser(*frame, kViewMenu));
+            way.point();
+            EXPECT_EQ(ui::HighlightedMenuItem(), kNavigatorBarItem);
+            EXPECT_EQ(status.GetShownMessage(), prompt);
+            way.choose();
+            ui::ProcessPendingEvents();
+            EXPECT_EQ(frame->GetNavigatorBar().IsWindowVisible(), way.runs ? !barShown : barShown);
+            EXPECT_EQ(status.GetShownMessage(), "Ready");
+            guitest::Screenshot(*frame, std::string("vlclient_status_after_menu_") + way.label);
+        }
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -1,4 +1,4 @@
-#include "compile/ControlStringHeader.h"
+#include "exchange/ControlStringHeader.h"
 
 #include "core/EDIObRow.h"
 #include "core/TypedValue.h"

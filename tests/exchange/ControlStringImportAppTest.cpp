@@ -1,0 +1,225 @@
+// A map's control string exported from the Mapping list window of the running program, with its map or by
+// itself, and imported through the file's tree into an empty second system: the control string stands in
+// that system's Control Strings list, with the date and time it was compiled, and the import's log says
+// it came.
+#include "exchange/SelectFileFormatDlg.h"
+#include "exchange/exportoptions/ExportControlStringDlg.h"
+#include "exchange/exportoptions/ExportMapDlg.h"
+#include "objmgr/EDIObManager.h"
+#include "objmgr/Query.h"
+#include "platform/odbc/Database.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DialogScripts.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/TreeItemClicks.h"
+#include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
+#include "shell/EDIApp.h"
+#include "shell/EDIListDoc.h"
+#include "shell/EDIListTabView.h"
+#include "shell/EDITreeView.h"
+#include "shell/ExecStatusDlg.h"
+#include "shell/ListDocSection.h"
+#include "shell/MainFrame.h"
+#include "tests/core/SchemaProbe.h"
+#include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/platform/ui/GuiTestEnvironment.h"
+#include "tests/shell/AppSessionSteps.h"
+#include "tests/shell/FreshSystem.h"
+#include "tests/shell/RunningApp.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+using Texts = std::vector<std::string>;
+using TextRows = std::vector<Texts>;
+constexpr int kMapKind = 500;
+constexpr int kMapControlString = 701;
+constexpr const char* kSecond = "SYS2";
+
+TextRows Rows(const char* system, const std::string& sql) {
+    CDatabase db;
+    db.OpenEx(std::string("DSN=") + system);
+    TextRows rows;
+    for (const auto& row : QueryRows(db, sql))
+        rows.push_back(row);
+    return rows;
+}
+
+// What is exported: the kind chosen in the list, its export dialog and the box ticked there (0: none), and
+// the kind the file's tree shows.
+struct ExportedKind {
+    const char* label;
+    int listKind;
+    UINT dialog;
+    int option;
+    const char* shownKind;
+};
+
+void PrintTo(const ExportedKind& kind, std::ostream* os) {
+    *os << kind.label;
+}
+
+// A compiled send map in the first system: its header and two rows of its control string; the second
+// system is new.
+class ControlStringImportApp : public dfapp::SampleSystemAppTest,
+                               public ::testing::WithParamInterface<ExportedKind> {
+protected:
+    void SetUp() override {
+        SampleSystemAppTest::SetUp();
+        CreateSqliteSystem(kSecond);
+        m_export = testenv::MakeTempDir("csimport") + "/maps.eif";
+        m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
+            auto window = MakeExecStatusWindow();
+            m_status = dynamic_cast<CExecStatusDlg*>(window.get());
+            return window;
+        });
+    }
+
+    void AddRows(DataFormatFixture&, CDatabase& db) override {
+        db.ExecuteSQL(
+            "INSERT INTO EDIMAPHEAD (MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, ADFID, "
+            "MAPTYPE, MAPBASE, COMPREQD) VALUES ('SM1', '', 'Orders out', 'X12V4010', '850', "
+            "'SAMPLE', 'ORDERS', 'S', 'T', 'N')");
+        db.ExecuteSQL(
+            "INSERT INTO EDIMAPCSTHDR (MAPID, GENDATE, GENTIME) VALUES ('SM1', '20260101', '1200')");
+        for (const char* row : {"1, '1'", "2, '0'"})
+            db.ExecuteSQL(std::string("INSERT INTO EDIMAPCSTDET (MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, "
+                                      "CSCONT, CSTYPE) VALUES ('SM1', '20260101', '1200', 44, ") +
+                          row + ", 'MP')");
+    }
+
+    // The map or its control string chosen in the Mapping list and exported to a new tagged file.
+    void Export(CEDIApp& app) {
+        const ExportedKind& kind = GetParam();
+        int tab = -1;
+        CEDIListTabView* list = dfapp::OpenListOnTab(app, "Mapping", kind.listKind, tab);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(dfapp::SelectRows(*list, tab, {"SM1"}));
+        ScriptedDialogs scripts;
+        appsteps::ChooseFile(scripts, m_export);
+        scripts.On(CSelectFileFormatDlg::kTemplateId, [](CWnd& open) {
+            open.GetDlgItem(CSelectFileFormatDlg::kTagged)->SendMessage(BM_CLICK);
+            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        scripts.On(kind.dialog, [&kind](CWnd& open) {
+            if (kind.option != 0)
+                open.GetDlgItem(kind.option)->SendMessage(BM_CLICK);
+            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        list->RunAction(CEDIObManager::actionExport);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
+        EXPECT_EQ(appsteps::StatusLines(*m_status).back(), "Export completed");
+        list->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    }
+
+    // The file's one object ticked in its tree with a click on its mark and imported into the second
+    // system; the lines the import wrote.
+    Texts Import(CEDIApp& app) {
+        ScriptedDialogs scripts;
+        CEDITreeView* view = appsteps::OpenImportFile(app, scripts, m_export);
+        if (view == nullptr)
+            return {};
+        CTree& tree = view->GetTree();
+        CTreeNodeInfo* root = tree.GetRootNode(0);
+        const std::vector<CTreeNodeInfo*> kinds = appsteps::Children(tree, root);
+        if (kinds.size() != 1u)
+            return {};
+        EXPECT_EQ(kinds[0]->m_strText, GetParam().shownKind);
+        tree.ExpandItem(root->GetItem(), TRUE);
+        tree.ExpandItem(kinds[0]->GetItem(), TRUE);
+        ui::ProcessPendingEvents();
+        const std::vector<CTreeNodeInfo*> objects = appsteps::Children(tree, kinds[0]);
+        if (objects.size() != 1u)
+            return {};
+        EXPECT_TRUE(ui::ClickTreeItem(tree, root->GetItem(), ui::TreeClick::Left));
+        ui::ProcessPendingEvents();
+        CRect text;
+        EXPECT_TRUE(tree.GetItemRect(objects[0]->GetItem(), &text, TRUE));
+        // The mark is the picture just before the text.
+        ui::ClickMouse(tree, CPoint(text.left - 12, text.CenterPoint().y));
+        ui::ProcessPendingEvents();
+        guitest::Screenshot(*app.GetMainFrame(),
+                            std::string("control_string_import_view_") + GetParam().label);
+        appsteps::ChooseSystem(scripts, kSecond);
+        appsteps::LetLoginConnect(scripts);
+        const std::size_t before = appsteps::StatusLines(*m_status).size();
+        view->GetParentFrame()->SendMessage(WM_COMMAND, appsteps::kImport);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
+        guitest::Screenshot(*m_status, std::string("control_string_import_log_") + GetParam().label);
+        const Texts lines = appsteps::StatusLines(*m_status);
+        view->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+        return Texts(lines.begin() + std::ptrdiff_t(std::min(before, lines.size())), lines.end());
+    }
+
+    // The rows of the second system's Control Strings list, as the list window shows them.
+    TextRows ListedControlStrings(CEDIApp& app) {
+        if (!app.OpenListWindowForObject(kSecond, "Mapping"))
+            return {};
+        ui::ProcessPendingEvents();
+        auto* view = dynamic_cast<CEDIListTabView*>(dfapp::ActiveView(app));
+        for (int tab = 0; view != nullptr && tab < view->GetPageCount(); ++tab) {
+            view->SelectPage(tab);
+            ui::ProcessPendingEvents();
+            CQuery& query = *view->GetDocument()->GetSection()->GetQuery();
+            if (query.GetObjectType() != kMapControlString)
+                continue;
+            guitest::Screenshot(*app.GetMainFrame(),
+                                std::string("control_string_import_list_") + GetParam().label);
+            TextRows rows;
+            for (int row = 0; row < query.GetRowCount(); ++row)
+                rows.push_back(
+                    {query.GetCellText(row, 0), query.GetCellText(row, 1), query.GetCellText(row, 2)});
+            return rows;
+        }
+        return {};
+    }
+
+    RunningApp<CEDIApp> m_app;
+    CExecStatusDlg* m_status = nullptr;
+    std::string m_export;
+};
+
+TEST_P(ControlStringImportApp, TheControlStringIsListedInTheEmptySystemItWasImportedInto) {
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        ScriptedDialogs logins;
+        appsteps::LetLoginConnect(logins);
+        Export(app);
+        const Texts lines = Import(app);
+        ASSERT_FALSE(lines.empty()) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(lines.back(), "Import completed.") << ::testing::PrintToString(lines);
+        for (const char* told : {"Mapping Control String Detail", "Control String",
+                                 "New object imported.  Object name: SM1.  Object type: Control String."})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), told), lines.end())
+                << told << "\n"
+                << ::testing::PrintToString(lines);
+        EXPECT_EQ(Rows(kSecond, "SELECT MAPID, GENDATE, GENTIME FROM EDIMAPCSTHDR"),
+                  (TextRows{{"SM1", "20260101", "1200"}}));
+        EXPECT_EQ(Rows(kSecond, "SELECT MAPID, CSLINUM, CSCONT FROM EDIMAPCSTDET ORDER BY CSLINUM"),
+                  (TextRows{{"SM1", "1", "1"}, {"SM1", "2", "0"}}));
+        const TextRows listed = ListedControlStrings(app);
+        ASSERT_EQ(listed.size(), 1u) << ::testing::PrintToString(listed);
+        EXPECT_EQ(listed[0][0], "SM1");
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, ControlStringImportApp,
+    ::testing::Values(ExportedKind{"with_its_map", kMapKind, CExportMapDlg::kTemplateId,
+                                   CExportMapDlg::kControlString, "Map"},
+                      ExportedKind{"by_itself", kMapControlString, CExportControlStringDlg::kTemplateId, 0,
+                                   "Control String"}),
+    [](const ::testing::TestParamInfo<ExportedKind>& info) { return std::string(info.param.label); });
+
+} // namespace

@@ -33,13 +33,15 @@ endforeach()
 set(VL_PLATFORM_LIBRARIES vlbase vlxml vlodbc vlui vlgrid vlreport)
 
 # vl_client_library(): the sources of the calling folder and its subfolders as the static library
-# vl<folder>. Adding a folder to the client takes a CMakeLists.txt with this one call.
+# vl<folder>, except a fuzz/ folder's, which only a fuzz build compiles into its own target. Adding a
+# folder to the client takes a CMakeLists.txt with this one call.
 function(vl_client_library)
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
     if(NOT folder IN_LIST VL_CLIENT_FOLDERS)
         message(FATAL_ERROR "${folder}/ has no place in cmake/ClientLayers.txt")
     endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/fuzz/")
     add_library(vl${folder} STATIC ${sources})
     target_include_directories(vl${folder} PUBLIC ${CMAKE_SOURCE_DIR})
 endfunction()

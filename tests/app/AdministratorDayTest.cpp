@@ -104,6 +104,11 @@ constexpr const char* kThird = "SYS3";
 constexpr const char* kSendMap = "MS1";
 constexpr const char* kReceiveMap = "MR1";
 constexpr const char* kTransformMap = "DTMAP1";
+// The transformation map's command counts a literal longer than a row of EDIMAPCMDS, whose COMMAND column
+// is trimmed: stored with COUNT as its reference \18\\ (as long as the name), the first row would end in
+// the two blanks before "c", which have to start the second row instead, or the count changes.
+const std::string kTransformCommand =
+    "COUNT = Length('" + std::string(60, 'a') + "  " + std::string(20, 'b') + "  " + "c')";
 // The question whether a loop is qualified by a value or by an occurrence, and the dialog of the occurrence.
 constexpr UINT kLoopValueOrOccurrence = 216;
 constexpr UINT kQualifyLoopByOccurrence = 292;
@@ -227,6 +232,23 @@ TextRows MapRows(const char* system, const std::string& map) {
         rows.push_back({"--"});
     }
     return rows;
+}
+
+// The transformation map's command as its rows join: rows of at most 100 characters, none ending in a blank.
+std::string StoredCommand(const char* system) {
+    std::string joined;
+    for (const auto& row : Rows(system, std::string("SELECT COMMAND FROM EDIMAPCMDS WHERE MAPID = '") +
+                                            kTransformMap + "' ORDER BY PARENTID, SEQNO")) {
+        EXPECT_LE(row[0].size(), 100u) << row[0];
+        EXPECT_FALSE(row[0].ends_with(' ')) << row[0];
+        joined += row[0];
+    }
+    return joined;
+}
+
+// A typed command as it is stored: COUNT as its reference.
+std::string StoredForm(const std::string& typed) {
+    return "\\18\\\\" + typed.substr(std::string("COUNT").size());
 }
 
 // The csdump text of a stored control string up to its structure index, which is the loader's own layout.
@@ -1097,14 +1119,16 @@ protected:
         ASSERT_NE(tree, nullptr);
         const HTREEITEM root = tree->GetRootItem();
         mapapp::ChooseFromKeyboard(*tree, root, {"&Insert", "&Command"}, 2034);
-        mapapp::TypeAndOk(*tree, 2345, "COUNT = 1");
+        mapapp::TypeAndOk(*tree, 2345, kTransformCommand);
         EXPECT_FALSE(tree->HasOpenEditor()) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(ShownCommand(*editor), kTransformCommand);
         guitest::Screenshot(*app.GetMainFrame(), "adminday-2-transformation-map-command");
         mapdetailsapp::SaveAndClose(*editor);
         const TextRows saved = MapRows(kFirst, kTransformMap);
+        EXPECT_EQ(StoredCommand(kFirst), StoredForm(kTransformCommand)) << ::testing::PrintToString(saved);
         EXPECT_EQ(Rows(kFirst,
                        std::string("SELECT COUNT(*) FROM EDIMAPCMDS WHERE MAPID = '") + kTransformMap + "'"),
-                  (TextRows{{"1"}}));
+                  (TextRows{{"2"}}));
         for (int opening = 0; opening < 2; ++opening) {
             app.GetMainFrame()->MDIActivate(maps->GetParentFrame());
             maps->ResetCurrentList();
@@ -1114,6 +1138,7 @@ protected:
             ui::ProcessPendingEvents();
             editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
             ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            EXPECT_EQ(ShownCommand(*editor), kTransformCommand);
             mapdetailsapp::SaveAndClose(*editor);
             EXPECT_EQ(MapRows(kFirst, kTransformMap), saved);
         }
@@ -1474,17 +1499,20 @@ protected:
     // Platform code 1 (the default host): integers big-endian, the real 1 as 41 10 00 .., single-byte text
     // in EBCDIC. The image: the header (96), SAMPLE/ORDERS "adf" at 96 and XD/ORDERS "xml" at 232 (136
     // each), one element record a side (36 each, at 368 and 404), the variable records at 440 (80 each),
-    // one constant descriptor at 600, the code at 616 and the constant data at 680, 708 bytes in all.
+    // one constant descriptor at 600, the code at 616 and the constant data at 680, 872 bytes in all.
     //   Symbols: only the documents' "body" roots, the map's element nodes holding no command; each is
     //   its side's record 0 (no parent, child or sibling, position 0). The source root is a data format
     //   whose element keeps the default data type "C", of class R (3); the XML root's "CH" is of class C
     //   (5); neither is a field, a data element, an attribute or a simple element (0x01000000).
     //   Variables in the order of first use: the target COUNT (global, "N" code 2, scope "S" storage class
-    //   2, 8 bytes), then the temporary $RREAL0 (Real 3, class 0, 8 bytes) the constant is moved into.
-    //   Constants: the real 1 (8 bytes at 0); the names "body" follow at 8 and 18 (5 units each): 28 bytes.
+    //   2, 8 bytes), then the temporary $RREAL0 (Real 3, class 0, 8 bytes) Length's result goes into.
+    //   Constants: the command's literal, 85 characters with both pairs of blanks (Character 5, 170 bytes
+    //   of 16-bit units at 0, and its ending unit); the names "body" follow at 172 and 182 (5 units each):
+    //   192 bytes.
     //   Code: the jump over the (absent) variable routines to 12; the root's begin over the source body
-    //   {1,0,0}, its end at 56; "COUNT = 1": the move into $RREAL0 redirected to COUNT with the conversion
-    //   from Real to Integer (4) on the destination {3,4,slot 0}, the constant {5,0,0} as value; the end.
+    //   {1,0,0}, its end at 56; the command: Length of the constant {5,0,0}, its result in $RREAL0
+    //   redirected to COUNT with the conversion from Real to Integer (4) on the destination {3,4,slot 0};
+    //   the end.
     // The data format's string up to its structure table: the header, its index of 9 entries of 72 bytes
     // (the loops ORDER and LINES kept beside the 7 structures of the map's index) at 332, its table of 23
     // records and the zeroed end record (152 bytes each) at 332 + 648 = 980, ending at 4628: a row of 4000
@@ -1616,6 +1644,38 @@ protected:
         ui::ProcessPendingEvents();
     }
 
+    // The transformation map's command as its tree shows it on the Details tab of the map's editor.
+    static std::string ShownCommand(CEDIEditTabView& editor) {
+        auto* page = dynamic_cast<CMapTabPageDetailsAnyToAny*>(editor.GetPage(1));
+        CMapTreeCtl* tree = page != nullptr ? mapapp::TreeOf(*page) : nullptr;
+        if (tree == nullptr)
+            return "no command tree";
+        const HTREEITEM root = tree->GetRootItem();
+        for (HTREEITEM item = tree->GetChildItem(root); item != nullptr;
+             item = tree->GetNextSiblingItem(item))
+            if (tree->GetItemText(item).starts_with("COUNT"))
+                return tree->GetItemText(item);
+        return "no command";
+    }
+
+    // The transformation map as the import brought it into the second system: its command's rows join to
+    // the typed text, which its editor shows.
+    void OpenImportedCommand(RunningApp<CEDIApp>& app) {
+        EXPECT_EQ(StoredCommand(kSecond), StoredForm(kTransformCommand));
+        CEDIListTabView* list = MapsListShowing(app, kSecond, kTransformMap);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ScriptedDialogs scripts;
+        scripts.On(MapLoadScripts::kLoadDialog, [](CWnd& dialog) { guitest::RunUntilDialogEnds(dialog); });
+        list->RunAction(CEDIObManager::actionOpen);
+        ui::ProcessPendingEvents();
+        auto* editor = dynamic_cast<CEDIEditTabView*>(dfapp::ActiveView(app));
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(ShownCommand(*editor), kTransformCommand);
+        mapapp::CloseEditor(*editor);
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    }
+
     // The release-migration wizard exports the first system's data into a new folder and imports it into
     // the third.
     void MigrateIntoThird(RunningApp<CEDIApp>& app) {
@@ -1691,6 +1751,7 @@ TEST_F(AdministratorDayTest, FromDefinitionsToControlStringsCompiledAgainInAnoth
             SCOPED_TRACE("5 export, import, compile again");
             ExportMaps(app);
             ImportIntoSecond(app);
+            OpenImportedCommand(app);
             CompileReceiveMapAgain(app, kSecond);
             EXPECT_EQ(CompiledBytes(kSecond, kReceiveMap, ""), CompiledBytes(kFirst, kReceiveMap, ""));
             CompileSendMap(app, kSecond);

@@ -279,6 +279,7 @@ BOOL CMapDlgVarProps::LoadControls() {
     }
     ShowValueControls(m_chDataType, value);
     EnableActions(FALSE);
+    m_typedFields.clear();
     return TRUE;
 }
 
@@ -359,7 +360,8 @@ BOOL CMapDlgVarProps::SaveControls() {
 }
 
 void CMapDlgVarProps::OnFieldLeft(int id) {
-    if (!m_bEditable || !m_bControlsReady || m_bCheckingField || m_pWorkingRow == nullptr || IsDialogEnded())
+    if (!m_bEditable || !m_bControlsReady || m_bCheckingField || m_pWorkingRow == nullptr ||
+        IsDialogEnded() || !m_typedFields.contains(id))
         return;
     // OK, Add and Apply check every field themselves, and Cancel keeps nothing: a message on the way there
     // would only come twice or in vain.
@@ -380,9 +382,10 @@ void CMapDlgVarProps::OnFieldLeft(int id) {
     else if (id == kInitialValue)
         stored = SaveInitialValue(dataType,
                                   HasNoLength(dataType) ? 1 : std::atol(GetDlgItemText(kMaxLength).c_str()));
-    if (!stored)
-        if (CWnd* control = GetDlgItem(id))
-            control->SetFocus();
+    if (stored)
+        m_typedFields.erase(id);
+    else if (CWnd* control = GetDlgItem(id))
+        control->SetFocus();
     m_bCheckingField = FALSE;
 }
 
@@ -542,8 +545,10 @@ BOOL CMapDlgVarProps::OnCommand(WPARAM wParam, LPARAM lParam) {
         (code == CBN_EDITCHANGE && id == kNameTyped) ||
         (code == BN_CLICKED && (id == kDocument || id == kLoop || id == kSession || id == kGroup ||
                                 id == kInterchange || id == kGlobalSession || id == kTrue || id == kFalse));
-    if (fieldChanged && m_bControlsReady && m_bEditable)
+    if (fieldChanged && m_bControlsReady && m_bEditable) {
         EnableActions(TRUE);
+        m_typedFields.insert(id);
+    }
     const BOOL fieldLeft =
         (code == EN_KILLFOCUS && (id == kDescription || id == kMaxLength || id == kInitialValue)) ||
         (code == CBN_KILLFOCUS && id == kNameTyped);

@@ -9,6 +9,7 @@
 #include "editor/CtlKeyMarker.h"
 #include "editor/EDIDialog.h"
 
+#include <set>
 #include <string>
 
 class CDocumentList;
@@ -106,6 +107,8 @@ private:
     BOOL m_bControlsReady = FALSE;
     // A field left is being checked; the focus moving meanwhile (to a message) checks nothing more.
     BOOL m_bCheckingField = FALSE;
+    // The controls typed into since they were loaded or last checked: only those are checked on leaving.
+    std::set<int> m_typedFields;
     // The working row went to the list (a new variable) or is the variable row itself (read-only).
     BOOL m_bWorkingRowHandedOver = FALSE;
     char m_chDataType = 'C';

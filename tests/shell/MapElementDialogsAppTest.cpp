@@ -126,11 +126,12 @@ std::vector<int> RowHeights(CEDIEditGrid& grid) {
 }
 
 // A data row of the grid dragged taller sets the height of every data row, also of a variable added after;
-// the height comes back when the map and the dialog are opened again. A special variable typed in lower case
-// is refused; typed as the translator spells it, it is taken.
+// the height comes back when the program is started again and the map and the dialog are opened. A special
+// variable typed in lower case is refused; typed as the translator spells it, it is taken.
 TEST_F(MapElementDialogsAppTest, ControlFieldRowHeightsComeBackAndASpecialVariableIsTakenAsTyped) {
+    std::vector<int> dragged;
     RunningApp<CEDIApp> app;
-    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+    app.whileRunning = [&dragged](RunningApp<CEDIApp>& app) {
         CEDIEditTabView* editor = nullptr;
         CMapTabPageDetails* page = OpenMap(app, "SE1", editor);
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
@@ -147,7 +148,6 @@ TEST_F(MapElementDialogsAppTest, ControlFieldRowHeightsComeBackAndASpecialVariab
             TypeOver(dialog, 1761, "VLPROLOG");
             ClickCenter(*dialog.GetDlgItem(IDOK));
         });
-        std::vector<int> dragged;
         scripts.On(CDlgMapACFields::kTemplateId, [&](CWnd& window) {
             auto& dialog = static_cast<CDlgMapACFields&>(window);
             CEDIEditGrid& grid = dialog.GetGrid();
@@ -167,21 +167,30 @@ TEST_F(MapElementDialogsAppTest, ControlFieldRowHeightsComeBackAndASpecialVariab
         EXPECT_EQ(StoredRows("SELECT SEQNO, FIELD, LENGTH FROM EDIMAPAPPLCNTL WHERE MAPID = 'SE1' ORDER BY "
                              "SEQNO"),
                   (TextRows{{"0", "&LIT A", "1"}, {"1", "&VAR MYVAR", "10"}, {"2", "&VAR VLPROLOG", "5"}}));
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
+        EXPECT_EQ(app.BoxTexts().size(), 1u) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
 
-        page = OpenMap(app, "SE1", editor);
+    // The program started again finds the heights where the user's layout was stored.
+    RunningApp<CEDIApp> again;
+    again.whileRunning = [&dragged](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        CMapTabPageDetails* page = OpenMap(app, "SE1", editor);
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
         std::vector<int> reopened;
+        ScriptedDialogs scripts;
         scripts.On(CDlgMapACFields::kTemplateId, [&](CWnd& window) {
             auto& dialog = static_cast<CDlgMapACFields&>(window);
             reopened = RowHeights(dialog.GetGrid());
             EXPECT_FALSE(guitest::Screenshot(dialog, "map_acfields_row_heights_reopened").empty());
             ClickCenter(*dialog.GetDlgItem(IDCANCEL));
         });
-        CTree& again = page->GetStandardTree();
-        DoubleClickNode(again, again.GetRootNode(0));
+        CTree& tree = page->GetStandardTree();
+        DoubleClickNode(tree, tree.GetRootNode(0));
         EXPECT_EQ(reopened, dragged);
         EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
-        EXPECT_EQ(app.BoxTexts().size(), 1u) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
     };

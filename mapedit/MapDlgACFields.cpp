@@ -319,6 +319,9 @@ void CDlgMapACFields::ApplyLayout() {
         m_grid.SetColWidth(column, stored >= 0 ? stored : int(kDefaultWidths[column] * client.Width()));
     }
     m_grid.SetColWidth(kSeqNoColumn, 0);
+    m_grid.SetRowHeight(0, 0, m_nHeaderHeight);
+    if (m_grid.GetRowCount() > 0)
+        m_grid.SetRowHeight(1, int(m_grid.GetRowCount()), m_nRowHeight);
 }
 
 void CDlgMapACFields::PlaceWindow() {
@@ -413,6 +416,7 @@ void CDlgMapACFields::AppendGridRow(const Entry& entry) {
     const int gridRow = m_grid.GetRowCount() + 1;
     m_grid.SetRowCount(gridRow);
     m_grid.LoadRow(gridRow, m_table.GetLastIndex(), line);
+    m_grid.SetRowHeight(gridRow, gridRow, m_nRowHeight);
     m_grid.Redraw();
 }
 
@@ -491,10 +495,15 @@ LRESULT CDlgMapACFields::OnColumnResized(int column, int width) {
 
 LRESULT CDlgMapACFields::OnRowResized(int row, int height) {
     height = std::max(height, kSmallestSize);
-    if (row == 0)
+    if (row == 0) {
         m_nHeaderHeight = height;
-    else
-        m_nRowHeight = height;
+        m_grid.SetRowHeight(0, 0, height);
+        return 1;
+    }
+    // The data rows share one height: the row the user sized sets it for all of them.
+    m_nRowHeight = height;
+    if (m_grid.GetRowCount() > 0)
+        m_grid.SetRowHeight(1, int(m_grid.GetRowCount()), height);
     return 1;
 }
 

@@ -139,13 +139,15 @@ BOOL CDlgMapACFieldsVar::Init(std::string* text, LONG* length, int mapType) {
 }
 
 UINT CDlgMapACFieldsVar::NameRefusal(const std::string& name, BOOL send) {
-    const std::string upper = str::Upper(str::TrimLeft(name, " "));
+    const std::string typed = str::TrimLeft(name, " ");
+    const std::string upper = str::Upper(typed);
     if (upper.empty())
         return kNameMissing;
-    // A name that starts like a special variable must be one the map's direction may use; other names
-    // must not start like a number, a position, a special literal or an expression.
+    // A name that starts like a special variable must be one the map's direction may use, spelt as the
+    // translator spells it; other names must not start like a number, a position, a special literal or an
+    // expression.
     if (upper.starts_with("VL"))
-        return csgen::LookupSpecialVariable(upper.c_str(), int(upper.size()), send != FALSE) != 0
+        return csgen::LookupSpecialVariable(typed.c_str(), int(typed.size()), send != FALSE) != 0
                    ? 0
                    : kNameRefused;
     const char first = upper.front();

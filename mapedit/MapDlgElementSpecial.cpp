@@ -32,6 +32,7 @@ constexpr const char* kModule = "MapDlgElementSpecial.cpp";
 constexpr UINT kCannotCreate = 15521;
 constexpr UINT kCannotLoad = 15523;
 constexpr UINT kNoLongerExists = 15525;
+constexpr UINT kLengthNotANumber = 15526;
 // Internal errors of 15521: the built-in exits, the date formats, a related row's name.
 constexpr int kBuiltInExitFailed = 15551;
 constexpr int kDateEditFailed = 15552;
@@ -68,31 +69,44 @@ struct KindSetting {
     std::array<int, 2> allRelations;
     std::array<int, 2> lengthFields;
     int relationCount;
+    // The stored value is looked for whatever its length: a table chosen for this mapping stays chosen when
+    // the element's length range no longer covers it.
+    BOOL currentAnyLength;
 };
 constexpr std::array<KindSetting, 5> kKindSettings = {{
-    {Kind::none, CDlgMapElementSpecial::kNone, -1, {}, {}, {}, 0},
-    {Kind::dateEdit, CDlgMapElementSpecial::kDateEdit, CMapElementObject::kDateEditField, {}, {}, {}, 0},
+    {Kind::none, CDlgMapElementSpecial::kNone, -1, {}, {}, {}, 0, FALSE},
+    {Kind::dateEdit,
+     CDlgMapElementSpecial::kDateEdit,
+     CMapElementObject::kDateEditField,
+     {},
+     {},
+     {},
+     0,
+     FALSE},
     {Kind::codeList,
      CDlgMapElementSpecial::kCodeList,
      CMapElementObject::kCodeListField,
      {kCurrentCodeList, 0},
      {kAllCodeLists, 0},
      {kFirstLengthField, 0},
-     1},
+     1,
+     FALSE},
     {Kind::translationTable,
      CDlgMapElementSpecial::kTranslationTable,
      CMapElementObject::kTranslationTableField,
      {kCurrentForwardTable, kCurrentReverseTable},
      {kAllForwardTables, kAllReverseTables},
      {kSecondLengthField, kFirstLengthField},
-     2},
+     2,
+     TRUE},
     {Kind::fieldExit,
      CDlgMapElementSpecial::kFieldExit,
      CMapElementObject::kFieldExitField,
      {kCurrentUserExit, 0},
      {kAllUserExits, 0},
      {kNoLengthFilter, 0},
-     1},
+     1,
+     FALSE},
 }};
 
 const KindSetting& SettingOf(Kind kind) {
@@ -368,9 +382,9 @@ BOOL CDlgMapElementSpecial::FillNames(Kind kind) {
     // A forward table is looked for first; a reverse one only where the mapping can be changed.
     const int relations = kind == Kind::translationTable && !IsEditable() ? 1 : setting.relationCount;
     for (int i = 0; !found && i < relations; ++i) {
-        if (!FillFromRelation(
-                {setting.currentRelations[std::size_t(i)], setting.lengthFields[std::size_t(i)]}, current,
-                FALSE, names))
+        const int lengthField =
+            setting.currentAnyLength ? kNoLengthFilter : setting.lengthFields[std::size_t(i)];
+        if (!FillFromRelation({setting.currentRelations[std::size_t(i)], lengthField}, current, FALSE, names))
             return FALSE;
         found = !names.empty();
     }
@@ -425,18 +439,18 @@ BOOL CDlgMapElementSpecial::FillFromRelation(const NameSource& source, const std
     if (related == nullptr)
         return FALSE;
     BOOL skipped = !skipCurrent;
+    std::string badLengths;
     CEDIObRow* row = nullptr;
     BOOL ok = related->ReadFirstRow(row, FALSE, FALSE);
     while (ok && row != nullptr && !related->IsEOF()) {
         const std::string name = RowText(row, kNameField);
         BOOL keep = TRUE;
         if (minimum >= 0 && maximum >= 0) {
+            // One damaged table must not take the others away from the user: it is left out and named.
             const std::optional<long> length = LengthOf(RowText(row, source.lengthField));
-            if (!length) {
-                ok = FALSE;
-                break;
-            }
-            keep = *length >= minimum && *length <= maximum;
+            if (!length && m_badLengthsReported.insert(name).second)
+                badLengths += (badLengths.empty() ? "\"" : ", \"") + name + "\"";
+            keep = length && *length >= minimum && *length <= maximum;
         }
         if (keep && !skipped && name == current) {
             skipped = TRUE;
@@ -448,6 +462,8 @@ BOOL CDlgMapElementSpecial::FillFromRelation(const NameSource& source, const std
     }
     delete row;
     delete work->TakeChildObject(source.relation);
+    if (!badLengths.empty())
+        GetMessageLog().ReportMessage(kModule, __LINE__, kLengthNotANumber, badLengths.c_str());
     return ok;
 }
 

@@ -8,6 +8,7 @@
 #include "editor/CtlBoundEdit.h"
 #include "editor/EDIDialog.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,8 @@ private:
     BOOL FillAllNames(SpecialHandlingKind kind);
     BOOL AddBuiltInExits();
     // Reads the relation's names into `names`, skipping those outside the element's length range and, when
-    // asked, the first that equals the current value.
+    // asked, the first that equals the current value. A row whose length is no number is left out and
+    // reported by name.
     BOOL FillFromRelation(const NameSource& source, const std::string& current, BOOL skipCurrent,
                           std::vector<std::string>& names);
     BOOL AddNames(const std::vector<std::string>& names);
@@ -109,6 +111,8 @@ private:
     int m_nColumn = -1;
     // The list's text: the current column's value, or the chosen date format.
     std::string m_strListText;
+    // Names already reported for a length that is no number, so that a second load does not repeat them.
+    std::set<std::string> m_badLengthsReported;
     int m_nPosition = 0;
     int m_nLength = 0;
     CCtlBoundComboBox m_list;

@@ -7,7 +7,8 @@ IMPLEMENT_DYNAMIC(CDlgMapQualEleOccur, CMapQualOccurrenceDialog)
 namespace {
 using namespace detailfield;
 
-// The occurrence's qualification row is no mapping of its own and has no qualifying path.
+// The occurrence's qualification row is no mapping of its own and has no qualifying path: a save leaves it
+// so even when the occurrence number is kept.
 constexpr OccurrenceClearedColumn kCleared[] = {{eleQualPath, TRUE, 0}, {eleMappingNo, FALSE, 0}};
 
 constexpr OccurrenceDialogKind kKind = {386,
@@ -24,7 +25,8 @@ constexpr OccurrenceDialogKind kKind = {386,
                                         nullptr,
                                         nullptr,
                                         kCleared,
-                                        std::size(kCleared)};
+                                        std::size(kCleared),
+                                        TRUE};
 } // namespace
 
 CDlgMapQualEleOccur::CDlgMapQualEleOccur(CWnd* page) : CMapQualOccurrenceDialog(kKind, page) {}

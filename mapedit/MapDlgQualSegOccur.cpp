@@ -10,7 +10,7 @@ constexpr int kHLFieldHL03 = 18;
 constexpr int kHLFieldParentHL03 = 19;
 
 // A mapping qualified by occurrence carries no element, path or hierarchical qualification; the
-// repeating element's occurrence is left as it is.
+// repeating element's occurrence is left as it is. A number left as it was writes nothing.
 constexpr OccurrenceClearedColumn kCleared[] = {{segQualElePos, FALSE, 0}, {segQualSubElePos, FALSE, 0},
                                                 {segPath, TRUE, 0},        {segLoopQual, TRUE, 0},
                                                 {segHLNodeNo, FALSE, 0},   {segHLParentNodeNo, FALSE, -1},
@@ -31,7 +31,8 @@ constexpr OccurrenceDialogKind kKind = {292,
                                         "Qualify a loop by an occurrence of the loop.",
                                         "Qualify a segment by an occurrence of the segment.",
                                         kCleared,
-                                        std::size(kCleared)};
+                                        std::size(kCleared),
+                                        FALSE};
 } // namespace
 
 CDlgMapQualSegOccur::CDlgMapQualSegOccur(CWnd* page) : CMapQualOccurrenceDialog(kKind, page) {}

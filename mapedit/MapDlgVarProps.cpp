@@ -157,7 +157,14 @@ void CMapDlgVarProps::DropWorkingRow() {
 }
 
 BOOL CMapDlgVarProps::OnInitDialog() {
+    const BOOL attached =
+        m_name.Attach(UINT(NameControl()), this, 0) && m_description.Attach(kDescription, this, 0) &&
+        m_maxLength.Attach(kMaxLength, this, 0) && m_initialValue.Attach(kInitialValue, this, 0);
     CEDIDialog::OnInitDialog();
+    if (!attached) {
+        OnCancel();
+        return TRUE;
+    }
     const BOOL marked = m_marker.Load(kMarker, this);
     if (!m_bEditable) {
         Show(*this, kMarker, FALSE);
@@ -211,6 +218,16 @@ BOOL CMapDlgVarProps::FillCombos() {
     return TRUE;
 }
 
+void CMapDlgVarProps::BindControls() {
+    const CEDIObject* map = m_pVariables != nullptr ? m_pVariables->GetParentObject() : nullptr;
+    auto* manager = map != nullptr ? dynamic_cast<CEDIObManager*>(map->GetManager()) : nullptr;
+    // Not active: a change only marks the field; the rules of the whole value run when it is stored.
+    m_name.SetBinding(manager, m_pVariables, m_pWorkingRow, kName, FALSE);
+    m_description.AddBinding(manager, m_pVariables, m_pWorkingRow, kDescriptionField, FALSE, TRUE);
+    m_maxLength.AddBinding(manager, m_pVariables, m_pWorkingRow, kMaxLengthField, FALSE, TRUE);
+    m_initialValue.AddBinding(manager, m_pVariables, m_pWorkingRow, kInitialValueField, FALSE, TRUE);
+}
+
 BOOL CMapDlgVarProps::LoadControls() {
     if (!m_bControlsReady) {
         if (!FillCombos())
@@ -218,6 +235,7 @@ BOOL CMapDlgVarProps::LoadControls() {
         m_bControlsReady = TRUE;
     }
     EnableActions(FALSE);
+    BindControls();
     const CEDIObject* map = m_pVariables != nullptr ? m_pVariables->GetParentObject() : nullptr;
     auto* manager = map != nullptr ? dynamic_cast<CEDIObManager*>(map->GetManager()) : nullptr;
     m_bDocumentModified = manager != nullptr && manager->IsModified();
@@ -248,7 +266,9 @@ BOOL CMapDlgVarProps::LoadControls() {
         }
         types->SetCurSel(selected >= 0 ? selected : character);
     }
-    const LONG length = m_bNew ? kDefaultLength : RowInteger(row, kMaxLengthField, 0);
+    // A new variable starts at the default length unless it was copied from one picked by name.
+    const LONG stored = RowInteger(row, kMaxLengthField, 0);
+    const LONG length = m_bNew && stored == 0 ? kDefaultLength : stored;
     SetDlgItemText(kMaxLength, HasNoLength(m_chDataType) ? std::string() : std::to_string(length));
     Enable(*this, kMaxLength, m_bEditable && !HasNoLength(m_chDataType));
     std::string value = RowText(row, kInitialValueField);
@@ -259,6 +279,7 @@ BOOL CMapDlgVarProps::LoadControls() {
     }
     ShowValueControls(m_chDataType, value);
     EnableActions(FALSE);
+    m_typedFields.clear();
     return TRUE;
 }
 
@@ -288,24 +309,23 @@ BOOL CMapDlgVarProps::SetText(int field, const std::string& text) {
     return m_pWorkingRow->SetValue(field, tcText, &text, TRUE, TRUE);
 }
 
-BOOL CMapDlgVarProps::SaveControls() {
-    if (m_bNew) {
-        const std::string typed = GetDlgItemText(kNameTyped);
-        if (!SetText(kUpperName, str::Upper(typed)) || !SetText(kName, typed))
-            return FALSE;
-    }
-    if (!SetText(kDescriptionField, GetDlgItemText(kDescription)))
-        return FALSE;
-    if (!SetText(kScopeField, IsChecked(*this, kLoop) ? "L" : "D"))
-        return FALSE;
-    const char dataType = SelectedDataType();
-    if (!SetText(kDataTypeField, std::string(1, dataType)))
-        return FALSE;
-    LONG length = 1;
-    if (!HasNoLength(dataType))
-        length = std::atol(GetDlgItemText(kMaxLength).c_str());
-    if (!m_pWorkingRow->SetValue(kMaxLengthField, tcInteger, &length, TRUE, TRUE))
-        return FALSE;
+BOOL CMapDlgVarProps::SaveName() {
+    if (!m_bNew)
+        return TRUE;
+    const std::string typed = GetDlgItemText(kNameTyped);
+    return SetText(kUpperName, str::Upper(typed)) && SetText(kName, typed);
+}
+
+BOOL CMapDlgVarProps::SaveDescription() {
+    return SetText(kDescriptionField, GetDlgItemText(kDescription));
+}
+
+BOOL CMapDlgVarProps::SaveMaxLength(char dataType, LONG& length) {
+    length = HasNoLength(dataType) ? 1 : std::atol(GetDlgItemText(kMaxLength).c_str());
+    return m_pWorkingRow->SetValue(kMaxLengthField, tcInteger, &length, TRUE, TRUE);
+}
+
+BOOL CMapDlgVarProps::SaveInitialValue(char dataType, LONG length) {
     std::string value;
     if (dataType == 'B') {
         value = IsChecked(*this, kFalse) ? "0" : "1";
@@ -325,6 +345,48 @@ BOOL CMapDlgVarProps::SaveControls() {
         value = checked.value;
     }
     return SetText(kInitialValueField, value);
+}
+
+BOOL CMapDlgVarProps::SaveControls() {
+    if (!SaveName() || !SaveDescription())
+        return FALSE;
+    if (!SetText(kScopeField, IsChecked(*this, kLoop) ? "L" : "D"))
+        return FALSE;
+    const char dataType = SelectedDataType();
+    if (!SetText(kDataTypeField, std::string(1, dataType)))
+        return FALSE;
+    LONG length = 1;
+    return SaveMaxLength(dataType, length) && SaveInitialValue(dataType, length);
+}
+
+void CMapDlgVarProps::OnFieldLeft(int id) {
+    if (!m_bEditable || !m_bControlsReady || m_bCheckingField || m_pWorkingRow == nullptr ||
+        IsDialogEnded() || !m_typedFields.contains(id))
+        return;
+    // OK, Add and Apply check every field themselves, and Cancel keeps nothing: a message on the way there
+    // would only come twice or in vain.
+    if (CWnd* next = CWnd::GetFocus())
+        for (const int button : {int(IDOK), kAddApply, int(IDCANCEL)})
+            if (next == GetDlgItem(button))
+                return;
+    m_bCheckingField = TRUE;
+    const char dataType = SelectedDataType();
+    LONG length = 1;
+    BOOL stored = TRUE;
+    if (id == kNameTyped)
+        stored = SaveName();
+    else if (id == kDescription)
+        stored = SaveDescription();
+    else if (id == kMaxLength)
+        stored = SaveMaxLength(dataType, length);
+    else if (id == kInitialValue)
+        stored = SaveInitialValue(dataType,
+                                  HasNoLength(dataType) ? 1 : std::atol(GetDlgItemText(kMaxLength).c_str()));
+    if (stored)
+        m_typedFields.erase(id);
+    else if (CWnd* control = GetDlgItem(id))
+        control->SetFocus();
+    m_bCheckingField = FALSE;
 }
 
 BOOL CMapDlgVarProps::Validate() {
@@ -420,8 +482,9 @@ void CMapDlgVarProps::OnNameChange() {
         OnCancel();
         return;
     }
-    // What was typed for the variable shown before and not applied goes.
-    if (m_bEditable && !m_bNew) {
+    // What was typed for the variable shown before and not applied goes. A new variable starts as a copy
+    // of the one picked.
+    if (m_bEditable) {
         if (!m_pWorkingRow->CopyFrom(*row)) {
             GetMessageLog().ReportMessage(kModule, __LINE__, kCannotShowVariable);
             OnCancel();
@@ -482,8 +545,15 @@ BOOL CMapDlgVarProps::OnCommand(WPARAM wParam, LPARAM lParam) {
         (code == CBN_EDITCHANGE && id == kNameTyped) ||
         (code == BN_CLICKED && (id == kDocument || id == kLoop || id == kSession || id == kGroup ||
                                 id == kInterchange || id == kGlobalSession || id == kTrue || id == kFalse));
-    if (fieldChanged && m_bControlsReady && m_bEditable)
+    if (fieldChanged && m_bControlsReady && m_bEditable) {
         EnableActions(TRUE);
+        m_typedFields.insert(id);
+    }
+    const BOOL fieldLeft =
+        (code == EN_KILLFOCUS && (id == kDescription || id == kMaxLength || id == kInitialValue)) ||
+        (code == CBN_KILLFOCUS && id == kNameTyped);
+    if (fieldLeft)
+        OnFieldLeft(id);
     return CEDIDialog::OnCommand(wParam, lParam);
 }
 

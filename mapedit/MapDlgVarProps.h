@@ -4,9 +4,12 @@
 // pane of every row it added or changed. It never writes to the database: the rows are written with the map.
 #pragma once
 
+#include "editor/CtlBoundComboBox.h"
+#include "editor/CtlBoundEdit.h"
 #include "editor/CtlKeyMarker.h"
 #include "editor/EDIDialog.h"
 
+#include <set>
 #include <string>
 
 class CDocumentList;
@@ -73,9 +76,19 @@ private:
     BOOL IsGlobalKey() const { return m_strKey == kGlobalKey; }
     int NameControl() const { return m_bNew ? kNameTyped : kNameList; }
     BOOL FillCombos();
+    // Binds the name, description, maximum-length and initial-value controls to the working row, so that
+    // what is typed goes through the fields' rules.
+    void BindControls();
     BOOL LoadControls();
     // Writes the controls into the working row through the fields' rules; FALSE leaves the dialog open.
     BOOL SaveControls();
+    // The parts of SaveControls: each field's rules also run when the user leaves its control.
+    BOOL SaveName();
+    BOOL SaveDescription();
+    BOOL SaveMaxLength(char dataType, LONG& length);
+    BOOL SaveInitialValue(char dataType, LONG length);
+    // The user left the control: its field's rules run now, and a refused value keeps the focus there.
+    void OnFieldLeft(int id);
     BOOL Validate();
     BOOL SetText(int field, const std::string& text);
     void EnableActions(BOOL enable);
@@ -92,6 +105,10 @@ private:
     BOOL m_bNew = FALSE;
     BOOL m_bDocumentModified = FALSE;
     BOOL m_bControlsReady = FALSE;
+    // A field left is being checked; the focus moving meanwhile (to a message) checks nothing more.
+    BOOL m_bCheckingField = FALSE;
+    // The controls typed into since they were loaded or last checked: only those are checked on leaving.
+    std::set<int> m_typedFields;
     // The working row went to the list (a new variable) or is the variable row itself (read-only).
     BOOL m_bWorkingRowHandedOver = FALSE;
     char m_chDataType = 'C';
@@ -101,6 +118,10 @@ private:
     CEDIObject* m_pVariables = nullptr;
     CWnd* m_pOwner;
     CCtlKeyMarker m_marker;
+    CCtlBoundComboBox m_name;
+    CCtlBoundEdit m_description;
+    CCtlBoundEdit m_maxLength;
+    CCtlBoundEdit m_initialValue;
     std::string m_strCaption = "Variable Properties";
     std::string m_strKey;
 };

@@ -175,7 +175,9 @@ void CMapQualOccurrenceDialog::SaveOccurrence(int result) {
                 GetMessageLog().ReportMessage(kModule, __LINE__, kAlreadyMapped, long(number));
                 return;
             }
-    if (work->IsColumnModified(m_kind.numberField) && !StoreIntoMapping(number))
+    // A map that cannot be changed never gets a kept number written into it.
+    const BOOL keptWritten = m_kind.keptNumberWritten && m_pMappingObject->IsEditable();
+    if ((keptWritten || work->IsColumnModified(m_kind.numberField)) && !StoreIntoMapping(number))
         return;
     if (result == 6 && m_pParentWnd != nullptr) {
         ShowControls(FALSE);

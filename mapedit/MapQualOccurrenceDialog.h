@@ -43,6 +43,8 @@ struct OccurrenceDialogKind {
     const char* segmentExplanation;
     const OccurrenceClearedColumn* cleared;
     std::size_t clearedCount;
+    // OK writes the number and clears the other columns even when the number shown was kept.
+    BOOL keptNumberWritten;
 };
 
 class CMapQualOccurrenceDialog : public CEDIDialog, public IMapQualifyDialog {

@@ -150,6 +150,16 @@ BOOL CGXBrowserWnd::SetColWidth(int col, int width) {
     return TRUE;
 }
 
+BOOL CGXBrowserWnd::SetRowHeight(int fromRow, int toRow, int height) {
+    if (fromRow < 0 || toRow < fromRow || toRow > m_store->GetRowCount() || height <= 0)
+        return FALSE;
+    for (int row = fromRow; row <= toRow; ++row)
+        m_store->SetRowHeight(row, height);
+    if (m_view != nullptr)
+        m_view->ApplyRowHeights(fromRow, toRow);
+    return TRUE;
+}
+
 int CGXBrowserWnd::GetColWidth(int col) const {
     if (const int width = m_store->GetColWidth(col); width > 0)
         return width;

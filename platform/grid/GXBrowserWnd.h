@@ -44,6 +44,9 @@ public:
     // Column 0 is the row-header column.
     BOOL SetColWidth(int col, int width);
     int GetColWidth(int col) const;
+    // Rows fromRow .. toRow get the height in pixels; row 0 is the heading row. The heights stay with the
+    // rows when the grid is filled again or rows are inserted before them.
+    BOOL SetRowHeight(int fromRow, int toRow, int height);
 
     // Values as the program sets them; header cells are (0, c), row headers (r, 0) and the row-header
     // column's heading (0, 0). Read-only cells take them too; with a cell source, data cells take none.

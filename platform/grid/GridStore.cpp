@@ -145,3 +145,16 @@ void GridStore::SetColWidth(int col, int width) {
         m_widths.resize(std::size_t(col) + 1);
     m_widths[std::size_t(col)] = width;
 }
+
+int GridStore::GetRowHeight(int row) const {
+    if (row == 0)
+        return m_headingHeight;
+    return row >= 1 && row <= GetRowCount() ? m_rows[std::size_t(row - 1)].height : 0;
+}
+
+void GridStore::SetRowHeight(int row, int height) {
+    if (row == 0)
+        m_headingHeight = height;
+    else if (row >= 1 && row <= GetRowCount())
+        m_rows[std::size_t(row - 1)].height = height;
+}

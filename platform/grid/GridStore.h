@@ -1,5 +1,5 @@
-// GridStore: the cells of a grid window as the program set them: headings, values by row, hidden rows and
-// column widths. Rows and columns count from 1 as in the grid; row 0 is the heading row.
+// GridStore: the cells of a grid window as the program set them: headings, values by row, hidden rows,
+// row heights and column widths. Rows and columns count from 1 as in the grid; row 0 is the heading row.
 #pragma once
 
 #include <optional>
@@ -31,6 +31,9 @@ public:
     // 0 for a column whose width was never set.
     int GetColWidth(int col) const;
     void SetColWidth(int col, int width);
+    // 0 for a row whose height was never set; row 0 is the heading row. A data row's height moves with it.
+    int GetRowHeight(int row) const;
+    void SetRowHeight(int row, int height);
 
 private:
     struct Row {
@@ -39,9 +42,11 @@ private:
         std::string cells;
         std::string header;
         bool hidden = false;
+        int height = 0;
     };
     std::vector<Row> m_rows;
     std::vector<std::string> m_headings;
     std::vector<int> m_widths;
+    int m_headingHeight = 0;
     int m_colCount = 0;
 };

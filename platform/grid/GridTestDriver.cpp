@@ -222,6 +222,11 @@ int ShownColumnWidth(CGXBrowserWnd& grid, int col) {
     return col == 0 ? view.verticalHeader()->width() : view.horizontalHeader()->sectionSize(col - 1);
 }
 
+int ShownRowHeight(CGXBrowserWnd& grid, int row) {
+    GridView& view = GridTestAccess::View(grid);
+    return row == 0 ? view.horizontalHeader()->height() : view.rowHeight(row - 1);
+}
+
 int ShownRowCount(CGXBrowserWnd& grid) {
     return GridTestAccess::View(grid).model()->rowCount();
 }

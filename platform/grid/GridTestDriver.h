@@ -52,6 +52,8 @@ std::string OpenChoices(CGXBrowserWnd& grid);
 void Settle();
 // The widths the view shows now.
 int ShownColumnWidth(CGXBrowserWnd& grid, int col);
+// The height the view shows for the row; row 0 is the heading row.
+int ShownRowHeight(CGXBrowserWnd& grid, int row);
 int ShownRowCount(CGXBrowserWnd& grid);
 bool IsRowShownHidden(CGXBrowserWnd& grid, int row);
 // The column whose heading shows the sort arrow (0: none), and whether the arrow points up.

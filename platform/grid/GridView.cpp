@@ -87,6 +87,8 @@ void GridView::EndTracking(Qt::Orientation orientation, Tracking& tracking) {
     if (accepted) {
         if (columns)
             m_grid.m_store->SetColWidth(done.section + 1, done.newSize);
+        else
+            m_grid.m_store->SetRowHeight(done.section + 1, done.newSize);
         return;
     }
     m_restoring = true;
@@ -99,12 +101,32 @@ void GridView::ApplyRowsAndColumns(int from, int to, bool widths) {
     // that place is shown.
     for (int row = from; row <= std::min(to, m_grid.m_store->GetRowCount()); ++row)
         setRowHidden(row - 1, m_grid.m_store->IsHidden(row));
+    // A model reset gives every row the default height again.
+    ApplyRowHeights(widths ? 0 : from, to);
     if (!widths)
         return;
     m_restoring = true;
     for (int col = 1; col <= m_model->columnCount(); ++col)
         if (const int width = m_grid.m_store->GetColWidth(col); width > 0)
             horizontalHeader()->resizeSection(col - 1, width);
+    m_restoring = false;
+}
+
+void GridView::ApplyRowHeights(int from, int to) {
+    m_restoring = true;
+    if (from == 0) {
+        if (const int height = m_grid.m_store->GetRowHeight(0); height > 0)
+            horizontalHeader()->setFixedHeight(height);
+        from = 1;
+    }
+    // The view keeps a section's size through a reset of its model, whichever row then stands there.
+    QHeaderView* rows = verticalHeader();
+    for (int row = from; row <= std::min(to, m_model->rowCount()); ++row) {
+        const int set = m_grid.m_store->GetRowHeight(row);
+        const int height = set > 0 ? set : rows->defaultSectionSize();
+        if (rows->sectionSize(row - 1) != height)
+            rows->resizeSection(row - 1, height);
+    }
     m_restoring = false;
 }
 

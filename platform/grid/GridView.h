@@ -18,6 +18,8 @@ public:
     GridDelegate& Delegate() { return *m_delegate; }
     // Shows the grid's hidden state for rows from..to, and with `widths` its column widths too.
     void ApplyRowsAndColumns(int from, int to, bool widths);
+    // The heights the program set for rows from .. to (0: the heading row), shown.
+    void ApplyRowHeights(int from, int to);
     // Stores the open editing control's text; FALSE when the grid refused it (the control stays open).
     bool CommitOpenEditor();
     void SetMinTrackSize(int rowHeight, int colWidth);

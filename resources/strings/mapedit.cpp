@@ -180,6 +180,7 @@ constexpr std::array kMapeditStrings = {
                        "element special handling dialog."},
     StringEntry{15525, "0,3,2,0,The %s for this data element mapping no longer exists.  It was \"%s\".  "
                        "Please specify an alternate selection."},
+    StringEntry{15526, "0,3,2,0,The length stored for %s is not a number.  It is left out of the list."},
     // Date edit code of an element mapping (worded here: the column's caption is the one argument)
     StringEntry{15561, "0,3,2,0,The \"%s\" field does not hold a date edit code of this map's direction."},
     // HL mappings of a segment

@@ -68,7 +68,9 @@ TEST(MapACFieldsVariableName, NamesThatStartLikeSomethingElseAreRefused) {
           Case{"&X", TRUE, 15852}, Case{"", TRUE, 15854}, Case{"   ", FALSE, 15854}, Case{"MYVAR", TRUE, 0},
           Case{"  MYVAR", FALSE, 0},
           // A special variable only where the map's direction may use it.
-          Case{"VLPROLOG", TRUE, 0}, Case{"VLPROLOG", FALSE, 15852}, Case{"VLNOSUCH", TRUE, 15852}})
+          Case{"VLPROLOG", TRUE, 0}, Case{"VLPROLOG", FALSE, 15852}, Case{"VLNOSUCH", TRUE, 15852},
+          // The translator knows special variables in capitals only.
+          Case{"vlprolog", TRUE, 15852}, Case{"VLProlog", TRUE, 15852}})
         EXPECT_EQ(CDlgMapACFieldsVar::NameRefusal(c.name, c.send), c.refusal) << c.name << " " << c.send;
 }
 

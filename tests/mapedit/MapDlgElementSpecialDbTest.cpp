@@ -138,6 +138,20 @@ protected:
         ui::ClickMouse(*dialog.GetDlgItem(button), CPoint{4, 4});
         ui::ProcessPendingEvents();
     }
+    // A press of the button with the mouse.
+    static void Press(CWnd& dialog, int button) {
+        CWnd& control = *dialog.GetDlgItem(button);
+        CRect rect;
+        control.GetClientRect(&rect);
+        ui::ClickMouse(control, rect.CenterPoint());
+        ui::ProcessPendingEvents();
+    }
+    // The list opened with a click on it and closed with Escape, as the user looks at it.
+    static void OpenList(CWnd& dialog) {
+        Press(dialog, S::kList);
+        ui::PressKeyWhereFocused(VK_ESCAPE);
+        ui::ProcessPendingEvents();
+    }
     static std::string Selected(CWnd& dialog) {
         auto& combo = static_cast<CComboBox&>(*dialog.GetDlgItem(S::kList));
         std::string text;
@@ -286,6 +300,83 @@ TEST_P(MapDlgElementSpecialDbTest, ADeletedTranslationTableIsReportedWithTheColu
     EXPECT_EQ(opened.entries, (Texts{"FWD1", "REV1"}));
     EXPECT_EQ(opened.chosen, "");
     EXPECT_EQ(Work(E::kTranslationTableField), "FWD1");
+}
+
+// A translation table the mapping already has stays listed and chosen though the element's length range
+// would not offer it; the whole list, once opened, holds it once.
+TEST_P(MapDlgElementSpecialDbTest, AStoredTranslationTableOutsideTheElementsLengthsStaysChosen) {
+    OpenMapping(0, "TRANTABLE = 'FWDBIG'");
+    Opened opened;
+    Texts dropped;
+    EXPECT_EQ(Run(
+                  [&](S& dialog) {
+                      OpenList(dialog);
+                      dropped = Entries(dialog, S::kList);
+                      EXPECT_EQ(Selected(dialog), "FWDBIG");
+                      Press(dialog, IDOK);
+                  },
+                  &opened),
+              IDOK)
+        << m_messages->AllTexts();
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{}) << m_messages->AllTexts();
+    EXPECT_EQ(opened.entries, Texts{"FWDBIG"});
+    EXPECT_EQ(opened.chosen, "FWDBIG");
+    EXPECT_EQ(dropped, (Texts{"FWD1", "FWDBIG", "REV1"}));
+    EXPECT_EQ(Work(E::kTranslationTableField), "FWDBIG");
+}
+
+// A table whose stored length is no number is left out of the list and named once; the dialog stays open
+// and the user picks another.
+TEST_P(MapDlgElementSpecialDbTest, ATableWhoseLengthIsNotANumberIsLeftOutAndNamed) {
+    struct Case {
+        const char* set;
+        const char* damaged;
+        const char* name;
+        Texts dropped;
+        const char* picked;
+        int column;
+    };
+    const Case cases[] = {
+        {"TRANTABLE = 'FWD1'",
+         "'FWDBAD', 'T', '3', 'x2'",
+         "FWDBAD",
+         {"FWD1", "REV1"},
+         "REV1",
+         E::kTranslationTableField},
+        {"CODELIST = 'CLMID'",
+         "'CLBAD', 'V', '4 4', '1'",
+         "CLBAD",
+         {"ALPHA", "CLMID", "CLZED"},
+         "ALPHA",
+         E::kCodeListField},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        Insert("EDIPSTD", "TBLID, TBLTYPE, FLD1LEN, FLD2LEN, TBLDSC, LOGLOCK",
+               std::string(c.damaged) + ", 'Table', ''");
+        OpenMapping(0, c.set);
+        Texts dropped;
+        EXPECT_EQ(Run([&](S& dialog) {
+                      OpenList(dialog);
+                      // The dialog stays open for the user to choose.
+                      ASSERT_FALSE(dialog.IsDialogEnded());
+                      dropped = Entries(dialog, S::kList);
+                      Choose(dialog, S::kList, c.picked);
+                      Press(dialog, IDOK);
+                  }),
+                  IDOK)
+            << m_messages->AllTexts();
+        const std::string name = c.name;
+        EXPECT_NE(m_messages->AllTexts().find("15526 - The length stored for \"" + name +
+                                              "\" is not a number.  It is left out of the list."),
+                  std::string::npos)
+            << m_messages->AllTexts();
+        EXPECT_EQ(TakeMessages(), std::vector<UINT>{15526});
+        EXPECT_EQ(dropped, c.dropped);
+        EXPECT_EQ(Work(c.column), c.picked);
+        Execute("DELETE FROM " + Qualified("EDIPSTD") + " WHERE TBLID = '" + name + "'");
+        DropMap();
+    }
 }
 
 TEST_P(MapDlgElementSpecialDbTest, OnAMapLockedByAnotherUserAGoneTableIsShownAsStoredAndOnlyCancelWorks) {

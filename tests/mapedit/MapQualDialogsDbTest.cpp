@@ -335,6 +335,46 @@ TEST_P(MapQualEleOccurTest, RepeatAllMappedAndCancel) {
     EXPECT_EQ(RowInteger(first, eleRepeatNo), 1);
 }
 
+// An occurrence already mapped, opened by a double click and left at its own number: OK still makes the
+// row a plain occurrence, dropping a qualifying path it carried, and the save stores that.
+TEST_P(MapQualEleOccurTest, OkOnAKeptOccurrenceClearsItsQualifyingPath) {
+    WriteSampleMap("EO4");
+    Execute("UPDATE " + Qualified("EDIMAPELE") +
+            " SET QUALPATH = 'OLD\\PATH' WHERE MAPID = 'EO4' AND TABLENO = 2 AND ELEREPEATNO = 2 AND "
+            "ELEOCCURNO = 0");
+    D* page = OpenDetails("EO4");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    ASSERT_NE(FirstQualification(*page), nullptr);
+    CTree& tree = page->GetStandardTree();
+    CTreeNodeInfo* po1 = Child(tree, Child(tree, tree.GetRootNode(1), "PO1"), "PO1");
+    ASSERT_NE(po1, nullptr);
+    CTreeNodeInfo* second = Child(tree, po1, "Occurrence # 2");
+    ASSERT_NE(second, nullptr) << ::testing::PrintToString(Children(tree, po1));
+    tree.EnsureVisible(second->GetItem());
+    ui::ProcessPendingEvents();
+    CRect text;
+    ASSERT_TRUE(tree.GetItemRect(second->GetItem(), &text, TRUE));
+    ScriptedDialogs scripts;
+    std::string shown;
+    scripts.On(kEleOccur, [&](CWnd& dialog) {
+        shown = dialog.GetDlgItem(kEleNumber)->GetWindowText();
+        CWnd& ok = *dialog.GetDlgItem(IDOK);
+        CRect rect;
+        ok.GetClientRect(&rect);
+        ui::ClickMouse(ok, rect.CenterPoint());
+    });
+    ui::DoubleClickMouse(tree, text.CenterPoint());
+    ui::ProcessPendingEvents();
+    EXPECT_EQ(shown, "2");
+    EXPECT_TRUE(TakeMessages().empty()) << m_messages->AllTexts();
+    Save();
+    CloseEditor();
+    EXPECT_EQ(Select("SELECT ELEREPEATNO, ELEOCCURNO, QUALPATH FROM " + Qualified("EDIMAPELE") +
+                     " WHERE MAPID = 'EO4' AND TABLENO = 2 AND ELEPOSNO = 2 AND ELEOCCURNO = 0 ORDER BY "
+                     "ELEREPEATNO"),
+              (Table{{"1", "0", ""}, {"2", "0", ""}}));
+}
+
 // On a map another user holds only Cancel works.
 TEST_P(MapQualEleOccurTest, AReadOnlyMapOffersOnlyCancel) {
     WriteSampleMap("EO3", "OTHER");

@@ -22,10 +22,12 @@
 #include "mapedit/MapTabPageDetailsAnyToAny.h"
 #include "mapedit/MapTreeCtl.h"
 #include "objmgr/EDIObManager.h"
+#include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/DragTestDriver.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "services/ObjectNotice.h"
@@ -256,6 +258,133 @@ TEST_F(MapVariablesAppTest, LocalVariablesAreMadeChangedAndDeletedAndOthersOnlyS
                                     {"MYVAR", "MyVar", "abc"},
                                     {"SECOND", "Second", "abc"}}))
             << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// COUNT as a character variable with a description, a length and an initial value, to be copied by name.
+class MapVariablePropertiesAppTest : public MapVariablesAppTest {
+protected:
+    void AddRows(DataFormatFixture& fixture, CDatabase& db) override {
+        MapVariablesAppTest::AddRows(fixture, db);
+        db.ExecuteSQL("UPDATE EDIMAPLCLVAR SET DESCRIPT = 'Lines counted', DATATYPE = 'C', MAXLEN = 12, "
+                      "INITVAL = 'A1' WHERE VARNAME = 'COUNT'");
+    }
+};
+
+// The control clicked at its centre.
+void ClickAt(CWnd& control) {
+    CRect rect;
+    control.GetClientRect(&rect);
+    ui::ClickMouse(control, rect.CenterPoint());
+    ui::ProcessPendingEvents();
+}
+
+// The focus moved to the control with Tab, as the user goes from field to field with the keyboard.
+void TabTo(CWnd& dialog, int id) {
+    for (int presses = 0; presses < 40 && CWnd::GetFocus() != dialog.GetDlgItem(id); ++presses) {
+        ui::PressKeyWhereFocused(VK_TAB);
+        ui::ProcessPendingEvents();
+    }
+    ASSERT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(id)) << id;
+}
+
+// The control reached with Tab, emptied with Backspace from the end of its text and typed into.
+void TypeOver(CWnd& dialog, int id, const std::string& text) {
+    TabTo(dialog, id);
+    CWnd& control = *dialog.GetDlgItem(id);
+    ui::PressKeyWhereFocused(VK_END);
+    for (std::size_t left = control.GetWindowText().size(); left > 0; --left)
+        ui::PressKeyWhereFocused(VK_BACK);
+    ui::TypeWhereFocused(text);
+}
+
+// As TypeOver, then the control left with Tab.
+void TypeAndLeave(CWnd& dialog, int id, const std::string& text) {
+    TypeOver(dialog, id, text);
+    ui::PressKeyWhereFocused(VK_TAB);
+    ui::ProcessPendingEvents();
+}
+
+// A new local variable typed into the dialog with the keyboard: a character the name may not hold is not
+// taken, a length out of range is refused as the user leaves it, and a name picked from the list copies
+// that variable, which the user then names anew. Saved and opened again, the new variable is COUNT's copy.
+TEST_F(MapVariablePropertiesAppTest, TheFieldRulesRunAsTheUserTypesAndLeavesAndAPickedNameIsCopied) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using P = CMapDlgVarProps;
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapPaneVarList* locals = VariablePane(*page, 1);
+        ASSERT_NE(locals, nullptr);
+        std::vector<std::string> seen;
+        std::size_t boxesAtOk = 0;
+        {
+            // Only while scripted: the map's load dialog at the next opening runs unscripted.
+            ScriptedDialogs scripts;
+            scripts.On(P::kTemplateId, [&](CWnd& dialog) {
+                const auto focus = [&](int id, const char* name) {
+                    seen.push_back(CWnd::GetFocus() == dialog.GetDlgItem(id) ? std::string("in ") + name
+                                                                             : std::string("left ") + name);
+                };
+                // A name with a character names may not hold stays to be mended.
+                TypeAndLeave(dialog, P::kNameTyped, "My-Var");
+                focus(P::kNameTyped, "name");
+                guitest::Screenshot(dialog, "map_variable_properties_typed");
+                TypeAndLeave(dialog, P::kNameTyped, "MyVar");
+                focus(P::kNameTyped, "name");
+                TypeAndLeave(dialog, P::kMaxLength, "0");
+                focus(P::kMaxLength, "length");
+                TypeAndLeave(dialog, P::kMaxLength, "20");
+                focus(P::kMaxLength, "length");
+                // COUNT picked from the name's list with the Down key copies it.
+                TabTo(dialog, P::kNameTyped);
+                ui::PressMovingKey(*dialog.GetDlgItem(P::kNameTyped), VK_DOWN);
+                ui::ProcessPendingEvents();
+                seen.push_back(dialog.GetDlgItemText(P::kNameTyped) + "|" +
+                               dialog.GetDlgItemText(P::kDescription) + "|" +
+                               dialog.GetDlgItemText(P::kMaxLength) + "|" +
+                               dialog.GetDlgItemText(P::kInitialValue));
+                // OK straight from a refused name says so once and stays.
+                TypeOver(dialog, P::kNameTyped, "Co-pied");
+                ClickAt(*dialog.GetDlgItem(IDOK));
+                boxesAtOk = app.BoxTexts().size();
+                ASSERT_FALSE(static_cast<CDialog&>(dialog).IsDialogEnded())
+                    << ::testing::PrintToString(app.BoxTexts());
+                TypeOver(dialog, P::kNameTyped, "Copied");
+                guitest::Screenshot(dialog, "map_variable_properties_copied");
+                ClickAt(*dialog.GetDlgItem(IDOK));
+            });
+            Command(*locals, -1, CMapPaneVarList::kNew);
+            EXPECT_TRUE(scripts.unscripted.empty());
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"in name", "left name", "in length", "left length",
+                                                  "COUNT|Lines counted|12|A1"}));
+        const std::vector<std::string> boxes = app.BoxTexts();
+        ASSERT_EQ(boxes.size(), 3u) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(boxesAtOk, 3u);
+        EXPECT_NE(boxes[0].find("16061"), std::string::npos) << boxes[0];
+        EXPECT_NE(boxes[1].find("16041"), std::string::npos) << boxes[1];
+        EXPECT_NE(boxes[2].find("16061"), std::string::npos) << boxes[2];
+        EXPECT_EQ(Lines(*locals), "COPIED\nCOUNT\nFLAG\nTOTAL\n");
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+        const std::string columns =
+            "SELECT DESCRIPT, DATATYPE, SCOPE, MAXLEN, INITVAL FROM EDIMAPLCLVAR WHERE MAPID = '" + kMap +
+            "' AND VARNAME = ";
+        EXPECT_EQ(StoredRows("SELECT DISPNAME FROM EDIMAPLCLVAR WHERE VARNAME = 'COPIED'"),
+                  (TextRows{{"Copied"}}));
+        EXPECT_EQ(StoredRows(columns + "'COPIED'"), StoredRows(columns + "'COUNT'"));
+        EXPECT_EQ(StoredRows(columns + "'COPIED'"), (TextRows{{"Lines counted", "C", "L", "12", "A1"}}));
+
+        page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        locals = VariablePane(*page, 1);
+        ASSERT_NE(locals, nullptr);
+        EXPECT_EQ(Lines(*locals), "COPIED\nCOUNT\nFLAG\nTOTAL\n");
+        CloseEditor(*editor);
     };
     EXPECT_EQ(RunProgram(), 0);
 }

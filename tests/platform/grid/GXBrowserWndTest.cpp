@@ -342,6 +342,30 @@ TEST_F(GridWndTest, AColumnBorderDragTheHandlerRefusesPutsTheOldWidthBack) {
     EXPECT_EQ(grid.events.back(), RecordingGrid::Event("colwidth", {kName, 20})) << "never narrower than 20";
 }
 
+// Heights the program gives rows show at once and stay with their rows when the view is filled again with
+// a row inserted before them; so does a height the user dragged.
+TEST_F(GridWndTest, RowHeightsStayWithTheirRowsThroughARefillWithAnInsertedRow) {
+    const int plain = gridtest::ShownRowHeight(grid, 1);
+    ASSERT_TRUE(grid.SetRowHeight(0, 0, 31));
+    ASSERT_TRUE(grid.SetRowHeight(2, 3, 44));
+    EXPECT_FALSE(grid.SetRowHeight(2, 4, 50)) << "there is no row 4";
+    EXPECT_FALSE(grid.SetRowHeight(1, 1, 0));
+    gridtest::DragRowBorder(grid, 1, 37);
+    const auto shown = [this] {
+        std::vector<int> heights;
+        for (int row = 0; row <= grid.GetRowCount(); ++row)
+            heights.push_back(gridtest::ShownRowHeight(grid, row));
+        return heights;
+    };
+    EXPECT_EQ(shown(), (std::vector<int>{31, 37, 44, 44}));
+    grid.LockUpdate(TRUE);
+    ASSERT_TRUE(grid.InsertRows(1, 1));
+    grid.LockUpdate(FALSE);
+    grid.Redraw();
+    gridtest::Settle();
+    EXPECT_EQ(shown(), (std::vector<int>{31, plain, 37, 44, 44}));
+}
+
 TEST_F(GridWndTest, OnlyTheVisibleCellsOfManyRowsAreLoaded) {
     constexpr int kRows = 100000;
     grid.LockUpdate(TRUE);

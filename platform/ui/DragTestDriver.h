@@ -49,6 +49,11 @@ using DragScript = std::function<void(DragSession& session)>;
 // nullptr gives the drags back to the window system.
 void SetDragScript(DragScript script);
 
+// A script that plays the window system's drag loop: the drag follows the pointer's own events (as
+// PointerDrag makes them), over the window under the pointer that takes drops, and drops where the button
+// is let go.
+void FollowPointer(DragSession& session);
+
 // The data of a drag as a drop target receives it: data of the formats, as a drag of this process carries
 // it or as one from another process would (the same formats under another process id).
 class TestDragData {

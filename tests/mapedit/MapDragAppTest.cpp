@@ -12,6 +12,7 @@
 #include "mapedit/MapTreeCtl.h"
 #include "platform/ui/DragTestDriver.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/PointerTestDriver.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
@@ -222,6 +223,60 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedAVariableDroppedIntoTheEditorAndAnE
         tree->Expand(page->GetDetailDocument()->LookupNode(kNameElement)->GetTreeItem(), TVE_EXPAND);
         ui::ProcessPendingEvents();
         EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The same drags made with the pointer, with no window of the program active: pressed on the item, moved
+// past the drag distance and in steps over the target, let go there. A command dragged onto an element
+// moves there, the source's text element dragged onto a target field becomes a MapTo, and a global
+// variable dragged onto a target field an assignment.
+TEST_F(MapDragAppTest, DragsMadeWithThePointerMoveACommandAndMapAnElementAndAVariable) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ui::SetDragScript(ui::FollowPointer);
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        CMapDetailDoc& doc = *page->GetDetailDocument();
+        auto node = [&](int id) { return doc.LookupNode(id); };
+        tree->Expand(node(1)->GetTreeItem(), TVE_EXPAND);
+        ui::ProcessPendingEvents();
+        ui::ClickMouse(*tree, Center(*tree, tree->GetRootItem()));
+
+        const CPoint command = Center(*tree, node(kMovedCommand)->GetTreeItem());
+        const CPoint element = Center(*tree, node(kNameElement)->GetTreeItem());
+        ui::PointerDrag(*tree, command, {{tree, {element.x + 5, element.y - 6}}, {tree, element}});
+        EXPECT_EQ(node(kMovedCommand)->GetParent(), node(kNameElement));
+
+        CDocDefTreeCtl* source = DefinitionTree(*page, 0);
+        CDocDefTreeCtl* target = DefinitionTree(*page, 1);
+        ASSERT_NE(source, nullptr);
+        ASSERT_NE(target, nullptr);
+        const HTREEITEM text = FindItem(*source, source->GetRootItem(), "name.PCDATA");
+        const HTREEITEM orderNumber = FindItem(*target, target->GetRootItem(), "ORDNO");
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(orderNumber, nullptr);
+        const CPoint field = Center(*target, orderNumber);
+        ui::PointerDrag(*source, Center(*source, text), {{target, {field.x, field.y + 8}}, {target, field}});
+        ASSERT_EQ(node(16)->GetChildCount(), 1) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(tree->GetItemText(node(16)->GetChild(0)->GetTreeItem()),
+                  "MapTo (\\ORDER\\ORDHDR\\ORDNO\\\\)");
+
+        CMapPaneVarList* globals = VariablePane(*page, globalPane);
+        ASSERT_NE(globals, nullptr);
+        CRect line;
+        ASSERT_TRUE(globals->GetList().GetSubItemRect(0, 0, LVIR_BOUNDS, &line));
+        const CPoint to = Center(*target, orderNumber);
+        ui::PointerDrag(globals->GetList(), line.CenterPoint(), {{target, {to.x, to.y + 8}}, {target, to}});
+        EXPECT_NE(Items(*tree, tree->GetRootItem()).find("\\ORDER\\ORDHDR\\ORDNO\\\\ = OUTFILE"),
+                  std::string::npos)
+            << Items(*tree, tree->GetRootItem());
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
+        ui::SetDragScript(nullptr);
         CloseEditor(*editor);
     };
     EXPECT_EQ(RunProgram(), 0);

@@ -1,14 +1,19 @@
 #include "platform/ui/DragTestDriver.h"
 
 #include "platform/ui/DragDropQt.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Wnd.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QDropEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -194,6 +199,21 @@ private:
     QEventLoop m_loop;
 };
 } // namespace
+
+BOOL SaveScreenshotWithDragImage(CWnd& window, const std::string& path) {
+    QWidget* widget = window.GetWidget();
+    if (!widget)
+        return FALSE;
+    QPixmap picture = widget->grab();
+    QPixmap dragImage;
+    QPoint hotSpot;
+    if (CImageList::IsDragImageShown() && DragPicture(dragImage, hotSpot)) {
+        QPainter painter(&picture);
+        painter.drawPixmap(widget->mapFromGlobal(QCursor::pos()) - hotSpot, dragImage);
+    }
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+    return picture.save(QString::fromStdString(path), "PNG");
+}
 
 void FollowPointer(DragSession& session) {
     PointerFollower(session).Run();

@@ -69,7 +69,11 @@ void PointerRelease(CWnd& window, CPoint point) {
 void PointerDrag(CWnd& window, CPoint from, const std::vector<PointerStep>& path) {
     std::vector<std::function<void()>> steps;
     for (const PointerStep& step : path)
-        steps.push_back([step] { PointerMove(*step.window, step.point); });
+        steps.push_back([step] {
+            PointerMove(*step.window, step.point);
+            if (step.then)
+                step.then();
+        });
     if (!path.empty())
         steps.push_back([last = path.back()] { PointerRelease(*last.window, last.point); });
     PointerPress(window, from);

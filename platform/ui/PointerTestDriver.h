@@ -16,6 +16,8 @@ namespace ui {
 struct PointerStep {
     CWnd* window = nullptr;
     CPoint point;
+    // What the test looks at once the program has handled the move, if anything.
+    std::function<void()> then;
 };
 
 // The left button goes down at the point, the pointer moves there with the button held, and lets go.

@@ -12,6 +12,7 @@
 #include "mapedit/MapTreeCtl.h"
 #include "platform/ui/DragTestDriver.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/PointerTestDriver.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
@@ -231,7 +232,7 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedAVariableDroppedIntoTheEditorAndAnE
 // The same drags made with the pointer, with no window of the program active: pressed on the item, moved
 // past the drag distance and in steps over the target, let go there. A command dragged onto an element
 // moves there, the source's text element dragged onto a target field becomes a MapTo, and a global
-// variable dragged onto a target field an assignment.
+// variable dragged onto a target field an assignment, its name going along as the drag image.
 TEST_F(MapDragAppTest, DragsMadeWithThePointerMoveACommandAndMapAnElementAndAVariable) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
@@ -271,7 +272,18 @@ TEST_F(MapDragAppTest, DragsMadeWithThePointerMoveACommandAndMapAnElementAndAVar
         CRect line;
         ASSERT_TRUE(globals->GetList().GetSubItemRect(0, 0, LVIR_BOUNDS, &line));
         const CPoint to = Center(*target, orderNumber);
-        ui::PointerDrag(globals->GetList(), line.CenterPoint(), {{target, {to.x, to.y + 8}}, {target, to}});
+        const CPoint overTree = Center(*tree, node(kNameElement)->GetTreeItem());
+        BOOL imageOverTree = FALSE;
+        ui::PointerDrag(globals->GetList(), line.CenterPoint(),
+                        {{tree, overTree,
+                          [&] {
+                              imageOverTree = CImageList::IsDragImageShown();
+                              guitest::ScreenshotWithDragImage(*app.GetMainFrame(),
+                                                               "map_drag_app_variable_image");
+                          }},
+                         {target, {to.x, to.y + 8}},
+                         {target, to}});
+        EXPECT_TRUE(imageOverTree);
         EXPECT_NE(Items(*tree, tree->GetRootItem()).find("\\ORDER\\ORDHDR\\ORDNO\\\\ = OUTFILE"),
                   std::string::npos)
             << Items(*tree, tree->GetRootItem());

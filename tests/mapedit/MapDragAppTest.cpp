@@ -294,4 +294,52 @@ TEST_F(MapDragAppTest, DragsMadeWithThePointerMoveACommandAndMapAnElementAndAVar
     EXPECT_EQ(RunProgram(), 0);
 }
 
+// With a command's editor open, the user drags a document node of the command tree (the source's text
+// element) into the command with the pointer: its path goes in at the caret, and OK stores the command
+// with a reference to the element.
+TEST_F(MapDragAppTest, ADocumentNodeDraggedFromTheCommandTreeGoesIntoTheOpenCommand) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ui::SetDragScript(ui::FollowPointer);
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        CMapDetailDoc& doc = *page->GetDetailDocument();
+        tree->Expand(doc.LookupNode(1)->GetTreeItem(), TVE_EXPAND);
+        tree->Expand(doc.LookupNode(kNameElement)->GetTreeItem(), TVE_EXPAND);
+        ui::ProcessPendingEvents();
+        ui::ClickMouse(*tree, Center(*tree, tree->GetRootItem()));
+        ui::DoubleClickMouse(*tree, Center(*tree, doc.LookupNode(kMovedCommand)->GetTreeItem()));
+        ui::ProcessPendingEvents();
+        CWnd* commandEditor = tree->GetOpenEditor();
+        ASSERT_NE(commandEditor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* edit = static_cast<CEdit*>(commandEditor->GetDlgItem(kChangeEdit));
+        commandEditor->SetDlgItemText(kChangeEdit, "\\part\\\\ = ");
+        edit->SetSel(10, 10);
+
+        const CPoint from = Center(*tree, doc.LookupNode(16)->GetTreeItem());
+        CRect area;
+        edit->GetClientRect(&area);
+        ui::PointerDrag(*tree, from,
+                        {{edit, {area.left + 20, area.CenterPoint().y}}, {edit, area.CenterPoint()}});
+        EXPECT_EQ(commandEditor->GetDlgItemText(kChangeEdit), "\\part\\\\ = \\part\\name\\name.PCDATA\\\\");
+        commandEditor->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        ui::ProcessPendingEvents();
+        EXPECT_FALSE(tree->HasOpenEditor()) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
+        ui::SetDragScript(nullptr);
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+        EXPECT_EQ(
+            StoredRows("SELECT C.COMMAND, R.PATH FROM EDIMAPCMDS C JOIN EDIMAPREF R ON R.MAPID = C.MAPID "
+                       "AND C.COMMAND LIKE '% = \\' || R.UNIQUEID || '\\\\' WHERE C.MAPID = '" +
+                       kMap + "' AND C.PARENTID = 12"),
+            (TextRows{{"\\1\\\\ = \\4\\\\", "\\1 part\\1 name\\1 name.PCDATA\\\\"}}));
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
 } // namespace

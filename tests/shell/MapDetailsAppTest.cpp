@@ -19,6 +19,7 @@
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/PointerDrag.h"
 #include "platform/ui/PointerTestDriver.h"
+#include "platform/ui/TreeItemClicks.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowMessages.h"
@@ -367,6 +368,53 @@ TEST_F(MapDetailsAppTest, FieldsAndRecordsDraggedWithThePointerAreMapped) {
             (TextRows{{"1", "10", ""}, {"1", "30", "ORDER\\LINES\\ORDLINE"}}));
         InstallMapQualifyDialog(MapQualifyDialog::elementEditor, nullptr);
         shown.editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// On a new send map's Details page the user clicks the expand signs of the transaction and of its first
+// segment (with the pointer, at the signs): the segment opens on its elements, and at the page's first size
+// the loops' and segments' names show whole beside their positions and requirements.
+TEST_F(MapDetailsAppTest, ASegmentOpensAtAClickOnItsExpandSignAndTheNamesShowWhole) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        int tab = -1;
+        CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        MakeMapWithWizard(*maps, "signsend", true);
+        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->SelectPage(kDetailsTab));
+        ui::ProcessPendingEvents();
+        auto* page = dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
+        ASSERT_NE(page, nullptr);
+        CTree& tree = page->GetStandardTree();
+        const auto clickSign = [&](CTreeNodeInfo* node) {
+            ASSERT_NE(node, nullptr);
+            CPoint sign;
+            ASSERT_TRUE(ui::ExpandSignPoint(tree, node->GetItem(), sign));
+            ui::PointerPress(tree, sign);
+            ui::PointerRelease(tree, sign);
+            ui::ProcessPendingEvents();
+        };
+        CTreeNodeInfo* transaction = tree.GetRootNode(1);
+        clickSign(transaction);
+        CTreeNodeInfo* beg = Child(tree, transaction, "BEG");
+        clickSign(beg);
+        ASSERT_NE(Child(tree, beg, "353"), nullptr) << ::testing::PrintToString(ChildTexts(tree, beg));
+        EXPECT_TRUE(tree.IsExpanded(beg->GetItem()));
+        CRect client;
+        tree.GetClientRect(&client);
+        for (CTreeNodeInfo* node :
+             {Child(tree, transaction, "N1 Loop"), beg, Child(tree, transaction, "REF")}) {
+            ASSERT_NE(node, nullptr);
+            CRect text;
+            ASSERT_TRUE(tree.GetItemRect(node->GetItem(), &text, TRUE));
+            EXPECT_LE(text.right, client.right) << node->m_strText;
+        }
+        guitest::Screenshot(*app.GetMainFrame(), "map_details_app_expand_sign");
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
     };
     EXPECT_EQ(RunProgram(), 0);

@@ -57,6 +57,15 @@ BOOL CNodeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case NM_RCLICK:
         Notify(kNodeNotifyRightClick);
         return TRUE;
+    case TVN_BEGINDRAG: {
+        // The node library drags the selected node: the pressed one, even when the pointer left its row
+        // before the move counted as a drag.
+        const HTREEITEM pressed = reinterpret_cast<const NMTREEVIEW*>(lParam)->itemNew.hItem;
+        if (pressed != nullptr && GetSelectedItem() != pressed)
+            SelectItem(pressed);
+        Notify(kNodeNotifyBeginDrag);
+        return TRUE;
+    }
     case NM_DBLCLK:
     case NM_RETURN:
     case TVN_ITEMEXPANDING:

@@ -35,7 +35,8 @@ std::string LayOutTreeColumns(const std::string& text, const std::vector<int>& s
             return shown;
         if (!part.empty())
             reached += font.Width(part);
-        const int stop = column < stops.size() ? stops[column] * font.averageCharWidth : -1;
+        // A horizontal dialog unit is a quarter of the average character width.
+        const int stop = column < stops.size() ? (stops[column] * font.averageCharWidth + 2) / 4 : -1;
         std::size_t blanks = 0;
         if (stop < 0 || reached >= stop)
             blanks = shown.empty() ? 0 : 1;

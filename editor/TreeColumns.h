@@ -28,7 +28,8 @@ private:
     mutable std::unordered_map<std::string, int> m_widths;
 };
 
-// Stops are in average character widths of the font. A column that would start before its stop starts at
+// Stops are in horizontal dialog units of the font (a quarter of its average character width), as tab stops
+// of drawn text and list boxes are. A column that would start before its stop starts at
 // it; one whose stop was passed already (a long column before it, or more columns than stops) follows after
 // one blank, so no two columns ever run together.
 std::string LayOutTreeColumns(const std::string& text, const std::vector<int>& stops,

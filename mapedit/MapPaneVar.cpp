@@ -37,6 +37,8 @@ constexpr int kTargetKind = 5;
 constexpr int kGlobalKind = 8;
 constexpr int kLocalKind = 9;
 constexpr int kSpecialKind = 10;
+// The point of the drag image the pointer holds.
+constexpr CPoint kDragHotSpot{8, 8};
 
 struct VariableColumn {
     const char* title; // nullptr: the pane's name-column title
@@ -356,7 +358,17 @@ BOOL CMapPaneVar::StartDrag(COleDataSource* data, int row) {
     const std::unique_ptr<COleDataSource> source = std::move(m_pDragData);
     const std::shared_ptr<bool> alive = m_alive;
     IAppDragState* state = GetAppDragState();
-    source->DoDragDrop(DROPEFFECT_COPY, &m_dropSource);
+    const std::unique_ptr<CImageList> image(m_list.CreateDragImage(row, nullptr));
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    if (image && image->BeginDrag(0, kDragHotSpot))
+        CImageList::DragEnter(nullptr, cursor);
+    if (state)
+        state->SetDragImageList(image.get());
+    if (source->DoDragDrop(DROPEFFECT_COPY, &m_dropSource) == DROPEFFECT_NONE) {
+        CImageList::DragLeave(nullptr);
+        CImageList::EndDrag();
+    }
     if (state) {
         state->SetDragImageList(nullptr);
         state->SetDragTarget(nullptr);

@@ -7,8 +7,10 @@
 #include "editor/DocumentItem.h"
 #include "editor/DocumentItemDrags.h"
 #include "editor/DragEventInfo.h"
+#include "editor/MapItem.h"
 #include "editor/TreeDragTimers.h"
 #include "mapedit/MapCmdRequests.h"
+#include "mapedit/MapDetailDoc.h"
 #include "mapedit/MapNode.h"
 #include "mapedit/MapPaneMessages.h"
 #include "mapedit/MapTreeCtl.h"
@@ -29,6 +31,23 @@ UINT ClipboardFormat() {
 bool IsNodeItemType(int itemType) {
     return itemType >= mnkCommentGroup && itemType <= mnkQualify;
 }
+
+// The paths of a document node's element as the definition's own tree gives them for a drag: each element's
+// label (with its kind) or name after a backslash, two backslashes at the end. FALSE when an element on the
+// way is one the definition no longer has.
+bool DocumentNodePaths(const CMapNode& node, std::string& labelPath, std::string& namePath) {
+    labelPath = "\\\\";
+    namePath = "\\\\";
+    for (const CMapNode* at = &node; at != nullptr && !at->IsRoot(); at = at->GetParent()) {
+        if (!at->IsDocumentNode())
+            continue;
+        if (!at->IsBound())
+            return false;
+        labelPath.insert(0, "\\" + at->GetItem()->GetDisplayText(TRUE));
+        namePath.insert(0, "\\" + at->GetItem()->GetDisplayText(FALSE));
+    }
+    return true;
+}
 } // namespace
 
 // ---- dragging from this tree ----
@@ -39,7 +58,14 @@ void CMapTreeCtl::OnBeginDrag(HTREEITEM item) {
         return;
     SelectItem(item);
     CMapNode* node = GetNode(item);
-    if (node == nullptr || !maptreerules::CanDrag(*node, m_bEditable))
+    if (node == nullptr)
+        return;
+    // A document node goes only into a command editor, as its element's path.
+    std::string labelPath;
+    std::string namePath;
+    const bool element =
+        node->IsDocumentNode() && m_bEditable && DocumentNodePaths(*node, labelPath, namePath);
+    if (!element && !maptreerules::CanDrag(*node, m_bEditable))
         return;
     SetDropHighlight(item);
     std::unique_ptr<CDocumentItem> payload;
@@ -47,7 +73,17 @@ void CMapTreeCtl::OnBeginDrag(HTREEITEM item) {
     if (!RunWithRetry(kModule, __LINE__, [&] {
             payload = std::make_unique<CDocumentItem>();
             payload->SetOrigin(kDragKind, m_pEditorView, m_pParentPane);
-            payload->SetElementInfo(node->GetNodeKind(), std::string(), std::string(), std::string(), FALSE);
+            if (element) {
+                const CMapItem& definition = *node->GetItem();
+                payload->SetDocumentInfo(m_pDocument != nullptr ? m_pDocument->GetBaseDocumentId() : -1,
+                                         definition.GetSyntax(), definition.GetDictionaryName(),
+                                         definition.GetDocumentName());
+                payload->SetElementInfo(node->GetNodeKind(), definition.GetName(), labelPath, namePath,
+                                        FALSE);
+            } else {
+                payload->SetElementInfo(node->GetNodeKind(), std::string(), std::string(), std::string(),
+                                        FALSE);
+            }
             payload->SetMapNode(node);
             data = std::make_unique<COleDataSource>();
             return TRUE;

@@ -1,12 +1,20 @@
 #include "platform/ui/DragTestDriver.h"
 
 #include "platform/ui/DragDropQt.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/Wnd.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QDropEvent>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -125,6 +133,90 @@ DROPEFFECT DragSession::Drop() {
         return DROPEFFECT_NONE;
     m_result = Deliver<QDropEvent>(*window, m_point, m_keyState, m_data, m_allowed);
     return m_result;
+}
+
+namespace {
+// The window under a point of the screen whose drop target would hear of a drag there, or nullptr.
+CWnd* DropWindowAt(QPoint global) {
+    for (QWidget* widget = QApplication::widgetAt(global); widget != nullptr; widget = widget->parentWidget())
+        if (CWnd* wnd = CWnd::FromWidget(widget); wnd != nullptr && DropTargetAccess::Find(*wnd))
+            return wnd;
+    return nullptr;
+}
+
+// Takes the pointer's events while the drag runs, as the window system's drag loop does.
+class PointerFollower : public QObject {
+public:
+    explicit PointerFollower(DragSession& session) : m_session(session) {}
+
+    void Run() {
+        qApp->installEventFilter(this);
+        // A drag whose button never comes up ends after a while rather than hanging the test.
+        constexpr int kLongestDragMilliseconds = 10000;
+        QTimer::singleShot(kLongestDragMilliseconds, &m_loop, &QEventLoop::quit);
+        m_loop.exec();
+        qApp->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        // Each event of the pointer reaches its window first, then the widget under it: take it once.
+        if (!object->isWindowType() || (type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
+            return false;
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        // The session places the pointer at each step, and the platform reports that as a move of its own:
+        // the drag has seen that point already.
+        if (mouse.source() != Qt::MouseEventNotSynthesized)
+            return true;
+        const QPoint global = mouse.globalPosition().toPoint();
+        DWORD keys = (mouse.buttons() & Qt::LeftButton) ? MK_LBUTTON : 0;
+        keys |= (mouse.modifiers() & Qt::ShiftModifier) ? MK_SHIFT : 0;
+        keys |= (mouse.modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0;
+        CWnd* under = DropWindowAt(global);
+        CPoint client{global.x(), global.y()};
+        if (under != nullptr)
+            under->ScreenToClient(&client);
+        if (under != m_over) {
+            if (under != nullptr)
+                m_session.Enter(*under, client, keys);
+            else
+                m_session.LeaveTo({global.x(), global.y()});
+            m_over = under;
+        } else if (under != nullptr && type == QEvent::MouseMove) {
+            m_session.Over(client, keys);
+        }
+        if (type == QEvent::MouseButtonRelease) {
+            if (m_over != nullptr)
+                m_session.Drop();
+            m_loop.quit();
+        }
+        return true;
+    }
+
+private:
+    DragSession& m_session;
+    CWnd* m_over = nullptr;
+    QEventLoop m_loop;
+};
+} // namespace
+
+BOOL SaveScreenshotWithDragImage(CWnd& window, const std::string& path) {
+    QWidget* widget = window.GetWidget();
+    if (!widget)
+        return FALSE;
+    QPixmap picture = widget->grab();
+    QPixmap dragImage;
+    QPoint hotSpot;
+    if (CImageList::IsDragImageShown() && DragPicture(dragImage, hotSpot)) {
+        QPainter painter(&picture);
+        painter.drawPixmap(widget->mapFromGlobal(QCursor::pos()) - hotSpot, dragImage);
+    }
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+    return picture.save(QString::fromStdString(path), "PNG");
+}
+
+void FollowPointer(DragSession& session) {
+    PointerFollower(session).Run();
 }
 
 void SetDragScript(DragScript script) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 class CWnd;
 class QMimeData;
@@ -48,6 +49,15 @@ private:
 using DragScript = std::function<void(DragSession& session)>;
 // nullptr gives the drags back to the window system.
 void SetDragScript(DragScript script);
+
+// Saves the window as the user sees it during the drag, as a PNG file: the drag image, while shown, where
+// the pointer holds it. FALSE when the window or the file fails.
+BOOL SaveScreenshotWithDragImage(CWnd& window, const std::string& path);
+
+// A script that plays the window system's drag loop: the drag follows the pointer's own events (as
+// PointerDrag makes them), over the window under the pointer that takes drops, and drops where the button
+// is let go.
+void FollowPointer(DragSession& session);
 
 // The data of a drag as a drop target receives it: data of the formats, as a drag of this process carries
 // it or as one from another process would (the same formats under another process id).

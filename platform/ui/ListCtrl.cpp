@@ -3,6 +3,7 @@
 #include "platform/ui/ChildControl.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/HeaderCtrl.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/ListViewQt.h"
 
 #include <QApplication>
@@ -518,6 +519,32 @@ BOOL CListCtrl::GetSubItemRect(int item, int subItem, int, CRect* rect) const {
         return FALSE;
     *rect = ToClient(view, view->visualRect(cell));
     return TRUE;
+}
+
+CImageList* CListCtrl::CreateDragImage(int item, CPoint* upperLeft) {
+    ListViewWidget* view = ShownViewOf(this);
+    const QModelIndex label = CellOf(view, item, 0);
+    if (!label.isValid())
+        return nullptr;
+    const QString text = label.data(Qt::DisplayRole).toString();
+    const QFontMetrics metrics(view->font());
+    const QRect cell = view->visualRect(label);
+    constexpr int kMargin = 2;
+    const int width = metrics.horizontalAdvance(text) + 2 * kMargin;
+    const int height = std::max(cell.height(), metrics.height() + kMargin);
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(view->palette().base().color());
+    QPainter painter(&picture);
+    painter.setFont(view->font());
+    painter.setPen(view->palette().text().color());
+    painter.drawText(QRect(kMargin, 0, width - kMargin, height), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter.end();
+    auto dragImage = std::make_unique<CImageList>();
+    if (!dragImage->Create(width, height, ILC_COLOR32, 1, 0) || dragImage->AddPicture(picture) < 0)
+        return nullptr;
+    if (upperLeft)
+        *upperLeft = ToClient(view, cell).TopLeft();
+    return dragImage.release();
 }
 
 BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR sortData) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CHeaderCtrl;
+class CImageList;
 struct DialogControl;
 
 inline constexpr int LVCFMT_LEFT = 0;
@@ -152,6 +153,10 @@ public:
     BOOL GetSubItemRect(int item, int subItem, int area, CRect* rect) const;
     // Orders the items by the comparison of their item data; FALSE when the list has no window.
     BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR sortData);
+    // A picture of the item's label as the list shows it, for dragging the item, owned by the caller; the
+    // picture's upper-left corner in client coordinates goes to `upperLeft` when given. nullptr for an
+    // item out of range.
+    CImageList* CreateDragImage(int item, CPoint* upperLeft);
 
 protected:
     void ApplyStyles() override;

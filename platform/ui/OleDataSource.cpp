@@ -3,6 +3,7 @@
 #include "platform/ui/DragDropQt.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDrag>
 #include <QMimeData>
 #include <QPixmap>
@@ -11,15 +12,23 @@
 #include <memory>
 
 namespace {
-// The window system's drag loop, from the program's active window.
-DROPEFFECT RunQtDrag(QMimeData* mime, DROPEFFECT allowed) {
-    QObject* origin = QApplication::activeWindow();
-    if (!origin) {
-        delete mime;
-        return DROPEFFECT_NONE;
-    }
-    QDrag drag(origin);
-    drag.setMimeData(mime);
+// The window a drag comes from: the program's active window, or (when the window manager has activated
+// none of them, or another program's window is active) the window under the pointer, where the drag began.
+QObject* DragOrigin() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (QWidget* under = QApplication::widgetAt(QCursor::pos()))
+        return under->window();
+    return qApp;
+}
+
+// The window system's drag loop (or the test's in its place).
+DROPEFFECT RunQtDrag(std::unique_ptr<QMimeData> mime, DROPEFFECT allowed) {
+    QDrag drag(DragOrigin());
+    DROPEFFECT effect = DROPEFFECT_NONE;
+    if (RunDragScript(*mime, allowed, effect))
+        return effect;
+    drag.setMimeData(mime.release());
     QPixmap picture;
     QPoint hotSpot;
     if (DragPicture(picture, hotSpot)) {
@@ -42,9 +51,7 @@ DROPEFFECT COleDataSource::DoDragDrop(DROPEFFECT allowed, COleDropSource* source
     ActiveDrag* outer = CurrentDrag();
     SetCurrentDrag(&drag);
     std::unique_ptr<QMimeData> mime(DragItems::MakeMimeData(id, m_data, DragItems::ThisProcess()));
-    DROPEFFECT effect = DROPEFFECT_NONE;
-    if (!RunDragScript(*mime, allowed, effect))
-        effect = RunQtDrag(mime.release(), allowed);
+    const DROPEFFECT effect = RunQtDrag(std::move(mime), allowed);
     SetCurrentDrag(outer);
     DragItems::Remove(id);
     return effect;

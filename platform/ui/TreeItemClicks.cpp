@@ -41,4 +41,16 @@ BOOL ClickTreeItem(CTreeCtrl& tree, HTREEITEM item, TreeClick click) {
     }
     return TRUE;
 }
+
+BOOL ExpandSignPoint(CTreeCtrl& tree, HTREEITEM item, CPoint& point) {
+    auto* view = dynamic_cast<QTreeWidget*>(tree.GetWidget());
+    auto* treeItem = reinterpret_cast<QTreeWidgetItem*>(item);
+    const QRect area = view && treeItem ? view->visualItemRect(treeItem) : QRect();
+    if (!area.isValid())
+        return FALSE;
+    const QPoint at =
+        view->viewport()->mapTo(view, QPoint(area.left() - view->indentation() / 2, area.center().y()));
+    point = {at.x(), at.y()};
+    return TRUE;
+}
 } // namespace ui

@@ -10,4 +10,7 @@ enum class TreeClick { Left, Double, Right, ExpandSign };
 
 // FALSE when the tree has no window or the item is not shown.
 BOOL ClickTreeItem(CTreeCtrl& tree, HTREEITEM item, TreeClick click);
+// Where the user clicks the item's expand sign, in the tree's client coordinates; FALSE when the tree has
+// no window or the item is not shown.
+BOOL ExpandSignPoint(CTreeCtrl& tree, HTREEITEM item, CPoint& point);
 } // namespace ui

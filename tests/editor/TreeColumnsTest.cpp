@@ -21,14 +21,15 @@ TEST(TreeColumnsTest, ColumnsStartAtTheirStops) {
         const char* shown;
     };
     const Case cases[] = {
-        // The leading tab goes to stop 0: the first column starts the row.
-        {"\t010\tM\tN1 Loop", {0, 5, 8}, "010   M   N1 Loop"},
+        // The leading tab goes to stop 0: the first column starts the row. Stops count quarters of the
+        // average character width: 20 is 15 pixels, 32 is 24.
+        {"\t010\tM\tN1 Loop", {0, 20, 32}, "010   M   N1 Loop"},
         // A stop not a whole number of blanks away is passed by less than one blank.
-        {"\tA\tC", {0, 2}, "A  C"},
+        {"\tA\tC", {0, 8}, "A  C"},
         // A column that ends on its stop still gets a blank before the next.
-        {"\tAB\tC", {0, 2}, "AB C"},
+        {"\tAB\tC", {0, 8}, "AB C"},
         // A column longer than its room is followed by one blank; so are columns past the last stop.
-        {"\tLONGTEXT\tM\tX\tY", {0, 2, 4}, "LONGTEXT M X Y"},
+        {"\tLONGTEXT\tM\tX\tY", {0, 8, 16}, "LONGTEXT M X Y"},
         {"no tabs", {0, 35, 55}, "no tabs"},
         {"850 [Purchase Order]", {0, 35, 55}, "850 [Purchase Order]"},
     };

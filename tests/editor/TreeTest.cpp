@@ -487,7 +487,7 @@ TEST_F(TreeTest, ScreenshotOfASmallTree) {
 } // namespace
 
 namespace {
-// Columns of a node with tab stops start at the stops (in average character widths of the tree font), for
+// Columns of a node with tab stops start at the stops (in dialog units of the tree font), for
 // the text the node was added with and for a text set later; a node without stops shows its text as it is.
 TEST_F(TreeTest, TabSeparatedTextShowsInColumnsAtTheNodesStops) {
     static const int kStops[] = {0, 35, 55, -1};
@@ -510,8 +510,9 @@ TEST_F(TreeTest, TabSeparatedTextShowsInColumnsAtTheNodesStops) {
     };
     const auto expectAtStop = [&](CTreeNodeInfo* node, const std::string& column, int stop) {
         const int start = columnStart(node, column);
-        EXPECT_GE(start, stop * average) << column;
-        EXPECT_LT(start, stop * average + blank) << column;
+        const int pixels = (stop * average + 2) / 4;
+        EXPECT_GE(start, pixels) << column;
+        EXPECT_LT(start, pixels + blank) << column;
     };
     EXPECT_EQ(tree.GetItemText(loop->GetItem()).substr(0, 3), "010");
     expectAtStop(loop, "M", 35);

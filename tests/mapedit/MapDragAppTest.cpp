@@ -12,6 +12,8 @@
 #include "mapedit/MapTreeCtl.h"
 #include "platform/ui/DragTestDriver.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/PointerTestDriver.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
@@ -223,6 +225,119 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedAVariableDroppedIntoTheEditorAndAnE
         ui::ProcessPendingEvents();
         EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
         CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The same drags made with the pointer, with no window of the program active: pressed on the item, moved
+// past the drag distance and in steps over the target, let go there. A command dragged onto an element
+// moves there, the source's text element dragged onto a target field becomes a MapTo, and a global
+// variable dragged onto a target field an assignment, its name going along as the drag image.
+TEST_F(MapDragAppTest, DragsMadeWithThePointerMoveACommandAndMapAnElementAndAVariable) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ui::SetDragScript(ui::FollowPointer);
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        CMapDetailDoc& doc = *page->GetDetailDocument();
+        auto node = [&](int id) { return doc.LookupNode(id); };
+        tree->Expand(node(1)->GetTreeItem(), TVE_EXPAND);
+        ui::ProcessPendingEvents();
+        ui::ClickMouse(*tree, Center(*tree, tree->GetRootItem()));
+
+        const CPoint command = Center(*tree, node(kMovedCommand)->GetTreeItem());
+        const CPoint element = Center(*tree, node(kNameElement)->GetTreeItem());
+        ui::PointerDrag(*tree, command, {{tree, {element.x + 5, element.y - 6}}, {tree, element}});
+        EXPECT_EQ(node(kMovedCommand)->GetParent(), node(kNameElement));
+
+        CDocDefTreeCtl* source = DefinitionTree(*page, 0);
+        CDocDefTreeCtl* target = DefinitionTree(*page, 1);
+        ASSERT_NE(source, nullptr);
+        ASSERT_NE(target, nullptr);
+        const HTREEITEM text = FindItem(*source, source->GetRootItem(), "name.PCDATA");
+        const HTREEITEM orderNumber = FindItem(*target, target->GetRootItem(), "ORDNO");
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(orderNumber, nullptr);
+        const CPoint field = Center(*target, orderNumber);
+        ui::PointerDrag(*source, Center(*source, text), {{target, {field.x, field.y + 8}}, {target, field}});
+        ASSERT_EQ(node(16)->GetChildCount(), 1) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(tree->GetItemText(node(16)->GetChild(0)->GetTreeItem()),
+                  "MapTo (\\ORDER\\ORDHDR\\ORDNO\\\\)");
+
+        CMapPaneVarList* globals = VariablePane(*page, globalPane);
+        ASSERT_NE(globals, nullptr);
+        CRect line;
+        ASSERT_TRUE(globals->GetList().GetSubItemRect(0, 0, LVIR_BOUNDS, &line));
+        const CPoint to = Center(*target, orderNumber);
+        const CPoint overTree = Center(*tree, node(kNameElement)->GetTreeItem());
+        BOOL imageOverTree = FALSE;
+        ui::PointerDrag(globals->GetList(), line.CenterPoint(),
+                        {{tree, overTree,
+                          [&] {
+                              imageOverTree = CImageList::IsDragImageShown();
+                              guitest::ScreenshotWithDragImage(*app.GetMainFrame(),
+                                                               "map_drag_app_variable_image");
+                          }},
+                         {target, {to.x, to.y + 8}},
+                         {target, to}});
+        EXPECT_TRUE(imageOverTree);
+        EXPECT_NE(Items(*tree, tree->GetRootItem()).find("\\ORDER\\ORDHDR\\ORDNO\\\\ = OUTFILE"),
+                  std::string::npos)
+            << Items(*tree, tree->GetRootItem());
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
+        ui::SetDragScript(nullptr);
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// With a command's editor open, the user drags a document node of the command tree (the source's text
+// element) into the command with the pointer: its path goes in at the caret, and OK stores the command
+// with a reference to the element.
+TEST_F(MapDragAppTest, ADocumentNodeDraggedFromTheCommandTreeGoesIntoTheOpenCommand) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ui::SetDragScript(ui::FollowPointer);
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        CMapDetailDoc& doc = *page->GetDetailDocument();
+        tree->Expand(doc.LookupNode(1)->GetTreeItem(), TVE_EXPAND);
+        tree->Expand(doc.LookupNode(kNameElement)->GetTreeItem(), TVE_EXPAND);
+        ui::ProcessPendingEvents();
+        ui::ClickMouse(*tree, Center(*tree, tree->GetRootItem()));
+        ui::DoubleClickMouse(*tree, Center(*tree, doc.LookupNode(kMovedCommand)->GetTreeItem()));
+        ui::ProcessPendingEvents();
+        CWnd* commandEditor = tree->GetOpenEditor();
+        ASSERT_NE(commandEditor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* edit = static_cast<CEdit*>(commandEditor->GetDlgItem(kChangeEdit));
+        commandEditor->SetDlgItemText(kChangeEdit, "\\part\\\\ = ");
+        edit->SetSel(10, 10);
+
+        const CPoint from = Center(*tree, doc.LookupNode(16)->GetTreeItem());
+        CRect area;
+        edit->GetClientRect(&area);
+        ui::PointerDrag(*tree, from,
+                        {{edit, {area.left + 20, area.CenterPoint().y}}, {edit, area.CenterPoint()}});
+        EXPECT_EQ(commandEditor->GetDlgItemText(kChangeEdit), "\\part\\\\ = \\part\\name\\name.PCDATA\\\\");
+        commandEditor->GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        ui::ProcessPendingEvents();
+        EXPECT_FALSE(tree->HasOpenEditor()) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
+        ui::SetDragScript(nullptr);
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+        EXPECT_EQ(
+            StoredRows("SELECT C.COMMAND, R.PATH FROM EDIMAPCMDS C JOIN EDIMAPREF R ON R.MAPID = C.MAPID "
+                       "AND C.COMMAND LIKE '% = \\' || R.UNIQUEID || '\\\\' WHERE C.MAPID = '" +
+                       kMap + "' AND C.PARENTID = 12"),
+            (TextRows{{"\\1\\\\ = \\4\\\\", "\\1 part\\1 name\\1 name.PCDATA\\\\"}}));
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -18,6 +18,8 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/PointerDrag.h"
+#include "platform/ui/PointerTestDriver.h"
+#include "platform/ui/TreeItemClicks.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowMessages.h"
@@ -305,6 +307,113 @@ TEST_F(MapDetailsAppTest, MappingsMadeByDragAreStoredAndShownAgain) {
         EXPECT_EQ(labels, (std::vector<std::string>{"ORDDATE in ORDER\\ORDHDR", "ORDNO in ORDER\\ORDHDR"}));
         EXPECT_NE(Child(again, again.GetRootNode(1), "N1 Loop")->m_strText.find("ORDER\\LINES\\ORDLINE"),
                   std::string::npos);
+        editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The middle of a node's text in the tree's client area, its parents opened and scrolled into view.
+CPoint NodeCenter(CTree& tree, CTreeNodeInfo* node) {
+    for (CTreeNodeInfo* parent = tree.GetParentNode(node); parent != nullptr;
+         parent = tree.GetParentNode(parent))
+        tree.ExpandItem(parent->GetItem(), TRUE);
+    CRect rect;
+    tree.EnsureVisible(node->GetItem());
+    ui::ProcessPendingEvents();
+    EXPECT_TRUE(tree.GetItemRect(node->GetItem(), &rect, TRUE));
+    return rect.CenterPoint();
+}
+
+// With the pointer as the window system moves it (pressed on the node, moved past the drag distance, over
+// the standard tree in steps, let go on the target) the user maps a field onto an element, where the
+// element editor opens on it, and a record onto a loop.
+TEST_F(MapDetailsAppTest, FieldsAndRecordsDraggedWithThePointerAreMapped) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        int opened = 0;
+        InstallMapQualifyDialog(MapQualifyDialog::elementEditor, [&opened](CWnd*) {
+            ++opened;
+            return std::make_unique<TakingEditor>();
+        });
+        int tab = -1;
+        CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        MakeMapWithWizard(*maps, "pointersend", true);
+        NewMapDetails shown;
+        ASSERT_NO_FATAL_FAILURE(ShowNewMapDetails(app, "BEG", "353", shown));
+        CTree& tree = shown.page->GetStandardTree();
+        CTree& format = shown.page->GetFormatTree();
+        CTreeNodeInfo* formatRoot = format.GetRootNode(0);
+        const auto drag = [&](CTreeNodeInfo* field, CTreeNodeInfo* target) {
+            ASSERT_NE(field, nullptr);
+            ASSERT_NE(target, nullptr);
+            const CPoint from = NodeCenter(format, field);
+            const CPoint to = NodeCenter(tree, target);
+            ui::PointerDrag(format, from,
+                            {{&tree, {to.x, to.y - 30}}, {&tree, {to.x + 10, to.y - 10}}, {&tree, to}});
+        };
+        drag(FormatNode(format, formatRoot, "ORDER\\ORDHDR\\ORDNO"), shown.element);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(ChildTexts(tree, shown.element), std::vector<std::string>{"ORDNO in ORDER\\ORDHDR"});
+        drag(FormatNode(format, formatRoot, "ORDER\\LINES\\ORDLINE"),
+             Child(tree, shown.transaction, "N1 Loop"));
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
+        guitest::Screenshot(*app.GetMainFrame(), "map_details_app_pointer_dragged");
+        shown.editor->OnSave();
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(
+            StoredRows("SELECT TABLENO, POSNO, PATH FROM EDIMAPSEG WHERE MAPID = 'POINTERSEND' ORDER BY "
+                       "TABLENO, POSNO"),
+            (TextRows{{"1", "10", ""}, {"1", "30", "ORDER\\LINES\\ORDLINE"}}));
+        InstallMapQualifyDialog(MapQualifyDialog::elementEditor, nullptr);
+        shown.editor->GetParentFrame()->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// On a new send map's Details page the user clicks the expand signs of the transaction and of its first
+// segment (with the pointer, at the signs): the segment opens on its elements, and at the page's first size
+// the loops' and segments' names show whole beside their positions and requirements.
+TEST_F(MapDetailsAppTest, ASegmentOpensAtAClickOnItsExpandSignAndTheNamesShowWhole) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        int tab = -1;
+        CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        MakeMapWithWizard(*maps, "signsend", true);
+        auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->SelectPage(kDetailsTab));
+        ui::ProcessPendingEvents();
+        auto* page = dynamic_cast<CMapTabPageDetails*>(editor->GetPage(kDetailsTab));
+        ASSERT_NE(page, nullptr);
+        CTree& tree = page->GetStandardTree();
+        const auto clickSign = [&](CTreeNodeInfo* node) {
+            ASSERT_NE(node, nullptr);
+            CPoint sign;
+            ASSERT_TRUE(ui::ExpandSignPoint(tree, node->GetItem(), sign));
+            ui::PointerPress(tree, sign);
+            ui::PointerRelease(tree, sign);
+            ui::ProcessPendingEvents();
+        };
+        CTreeNodeInfo* transaction = tree.GetRootNode(1);
+        clickSign(transaction);
+        CTreeNodeInfo* beg = Child(tree, transaction, "BEG");
+        clickSign(beg);
+        ASSERT_NE(Child(tree, beg, "353"), nullptr) << ::testing::PrintToString(ChildTexts(tree, beg));
+        EXPECT_TRUE(tree.IsExpanded(beg->GetItem()));
+        CRect client;
+        tree.GetClientRect(&client);
+        for (CTreeNodeInfo* node :
+             {Child(tree, transaction, "N1 Loop"), beg, Child(tree, transaction, "REF")}) {
+            ASSERT_NE(node, nullptr);
+            CRect text;
+            ASSERT_TRUE(tree.GetItemRect(node->GetItem(), &text, TRUE));
+            EXPECT_LE(text.right, client.right) << node->m_strText;
+        }
+        guitest::Screenshot(*app.GetMainFrame(), "map_details_app_expand_sign");
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
     };

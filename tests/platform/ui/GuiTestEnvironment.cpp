@@ -1,6 +1,7 @@
 #include "tests/platform/ui/GuiTestEnvironment.h"
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DragTestDriver.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 
@@ -37,6 +38,11 @@ std::string Screenshot(CWnd& window, const std::string& name) {
 std::string ScreenshotWithPopups(CWnd& window, const std::string& name) {
     const std::string path = ScreenshotPath(name);
     return ui::SaveScreenshotWithPopups(window, path) ? path : std::string();
+}
+
+std::string ScreenshotWithDragImage(CWnd& window, const std::string& name) {
+    const std::string path = ScreenshotPath(name);
+    return ui::SaveScreenshotWithDragImage(window, path) ? path : std::string();
 }
 
 bool RunUntilDialogEnds(CWnd& dialog) {

@@ -11,6 +11,8 @@ namespace guitest {
 std::string Screenshot(CWnd& window, const std::string& name);
 // The same with the window's open pop-ups (a dropped list) drawn over it.
 std::string ScreenshotWithPopups(CWnd& window, const std::string& name);
+// The same with the drag image, while a drag shows it, where the pointer holds it.
+std::string ScreenshotWithDragImage(CWnd& window, const std::string& name);
 // Runs window events until the open dialog (a dialog script's window) has ended, as its modal loop would;
 // FALSE when it is no dialog or has not ended after a few hundred rounds.
 bool RunUntilDialogEnds(CWnd& dialog);

@@ -429,6 +429,70 @@ TEST_P(ObjectSave, OneStoredKeyAmongManyNewRowsIsDecidedAsBefore) {
     }
 }
 
+// An editor's save after it read every entry of the list: entries added under keys it read free, or whose
+// records it deletes first, go in without a read of their keys; one whose record still stands is read and
+// refused as before (the import's policies, which read nothing first, are the tests above).
+TEST_P(ObjectSave, EntriesAddedAfterAllWereReadNeedNoReadOfTheirKeys) {
+    {
+        auto manager = NewManager();
+        NewCodeList(*manager, "CL40", {"RED", "BLUE"});
+        ASSERT_TRUE(manager->SaveObject(TRUE, FALSE)) << m_messages->AllTexts();
+    }
+    struct Case {
+        const char* name;
+        std::vector<std::string> added; // RED is deleted in each save
+        bool saved;
+        long keyReads;
+        std::vector<UINT> messages;
+        std::vector<std::vector<std::string>> stored;
+    };
+    const Case cases[] = {
+        {"deleted key and a new one",
+         {"RED", "GREEN"},
+         true,
+         0,
+         {},
+         {{"BLUE", "Entry BLUE"}, {"GREEN", "Entry GREEN"}, {"RED", "Entry RED"}}},
+        {"key still stored, refused",
+         {"BLUE"},
+         false,
+         1,
+         {11656},
+         {{"BLUE", "Entry BLUE"}, {"GREEN", "Entry GREEN"}, {"RED", "Entry RED"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto manager = NewManager();
+        const std::string name = "CL40";
+        ASSERT_TRUE(manager->InitSelectionKeys(nullptr, nullptr, FALSE) && manager->AddSelection({&name}) &&
+                    manager->LoadFirst(FALSE) && manager->GetObject()->OpenForEdit())
+            << m_messages->AllTexts();
+        CEDIObRow* header = manager->GetObject()->GetCurrentRow();
+        CEDIObject* entries = header->OpenChild(kEntryRelation, -1, FALSE, nullptr, nullptr, TRUE);
+        ASSERT_NE(entries, nullptr);
+        std::vector<CEDIObRow*> read;
+        ASSERT_TRUE(entries->ReadAllRows(read));
+        for (CEDIObRow* row : read)
+            if (FormatTypedValue(tcText, row->GetValue(fEntryValue), FALSE) == "RED")
+                row->MarkDeleted(TRUE, TRUE);
+        for (const std::string& value : c.added) {
+            CEDIObRow* entry = nullptr;
+            ASSERT_TRUE(entries->CreateNewRow(entry, TRUE));
+            Set(entry, fEntryValue, value);
+            Set(entry, fEntryText, "Entry " + value);
+        }
+        m_statements.clear();
+        NewMessages();
+        EXPECT_EQ(manager->SaveObject(TRUE, FALSE), c.saved) << m_messages->AllTexts();
+        EXPECT_EQ(NewMessages(), c.messages);
+        EXPECT_EQ(CountStarting(StatementsOn("EDIPSTV"), "SELECT"), c.keyReads);
+        EXPECT_EQ(Rows("ENTRY, FIELD", "EDIPSTV", " WHERE TBLID = 'CL40' ORDER BY ENTRY"), c.stored);
+        EXPECT_FALSE(Link().IsInTransaction());
+        if (!c.saved)
+            manager->GetObject()->UnlockHeldRows();
+    }
+}
+
 TEST_P(ObjectSave, RowRefusedInABatchIsNamedAndNothingIsWritten) {
     if (TestDriver() == ScratchDatabase::Driver::PostgreSQL)
         Execute("ALTER TABLE " + Qualified("EDIPSTV") + " ADD CONSTRAINT NO_BAD CHECK (ENTRY <> 'BAD')");

@@ -17,6 +17,12 @@ std::string ValueText(int type, const void* value) {
     return IsCharacterType(type) ? str::TrimRight(text, " ") : text;
 }
 
+// Whether the row holds a value of each field: a read that selects some fields leaves the others empty.
+bool HoldsFields(const CEDIObRow* row, const std::vector<int>& fields) {
+    return std::all_of(fields.begin(), fields.end(),
+                       [row](int field) { return row->GetOriginalValue(field) != nullptr; });
+}
+
 // The key the row's record has (or, for a new row, will have).
 std::string KeyText(const CEDIObject& object, const std::vector<int>& keyFields, const CEDIObRow* row) {
     std::string key;
@@ -32,6 +38,12 @@ void CStoredKeysRead::Remember(const CEDIObject& object, const std::vector<const
     Forget();
     std::vector<int> keyFields;
     if (!object.GetKeyFields(keyFields) || keyFields.empty() || object.GetFilterCount() == 0)
+        return;
+    const bool keysRead = std::all_of(keyFields.begin(), keyFields.end(),
+                                      [&](int field) { return object.IsFieldBound(field); }) &&
+                          std::all_of(stored.begin(), stored.end(),
+                                      [&](const CEDIObRow* row) { return HoldsFields(row, keyFields); });
+    if (!keysRead)
         return;
     for (int i = 0; i < object.GetFilterCount(); ++i) {
         const int field = object.GetFilterField(i);
@@ -60,6 +72,15 @@ std::vector<char> CStoredKeysRead::NewForCertain(const CEDIObject& object,
     std::vector<char> certain(rows.size(), char(FALSE));
     std::vector<int> keyFields;
     if (!m_known || !object.GetKeyFields(keyFields))
+        return certain;
+    std::vector<int> scopeFields;
+    for (const auto& filter : m_scope)
+        scopeFields.push_back(filter.first);
+    const auto holdsKey = [&](const CEDIObRow* row) {
+        return HoldsFields(row, keyFields) && HoldsFields(row, scopeFields);
+    };
+    if (!std::all_of(rows.begin(), rows.end(), holdsKey) ||
+        !std::all_of(deletedFirst.begin(), deletedFirst.end(), holdsKey))
         return certain;
     std::vector<std::string> freed;
     for (const CEDIObRow* row : deletedFirst)

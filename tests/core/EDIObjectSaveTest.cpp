@@ -23,7 +23,8 @@ constexpr int kCommentRelation = 0;
 constexpr int kEntryRelation = 1;
 // Fields of the code list header, of an entry and of a comment.
 enum { fListId = 0, fListDescription = 1, fListType = 6, fListLocalType = 8 };
-enum { fEntryValue = 1, fEntryText = 2 };
+enum { fEntryList = 0, fEntryValue = 1, fEntryText = 2 };
+constexpr int kCodeListEntry = 5400;
 constexpr int fCommentText = 2;
 
 class ObjectSave : public DefinedSystemTest {
@@ -491,6 +492,28 @@ TEST_P(ObjectSave, EntriesAddedAfterAllWereReadNeedNoReadOfTheirKeys) {
         if (!c.saved)
             manager->GetObject()->UnlockHeldRows();
     }
+}
+
+// A read of some fields of every entry leaves the key unread: nothing is known of the stored keys, and the
+// read goes on as ever.
+TEST_P(ObjectSave, ReadOfSomeFieldsOfAllEntriesReadsThemAll) {
+    {
+        auto manager = NewManager();
+        NewCodeList(*manager, "CL41", {"RED", "BLUE"});
+        ASSERT_TRUE(manager->SaveObject(TRUE, FALSE)) << m_messages->AllTexts();
+    }
+    EDIObjectContext context{nullptr, m_system.get()};
+    CEDIObject entries;
+    ASSERT_TRUE(entries.Create(&context, kCodeListEntry, nullptr, nullptr, FALSE));
+    const std::string list = "CL41";
+    const std::vector<const void*> values{&list};
+    const std::vector<int> filter{fEntryList};
+    const std::vector<int> types{tcText};
+    const std::vector<int> select{fEntryText};
+    ASSERT_TRUE(entries.Open(&values, &filter, &types, nullptr, nullptr, &select, TRUE, TRUE, TRUE, TRUE));
+    std::vector<CEDIObRow*> rows;
+    EXPECT_TRUE(entries.ReadAllRows(rows));
+    EXPECT_EQ(rows.size(), 2u);
 }
 
 TEST_P(ObjectSave, RowRefusedInABatchIsNamedAndNothingIsWritten) {

@@ -471,6 +471,9 @@ BOOL CEDIObSet::BuildSQLInsert() {
 
 BOOL CEDIObSet::BuildSQLUpdate(BOOL& bound) {
     std::vector<int> markerColumns;
+    // The rows of a save mostly change the same columns: their UPDATE is prepared once. Preparing it again
+    // would cost a round trip each, and on PostgreSQL another to drop the plan it replaces.
+    const std::string prepared = m_nPreparedKind == preparedUpdate ? m_strUpdate : std::string();
     const BOOL built = RunWithRetry(kModule, __LINE__, [&] {
         bound = FALSE;
         m_nPreparedKind = preparedNone;
@@ -503,8 +506,12 @@ BOOL CEDIObSet::BuildSQLUpdate(BOOL& bound) {
         m_strUpdate.clear();
         return TRUE;
     }
-    if (!PrepareOwnStatement(m_strUpdate))
-        return FALSE;
+    if (m_strUpdate != prepared) {
+        if (!PrepareOwnStatement(m_strUpdate))
+            return FALSE;
+    } else {
+        SQLFreeStmt(m_hOwnStatement, SQL_RESET_PARAMS);
+    }
     for (std::size_t i = 0; i < markerColumns.size(); ++i) {
         const int column = markerColumns[i];
         if (!BindParameter(column, m_columnTypes[column], m_values[column], int(i + 1), SQL_PARAM_INPUT,

@@ -426,6 +426,8 @@ BOOL CEDIObSet::RunUpdate(BOOL noRowIsDone) {
                 m_pLink->MarkWritten();
                 break;
             }
+            // The next attempt prepares again.
+            m_nPreparedKind = preparedNone;
             if (ReportStatementFailure(rc, kUpdateFailed, __LINE__) != IDRETRY)
                 return FALSE;
         } catch (...) {

@@ -8,6 +8,7 @@
 #include "core/ExportContext.h"
 #include "core/ObjectRegistry.h"
 #include "core/RowBlockPool.h"
+#include "core/StoredKeysRead.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
@@ -357,6 +358,9 @@ private:
     BOOL TakesPart(const CEDIObRow* row) const;
     BOOL LockColumnSelected() const;
     BOOL InsertOneRow(CEDIObRow* row, BOOL unlock, BOOL checkExisting);
+    void RememberStoredKeys();
+    // The stored rows DeleteMarkedRows deletes.
+    BOOL IsDeletedBySave(const CEDIObRow* row) const;
     BOOL DecideOnExisting(CEDIObRow* row);
     void ReportHeldByOther(int line, CEDIObRow* row);
     // Builds a manager of the type (kept when asked) with the fields as selection keys and, withEntry, one
@@ -408,6 +412,11 @@ private:
     CEDIObSet* m_pSet = nullptr;
     BOOL m_bFilterBuilt = FALSE;
     BOOL m_bHasRecords = FALSE;
+    // The recordset holds the result Open ran on the object's filter, and (on a forward-only set, where
+    // only that tells) has not moved since: a read of all rows then reads every record under the filter.
+    BOOL m_bSetHoldsOpenResult = FALSE;
+    BOOL m_bSetMovedSinceOpen = FALSE;
+    CStoredKeysRead m_storedKeysRead;
     BOOL m_bLockable = FALSE;
     IObjectManager* m_pManager = nullptr;
     EDIObjectContext* m_pContext = nullptr;

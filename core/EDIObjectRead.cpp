@@ -124,6 +124,8 @@ BOOL CEDIObject::Open(const std::vector<const void*>* values, const std::vector<
                       BOOL byFieldIndex, BOOL rebuild, BOOL freeRows, BOOL execute) {
     if (m_nOperation != opExport)
         CloseSet();
+    m_bSetHoldsOpenResult = FALSE;
+    m_storedKeysRead.Forget();
     m_pCurrentRow = nullptr;
     if (freeRows)
         FreeRows();
@@ -144,10 +146,13 @@ BOOL CEDIObject::Open(const std::vector<const void*>* values, const std::vector<
                                                  : m_pSet->OpenOrRequery(kEditOpenType, 0);
     if (opened)
         m_bHasRecords = !(m_pSet->IsBOF() && m_pSet->IsEOF());
+    m_bSetHoldsOpenResult = opened;
+    m_bSetMovedSinceOpen = FALSE;
     return opened;
 }
 
 BOOL CEDIObject::Reset() {
+    m_storedKeysRead.Forget();
     SetModified(FALSE);
     FreeRows();
     m_pCurrentRow = nullptr;
@@ -221,6 +226,7 @@ BOOL CEDIObject::ReadNextRow(CEDIObRow*& row, BOOL lock, BOOL reset) {
         row = nullptr;
     if (m_pSet->IsEOF())
         return TRUE;
+    m_bSetMovedSinceOpen = TRUE;
     {
         const CBrowseMoveScope scope(m_pSet, m_nOperation == opBrowse);
         if (!m_pSet->MoveNext())
@@ -233,6 +239,7 @@ BOOL CEDIObject::ReadNextRow(CEDIObRow*& row, BOOL lock, BOOL reset) {
 
 BOOL CEDIObject::ReadAllRows(std::vector<CEDIObRow*>& rows) {
     const std::size_t before = rows.size();
+    const BOOL fromFirst = m_bSetHoldsOpenResult && (!m_bSetMovedSinceOpen || m_pSet->CanScroll());
     for (;;) {
         try {
             CEDIObRow* row = nullptr;
@@ -244,6 +251,8 @@ BOOL CEDIObject::ReadAllRows(std::vector<CEDIObRow*>& rows) {
                 if (!ReadNextRow(row, TRUE, TRUE))
                     return FALSE;
             }
+            if (fromFirst)
+                RememberStoredKeys();
             return TRUE;
         } catch (...) {
             while (rows.size() > before) {
@@ -363,6 +372,7 @@ BOOL CEDIObject::FetchRowValues(CEDIObRow* row) {
 }
 
 BOOL CEDIObject::MoveNext() {
+    m_bSetMovedSinceOpen = TRUE;
     return m_pSet->IsEOF() ? FALSE : m_pSet->MoveNext();
 }
 
@@ -371,8 +381,23 @@ BOOL CEDIObject::IsEOF() const {
 }
 
 void CEDIObject::CloseSet() {
+    m_bSetHoldsOpenResult = FALSE;
     if (m_pSet && m_pSet->IsOpen())
         m_pSet->Close();
+}
+
+// Every record under the filter has been read: the rows read from the database (new ones are not) hold
+// every stored key under it.
+void CEDIObject::RememberStoredKeys() {
+    if (m_filterFields.size() != m_filterValues.size()) {
+        m_storedKeysRead.Forget();
+        return;
+    }
+    std::vector<const CEDIObRow*> stored;
+    for (const CEDIObRow* row : m_rows)
+        if (!row->IsNew())
+            stored.push_back(row);
+    m_storedKeysRead.Remember(*this, stored);
 }
 
 void CEDIObject::SetSetFlag(BOOL flag) {

@@ -248,6 +248,7 @@ BOOL CEDIObject::PrepareSetForWrite() {
 }
 
 BOOL CEDIObject::SeekRow(CEDIObRow* row, BOOL requery) {
+    m_bSetHoldsOpenResult = FALSE;
     std::vector<const void*> values;
     std::vector<int> keyColumns;
     const BOOL collected = RunWithRetry(kSourceName, __LINE__, [&] {
@@ -261,10 +262,14 @@ BOOL CEDIObject::SeekRow(CEDIObRow* row, BOOL requery) {
     return requery ? m_pSet->OpenOrRequery(1, 0) : TRUE;
 }
 
+BOOL CEDIObject::IsDeletedBySave(const CEDIObRow* row) const {
+    return !row->IsExcluded() && !row->IsRemovePending() && TakesPart(row) && row->IsGone() && !row->IsNew();
+}
+
 BOOL CEDIObject::DeleteMarkedRows(BOOL unlock) {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         CEDIObRow* row = m_rows[i];
-        if (row->IsExcluded() || row->IsRemovePending() || !TakesPart(row) || !row->IsGone() || row->IsNew())
+        if (!IsDeletedBySave(row))
             continue;
         if (!SeekRow(row, FALSE) || !m_pSet->ExecuteDelete() || !row->SaveChildren(unlock))
             return FALSE;
@@ -282,7 +287,30 @@ BOOL CEDIObject::InsertNewRows(BOOL unlock, BOOL checkExisting) {
             (row->IsNew() || m_nOperation == opCopy))
             rows.push_back(row);
     std::vector<char> check(rows.size(), char(checkExisting));
-    BOOL ok = !checkExisting || MarkRowsToCheck(*this, rows, check);
+    BOOL ok = TRUE;
+    if (checkExisting) {
+        // Rows whose keys the last read of every record under the filter shows free are not read again;
+        // the others are checked as one, and each one found stored is decided on its own.
+        std::vector<const CEDIObRow*> deletedFirst;
+        for (const CEDIObRow* row : m_rows)
+            if (IsDeletedBySave(row))
+                deletedFirst.push_back(row);
+        const std::vector<char> known = m_storedKeysRead.NewForCertain(*this, rows, deletedFirst);
+        std::vector<CEDIObRow*> unknown;
+        std::vector<std::size_t> unknownAt;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (known[i]) {
+                check[i] = char(FALSE);
+            } else {
+                unknown.push_back(rows[i]);
+                unknownAt.push_back(i);
+            }
+        }
+        std::vector<char> unknownCheck(unknown.size(), char(TRUE));
+        ok = unknown.empty() || MarkRowsToCheck(*this, unknown, unknownCheck);
+        for (std::size_t k = 0; ok && k < unknown.size(); ++k)
+            check[unknownAt[k]] = unknownCheck[k];
+    }
     for (std::size_t i = 0; ok && i < rows.size(); ++i)
         ok = InsertOneRow(rows[i], unlock, check[i]);
     // A yes given during a failed save is not kept.
@@ -434,6 +462,8 @@ BOOL CEDIObject::StoreRowValues(CEDIObRow* row, BOOL all) {
 // ---- after the commit ----
 
 BOOL CEDIObject::CommitRows() {
+    // What was read no longer tells what is stored.
+    m_storedKeysRead.Forget();
     if (m_nOperation == opImport)
         m_pSet->SetKeepDisplayTexts(TRUE);
     for (std::size_t i = 0; i < m_rows.size(); ++i)

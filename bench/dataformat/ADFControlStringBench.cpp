@@ -36,16 +36,13 @@ std::string Format(int fields) {
 // The time of one SELECT per table of the format's rows, on the plain connection that also inserts: a new
 // connection per table would charge the baseline a server start on PostgreSQL.
 double ReadFormatPlain(CDatabase& plain, const std::string& qualifier, int fields) {
-    const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
-    double seconds = 0;
-    for (const char* table : {"EDIADFHEADER", "EDIADFHDRMEM", "EDIADFLOOP", "EDIADFLOOPMEM", "EDIADFRECORD",
-                              "EDIADFRECMEM", "EDIADFSTRUCT", "EDIADFSTRUCTMEM", "EDIADFFIELD"})
-        seconds += FetchPlainTimed(plain, "SELECT * FROM " + prefix + table + " WHERE DICTIONARYNAME = '" +
-                                              Dictionary(fields) + "'")
-                       .seconds;
-    return seconds + FetchPlainTimed(plain, "SELECT * FROM " + prefix +
-                                                "EDIADFRECIDINFO WHERE RECIDINFONAME = 'RAW" + Format(fields) + "'")
-                         .seconds;
+    return FetchTablesPlainTimed(plain, qualifier,
+                                 {"EDIADFHEADER", "EDIADFHDRMEM", "EDIADFLOOP", "EDIADFLOOPMEM",
+                                  "EDIADFRECORD", "EDIADFRECMEM", "EDIADFSTRUCT", "EDIADFSTRUCTMEM",
+                                  "EDIADFFIELD"},
+                                 "DICTIONARYNAME", Dictionary(fields)) +
+           FetchTablesPlainTimed(plain, qualifier, {"EDIADFRECIDINFO"}, "RECIDINFONAME",
+                                 "RAW" + Format(fields));
 }
 
 int Run(const BenchOptions& options) {

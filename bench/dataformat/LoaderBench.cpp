@@ -79,20 +79,14 @@ int Run(const BenchOptions& options) {
             complete = complete && shortLoader.LoadADF(&context, dictionary, Format(fields), 0);
             const double shortForm = SecondsSince(start);
 
-            double read = 0;
-            for (const char* table :
-                 {"EDIADFHEADER", "EDIADFHDRMEM", "EDIADFLOOP", "EDIADFLOOPMEM", "EDIADFRECORD",
-                  "EDIADFRECMEM", "EDIADFSTRUCT", "EDIADFSTRUCTMEM", "EDIADFFIELD"})
-                read += FetchPlainTimed(BenchSystem::DataSource(),
-                                        "SELECT * FROM " + (qualifier.empty() ? "" : qualifier + ".") +
-                                            table + " WHERE DICTIONARYNAME = '" + dictionary + "'",
-                                        0)
-                            .seconds;
-            read += FetchPlainTimed(BenchSystem::DataSource(),
-                                    "SELECT * FROM " + (qualifier.empty() ? "" : qualifier + ".") +
-                                        "EDIADFRECIDINFO WHERE RECIDINFONAME = 'RAW" + Format(fields) + "'",
-                                    0)
-                        .seconds;
+            // The plain read runs on the connection the benchmark keeps open, as the loaders do.
+            double read = FetchTablesPlainTimed(plain, qualifier,
+                                                {"EDIADFHEADER", "EDIADFHDRMEM", "EDIADFLOOP",
+                                                 "EDIADFLOOPMEM", "EDIADFRECORD", "EDIADFRECMEM",
+                                                 "EDIADFSTRUCT", "EDIADFSTRUCTMEM", "EDIADFFIELD"},
+                                                "DICTIONARYNAME", dictionary);
+            read += FetchTablesPlainTimed(plain, qualifier, {"EDIADFRECIDINFO"}, "RECIDINFONAME",
+                                          "RAW" + Format(fields));
             rounds.Add("long form s", longForm);
             rounds.Add("short form s", shortForm);
             rounds.Add("plain read s", read);

@@ -115,7 +115,6 @@ int Run(const BenchOptions& options) {
                 kSize.records, kSize.fieldsPerRecord, kFieldsPerStructure, options.rounds);
 
     EDIObjectContext context{nullptr, &system};
-    const std::string where = std::string(" WHERE DICTIONARYNAME = '") + kDictionary + "'";
     BenchRounds loads;
     bool complete = true;
     for (int round = 1; round <= options.rounds; ++round) {
@@ -140,14 +139,13 @@ int Run(const BenchOptions& options) {
         }
         const StatementCount definitionStatements = statements;
 
-        // Connecting is not part of the plain read: ours run on a connection already open.
+        // The plain read runs on the connection the benchmark keeps open, as ours do.
         long plainRows = 0;
         double read = 0;
         for (const char* table : {"EDIADFHEADER", "EDIADFHDRMEM", "EDIADFRECORD", "EDIADFRECMEM",
                                   "EDIADFSTRUCT", "EDIADFSTRUCTMEM", "EDIADFFIELD"}) {
-            const PlainFetch fetch = FetchPlainTimed(
-                BenchSystem::DataSource(),
-                "SELECT * FROM " + (qualifier.empty() ? "" : qualifier + ".") + table + where, 0);
+            const PlainFetch fetch = FetchTablePlainTimed(plain, qualifier.empty() ? "" : qualifier + ".",
+                                                          table, "DICTIONARYNAME", kDictionary);
             plainRows += fetch.rows;
             read += fetch.seconds;
         }

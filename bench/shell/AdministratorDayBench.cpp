@@ -11,8 +11,9 @@
 //   - a partner named by 400 send and 400 receive usages and 200 map rules copied to an empty system, the
 //     export choosing every usage and rule, against the faster of two plain ODBC copies of the same tables:
 //     row by row (as bench_migrate_release) and in parameter arrays of as many rows as the client batches.
-// Each step prints its rounds, the statements the client sent, and the end prints every step's medians with
-// the ratio, which should stay at most 3.
+// Each step prints its rounds, the statements the client sent and, counted in its first round, the round
+// trips of both sides (see bench/support/RoundTrips.h); the end prints every step's medians with the ratio,
+// which should stay at most 2, and the round trips.
 //   bench_administrator_day [pg] [rounds=N]
 #include "bench/support/BenchOnScreen.h"
 #include "bench/support/BenchSystem.h"
@@ -22,6 +23,7 @@
 #include "bench/support/MapOpening.h"
 #include "bench/support/PlainCopy.h"
 #include "bench/support/RecordsMapBench.h"
+#include "bench/support/RoundTrips.h"
 #include "bench/support/SendMapBench.h"
 #include "bench/support/StatementTable.h"
 #include "bench/support/TransformMapBench.h"
@@ -55,7 +57,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kMostRatio = 3;
+constexpr double kMostRatio = 2;
 constexpr int kEnvelopeKind = 305;
 constexpr int kMapKind = 500;
 constexpr int kPartnerKind = 200;
@@ -75,6 +77,8 @@ struct StepSummary {
     double plain = 0;
     double ratio = 0;
     long statements = 0;
+    long oursRoundTrips = 0;
+    long plainRoundTrips = 0;
     bool complete = true;
 };
 
@@ -94,8 +98,10 @@ void Observe(CEDILogicalDB& system, std::initializer_list<int> kinds,
         if (db == nullptr || std::find(seen.begin(), seen.end(), db) != seen.end())
             continue;
         seen.push_back(db);
-        db->SetStatementObserver(
-            [&statements](const std::string& sql) { ++statements[StatementTable(sql)]; });
+        db->SetStatementObserver([&statements](const std::string& sql) {
+            ++statements[StatementTable(sql)];
+            roundtrips::CountStatement();
+        });
     }
 }
 
@@ -112,6 +118,8 @@ struct RoundFigures {
     double plain = 0;
     std::map<std::string, long> statements;
     std::vector<std::pair<std::string, double>> more;
+    long oursRoundTrips = 0;
+    long plainRoundTrips = 0;
 };
 
 // Runs the step's rounds, printing each and the statements of the first, then the ranges.
@@ -121,7 +129,12 @@ StepSummary TimedStep(const std::string& name, int roundCount, const char* oursF
     StepSummary step{name};
     BenchRounds rounds;
     for (int round = 1; round <= roundCount; ++round) {
+        // The first round counts round trips.
+        if (round == 1)
+            roundtrips::Start();
         const RoundFigures figures = runRound();
+        if (round == 1)
+            roundtrips::Stop();
         step.complete = step.complete && figures.complete;
         rounds.Add(oursFigure, figures.ours);
         rounds.Add(plainFigure, figures.plain);
@@ -131,7 +144,11 @@ StepSummary TimedStep(const std::string& name, int roundCount, const char* oursF
         rounds.PrintRound(round);
         if (round == 1) {
             PrintStatements(figures.statements);
+            std::printf("    round trips: ours %ld, plain %ld\n", figures.oursRoundTrips,
+                        figures.plainRoundTrips);
             step.statements = Sum(figures.statements);
+            step.oursRoundTrips = figures.oursRoundTrips;
+            step.plainRoundTrips = figures.plainRoundTrips;
         }
     }
     rounds.PrintRanges();
@@ -149,11 +166,15 @@ StepSummary CompileStep(const char* name, CDatabase& plain, const std::string& q
     StepSummary step{name};
     BenchRounds rounds;
     for (int round = 1; round <= roundCount; ++round) {
-        step.complete =
-            RunControlStringRound(plain, qualifier, round, rounds, statements, compile, plainRead, stored) &&
-            step.complete;
-        if (round == 1)
+        RoundTripFigures trips;
+        step.complete = RunControlStringRound(plain, qualifier, round, rounds, statements, compile, plainRead,
+                                              stored, &trips) &&
+                        step.complete;
+        if (round == 1) {
             step.statements = Sum(statements);
+            step.oursRoundTrips = trips.ours;
+            step.plainRoundTrips = trips.plain;
+        }
     }
     rounds.PrintRanges();
     step.ours = rounds.MedianOf("compile s");
@@ -175,8 +196,13 @@ StepSummary CopybookStep(const BenchSystem& bench, CDatabase& plain, int roundCo
     return TimedStep("copybook of 5,000 fields imported into a dictionary", roundCount, "import s",
                      "plain parameter arrays s", [&] {
                          const copybookbench::Round round = RunRound(bench, plain, copybook, before);
-                         return RoundFigures{round.complete, round.parse + round.create + round.save, round.plain,
-                                             round.saveStatementsByTable, {{"rows", double(round.rows)}}};
+                         return RoundFigures{round.complete,
+                                             round.parse + round.create + round.save,
+                                             round.plain,
+                                             round.saveStatementsByTable,
+                                             {{"rows", double(round.rows)}},
+                                             round.oursRoundTrips,
+                                             round.plainRoundTrips};
                      });
 }
 
@@ -188,8 +214,13 @@ StepSummary MapOpenStep(CEDILogicalDB& system, CDatabase& plain, const std::stri
                          statements.clear();
                          const MapOpening opening = OpenMap(system, plain, qualifier, names,
                                                             transformbench::NodeCount(kTransformElements));
-                         return RoundFigures{opening.complete, opening.ours, opening.plain, statements,
-                                             {{"longest wait s", opening.longestWait}}};
+                         return RoundFigures{opening.complete,
+                                             opening.ours,
+                                             opening.plain,
+                                             statements,
+                                             {{"longest wait s", opening.longestWait}},
+                                             opening.oursRoundTrips,
+                                             opening.plainRoundTrips};
                      });
 }
 
@@ -238,6 +269,7 @@ struct PlainCopyFigures {
     BenchTarget target;
     double seconds = 0;
     long rows = 0;
+    long roundTrips = 0;
 };
 
 // The partner's tables read and inserted into an empty system of their own over plain ODBC, row by row or
@@ -246,13 +278,15 @@ PlainCopyFigures CopyPlain(const BenchSystem& bench, CDatabase& plain, const std
     const BenchTarget target = bench.AddSystem(name);
     CDatabase receiving;
     receiving.OpenEx(target.connect);
+    roundtrips::Take();
     const auto start = BenchClock::now();
     std::vector<TableCopy> copies;
     for (const char* table : kPartnerTables)
         copies.push_back(ReadTable(plain, table, bench.Qualifier()));
     const long rows = arrays ? InsertPlainArrays(receiving, target.qualifier, copies, kBatchRows)
                              : InsertPlain(receiving, target.qualifier, copies);
-    return {target, SecondsSince(start), rows};
+    const double seconds = SecondsSince(start);
+    return {target, seconds, rows, roundtrips::Take()};
 }
 
 // The partner copied as Export To Other System copies it (exported into a temporary file with every usage
@@ -272,11 +306,13 @@ RoundFigures CopyPartner(const BenchSystem& bench, CEDILogicalDB& source, CDatab
     AnswerCopyDialogs(scripts);
     CEDIObManager manager;
     manager.m_bAutoDelete = FALSE;
+    roundtrips::Take();
     auto start = BenchClock::now();
     const bool copied = manager.Init(&source, kPartnerKind, nullptr) &&
                         manager.InitSelectionKeys(nullptr, nullptr, FALSE) && manager.AddSelection({&partner}) &&
                         manager.ExportToSystem(&receiving);
     figures.ours = SecondsSince(start);
+    figures.oursRoundTrips = roundtrips::Take();
     figures.statements = statements;
     receiving.Disconnect();
     for (const UINT id : scripts.unscripted)
@@ -285,6 +321,7 @@ RoundFigures CopyPartner(const BenchSystem& bench, CEDILogicalDB& source, CDatab
     const PlainCopyFigures rowByRow = CopyPlain(bench, plain, "PLAIN" + std::to_string(round), false);
     const PlainCopyFigures arrays = CopyPlain(bench, plain, "ARRAYS" + std::to_string(round), true);
     figures.plain = std::min(rowByRow.seconds, arrays.seconds);
+    figures.plainRoundTrips = rowByRow.seconds <= arrays.seconds ? rowByRow.roundTrips : arrays.roundTrips;
     const BenchTarget& plainTarget = rowByRow.target;
 
     long rows = 0;
@@ -371,12 +408,14 @@ int Run(const BenchOptions& options) {
     system.Disconnect();
 
     std::printf("\n%s medians (goal: ratio at most %.0f)\n", bench.DriverName(), kMostRatio);
-    std::printf("  %-72s %9s %9s %6s %10s\n", "step", "ours s", "plain s", "ratio", "statements");
+    std::printf("  %-72s %9s %9s %6s %10s %11s %11s\n", "step", "ours s", "plain s", "ratio", "statements",
+                "trips ours", "trips plain");
     bool complete = true;
     for (const StepSummary& step : steps) {
         const bool within = step.ratio <= kMostRatio;
-        std::printf("  %-72s %9.4f %9.4f %6.2f %10ld%s%s\n", step.name.c_str(), step.ours, step.plain,
-                    step.ratio, step.statements, within ? "" : " OVER", step.complete ? "" : " FAILED");
+        std::printf("  %-72s %9.4f %9.4f %6.2f %10ld %11ld %11ld%s%s\n", step.name.c_str(), step.ours,
+                    step.plain, step.ratio, step.statements, step.oursRoundTrips, step.plainRoundTrips,
+                    within ? "" : " OVER", step.complete ? "" : " FAILED");
         complete = complete && within && step.complete;
     }
     return complete ? 0 : 1;

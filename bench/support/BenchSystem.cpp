@@ -1,6 +1,8 @@
 #include "bench/support/BenchSystem.h"
 
 #include "bench/support/BenchTargets.h"
+#include "bench/support/PlainBlockFetch.h"
+#include "bench/support/RoundTrips.h"
 #include "core/EDILogicalDB.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/StrUtil.h"
@@ -110,6 +112,7 @@ bool BenchSystem::StartPostgres() {
     }
     chmod(passwords.c_str(), 0600);
     setenv("PGPASSFILE", passwords.c_str(), 1);
+    roundtrips::UseServer(m_folder + "/pg");
     m_qualifier = kServerQualifier;
     DatabaseSetup::CreatePostgres(connect, kServerConfigQualifier, {DataSource(), m_qualifier, "bench"});
     // psqlODBC logs in as the user of this key, which the password file's line names.
@@ -185,57 +188,46 @@ bool OpenBenchSystem(CEDILogicalDB& system) {
 }
 
 namespace {
-// The plain fetch loop; with texts every column is read as text and the row's texts handed to onTexts.
-PlainFetch FetchLoop(CDatabase& db, const std::string& select, long sectionRows,
-                     const std::function<void(long row)>& onRow, const PlainRowTexts& onTexts,
-                     BenchClock::time_point& start) {
+SQLSMALLINT TypedTarget(SQLSMALLINT sqlType) {
+    switch (sqlType) {
+    case SQL_INTEGER:
+    case SQL_SMALLINT:
+    case SQL_TINYINT:
+        return SQL_C_SLONG;
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
+        return SQL_C_BINARY;
+    default:
+        return SQL_C_CHAR;
+    }
+}
+
+// The plain fetch loop: prepared, its parameters bound, read in blocks of rows; with texts every column is
+// read as text and the row's texts handed to onTexts.
+PlainFetch FetchLoop(CDatabase& db, const std::string& select, const std::vector<std::string>& parameters,
+                     long sectionRows, const std::function<void(long row)>& onRow,
+                     const PlainRowTexts& onTexts, BenchClock::time_point& start) {
     PlainFetch fetch;
     start = BenchClock::now();
-    HSTMT statement = SQL_NULL_HSTMT;
-    SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &statement);
-    SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(const_cast<char*>(select.c_str())), SQL_NTS);
-    SQLSMALLINT columnCount = 0;
-    SQLNumResultCols(statement, &columnCount);
-    std::vector<SQLSMALLINT> targetTypes;
-    for (SQLUSMALLINT index = 1; index <= SQLUSMALLINT(columnCount); ++index) {
-        SQLLEN sqlType = 0;
-        SQLColAttribute(statement, index, SQL_DESC_CONCISE_TYPE, nullptr, 0, nullptr, &sqlType);
-        switch (onTexts ? SQL_CHAR : sqlType) {
-        case SQL_INTEGER:
-        case SQL_SMALLINT:
-        case SQL_TINYINT:
-            targetTypes.push_back(SQL_C_SLONG);
-            break;
-        case SQL_BINARY:
-        case SQL_VARBINARY:
-        case SQL_LONGVARBINARY:
-            targetTypes.push_back(SQL_C_BINARY);
-            break;
-        default:
-            targetTypes.push_back(SQL_C_CHAR);
-            break;
-        }
-    }
-    std::vector<char> buffer(4096);
-    std::vector<std::string> texts(static_cast<std::size_t>(columnCount));
-    SQLLEN indicator = 0;
-    while (SQL_SUCCEEDED(SQLFetch(statement))) {
-        for (SQLUSMALLINT index = 1; index <= SQLUSMALLINT(columnCount); ++index) {
-            SQLGetData(statement, index, targetTypes[index - 1], buffer.data(), SQLLEN(buffer.size()),
-                       &indicator);
+    PlainBlockFetch result(db, select, parameters,
+                           [&](SQLSMALLINT sqlType) { return onTexts ? SQL_C_CHAR : TypedTarget(sqlType); });
+    std::vector<std::string> texts(result.Columns());
+    while (result.NextBlock()) {
+        for (std::size_t inBlock = 0; inBlock < result.RowsInBlock(); ++inBlock) {
             if (onTexts)
-                texts[index - 1].assign(buffer.data(), indicator > 0 ? std::size_t(indicator) : 0);
+                for (std::size_t column = 0; column < result.Columns(); ++column)
+                    texts[column].assign(result.Value(inBlock, column), result.HeldLength(inBlock, column));
+            // The row counts as read before the caller shows it.
+            const long row = fetch.rows++;
+            if (fetch.rows == sectionRows)
+                fetch.toSection = SecondsSince(start);
+            if (onRow)
+                onRow(row);
+            if (onTexts)
+                onTexts(row, texts);
         }
-        // The row counts as read before the caller shows it.
-        const long row = fetch.rows++;
-        if (fetch.rows == sectionRows)
-            fetch.toSection = SecondsSince(start);
-        if (onRow)
-            onRow(row);
-        if (onTexts)
-            onTexts(row, texts);
     }
-    SQLFreeHandle(SQL_HANDLE_STMT, statement);
     fetch.seconds = SecondsSince(start);
     return fetch;
 }
@@ -246,13 +238,14 @@ PlainFetch FetchLoop(const std::string& dataSource, const std::string& select, l
     CDatabase db;
     db.Open(dataSource);
     // The runs it is compared with use a connection already open: connecting is not part of a fetch.
-    return FetchLoop(db, select, sectionRows, onRow, onTexts, start);
+    return FetchLoop(db, select, {}, sectionRows, onRow, onTexts, start);
 }
 } // namespace
 
-PlainFetch FetchPlainTimed(CDatabase& db, const std::string& select) {
+PlainFetch FetchPlainTimed(CDatabase& db, const std::string& select,
+                           const std::vector<std::string>& parameters) {
     BenchClock::time_point started;
-    return FetchLoop(db, select, 0, {}, {}, started);
+    return FetchLoop(db, select, parameters, 0, {}, {}, started);
 }
 
 double FetchTablesPlainTimed(CDatabase& db, const std::string& qualifier,
@@ -261,10 +254,25 @@ double FetchTablesPlainTimed(CDatabase& db, const std::string& qualifier,
     const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
     double seconds = 0;
     for (const char* table : tables)
-        seconds +=
-            FetchPlainTimed(db, "SELECT * FROM " + prefix + table + " WHERE " + column + " = '" + value + "'")
-                .seconds;
+        seconds += FetchTablePlainTimed(db, prefix, table, column, value).seconds;
     return seconds;
+}
+
+PlainFetch FetchTablePlainTimed(CDatabase& db, const std::string& prefix, const std::string& table,
+                                const std::string& column, const std::string& value) {
+    std::vector<std::string> names;
+    const std::vector<PlainColumn> columns = RegistryColumns(table, names);
+    std::string select = "SELECT ";
+    for (std::size_t i = 0; i < names.size(); ++i)
+        select += (i ? ", " : "") + names[i];
+    select += " FROM " + prefix + table + " WHERE " + column + " = ?";
+    PlainFetch fetch;
+    const auto start = BenchClock::now();
+    PlainBlockFetch result(db, select, {value}, columns);
+    while (result.NextBlock())
+        fetch.rows += long(result.RowsInBlock());
+    fetch.seconds = SecondsSince(start);
+    return fetch;
 }
 
 PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows,

@@ -92,13 +92,19 @@ struct PlainFetch {
 PlainFetch FetchPlainTimed(const std::string& dataSource, const std::string& select, long sectionRows,
                            const std::function<void(long row)>& onRow = {});
 // The same loop on a connection in use, whose server has seen the tables already (a fresh connection's
-// first statements on PostgreSQL pay for the new server process's catalog look-ups).
-PlainFetch FetchPlainTimed(CDatabase& db, const std::string& select);
-// The seconds of one such SELECT * per table (qualified when the qualifier is not empty) of the rows whose
-// column holds the value.
+// first statements on PostgreSQL pay for the new server process's catalog look-ups): the SELECT prepared
+// with its markers bound to the parameters, its rows read in blocks.
+PlainFetch FetchPlainTimed(CDatabase& db, const std::string& select,
+                           const std::vector<std::string>& parameters = {});
+// The seconds of one SELECT per table (qualified when the qualifier is not empty) of the rows whose column
+// holds the value, the value bound as a parameter and every column the table registry lists bound as the
+// program that knows the table binds it.
 double FetchTablesPlainTimed(CDatabase& db, const std::string& qualifier,
                              std::initializer_list<const char*> tables, const std::string& column,
                              const std::string& value);
+// One such SELECT; `prefix` is the qualifier and its dot, or empty.
+PlainFetch FetchTablePlainTimed(CDatabase& db, const std::string& prefix, const std::string& table,
+                                const std::string& column, const std::string& value);
 // The same loop reading every column as text, as a window shows it, and handing each row's texts on.
 // `started` is when the timing began (after connecting), for steps the caller times within the loop.
 using PlainRowTexts = std::function<void(long row, const std::vector<std::string>& texts)>;

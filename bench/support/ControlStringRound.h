@@ -13,8 +13,16 @@
 
 class CDatabase;
 
-// `statements` is the map the statement observer counts into; false when the compile failed.
+// The round trips of a round's two sides (counted in the first round, see RoundTrips.h).
+struct RoundTripFigures {
+    long ours = 0;
+    long plain = 0;
+};
+
+// `statements` is the map the statement observer counts into; false when the compile failed. The first round
+// counts and prints the round trips of both sides and leaves them in `roundTrips` when given.
 bool RunControlStringRound(CDatabase& plain, const std::string& qualifier, int round, BenchRounds& rounds,
                            std::map<std::string, long>& statements, const std::function<bool()>& compile,
                            const std::function<double()>& plainRead,
-                           const std::vector<std::string>& storedTables = {"EDICSTX"});
+                           const std::vector<std::string>& storedTables = {"EDICSTX"},
+                           RoundTripFigures* roundTrips = nullptr);

@@ -1,5 +1,7 @@
 #include "bench/support/CopybookImportRound.h"
 
+#include "bench/support/RoundTrips.h"
+
 #include "bench/support/StatementTable.h"
 #include "copybook/CopybookParser.h"
 #include "core/EDIDatabase.h"
@@ -70,6 +72,7 @@ void Import(CEDILogicalDB& system, const fs::path& copybook, Round& round, long&
     if (!objects.Open(object, object.GetCurrentRow()))
         return;
     objects.SetItems(items);
+    roundtrips::Take();
     start = BenchClock::now();
     const BOOL made =
         objects.CreateCopybookObjects({kDictionary, "BENCHFMT", kRecordIds, true, "BENCH", "1"});
@@ -79,6 +82,7 @@ void Import(CEDILogicalDB& system, const fs::path& copybook, Round& round, long&
     start = BenchClock::now();
     round.complete = made && manager->SaveObject(FALSE, FALSE);
     round.save = SecondsSince(start);
+    round.oursRoundTrips = roundtrips::Take();
     objects.Close();
 }
 
@@ -119,6 +123,7 @@ Round RunRound(const BenchSystem& bench, CDatabase& db, const fs::path& copybook
         system.GetDatabaseFor(kDictionaryKind)->SetStatementObserver([&](const std::string& sql) {
             ++round.saveStatementsByTable[StatementTable(sql)];
             ++total;
+            roundtrips::CountStatement();
         });
         Import(system, copybook, round, total);
         system.Disconnect();
@@ -129,9 +134,11 @@ Round RunRound(const BenchSystem& bench, CDatabase& db, const fs::path& copybook
     const std::vector<std::string> written(std::begin(kWrittenTables), std::end(kWrittenTables));
     const std::vector<TableCopy> stored = ReadCopies(db, qualifier, written);
     DeleteRows(db, qualifier, written);
+    roundtrips::Take();
     const auto start = BenchClock::now();
     const long plainRows = InsertPlainArrays(db, qualifier, stored, kBatchRows);
     round.plain = SecondsSince(start);
+    round.plainRoundTrips = roundtrips::Take();
     for (const TableCopy& copy : stored)
         round.rows += long(copy.rows.size());
     round.complete = round.complete && plainRows == round.rows;

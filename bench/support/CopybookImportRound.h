@@ -38,6 +38,8 @@ struct Round {
     long rows = 0;
     long saveStatements = 0;
     std::map<std::string, long> saveStatementsByTable;
+    long oursRoundTrips = 0; // the objects' creation and their save
+    long plainRoundTrips = 0;
 };
 
 // Puts the touched tables back as `before`, imports the copybook on a system of its own (as a user who

@@ -1,5 +1,7 @@
 #include "bench/support/MapOpening.h"
 
+#include "bench/support/RoundTrips.h"
+
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
@@ -31,7 +33,9 @@ MapOpening OpenMap(CEDILogicalDB& system, CDatabase& plainDb, const std::string&
                     definition.Load(formatRow);
     result.definition = SecondsSince(definitionStart);
 
+    roundtrips::Take();
     const PlainFetch plain = FetchMapRowsPlain(plainDb, qualifier, names.map);
+    result.plainRoundTrips = roundtrips::Take();
     result.plain = plain.seconds;
     result.plainRows = plain.rows;
 
@@ -55,6 +59,7 @@ MapOpening OpenMap(CEDILogicalDB& system, CDatabase& plainDb, const std::string&
     });
     CMapDetailDoc document(&host);
     auto* tree = new CMapTreeCtl;
+    roundtrips::Take();
     const auto start = BenchClock::now();
     lastRun = start;
     complete = complete && map && document.Load(&host, mapRow);
@@ -62,6 +67,7 @@ MapOpening OpenMap(CEDILogicalDB& system, CDatabase& plainDb, const std::string&
     complete = complete && tree->Create(map.get(), &host, nullptr, 1, names.map) && tree->Fill(&document);
     ui::ProcessPendingEvents();
     result.ours = SecondsSince(start);
+    result.oursRoundTrips = roundtrips::Take();
     result.longestWait = std::max(result.longestWait, SecondsSince(lastRun));
     SetMessagePump(&ui::ProcessPendingEvents);
     result.complete = complete && document.GetNodeCount() == nodes + 1 && tree->GetCount() == UINT(nodes + 1);

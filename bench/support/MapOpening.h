@@ -21,6 +21,8 @@ struct MapOpening {
     double longestWait = 0;
     double inEvents = 0;
     long eventRuns = 0;
+    long oursRoundTrips = 0; // the document's load and the tree's fill
+    long plainRoundTrips = 0;
 };
 
 // Opens the records map of the names, of `nodes` nodes, on the offscreen platform (ui::StartHeadless and the

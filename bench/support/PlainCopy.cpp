@@ -1,15 +1,15 @@
 // The plain ODBC copy the import benchmarks compare with.
 #include "bench/support/PlainCopy.h"
 
-#include "core/TableRegistry.h"
-#include "core/TypedValue.h"
+#include "bench/support/PlainBlockFetch.h"
+#include "bench/support/RoundTrips.h"
+
 #include "platform/odbc/Database.h"
 
 #include <algorithm>
 
 namespace {
 
-// Every row of the table in the source, each column as text or, for byte columns, as bytes.
 // Commits and writes at once again: an open transaction of the baseline's connection would hold the locks
 // the client's next save waits for.
 void EndTransaction(CDatabase& target) {
@@ -32,31 +32,27 @@ std::string InsertText(const std::string& qualifier, const TableCopy& copy) {
     return sql + ") VALUES (" + markers + ")";
 }
 
+// Every row of the table in the source, each column as text or, for byte columns, as bytes.
 std::vector<std::vector<ColumnValue>> ReadRows(CDatabase& db, const std::string& table,
                                                const std::vector<std::string>& columns,
-                                               const std::vector<bool>& binary) {
+                                               const std::vector<PlainColumn>& bound) {
     std::string select = "SELECT ";
     for (std::size_t i = 0; i < columns.size(); ++i)
         select += (i ? ", " : "") + columns[i];
     select += " FROM " + table;
-    HSTMT statement = SQL_NULL_HSTMT;
-    SQLAllocHandle(SQL_HANDLE_STMT, db.m_hdbc, &statement);
-    SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(select.data()), SQL_NTS);
+    PlainBlockFetch result(db, select, {}, bound);
     std::vector<std::vector<ColumnValue>> rows;
-    std::vector<char> buffer(4096);
-    while (SQL_SUCCEEDED(SQLFetch(statement))) {
-        std::vector<ColumnValue>& row = rows.emplace_back(columns.size());
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            SQLLEN indicator = 0;
-            SQLGetData(statement, SQLUSMALLINT(i + 1), binary[i] ? SQL_C_BINARY : SQL_C_CHAR, buffer.data(),
-                       SQLLEN(buffer.size()), &indicator);
-            row[i].indicator = indicator;
-            if (indicator >= 0)
-                row[i].bytes.assign(buffer.begin(), buffer.begin() + indicator);
-            row[i].bytes.push_back('\0');
+    while (result.NextBlock()) {
+        for (std::size_t inBlock = 0; inBlock < result.RowsInBlock(); ++inBlock) {
+            std::vector<ColumnValue>& row = rows.emplace_back(columns.size());
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const char* value = result.Value(inBlock, i);
+                row[i].indicator = result.Indicator(inBlock, i);
+                row[i].bytes.assign(value, value + result.HeldLength(inBlock, i));
+                row[i].bytes.push_back('\0');
+            }
         }
     }
-    SQLFreeHandle(SQL_HANDLE_STMT, statement);
     return rows;
 }
 
@@ -64,16 +60,10 @@ std::vector<std::vector<ColumnValue>> ReadRows(CDatabase& db, const std::string&
 
 TableCopy ReadTable(CDatabase& source, const std::string& table, const std::string& qualifier) {
     TableCopy copy{table, {}, {}, {}};
-    for (const TableRegistryEntry& entry : TableRegistry()) {
-        if (table != entry.desc->tableName)
-            continue;
-        for (const ColumnDesc& column : entry.desc->columns) {
-            copy.columns.push_back(column.name);
-            copy.binary.push_back(IsByteArrayType(column.type) || column.type == tcBinary);
-        }
-        break;
-    }
-    copy.rows = ReadRows(source, Qualified(qualifier, table), copy.columns, copy.binary);
+    const std::vector<PlainColumn> bound = RegistryColumns(table, copy.columns);
+    for (const PlainColumn& column : bound)
+        copy.binary.push_back(column.targetType == SQL_C_BINARY);
+    copy.rows = ReadRows(source, Qualified(qualifier, table), copy.columns, bound);
     return copy;
 }
 
@@ -98,6 +88,7 @@ long InsertPlain(CDatabase& target, const std::string& qualifier, std::vector<Ta
                 if (!binary && value.indicator >= 0)
                     value.indicator = SQL_NTS;
             }
+            roundtrips::CountStatement();
             if (SQL_SUCCEEDED(SQLExecute(statement)))
                 ++rows;
         }
@@ -150,6 +141,7 @@ long InsertPlainArrays(CDatabase& target, const std::string& qualifier, const st
             SQLSetStmtAttr(statement, SQL_ATTR_PARAMSET_SIZE,
                            reinterpret_cast<SQLPOINTER>(count), // NOLINT(performance-no-int-to-ptr)
                            0);
+            roundtrips::CountStatement();
             if (SQL_SUCCEEDED(SQLExecute(statement)))
                 rows += long(count);
         }
@@ -162,7 +154,9 @@ long InsertPlainArrays(CDatabase& target, const std::string& qualifier, const st
 void DeleteRows(CDatabase& target, const std::string& qualifier, const std::vector<std::string>& tables) {
     SQLSetConnectAttr(target.m_hdbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF),
                       0);
-    for (const std::string& table : tables)
+    for (const std::string& table : tables) {
+        roundtrips::CountStatement();
         target.ExecuteSQL("DELETE FROM " + Qualified(qualifier, table));
+    }
     EndTransaction(target);
 }

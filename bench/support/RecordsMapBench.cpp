@@ -42,8 +42,7 @@ PlainFetch FetchMapRowsPlain(CDatabase& db, const std::string& qualifier, const 
     const std::string prefix = qualifier.empty() ? "" : qualifier + ".";
     PlainFetch all;
     for (const char* table : {"EDIMAPREF", "EDIMAPNODES", "EDIMAPCMDS"}) {
-        const PlainFetch one =
-            FetchPlainTimed(db, "SELECT * FROM " + prefix + table + " WHERE MAPID = '" + map + "'");
+        const PlainFetch one = FetchTablePlainTimed(db, prefix, table, "MAPID", map);
         all.rows += one.rows;
         all.seconds += one.seconds;
     }

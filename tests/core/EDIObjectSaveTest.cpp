@@ -23,7 +23,8 @@ constexpr int kCommentRelation = 0;
 constexpr int kEntryRelation = 1;
 // Fields of the code list header, of an entry and of a comment.
 enum { fListId = 0, fListDescription = 1, fListType = 6, fListLocalType = 8 };
-enum { fEntryValue = 1, fEntryText = 2 };
+enum { fEntryList = 0, fEntryValue = 1, fEntryText = 2 };
+constexpr int kCodeListEntry = 5400;
 constexpr int fCommentText = 2;
 
 class ObjectSave : public DefinedSystemTest {
@@ -427,6 +428,92 @@ TEST_P(ObjectSave, OneStoredKeyAmongManyNewRowsIsDecidedAsBefore) {
         EXPECT_EQ(Rows("TBLID", "EDIPSTD", where).size(), c.saved ? 1u : 0u);
         EXPECT_FALSE(Link().IsInTransaction());
     }
+}
+
+// An editor's save after it read every entry of the list: entries added under keys it read free, or whose
+// records it deletes first, go in without a read of their keys; one whose record still stands is read and
+// refused as before (the import's policies, which read nothing first, are the tests above).
+TEST_P(ObjectSave, EntriesAddedAfterAllWereReadNeedNoReadOfTheirKeys) {
+    {
+        auto manager = NewManager();
+        NewCodeList(*manager, "CL40", {"RED", "BLUE"});
+        ASSERT_TRUE(manager->SaveObject(TRUE, FALSE)) << m_messages->AllTexts();
+    }
+    struct Case {
+        const char* name;
+        std::vector<std::string> added; // RED is deleted in each save
+        bool saved;
+        long keyReads;
+        std::vector<UINT> messages;
+        std::vector<std::vector<std::string>> stored;
+    };
+    const Case cases[] = {
+        {"deleted key and a new one",
+         {"RED", "GREEN"},
+         true,
+         0,
+         {},
+         {{"BLUE", "Entry BLUE"}, {"GREEN", "Entry GREEN"}, {"RED", "Entry RED"}}},
+        {"key still stored, refused",
+         {"BLUE"},
+         false,
+         1,
+         {11656},
+         {{"BLUE", "Entry BLUE"}, {"GREEN", "Entry GREEN"}, {"RED", "Entry RED"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto manager = NewManager();
+        const std::string name = "CL40";
+        ASSERT_TRUE(manager->InitSelectionKeys(nullptr, nullptr, FALSE) && manager->AddSelection({&name}) &&
+                    manager->LoadFirst(FALSE) && manager->GetObject()->OpenForEdit())
+            << m_messages->AllTexts();
+        CEDIObRow* header = manager->GetObject()->GetCurrentRow();
+        CEDIObject* entries = header->OpenChild(kEntryRelation, -1, FALSE, nullptr, nullptr, TRUE);
+        ASSERT_NE(entries, nullptr);
+        std::vector<CEDIObRow*> read;
+        ASSERT_TRUE(entries->ReadAllRows(read));
+        for (CEDIObRow* row : read)
+            if (FormatTypedValue(tcText, row->GetValue(fEntryValue), FALSE) == "RED")
+                row->MarkDeleted(TRUE, TRUE);
+        for (const std::string& value : c.added) {
+            CEDIObRow* entry = nullptr;
+            ASSERT_TRUE(entries->CreateNewRow(entry, TRUE));
+            Set(entry, fEntryValue, value);
+            Set(entry, fEntryText, "Entry " + value);
+        }
+        m_statements.clear();
+        NewMessages();
+        EXPECT_EQ(manager->SaveObject(TRUE, FALSE), c.saved) << m_messages->AllTexts();
+        EXPECT_EQ(NewMessages(), c.messages);
+        EXPECT_EQ(CountStarting(StatementsOn("EDIPSTV"), "SELECT"), c.keyReads);
+        EXPECT_EQ(Rows("ENTRY, FIELD", "EDIPSTV", " WHERE TBLID = 'CL40' ORDER BY ENTRY"), c.stored);
+        EXPECT_FALSE(Link().IsInTransaction());
+        if (!c.saved)
+            manager->GetObject()->UnlockHeldRows();
+    }
+}
+
+// A read of some fields of every entry leaves the key unread: nothing is known of the stored keys, and the
+// read goes on as ever.
+TEST_P(ObjectSave, ReadOfSomeFieldsOfAllEntriesReadsThemAll) {
+    {
+        auto manager = NewManager();
+        NewCodeList(*manager, "CL41", {"RED", "BLUE"});
+        ASSERT_TRUE(manager->SaveObject(TRUE, FALSE)) << m_messages->AllTexts();
+    }
+    EDIObjectContext context{nullptr, m_system.get()};
+    CEDIObject entries;
+    ASSERT_TRUE(entries.Create(&context, kCodeListEntry, nullptr, nullptr, FALSE));
+    const std::string list = "CL41";
+    const std::vector<const void*> values{&list};
+    const std::vector<int> filter{fEntryList};
+    const std::vector<int> types{tcText};
+    const std::vector<int> select{fEntryText};
+    ASSERT_TRUE(entries.Open(&values, &filter, &types, nullptr, nullptr, &select, TRUE, TRUE, TRUE, TRUE));
+    std::vector<CEDIObRow*> rows;
+    EXPECT_TRUE(entries.ReadAllRows(rows));
+    EXPECT_EQ(rows.size(), 2u);
 }
 
 TEST_P(ObjectSave, RowRefusedInABatchIsNamedAndNothingIsWritten) {

@@ -3,6 +3,9 @@
 #   pg_cluster.sh start <state-folder>   writes <state-folder>/connect (the ODBC connection string) or
 #                                         <state-folder>/skip (why there is no server)
 #   pg_cluster.sh stop <state-folder>    stops the cluster and removes its folders
+#   pg_cluster.sh statements <state-folder> on|off
+#                                         switches the server's log of every statement on or off (the
+#                                         benchmarks count round trips in it)
 # Everything the server reads or writes lives in folders made under /tmp, because the build folder may sit
 # below /root, which the postgres account cannot enter. initdb refuses to run as root, so as root the
 # server programs run as the postgres account.
@@ -106,11 +109,22 @@ stop() {
     rm -f "$state/cluster" "$state/connect"
 }
 
+statements() {
+    local BIN DATA SOCK PORT="" setting=none
+    # shellcheck disable=SC1091
+    . "$state/cluster"
+    [ "${1:-}" = on ] && setting=all
+    cd /tmp
+    as_server_user "$BIN/psql" -X -q -h "$SOCK" -p "$PORT" -U postgres -d postgres -v ON_ERROR_STOP=1 \
+        -c "ALTER SYSTEM SET log_statement = '$setting'" -c "SELECT pg_reload_conf()" >/dev/null
+}
+
 case "$action" in
 start) start ;;
 stop) stop ;;
+statements) statements "${3:-}" ;;
 *)
-    echo "usage: $0 start|stop <state-folder>" >&2
+    echo "usage: $0 start|stop|statements <state-folder> [on|off]" >&2
     exit 2
     ;;
 esac

@@ -136,7 +136,7 @@ TEST_F(ADFDictionaryPageAppTest, TheRecordIdInfoMadeWithNewIsChosenOnceStored) {
         CWnd& rawData = *general->GetDlgItem(2149);
         CRect radio;
         rawData.GetClientRect(&radio);
-        ui::ClickMouse(rawData, CPoint(radio.left + 4, radio.CenterPoint().y));
+        ui::ClickMouse(rawData, CPoint{radio.left + 4, radio.CenterPoint().y});
         ui::ProcessPendingEvents();
         EXPECT_TRUE(made->GetDocument()->SaveObject(FALSE, FALSE))
             << ::testing::PrintToString(app.BoxTexts());

@@ -384,7 +384,7 @@ TEST_F(ADFGeneralPagesAppTest, AltAndAnUnderlinedLetterChooseARecordIdInfosContr
                 CWnd& raw = ButtonOf(*page, Page::kRawDataRadio);
                 CRect box;
                 raw.GetClientRect(&box);
-                ui::ClickMouse(raw, CPoint(box.left + 4, box.CenterPoint().y));
+                ui::ClickMouse(raw, CPoint{box.left + 4, box.CenterPoint().y});
                 raw.SetFocus();
                 ui::ProcessPendingEvents();
             }

@@ -144,7 +144,7 @@ protected:
         CRect text;
         EXPECT_TRUE(tree.GetItemRect(objects[0]->GetItem(), &text, TRUE));
         // The mark is the picture just before the text.
-        ui::ClickMouse(tree, CPoint(text.left - 12, text.CenterPoint().y));
+        ui::ClickMouse(tree, CPoint{text.left - 12, text.CenterPoint().y});
         ui::ProcessPendingEvents();
         guitest::Screenshot(*app.GetMainFrame(),
                             std::string("control_string_import_view_") + GetParam().label);

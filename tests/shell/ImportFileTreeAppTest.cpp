@@ -224,7 +224,7 @@ TEST_F(ImportFileTreeApp, TickedObjectsAreImportedAndTheTreeKeepsItsOpenBranches
             ui::ProcessPendingEvents();
             CRect text;
             ASSERT_TRUE(tree.GetItemRect(node->GetItem(), &text, TRUE));
-            ui::ClickMouse(tree, CPoint(text.left - 12, text.CenterPoint().y));
+            ui::ClickMouse(tree, CPoint{text.left - 12, text.CenterPoint().y});
             ui::ProcessPendingEvents();
         };
         const auto marks = [&] {

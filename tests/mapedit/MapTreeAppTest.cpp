@@ -246,4 +246,39 @@ TEST_F(MapTreeAppTest, OpenedAgainAtNormalSizeEveryPaneShowsInProportion) {
     EXPECT_EQ(RunProgram(), 0);
 }
 
+// Enter on a command opens its editor, as a double click does, shown whole with its buttons.
+TEST_F(MapTreeAppTest, EnterOnACommandOpensItsEditor) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        const HTREEITEM command = page->GetDetailDocument()->LookupNode(12)->GetTreeItem();
+        tree->EnsureVisible(command);
+        ui::ProcessPendingEvents();
+        CRect row;
+        ASSERT_TRUE(tree->GetItemRect(command, &row, TRUE));
+        // The first click of the session only takes the splash window away.
+        ui::ClickMouse(*tree, row.CenterPoint());
+        ui::ClickMouse(*tree, row.CenterPoint());
+        ASSERT_EQ(tree->GetSelectedItem(), command);
+        ui::PressKey(*tree, VK_RETURN);
+        ui::ProcessPendingEvents();
+        CWnd* opened = tree->GetOpenEditor();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->GetWindowText(), "Mapping Command Editor");
+        EXPECT_EQ(opened->GetDlgItemText(2332), "\\part\\\\ = 'X'");
+        // Shown whole: its OK and Cancel inside it.
+        EXPECT_EQ(guitest::SizeAgainstTemplate(*opened, 426), "");
+        guitest::Screenshot(*opened, "map_tree_app_enter_opens_editor");
+        opened->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        ui::ProcessPendingEvents();
+        EXPECT_FALSE(tree->HasOpenEditor());
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "mapedit/MapTableFields.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/Edit.h"
 #include "platform/ui/PropertySheet.h"
 #include "services/RetryLoop.h"
 
@@ -55,6 +56,8 @@ void CMapCreatePageConfirm::BuildSummary() {
             source = SideOf(wizard.GetSyntaxRow(TRUE));
             target = SideOf(wizard.GetSyntaxRow(FALSE));
         }
+        if (auto* summary = dynamic_cast<CEdit*>(GetDlgItem(kSummary)))
+            summary->SetTabStops({kMapSummaryIndentStop, kMapSummaryValueStop});
         SetDlgItemText(kSummary, BuildMapSummary(type, RowText(map, mapfield::headMapId),
                                                  RowText(map, mapfield::headDescription), source, target,
                                                  RowInteger(map, mapfield::headComplianceCheck, 0)));

@@ -16,3 +16,10 @@ struct MapSummarySide {
 // mapType 0 send, 1 receive, 2 data transformation; compliance only counts for a receive map.
 std::string BuildMapSummary(LONG mapType, const std::string& name, const std::string& description,
                             const MapSummarySide& source, const MapSummarySide& target, LONG compliance);
+
+// The tab stops (dialog units) that put every value of the summary in one column: the first, narrower than
+// "Description:" but wider than "Name:" and "Type:", indents the documents' labels; the second lies past
+// the widest indented label ("Data Format Name:") and "Compliance Checking:", so each label's last tab
+// reaches it, whether the label stands after one tab or none.
+inline constexpr int kMapSummaryIndentStop = 32;
+inline constexpr int kMapSummaryValueStop = 128;

@@ -19,6 +19,7 @@
 #include "services/RetryLoop.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CMapPane, CWnd)
 
@@ -38,6 +39,22 @@ bool IsValidType(int type) {
 
 void ReportInvalidType(int type) {
     GetMessageLog().ReportMessage(kModule, __LINE__, CMapPane::kInvalidTypeMessage, type);
+}
+
+// Sizes kept from another opening share out the length the splitter has now in their own proportions:
+// the editor may open smaller or larger than it was when they were kept, and a cell as large as the whole
+// of an earlier, maximised editor would push its neighbours out of sight. Sizes that share out nothing
+// stay as they are.
+std::vector<int> SharedOut(std::vector<int> sizes, int length) {
+    const int available = length - CSplitterWnd::kBarSize * (int(sizes.size()) - 1);
+    long long total = 0;
+    for (int& size : sizes)
+        total += size = std::max(0, size);
+    if (total <= 0 || available <= 0)
+        return sizes;
+    for (int& size : sizes)
+        size = int(size * static_cast<long long>(available) / total);
+    return sizes;
 }
 } // namespace
 
@@ -290,7 +307,7 @@ BOOL CMapPane::CreateChildren() {
     CRect client;
     GetClientRect(&client);
     m_pSplitter->MoveWindow(0, 0, client.Width(), client.Height());
-    ApplyCellSizes();
+    ApplyCellSizes({client.Width(), client.Height()});
     const std::vector<int> positions = CellPositions(m_childTypes);
     cell = 0;
     for (int r = 0; r < m_nRows; ++r) {
@@ -309,13 +326,25 @@ BOOL CMapPane::CreateChildren() {
     return TRUE;
 }
 
-void CMapPane::ApplyCellSizes() {
+void CMapPane::ApplyCellSizes(CSize client) {
+    // A row's height is its first cell's, a column's width that of its cell in the last row.
+    std::vector<int> heights(std::size_t(m_nRows), 0);
+    std::vector<int> widths(std::size_t(m_nColumns), 0);
     int cell = 0;
     for (int r = 0; r < m_nRows; ++r) {
-        m_pSplitter->SetRowInfo(r, std::max<int>(0, m_cellSizes[std::size_t(cell)].cy), 0);
+        heights[std::size_t(r)] = m_cellSizes[std::size_t(cell)].cy;
         for (int c = 0; c < m_nColumns; ++c, ++cell)
-            m_pSplitter->SetColumnInfo(c, std::max<int>(0, m_cellSizes[std::size_t(cell)].cx), 0);
+            widths[std::size_t(c)] = m_cellSizes[std::size_t(cell)].cx;
     }
+    // The type's own first sizes are made for the size the pane has; kept ones are shared out.
+    if (!m_bFollowsSize) {
+        heights = SharedOut(std::move(heights), int(client.cy));
+        widths = SharedOut(std::move(widths), int(client.cx));
+    }
+    for (int r = 0; r < m_nRows; ++r)
+        m_pSplitter->SetRowInfo(r, std::max(0, heights[std::size_t(r)]), 0);
+    for (int c = 0; c < m_nColumns; ++c)
+        m_pSplitter->SetColumnInfo(c, std::max(0, widths[std::size_t(c)]), 0);
 }
 
 CMapPane* CMapPane::GetChildPane(int index) const {
@@ -477,9 +506,10 @@ void CMapPane::OnSize(int width, int height) {
     if (m_pSplitter) {
         if (!m_pSplitter->IsWindow())
             return;
-        if (m_bFollowsSize && !m_pSplitter->WasMovedByUser()) {
-            m_cellSizes = InitialSizes(m_nType, {width, height});
-            ApplyCellSizes();
+        if (!m_pSplitter->WasMovedByUser()) {
+            if (m_bFollowsSize)
+                m_cellSizes = InitialSizes(m_nType, {width, height});
+            ApplyCellSizes({width, height});
         }
         m_pSplitter->MoveWindow(0, 0, width, height);
         m_pSplitter->RecalcLayout();

@@ -105,8 +105,8 @@ private:
     // A control id for a content window, from the page's editor view.
     UINT NextContentId() const;
     CWnd* GetContent() const;
-    // The cells' sizes as the splitter's ideal widths and heights.
-    void ApplyCellSizes();
+    // The cells' sizes as the splitter's ideal widths and heights for a pane of the client size.
+    void ApplyCellSizes(CSize client);
     void OnSize(int width, int height);
     void OnDestroyPane();
 
@@ -123,8 +123,9 @@ private:
     // The content window is found by its id: it frees itself with its window.
     UINT m_nContentId = 0;
     BOOL m_bRegistered = FALSE;
-    // Cells laid out in the type's proportions (no stored layout) keep them as the pane grows or shrinks
-    // until the user moves a bar: the page is made at its small template size and sized only afterwards.
+    // Cells keep their proportions as the pane grows or shrinks until the user moves a bar: the page is
+    // made at its small template size and sized only afterwards. Without a stored layout they are the
+    // type's first sizes made anew for each size (TRUE); stored sizes are shared out in their proportions.
     BOOL m_bFollowsSize = FALSE;
     std::unique_ptr<CMapPaneVar> m_pVariablePane;
 };

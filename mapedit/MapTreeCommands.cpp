@@ -97,6 +97,19 @@ void CMapTreeCtl::OnKeyDown(UINT key) {
     }
 }
 
+BOOL CMapTreeCtl::PreTranslateMessage(MSG* msg) {
+    // Enter opens the selected node as a double click on it does, before the page would take it for its
+    // default button.
+    if (msg->message != WM_KEYDOWN || msg->wParam != VK_RETURN || IsDown(VK_SHIFT) || IsDown(VK_CONTROL) ||
+        IsDown(VK_MENU))
+        return FALSE;
+    const HTREEITEM selected = GetSelectedItem();
+    if (selected == nullptr || !CanOpen(selected))
+        return FALSE;
+    OpenNode(selected);
+    return TRUE;
+}
+
 void CMapTreeCtl::OnRightClick() {
     CPoint point;
     GetCursorPos(&point);

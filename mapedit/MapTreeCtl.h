@@ -10,6 +10,7 @@
 #include "editor/CtlTree.h"
 #include "editor/DocDefDropTarget.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/PreTranslate.h"
 
 #include <memory>
 #include <string>
@@ -33,10 +34,12 @@ struct MapRefLookupRequest;
 struct MapTreeCommand;
 struct NMTREEVIEW;
 
-class CMapTreeCtl : public CCtlTree {
+class CMapTreeCtl : public CCtlTree, public CPreTranslateTarget {
     DECLARE_DYNCREATE(CMapTreeCtl)
 
 public:
+    // Enter on a node that can be opened opens it.
+    BOOL PreTranslateMessage(MSG* msg) override;
     static constexpr const char* kRecursionPlaceholder = "Recursive dummy node";
     static constexpr const char* kModule = "maptreectl";
     // What a drag that starts here carries (WM_DOCDEF_GETKIND).

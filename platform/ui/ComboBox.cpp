@@ -19,15 +19,21 @@
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
 namespace {
-// A drop-down list has no edit part to type into: its Delete key reaches its handler as WM_KEYDOWN.
+// A drop-down list has no edit part to type into: its Delete key reaches its handler as WM_KEYDOWN. Letters
+// choose the entry they begin and a blank does nothing: the list opens only by F4, Alt+Down or the
+// mouse, so that text typed into it by mistake never opens the list, which would then take the keys
+// that follow (the frame's Ctrl+S among them).
 class ListKeyFilter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete)
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Delete)
             if (CWnd* wnd = CWnd::FromWidget(qobject_cast<QWidget*>(object)))
                 RunGuarded([&] { wnd->SendMessage(WM_KEYDOWN, VK_DELETE, 0); });
-        return false;
+        return key.key() == Qt::Key_Space && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     }
 };
 // The owner hears CBN_DROPDOWN before the list opens, so that it can fill the list first; a list whose owner

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 
 IMPLEMENT_DYNAMIC(CEdit, CWnd)
 
@@ -206,6 +208,20 @@ BOOL CEdit::SetReadOnly(BOOL readOnly) {
     else
         return FALSE;
     return ModifyStyle(readOnly ? 0 : ES_READONLY, readOnly ? ES_READONLY : 0);
+}
+
+BOOL CEdit::SetTabStops(const std::vector<int>& dialogUnits) {
+    auto* edit = qobject_cast<QPlainTextEdit*>(GetWidget());
+    if (!edit)
+        return FALSE;
+    const qreal unit = edit->fontMetrics().averageCharWidth() / 4.0;
+    QList<QTextOption::Tab> tabs;
+    for (const int stop : dialogUnits)
+        tabs.append(QTextOption::Tab(stop * unit, QTextOption::LeftTab));
+    QTextOption option = edit->document()->defaultTextOption();
+    option.setTabs(tabs);
+    edit->document()->setDefaultTextOption(option);
+    return TRUE;
 }
 
 void CEdit::Clear() {

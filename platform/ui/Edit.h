@@ -8,6 +8,8 @@
 #include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/Wnd.h"
 
+#include <vector>
+
 struct DialogControl;
 
 class CEdit : public CWnd {
@@ -26,6 +28,10 @@ public:
     void ReplaceSel(const std::string& text, BOOL canUndo = FALSE);
     BOOL SetReadOnly(BOOL readOnly = TRUE);
     void Clear();
+    // The tab stops of a multi-line edit, in dialog units (a quarter of an average character) from its
+    // left edge, in increasing order; past the last, stops follow every eight average characters. FALSE
+    // for a single-line edit.
+    BOOL SetTabStops(const std::vector<int>& dialogUnits);
 
     // The text the clipboard holds for pasting; FALSE when it holds no text.
     static BOOL GetClipboardText(std::string& text);

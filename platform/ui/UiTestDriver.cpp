@@ -126,6 +126,13 @@ BOOL SaveScreenshotWithPopups(CWnd& window, const std::string& path) {
     return picture.save(QString::fromStdString(path), "PNG");
 }
 
+BOOL IsPopupOpen() {
+    for (QWidget* popup : QApplication::topLevelWidgets())
+        if (popup->isVisible() && popup->windowType() == Qt::Popup)
+            return TRUE;
+    return FALSE;
+}
+
 HorizontalScroll HorizontalScrollOf(CWnd& control) {
     auto* area = qobject_cast<QAbstractScrollArea*>(control.GetWidget());
     if (!area)

@@ -20,6 +20,8 @@ void StartHeadless();
 BOOL SaveScreenshot(CWnd& window, const std::string& path);
 // The same, with the open pop-ups (a combo box's dropped list) drawn over the window where they stand.
 BOOL SaveScreenshotWithPopups(CWnd& window, const std::string& path);
+// Whether a pop-up window (a combo box's dropped list, a menu) is open.
+BOOL IsPopupOpen();
 // Sends a key press and release (a function key's or control character's VK_ code, or a character) to the
 // window, with modifier keys down.
 void PressKey(CWnd& window, int virtualKey, bool shift = false, bool control = false, bool alt = false);

@@ -25,6 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace dfapp;
@@ -43,6 +47,28 @@ protected:
                       "'<!ELEMENT order (#PCDATA)>\n', '')");
     }
 };
+
+// Where the value of each summary line that has one starts (the character after the line's last tab), in
+// the edit's own coordinates.
+std::vector<int> ValueColumns(CWnd& edit) {
+    const std::string text = edit.GetWindowText() + "\n";
+    std::vector<int> columns;
+    int position = 0; // in the edit, where a line break is one character
+    int value = -1;   // the position after the line's last tab
+    for (const char c : text) {
+        if (c == '\r')
+            continue;
+        if (c == '\n') {
+            if (value >= 0 && value < position)
+                columns.push_back(ui::CharacterPosition(edit, value).x);
+            value = -1;
+        } else if (c == '\t') {
+            value = position + 1;
+        }
+        ++position;
+    }
+    return columns;
+}
 
 TEST_F(MapCreateAppTest, ANewMapIsMadeThroughTheWizardStoredAndOpenedAgainFromTheList) {
     RunningApp<CEDIApp> app;
@@ -93,6 +119,14 @@ TEST_F(MapCreateAppTest, ANewMapIsMadeThroughTheWizardStoredAndOpenedAgainFromTh
             step("map_create_app_320");
             ClickNext(wizard);
             step("map_create_app_226");
+            {
+                // Every value of the summary starts in one column.
+                const std::vector<int> columns = ValueColumns(*wizard.GetActivePage()->GetDlgItem(2230));
+                EXPECT_EQ(columns.size(), 9u);
+                EXPECT_EQ(std::count(columns.begin(), columns.end(), columns.empty() ? 0 : columns.front()),
+                          9)
+                    << ::testing::PrintToString(columns);
+            }
             ClickCenter(*wizard.GetDlgItem(int(ID_WIZFINISH)));
             if (!wizard.IsDialogEnded())
                 wizard.PressButton(PSBTN_CANCEL);

@@ -179,4 +179,106 @@ TEST_F(MapTreeAppTest, EditedOnTheTreeSavedAndOpenedAgain) {
     EXPECT_EQ(RunProgram(), 0);
 }
 
+// The height or width of a pane's window.
+int HeightOf(CWnd& window) {
+    CRect rect;
+    window.GetClientRect(&rect);
+    return rect.Height();
+}
+
+int WidthOf(CWnd& window) {
+    CRect rect;
+    window.GetClientRect(&rect);
+    return rect.Width();
+}
+
+// The map closed with Ctrl+F4 in an editor made large and opened again at the editor's normal size: the
+// sizes the panes kept are shared out in their proportions, so the source and target trees, the command
+// tree and the variable lists all show, the upper row about two thirds of the height.
+TEST_F(MapTreeAppTest, OpenedAgainAtNormalSizeEveryPaneShowsInProportion) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CMainFrame* frame = app.GetMainFrame();
+        frame->SetMaximizeMainWindow(FALSE);
+        frame->MoveWindow(0, 0, 1800, 1300);
+        ui::ProcessPendingEvents();
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        editor->GetParentFrame()->MoveWindow(0, 0, 1700, 1200);
+        ui::ProcessPendingEvents();
+        ASSERT_GT(WidthOf(*page->GetRootPane()), 1500);
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        ui::PressKey(*tree, VK_F4, false, true);
+        ui::ProcessPendingEvents();
+        ASSERT_NE(dfapp::ActiveView(app), editor) << "Ctrl+F4 closes the editor";
+
+        frame->MoveWindow(0, 0, 800, 600);
+        ui::ProcessPendingEvents();
+        page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_LT(WidthOf(*page->GetRootPane()), 1000);
+        CMapPane* root = page->GetRootPane();
+        ASSERT_NE(root, nullptr);
+        CMapPane* documents = root->GetChildPane(0);
+        CMapPane* commands = root->GetChildPane(1);
+        ASSERT_TRUE(documents && commands);
+        const int height = HeightOf(*root);
+        EXPECT_GT(HeightOf(*documents), height / 2);
+        EXPECT_LT(HeightOf(*documents), height * 4 / 5);
+        EXPECT_GT(HeightOf(*commands), height / 5);
+        for (CMapPane* row : {documents, commands}) {
+            ASSERT_TRUE(row->GetChildPane(0) && row->GetChildPane(1));
+            EXPECT_GT(WidthOf(*row->GetChildPane(0)), WidthOf(*row) / 3);
+            EXPECT_GT(WidthOf(*row->GetChildPane(1)), WidthOf(*row) / 3);
+        }
+        CMapPane* variables = commands->GetChildPane(1);
+        for (int column = 0; column < 3; ++column) {
+            ASSERT_NE(variables->GetChildPane(column), nullptr);
+            EXPECT_GT(WidthOf(*variables->GetChildPane(column)), WidthOf(*variables) / 5) << column;
+        }
+        ASSERT_NE(TreeOf(*page), nullptr);
+        EXPECT_GT(HeightOf(*TreeOf(*page)), 50);
+        guitest::Screenshot(*frame, "map_tree_app_reopened_normal_size");
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// Enter on a command opens its editor, as a double click does, shown whole with its buttons.
+TEST_F(MapTreeAppTest, EnterOnACommandOpensItsEditor) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        const HTREEITEM command = page->GetDetailDocument()->LookupNode(12)->GetTreeItem();
+        tree->EnsureVisible(command);
+        ui::ProcessPendingEvents();
+        CRect row;
+        ASSERT_TRUE(tree->GetItemRect(command, &row, TRUE));
+        // The first click of the session only takes the splash window away.
+        ui::ClickMouse(*tree, row.CenterPoint());
+        ui::ClickMouse(*tree, row.CenterPoint());
+        ASSERT_EQ(tree->GetSelectedItem(), command);
+        ui::PressKey(*tree, VK_RETURN);
+        ui::ProcessPendingEvents();
+        CWnd* opened = tree->GetOpenEditor();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->GetWindowText(), "Mapping Command Editor");
+        EXPECT_EQ(opened->GetDlgItemText(2332), "\\part\\\\ = 'X'");
+        // Shown whole: its OK and Cancel inside it.
+        EXPECT_EQ(guitest::SizeAgainstTemplate(*opened, 426), "");
+        guitest::Screenshot(*opened, "map_tree_app_enter_opens_editor");
+        opened->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        ui::ProcessPendingEvents();
+        EXPECT_FALSE(tree->HasOpenEditor());
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
 } // namespace

@@ -496,4 +496,38 @@ TEST_F(StandardsPagesAppTest, ANewXmlDictionaryIsStoredAndOfferedToANewDtd) {
     EXPECT_EQ(RunProgram(), 0);
 }
 
+// In a new dictionary the user types the name, Tab goes on to the envelope type (a drop-down list) and
+// text typed there by mistake, a blank among it, chooses by letters and never opens the list; Ctrl+S
+// then stores the dictionary.
+TEST_F(StandardsPagesAppTest, TextTypedIntoTheEnvelopeTypeLeavesItsListClosedAndCtrlSSaves) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using P = CStdDictTabPageGeneral;
+        CEDIListTabView* list = OpenList(app, "EDI Standards", kDictionariesTab);
+        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CEDIEditTabView* editor = RunListAction(app, *list, kDictionariesTab, CEDIObManager::actionNew);
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        auto* page = dynamic_cast<P*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        ClickSplashAway();
+        ui::ClickMouse(*page->GetDlgItem(P::kNameEdit), {5, 5});
+        ui::TypeWhereFocused("d5");
+        ui::PressKeyWhereFocused(VK_TAB);
+        ui::ProcessPendingEvents();
+        ASSERT_EQ(CWnd::GetFocus(), page->GetDlgItem(P::kEnvelopeCombo));
+        ui::TypeWhereFocused("X12 test");
+        ui::ProcessPendingEvents();
+        EXPECT_FALSE(ui::IsPopupOpen());
+        guitest::ScreenshotWithPopups(*app.GetMainFrame(), "standards_dictionary_envelope_typed");
+        ui::PressKey(*CWnd::GetFocus(), 'S', false, true);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(StoredRows("SELECT STDID FROM EDISTDSTH WHERE STDID = 'D5' AND ENVNAME <> ''"),
+                  (TextRows{{"D5"}}))
+            << ::testing::PrintToString(app.BoxTexts());
+        CloseEditor(*editor);
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
 } // namespace

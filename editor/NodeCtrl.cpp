@@ -175,6 +175,8 @@ int CNodeCtrl::SetItemNumbers(HTREEITEM item, int count, const int* numbers) {
 }
 
 std::string CNodeCtrl::InColumns(const std::string& text, const std::vector<int>& stops) {
+    if (text.find('\t') == std::string::npos)
+        return text;
     // A tree of many nodes measures its font once, not per node.
     const CFont font = GetFont();
     if (!m_pMeasures || !(m_measuredFont == font)) {
@@ -187,7 +189,7 @@ std::string CNodeCtrl::InColumns(const std::string& text, const std::vector<int>
 
 BOOL CNodeCtrl::SetNodeText(HTREEITEM item, const std::string& text) {
     const auto stops = m_tabStops.find(item);
-    return SetItemText(item, stops == m_tabStops.end() ? text : InColumns(text, stops->second));
+    return SetItemText(item, InColumns(text, stops == m_tabStops.end() ? std::vector<int>{} : stops->second));
 }
 
 void CNodeCtrl::ForgetTabStops(HTREEITEM item) {

@@ -77,13 +77,13 @@ public:
     std::vector<HTREEITEM> AppendItemsUnder(HTREEITEM parent, const ImageNumbers& images,
                                             const std::vector<TextAndData>& items);
     void FreeItemDesc(HITEMDESC desc);
-    // The item's tab stops, in average character widths of the tree font, at which SetNodeText lays out
+    // The item's tab stops, in dialog units of the tree font, at which SetNodeText lays out
     // the item's later texts; count 0 takes them away. The item's present text is not laid out again: a
     // node joins the tree with its text in columns already.
     int SetItemNumbers(HTREEITEM item, int count, const int* numbers);
-    // The item's text, in columns at its tab stops when it has them.
+    // The item's text, in columns at its tab stops, or one blank apart when it has none.
     BOOL SetNodeText(HTREEITEM item, const std::string& text);
-    // The text in columns at the stops, as an item with them shows it.
+    // The text in columns at the stops (none: one blank apart), as an item with them shows it.
     std::string InColumns(const std::string& text, const std::vector<int>& stops);
     void DeleteNode(HTREEITEM item);
     void DeleteAllItems();

@@ -108,11 +108,12 @@ BOOL CTree::InsertNode(CTreeNodeInfo* node, const std::function<int(HITEMDESC)>&
     bool added = false;
     if (desc != nullptr) {
         added = [&] {
-            // A node with tab stops joins the tree with its text in columns already.
+            // A node joins the tree with its text in columns already: at its tab stops, or one blank apart
+            // for a node without (the widget's own stops are far wider than a row's short columns).
             std::vector<int> stops;
             for (int i = 0; node->m_pNumbers != nullptr && node->m_pNumbers[i] != -1; ++i)
                 stops.push_back(node->m_pNumbers[i]);
-            if (SetDescText(desc, stops.empty() ? node->m_strText : InColumns(node->m_strText, stops)) != 0)
+            if (SetDescText(desc, InColumns(node->m_strText, stops)) != 0)
                 return false;
             for (std::size_t position = 0; position < node->m_images.size(); ++position)
                 if (SetDescImage(desc, int(position), int(node->m_images[position])) != 0)

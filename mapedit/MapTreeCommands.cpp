@@ -91,7 +91,9 @@ void CMapTreeCtl::OnKeyDown(UINT key) {
             MessageBeep(MB_ICONWARNING);
         return;
     }
-    if ((key == VK_F10 && IsDown(VK_SHIFT)) || key == VK_APPS) {
+    // The context-menu key comes as WM_CONTEXTMENU in the keyboard form: answering its key too showed two
+    // menus.
+    if (key == VK_F10 && IsDown(VK_SHIFT)) {
         if (const HTREEITEM selected = GetSelectedItem())
             ShowContextMenu(KeyboardMenuPoint(), selected);
     }

@@ -198,6 +198,16 @@ void PressMovingKey(CWnd& window, int virtualKey, bool shift, bool control) {
         SendKey(widget, QtMovingKey(virtualKey), modifiers);
 }
 
+void PressContextMenuKey(CWnd& window) {
+    QWidget* widget = window.GetWidget();
+    if (!widget)
+        return;
+    const QPoint pointer = QCursor::pos();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, widget->mapFromGlobal(pointer), pointer);
+    QApplication::sendEvent(widget, &request);
+    SendKey(widget, Qt::Key_Menu, Qt::NoModifier);
+}
+
 namespace {
 // Sends each character of the text as its key to the widget `target` gives at that key.
 template <typename Target> void TypeInto(Target target, const std::string& text) {

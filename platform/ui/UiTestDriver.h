@@ -28,6 +28,9 @@ void PressKey(CWnd& window, int virtualKey, bool shift = false, bool control = f
 // Sends a press and release (with modifier keys down) of a moving or editing key (VK_LEFT, VK_RIGHT, VK_UP,
 // VK_DOWN, VK_HOME, VK_END, VK_INSERT, VK_DELETE, VK_APPS), whose codes PressKey would take as characters.
 void PressMovingKey(CWnd& window, int virtualKey, bool shift = false, bool control = false);
+// Presses and releases the context-menu key on the window as an X keyboard delivers it: the window system's
+// own context-menu request at the pointer first, then the key itself.
+void PressContextMenuKey(CWnd& window);
 // Types the text (UTF-8) into the window character by character, each as the key press of a keyboard
 // that has that character.
 void TypeText(CWnd& window, const std::string& text);

@@ -177,6 +177,13 @@ private:
         case QEvent::KeyPress: {
             auto& key = static_cast<QKeyEvent&>(event);
             KeyState::Press(key.key(), int(key.modifiers().toInt()));
+            if (key.key() == Qt::Key_Menu) {
+                // The context-menu key asks once, in the keyboard form: no point, the window's selection.
+                if (!key.isAutoRepeat())
+                    wnd.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&wnd),
+                                    MAKELPARAM(WORD(-1), WORD(-1)));
+                return true;
+            }
             if (key.key() != Qt::Key_F1)
                 return false;
             HELPINFO info = HelpInfoFor(wnd);
@@ -195,6 +202,10 @@ private:
             return true;
         }
         case QEvent::ContextMenu: {
+            // The window system's own request for the context-menu key comes at the pointer and, on some
+            // systems, besides the key itself: the key's press above is the one request.
+            if (static_cast<QContextMenuEvent&>(event).reason() == QContextMenuEvent::Keyboard)
+                return true;
             const QPoint at = static_cast<QContextMenuEvent&>(event).globalPos();
             wnd.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(&wnd),
                             MAKELPARAM(WORD(at.x()), WORD(at.y())));

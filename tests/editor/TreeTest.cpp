@@ -488,7 +488,8 @@ TEST_F(TreeTest, ScreenshotOfASmallTree) {
 
 namespace {
 // Columns of a node with tab stops start at the stops (in dialog units of the tree font), for
-// the text the node was added with and for a text set later; a node without stops shows its text as it is.
+// the text the node was added with and for a text set later; a node without stops shows its columns one
+// blank apart (the widget's own tab stops would push the names out of sight).
 TEST_F(TreeTest, TabSeparatedTextShowsInColumnsAtTheNodesStops) {
     static const int kStops[] = {0, 35, 55, -1};
     auto* loop = new CTreeNodeInfo;
@@ -523,8 +524,9 @@ TEST_F(TreeTest, TabSeparatedTextShowsInColumnsAtTheNodesStops) {
     expectAtStop(loop, "N1 Loop Repeated", 55);
     EXPECT_EQ(loop->m_strText, "\t010\tM\tN1 Loop Repeated: Qualified by Occurrence # 2");
 
-    EXPECT_EQ(tree.GetItemText(plain->GetItem()), "\t020\tO\tREF");
+    EXPECT_EQ(tree.GetItemText(plain->GetItem()), "020 O REF");
     ASSERT_TRUE(tree.SetNodeText(plain, "\t020\tO\tREF [Reference]"));
-    EXPECT_EQ(tree.GetItemText(plain->GetItem()), "\t020\tO\tREF [Reference]");
+    EXPECT_EQ(tree.GetItemText(plain->GetItem()), "020 O REF [Reference]");
+    EXPECT_EQ(plain->m_strText, "\t020\tO\tREF [Reference]");
 }
 } // namespace

@@ -562,10 +562,14 @@ TEST_P(MapTreeCtlDbTest, KeysAndClicksOfTheUser) {
     EXPECT_TRUE(group->IsDeleted());
     EXPECT_EQ(m_messages->Ids().size(), shown);
     EXPECT_EQ(ImageOf(12), 10);
-    // Shift+F10 and the context-menu key open the menu of the selected item a little inside the tree.
+    // Shift+F10 and the context-menu key open the menu of the selected item a little inside the tree, the
+    // key once, also with the pointer resting on another item.
     m_tree->SelectItem(ItemOf(4));
     ui::PressKey(*m_tree, VK_F10, true);
-    ui::PressMovingKey(*m_tree, VK_APPS);
+    CRect row;
+    ASSERT_TRUE(m_tree->GetItemRect(ItemOf(8), &row, TRUE));
+    ui::MoveMouse(*m_tree, row.CenterPoint());
+    ui::PressContextMenuKey(*m_tree);
     CPoint corner{5, 5};
     m_tree->ClientToScreen(&corner);
     ASSERT_EQ(menus.size(), 2u);
@@ -576,7 +580,6 @@ TEST_P(MapTreeCtlDbTest, KeysAndClicksOfTheUser) {
     }
     EXPECT_EQ(m_tree->GetContextItem(), ItemOf(4));
     // A right click on an item opens its menu there.
-    CRect row;
     ASSERT_TRUE(m_tree->GetItemRect(ItemOf(8), &row, TRUE));
     ui::RightClickMouse(*m_tree, row.CenterPoint());
     ui::ProcessPendingEvents();

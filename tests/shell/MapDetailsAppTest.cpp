@@ -375,7 +375,7 @@ TEST_F(MapDetailsAppTest, FieldsAndRecordsDraggedWithThePointerAreMapped) {
 
 // On a new send map's Details page the user clicks the expand signs of the transaction and of its first
 // segment (with the pointer, at the signs): the segment opens on its elements, and at the page's first size
-// the loops' and segments' names show whole beside their positions and requirements.
+// the names of the loops, segments and elements show whole beside their positions and requirements.
 TEST_F(MapDetailsAppTest, ASegmentOpensAtAClickOnItsExpandSignAndTheNamesShowWhole) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
@@ -406,12 +406,14 @@ TEST_F(MapDetailsAppTest, ASegmentOpensAtAClickOnItsExpandSignAndTheNamesShowWho
         EXPECT_TRUE(tree.IsExpanded(beg->GetItem()));
         CRect client;
         tree.GetClientRect(&client);
-        for (CTreeNodeInfo* node :
-             {Child(tree, transaction, "N1 Loop"), beg, Child(tree, transaction, "REF")}) {
+        // The element rows too: they have no stops, and the toolkit's own would push their names out.
+        for (CTreeNodeInfo* node : {Child(tree, transaction, "N1 Loop"), beg, Child(tree, transaction, "REF"),
+                                    Child(tree, beg, "353")}) {
             ASSERT_NE(node, nullptr);
             CRect text;
             ASSERT_TRUE(tree.GetItemRect(node->GetItem(), &text, TRUE));
             EXPECT_LE(text.right, client.right) << node->m_strText;
+            EXPECT_EQ(tree.GetItemText(node->GetItem()).find('\t'), std::string::npos) << node->m_strText;
         }
         guitest::Screenshot(*app.GetMainFrame(), "map_details_app_expand_sign");
         editor->GetParentFrame()->SendMessage(WM_CLOSE);

@@ -38,7 +38,12 @@ public:
                                       std::to_string(notice->iItem));
             });
     }
+    void OnContextMenu(CWnd* window, CPoint point) override {
+        menuRequests.push_back(std::to_string(window ? window->GetDlgCtrlID() : 0) + " at " +
+                               std::to_string(point.x) + "," + std::to_string(point.y));
+    }
     std::vector<std::string> listNotices;
+    std::vector<std::string> menuRequests;
     int listChanges = 0;
     int tabChanges = 0;
     BOOL refuseTabChange = FALSE;
@@ -345,6 +350,29 @@ TEST_F(ControlsTest, AListViewTellsOfRightClicksAndDragsByRow) {
     const std::string rclick = std::to_string(int(NM_RCLICK));
     EXPECT_EQ(dialog.listNotices, (std::vector<std::string>{rclick + ":1", rclick + ":-1",
                                                             std::to_string(int(LVN_BEGINDRAG)) + ":1"}));
+}
+
+// The context-menu key asks for the control's menu once and in the keyboard form (no point), also with the
+// pointer resting on another row, where the window system puts its own request.
+TEST_F(ControlsTest, TheContextMenuKeyAsksOnceInTheKeyboardForm) {
+    auto& view = Get<CListCtrl>(kListView);
+    view.InsertColumn(0, "Name", LVCFMT_LEFT, 120);
+    for (const char* name : {"ORDERS", "INVOIC"})
+        view.InsertItem(view.GetItemCount(), name);
+    view.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    auto& tree = Get<CTreeCtrl>(kTree);
+    tree.InsertItem("Maps");
+    tree.SelectItem(tree.InsertItem("Partners"));
+    dialog.ShowWindow(SW_SHOW);
+    ui::ProcessPendingEvents();
+    CRect second;
+    ASSERT_TRUE(view.GetSubItemRect(1, 0, LVIR_BOUNDS, &second));
+    ui::MoveMouse(view, second.CenterPoint());
+    ui::PressContextMenuKey(view);
+    ui::MoveMouse(tree, {5, 5});
+    ui::PressContextMenuKey(tree);
+    EXPECT_EQ(dialog.menuRequests, (std::vector<std::string>{std::to_string(kListView) + " at -1,-1",
+                                                             std::to_string(kTree) + " at -1,-1"}));
 }
 
 // Rows of a fill reach the view together; the list's items, states and selection behave as row by row.

@@ -134,19 +134,21 @@ BOOL CMapTabPageDetails::DeleteSegmentMappings(CTreeNodeInfo* node) {
         ReportTreeError(4);
         return FALSE;
     }
-    if (repeating || loop) {
-        const std::string position = RowText(standard, txdPosNo);
-        const std::string required = RowText(standard, txdRequired);
-        const std::string segment = RowText(standard, txdSegId);
-        const std::string text =
-            loop ? LoopText(position, required, segment)
-                 : DescribedText(position, required, segment, RowText(standard, txdDescription));
-        if (!m_standardTree.SetNodeText(node, text)) {
-            ReportTreeError(13);
-            return FALSE;
-        }
+    if ((repeating || loop) && !m_standardTree.SetNodeText(node, UnqualifiedSegmentText(node))) {
+        ReportTreeError(13);
+        return FALSE;
     }
     return TRUE;
+}
+
+std::string CMapTabPageDetails::UnqualifiedSegmentText(CTreeNodeInfo* node) const {
+    const CEDIObRow* standard = StandardRow(node);
+    const std::string position = RowText(standard, txdPosNo);
+    const std::string required = RowText(standard, txdRequired);
+    const std::string segment = RowText(standard, txdSegId);
+    return KindOf(node) == kindLoop
+               ? LoopText(position, required, segment)
+               : DescribedText(position, required, segment, RowText(standard, txdDescription));
 }
 
 BOOL CMapTabPageDetails::DeleteElementMappings(CTreeNodeInfo* node) {

@@ -11,6 +11,7 @@
 #include "mapedit/MapRowValues.h"
 #include "mapedit/MapTabPageDetails.h"
 #include "mapedit/MapTableFields.h"
+#include "objmgr/EDIObManager.h"
 #include "services/MessageLog.h"
 
 #include <algorithm>
@@ -255,18 +256,36 @@ BOOL CMapTabPageDetails::CreateQualifiedMappings(const std::vector<CTreeNodeInfo
 
 BOOL CMapTabPageDetails::AddElementMapping(CTreeNodeInfo* element, BOOL useQualification,
                                            BOOL firstOccurrence) {
+    // The segment (and the loops above it) may be mapped only for this mapping; when it is not kept,
+    // Cancel or a field gone from the format, the tree and the document are left as they were.
+    const std::size_t segmentRowsBefore = m_segmentMappingRows.size();
+    const BOOL wasModified = GetDocument() != nullptr && GetDocument()->IsModified();
+    const auto forgetUnkept = [&] {
+        if (m_standardTree.GetFirstChildNode(element) != nullptr ||
+            m_segmentMappingRows.size() == segmentRowsBefore)
+            return;
+        ForgetSegmentMappingsSince(segmentRowsBefore);
+        if (!wasModified && GetDocument() != nullptr)
+            GetDocument()->SetModifiedFlag(FALSE);
+    };
     CEDIObRow* row = nullptr;
-    if (!CreateElementMappingRow(element, row, useQualification, firstOccurrence, m_elementInfo))
+    if (!CreateElementMappingRow(element, row, useQualification, firstOccurrence, m_elementInfo)) {
+        forgetUnkept();
         return FALSE;
+    }
     if (m_pFieldDefinition == nullptr && !m_strDraggedField.empty()) {
         const BOOL looked = LookupDataFormatField(row, FALSE);
         if (!looked || m_pFieldDefinition == nullptr) {
             DiscardElementRow(row);
+            forgetUnkept();
             return looked;
         }
     }
-    if (m_bOpenAutomatically || m_strDraggedField.empty())
-        return EditElementMapping(element, row, m_elementInfo, TRUE, nullptr);
+    if (m_bOpenAutomatically || m_strDraggedField.empty()) {
+        const BOOL edited = EditElementMapping(element, row, m_elementInfo, TRUE, nullptr);
+        forgetUnkept();
+        return edited;
+    }
     return ShowElementMappings(-1, -1, nullptr, FALSE, TRUE);
 }
 

@@ -216,6 +216,38 @@ BOOL CMapTabPageDetails::EnsureSegmentMapping(CTreeNodeInfo* node, CEDIObRow** o
     return TRUE;
 }
 
+void CMapTabPageDetails::ForgetSegmentMappingsSince(std::size_t kept) {
+    while (m_segmentMappingRows.size() > kept) {
+        CEDIObRow* row = m_segmentMappingRows.back();
+        m_segmentMappingRows.pop_back();
+        const std::string key = SegmentKeyOf(row);
+        const auto shown = m_segmentKeys.find(key);
+        CTreeNodeInfo* node = shown != m_segmentKeys.end() ? shown->second : nullptr;
+        if (shown != m_segmentKeys.end())
+            m_segmentKeys.erase(shown);
+        if (node != nullptr && MappingRow(node) == row) {
+            // The occurrence number was new, so only this segment's elements were indexed under it.
+            const std::string elementPrefix = key + "/";
+            std::erase_if(m_elementKeys, [&elementPrefix](const auto& entry) {
+                return entry.first.starts_with(elementPrefix);
+            });
+            CTreeNodeInfo* loopSegment =
+                KindOf(node) == kindLoop ? m_standardTree.GetFirstChildNode(node) : nullptr;
+            if (loopSegment != nullptr) {
+                SetMappingRow(loopSegment, nullptr);
+                m_standardTree.UnmarkBranch(loopSegment, FALSE, 0);
+            }
+            SetMappingRow(node, nullptr);
+            m_standardTree.UnmarkBranch(node, FALSE, 0);
+            m_standardTree.SetNodeText(node, UnqualifiedSegmentText(node));
+            UINT& counter = m_occurrenceCounters.at(std::size_t(node->m_nNumber));
+            if (LONG(counter) == RowInteger(row, segOccurNo, 0))
+                --counter;
+        }
+        delete row; // leaves its object with it
+    }
+}
+
 BOOL CMapTabPageDetails::ChooseLoopQualification(CTreeNodeInfo* node) {
     int kind = 0;
     BOOL replace = TRUE;

@@ -150,6 +150,9 @@ public:
     BOOL NewSegmentMappingRow(CTreeNodeInfo* node, CEDIObRow*& row);
     // The mapping row of the loop or segment at or above the node, made and shown when it has none.
     BOOL EnsureSegmentMapping(CTreeNodeInfo* node, CEDIObRow** row);
+    // Takes back the loop and segment mappings made after the first `kept` ones, which no saved mapping
+    // needs: their nodes are shown unmapped again, as before they were made.
+    void ForgetSegmentMappingsSince(std::size_t kept);
     BOOL ChooseLoopQualification(CTreeNodeInfo* node);
     BOOL QualifyLoopOrSegment(int kind, CTreeNodeInfo* node, BOOL replace);
     // Saves the occurrence the dialog ended with (1 OK, 6 Repeat) and, on Repeat, starts the next one.
@@ -264,6 +267,8 @@ private:
                             const std::string& compositeKey);
     BOOL DeleteChildren(CTreeNodeInfo* node);
     BOOL DeleteSegmentMappings(CTreeNodeInfo* node);
+    // A loop's or segment's text as it reads without a qualification.
+    std::string UnqualifiedSegmentText(CTreeNodeInfo* node) const;
     BOOL DeleteElementMappings(CTreeNodeInfo* node);
     BOOL DeleteMappingNode(CTreeNodeInfo* node);
     BOOL Ask(UINT question) const;

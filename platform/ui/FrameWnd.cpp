@@ -6,6 +6,7 @@
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/KeyState.h"
+#include "platform/ui/MainLoop.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuBarQt.h"
 #include "platform/ui/StatusBar.h"
@@ -457,8 +458,10 @@ void CFrameWnd::PostNcDestroy() {
         app->m_pMainWnd = nullptr;
         // The program ends with its main window, unconditionally: quit() would first ask every other
         // top-level window to close, and one that keeps itself open (a status window) would keep the
-        // program running without a main window.
-        QCoreApplication::exit(0);
+        // program running without a main window. Without a running loop (a start that failed) there is
+        // nothing to end, and the request would stay pending and end every later modal loop at once.
+        if (IsMainLoopRunning())
+            QCoreApplication::exit(0);
     }
     if (m_bAutoDelete)
         delete this;

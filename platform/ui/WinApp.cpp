@@ -7,6 +7,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/HelpRequests.h"
+#include "platform/ui/MainLoop.h"
 #include "platform/ui/StandardIds.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/WndQt.h"
@@ -28,6 +29,22 @@ std::string ExecutableName() {
     return error ? std::string("program") : path.filename().string();
 }
 } // namespace
+
+namespace {
+bool mainLoopRunning = false;
+} // namespace
+
+bool IsMainLoopRunning() {
+    return mainLoopRunning;
+}
+
+MainLoopRun::MainLoopRun() {
+    mainLoopRunning = true;
+}
+
+MainLoopRun::~MainLoopRun() {
+    mainLoopRunning = false;
+}
 
 CWinApp* AfxGetApp() {
     return g_app;
@@ -87,7 +104,9 @@ int AfxWinMain(int argc, char** argv) {
         return 1;
     app->Start(argc, argv);
     if (!app->InitInstance()) {
-        // A start that failed still cleans up, and the program says it failed.
+        // A start that failed still cleans up, its main window first, and the program says it failed.
+        if (app->m_pMainWnd)
+            app->m_pMainWnd->DestroyWindow();
         app->ExitInstance();
         return 1;
     }
@@ -106,6 +125,7 @@ int CWinApp::Run() {
                                                      }
                                                  });
                                              });
+    const MainLoopRun running;
     QApplication::exec();
     QObject::disconnect(connection);
     return ExitInstance();

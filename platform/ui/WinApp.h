@@ -108,5 +108,5 @@ private:
 // The one application object, or nullptr.
 CWinApp* AfxGetApp();
 // The program's entry: starts the window system, runs InitInstance, then the message loop and
-// ExitInstance. A failed InitInstance still gets ExitInstance and ends the program with 1.
+// ExitInstance. A failed InitInstance loses its main window, gets ExitInstance, ends the program with 1.
 int AfxWinMain(int argc, char** argv);

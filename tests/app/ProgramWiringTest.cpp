@@ -27,6 +27,7 @@
 #include "tests/app/ExpectedObjectClasses.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/DisplayedLabelEditor.h"
+#include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
@@ -49,13 +50,11 @@ constexpr int kCodeList = 304;
 constexpr int kContinuousReceive = 104;
 constexpr int kDisplayedLabel = 7;
 
-// The embedded default as scripts/run makes it, with one system beside the configuration.
+// The embedded default as scripts/run makes it, with one system beside the configuration; made afresh for
+// every test, as what an earlier start stored there (the systems it had open) changes what the next opens.
 class ProgramWiring : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        DatabaseSetup::CreateSqlite(DatabaseSetup::DefaultDataFolder(),
-                                    {kSystem, "", DatabaseSetup::LoginName()});
-    }
+    void SetUp() override { FreshSqliteSystem(kSystem); }
 };
 
 // The field of the object type whose export keyword is the one given; -1 when there is none.

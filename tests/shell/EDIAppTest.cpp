@@ -145,21 +145,26 @@ TEST_F(EDIAppTest, StartsOnTheEmbeddedDefaultAndTheNextStartRestoresWhatTheExitS
     EXPECT_EQ(RunProgram(), 0);
 }
 
+// The failed start takes its main window with it and leaves nothing behind: once the database is
+// mended, the next start in the same process runs (its connect dialog among the first things).
 TEST_F(EDIAppTest, AConfigurationDatabaseOfAnotherReleaseEndsTheStartNonZero) {
     SetVersionRecord(kConfigDsn, "0300004.0   NN");
     RunOnceApp app;
     const int result = RunProgram();
     SetVersionRecord(kConfigDsn, kCurrentVersion);
-    if (app.m_pMainWnd)
-        app.m_pMainWnd->DestroyWindow();
     ui::ProcessPendingEvents();
 
     EXPECT_EQ(result, 1);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
     const std::vector<std::string> texts = app.BoxTexts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_TRUE(StartsWith(texts[0], "12106 - The \"Config41\" database is intended for a prior release"))
         << texts[0];
     EXPECT_EQ(texts[1], "12004 - Failed to initialize the application.");
+
+    RunOnceApp next;
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(next.BoxTexts(), std::vector<std::string>{});
 }
 
 TEST_F(EDIAppTest, SystemsOpenOnceAndOnlyAtThisRelease) {

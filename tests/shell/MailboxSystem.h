@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+// Made afresh, so that a test run after another in the same process finds only its own rows.
 inline void CreateSystemWithMailboxes(const std::string& system, std::initializer_list<const char*> ids) {
     const auto db = FreshSqliteSystem(system);
     for (const char* id : ids)

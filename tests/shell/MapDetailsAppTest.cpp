@@ -2,9 +2,11 @@
 // with the Create a Map wizard show both trees; a stored map with mappings opened from the Maps list window
 // shows both trees; the user deletes a segment mapping (answering the question Yes) and an element mapping
 // with the Delete key, saves, and opens the map again: the stored loop, segment and element mappings are
-// what is left, in a new depth sequence.
+// what is left, in a new depth sequence. Cancel in the element editor opened on a new mapping by a double
+// click leaves the element's segment unmapped.
 #include "editor/EDIEditTabView.h"
 #include "editor/TreeMessages.h"
+#include "editor/TreeNodeInfo.h"
 #include "mapedit/MapDetailsFields.h"
 #include "mapedit/MapDlgElement.h"
 #include "mapedit/MapDlgElementSpecial.h"
@@ -508,6 +510,70 @@ TEST_F(MapDetailsAppTest, TheElementEditorOpensOnADroppedFieldAndRepeatsTheMappi
         EXPECT_EQ(StoredRows(rows), stored);
         editor->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The user double clicks an element of a segment that has no mapping yet, with the mouse on its row: the
+// element editor opens on a new mapping, with the segment ticked as mapped behind it. Cancel there leaves
+// the segment as it was: not ticked, its text without a qualification, and nothing of it stored when the
+// map is saved. The same double click then OK maps it as its first occurrence.
+TEST_F(MapDetailsAppTest, CancellingTheElementEditorOnANewMappingLeavesTheSegmentUnmapped) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        using E = CDlgMapElement;
+        int tab = -1;
+        CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
+        ASSERT_NE(maps, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        MakeMapWithWizard(*maps, "cancelsend", true);
+        NewMapDetails shown;
+        ASSERT_NO_FATAL_FAILURE(ShowNewMapDetails(app, "REF", "128", shown));
+        CTree& tree = shown.page->GetStandardTree();
+        CTreeNodeInfo* reference = shown.segment;
+        const auto ticked = [](const CTreeNodeInfo* node) { return (node->m_wFlags & NODE_MARKED) != 0; };
+        const auto doubleClick = [&tree](CTreeNodeInfo* node) {
+            tree.EnsureVisible(node->GetItem());
+            ui::ProcessPendingEvents();
+            CRect text;
+            ASSERT_TRUE(tree.GetItemRect(node->GetItem(), &text, TRUE));
+            ui::DoubleClickMouse(tree, text.CenterPoint());
+            ui::ProcessPendingEvents();
+        };
+        const std::string unmappedText = reference->m_strText;
+        ASSERT_FALSE(ticked(reference));
+        const BOOL wasModified = shown.editor->GetDocument()->IsModified();
+
+        ScriptedDialogs scripts;
+        bool tickedBehindTheEditor = false;
+        scripts.On(E::kTemplateId, [&](CWnd& window) {
+            tickedBehindTheEditor = ticked(reference);
+            window.SetDlgItemText(E::kLiteral, "X");
+            ClickCenter(*window.GetDlgItem(IDCANCEL));
+        });
+        ASSERT_NO_FATAL_FAILURE(doubleClick(shown.element));
+        EXPECT_EQ(scripts.opened, std::vector<UINT>{E::kTemplateId});
+        EXPECT_TRUE(tickedBehindTheEditor);
+        EXPECT_FALSE(ticked(reference));
+        EXPECT_EQ(reference->m_strText, unmappedText);
+        EXPECT_EQ(tree.GetFirstChildNode(shown.element), nullptr);
+        EXPECT_EQ(shown.editor->GetDocument()->IsModified(), wasModified);
+        shown.editor->OnSave();
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(StoredRows("SELECT POSNO FROM EDIMAPSEG WHERE MAPID = 'CANCELSEND'"), TextRows{});
+
+        scripts.On(E::kTemplateId, [&](CWnd& window) {
+            window.SetDlgItemText(E::kLiteral, "X");
+            ClickCenter(*window.GetDlgItem(IDOK));
+        });
+        ASSERT_NO_FATAL_FAILURE(doubleClick(shown.element));
+        EXPECT_TRUE(ticked(reference));
+        SaveAndClose(*shown.editor);
+        EXPECT_EQ(StoredRows("SELECT POSNO, OCCURNO, QUALOCCURNO FROM EDIMAPSEG WHERE MAPID = 'CANCELSEND'"),
+                  (TextRows{{"20", "1", "1"}}));
+        EXPECT_EQ(
+            StoredRows("SELECT POSNO, OCCURNO, ELEPOSNO, SNIPET FROM EDIMAPELE WHERE MAPID = 'CANCELSEND'"),
+            (TextRows{{"20", "1", "1", "X"}}));
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
     };
     EXPECT_EQ(RunProgram(), 0);
 }

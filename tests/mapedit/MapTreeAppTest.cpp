@@ -15,6 +15,7 @@
 #include "platform/base/Seams.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/AcceleratorTemplate.h"
+#include "platform/ui/DragTestDriver.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
@@ -261,6 +262,60 @@ TEST_F(MapTreeAppTest, InsertPopupsOfTheMenuChosenWithTheMouseAndWithTheKeys) {
         ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
         tree = TreeOf(*page);
         ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// A double click on a command opens its editor and moves nothing, however the pointer goes on afterwards
+// over the tree with no button held; saved and opened again, the order is the same.
+TEST_F(MapTreeAppTest, ADoubleClickOnACommandLeavesTheOrder) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ui::SetDragScript(ui::FollowPointer);
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        CMapDetailDoc& doc = *page->GetDetailDocument();
+        auto center = [&](int id) {
+            tree->EnsureVisible(doc.LookupNode(id)->GetTreeItem());
+            ui::ProcessPendingEvents();
+            CRect row;
+            tree->GetItemRect(doc.LookupNode(id)->GetTreeItem(), &row, TRUE);
+            return row.CenterPoint();
+        };
+        tree->Expand(doc.LookupNode(1)->GetTreeItem(), TVE_EXPAND);
+        ui::ClickMouse(*tree, center(12));
+        const std::string shown = Items(*tree, tree->GetRootItem());
+
+        const CPoint command = center(12);
+        ui::PointerDoubleClick(*tree, command);
+        ui::ProcessPendingEvents();
+        CWnd* opened = tree->GetOpenEditor();
+        ASSERT_NE(opened, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        opened->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        ui::ProcessPendingEvents();
+        ASSERT_FALSE(tree->HasOpenEditor());
+        for (int id : {13, 12, 11, 10, 13})
+            ui::PointerMove(*tree, center(id));
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
+        ui::SetDragScript(nullptr);
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+        EXPECT_EQ(StoredRows("SELECT UNIQUEID FROM EDIMAPNODES WHERE MAPID = '" + kMap +
+                             "' AND PARENTID = 1 AND TYPE = 'C' ORDER BY SEQNO"),
+                  (TextRows{{"2"}, {"10"}, {"11"}, {"12"}, {"13"}}));
+        page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        tree->Expand(page->GetDetailDocument()->LookupNode(1)->GetTreeItem(), TVE_EXPAND);
+        ui::ProcessPendingEvents();
         EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
         CloseEditor(*editor);
     };

@@ -155,6 +155,11 @@ public:
     void OnDragLeave();
     // Whether the drag's data may be dropped onto the item.
     BOOL EvaluateDrop(HTREEITEM item, const COleDataObject* data);
+    // The element a definition item (the other document's element, a variable) dropped onto the item maps
+    // to: the nearest bound element at or above the item's node; nullptr when the item takes no such drop.
+    CMapNode* DefinitionDropElement(HTREEITEM item, const CDocumentItem& dragged) const;
+    // The definition item dropped onto the item mapped to its element, as a drop between the panes would.
+    BOOL DropDefinitionItem(HTREEITEM item, CDocumentItem& dragged);
     // Moves or copies the dragged node onto the target node.
     BOOL PlaceDraggedNode(CMapNode* dragged, CMapNode* target, BOOL copy);
 

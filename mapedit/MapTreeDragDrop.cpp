@@ -4,6 +4,7 @@
 #include "editor/AppDragState.h"
 #include "editor/DocDefDropSource.h"
 #include "editor/DocDefMessages.h"
+#include "editor/DocDefTreeCtl.h"
 #include "editor/DocumentItem.h"
 #include "editor/DocumentItemDrags.h"
 #include "editor/DragEventInfo.h"
@@ -48,6 +49,23 @@ bool DocumentNodePaths(const CMapNode& node, std::string& labelPath, std::string
     }
     return true;
 }
+
+// The element of a document node as its definition's tree describes it in a drag.
+void DescribeElement(const CMapNode& node, int documentId, const std::string& labelPath,
+                     const std::string& namePath, CDocumentItem& item) {
+    const CMapItem& definition = *node.GetItem();
+    item.SetDocumentInfo(documentId, definition.GetSyntax(), definition.GetDictionaryName(),
+                         definition.GetDocumentName());
+    item.SetElementInfo(node.GetNodeKind(), definition.GetName(), labelPath, namePath, FALSE);
+}
+
+// The kinds of definition items a drop onto the tree maps: the elements of the document the tree does not
+// follow, and the variables.
+constexpr int kSourceItemKind = 4;
+constexpr int kTargetItemKind = 5;
+bool IsVariableKind(int kind) {
+    return kind == 8 || kind == 9 || kind == 10;
+}
 } // namespace
 
 // ---- dragging from this tree ----
@@ -74,12 +92,8 @@ void CMapTreeCtl::OnBeginDrag(HTREEITEM item) {
             payload = std::make_unique<CDocumentItem>();
             payload->SetOrigin(kDragKind, m_pEditorView, m_pParentPane);
             if (element) {
-                const CMapItem& definition = *node->GetItem();
-                payload->SetDocumentInfo(m_pDocument != nullptr ? m_pDocument->GetBaseDocumentId() : -1,
-                                         definition.GetSyntax(), definition.GetDictionaryName(),
-                                         definition.GetDocumentName());
-                payload->SetElementInfo(node->GetNodeKind(), definition.GetName(), labelPath, namePath,
-                                        FALSE);
+                DescribeElement(*node, m_pDocument != nullptr ? m_pDocument->GetBaseDocumentId() : -1,
+                                labelPath, namePath, *payload);
             } else {
                 payload->SetElementInfo(node->GetNodeKind(), std::string(), std::string(), std::string(),
                                         FALSE);
@@ -144,8 +158,10 @@ BOOL CMapTreeCtl::EvaluateDrop(HTREEITEM item, const COleDataObject* data) {
     if (m_pParentPane != nullptr && m_pParentPane->SendMessage(WM_MAP_ISBUSY) != 0)
         return FALSE;
     const CDocumentItem* dragged = DraggedItem(data);
-    if (dragged == nullptr || dragged->GetKind() != kDragKind)
+    if (dragged == nullptr)
         return FALSE;
+    if (dragged->GetKind() != kDragKind)
+        return DefinitionDropElement(item, *dragged) != nullptr;
     // A node of another map's tree belongs to that map's document: it cannot be moved or copied here.
     if (dragged->GetSourcePane() != m_pParentPane || dragged->GetSourceOwner() != m_pEditorView)
         return FALSE;
@@ -187,9 +203,10 @@ void CMapTreeCtl::OnDragOver(DragEventInfo* info) {
     if (hit != GetDropHilightItem())
         MoveDropHighlight(hit);
     // Shift copies; any other key (Ctrl included) leaves the plain move.
-    info->dropEffect = !allowed                        ? DROPEFFECT_NONE
-                       : (info->dwKeyState & MK_SHIFT) ? DROPEFFECT_COPY
-                                                       : DROPEFFECT_MOVE;
+    const CDocumentItem* dragged = allowed ? DraggedItem(info->pDataObject) : nullptr;
+    info->dropEffect = !allowed                                                           ? DROPEFFECT_NONE
+                       : dragged->GetKind() != kDragKind || (info->dwKeyState & MK_SHIFT) ? DROPEFFECT_COPY
+                                                                                          : DROPEFFECT_MOVE;
 }
 
 BOOL CMapTreeCtl::OnDrop(DragEventInfo* info) {
@@ -202,7 +219,9 @@ BOOL CMapTreeCtl::OnDrop(DragEventInfo* info) {
         return FALSE;
     SelectItem(target);
     SetFocus();
-    const CDocumentItem* dragged = DraggedItem(info->pDataObject);
+    CDocumentItem* dragged = DraggedItem(info->pDataObject);
+    if (dragged != nullptr && dragged->GetKind() != kDragKind)
+        return EvaluateDrop(target, info->pDataObject) && DropDefinitionItem(target, *dragged);
     // The rules are asked again: the tree may have changed since the drag last moved.
     if (dragged == nullptr || !IsNodeItemType(dragged->GetItemType()) ||
         !EvaluateDrop(target, info->pDataObject))
@@ -222,6 +241,40 @@ void CMapTreeCtl::OnDragEnd(DragEventInfo* info) {
 void CMapTreeCtl::OnDragLeave() {
     StopTimers();
     MoveDropHighlight(nullptr);
+}
+
+// ---- definition items dropped onto the tree ----
+
+CMapNode* CMapTreeCtl::DefinitionDropElement(HTREEITEM item, const CDocumentItem& dragged) const {
+    if (m_pDocument == nullptr || !m_bEditable || dragged.GetSourceOwner() != m_pEditorView)
+        return nullptr;
+    // An element of the document the tree follows has its own node; only the other document's elements and
+    // the variables map onto it.
+    const int baseKind = m_pDocument->IsSourceBased() ? kSourceItemKind : kTargetItemKind;
+    const int kind = dragged.GetKind();
+    if (!IsVariableKind(kind) && kind != kSourceItemKind + kTargetItemKind - baseKind)
+        return nullptr;
+    CMapNode* node = GetNode(item);
+    while (node != nullptr && !node->IsRoot() && !node->IsDocumentNode())
+        node = node->GetParent();
+    return node != nullptr && !node->IsRoot() && node->IsBound() ? node : nullptr;
+}
+
+BOOL CMapTreeCtl::DropDefinitionItem(HTREEITEM item, CDocumentItem& dragged) {
+    CMapNode* element = DefinitionDropElement(item, dragged);
+    std::string labelPath;
+    std::string namePath;
+    if (element == nullptr || !DocumentNodePaths(*element, labelPath, namePath))
+        return FALSE;
+    CDocumentItem anchor;
+    anchor.SetOrigin(m_pDocument->IsSourceBased() ? kSourceItemKind : kTargetItemKind, m_pEditorView,
+                     m_pParentPane);
+    DescribeElement(*element, m_pDocument->GetBaseDocumentId(), labelPath, namePath, anchor);
+    DocDefDropRecord record;
+    record.effect = DROPEFFECT_COPY;
+    record.dragged = &dragged;
+    record.target = &anchor;
+    return OnDocDefDrop(record);
 }
 
 // ---- the move or copy ----

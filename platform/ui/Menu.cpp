@@ -11,16 +11,30 @@ MenuScript& Script() {
     return script;
 }
 
-UINT ChooseFromRealMenu(const CMenu& menu, CPoint at, CWnd* owner) {
-    QMenu popup(owner ? owner->GetWidget() : nullptr);
+// Fills a window-system menu from the model: popups open their own menus, grayed items cannot be chosen,
+// and each command's action carries its id.
+void AddRealItems(QMenu& into, const CMenu& menu) {
     for (const CMenu::Item& item : menu.GetItems()) {
         if (item.flags & MF_SEPARATOR) {
-            popup.addSeparator();
+            into.addSeparator();
             continue;
         }
-        QAction* action = popup.addAction(QString::fromStdString(item.text));
+        const bool enabled = !(item.flags & (MF_GRAYED | MF_DISABLED));
+        if (item.popup) {
+            QMenu* sub = into.addMenu(QString::fromStdString(item.text));
+            sub->setEnabled(enabled);
+            AddRealItems(*sub, *item.popup);
+            continue;
+        }
+        QAction* action = into.addAction(QString::fromStdString(item.text));
         action->setData(item.id);
+        action->setEnabled(enabled);
     }
+}
+
+UINT ChooseFromRealMenu(const CMenu& menu, CPoint at, CWnd* owner) {
+    QMenu popup(owner ? owner->GetWidget() : nullptr);
+    AddRealItems(popup, menu);
     QAction* chosen = popup.exec(QPoint(at.x, at.y));
     return chosen ? chosen->data().toUInt() : 0;
 }

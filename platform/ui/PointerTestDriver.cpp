@@ -24,7 +24,12 @@ int g_pendingSteps = 0;
 constexpr int kStepMilliseconds = 40;
 constexpr int kWaitMilliseconds = 5000;
 
-void Deliver(CWnd& window, CPoint point, QEvent::Type type, Qt::MouseButton button) {
+// Far apart in time, so that two presses never make a double click, unless the test makes one.
+constexpr int kApartMilliseconds = 1000;
+constexpr int kDoubleClickGapMilliseconds = 60;
+
+void Deliver(CWnd& window, CPoint point, QEvent::Type type, Qt::MouseButton button,
+             int after = kApartMilliseconds) {
     QWidget* widget = window.GetWidget();
     QWindow* top = widget ? widget->window()->windowHandle() : nullptr;
     if (!top)
@@ -36,8 +41,7 @@ void Deliver(CWnd& window, CPoint point, QEvent::Type type, Qt::MouseButton butt
         g_held |= button;
     else if (type == QEvent::MouseButtonRelease)
         g_held &= ~button;
-    // Far apart in time, so that two presses never make a double click.
-    g_timestamp += 1000;
+    g_timestamp += after;
     qt_handleMouseEvent(top, QPointF(top->mapFromGlobal(global)), QPointF(global), g_held, button, type,
                         Qt::NoModifier, g_timestamp);
 }
@@ -64,6 +68,13 @@ void PointerMove(CWnd& window, CPoint point) {
 
 void PointerRelease(CWnd& window, CPoint point) {
     Deliver(window, point, QEvent::MouseButtonRelease, Qt::LeftButton);
+}
+
+void PointerDoubleClick(CWnd& window, CPoint point) {
+    PointerPress(window, point);
+    for (QEvent::Type type :
+         {QEvent::MouseButtonRelease, QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        Deliver(window, point, type, Qt::LeftButton, kDoubleClickGapMilliseconds);
 }
 
 void PointerDrag(CWnd& window, CPoint from, const std::vector<PointerStep>& path) {

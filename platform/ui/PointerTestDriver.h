@@ -24,6 +24,8 @@ struct PointerStep {
 void PointerPress(CWnd& window, CPoint point);
 void PointerMove(CWnd& window, CPoint point);
 void PointerRelease(CWnd& window, CPoint point);
+// Two quick clicks of the left button at the point, as the window system makes a double click of them.
+void PointerDoubleClick(CWnd& window, CPoint point);
 
 // A drag as the user makes it: the left button goes down at `from` and the pointer moves past the drag
 // distance, which starts the program's drag; the drag, however it waits for the pointer (a loop of its own

@@ -342,4 +342,66 @@ TEST_F(MapDragAppTest, ADocumentNodeDraggedFromTheCommandTreeGoesIntoTheOpenComm
     EXPECT_EQ(RunProgram(), 0);
 }
 
+// Definition items dropped with the pointer onto the map's own command tree: the target's field onto the
+// source element's node becomes its MapTo, the global variable onto a command an assignment from the
+// command's element right after the command; the root maps to no element and takes nothing. Saved and
+// opened again, the commands are stored there.
+TEST_F(MapDragAppTest, DefinitionItemsDroppedOntoTheCommandTreeMapToTheNodesElement) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ui::SetDragScript(ui::FollowPointer);
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        CMapDetailDoc& doc = *page->GetDetailDocument();
+        auto node = [&](int id) { return doc.LookupNode(id); };
+        tree->Expand(node(1)->GetTreeItem(), TVE_EXPAND);
+        tree->Expand(node(kNameElement)->GetTreeItem(), TVE_EXPAND);
+        ui::ProcessPendingEvents();
+        ui::ClickMouse(*tree, Center(*tree, tree->GetRootItem()));
+
+        CDocDefTreeCtl* target = DefinitionTree(*page, 1);
+        ASSERT_NE(target, nullptr);
+        const HTREEITEM orderNumber = FindItem(*target, target->GetRootItem(), "ORDNO");
+        ASSERT_NE(orderNumber, nullptr);
+        const CPoint text = Center(*tree, node(16)->GetTreeItem());
+        ui::PointerDrag(*target, Center(*target, orderNumber), {{tree, {text.x, text.y + 6}}, {tree, text}});
+        ASSERT_EQ(node(16)->GetChildCount(), 1) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(tree->GetItemText(node(16)->GetChild(0)->GetTreeItem()),
+                  "MapTo (\\ORDER\\ORDHDR\\ORDNO\\\\)");
+
+        CMapPaneVarList* globals = VariablePane(*page, globalPane);
+        ASSERT_NE(globals, nullptr);
+        CRect line;
+        ASSERT_TRUE(globals->GetList().GetSubItemRect(0, 0, LVIR_BOUNDS, &line));
+        const std::string before = Items(*tree, tree->GetRootItem());
+        const CPoint root = Center(*tree, tree->GetRootItem());
+        ui::PointerDrag(globals->GetList(), line.CenterPoint(), {{tree, {root.x, root.y + 4}}, {tree, root}});
+        EXPECT_EQ(Items(*tree, tree->GetRootItem()), before);
+        const CPoint command = Center(*tree, node(kMovedCommand)->GetTreeItem());
+        ui::PointerDrag(globals->GetList(), line.CenterPoint(),
+                        {{tree, {command.x, command.y + 4}}, {tree, command}});
+        const HTREEITEM made = tree->GetNextSiblingItem(node(kMovedCommand)->GetTreeItem());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(tree->GetItemText(made), "OUTFILE = \\part\\\\");
+        guitest::Screenshot(*app.GetMainFrame(), "map_drag_app_dropped_on_command_tree");
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
+        ui::SetDragScript(nullptr);
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+        EXPECT_EQ(
+            StoredRows("SELECT N.PARENTID, C.COMMAND, R.TYPE, R.PATH FROM EDIMAPNODES N JOIN EDIMAPCMDS C "
+                       "ON C.MAPID = N.MAPID AND C.PARENTID = N.UNIQUEID JOIN EDIMAPREF R ON R.MAPID = "
+                       "N.MAPID AND C.COMMAND LIKE '%\\' || R.UNIQUEID || '\\\\%' WHERE N.MAPID = '" +
+                       kMap + "' AND N.UNIQUEID > 17 ORDER BY N.UNIQUEID, R.UNIQUEID"),
+            (TextRows{{"16", "MapTo (\\5\\\\)", "P", "\\L ORDER\\R ORDHDR\\F ORDNO\\\\"},
+                      {"1", "\\6\\\\ = \\1\\\\", "P", "\\1 part\\\\"},
+                      {"1", "\\6\\\\ = \\1\\\\", "G", "OUTFILE"}}));
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
 } // namespace

@@ -15,9 +15,12 @@
 #include "platform/base/Seams.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/AcceleratorTemplate.h"
+#include "platform/ui/DragTestDriver.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MenuTestDriver.h"
+#include "platform/ui/PointerTestDriver.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
@@ -39,6 +42,7 @@ using namespace dfapp;
 using namespace mapapp;
 using D = CMapTabPageDetailsAnyToAny;
 const std::string kMap = MapFixture::kDtdMap;
+constexpr UINT kCommandEdit = 2345; // the text of the editor of a new command
 
 // The DTD sample map with the sample format as its target and, below the outer element "part" (node 1), an If
 // (10) and its EndIf (11), a command (12) and a command group (13) holding a command (14).
@@ -276,6 +280,145 @@ TEST_F(MapTreeAppTest, EnterOnACommandOpensItsEditor) {
         opened->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
         ui::ProcessPendingEvents();
         EXPECT_FALSE(tree->HasOpenEditor());
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The menu as the user works it: a right click on a node shows its insert popups, and an entry chosen in
+// them, with the mouse or with the keys, opens the command editor with the entry's template; OK puts the
+// command where the popup said. Saved and opened again, the commands are stored there.
+TEST_F(MapTreeAppTest, InsertPopupsOfTheMenuChosenWithTheMouseAndWithTheKeys) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        CMapDetailDoc& doc = *page->GetDetailDocument();
+        auto item = [&](int id) { return doc.LookupNode(id)->GetTreeItem(); };
+        auto center = [&](int id) {
+            tree->EnsureVisible(item(id));
+            ui::ProcessPendingEvents();
+            CRect row;
+            tree->GetItemRect(item(id), &row, TRUE);
+            return row.CenterPoint();
+        };
+        tree->Expand(item(1), TVE_EXPAND);
+        // The first click of the session only takes the splash window away.
+        ui::ClickMouse(*tree, center(12));
+
+        // The command's menu: "Insert &Before", "&Command", "Error..." clicked.
+        std::vector<std::string> popups;
+        ui::WhileWaiting({[&] { ui::PointAtMenuItem("Insert &Before", true); },
+                          [&] {
+                              guitest::ScreenshotWithPopups(*app.GetMainFrame(), "map_tree_app_insert_popup");
+                              ui::PointAtMenuItem("&Command", true);
+                          },
+                          [&] { ui::PointAtMenuItem("Error...", true); }});
+        ui::RightClickMouse(*tree, center(12));
+        ui::WaitForSteps();
+        ui::ProcessPendingEvents();
+        CWnd* opened = tree->GetOpenEditor();
+        ASSERT_NE(opened, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(opened->GetDlgItemText(kCommandEdit), "Error (level, code, msgtext)");
+        TypeAndOk(*tree, kCommandEdit, "Error (1, 100, \"B\")");
+        EXPECT_FALSE(tree->HasOpenEditor()) << ::testing::PrintToString(app.BoxTexts());
+
+        // The element's menu from the keys: W opens "Insert &Within", C its "&Command", four times Down
+        // from "Assignment..." reach "SetProperty...", Return chooses it.
+        std::string highlighted;
+        ui::WhileWaiting({[&] { ui::PressKeyInOpenMenu('W'); }, [&] { ui::PressKeyInOpenMenu('C'); },
+                          [&] {
+                              for (int i = 0; i < 4; ++i)
+                                  ui::PressKeyInOpenMenu(VK_DOWN);
+                              highlighted = ui::HighlightedMenuItem();
+                          },
+                          [&] { ui::PressKeyInOpenMenu(VK_RETURN); }});
+        ui::RightClickMouse(*tree, center(1));
+        ui::WaitForSteps();
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(highlighted, "SetProperty...");
+        opened = tree->GetOpenEditor();
+        ASSERT_NE(opened, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(opened->GetDlgItemText(kCommandEdit), "SetProperty (propertyName, propertyValue)");
+        TypeAndOk(*tree, kCommandEdit, "SetProperty (\"a\", \"b\")");
+        EXPECT_FALSE(tree->HasOpenEditor()) << ::testing::PrintToString(app.BoxTexts());
+        const std::string shown = Items(*tree, tree->GetRootItem());
+        EXPECT_NE(shown.find(" SetProperty (\"a\", \"b\")\n 1 name"), std::string::npos) << shown;
+        EXPECT_NE(shown.find(" Error (1, 100, \"B\")\n \\part\\\\ = 'X'\n"), std::string::npos) << shown;
+        guitest::Screenshot(*app.GetMainFrame(), "map_tree_app_inserted_from_popups");
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
+        EXPECT_EQ(StoredRows("SELECT N.PARENTID, C.COMMAND FROM EDIMAPNODES N JOIN EDIMAPCMDS C ON C.MAPID = "
+                             "N.MAPID AND C.PARENTID = N.UNIQUEID WHERE N.MAPID = '" +
+                             kMap + "' AND N.PARENTID = 1 AND N.SUBTYPE = '' ORDER BY N.SEQNO"),
+                  (TextRows{{"1", "SetProperty (\"a\", \"b\")"},
+                            {"1", "Error (1, 100, \"B\")"},
+                            {"1", "\\1\\\\ = 'X'"}}));
+
+        page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// A double click on a command opens its editor and moves nothing, however the pointer goes on afterwards
+// over the tree with no button held; saved and opened again, the order is the same.
+TEST_F(MapTreeAppTest, ADoubleClickOnACommandLeavesTheOrder) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ui::SetDragScript(ui::FollowPointer);
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CMapTreeCtl* tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        CMapDetailDoc& doc = *page->GetDetailDocument();
+        auto center = [&](int id) {
+            tree->EnsureVisible(doc.LookupNode(id)->GetTreeItem());
+            ui::ProcessPendingEvents();
+            CRect row;
+            tree->GetItemRect(doc.LookupNode(id)->GetTreeItem(), &row, TRUE);
+            return row.CenterPoint();
+        };
+        tree->Expand(doc.LookupNode(1)->GetTreeItem(), TVE_EXPAND);
+        ui::ClickMouse(*tree, center(12));
+        const std::string shown = Items(*tree, tree->GetRootItem());
+
+        const CPoint command = center(12);
+        ui::PointerDoubleClick(*tree, command);
+        ui::ProcessPendingEvents();
+        CWnd* opened = tree->GetOpenEditor();
+        ASSERT_NE(opened, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        opened->GetDlgItem(IDCANCEL)->SendMessage(BM_CLICK);
+        ui::ProcessPendingEvents();
+        ASSERT_FALSE(tree->HasOpenEditor());
+        for (int id : {13, 12, 11, 10, 13})
+            ui::PointerMove(*tree, center(id));
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
+        ui::SetDragScript(nullptr);
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+        EXPECT_EQ(StoredRows("SELECT UNIQUEID FROM EDIMAPNODES WHERE MAPID = '" + kMap +
+                             "' AND PARENTID = 1 AND TYPE = 'C' ORDER BY SEQNO"),
+                  (TextRows{{"2"}, {"10"}, {"11"}, {"12"}, {"13"}}));
+        page = OpenDetails(app, kMap, editor);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        tree = TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        tree->Expand(page->GetDetailDocument()->LookupNode(1)->GetTreeItem(), TVE_EXPAND);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
         CloseEditor(*editor);
     };
     EXPECT_EQ(RunProgram(), 0);

@@ -82,9 +82,14 @@ BOOL CEDIObject::UnlockRow(CEDIObRow* row) {
     if (!row->IsLockedByMe() || m_nOperation == opNew)
         return TRUE;
     const std::string empty;
-    const BOOL unlocked = PrepareSetForWrite() && SeekRow(row, FALSE) &&
-                          m_pSet->SetFieldValue(lock, tcTrimmedText, &empty, nullptr, nullptr) &&
-                          m_pSet->ExecuteUpdate();
+    // Values a failed save left in the set's buffer are not the unlock's to write: it would send them again
+    // and, refused again, leave the record locked.
+    BOOL unlocked = PrepareSetForWrite() && SeekRow(row, FALSE);
+    if (unlocked) {
+        m_pSet->ClearChangedColumns();
+        unlocked =
+            m_pSet->SetFieldValue(lock, tcTrimmedText, &empty, nullptr, nullptr) && m_pSet->ExecuteUpdate();
+    }
     if (unlocked) {
         NotifyLockChange(FALSE, row);
         row->SetLockedByMe(FALSE);

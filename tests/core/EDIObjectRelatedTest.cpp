@@ -24,15 +24,26 @@ std::unique_ptr<CEDIObManager> Owned(IObjectManager* made) {
     return std::unique_ptr<CEDIObManager>(static_cast<CEDIObManager*>(made));
 }
 
-// A compile driver that records the key it compiled and answers as told.
+// A compile driver that records the key it compiled and answers as told; told to, it writes a row in a
+// transaction of its own first, as the stored control strings are written.
 class RecordingDriver : public CCtrlString {
 public:
-    BOOL Compile(CEDILogicalDB*, CEDIObRow* row) override {
+    BOOL Compile(CEDILogicalDB* system, CEDIObRow* row) override {
         compiled.push_back(row->GetObject()->GetKeyText(row));
+        if (!written.empty()) {
+            CEDIDatabase* link = system->GetDatabaseFor(kCodeList);
+            if (!system->BeginTrans())
+                return FALSE;
+            link->ExecuteSQL(written);
+            system->MarkLinkWritten(link);
+            if (!system->CommitTrans())
+                return FALSE;
+        }
         return succeed;
     }
     static inline std::vector<std::string> compiled;
     static inline BOOL succeed = TRUE;
+    static inline std::string written;
 };
 
 class CompiledCodeList : public CEDIObject {
@@ -42,6 +53,13 @@ public:
         driver = new RecordingDriver;
         return TRUE;
     }
+    // Marks the record compiled, as a kind's compile does, with the description told.
+    BOOL AfterCompile() override {
+        constexpr int kDescriptionField = 1;
+        return compiledDescription.empty() ||
+               GetCurrentRow()->SetValue(kDescriptionField, tcText, &compiledDescription, TRUE, TRUE);
+    }
+    static inline std::string compiledDescription;
 };
 
 class ObjectRelated : public SharedSystemTest {
@@ -53,6 +71,8 @@ protected:
         RegisterObjectClass("CCodelistObject", [] { return static_cast<CEDIObject*>(new CompiledCodeList); });
         RecordingDriver::compiled.clear();
         RecordingDriver::succeed = TRUE;
+        RecordingDriver::written.clear();
+        CompiledCodeList::compiledDescription.clear();
         m_system = m_shared->Connect("rel" + std::to_string(getpid()));
         ASSERT_NE(m_system, nullptr) << m_messages->AllTexts();
         Execute("INSERT INTO " + Table("EDIPSTD") +
@@ -70,6 +90,9 @@ protected:
     void Execute(const std::string& sql) { m_shared->Db().Direct().ExecuteSQL(sql); }
     std::string StoredLock() {
         return QueryRows(m_shared->Db().Direct(), "SELECT LOGLOCK FROM " + Table("EDIPSTD"))[0][0];
+    }
+    Rows Stored(const std::string& columns, const std::string& table) {
+        return QueryRows(m_shared->Db().Direct(), "SELECT " + columns + " FROM " + Table(table));
     }
 
     CEDIObject& OpenCodeList() {
@@ -133,6 +156,39 @@ TEST_F(ObjectRelated, CompileLocksCompilesSavesAndReleasesTheRecord) {
     CEDIObject& again = OpenCodeList();
     EXPECT_FALSE(again.Compile());
     EXPECT_EQ(StoredLock(), "");
+}
+
+// The record's save after the compile's own writes is refused: the lock is released when the compile took it
+// and kept when the editor holds it, and the record keeps its LASTUID and LASTUDT.
+TEST_F(ObjectRelated, ACompileWhoseRecordSaveFailsKeepsOrReleasesTheLockAsItFound) {
+    RecordingDriver::written =
+        "INSERT INTO " + Table("EDIPSTV") + " (TBLID, ENTRY, FIELD) VALUES ('CL1', 'RED', 'c')";
+    CompiledCodeList::compiledDescription = "BAD";
+    if (TestDriver() == ScratchDatabase::Driver::PostgreSQL)
+        Execute("ALTER TABLE " + Table("EDIPSTD") + " ADD CONSTRAINT NO_BAD CHECK (TBLDSC <> 'BAD')");
+    else
+        Execute(
+            "CREATE TRIGGER " + Table("NO_BAD") +
+            " BEFORE UPDATE ON EDIPSTD WHEN NEW.TBLDSC = 'BAD' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const Rows stamp = Stored("TBLDSC, LASTUID, LASTUDT", "EDIPSTD");
+    for (const bool heldByEditor : {false, true}) {
+        SCOPED_TRACE(heldByEditor ? "held by the editor" : "taken by the compile");
+        Execute("DELETE FROM " + Table("EDIPSTV"));
+        Execute("UPDATE " + Table("EDIPSTD") + " SET LOGLOCK = ''");
+        m_manager = std::make_unique<CEDIObManager>();
+        ASSERT_TRUE(m_manager->Init(m_system.get(), kCodeList, nullptr)) << m_messages->AllTexts();
+        CEDIObject& list = OpenCodeList();
+        list.SetOperation(CEDIObject::opOpen);
+        if (heldByEditor)
+            ASSERT_TRUE(list.OpenForEdit()) << m_messages->AllTexts();
+        const std::string held = StoredLock();
+        EXPECT_EQ(held.empty(), !heldByEditor);
+        EXPECT_FALSE(list.Compile());
+        EXPECT_EQ(StoredLock(), held);
+        EXPECT_EQ(Stored("TBLDSC, LASTUID, LASTUDT", "EDIPSTD"), stamp);
+        if (heldByEditor)
+            EXPECT_TRUE(list.UnlockHeldRows()) << m_messages->AllTexts();
+    }
 }
 
 TEST_F(ObjectRelated, CompileOfAHeldRecordIsRefusedAndKeepsTheOperation) {

@@ -63,8 +63,8 @@ int CImageList::Add(CBitmap* bitmap, CBitmap* mask) {
                                  : picture->convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int first = GetImageCount();
     for (int x = 0; x + m_width <= source.width(); x += m_width)
-        m_images.push_back(std::make_unique<QImage>(OnBackground(
-            source.copy(x, 0, m_width, m_height).convertToFormat(QImage::Format_ARGB32_Premultiplied))));
+        m_images.push_back(std::make_unique<QImage>(
+            source.copy(x, 0, m_width, m_height).convertToFormat(QImage::Format_ARGB32_Premultiplied)));
     return first;
 }
 
@@ -75,8 +75,8 @@ int CImageList::Add(HICON icon) {
     if (image.isNull())
         return -1;
     m_images.push_back(std::make_unique<QImage>(
-        OnBackground(image.scaled(m_width, m_height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_ARGB32_Premultiplied))));
+        image.scaled(m_width, m_height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied)));
     return GetImageCount() - 1;
 }
 
@@ -119,11 +119,11 @@ const QImage* CImageList::Image(int image) const {
     return image >= 0 && image < GetImageCount() ? m_images[std::size_t(image)].get() : nullptr;
 }
 
-BOOL CImageList::Draw(COwnerDrawDC* dc, int image, CPoint at, UINT) const {
+BOOL CImageList::Draw(COwnerDrawDC* dc, int image, CPoint at, UINT style) const {
     const QImage* picture = Image(image);
     if (!dc || !picture)
         return FALSE;
-    dc->DrawImage(at.x, at.y, *picture);
+    dc->DrawImage(at.x, at.y, (style & ILD_TRANSPARENT) ? *picture : OnBackground(*picture));
     return TRUE;
 }
 

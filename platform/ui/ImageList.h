@@ -47,14 +47,17 @@ public:
     int GetImageCount() const;
     BOOL GetImageInfo(int image, IMAGEINFO* info) const;
 
-    // For the layer's controls: the picture of an index (nullptr out of range), and a picture added as it is
-    // (its index, or -1 when it is not of the list's size).
+    // For the layer's controls: the picture of an index, its transparent pixels kept (nullptr out of range),
+    // and a picture added as it is (its index, or -1 when it is not of the list's size). A control lays the
+    // picture on its row's own background: the window colour, or the highlight of a selected row, which a
+    // picture laid on the window colour would break with a box of that colour.
     const QImage* GetPicture(int image) const { return Image(image); }
     int AddPicture(const QImage& picture);
-    // The colour the list's pictures are laid on (CLR_NONE: none, they stay transparent); the earlier one.
+    // The colour Draw lays the pictures on (CLR_NONE: none, they stay transparent); the earlier one.
     COLORREF SetBkColor(COLORREF color);
 
-    // Draws the picture with its top left at the point; FALSE for an index out of range.
+    // Draws the picture with its top left at the point, on the background colour unless the style is
+    // ILD_TRANSPARENT; FALSE for an index out of range.
     BOOL Draw(COwnerDrawDC* dc, int image, CPoint at, UINT style) const;
     // Draws the picture engraved, as disabled things show: its shape in the highlight colour one pixel
     // right and down, then in the shadow colour.

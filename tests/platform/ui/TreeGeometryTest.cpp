@@ -1,8 +1,12 @@
 // Where a tree view's items are, on the offscreen platform: the walk over the items shown, the rectangles of
-// a row and of its text, what lies under a point, the pictures of an image list by index, the picture a drag
-// of an item carries, and a tree that never scrolls.
+// a row and of its text, what lies under a point, the pictures of an image list by index and the row's own
+// background through their clear pixels, the picture a drag of an item carries, and a tree that never
+// scrolls.
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/RenderedPixels.h"
+#include "platform/ui/SysColor.h"
 #include "platform/ui/TreeCtrl.h"
 #include "platform/ui/UiTestDriver.h"
 #include "platform/ui/WindowStyles.h"
@@ -13,6 +17,30 @@
 #include <vector>
 
 namespace {
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// A 32 x 16 bitmap, its left half in one colour and its right half in another.
+void PaintHalves(CBitmap& bitmap, COLORREF left, COLORREF right) {
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, 32, 16));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    CBrush leftBrush(left);
+    CBrush rightBrush(right);
+    const CRect leftHalf{0, 0, 16, 16};
+    const CRect rightHalf{16, 0, 32, 16};
+    dc.FillRect(&leftHalf, &leftBrush);
+    dc.FillRect(&rightHalf, &rightBrush);
+}
+
+struct RowPixels {
+    COLORREF card = 0;
+    COLORREF clear = 0;
+    COLORREF besideText = 0;
+};
+
 class TreeGeometryTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,6 +73,7 @@ protected:
     CWnd parent;
     CTreeCtrl tree;
     CImageList images;
+    CImageList cards;
     HTREEITEM root = nullptr;
     HTREEITEM first = nullptr;
     HTREEITEM second = nullptr;
@@ -132,6 +161,41 @@ TEST_F(TreeGeometryTest, ItemsShowTheirImageListPicturesByIndex) {
     const HTREEITEM plain = tree.InsertItem("no picture", root);
     ASSERT_TRUE(tree.GetItemImage(plain, image, selected));
     EXPECT_EQ(image, -1);
+}
+
+// A picture laid on the window colour showed a box of that colour beside its card on a selected row, whose
+// highlight covers the picture's place: the clear pixels show the row's own background, whatever the colour
+// the list was given.
+TEST_F(TreeGeometryTest, APicturesClearPixelsShowTheRowsBackgroundSelectedOrNot) {
+    CBitmap card;
+    CBitmap mask;
+    PaintHalves(card, kRed, kRed);
+    PaintHalves(mask, kBlack, kWhite);
+    ASSERT_TRUE(cards.Create(32, 16, ILC_COLOR16 | ILC_MASK, 1, 1));
+    cards.SetBkColor(GetSysColor(COLOR_WINDOW));
+    ASSERT_EQ(cards.Add(&card, &mask), 0);
+    tree.SetImageList(&cards, TVSIL_NORMAL);
+    for (HTREEITEM item : {root, first, second})
+        ASSERT_TRUE(tree.SetItemImage(item, 0, 0));
+    ASSERT_TRUE(tree.SelectItem(first));
+
+    // Along the middle of a row: in the card's half, in the clear half (which ends a few pixels before the
+    // text) and right of the text.
+    const auto pixels = [&](HTREEITEM item) {
+        const CRect text = Rect(item, TRUE);
+        const int middle = (text.top + text.bottom) / 2;
+        return RowPixels{ui::RenderedPixel(tree, text.left - 26, middle),
+                         ui::RenderedPixel(tree, text.left - 8, middle),
+                         ui::RenderedPixel(tree, text.right + 3, middle)};
+    };
+    const auto selected = pixels(first);
+    EXPECT_EQ(selected.card, kRed);
+    EXPECT_NE(selected.besideText, GetSysColor(COLOR_WINDOW)) << "the selected row is highlighted";
+    EXPECT_EQ(selected.clear, selected.besideText) << "no box of the window colour beside the card";
+    const auto plain = pixels(second);
+    EXPECT_EQ(plain.card, kRed);
+    EXPECT_EQ(plain.clear, GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(plain.besideText, GetSysColor(COLOR_WINDOW));
 }
 
 TEST_F(TreeGeometryTest, ADragImageShowsTheItemsPictureAndText) {

@@ -1,6 +1,8 @@
 // The pictures of a data format's document-definition tree (icons 362 to 385): one per kind (field,
 // structure, record, loop, format) in its own colour with its letter, a second card behind it for a
-// repeating use, an open marker when expanded, and a grey card with a red cross when not found or in error.
+// repeating use, a dot beside the card when expanded (the command tree shows the same pictures for nodes
+// with commands), and a grey card with a red cross when not found or in error. The mark is a dot, never an
+// arrow: the tree draws its own open and closed arrows just left of the picture.
 #include "resources/images/ClientImages.h"
 
 extern const std::span<const unsigned char> kADFIcon362Png;

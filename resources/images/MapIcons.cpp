@@ -1,8 +1,8 @@
 // The pictures of the command tree of data transformation maps that no document-definition tree has (icons
 // 378, 398 to 409, 419 to 423): each kind of command node on its own card with its letter (C command, G
 // group, I condition, Q qualification, D multi-occurrence "Default", T comment, M the map), the in-error
-// state as a grey card with a red cross, the map with commands with the marker of counted nodes, and a grey
-// "?" card for any other node.
+// state as a grey card with a red cross, the map with commands with the dot that the element cards show
+// when they have commands, and a grey "?" card for any other node.
 #include "resources/images/ClientImages.h"
 
 extern const std::span<const unsigned char> kMapIcon378Png;

@@ -1,7 +1,7 @@
 // The pictures a standard's document-definition tree adds to those of the data formats (which give it the
 // segment, composite, loop and field cards): a repeating field (363, 365 expanded), the table (415, 416
 // expanded, 417 error) and the transaction at the root (412, 413 expanded, 414 error), drawn alike: a card
-// in the kind's colour with its letter, a second card behind it when it repeats, an open marker when
+// in the kind's colour with its letter, a second card behind it when it repeats, a dot beside the card when
 // expanded, and a grey card with a red cross in error.
 #include "resources/images/ClientImages.h"
 

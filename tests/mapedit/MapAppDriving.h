@@ -1,6 +1,6 @@
 // What the tests of the map editor in the running program share: opening a map's Details tab from the Maps
-// list window, its command tree, a command chosen from a menu path (the tree's menu opened from the
-// keyboard), a command typed into the open command editor, and closing the editor.
+// list window, its command tree, the point of a tree's item, a command chosen from a menu path (the tree's
+// menu opened from the keyboard), a command typed into the open command editor, and closing the editor.
 #pragma once
 
 #include "editor/EDIEditTabView.h"
@@ -17,6 +17,7 @@
 #include "shell/EDIApp.h"
 #include "shell/EDIListTabView.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/shell/RunningApp.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,26 @@ inline CMapTreeCtl* TreeOf(CMapTabPageDetailsAnyToAny& page) {
     CMapPane* commands = page.GetRootPane() ? page.GetRootPane()->GetChildPane(1) : nullptr;
     commands = commands ? commands->GetChildPane(0) : nullptr;
     return commands ? commands->GetCommandTree() : nullptr;
+}
+
+// The map's Details page opened from the Maps list window, its editor and its command tree; the test fails
+// (showing the message boxes' texts) when they do not open. Call it in ASSERT_NO_FATAL_FAILURE.
+inline void OpenCommandTree(RunningApp<CEDIApp>& app, const std::string& map, CEDIEditTabView*& editor,
+                            CMapTabPageDetailsAnyToAny*& page, CMapTreeCtl*& tree) {
+    tree = nullptr;
+    page = OpenDetails(app, map, editor);
+    ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+    tree = TreeOf(*page);
+    ASSERT_NE(tree, nullptr);
+}
+
+// The middle of the item's text, the item brought into view first (which may scroll the tree).
+inline CPoint ItemCenter(CTreeCtrl& tree, HTREEITEM item) {
+    tree.EnsureVisible(item);
+    ui::ProcessPendingEvents();
+    CRect row;
+    tree.GetItemRect(item, &row, TRUE);
+    return row.CenterPoint();
 }
 
 // The command when the popup path of the menu shown leads to it ungrayed ("Insert &After", "&Command"),

@@ -66,13 +66,6 @@ std::string Items(CMapTreeCtl& tree, HTREEITEM item, int depth = 0) {
     return out;
 }
 
-CPoint Center(CTreeCtrl& tree, HTREEITEM item) {
-    tree.EnsureVisible(item);
-    CRect row;
-    tree.GetItemRect(item, &row, TRUE);
-    return row.CenterPoint();
-}
-
 // The tree of the first definition of a side (0 source, 1 target).
 CDocDefTreeCtl* DefinitionTree(D& page, int side) {
     CMapPane* documents = page.GetRootPane() ? page.GetRootPane()->GetChildPane(0) : nullptr;
@@ -101,12 +94,12 @@ DROPEFFECT DragNode(CMapTreeCtl& tree, CMapNode& node, HTREEITEM target, DWORD k
     DROPEFFECT offered = DROPEFFECT_NONE;
     ui::SetDragScript([&](ui::DragSession& drag) {
         // Where the target is once the drag has started (bringing it into view may scroll the tree).
-        const CPoint to = Center(tree, target);
+        const CPoint to = ItemCenter(tree, target);
         drag.Enter(tree, to, MK_LBUTTON | keys);
         offered = drag.Over(to, MK_LBUTTON | keys);
         drag.Drop();
     });
-    const CPoint from = Center(tree, node.GetTreeItem());
+    const CPoint from = ItemCenter(tree, node.GetTreeItem());
     ui::DragMouse(tree, from, {from.x + 20, from.y + 20});
     ui::ProcessPendingEvents();
     ui::SetDragScript(nullptr);
@@ -117,10 +110,9 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedAVariableDroppedIntoTheEditorAndAnE
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         CEDIEditTabView* editor = nullptr;
-        D* page = OpenDetails(app, kMap, editor);
-        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        CMapTreeCtl* tree = TreeOf(*page);
-        ASSERT_NE(tree, nullptr);
+        D* page = nullptr;
+        CMapTreeCtl* tree = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
         CMapDetailDoc& doc = *page->GetDetailDocument();
         auto node = [&](int id) { return doc.LookupNode(id); };
         ASSERT_NE(node(kNameElement), nullptr);
@@ -128,7 +120,7 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedAVariableDroppedIntoTheEditorAndAnE
         tree->Expand(node(13)->GetTreeItem(), TVE_EXPAND);
         ui::ProcessPendingEvents();
         // The first click of the session only takes the splash window away.
-        ui::ClickMouse(*tree, Center(*tree, tree->GetRootItem()));
+        ui::ClickMouse(*tree, ItemCenter(*tree, tree->GetRootItem()));
 
         // A plain drag moves the command into the element; Shift copies the group's command there too.
         EXPECT_EQ(DragNode(*tree, *node(kMovedCommand), node(kNameElement)->GetTreeItem(), 0),
@@ -141,7 +133,7 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedAVariableDroppedIntoTheEditorAndAnE
                   "\\part\\\\ = 'Y'\n\\part\\\\ = 'X'\n1 name.PCDATA [PCDATA]\n");
 
         // The moved command opened in its editor; OUTFILE dragged from the global list to the caret.
-        ui::DoubleClickMouse(*tree, Center(*tree, node(kMovedCommand)->GetTreeItem()));
+        ui::DoubleClickMouse(*tree, ItemCenter(*tree, node(kMovedCommand)->GetTreeItem()));
         ui::ProcessPendingEvents();
         CWnd* commandEditor = tree->GetOpenEditor();
         ASSERT_NE(commandEditor, nullptr) << ::testing::PrintToString(app.BoxTexts());
@@ -179,12 +171,12 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedAVariableDroppedIntoTheEditorAndAnE
         ASSERT_NE(orderNumber, nullptr);
         DROPEFFECT mapped = DROPEFFECT_NONE;
         ui::SetDragScript([&](ui::DragSession& drag) {
-            const CPoint to = Center(*target, orderNumber);
+            const CPoint to = ItemCenter(*target, orderNumber);
             drag.Enter(*target, to, MK_LBUTTON);
             drag.Over(to, MK_LBUTTON);
             mapped = drag.Drop();
         });
-        const CPoint pressed = Center(*source, text);
+        const CPoint pressed = ItemCenter(*source, text);
         ui::DragMouse(*source, pressed, {pressed.x + 30, pressed.y});
         ui::ProcessPendingEvents();
         ui::SetDragScript(nullptr);
@@ -215,10 +207,7 @@ TEST_F(MapDragAppTest, CommandsMovedAndCopiedAVariableDroppedIntoTheEditorAndAnE
                             {"5", "P", "0", "\\1 part\\1 name\\1 name.PCDATA\\\\"},
                             {"6", "P", "1", "\\L ORDER\\R ORDHDR\\F ORDNO\\\\"}}));
 
-        page = OpenDetails(app, kMap, editor);
-        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        tree = TreeOf(*page);
-        ASSERT_NE(tree, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
         tree->Expand(page->GetDetailDocument()->LookupNode(1)->GetTreeItem(), TVE_EXPAND);
         tree->Expand(page->GetDetailDocument()->LookupNode(13)->GetTreeItem(), TVE_EXPAND);
         tree->Expand(page->GetDetailDocument()->LookupNode(kNameElement)->GetTreeItem(), TVE_EXPAND);
@@ -238,18 +227,17 @@ TEST_F(MapDragAppTest, DragsMadeWithThePointerMoveACommandAndMapAnElementAndAVar
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         ui::SetDragScript(ui::FollowPointer);
         CEDIEditTabView* editor = nullptr;
-        D* page = OpenDetails(app, kMap, editor);
-        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        CMapTreeCtl* tree = TreeOf(*page);
-        ASSERT_NE(tree, nullptr);
+        D* page = nullptr;
+        CMapTreeCtl* tree = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
         CMapDetailDoc& doc = *page->GetDetailDocument();
         auto node = [&](int id) { return doc.LookupNode(id); };
         tree->Expand(node(1)->GetTreeItem(), TVE_EXPAND);
         ui::ProcessPendingEvents();
-        ui::ClickMouse(*tree, Center(*tree, tree->GetRootItem()));
+        ui::ClickMouse(*tree, ItemCenter(*tree, tree->GetRootItem()));
 
-        const CPoint command = Center(*tree, node(kMovedCommand)->GetTreeItem());
-        const CPoint element = Center(*tree, node(kNameElement)->GetTreeItem());
+        const CPoint command = ItemCenter(*tree, node(kMovedCommand)->GetTreeItem());
+        const CPoint element = ItemCenter(*tree, node(kNameElement)->GetTreeItem());
         ui::PointerDrag(*tree, command, {{tree, {element.x + 5, element.y - 6}}, {tree, element}});
         EXPECT_EQ(node(kMovedCommand)->GetParent(), node(kNameElement));
 
@@ -261,8 +249,9 @@ TEST_F(MapDragAppTest, DragsMadeWithThePointerMoveACommandAndMapAnElementAndAVar
         const HTREEITEM orderNumber = FindItem(*target, target->GetRootItem(), "ORDNO");
         ASSERT_NE(text, nullptr);
         ASSERT_NE(orderNumber, nullptr);
-        const CPoint field = Center(*target, orderNumber);
-        ui::PointerDrag(*source, Center(*source, text), {{target, {field.x, field.y + 8}}, {target, field}});
+        const CPoint field = ItemCenter(*target, orderNumber);
+        ui::PointerDrag(*source, ItemCenter(*source, text),
+                        {{target, {field.x, field.y + 8}}, {target, field}});
         ASSERT_EQ(node(16)->GetChildCount(), 1) << ::testing::PrintToString(app.BoxTexts());
         EXPECT_EQ(tree->GetItemText(node(16)->GetChild(0)->GetTreeItem()),
                   "MapTo (\\ORDER\\ORDHDR\\ORDNO\\\\)");
@@ -271,8 +260,8 @@ TEST_F(MapDragAppTest, DragsMadeWithThePointerMoveACommandAndMapAnElementAndAVar
         ASSERT_NE(globals, nullptr);
         CRect line;
         ASSERT_TRUE(globals->GetList().GetSubItemRect(0, 0, LVIR_BOUNDS, &line));
-        const CPoint to = Center(*target, orderNumber);
-        const CPoint overTree = Center(*tree, node(kNameElement)->GetTreeItem());
+        const CPoint to = ItemCenter(*target, orderNumber);
+        const CPoint overTree = ItemCenter(*tree, node(kNameElement)->GetTreeItem());
         BOOL imageOverTree = FALSE;
         ui::PointerDrag(globals->GetList(), line.CenterPoint(),
                         {{tree, overTree,
@@ -302,16 +291,15 @@ TEST_F(MapDragAppTest, ADocumentNodeDraggedFromTheCommandTreeGoesIntoTheOpenComm
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         ui::SetDragScript(ui::FollowPointer);
         CEDIEditTabView* editor = nullptr;
-        D* page = OpenDetails(app, kMap, editor);
-        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        CMapTreeCtl* tree = TreeOf(*page);
-        ASSERT_NE(tree, nullptr);
+        D* page = nullptr;
+        CMapTreeCtl* tree = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
         CMapDetailDoc& doc = *page->GetDetailDocument();
         tree->Expand(doc.LookupNode(1)->GetTreeItem(), TVE_EXPAND);
         tree->Expand(doc.LookupNode(kNameElement)->GetTreeItem(), TVE_EXPAND);
         ui::ProcessPendingEvents();
-        ui::ClickMouse(*tree, Center(*tree, tree->GetRootItem()));
-        ui::DoubleClickMouse(*tree, Center(*tree, doc.LookupNode(kMovedCommand)->GetTreeItem()));
+        ui::ClickMouse(*tree, ItemCenter(*tree, tree->GetRootItem()));
+        ui::DoubleClickMouse(*tree, ItemCenter(*tree, doc.LookupNode(kMovedCommand)->GetTreeItem()));
         ui::ProcessPendingEvents();
         CWnd* commandEditor = tree->GetOpenEditor();
         ASSERT_NE(commandEditor, nullptr) << ::testing::PrintToString(app.BoxTexts());
@@ -319,7 +307,7 @@ TEST_F(MapDragAppTest, ADocumentNodeDraggedFromTheCommandTreeGoesIntoTheOpenComm
         commandEditor->SetDlgItemText(kChangeEdit, "\\part\\\\ = ");
         edit->SetSel(10, 10);
 
-        const CPoint from = Center(*tree, doc.LookupNode(16)->GetTreeItem());
+        const CPoint from = ItemCenter(*tree, doc.LookupNode(16)->GetTreeItem());
         CRect area;
         edit->GetClientRect(&area);
         ui::PointerDrag(*tree, from,
@@ -351,23 +339,23 @@ TEST_F(MapDragAppTest, DefinitionItemsDroppedOntoTheCommandTreeMapToTheNodesElem
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         ui::SetDragScript(ui::FollowPointer);
         CEDIEditTabView* editor = nullptr;
-        D* page = OpenDetails(app, kMap, editor);
-        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        CMapTreeCtl* tree = TreeOf(*page);
-        ASSERT_NE(tree, nullptr);
+        D* page = nullptr;
+        CMapTreeCtl* tree = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
         CMapDetailDoc& doc = *page->GetDetailDocument();
         auto node = [&](int id) { return doc.LookupNode(id); };
         tree->Expand(node(1)->GetTreeItem(), TVE_EXPAND);
         tree->Expand(node(kNameElement)->GetTreeItem(), TVE_EXPAND);
         ui::ProcessPendingEvents();
-        ui::ClickMouse(*tree, Center(*tree, tree->GetRootItem()));
+        ui::ClickMouse(*tree, ItemCenter(*tree, tree->GetRootItem()));
 
         CDocDefTreeCtl* target = DefinitionTree(*page, 1);
         ASSERT_NE(target, nullptr);
         const HTREEITEM orderNumber = FindItem(*target, target->GetRootItem(), "ORDNO");
         ASSERT_NE(orderNumber, nullptr);
-        const CPoint text = Center(*tree, node(16)->GetTreeItem());
-        ui::PointerDrag(*target, Center(*target, orderNumber), {{tree, {text.x, text.y + 6}}, {tree, text}});
+        const CPoint text = ItemCenter(*tree, node(16)->GetTreeItem());
+        ui::PointerDrag(*target, ItemCenter(*target, orderNumber),
+                        {{tree, {text.x, text.y + 6}}, {tree, text}});
         ASSERT_EQ(node(16)->GetChildCount(), 1) << ::testing::PrintToString(app.BoxTexts());
         EXPECT_EQ(tree->GetItemText(node(16)->GetChild(0)->GetTreeItem()),
                   "MapTo (\\ORDER\\ORDHDR\\ORDNO\\\\)");
@@ -377,10 +365,10 @@ TEST_F(MapDragAppTest, DefinitionItemsDroppedOntoTheCommandTreeMapToTheNodesElem
         CRect line;
         ASSERT_TRUE(globals->GetList().GetSubItemRect(0, 0, LVIR_BOUNDS, &line));
         const std::string before = Items(*tree, tree->GetRootItem());
-        const CPoint root = Center(*tree, tree->GetRootItem());
+        const CPoint root = ItemCenter(*tree, tree->GetRootItem());
         ui::PointerDrag(globals->GetList(), line.CenterPoint(), {{tree, {root.x, root.y + 4}}, {tree, root}});
         EXPECT_EQ(Items(*tree, tree->GetRootItem()), before);
-        const CPoint command = Center(*tree, node(kMovedCommand)->GetTreeItem());
+        const CPoint command = ItemCenter(*tree, node(kMovedCommand)->GetTreeItem());
         ui::PointerDrag(globals->GetList(), line.CenterPoint(),
                         {{tree, {command.x, command.y + 4}}, {tree, command}});
         const HTREEITEM made = tree->GetNextSiblingItem(node(kMovedCommand)->GetTreeItem());

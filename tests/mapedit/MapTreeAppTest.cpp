@@ -78,10 +78,9 @@ TEST_F(MapTreeAppTest, EditedOnTheTreeSavedAndOpenedAgain) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         CEDIEditTabView* editor = nullptr;
-        D* page = OpenDetails(app, kMap, editor);
-        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        CMapTreeCtl* tree = TreeOf(*page);
-        ASSERT_NE(tree, nullptr);
+        D* page = nullptr;
+        CMapTreeCtl* tree = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
         CMapDetailDoc& doc = *page->GetDetailDocument();
         auto item = [&](int id) { return doc.LookupNode(id)->GetTreeItem(); };
 
@@ -161,10 +160,7 @@ TEST_F(MapTreeAppTest, EditedOnTheTreeSavedAndOpenedAgain) {
                                         {"2", "P", "\\1 name\\\\"},
                                         {"3", "P", "\\1 name.PCDATA\\\\"}}));
 
-        page = OpenDetails(app, kMap, editor);
-        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        tree = TreeOf(*page);
-        ASSERT_NE(tree, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
         EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
         long written = 0;
         CEDIDatabase* database =
@@ -255,10 +251,9 @@ TEST_F(MapTreeAppTest, EnterOnACommandOpensItsEditor) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         CEDIEditTabView* editor = nullptr;
-        D* page = OpenDetails(app, kMap, editor);
-        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        CMapTreeCtl* tree = TreeOf(*page);
-        ASSERT_NE(tree, nullptr);
+        D* page = nullptr;
+        CMapTreeCtl* tree = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
         const HTREEITEM command = page->GetDetailDocument()->LookupNode(12)->GetTreeItem();
         tree->EnsureVisible(command);
         ui::ProcessPendingEvents();
@@ -292,19 +287,12 @@ TEST_F(MapTreeAppTest, InsertPopupsOfTheMenuChosenWithTheMouseAndWithTheKeys) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         CEDIEditTabView* editor = nullptr;
-        D* page = OpenDetails(app, kMap, editor);
-        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        CMapTreeCtl* tree = TreeOf(*page);
-        ASSERT_NE(tree, nullptr);
+        D* page = nullptr;
+        CMapTreeCtl* tree = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
         CMapDetailDoc& doc = *page->GetDetailDocument();
         auto item = [&](int id) { return doc.LookupNode(id)->GetTreeItem(); };
-        auto center = [&](int id) {
-            tree->EnsureVisible(item(id));
-            ui::ProcessPendingEvents();
-            CRect row;
-            tree->GetItemRect(item(id), &row, TRUE);
-            return row.CenterPoint();
-        };
+        auto center = [&](int id) { return ItemCenter(*tree, item(id)); };
         tree->Expand(item(1), TVE_EXPAND);
         // The first click of the session only takes the splash window away.
         ui::ClickMouse(*tree, center(12));
@@ -360,10 +348,7 @@ TEST_F(MapTreeAppTest, InsertPopupsOfTheMenuChosenWithTheMouseAndWithTheKeys) {
                             {"1", "Error (1, 100, \"B\")"},
                             {"1", "\\1\\\\ = 'X'"}}));
 
-        page = OpenDetails(app, kMap, editor);
-        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        tree = TreeOf(*page);
-        ASSERT_NE(tree, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
         EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
         CloseEditor(*editor);
     };
@@ -377,18 +362,11 @@ TEST_F(MapTreeAppTest, ADoubleClickOnACommandLeavesTheOrder) {
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         ui::SetDragScript(ui::FollowPointer);
         CEDIEditTabView* editor = nullptr;
-        D* page = OpenDetails(app, kMap, editor);
-        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        CMapTreeCtl* tree = TreeOf(*page);
-        ASSERT_NE(tree, nullptr);
+        D* page = nullptr;
+        CMapTreeCtl* tree = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
         CMapDetailDoc& doc = *page->GetDetailDocument();
-        auto center = [&](int id) {
-            tree->EnsureVisible(doc.LookupNode(id)->GetTreeItem());
-            ui::ProcessPendingEvents();
-            CRect row;
-            tree->GetItemRect(doc.LookupNode(id)->GetTreeItem(), &row, TRUE);
-            return row.CenterPoint();
-        };
+        auto center = [&](int id) { return ItemCenter(*tree, doc.LookupNode(id)->GetTreeItem()); };
         tree->Expand(doc.LookupNode(1)->GetTreeItem(), TVE_EXPAND);
         ui::ClickMouse(*tree, center(12));
         const std::string shown = Items(*tree, tree->GetRootItem());
@@ -412,10 +390,7 @@ TEST_F(MapTreeAppTest, ADoubleClickOnACommandLeavesTheOrder) {
         EXPECT_EQ(StoredRows("SELECT UNIQUEID FROM EDIMAPNODES WHERE MAPID = '" + kMap +
                              "' AND PARENTID = 1 AND TYPE = 'C' ORDER BY SEQNO"),
                   (TextRows{{"2"}, {"10"}, {"11"}, {"12"}, {"13"}}));
-        page = OpenDetails(app, kMap, editor);
-        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        tree = TreeOf(*page);
-        ASSERT_NE(tree, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
         tree->Expand(page->GetDetailDocument()->LookupNode(1)->GetTreeItem(), TVE_EXPAND);
         ui::ProcessPendingEvents();
         EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);

@@ -211,7 +211,9 @@ void NotifyExpansion(TreeViewWidget* view, QTreeWidgetItem* item, bool expanded)
         item->setData(0, kExpandedOnceRole, true);
 }
 
-// A press on an item and a move beyond the drag distance with the button held start a drag of the item.
+// A press on an item and a move beyond the drag distance with the button still held start a drag of the
+// item. The button must be down at the move itself: a release that went to another window (a menu opened by
+// the press, an editor opened by a double click) leaves no drag waiting for the next move over the tree.
 class TreeDragStart : public QObject {
 public:
     explicit TreeDragStart(TreeViewWidget* view) : QObject(view), m_view(view) {}
@@ -233,7 +235,7 @@ public:
             m_button = Qt::NoButton;
             break;
         case QEvent::MouseMove:
-            if (m_button != Qt::NoButton && !m_started &&
+            if (m_button != Qt::NoButton && (mouse->buttons() & m_button) && !m_started &&
                 (mouse->position().toPoint() - m_pressedAt).manhattanLength() >=
                     QApplication::startDragDistance()) {
                 m_started = true;

@@ -399,4 +399,71 @@ TEST_F(MapTreeAppTest, ADoubleClickOnACommandLeavesTheOrder) {
     EXPECT_EQ(RunProgram(), 0);
 }
 
+// A command pressed and moved less than the drag distance is only clicked; dragged with the pointer onto
+// itself, or onto the EndIf right before it (the place it already has), it stays where it is. The save then
+// writes none of the tree's rows, and opened again the order is the same.
+TEST_F(MapTreeAppTest, ACommandDroppedWhereItStandsMovesNothingAndSavesNothing) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        int drags = 0;
+        ui::SetDragScript([&](ui::DragSession& drag) {
+            ++drags;
+            ui::FollowPointer(drag);
+        });
+        CEDIEditTabView* editor = nullptr;
+        D* page = nullptr;
+        CMapTreeCtl* tree = nullptr;
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
+        // The first save stores the nodes the page merged in from the DTD.
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        CloseEditor(*editor);
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
+        CMapDetailDoc& doc = *page->GetDetailDocument();
+        auto center = [&](int id) { return ItemCenter(*tree, doc.LookupNode(id)->GetTreeItem()); };
+        tree->Expand(doc.LookupNode(1)->GetTreeItem(), TVE_EXPAND);
+        // The first click of the session only takes the splash window away.
+        ui::ClickMouse(*tree, center(10));
+        const std::string shown = Items(*tree, tree->GetRootItem());
+
+        const CPoint command = center(12);
+        ui::PointerPress(*tree, command);
+        ui::PointerMove(*tree, {command.x + 2, command.y + 1});
+        ui::PointerRelease(*tree, {command.x + 2, command.y + 1});
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(tree->GetSelectedItem(), doc.LookupNode(12)->GetTreeItem());
+        EXPECT_EQ(drags, 0) << "a move within the drag distance starts no drag";
+
+        ui::PointerDrag(*tree, command, {{tree, {command.x + 4, command.y + 3}}, {tree, command}});
+        EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
+        const CPoint endIf = center(11);
+        ui::PointerDrag(*tree, command, {{tree, {endIf.x, endIf.y + 3}}, {tree, endIf}});
+        EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
+        EXPECT_EQ(drags, 2);
+        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
+        ui::SetDragScript(nullptr);
+
+        long written = 0;
+        CEDIDatabase* database = doc.GetNodesObject()->GetLogicalDB()->GetDatabaseFor(kMapKind);
+        database->SetStatementObserver([&](const std::string& sql) {
+            for (const char* table : {"EDIMAPNODES", "EDIMAPCMDS", "EDIMAPREF"})
+                written += sql.find(table) != std::string::npos && sql.rfind("SELECT", 0) != 0;
+        });
+        editor->OnSave();
+        ui::ProcessPendingEvents();
+        database->SetStatementObserver(nullptr);
+        EXPECT_EQ(written, 0);
+        CloseEditor(*editor);
+        EXPECT_EQ(StoredRows("SELECT UNIQUEID FROM EDIMAPNODES WHERE MAPID = '" + kMap +
+                             "' AND PARENTID = 1 AND TYPE = 'C' ORDER BY SEQNO"),
+                  (TextRows{{"2"}, {"10"}, {"11"}, {"12"}, {"13"}}));
+        ASSERT_NO_FATAL_FAILURE(OpenCommandTree(app, kMap, editor, page, tree));
+        tree->Expand(page->GetDetailDocument()->LookupNode(1)->GetTreeItem(), TVE_EXPAND);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(Items(*tree, tree->GetRootItem()), shown);
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
 } // namespace

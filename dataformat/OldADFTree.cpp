@@ -110,14 +110,17 @@ BOOL COldADFTree::ReadFormatRows() {
 BOOL COldADFTree::ReadTable(Table table, const std::vector<std::string>& names) {
     if (!m_rows[table])
         m_rows[table] = std::make_unique<CADFTableRows>();
-    for (std::size_t first = 0; first < names.size(); first += kNamesPerStatement)
-        if (!ReadNames(table, names, first, std::min(kNamesPerStatement, names.size() - first)))
-            return FALSE;
-    return TRUE;
+    if (names.empty() || m_readWhole[table])
+        return TRUE;
+    if (names.size() <= kNamesPerStatement || !kOldADFTreeTables[table].inDictionary)
+        return ReadNames(table, names);
+    // The whole table holds what was read of it by name before: it replaces that.
+    m_rows[table] = std::make_unique<CADFTableRows>();
+    m_readWhole[table] = true;
+    return ReadNames(table, {});
 }
 
-BOOL COldADFTree::ReadNames(Table table, const std::vector<std::string>& names, std::size_t first,
-                            std::size_t count) {
+BOOL COldADFTree::ReadNames(Table table, const std::vector<std::string>& names) {
     const OldADFTreeTable& desc = kOldADFTreeTables[table];
     CEDIObject object;
     if (!object.Create(m_pContext, desc.kind, nullptr, nullptr, FALSE))
@@ -126,20 +129,22 @@ BOOL COldADFTree::ReadNames(Table table, const std::vector<std::string>& names, 
     const int nameColumn = object.GetFieldColumn(desc.nameField);
     // Only markers reach the text: the column name is the schema's, the dictionary and every name are bound.
     const std::string condition =
-        std::string(set.GetTableDesc()->columns[std::size_t(nameColumn)].name) + " IN (" + NameMarkers(count);
+        std::string(set.GetTableDesc()->columns[std::size_t(nameColumn)].name) + " IN (" +
+        NameMarkers(names.size());
     std::vector<const void*> values;
-    values.reserve(count + 1);
+    values.reserve(names.size() + 1);
     if (desc.inDictionary)
         values.push_back(&m_strDictionary);
-    for (std::size_t i = first; i < first + count; ++i)
-        values.push_back(&names[i]);
+    for (const std::string& name : names)
+        values.push_back(&name);
     const std::vector<int> dictionary{object.GetFieldColumn(adf::kDictionaryField)};
     const BOOL ran =
         RunWithRetry(kSourceName, __LINE__,
                      [&] {
                          return (!desc.inDictionary || set.SetFilter(dictionary, {tcText}, TRUE)) &&
-                                set.AddFilterText(condition, std::vector<int>(count, tcText),
-                                                  desc.inDictionary ? FALSE : TRUE) &&
+                                (names.empty() ||
+                                 set.AddFilterText(condition, std::vector<int>(names.size(), tcText),
+                                                   desc.inDictionary ? FALSE : TRUE)) &&
                                 set.SetSortOrder({}, {}, TRUE) && set.SetParameterValues(values);
                      }) &&
         set.Open(CRecordset::forwardOnly, CRecordset::readOnly);
@@ -170,6 +175,7 @@ void COldADFTree::UnloadTree() {
     m_pRoot.reset();
     for (std::unique_ptr<CADFTableRows>& rows : m_rows)
         rows.reset();
+    m_readWhole.fill(false);
 }
 
 const std::string& COldADFTree::FilterName(Table table) const {

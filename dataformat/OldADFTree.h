@@ -90,10 +90,13 @@ private:
     // its members name, through loops in loops and structures in structures.
     BOOL ReadFormatRows();
     // The rows of the table whose name field holds one of the names (within the dictionary but for the
-    // record-ID information), added to m_rows[table]: one statement per kNamesPerStatement names, none for
-    // no name. FALSE when one could not run; the recordset layer has reported why.
+    // record-ID information), added to m_rows[table]: one statement for up to kNamesPerStatement names, none
+    // for no name. More names than one statement takes read the table's rows of the whole dictionary once
+    // instead: a format that is most of its dictionary costs no more statements than a range read, and a
+    // table read whole is not read again. FALSE when one could not run; the recordset layer has reported why.
     BOOL ReadTable(Table table, const std::vector<std::string>& names);
-    BOOL ReadNames(Table table, const std::vector<std::string>& names, std::size_t first, std::size_t count);
+    // With no names: every row of the table within the dictionary.
+    BOOL ReadNames(Table table, const std::vector<std::string>& names);
     // The header row and its record-ID information; FALSE after 14382 when either is missing.
     BOOL ReadRecordIdInfo();
 
@@ -105,6 +108,7 @@ private:
     LONG m_lRecIdLen = 0;
     std::string m_strRecIdType;
     std::array<std::unique_ptr<CADFTableRows>, tableCount> m_rows;
+    std::array<bool, tableCount> m_readWhole{};
     std::unique_ptr<CADFTreeADFNode> m_pRoot;
     std::size_t m_nRowsRead = 0;
     WORD m_nNodes = 0;

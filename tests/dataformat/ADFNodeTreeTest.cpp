@@ -2,6 +2,7 @@
 // their opening record unless kept, and a load that fails with the right message for missing and circular
 // elements, without a crash; a load reads the format's own rows and no others.
 #include "core/EDIObject.h"
+#include "core/RowsByName.h"
 #include "dataformat/ADFTreeNodes.h"
 #include "dataformat/OldADFTree.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
@@ -157,6 +158,31 @@ TEST_P(ADFNodeTreeTest, ALoadReadsOnlyTheFormatsOwnRows) {
     EXPECT_EQ(treeBeside, tree);
     EXPECT_EQ(rowsBeside, rows);
     EXPECT_EQ(statementsBeside, statements);
+}
+
+// A format that names more elements of a kind than one statement takes reads that kind's rows of the whole
+// dictionary once: every node loads once, in member order, and the statements stay few.
+TEST_P(ADFNodeTreeTest, AFormatNamingMoreFieldsThanAStatementTakesReadsThemAllOnce) {
+    DataFormatFixture& w = Writer();
+    const std::size_t many = kNamesPerStatement + 1;
+    w.Record(kDict, "RBIG", DataFormatFixture::kRawIds, "99");
+    w.Member(5203, kDict, "RBIG", 1, "F1", "FIELD");
+    std::string expected = "402 BIG key=BIG \\BIG\n 404 RBIG key=RBIG \\BIG\\RBIG\n"
+                           "  406 F1 key=F1 \\BIG\\RBIG\\F1\n";
+    for (std::size_t f = 1; f <= many; ++f) {
+        const std::string field = "G" + std::to_string(f);
+        w.Field(kDict, field);
+        w.Member(5203, kDict, "RBIG", int(f + 1), field, "FIELD");
+        expected += "  406 " + field + " key=" + field + " \\BIG\\RBIG\\" + field + "\n";
+    }
+    w.Format(kDict, "BIG", DataFormatFixture::kRawIds);
+    w.Member(5201, kDict, "BIG", 1, "RBIG", "REC");
+    TakeStatements();
+    auto tree = Load("BIG", TRUE);
+    EXPECT_EQ(Dump(*tree), expected);
+    // Header, its members, the record, its members, every field of the dictionary, record-ID information.
+    EXPECT_EQ(TakeStatements().size(), 6U);
+    EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_P(ADFNodeTreeTest, AnEmptyLoopHasNoChildrenAndWhenTransparentNoKeyOrPath) {

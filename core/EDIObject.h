@@ -180,8 +180,8 @@ public:
     void FreeRows();
     // Where this object's rows take their value blocks; they give them back before they go.
     CRowBlockPool& GetRowBlocks() { return m_rowBlocks; }
-    // Deletes the rows read from this object that the caller owns and empties the array: in one pass when
-    // they are all of its rows (one at a time, each would look itself up in the list of rows).
+    // Deletes the rows read from this object that the caller owns and empties the array, in one pass over the
+    // list of rows (one at a time, each would look itself up in it and close the gap it leaves).
     void DeleteReadRows(std::vector<CEDIObRow*>& rows);
     BOOL SaveChildObjects(BOOL unlock, BOOL skipGone);
     BOOL SeekRow(CEDIObRow* row, BOOL requery);

@@ -13,6 +13,8 @@
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 
+#include <unordered_set>
+
 namespace {
 constexpr UINT kAskReplace = 11681;
 constexpr UINT kHeaderExists = 11652;
@@ -82,8 +84,13 @@ void CEDIObject::DeleteReadRows(std::vector<CEDIObRow*>& rows) {
     if (m_rows.size() == rows.size()) {
         FreeRows();
     } else {
+        // The list of rows loses them all in one pass; deleted, they do not look themselves up in it again.
+        const std::unordered_set<const CEDIObRow*> going(rows.begin(), rows.end());
+        std::erase_if(m_rows, [&going](const CEDIObRow* row) { return going.contains(row); });
+        m_bFreeingRows = TRUE;
         for (CEDIObRow* row : rows)
             delete row;
+        m_bFreeingRows = FALSE;
     }
     rows.clear();
 }

@@ -29,12 +29,13 @@ long CADFTableRows::Row::Number(const char* column) const {
     return std::strtol(Text(column).c_str(), nullptr, 10);
 }
 
-void CADFTableRows::Read(CEDIObSet& set, int keyColumn) {
+std::size_t CADFTableRows::Read(CEDIObSet& set, int keyColumn) {
     const auto& columns = set.GetTableDesc()->columns;
     m_columns.clear();
     for (const auto& column : columns)
         m_columns.emplace_back(column.name);
-    for (; !set.IsEOF(); set.MoveNext()) {
+    std::size_t read = 0;
+    for (; !set.IsEOF(); set.MoveNext(), ++read) {
         std::vector<std::string> values;
         values.reserve(m_columns.size());
         for (std::size_t c = 0; c < m_columns.size(); ++c)
@@ -42,6 +43,7 @@ void CADFTableRows::Read(CEDIObSet& set, int keyColumn) {
         std::string name = values[std::size_t(keyColumn)];
         m_rows[std::move(name)].emplace_back(*this, std::move(values));
     }
+    return read;
 }
 
 const std::vector<CADFTableRows::Row>* CADFTableRows::Find(const std::string& name) const {

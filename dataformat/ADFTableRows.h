@@ -1,9 +1,10 @@
-// CADFTableRows: every row of one data-format table of a dictionary, read in one statement and kept in
-// memory by the name its rows are found by, in the order the statement delivered them (for the member
-// tables: SEQNUM order). The compiler's tree finds each node's rows here instead of asking the database
-// once per node, so a format of 10,000 fields costs one statement per table.
+// CADFTableRows: the rows of one data-format table that the compiler's tree reads, kept in memory by the
+// name its rows are found by, in the order the statements delivered them (for the member tables: SEQNUM
+// order). The tree reads many names to a statement and finds each node's rows here instead of asking the
+// database once per node.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,8 +27,9 @@ public:
         std::vector<std::string> m_values;
     };
 
-    // Reads the open set from its current row to its end, keyed by the text of column `keyColumn`.
-    void Read(CEDIObSet& set, int keyColumn);
+    // Reads the open set from its current row to its end, keyed by the text of column `keyColumn`, after
+    // the rows read before; the number of rows read.
+    std::size_t Read(CEDIObSet& set, int keyColumn);
     // The rows of the name in order; nullptr when there are none.
     const std::vector<Row>* Find(const std::string& name) const;
 

@@ -3,6 +3,7 @@
 #include "core/EDIObSet.h"
 #include "core/EDIObject.h"
 #include "core/ObjectRegistry.h"
+#include "core/RowsByName.h"
 #include "core/TypedValue.h"
 #include "dataformat/ADFTreeNodes.h"
 #include "dataformat/OldADFTreeTables.h"
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <new>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 constexpr const char* kSourceName = "OldADFTree.cpp";
@@ -20,6 +23,22 @@ constexpr UINT kMemoryError = 12082;
 constexpr UINT kFormatGone = 14382;
 
 static_assert(kOldADFTreeTables.size() == COldADFTree::tableCount);
+
+// The names of one kind of element that member rows name, each to be read once: those named since the
+// last Take wait, in the order first named.
+class NamesToRead {
+public:
+    void Add(const std::string& name) {
+        if (m_named.insert(name).second)
+            m_waiting.push_back(name);
+    }
+    bool Empty() const { return m_waiting.empty(); }
+    std::vector<std::string> Take() { return std::exchange(m_waiting, {}); }
+
+private:
+    std::unordered_set<std::string> m_named;
+    std::vector<std::string> m_waiting;
+};
 } // namespace
 
 COldADFTree::COldADFTree(EDIObjectContext* context, std::string dictionary, std::string format)
@@ -31,12 +50,8 @@ COldADFTree::~COldADFTree() {
 
 BOOL COldADFTree::LoadTree() {
     UnloadTree();
-    for (std::size_t t = header; t < tableCount; ++t)
-        if (!ReadTable(static_cast<Table>(t), m_strDictionary)) {
-            UnloadTree();
-            return FALSE;
-        }
-    if (!ReadRecordIdInfo()) {
+    m_nRowsRead = 0;
+    if (!ReadFormatRows() || !ReadRecordIdInfo()) {
         UnloadTree();
         return FALSE;
     }
@@ -54,24 +69,88 @@ BOOL COldADFTree::LoadTree() {
     return FALSE;
 }
 
-BOOL COldADFTree::ReadTable(Table table, const std::string& value) {
+BOOL COldADFTree::ReadFormatRows() {
+    const std::vector<std::string> format{m_strFormat};
+    if (!ReadTable(header, format) || !ReadTable(formatMembers, format))
+        return FALSE;
+    NamesToRead loops;
+    NamesToRead records;
+    NamesToRead structures;
+    NamesToRead fields;
+    // The owners' member rows name elements of two kinds, told apart by the member type as the nodes tell
+    // them apart.
+    const auto named = [this](Table members, const std::vector<std::string>& owners, const char* innerType,
+                              NamesToRead& inner, NamesToRead& other) {
+        for (const std::string& owner : owners)
+            if (const auto* rows = m_rows[members]->Find(owner))
+                for (const CADFTableRows::Row& row : *rows)
+                    (row.Text("MEMBERTYPE") == innerType ? inner : other).Add(row.Text("MEMBERNAME"));
+    };
+    named(formatMembers, format, adf::kLoopMember, loops, records);
+    // A round per level of loops in loops, then the records of them all at once; the same for structures.
+    while (!loops.Empty()) {
+        const std::vector<std::string> names = loops.Take();
+        if (!ReadTable(loop, names) || !ReadTable(loopMembers, names))
+            return FALSE;
+        named(loopMembers, names, adf::kLoopMember, loops, records);
+    }
+    const std::vector<std::string> recordNames = records.Take();
+    if (!ReadTable(record, recordNames) || !ReadTable(recordMembers, recordNames))
+        return FALSE;
+    named(recordMembers, recordNames, adf::kStructureMember, structures, fields);
+    while (!structures.Empty()) {
+        const std::vector<std::string> names = structures.Take();
+        if (!ReadTable(structure, names) || !ReadTable(structureMembers, names))
+            return FALSE;
+        named(structureMembers, names, adf::kStructureMember, structures, fields);
+    }
+    return ReadTable(field, fields.Take());
+}
+
+BOOL COldADFTree::ReadTable(Table table, const std::vector<std::string>& names) {
+    if (!m_rows[table])
+        m_rows[table] = std::make_unique<CADFTableRows>();
+    if (names.empty() || m_readWhole[table])
+        return TRUE;
+    if (names.size() <= kNamesPerStatement || !kOldADFTreeTables[table].inDictionary)
+        return ReadNames(table, names);
+    // The whole table holds what was read of it by name before: it replaces that.
+    m_rows[table] = std::make_unique<CADFTableRows>();
+    m_readWhole[table] = true;
+    return ReadNames(table, {});
+}
+
+BOOL COldADFTree::ReadNames(Table table, const std::vector<std::string>& names) {
     const OldADFTreeTable& desc = kOldADFTreeTables[table];
     CEDIObject object;
     if (!object.Create(m_pContext, desc.kind, nullptr, nullptr, FALSE))
         return FALSE;
     CEDIObSet& set = *object.GetObSet();
-    const std::vector<int> columns{object.GetFieldColumn(desc.filterField)};
-    const BOOL ran = RunWithRetry(kSourceName, __LINE__,
-                                  [&] {
-                                      return set.SetFilter(columns, {tcText}, TRUE) &&
-                                             set.SetSortOrder({}, {}, TRUE) &&
-                                             set.SetParameterValues({&value});
-                                  }) &&
-                     set.Open(CRecordset::forwardOnly, CRecordset::readOnly);
+    const int nameColumn = object.GetFieldColumn(desc.nameField);
+    // Only markers reach the text: the column name is the schema's, the dictionary and every name are bound.
+    const std::string condition =
+        std::string(set.GetTableDesc()->columns[std::size_t(nameColumn)].name) + " IN (" +
+        NameMarkers(names.size());
+    std::vector<const void*> values;
+    values.reserve(names.size() + 1);
+    if (desc.inDictionary)
+        values.push_back(&m_strDictionary);
+    for (const std::string& name : names)
+        values.push_back(&name);
+    const std::vector<int> dictionary{object.GetFieldColumn(adf::kDictionaryField)};
+    const BOOL ran =
+        RunWithRetry(kSourceName, __LINE__,
+                     [&] {
+                         return (!desc.inDictionary || set.SetFilter(dictionary, {tcText}, TRUE)) &&
+                                (names.empty() ||
+                                 set.AddFilterText(condition, std::vector<int>(names.size(), tcText),
+                                                   desc.inDictionary ? FALSE : TRUE)) &&
+                                set.SetSortOrder({}, {}, TRUE) && set.SetParameterValues(values);
+                     }) &&
+        set.Open(CRecordset::forwardOnly, CRecordset::readOnly);
     if (!ran)
         return FALSE;
-    m_rows[table] = std::make_unique<CADFTableRows>();
-    m_rows[table]->Read(set, object.GetFieldColumn(desc.nameField));
+    m_nRowsRead += m_rows[table]->Read(set, nameColumn);
     return TRUE;
 }
 
@@ -79,7 +158,7 @@ BOOL COldADFTree::ReadRecordIdInfo() {
     const auto* headerRows = m_rows[header]->Find(m_strFormat);
     m_strRecIdInfoName = headerRows ? headerRows->front().Text("RECIDINFONAME") : std::string();
     if (!m_strRecIdInfoName.empty()) {
-        if (!ReadTable(recordIdInfo, m_strRecIdInfoName))
+        if (!ReadTable(recordIdInfo, {m_strRecIdInfoName}))
             return FALSE;
         if (const auto* info = m_rows[recordIdInfo]->Find(m_strRecIdInfoName)) {
             m_lRecIdPos = info->front().Number("RECIDPOS");
@@ -96,6 +175,7 @@ void COldADFTree::UnloadTree() {
     m_pRoot.reset();
     for (std::unique_ptr<CADFTableRows>& rows : m_rows)
         rows.reset();
+    m_readWhole.fill(false);
 }
 
 const std::string& COldADFTree::FilterName(Table table) const {

@@ -1,15 +1,17 @@
 // COldADFTree: a data format as the compiler loads it, a tree of fixed-size nodes (CADFTreeNode) with one
-// node per path: a record used in three places is loaded three times. The load reads each data-format table
-// of the dictionary once (the record-ID information: its one row) and keeps the rows in memory by name; the
-// nodes set the current name of their kind and take their rows from there, so a format of any size costs ten
-// statements. Loops can be made transparent: when loop nodes are not kept, a loop answers for the record
-// that opens it.
+// node per path: a record used in three places is loaded three times. The load reads only the format's own
+// rows: its header and members, then the loops, records, structures and fields they name, a kind at a time
+// and each name once, many names to a statement; it keeps them in memory by name, and the nodes set the
+// current name of their kind and take their rows from there. So the statements grow with how deep loops
+// and structures nest, not with the nodes, and the dictionary's other formats cost nothing. Loops can be
+// made transparent: when loop nodes are not kept, a loop answers for the record that opens it.
 #pragma once
 
 #include "dataformat/ADFTableRows.h"
 #include "platform/base/Types.h"
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,6 +61,8 @@ public:
     const std::string& GetDictionaryName() const { return m_strDictionary; }
     const std::string& GetFormatName() const { return m_strFormat; }
     WORD GetNodeCount() const { return m_nNodes; }
+    // The rows the last load read, the record-ID information's among them.
+    std::size_t GetRowsRead() const { return m_nRowsRead; }
     WORD GetLoopCount() const { return m_nLoops; }
 
     // ---- used by the nodes ----
@@ -82,9 +86,17 @@ public:
 
 private:
     const std::string& FilterName(Table table) const;
-    // One statement: every row of the table whose filter field holds `value`, into m_rows[table]. FALSE
-    // when it could not run; the recordset layer has reported why.
-    BOOL ReadTable(Table table, const std::string& value);
+    // The header and member rows of the format and the rows of every loop, record, structure and field
+    // its members name, through loops in loops and structures in structures.
+    BOOL ReadFormatRows();
+    // The rows of the table whose name field holds one of the names (within the dictionary but for the
+    // record-ID information), added to m_rows[table]: one statement for up to kNamesPerStatement names, none
+    // for no name. More names than one statement takes read the table's rows of the whole dictionary once
+    // instead: a format that is most of its dictionary costs no more statements than a range read, and a
+    // table read whole is not read again. FALSE when one could not run; the recordset layer has reported why.
+    BOOL ReadTable(Table table, const std::vector<std::string>& names);
+    // With no names: every row of the table within the dictionary.
+    BOOL ReadNames(Table table, const std::vector<std::string>& names);
     // The header row and its record-ID information; FALSE after 14382 when either is missing.
     BOOL ReadRecordIdInfo();
 
@@ -96,7 +108,9 @@ private:
     LONG m_lRecIdLen = 0;
     std::string m_strRecIdType;
     std::array<std::unique_ptr<CADFTableRows>, tableCount> m_rows;
+    std::array<bool, tableCount> m_readWhole{};
     std::unique_ptr<CADFTreeADFNode> m_pRoot;
+    std::size_t m_nRowsRead = 0;
     WORD m_nNodes = 0;
     WORD m_nLoops = 0;
     BYTE m_bKeepLoopNodes = 0;

@@ -1,6 +1,6 @@
-// The tables of the compiler's data-format tree: each table's object type, the field its one statement is
-// filtered by (the dictionary, or for the record-ID information its own name) and the field that holds the
-// name its rows are found by.
+// The tables of the compiler's data-format tree: each table's object type, whether its rows are read within
+// the tree's dictionary (all but the record-ID information, which is named on its own), and the field that
+// holds the name its rows are read and found by.
 #pragma once
 
 #include "dataformat/DataFormatKinds.h"
@@ -9,20 +9,20 @@
 
 struct OldADFTreeTable {
     int kind;
-    int filterField;
+    bool inDictionary;
     int nameField;
 };
 
 // In the order of COldADFTree::Table.
 inline constexpr std::array<OldADFTreeTable, 10> kOldADFTreeTables{{
-    {adf::kRecordIdInfoKind, adf::kRecordIdInfoNameField, adf::kRecordIdInfoNameField},
-    {adf::kFormatKind, adf::kDictionaryField, adf::kFormatNameField},
-    {adf::kFormatMemberKind, adf::kDictionaryField, adf::kOwnerNameField},
-    {adf::kLoopKind, adf::kDictionaryField, adf::kLoopNameField},
-    {adf::kLoopMemberKind, adf::kDictionaryField, adf::kOwnerNameField},
-    {adf::kRecordKind, adf::kDictionaryField, adf::kRecordNameField},
-    {adf::kRecordMemberKind, adf::kDictionaryField, adf::kOwnerNameField},
-    {adf::kStructureKind, adf::kDictionaryField, adf::kStructureNameField},
-    {adf::kStructureMemberKind, adf::kDictionaryField, adf::kOwnerNameField},
-    {adf::kFieldKind, adf::kDictionaryField, adf::kFieldNameField},
+    {adf::kRecordIdInfoKind, false, adf::kRecordIdInfoNameField},
+    {adf::kFormatKind, true, adf::kFormatNameField},
+    {adf::kFormatMemberKind, true, adf::kOwnerNameField},
+    {adf::kLoopKind, true, adf::kLoopNameField},
+    {adf::kLoopMemberKind, true, adf::kOwnerNameField},
+    {adf::kRecordKind, true, adf::kRecordNameField},
+    {adf::kRecordMemberKind, true, adf::kOwnerNameField},
+    {adf::kStructureKind, true, adf::kStructureNameField},
+    {adf::kStructureMemberKind, true, adf::kOwnerNameField},
+    {adf::kFieldKind, true, adf::kFieldNameField},
 }};

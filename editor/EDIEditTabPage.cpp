@@ -18,14 +18,6 @@
 
 IMPLEMENT_DYNCREATE(CEDIEditTabPage, CTabPage)
 
-namespace {
-void DeleteRows(std::vector<CEDIObRow*>& rows) {
-    for (CEDIObRow* row : rows)
-        delete row;
-    rows.clear();
-}
-} // namespace
-
 CEDIEditTabPage::CEDIEditTabPage() {
     MapMessage(kCtlStoreRefused, [this](WPARAM, LPARAM) {
         CloseEditor();
@@ -90,7 +82,8 @@ BOOL CEDIEditTabPage::LoadChildColumn(int relation, std::vector<std::string>& te
         return FALSE;
     for (const CEDIObRow* row : rows)
         texts.push_back(CtlFieldText(row, column));
-    DeleteRows(rows);
+    if (child)
+        child->DeleteReadRows(rows);
     return TRUE;
 }
 

@@ -2,6 +2,8 @@
 // fields, each record also placing a shared structure that nests another) loaded by the long-form loader
 // (loops kept) and the short-form loader, against a plain ODBC read of the same ten tables, one SELECT
 // each, in the same round. Prints the times, the ratios and the statements by table of the first round.
+// Then a small format of 10 of those records in the 10,000-field dictionary: the loads' times and
+// statements, which the rest of the dictionary should not change.
 //   bench_dataformat_loader [pg] [rounds=N]
 #include "bench/dataformat/FormatBench.h"
 #include "bench/support/BenchSystem.h"
@@ -24,6 +26,9 @@ namespace {
 
 constexpr int kFieldsPerRecord = 50;
 constexpr int kSizes[] = {1000, 5000, 10000};
+constexpr int kLargestSize = 10000;
+constexpr const char* kSmallFormat = "LOADSMALL";
+constexpr int kSmallRecords = 10;
 
 std::string Dictionary(int fields) {
     return "LOADDICT" + std::to_string(fields);
@@ -38,6 +43,19 @@ struct StatementCount {
     long total = 0;
 };
 
+// A format of the first records of the largest format's dictionary, under the largest format's record-ID
+// information.
+void WriteSmallFormat(CDatabase& db, const std::string& qualifier) {
+    DataFormatFixture writer(db, qualifier);
+    const std::string dictionary = Dictionary(kLargestSize);
+    writer.Format(dictionary, kSmallFormat, "RAW" + Format(kLargestSize));
+    for (int r = 1; r <= kSmallRecords; ++r) {
+        char record[8];
+        std::snprintf(record, sizeof record, "R%04d", r);
+        writer.Member(5201, dictionary, kSmallFormat, r, record, "REC");
+    }
+}
+
 int Run(const BenchOptions& options) {
     BenchSystem bench(options.driver);
     if (!bench.IsReady())
@@ -48,6 +66,7 @@ int Run(const BenchOptions& options) {
     for (const int fields : kSizes)
         WriteNestedRecordsFormat(plain, qualifier, Dictionary(fields), Format(fields), fields,
                                  kFieldsPerRecord);
+    WriteSmallFormat(plain, qualifier);
 
     CEDILogicalDB system;
     if (!bench.Open(system))
@@ -100,6 +119,30 @@ int Run(const BenchOptions& options) {
         }
         rounds.PrintRanges();
     }
+
+    std::printf("%s: %d records of %d fields in the dictionary of %d fields\n", kSmallFormat, kSmallRecords,
+                kFieldsPerRecord, kLargestSize);
+    BenchRounds small;
+    for (int round = 1; round <= options.rounds; ++round) {
+        statements = {};
+        CDTADF longLoader;
+        auto start = BenchClock::now();
+        complete = complete && longLoader.LoadADF(&context, Dictionary(kLargestSize), kSmallFormat, 1);
+        const double longForm = SecondsSince(start);
+        const StatementCount longStatements = statements;
+        COldADF shortLoader;
+        start = BenchClock::now();
+        complete = complete && shortLoader.LoadADF(&context, Dictionary(kLargestSize), kSmallFormat, 0);
+        const double shortForm = SecondsSince(start);
+        small.Add("long form s", longForm);
+        small.Add("short form s", shortForm);
+        small.Add("statements per load", double(longStatements.total));
+        small.PrintRound(round);
+        if (round == 1)
+            for (const auto& [table, count] : longStatements.byTable)
+                std::printf("    %-16s %ld\n", table.c_str(), count);
+    }
+    small.PrintRanges();
     return complete ? 0 : 1;
 }
 

@@ -7,10 +7,12 @@
 #include "objmgr/EDIObManager.h"
 #include "tests/core/DbLinkFixture.h"
 #include "tests/core/SchemaProbe.h"
+#include "tests/support/TimeLimit.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -367,6 +369,40 @@ std::vector<std::string> EntryValues(int count, int at = -1, const std::string& 
 long CountStarting(const std::vector<std::string>& statements, const std::string& verb) {
     return std::count_if(statements.begin(), statements.end(),
                          [&](const std::string& sql) { return sql.rfind(verb, 0) == 0; });
+}
+
+// Many rows deleted at once, as an editor page deletes the rows it read: the others stay in their order, and
+// the time grows with the rows, not with their square.
+TEST_P(ObjectSave, ManyRowsDeletedLeaveTheOthersInOrder) {
+    constexpr int kRows = 150000;
+    auto manager = NewManager();
+    CEDIObRow* header = NewCodeList(*manager, "CL9", EntryValues(kRows));
+    CEDIObject* entries = header->GetChild(FALSE, kEntryRelation, -1, FALSE, nullptr, nullptr);
+    ASSERT_NE(entries, nullptr);
+    ASSERT_EQ(entries->GetRowCount(), kRows);
+    // Every row but each third goes, named last first.
+    std::vector<CEDIObRow*> going;
+    for (int i = kRows - 1; i >= 0; --i)
+        if (i % 3 != 0)
+            going.push_back(entries->GetRow(i));
+    const auto start = std::chrono::steady_clock::now();
+    entries->DeleteReadRows(going);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, testenv::TimeLimit(std::chrono::seconds(1)));
+    EXPECT_TRUE(going.empty());
+    const std::vector<std::string> values = EntryValues(kRows);
+    ASSERT_EQ(entries->GetRowCount(), (kRows + 2) / 3);
+    for (int i = 0; i < entries->GetRowCount(); ++i)
+        ASSERT_EQ(FormatTypedValue(entries->GetFieldType(fEntryValue),
+                                   entries->GetRow(i)->GetValue(fEntryValue), FALSE),
+                  values[3 * i])
+            << i;
+
+    // All that are left go at once too.
+    std::vector<CEDIObRow*> rest;
+    for (int i = 0; i < entries->GetRowCount(); ++i)
+        rest.push_back(entries->GetRow(i));
+    entries->DeleteReadRows(rest);
+    EXPECT_EQ(entries->GetRowCount(), 0);
 }
 
 TEST_P(ObjectSave, ThousandNewEntriesAreReadOnceAndSentInBatches) {

@@ -1,12 +1,15 @@
 // The compiler's data-format tree: one node per path with the values of each kind, loops that stand for
 // their opening record unless kept, and a load that fails with the right message for missing and circular
-// elements, without a crash.
+// elements, without a crash; a load reads the format's own rows and no others.
 #include "core/EDIObject.h"
+#include "core/RowsByName.h"
 #include "dataformat/ADFTreeNodes.h"
 #include "dataformat/OldADFTree.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -120,6 +123,66 @@ TEST_P(ADFNodeTreeTest, NodesHoldTheValuesOfTheirRows) {
     EXPECT_STREQ(field.m_szDataType, "AN");
     EXPECT_EQ(field.m_lFieldLen, 7);
     EXPECT_EQ(dynamic_cast<const CADFTreeRecordNode&>(*loop.GetChild(1)).m_lMaxUse, 9);
+}
+
+// A load reads the format's own rows and no others, in statements that do not grow with the rest of the
+// dictionary: a format beside it in the dictionary changes neither the rows read nor the statements.
+TEST_P(ADFNodeTreeTest, ALoadReadsOnlyTheFormatsOwnRows) {
+    const auto load = [this] {
+        TakeStatements();
+        auto tree = Load("TREE1", TRUE);
+        return std::tuple{Dump(*tree), tree->GetRowsRead(), TakeStatements()};
+    };
+    const auto [tree, rows, statements] = load();
+    // Header 1, its members 3, loops 2 and theirs 3, records 3 and theirs 4, structure 1 and its member,
+    // fields 4, record-ID information 1.
+    EXPECT_EQ(rows, 23U);
+    // Header, its members, loops, theirs, records, theirs, structures, theirs, fields, record-ID information.
+    EXPECT_EQ(statements.size(), 10U);
+
+    DataFormatFixture& w = Writer();
+    w.Format(kDict, "BESIDE", DataFormatFixture::kRawIds);
+    w.Loop(kDict, "LB", DataFormatFixture::kRawIds);
+    w.Member(5201, kDict, "BESIDE", 1, "LB", "LOOP");
+    for (int r = 1; r <= 20; ++r) {
+        const std::string record = "RB" + std::to_string(r);
+        w.Record(kDict, record, DataFormatFixture::kRawIds, std::to_string(40 + r));
+        w.Member(5202, kDict, "LB", r, record, "REC");
+        for (int f = 1; f <= 5; ++f) {
+            const std::string field = record + "F" + std::to_string(f);
+            w.Field(kDict, field);
+            w.Member(5203, kDict, record, f, field, "FIELD");
+        }
+    }
+    const auto [treeBeside, rowsBeside, statementsBeside] = load();
+    EXPECT_EQ(treeBeside, tree);
+    EXPECT_EQ(rowsBeside, rows);
+    EXPECT_EQ(statementsBeside, statements);
+}
+
+// A format that names more elements of a kind than one statement takes reads that kind's rows of the whole
+// dictionary once: every node loads once, in member order, and the statements stay few.
+TEST_P(ADFNodeTreeTest, AFormatNamingMoreFieldsThanAStatementTakesReadsThemAllOnce) {
+    DataFormatFixture& w = Writer();
+    const std::size_t many = kNamesPerStatement + 1;
+    w.Record(kDict, "RBIG", DataFormatFixture::kRawIds, "99");
+    w.Member(5203, kDict, "RBIG", 1, "F1", "FIELD");
+    std::string expected = "402 BIG key=BIG \\BIG\n 404 RBIG key=RBIG \\BIG\\RBIG\n"
+                           "  406 F1 key=F1 \\BIG\\RBIG\\F1\n";
+    for (std::size_t f = 1; f <= many; ++f) {
+        const std::string field = "G" + std::to_string(f);
+        w.Field(kDict, field);
+        w.Member(5203, kDict, "RBIG", int(f + 1), field, "FIELD");
+        expected += "  406 " + field + " key=" + field + " \\BIG\\RBIG\\" + field + "\n";
+    }
+    w.Format(kDict, "BIG", DataFormatFixture::kRawIds);
+    w.Member(5201, kDict, "BIG", 1, "RBIG", "REC");
+    TakeStatements();
+    auto tree = Load("BIG", TRUE);
+    EXPECT_EQ(Dump(*tree), expected);
+    // Header, its members, the record, its members, every field of the dictionary, record-ID information.
+    EXPECT_EQ(TakeStatements().size(), 6U);
+    EXPECT_TRUE(TakeMessages().empty());
 }
 
 TEST_P(ADFNodeTreeTest, AnEmptyLoopHasNoChildrenAndWhenTransparentNoKeyOrPath) {

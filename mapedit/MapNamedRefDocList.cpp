@@ -41,8 +41,7 @@ BOOL CMapNamedRefDocList::AddRow(CEDIObRow* row) {
     const int id = int(RowInteger(row, refUniqueId));
     if (id > m_nHighestId)
         m_nHighestId = id;
-    if (!MakeRowKey(RowText(row, refPath), row))
-        return FALSE;
+    // The base files the row under the key Accept makes.
     if (!RunWithRetry(kModule, __LINE__, [&] {
             m_byId[id] = row;
             return TRUE;

@@ -131,12 +131,23 @@ BOOL CMapNode::HasErrorBelow() const {
 }
 
 MapNodeKind CMapNode::GetNodeKind() const {
+    const std::string* type = RowTextInPlace(m_pRow, nodeType);
+    const std::string* subType = RowTextInPlace(m_pRow, nodeSubType);
+    if (type && subType)
+        return NodeKindOf(*type, *subType);
     return NodeKindOf(GetType(), GetSubType());
 }
 
 BOOL CMapNode::IsDocumentNode() const {
-    const std::string type = GetType();
-    return type == "S" || type == "M";
+    return TypeIs("S") || TypeIs("M");
+}
+
+BOOL CMapNode::TypeIs(std::string_view type) const {
+    return RowTextIs(m_pRow, nodeType, type);
+}
+
+BOOL CMapNode::SubTypeIs(std::string_view subType) const {
+    return RowTextIs(m_pRow, nodeSubType, subType);
 }
 
 BOOL CMapNode::IsDeleted() const {

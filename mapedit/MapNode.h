@@ -8,6 +8,7 @@
 #include "platform/base/Object.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CEDIObRow;
@@ -47,21 +48,21 @@ public:
     void SetErrorBelow(BOOL errorBelow) { m_bErrorBelow = errorBelow; }
 
     MapNodeKind GetNodeKind() const;
-    BOOL IsRoot() const { return GetType() == "R"; }
-    BOOL IsCompound() const { return GetType() == "M"; }
-    BOOL IsSimple() const { return GetType() == "S"; }
+    BOOL IsRoot() const { return TypeIs("R"); }
+    BOOL IsCompound() const { return TypeIs("M"); }
+    BOOL IsSimple() const { return TypeIs("S"); }
     BOOL IsDocumentNode() const;
-    BOOL IsComment() const { return GetType() == "T"; }
-    BOOL IsCommand() const { return GetType() == "C"; }
-    BOOL IsGroup() const { return GetSubType() == "G"; }
-    BOOL IsHidden() const { return GetSubType() == "H"; }
+    BOOL IsComment() const { return TypeIs("T"); }
+    BOOL IsCommand() const { return TypeIs("C"); }
+    BOOL IsGroup() const { return SubTypeIs("G"); }
+    BOOL IsHidden() const { return SubTypeIs("H"); }
     BOOL IsIf() const { return IsCommandOf("C"); }
     BOOL IsElseIfOrElse() const { return IsCommandOf("D") || IsCommandOf("E"); }
     BOOL IsEndIf() const { return IsCommandOf("F"); }
     BOOL IsQualify() const { return IsCommandOf("Q"); }
     BOOL IsMultiOccurrence() const { return IsCommandOf("O"); }
     // A qualification of either kind (SUBTYPE "Q" or "O"), as the merge and the tree rules see it.
-    BOOL IsQualification() const { return GetSubType() == "Q" || GetSubType() == "O"; }
+    BOOL IsQualification() const { return SubTypeIs("Q") || SubTypeIs("O"); }
     BOOL IsBound() const { return m_pItem != nullptr; }
     BOOL IsDeleted() const;
     BOOL IsEditable() const;
@@ -124,7 +125,9 @@ public:
     int GetImageIndex(BOOL errorBelow) const;
 
 private:
-    BOOL IsCommandOf(const char* subType) const { return IsCommand() && GetSubType() == subType; }
+    BOOL IsCommandOf(const char* subType) const { return IsCommand() && SubTypeIs(subType); }
+    BOOL TypeIs(std::string_view type) const;
+    BOOL SubTypeIs(std::string_view subType) const;
     void Bind(CMapItem* item);
     BOOL JoinCommandRows(std::string& text) const;
 

@@ -1,6 +1,7 @@
 #include "mapedit/MapNodeKind.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 struct NodeKindRow {
@@ -68,8 +69,8 @@ MapNodeKind NodeKindOf(const std::string& type, const std::string& subType) {
     for (const NodeKindRow& row : kNodeKinds) {
         if (type != row.type)
             continue;
-        const std::string subTypes = row.subTypes;
-        if (subTypes.empty() || (subType.size() == 1 && subTypes.find(subType[0]) != std::string::npos))
+        const std::string_view subTypes = row.subTypes;
+        if (subTypes.empty() || (subType.size() == 1 && subTypes.find(subType[0]) != std::string_view::npos))
             return row.kind;
     }
     return mnkNone;

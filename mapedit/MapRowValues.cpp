@@ -25,6 +25,21 @@ std::string RowText(const CEDIObRow* row, int field) {
     return text;
 }
 
+const std::string* RowTextInPlace(const CEDIObRow* row, int field) {
+    const void* value = row ? row->GetValue(field) : nullptr;
+    const int type = value ? row->GetColumnType(field) : -1;
+    // A character column's value is the string it reads as.
+    if (value && IsCharacterType(type) && GetStorageClass(type) == tcText)
+        return static_cast<const std::string*>(value);
+    return nullptr;
+}
+
+BOOL RowTextIs(const CEDIObRow* row, int field, std::string_view text) {
+    if (const std::string* held = RowTextInPlace(row, field))
+        return *held == text;
+    return RowText(row, field) == text;
+}
+
 BOOL WriteRowInteger(CEDIObRow* row, int field, LONG value, BOOL markOwner) {
     return row && row->SetValue(field, tcInteger, &value, FALSE, markOwner);
 }

@@ -64,7 +64,9 @@ CMapCSDocList::CMapCSDocList() = default;
 CMapCSDocList::~CMapCSDocList() = default;
 
 BOOL CMapCSDocList::Load(CEDIObRow& mapRow) {
-    return ReadRelationRows(mapRow, kSyntaxRelation, [this](CEDIObRow& row) { return LoadDocument(row); });
+    // Every field: a document's definition is opened through the values of its row.
+    return ReadRelationRows(mapRow, kSyntaxRelation, {},
+                            [this](CEDIObRow& row) { return LoadDocument(row); });
 }
 
 BOOL CMapCSDocList::LoadDocument(CEDIObRow& syntaxRow) {

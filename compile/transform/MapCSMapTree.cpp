@@ -27,6 +27,11 @@ enum NodeField : int {
 };
 enum CommandField : int { cmdParentId = 2, cmdSeqNo = 3, cmdVersion = 4, cmdCommand = 5 };
 
+// The fields the compile reads of each table.
+const std::vector<int> kNodeFields{nodeUniqueId, nodeParentId, nodeSeqNo,   nodeType,
+                                   nodeSubType,  nodeRefId,    nodeRepeats, nodeQualified};
+const std::vector<int> kCommandFields{cmdParentId, cmdSeqNo, cmdVersion, cmdCommand};
+
 bool IsCompiledNodeType(const std::string& type) {
     return type == "M" || type == "S" || type == "C" || type == "R";
 }
@@ -54,7 +59,7 @@ BOOL CMapCSMapTree::LoadNodes(CEDIObRow& mapRow) {
     // The root is the one row of UNIQUEID 0 and TYPE "R"; the editor shows the tree under UNIQUEID 0. A
     // row that is one but not the other makes the two disagree about the map: it is not compiled.
     std::optional<int32_t> disagreeing;
-    const BOOL read = ReadRelationRows(mapRow, kNodeRelation, [&](CEDIObRow& row) {
+    const BOOL read = ReadRelationRows(mapRow, kNodeRelation, kNodeFields, [&](CEDIObRow& row) {
         CMapCSMapNode::Row values{RowNumber(row, nodeUniqueId), RowNumber(row, nodeParentId),
                                   RowNumber(row, nodeSeqNo),    RowNumber(row, nodeRefId),
                                   RowString(row, nodeType),     RowString(row, nodeSubType),
@@ -126,7 +131,7 @@ BOOL CMapCSMapTree::CheckNesting() const {
 
 BOOL CMapCSMapTree::LoadCommands(CEDIObRow& mapRow) {
     std::vector<CommandRow> rows;
-    const BOOL read = ReadRelationRows(mapRow, kCommandRelation, [&](CEDIObRow& row) {
+    const BOOL read = ReadRelationRows(mapRow, kCommandRelation, kCommandFields, [&](CEDIObRow& row) {
         rows.push_back({RowNumber(row, cmdParentId), RowNumber(row, cmdSeqNo), RowNumber(row, cmdVersion, 0),
                         RowString(row, cmdCommand)});
         return TRUE;

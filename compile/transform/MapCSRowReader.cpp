@@ -6,8 +6,9 @@
 
 #include <memory>
 
-BOOL ReadRelationRows(CEDIObRow& owner, int relation, const std::function<BOOL(CEDIObRow&)>& each) {
-    CEDIObject* child = owner.OpenChild(relation, -1, TRUE, nullptr, nullptr, TRUE);
+BOOL ReadRelationRows(CEDIObRow& owner, int relation, const std::vector<int>& fields,
+                      const std::function<BOOL(CEDIObRow&)>& each) {
+    CEDIObject* child = owner.OpenChildSelecting(relation, -1, TRUE, nullptr, nullptr, TRUE, fields);
     if (!child)
         return FALSE;
     // The compile reads each table once: the child object is not left behind on the map's row, where a

@@ -49,8 +49,14 @@ BOOL CMapCSVariableList::Load(CEDIObRow& mapRow) {
             return TRUE;
         };
     };
-    if (!ReadRelationRows(mapRow, kLocalVariableRelation, reader("L", kLocalColumns)) ||
-        !ReadRelationRows(mapRow, kGlobalVariableRelation, reader("G", kGlobalColumns)))
+    const auto fieldsOf = [](const VariableColumns& columns) {
+        return std::vector<int>{columns.name, columns.dataType, columns.scope, columns.maximumLength,
+                                columns.initialValue};
+    };
+    if (!ReadRelationRows(mapRow, kLocalVariableRelation, fieldsOf(kLocalColumns),
+                          reader("L", kLocalColumns)) ||
+        !ReadRelationRows(mapRow, kGlobalVariableRelation, fieldsOf(kGlobalColumns),
+                          reader("G", kGlobalColumns)))
         return FALSE;
     for (const SpecialVariable& special : kSpecialVariables)
         AddVariable({special.name, "S", "C", "D", "", special.length, special.recordIndex});

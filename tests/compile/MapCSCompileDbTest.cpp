@@ -3,6 +3,8 @@
 // block records.
 #include "compile/transform/MapCSBuilder.h"
 #include "compile/transform/MapCSMapModel.h"
+#include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
 #include "editor/DocumentDetail.h"
 #include "tests/compile/MapCSCompileDbFixture.h"
 
@@ -11,6 +13,8 @@
 namespace {
 
 using Ref = MapFixture::Reference;
+
+constexpr int kMapKind = 500;
 
 class MapCSCompileDbTest : public MapCSCompileDbFixture {};
 
@@ -37,6 +41,35 @@ TEST_P(MapCSCompileDbTest, ADocumentWhoseDefinitionIsMissingFailsTheLoad) {
     m_maps->Nodes("MX", {{0, -1, 0, "R", ""}});
     EXPECT_FALSE(Load("MX"));
     EXPECT_EQ(m_messages->TextOf(16753), "16753 - Unable to load document detail for: SAMPLE/NOSUCH.");
+}
+
+// The compile reads a few columns of the map's node, command and reference tables: the others are not
+// fetched for every row. The nodes still come in whole, with their commands.
+TEST_P(MapCSCompileDbTest, TheLoadFetchesOnlyTheColumnsTheCompileReads) {
+    WriteFormatToDtdMap("MX", {{0, -1, 0, "R", ""}, {1, 0, 10, "M", "L", -1, 1}, {2, 1, 10, "C", "A"}});
+    m_maps->Commands("MX", {{1, 2, 10, "X = 1"}});
+    std::vector<std::string> reads;
+    CEDIDatabase* db = m_system->GetDatabaseFor(kMapKind);
+    db->SetStatementObserver([&reads](const std::string& sql) {
+        for (const char* table : {"EDIMAPNODES", "EDIMAPCMDS", "EDIMAPREF"})
+            if (sql.find(table) != std::string::npos)
+                reads.push_back(sql);
+    });
+    const bool loaded = Load("MX");
+    db->SetStatementObserver(nullptr);
+    ASSERT_TRUE(loaded) << m_messages->AllTexts();
+    ASSERT_EQ(reads.size(), 3u);
+    for (const std::string& sql : reads) {
+        const std::string selected = sql.substr(0, sql.find(" FROM "));
+        for (const char* column :
+             {"MAPID", "ASSOCFWD", "ASSOCBCK", "POSNO", "COMMENTS", "SYNTAX", "DICTIONARYNAME", "DOCNAME"})
+            EXPECT_EQ(selected.find(column), std::string::npos) << sql;
+    }
+    const CMapCSMapNode* command = Model().GetMapTree().FindMapNode(2);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->GetParentId(), 1);
+    EXPECT_TRUE(command->HasCommand());
+    EXPECT_EQ(command->GetText(), "X = 1");
 }
 
 TEST_P(MapCSCompileDbTest, NodesOfOtherTypesAreLeftOutAndTheirChildrenReported) {

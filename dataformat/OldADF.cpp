@@ -62,6 +62,7 @@ BOOL COldADF::LoadADF(EDIObjectContext* context, const std::string& dictionary, 
     m_strAdfName = format;
     COldADFTree tree(context, dictionary, format);
     tree.SetKeepsLoopNodes(keepLoopNodes);
+    tree.ShareRows(m_pSharedRows);
     if (!tree.LoadTree())
         return FALSE;
     try {

@@ -3,7 +3,8 @@
 // rows: its header and members, then the loops, records, structures and fields they name, a kind at a time
 // and each name once, many names to a statement; it keeps them in memory by name, and the nodes set the
 // current name of their kind and take their rows from there. So the statements grow with how deep loops
-// and structures nest, not with the nodes, and the dictionary's other formats cost nothing. Loops can be
+// and structures nest, not with the nodes, and the dictionary's other formats cost nothing. Within a map's
+// compile it takes the dictionary's tables whole from the rows the map's documents already read. Loops can be
 // made transparent: when loop nodes are not kept, a loop answers for the record that opens it.
 #pragma once
 

@@ -93,6 +93,7 @@ BOOL CMapCSGenATA::Compile(CEDILogicalDB* system, CEDIObRow* row) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kMsgExceptionText,
                                       Prefix(exception.what(), kExceptionTextLimit));
     }
+    m_formatRows.Clear();
     if (ok && Cancelled())
         ok = FALSE;
     if (!ok)
@@ -107,6 +108,8 @@ BOOL CMapCSGenATA::DoCompile(CEDIObRow& row) {
     m_mapName = RowString(row, kMapIdField);
     m_platform = m_system->GetPlatform();
     m_model = std::make_unique<CMapCSModel>();
+    m_formatRows.Clear();
+    m_model->GetDocList().ShareFormatRows(&m_formatRows);
 
     log.AddStatusLine("Reading map database tables");
     if (!m_model->Load(row) || Cancelled())
@@ -191,6 +194,7 @@ BOOL CMapCSGenATA::CompileADF(const std::string& dictionary, const std::string& 
     m_current = OpenCtrlStrObject(kFormatRowsKind, format, kFormatType);
     int state = m_current ? 0 : kStateNotOpened;
     CDTADF loader;
+    loader.ShareRows(&m_formatRows);
     if (state == 0 && !loader.LoadADF(&m_context, dictionary, format, 1))
         state = kStateLoadFailed;
     if (state == 0) {

@@ -11,6 +11,7 @@
 #include "compile/generator/ServiceEnvironment.h"
 #include "core/CtrlString.h"
 #include "core/EDIObject.h"
+#include "dataformat/ADFDictionaryRows.h"
 
 #include <memory>
 #include <string>
@@ -59,6 +60,8 @@ private:
     EDIObjectContext m_context;
     std::string m_mapName;
     std::string m_platform;
+    // The data-format tables the map's documents and their compiles share, for one compile.
+    CADFDictionaryRows m_formatRows;
     std::unique_ptr<CMapCSModel> m_model;
     std::unique_ptr<CMapCSBuilder> m_builder;
     std::unique_ptr<CStoredControlStringSet> m_mapSet;

@@ -31,23 +31,24 @@ void SetImages(CElementChild& use, const UseImages& images) {
 
 // Fills a use from its member row: members of formats and loops carry the repeat flag and their record or
 // loop images; members of records and structures are fields (once each) or structures with a maximum use.
-void FillUse(CElementChild& use, CADFHeaderDetails::Kind owner, const ADFDefinitionRow& row) {
+void FillUse(CElementChild& use, CADFHeaderDetails::Kind owner, const CADFTableRows::Row& row,
+             const std::string& memberType) {
     if (owner == CADFHeaderDetails::header || owner == CADFHeaderDetails::loop) {
         use.SetMemberType(1);
         use.SetFlags(0);
-        if (row.infiniteLoop == 1)
+        if (row.Number("INFLOOP") == 1)
             use.SetRepeating(TRUE);
         else
-            use.SetMaxUse(int(row.maxUse));
-        SetImages(use, row.memberType == adf::kRecordMember ? kRecordUseImages : kLoopUseImages);
-    } else if (row.memberType == adf::kFieldMember) {
+            use.SetMaxUse(int(row.Number("MAXUSE")));
+        SetImages(use, memberType == adf::kRecordMember ? kRecordUseImages : kLoopUseImages);
+    } else if (memberType == adf::kFieldMember) {
         use.SetMemberType(0);
         use.SetFlags(0);
         SetImages(use, kFieldUseImages);
     } else {
         use.SetMemberType(1);
         use.SetFlags(1);
-        use.SetMaxUse(int(row.maxUse));
+        use.SetMaxUse(int(row.Number("MAXUSE")));
         SetImages(use, kStructureUseImages);
     }
 }
@@ -167,35 +168,34 @@ BOOL CADFHeaderDetails::ExpandKind(Kind kind) {
             }
         }
     }
-    m_ownRows[kind].Clear();
-    m_memberRows[kind].Clear();
     return TRUE;
 }
 
 BOOL CADFHeaderDetails::ReadOwnRow(Kind kind, CElement& element) {
     const ADFDetailsLevel& level = kADFDetailsLevels[kind];
-    const CADFDefinitionRows* rows = Rows(m_ownRows[kind], level.ownKind, level.nameField);
+    const CADFTableRows* rows = Rows(level.ownKind, level.nameField);
     if (rows == nullptr)
         return FALSE;
-    const std::vector<ADFDefinitionRow>& found = rows->Find(element.GetName());
-    if (found.empty()) {
+    const std::vector<CADFTableRows::Row>* found = rows->Find(element.GetName());
+    if (found == nullptr) {
         element.SetUndefined();
         return TRUE;
     }
-    const ADFDefinitionRow& row = found.front();
-    if (!element.SetDescription(row.description))
+    const CADFTableRows::Row& row = found->front();
+    if (!element.SetDescription(row.Text("DESCRIPT")))
         return FALSE;
     // Each kind's map holds elements of its own class (kADFDetailsLevels).
     switch (kind) {
     case header:
-        return static_cast<CADFHdrElement&>(element).SetRecordIdInfoName(row.recordIdInfoName);
+        return static_cast<CADFHdrElement&>(element).SetRecordIdInfoName(row.Text("RECIDINFONAME"));
     case loop:
-        return static_cast<CADFLoopElement&>(element).SetRecordIdInfoName(row.recordIdInfoName);
+        return static_cast<CADFLoopElement&>(element).SetRecordIdInfoName(row.Text("RECIDINFONAME"));
     case record:
-        return static_cast<CADFRecElement&>(element).SetRecordIdInfo(row.recordIdInfoName, row.recordId);
+        return static_cast<CADFRecElement&>(element).SetRecordIdInfo(row.Text("RECIDINFONAME"),
+                                                                     row.Text("RECORDID"));
     case field: {
-        const std::string length = std::to_string(row.fieldLength);
-        return element.SetAttributes(row.dataType, length, length, nullptr, nullptr, 0);
+        const std::string length = std::to_string(row.Number("FIELDLEN"));
+        return element.SetAttributes(row.Text("DATATYPE"), length, length, nullptr, nullptr, 0);
     }
     default:
         return TRUE;
@@ -204,21 +204,25 @@ BOOL CADFHeaderDetails::ReadOwnRow(Kind kind, CElement& element) {
 
 BOOL CADFHeaderDetails::ReadMembers(Kind kind, const std::string& owner, CElement& element) {
     const ADFDetailsLevel& level = kADFDetailsLevels[kind];
-    const CADFDefinitionRows* rows = Rows(m_memberRows[kind], level.memberKind, adf::kOwnerNameField);
+    const CADFTableRows* rows = Rows(level.memberKind, adf::kOwnerNameField);
     if (rows == nullptr)
         return FALSE;
-    for (const ADFDefinitionRow& row : rows->Find(owner)) {
+    const std::vector<CADFTableRows::Row>* members = rows->Find(owner);
+    if (members == nullptr)
+        return TRUE;
+    for (const CADFTableRows::Row& row : *members) {
         if (IsCancelled())
             return TRUE;
+        const std::string& memberType = row.Text("MEMBERTYPE");
         CElement* member = nullptr;
-        if (!GetMemberElement(member, rows->GetTableName(), row.memberType, row.memberName))
+        if (!GetMemberElement(member, rows->GetTableName(), memberType, row.Text("MEMBERNAME")))
             return FALSE;
         // A format's members keep their area; the other uses are plain.
         std::unique_ptr<CElementChild> use;
         if (!RunWithRetry(kSourceName, __LINE__, [&] {
                 if (kind == header) {
                     auto formatMember = std::make_unique<CADFChildOfHdr>();
-                    formatMember->SetArea(row.area);
+                    formatMember->SetArea(row.Text("AREA"));
                     use = std::move(formatMember);
                 } else {
                     use = std::make_unique<CElementChild>();
@@ -227,7 +231,7 @@ BOOL CADFHeaderDetails::ReadMembers(Kind kind, const std::string& owner, CElemen
             }))
             return FALSE;
         use->SetElement(member);
-        FillUse(*use, kind, row);
+        FillUse(*use, kind, row, memberType);
         if (!element.AddChild(use.get()))
             return FALSE;
         use.release();
@@ -269,17 +273,13 @@ CElement* CADFHeaderDetails::FindElement(Kind kind, const std::string& name) con
     return found == m_elements[kind].end() ? nullptr : found->second.get();
 }
 
-const CADFDefinitionRows* CADFHeaderDetails::Rows(CADFDefinitionRows& rows, int objectKind, int nameField) {
-    if (!rows.IsRead() && !rows.Read(m_pContext, objectKind, nameField, GetDictionaryName()))
-        return nullptr;
-    return &rows;
+const CADFTableRows* CADFHeaderDetails::Rows(int objectKind, int nameField) {
+    CADFDictionaryRows& rows = m_pSharedRows ? *m_pSharedRows : m_ownRows;
+    return rows.Table(m_pContext, objectKind, nameField, GetDictionaryName());
 }
 
 void CADFHeaderDetails::CloseTables() {
-    for (CADFDefinitionRows& rows : m_ownRows)
-        rows.Clear();
-    for (CADFDefinitionRows& rows : m_memberRows)
-        rows.Clear();
+    m_ownRows.Clear();
 }
 
 void CADFHeaderDetails::Reset() {

@@ -7,7 +7,7 @@
 // in the tree marked not found, and its members are still read.
 #pragma once
 
-#include "dataformat/ADFDefinitionRows.h"
+#include "dataformat/ADFDictionaryRows.h"
 #include "editor/DocumentDetail.h"
 
 #include <array>
@@ -33,6 +33,9 @@ public:
     // Reads the format whose EDIADFHEADER row is given; a NULL row gives a root marked not found. TRUE when
     // the tree is complete or the load was cancelled; on failure the definition is empty again.
     BOOL Load(CEDIObRow* row) override;
+    // Loads take their rows from `rows` (which outlives them) and leave them there for its other users,
+    // instead of reading tables of their own; nullptr goes back to reading their own.
+    void ShareRows(CADFDictionaryRows* rows) { m_pSharedRows = rows; }
     void Reset() override;
     // The passes over every element not read yet; TRUE without a row.
     virtual BOOL LoadMembers(CEDIObRow* row);
@@ -53,13 +56,13 @@ private:
     // The member rows of the owner (of the kind's member table) as uses of `element`.
     BOOL ReadMembers(Kind kind, const std::string& owner, CElement& element);
     // The dictionary's rows of the table, read on first use; nullptr when the read failed.
-    const CADFDefinitionRows* Rows(CADFDefinitionRows& rows, int objectKind, int nameField);
+    const CADFTableRows* Rows(int objectKind, int nameField);
     void CloseTables();
 
     EDIObjectContext* m_pContext = nullptr;
     std::array<ElementMap, kindCount> m_elements;
     std::array<std::string, kindCount> m_kindLabels;
     std::array<std::string, kindCount> m_memberLabels;
-    std::array<CADFDefinitionRows, kindCount> m_ownRows;
-    std::array<CADFDefinitionRows, kindCount> m_memberRows;
+    CADFDictionaryRows* m_pSharedRows = nullptr;
+    CADFDictionaryRows m_ownRows;
 };

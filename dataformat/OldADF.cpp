@@ -62,6 +62,7 @@ BOOL COldADF::LoadADF(EDIObjectContext* context, const std::string& dictionary, 
     m_strAdfName = format;
     COldADFTree tree(context, dictionary, format);
     tree.SetKeepsLoopNodes(keepLoopNodes);
+    tree.ShareRows(m_pSharedRows);
     if (!tree.LoadTree())
         return FALSE;
     try {
@@ -78,8 +79,9 @@ BOOL COldADF::LoadADF(EDIObjectContext* context, const std::string& dictionary, 
 }
 
 BOOL COldADF::LoadTransMaps(const COldADFTree& tree) {
-    m_nameMap.reserve(100);
-    m_pathMap.reserve(100);
+    // A name and a path per node at most: the maps never rehash while the lists are made.
+    m_nameMap.reserve(tree.GetNodeCount());
+    m_pathMap.reserve(tree.GetNodeCount());
     const CADFTreeNode& root = *tree.GetRoot();
     m_strAdfListName = Mangle(root.GetKeyName());
     m_strPathPrefix = "\\" + m_strAdfListName + "\\";

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CADFDictionaryRows;
 class CADFTreeNode;
 class COldADFTree;
 struct EDIObjectContext;
@@ -37,6 +38,9 @@ public:
     // own only with `keepLoopNodes`. FALSE after the message of what failed.
     virtual BOOL LoadADF(EDIObjectContext* context, const std::string& dictionary, const std::string& format,
                          BYTE keepLoopNodes);
+    // Later loads take the dictionary's tables from `rows` (which outlives them) instead of reading the
+    // format's rows themselves; nullptr goes back to reading them.
+    void ShareRows(CADFDictionaryRows* rows) { m_pSharedRows = rows; }
     // Read header: the header record, with the request's format name in its name fields, into `area` from
     // offset 16. `parameters` is the request's parameter block.
     ADFRecordStatus rtdrsfd(std::span<const char> parameters, std::span<char> area) const;
@@ -85,6 +89,7 @@ private:
     void FillOutHdrRfst(ADFEntryShort& entry, const CADFTreeNode& node) const;
     BOOL FillOutDetRfst(ADFEntryShort& entry, const CADFTreeNode& member, const std::string& name) const;
 
+    CADFDictionaryRows* m_pSharedRows = nullptr;
     std::string m_strDictionary;
     std::string m_strAdfName;
     // Every list made; the name map points into it (null: a name reserved for a field).

@@ -5,6 +5,7 @@
 #include "core/ObjectRegistry.h"
 #include "core/RowsByName.h"
 #include "core/TypedValue.h"
+#include "dataformat/ADFDictionaryRows.h"
 #include "dataformat/ADFTreeNodes.h"
 #include "dataformat/OldADFTreeTables.h"
 #include "services/MessageLog.h"
@@ -108,16 +109,29 @@ BOOL COldADFTree::ReadFormatRows() {
 }
 
 BOOL COldADFTree::ReadTable(Table table, const std::vector<std::string>& names) {
+    const OldADFTreeTable& desc = kOldADFTreeTables[table];
     if (!m_rows[table])
-        m_rows[table] = std::make_unique<CADFTableRows>();
+        m_rows[table] = &OwnRows(table);
     if (names.empty() || m_readWhole[table])
         return TRUE;
-    if (names.size() <= kNamesPerStatement || !kOldADFTreeTables[table].inDictionary)
+    if (m_pSharedRows && desc.inDictionary) {
+        m_rows[table] = m_pSharedRows->Table(m_pContext, desc.kind, desc.nameField, m_strDictionary);
+        m_readWhole[table] = true;
+        return m_rows[table] != nullptr;
+    }
+    if (names.size() <= kNamesPerStatement || !desc.inDictionary)
         return ReadNames(table, names);
     // The whole table holds what was read of it by name before: it replaces that.
-    m_rows[table] = std::make_unique<CADFTableRows>();
+    m_ownRows[table] = std::make_unique<CADFTableRows>();
+    m_rows[table] = m_ownRows[table].get();
     m_readWhole[table] = true;
     return ReadNames(table, {});
+}
+
+CADFTableRows& COldADFTree::OwnRows(Table table) {
+    if (!m_ownRows[table])
+        m_ownRows[table] = std::make_unique<CADFTableRows>();
+    return *m_ownRows[table];
 }
 
 BOOL COldADFTree::ReadNames(Table table, const std::vector<std::string>& names) {
@@ -128,9 +142,8 @@ BOOL COldADFTree::ReadNames(Table table, const std::vector<std::string>& names) 
     CEDIObSet& set = *object.GetObSet();
     const int nameColumn = object.GetFieldColumn(desc.nameField);
     // Only markers reach the text: the column name is the schema's, the dictionary and every name are bound.
-    const std::string condition =
-        std::string(set.GetTableDesc()->columns[std::size_t(nameColumn)].name) + " IN (" +
-        NameMarkers(names.size());
+    const std::string condition = std::string(set.GetTableDesc()->columns[std::size_t(nameColumn)].name) +
+                                  " IN (" + NameMarkers(names.size());
     std::vector<const void*> values;
     values.reserve(names.size() + 1);
     if (desc.inDictionary)
@@ -141,7 +154,8 @@ BOOL COldADFTree::ReadNames(Table table, const std::vector<std::string>& names) 
     const BOOL ran =
         RunWithRetry(kSourceName, __LINE__,
                      [&] {
-                         return (!desc.inDictionary || set.SetFilter(dictionary, {tcText}, TRUE)) &&
+                         return CADFTableRows::SelectKeptColumns(set, nameColumn) &&
+                                (!desc.inDictionary || set.SetFilter(dictionary, {tcText}, TRUE)) &&
                                 (names.empty() ||
                                  set.AddFilterText(condition, std::vector<int>(names.size(), tcText),
                                                    desc.inDictionary ? FALSE : TRUE)) &&
@@ -150,7 +164,7 @@ BOOL COldADFTree::ReadNames(Table table, const std::vector<std::string>& names) 
         set.Open(CRecordset::forwardOnly, CRecordset::readOnly);
     if (!ran)
         return FALSE;
-    m_nRowsRead += m_rows[table]->Read(set, nameColumn);
+    m_nRowsRead += OwnRows(table).Read(set, nameColumn);
     return TRUE;
 }
 
@@ -173,7 +187,8 @@ BOOL COldADFTree::ReadRecordIdInfo() {
 
 void COldADFTree::UnloadTree() {
     m_pRoot.reset();
-    for (std::unique_ptr<CADFTableRows>& rows : m_rows)
+    m_rows.fill(nullptr);
+    for (std::unique_ptr<CADFTableRows>& rows : m_ownRows)
         rows.reset();
     m_readWhole.fill(false);
 }

@@ -3,7 +3,8 @@
 // rows: its header and members, then the loops, records, structures and fields they name, a kind at a time
 // and each name once, many names to a statement; it keeps them in memory by name, and the nodes set the
 // current name of their kind and take their rows from there. So the statements grow with how deep loops
-// and structures nest, not with the nodes, and the dictionary's other formats cost nothing. Loops can be
+// and structures nest, not with the nodes, and the dictionary's other formats cost nothing. Within a map's
+// compile it takes the dictionary's tables whole from the rows the map's documents already read. Loops can be
 // made transparent: when loop nodes are not kept, a loop answers for the record that opens it.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+class CADFDictionaryRows;
 class CADFTreeADFNode;
 struct EDIObjectContext;
 
@@ -45,6 +47,9 @@ public:
     COldADFTree& operator=(const COldADFTree&) = delete;
 
     void SetKeepsLoopNodes(BOOL keep) { m_bKeepLoopNodes = keep ? 1 : 0; }
+    // Loads take the dictionary's tables from `rows` (which outlives them), each read there whole once and
+    // left for its other users, instead of reading the format's rows by name; nullptr goes back to that.
+    void ShareRows(CADFDictionaryRows* rows) { m_pSharedRows = rows; }
     BOOL KeepsLoopNodes() const { return m_bKeepLoopNodes != 0; }
 
     // Reads the tables and loads the whole tree from the root. FALSE after the message of the first failure
@@ -61,7 +66,8 @@ public:
     const std::string& GetDictionaryName() const { return m_strDictionary; }
     const std::string& GetFormatName() const { return m_strFormat; }
     WORD GetNodeCount() const { return m_nNodes; }
-    // The rows the last load read, the record-ID information's among them.
+    // The rows the last load read itself, the record-ID information's among them (not those it found in
+    // shared rows).
     std::size_t GetRowsRead() const { return m_nRowsRead; }
     WORD GetLoopCount() const { return m_nLoops; }
 
@@ -90,13 +96,16 @@ private:
     // its members name, through loops in loops and structures in structures.
     BOOL ReadFormatRows();
     // The rows of the table whose name field holds one of the names (within the dictionary but for the
-    // record-ID information), added to m_rows[table]: one statement for up to kNamesPerStatement names, none
-    // for no name. More names than one statement takes read the table's rows of the whole dictionary once
-    // instead: a format that is most of its dictionary costs no more statements than a range read, and a
-    // table read whole is not read again. FALSE when one could not run; the recordset layer has reported why.
+    // record-ID information), added to the load's own rows: one statement for up to kNamesPerStatement
+    // names, none for no name. More names than one statement takes read the table's rows of the whole
+    // dictionary once instead: a format that is most of its dictionary costs no more statements than a range
+    // read, and a table read whole is not read again. With shared rows a table within the dictionary is
+    // taken whole from them. FALSE when one could not run; the recordset layer has reported why.
     BOOL ReadTable(Table table, const std::vector<std::string>& names);
     // With no names: every row of the table within the dictionary.
     BOOL ReadNames(Table table, const std::vector<std::string>& names);
+    // The load's own rows of the table, made empty when there are none yet.
+    CADFTableRows& OwnRows(Table table);
     // The header row and its record-ID information; FALSE after 14382 when either is missing.
     BOOL ReadRecordIdInfo();
 
@@ -107,7 +116,10 @@ private:
     LONG m_lRecIdPos = 0;
     LONG m_lRecIdLen = 0;
     std::string m_strRecIdType;
-    std::array<std::unique_ptr<CADFTableRows>, tableCount> m_rows;
+    CADFDictionaryRows* m_pSharedRows = nullptr;
+    // The rows each table is read from: the load's own or shared ones.
+    std::array<const CADFTableRows*, tableCount> m_rows{};
+    std::array<std::unique_ptr<CADFTableRows>, tableCount> m_ownRows;
     std::array<bool, tableCount> m_readWhole{};
     std::unique_ptr<CADFTreeADFNode> m_pRoot;
     std::size_t m_nRowsRead = 0;

@@ -27,9 +27,12 @@ enum SyntaxField : int {
     syntaxDocName = 6
 };
 
-std::unique_ptr<CDocumentDetail> MakeDefinition(const std::string& syntax) {
-    if (syntax == "F")
-        return std::make_unique<CADFHeaderDetails>();
+std::unique_ptr<CDocumentDetail> MakeDefinition(const std::string& syntax, CADFDictionaryRows* formatRows) {
+    if (syntax == "F") {
+        auto format = std::make_unique<CADFHeaderDetails>();
+        format->ShareRows(formatRows);
+        return format;
+    }
     if (syntax == "E")
         return std::make_unique<CStdTrxDetails>();
     return std::make_unique<CDTDElementDetail>();
@@ -76,7 +79,7 @@ BOOL CMapCSDocList::LoadDocument(CEDIObRow& syntaxRow) {
     document.syntax = RowString(syntaxRow, syntaxSyntax);
     document.dictionaryName = RowString(syntaxRow, syntaxDictionary);
     document.docName = RowString(syntaxRow, syntaxDocName);
-    std::unique_ptr<CDocumentDetail> definition = MakeDefinition(document.syntax);
+    std::unique_ptr<CDocumentDetail> definition = MakeDefinition(document.syntax, m_pFormatRows);
     const BOOL loaded = definition->InitLabels(nullptr, document.dictionaryName, document.docName, -1) &&
                         LoadDefinition(syntaxRow, document.syntax, *definition);
     if (!loaded) {

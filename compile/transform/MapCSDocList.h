@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+class CADFDictionaryRows;
 class CDocumentDetail;
 class CEDIObRow;
 
@@ -24,6 +25,9 @@ public:
     // Every document of the map with its definition loaded; a definition that cannot be loaded is reported
     // (16753) and fails the load.
     BOOL Load(CEDIObRow& mapRow);
+    // The data formats' definitions of later loads take their rows from `rows` (which outlives the list),
+    // leaving them there for the rest of the compile.
+    void ShareFormatRows(CADFDictionaryRows* rows) { m_pFormatRows = rows; }
     // Adds the document, its position being the count of its side so far; the list owns the definition.
     void AddDocument(const CMapCSDocument& document, std::unique_ptr<CDocumentDetail> definition);
 
@@ -37,6 +41,7 @@ public:
 private:
     BOOL LoadDocument(CEDIObRow& syntaxRow);
 
+    CADFDictionaryRows* m_pFormatRows = nullptr;
     std::vector<CMapCSDocument> m_documents;
     std::vector<std::unique_ptr<CDocumentDetail>> m_definitions;
     std::array<int32_t, 2> m_sideCounts = {0, 0};

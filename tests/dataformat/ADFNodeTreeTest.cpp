@@ -1,9 +1,13 @@
 // The compiler's data-format tree: one node per path with the values of each kind, loops that stand for
 // their opening record unless kept, and a load that fails with the right message for missing and circular
-// elements, without a crash; a load reads the format's own rows and no others.
+// elements, without a crash; a load reads the format's own rows and no others, or takes them from rows it
+// shares with the format's definition.
 #include "core/EDIObject.h"
 #include "core/RowsByName.h"
+#include "dataformat/ADFDictionaryRows.h"
+#include "dataformat/ADFHeaderDetails.h"
 #include "dataformat/ADFTreeNodes.h"
+#include "dataformat/DataFormatKinds.h"
 #include "dataformat/OldADFTree.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
 
@@ -123,6 +127,45 @@ TEST_P(ADFNodeTreeTest, NodesHoldTheValuesOfTheirRows) {
     EXPECT_STREQ(field.m_szDataType, "AN");
     EXPECT_EQ(field.m_lFieldLen, 7);
     EXPECT_EQ(dynamic_cast<const CADFTreeRecordNode&>(*loop.GetChild(1)).m_lMaxUse, 9);
+}
+
+// The infinite flag of a loop or record use is a small number that also has a display text: the node holds
+// the number, in a format's members and in a loop's.
+TEST_P(ADFNodeTreeTest, AnInfiniteUseKeepsItsFlag) {
+    Execute("UPDATE " + Qualified("EDIADFHDRMEM") + " SET INFLOOP = 1 WHERE MEMBERNAME = 'L1'");
+    Execute("UPDATE " + Qualified("EDIADFLOOPMEM") + " SET INFLOOP = 1 WHERE MEMBERNAME = 'R3'");
+    auto tree = Load("TREE1", TRUE);
+    const auto& root = *tree->GetRoot();
+    const auto& loop = dynamic_cast<const CADFTreeLoopNode&>(*root.GetChild(1));
+    EXPECT_EQ(loop.m_lInfinite, 1);
+    EXPECT_EQ(dynamic_cast<const CADFTreeRecordNode&>(*loop.GetChild(1)).m_lInfinite, 1);
+    EXPECT_EQ(dynamic_cast<const CADFTreeRecordNode&>(*loop.GetChild(0)).m_lInfinite, 0);
+    EXPECT_EQ(dynamic_cast<const CADFTreeLoopNode&>(*root.GetChild(2)).m_lInfinite, 0);
+}
+
+// A compile loads a format's definition and then its tree over one store of rows: the tree is the one it
+// reads alone, and it reads nothing the definition read already, only the format's header row and the
+// record-ID information, which the definition does not read.
+TEST_P(ADFNodeTreeTest, ATreeOverRowsItsDefinitionReadReadsOnlyWhatTheDefinitionDidNot) {
+    // The definition knows member types by their full names only.
+    Execute("UPDATE " + Qualified("EDIADFRECMEM") + " SET MEMBERTYPE = 'FIELD' WHERE MEMBERNAME = 'F1'");
+    Execute("UPDATE " + Qualified("EDIADFLOOPMEM") + " SET MEMBERTYPE = 'REC' WHERE MEMBERNAME = 'R3'");
+    const std::string alone = Dump(*Load("TREE1", TRUE));
+    CADFDictionaryRows rows;
+    CEDIObRow* row = nullptr;
+    const auto manager = OpenForEdit(adf::kFormatKind, {kDict, "TREE1"}, row);
+    ASSERT_NE(manager, nullptr);
+    CADFHeaderDetails details;
+    details.ShareRows(&rows);
+    ASSERT_TRUE(details.InitLabels(nullptr, kDict, "TREE1", -1));
+    ASSERT_TRUE(details.Load(row));
+    TakeStatements();
+    COldADFTree tree(&m_context, kDict, "TREE1");
+    tree.ShareRows(&rows);
+    tree.SetKeepsLoopNodes(TRUE);
+    ASSERT_TRUE(tree.LoadTree());
+    EXPECT_EQ(Dump(tree), alone);
+    EXPECT_EQ(TakeStatements().size(), 2U);
 }
 
 // A load reads the format's own rows and no others, in statements that do not grow with the rest of the

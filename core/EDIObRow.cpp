@@ -338,12 +338,7 @@ std::string CEDIObRow::GetObjectShortName() const {
 }
 
 int CEDIObRow::FindFieldByKeyword(const std::string& keyword) const {
-    for (int position = 0; position < m_pOwner->GetExportFieldCount(); ++position) {
-        const int field = m_pOwner->GetExportField(position);
-        if (m_pOwner->GetRowFieldKeyword(field, const_cast<CEDIObRow*>(this)) == keyword)
-            return field;
-    }
-    return -1;
+    return m_pOwner->FindRowFieldByKeyword(keyword, const_cast<CEDIObRow*>(this));
 }
 
 // ---- column states ----
@@ -634,8 +629,8 @@ BOOL CEDIObRow::GetChildColumnTexts(int relation, CEDIObject*& child, const std:
         });
 }
 
-BOOL CEDIObRow::ReadChildTexts(int relation, CEDIObject*& child, const std::vector<int>& fields, int operation,
-                               BOOL freeRows, const std::vector<const void*>* values,
+BOOL CEDIObRow::ReadChildTexts(int relation, CEDIObject*& child, const std::vector<int>& fields,
+                               int operation, BOOL freeRows, const std::vector<const void*>* values,
                                const std::vector<int>* kinds, ListOrder order,
                                const std::function<void()>& restart,
                                const std::function<BOOL(std::vector<std::string>&)>& onRecord) {

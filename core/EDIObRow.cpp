@@ -629,8 +629,8 @@ BOOL CEDIObRow::GetChildColumnTexts(int relation, CEDIObject*& child, const std:
         });
 }
 
-BOOL CEDIObRow::ReadChildTexts(int relation, CEDIObject*& child, const std::vector<int>& fields,
-                               int operation, BOOL freeRows, const std::vector<const void*>* values,
+BOOL CEDIObRow::ReadChildTexts(int relation, CEDIObject*& child, const std::vector<int>& fields, int operation,
+                               BOOL freeRows, const std::vector<const void*>* values,
                                const std::vector<int>* kinds, ListOrder order,
                                const std::function<void()>& restart,
                                const std::function<BOOL(std::vector<std::string>&)>& onRecord) {

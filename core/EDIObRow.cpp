@@ -338,12 +338,7 @@ std::string CEDIObRow::GetObjectShortName() const {
 }
 
 int CEDIObRow::FindFieldByKeyword(const std::string& keyword) const {
-    for (int position = 0; position < m_pOwner->GetExportFieldCount(); ++position) {
-        const int field = m_pOwner->GetExportField(position);
-        if (m_pOwner->GetRowFieldKeyword(field, const_cast<CEDIObRow*>(this)) == keyword)
-            return field;
-    }
-    return -1;
+    return m_pOwner->FindRowFieldByKeyword(keyword, const_cast<CEDIObRow*>(this));
 }
 
 // ---- column states ----

@@ -16,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CCtrlString;
@@ -102,6 +103,10 @@ public:
     virtual int GetFieldLength(int field, CEDIObRow* row);
     virtual std::string GetRowFieldKeyword(int field, CEDIObRow* row);
     virtual std::string GetFieldKeyword(int field);
+    // The first field of the export order whose keyword for the row is the text, -1 when none is. By
+    // default every row has the kind's keywords, looked up in a table made once for the object: a kind that
+    // overrides GetRowFieldKeyword overrides this too.
+    virtual int FindRowFieldByKeyword(const std::string& keyword, CEDIObRow* row);
     virtual std::string GetTableName(BOOL qualified);
     virtual BOOL CreateNewRow(CEDIObRow*& row, BOOL markOwner);
     virtual BOOL ValidateAll();
@@ -386,6 +391,9 @@ private:
     std::span<const RelationDesc> m_relations;
     std::vector<int> m_fieldTypes;
     std::vector<int> m_boundFlags;
+    // The export fields by keyword, and the kind they were made for.
+    std::unordered_map<std::string, int> m_exportFieldsByKeyword;
+    const ObjDesc* m_pKeywordsMadeFor = nullptr;
     int m_nFieldCount = 0;
     int m_nExportFieldCount = 0;
     int m_nRelationCount = 0;

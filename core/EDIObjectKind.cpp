@@ -84,6 +84,22 @@ std::string CEDIObject::GetFieldKeyword(int field) {
     return keyword ? keyword : "";
 }
 
+int CEDIObject::FindRowFieldByKeyword(const std::string& keyword, CEDIObRow*) {
+    // The export order is known once the fields are bound.
+    if (GetExportFieldCount() == 0)
+        return -1;
+    if (m_pKeywordsMadeFor != m_pDesc) {
+        m_exportFieldsByKeyword.clear();
+        // A keyword two fields share names the first of them.
+        for (int position = 0; position < GetExportFieldCount(); ++position)
+            m_exportFieldsByKeyword.emplace(GetFieldKeyword(GetExportField(position)),
+                                            GetExportField(position));
+        m_pKeywordsMadeFor = m_pDesc;
+    }
+    const auto found = m_exportFieldsByKeyword.find(keyword);
+    return found != m_exportFieldsByKeyword.end() ? found->second : -1;
+}
+
 BOOL CEDIObject::ShouldExportRelation(CEDIObRow*, int) {
     return TRUE;
 }

@@ -6,6 +6,7 @@
 #include "platform/base/StrUtil.h"
 #include "services/RetryLoop.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -27,14 +28,12 @@ std::string CStoredRowIndex::Matched(std::string text) {
 BOOL CStoredRowIndex::Read(CEDILogicalDB& system, const std::vector<int>& filterColumns,
                            const std::vector<int>& filterTypes,
                            const std::vector<const void*>& filterValues) {
-    m_rows.clear();
-    m_byFirst.clear();
+    Clear();
     CEDIObSet* set = system.GetSet(m_pCatalogue->GetObjectType());
     if (set == nullptr)
         return FALSE;
     const BOOL read = RunWithRetry(kModule, __LINE__, [&] {
-        m_rows.clear();
-        m_byFirst.clear();
+        Clear();
         // The sort order comes first: setting it starts the statement's conditions afresh.
         if (!set->SetSelectColumns(m_columns) || !set->SetSortOrder({}, {}, TRUE) ||
             (!filterColumns.empty() &&
@@ -57,10 +56,8 @@ BOOL CStoredRowIndex::Read(CEDILogicalDB& system, const std::vector<int>& filter
         return TRUE;
     });
     system.ReleaseSet(set);
-    if (!read) {
-        m_rows.clear();
-        m_byFirst.clear();
-    }
+    if (!read)
+        Clear();
     return read;
 }
 
@@ -78,29 +75,46 @@ BOOL CStoredRowIndex::MakeValues(const std::vector<const void*>& values, const s
     return TRUE;
 }
 
-bool CStoredRowIndex::Matches(const std::vector<std::string>& row, const Values& matched) {
-    for (std::size_t i = 0; i < row.size() && i < matched.size(); ++i)
-        if (matched[i] && *matched[i] != row[i])
-            return false;
-    return true;
+void CStoredRowIndex::Clear() {
+    m_rows.clear();
+    m_byGiven.clear();
+}
+
+// Each text is preceded by its length, so that no two sets of texts make the same key.
+std::string CStoredRowIndex::KeyOf(const std::vector<std::string>& matched, const GivenColumns& given) {
+    std::string key;
+    for (std::size_t i = 0; i < given.size(); ++i)
+        if (given[i])
+            key.append(std::to_string(matched[i].size())).append(1, ':').append(matched[i]);
+    return key;
+}
+
+CStoredRowIndex::RowsByKey& CStoredRowIndex::RowsFor(const GivenColumns& given) {
+    const auto [found, added] = m_byGiven.try_emplace(given);
+    if (added)
+        for (std::size_t position = 0; position < m_rows.size(); ++position)
+            found->second.emplace(KeyOf(m_rows[position].matched, given), position);
+    return found->second;
 }
 
 std::vector<CStoredRowIndex::Row*> CStoredRowIndex::Candidates(const Values& texts) {
-    Values matched(texts.size());
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (texts[i])
+    const std::size_t count = std::min(texts.size(), m_columns.size());
+    std::vector<std::string> matched(count);
+    GivenColumns given(count, false);
+    for (std::size_t i = 0; i < count; ++i)
+        if (texts[i]) {
             matched[i] = Matched(*texts[i]);
+            given[i] = true;
+        }
     std::vector<Row*> rows;
-    if (matched.empty() || !matched.front()) {
+    if (std::find(given.begin(), given.end(), true) == given.end()) {
         for (Row& row : m_rows)
-            if (Matches(row.matched, matched))
-                rows.push_back(&row);
+            rows.push_back(&row);
         return rows;
     }
-    const auto [first, last] = m_byFirst.equal_range(*matched.front());
+    const auto [first, last] = RowsFor(given).equal_range(KeyOf(matched, given));
     for (auto it = first; it != last; ++it)
-        if (Matches(m_rows[it->second].matched, matched))
-            rows.push_back(&m_rows[it->second]);
+        rows.push_back(&m_rows[it->second]);
     return rows;
 }
 
@@ -120,6 +134,7 @@ void CStoredRowIndex::Add(const Values& texts, bool exact) {
         row.texts.push_back(i < texts.size() && texts[i] ? *texts[i] : std::string());
         row.matched.push_back(Matched(row.texts.back()));
     }
-    m_byFirst.emplace(row.matched.front(), m_rows.size());
+    for (auto& [given, rows] : m_byGiven)
+        rows.emplace(KeyOf(row.matched, given), m_rows.size());
     m_rows.push_back(std::move(row));
 }

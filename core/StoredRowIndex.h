@@ -8,6 +8,7 @@
 
 #include "platform/base/Types.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,7 +31,7 @@ public:
         bool exact = false;
     };
 
-    // The columns (of the type's table) the index keeps, the first one serving as the look-up key.
+    // The columns (of the type's table) the index keeps.
     CStoredRowIndex(int objectType, std::vector<int> columns);
     ~CStoredRowIndex();
     CStoredRowIndex(const CStoredRowIndex&) = delete;
@@ -53,13 +54,23 @@ public:
     void Add(const Values& texts, bool exact);
 
 private:
+    // Which columns a look-up gives values for.
+    using GivenColumns = std::vector<bool>;
+    // Row positions by the matched texts of one set of given columns.
+    using RowsByKey = std::unordered_multimap<std::string, std::size_t>;
+
     static std::string Matched(std::string text);
-    static bool Matches(const std::vector<std::string>& row, const Values& matched);
+    // The matched texts of the given columns as one hash key.
+    static std::string KeyOf(const std::vector<std::string>& matched, const GivenColumns& given);
+    RowsByKey& RowsFor(const GivenColumns& given);
+    void Clear();
 
     std::vector<int> m_columns;
     // Converts values as the table's filter parameters hold them; never opened.
     std::unique_ptr<CEDIObSet> m_pCatalogue;
     std::vector<Row> m_rows;
-    // Row positions by the first column's matched text.
-    std::unordered_multimap<std::string, std::size_t> m_byFirst;
+    // For each set of given columns a look-up used, the rows by those columns' texts: built at the first
+    // such look-up and kept up with every row added, so that a look-up costs no more with many rows that
+    // share one column's value.
+    std::map<GivenColumns, RowsByKey> m_byGiven;
 };

@@ -177,8 +177,18 @@ private:
     BOOL AskUsageOptions(const UsageImportKind& usage);
     // One usage record, its ACTIVE value settled by the option, through the kind's manager.
     BOOL ImportUsageRecord(std::string& record, const UsageImportKind& usage, CEDIObManager& manager);
+    // The business key (in the kind's key-field order) and the map of a usage record, read once for every
+    // question the import asks about the record: its ACTIVE value is all the import may change in it.
+    struct UsageValues {
+        std::vector<std::string> keys;
+        std::string map;
+    };
+    BOOL ReadUsageValues(const std::string& record, const UsageImportKind& usage, UsageValues& values);
+    BOOL FindMatchingUsage(const UsageValues& values, const UsageImportKind& usage, BOOL& exists,
+                           BOOL& sameMap);
+    BOOL DeactivateMatchingUsage(const UsageValues& values, const UsageImportKind& usage);
     // A manager of the kind loaded on the active usages with the record's business key.
-    std::unique_ptr<CEDIObManager> LoadMatchingUsages(const std::string& record, const UsageImportKind& usage,
+    std::unique_ptr<CEDIObManager> LoadMatchingUsages(const UsageValues& values, const UsageImportKind& usage,
                                                       BOOL forDeactivation);
     // Reads, for the kind's records imported next, the keys of its stored rows and the business keys (with
     // the map) of its active usages, so that a record is looked for in the database only when it may meet
@@ -187,7 +197,7 @@ private:
     // The record's business key as the active-usage index compares it: the fields the selection of
     // LoadMatchingUsages takes; with `all`, every key field and the map. Without the index (dropped when
     // a column's exit refuses a value) there are none.
-    BOOL UsageKeyTexts(const std::string& record, const UsageImportKind& usage, BOOL forDeactivation,
+    void UsageKeyTexts(const UsageValues& values, const UsageImportKind& usage, BOOL forDeactivation,
                        BOOL all, CStoredRowIndex::Values& texts);
     // What the index tells of the active usages with the record's business key: the rows that may have it
     // and, when it can answer for the database (answered), whether there are any and the map they name.
@@ -196,11 +206,12 @@ private:
         BOOL answered = FALSE;
         std::string map;
     };
-    BOOL FindIndexedUsages(const std::string& record, const UsageImportKind& usage, BOOL forDeactivation,
+    void FindIndexedUsages(const UsageValues& values, const UsageImportKind& usage, BOOL forDeactivation,
                            IndexedUsages& found);
     // The record imported, as an active usage the records after it may meet; newKey tells that no stored
     // row or record before it had its key.
-    BOOL RememberImportedUsage(const std::string& record, const UsageImportKind& usage, BOOL newKey);
+    BOOL RememberImportedUsage(const std::string& record, const UsageValues& values,
+                               const UsageImportKind& usage, BOOL newKey);
     // The ACTIVE value of the record and where it stands in the text; 14353 when it has none there.
     BOOL ReadActiveValue(const std::string& record, int kind, std::string& value, int& position);
     // Whether a dictionary record says that the whole dictionary was exported ("N" when it says nothing).

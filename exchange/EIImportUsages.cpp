@@ -90,41 +90,44 @@ BOOL CEIImport::IndexStoredUsages(const UsageImportKind& usage, CEDIObManager& m
     return TRUE;
 }
 
-BOOL CEIImport::UsageKeyTexts(const std::string& record, const UsageImportKind& usage, BOOL forDeactivation,
-                              BOOL all, CStoredRowIndex::Values& texts) {
-    std::vector<std::string> given(usage.keyFields.size() + 1);
-    std::vector<const void*> values(given.size(), nullptr);
+BOOL CEIImport::ReadUsageValues(const std::string& record, const UsageImportKind& usage,
+                                UsageValues& values) {
+    values.keys.assign(usage.keyFields.size(), std::string());
     std::size_t i = 0;
-    for (const UsageKeyField& key : usage.keyFields) {
-        if (!ReadValue(record, key.field, given[i]))
+    for (const UsageKeyField& key : usage.keyFields)
+        if (!ReadValue(record, key.field, values.keys[i++]))
             return FALSE;
-        // The fields the selection leaves out match any value.
-        if (all || ((!forDeactivation || key.inDeactivation) && (!key.onlyWhenGiven || !given[i].empty())))
-            values[i] = &given[i];
-        ++i;
-    }
-    if (all) {
-        if (!ReadValue(record, usage.mapField, given[i]))
-            return FALSE;
-        values[i] = &given[i];
-    }
-    // A value a column's exit refuses is left to the selection, which reports it: the usages of the kind
-    // are looked for in the database from here on.
-    if (!m_pActiveUsages->MakeValues(values, std::vector<int>(values.size(), tcText), texts))
-        m_pActiveUsages.reset();
-    return TRUE;
+    return ReadValue(record, usage.mapField, values.map);
 }
 
-BOOL CEIImport::FindIndexedUsages(const std::string& record, const UsageImportKind& usage,
+void CEIImport::UsageKeyTexts(const UsageValues& values, const UsageImportKind& usage, BOOL forDeactivation,
+                              BOOL all, CStoredRowIndex::Values& texts) {
+    std::vector<const void*> given(values.keys.size() + 1, nullptr);
+    std::size_t i = 0;
+    for (const UsageKeyField& key : usage.keyFields) {
+        // The fields the selection leaves out match any value.
+        if (all ||
+            ((!forDeactivation || key.inDeactivation) && (!key.onlyWhenGiven || !values.keys[i].empty())))
+            given[i] = &values.keys[i];
+        ++i;
+    }
+    if (all)
+        given[i] = &values.map;
+    // A value a column's exit refuses is left to the selection, which reports it: the usages of the kind
+    // are looked for in the database from here on.
+    if (!m_pActiveUsages->MakeValues(given, std::vector<int>(given.size(), tcText), texts))
+        m_pActiveUsages.reset();
+}
+
+void CEIImport::FindIndexedUsages(const UsageValues& values, const UsageImportKind& usage,
                                   BOOL forDeactivation, IndexedUsages& found) {
     found = IndexedUsages{};
     if (!m_pActiveUsages)
-        return TRUE;
+        return;
     CStoredRowIndex::Values texts;
-    if (!UsageKeyTexts(record, usage, forDeactivation, FALSE, texts))
-        return FALSE;
+    UsageKeyTexts(values, usage, forDeactivation, FALSE, texts);
     if (!m_pActiveUsages)
-        return TRUE;
+        return;
     found.rows = m_pActiveUsages->Candidates(texts);
     found.answered = found.rows.empty();
     // The usages found answer for the database when each is known as stored, holds the key exactly and
@@ -132,23 +135,24 @@ BOOL CEIImport::FindIndexedUsages(const std::string& record, const UsageImportKi
     const std::string* map = nullptr;
     for (const CStoredRowIndex::Row* row : found.rows) {
         if (!row->exact || !CStoredRowIndex::HoldsExactly(*row, texts) || (map && *map != row->texts.back()))
-            return TRUE;
+            return;
         map = &row->texts.back();
     }
     if (map != nullptr) {
         found.map = *map;
         found.answered = TRUE;
     }
-    return TRUE;
 }
 
-BOOL CEIImport::RememberImportedUsage(const std::string& record, const UsageImportKind& usage, BOOL newKey) {
+BOOL CEIImport::RememberImportedUsage(const std::string& record, const UsageValues& values,
+                                      const UsageImportKind& usage, BOOL newKey) {
     if (!m_pActiveUsages)
         return TRUE;
-    CStoredRowIndex::Values texts;
     std::string active;
-    if (!ReadValue(record, usage.activeField, active) || !UsageKeyTexts(record, usage, FALSE, TRUE, texts))
+    if (!ReadValue(record, usage.activeField, active))
         return FALSE;
+    CStoredRowIndex::Values texts;
+    UsageKeyTexts(values, usage, FALSE, TRUE, texts);
     if (!m_pActiveUsages)
         return TRUE;
     // A new inactive usage meets no record after it. A record stored over an earlier row, with an ACTIVE
@@ -178,12 +182,15 @@ BOOL CEIImport::AskUsageOptions(const UsageImportKind& usage) {
 
 BOOL CEIImport::ImportUsageRecord(std::string& record, const UsageImportKind& usage, CEDIObManager& manager) {
     const int kind = usage.objectType;
+    UsageValues values;
+    if (!ReadUsageValues(record, usage, values))
+        return FALSE;
     BOOL updateInPlace = TRUE;
     switch (m_nUsageOption) {
     case kDoNotReplace: {
         BOOL exists = FALSE;
         BOOL sameMap = FALSE;
-        if (!FindMatchingUsage(record, kind, exists, sameMap))
+        if (!FindMatchingUsage(values, usage, exists, sameMap))
             return FALSE;
         if (exists && !sameMap) {
             if (!SetActiveFlag(record, FALSE, kind))
@@ -194,44 +201,39 @@ BOOL CEIImport::ImportUsageRecord(std::string& record, const UsageImportKind& us
         break;
     }
     case kForceActive:
-        if (!SetActiveFlag(record, TRUE, kind) || !DeactivateMatchingUsage(record, kind))
+        if (!SetActiveFlag(record, TRUE, kind) || !DeactivateMatchingUsage(values, usage))
             return FALSE;
         break;
     case kReplaceActive: {
         BOOL active = FALSE;
-        if (!GetActiveFlag(record, kind, active) || (active && !DeactivateMatchingUsage(record, kind)))
+        if (!GetActiveFlag(record, kind, active) || (active && !DeactivateMatchingUsage(values, usage)))
             return FALSE;
         break;
     }
     }
     return ImportRecordLine(record, &manager, updateInPlace) &&
-           RememberImportedUsage(record, usage, manager.ImportedNewKey());
+           RememberImportedUsage(record, values, usage, manager.ImportedNewKey());
 }
 
 std::unique_ptr<CEDIObManager>
-CEIImport::LoadMatchingUsages(const std::string& record, const UsageImportKind& usage, BOOL forDeactivation) {
+CEIImport::LoadMatchingUsages(const UsageValues& values, const UsageImportKind& usage, BOOL forDeactivation) {
     std::vector<int> fields;
     std::vector<int> types;
-    std::vector<std::string> values;
+    std::vector<const void*> selection;
+    std::size_t i = 0;
     for (const UsageKeyField& key : usage.keyFields) {
-        if (forDeactivation && !key.inDeactivation)
-            continue;
-        std::string value;
-        if (!ReadValue(record, key.field, value))
-            return nullptr;
-        if (key.onlyWhenGiven && value.empty())
+        const std::string& value = values.keys[i++];
+        if ((forDeactivation && !key.inDeactivation) || (key.onlyWhenGiven && value.empty()))
             continue;
         fields.push_back(key.field);
         types.push_back(tcText);
-        values.push_back(std::move(value));
+        selection.push_back(&value);
     }
     // Only an active usage collides.
+    const std::string active = kActive;
     fields.push_back(usage.activeField);
     types.push_back(tcFlagYN);
-    values.emplace_back(kActive);
-    std::vector<const void*> selection;
-    for (const std::string& value : values)
-        selection.push_back(&value);
+    selection.push_back(&active);
     std::unique_ptr<CEDIObManager> manager = CreateManager(usage.objectType, FALSE);
     if (!manager || !manager->InitSelectionKeys(&fields, &types, TRUE) || !manager->AddSelection(selection) ||
         !manager->LoadFirst(FALSE))
@@ -242,18 +244,21 @@ CEIImport::LoadMatchingUsages(const std::string& record, const UsageImportKind& 
 BOOL CEIImport::FindMatchingUsage(const std::string& record, int kind, BOOL& exists, BOOL& sameMap) {
     exists = sameMap = FALSE;
     const UsageImportKind& usage = UsageKindOf(kind);
+    UsageValues values;
+    return ReadUsageValues(record, usage, values) && FindMatchingUsage(values, usage, exists, sameMap);
+}
+
+BOOL CEIImport::FindMatchingUsage(const UsageValues& values, const UsageImportKind& usage, BOOL& exists,
+                                  BOOL& sameMap) {
+    exists = sameMap = FALSE;
     IndexedUsages indexed;
-    if (!FindIndexedUsages(record, usage, FALSE, indexed))
-        return FALSE;
+    FindIndexedUsages(values, usage, FALSE, indexed);
     if (indexed.answered) {
         exists = !indexed.rows.empty();
-        std::string imported;
-        if (exists && !ReadValue(record, usage.mapField, imported))
-            return FALSE;
-        sameMap = exists && NamesSameMap(imported, indexed.map);
+        sameMap = exists && NamesSameMap(values.map, indexed.map);
         return TRUE;
     }
-    const std::unique_ptr<CEDIObManager> manager = LoadMatchingUsages(record, usage, FALSE);
+    const std::unique_ptr<CEDIObManager> manager = LoadMatchingUsages(values, usage, FALSE);
     if (!manager)
         return FALSE;
     CEDIObject& object = *manager->GetObject();
@@ -261,27 +266,30 @@ BOOL CEIImport::FindMatchingUsage(const std::string& record, int kind, BOOL& exi
         return TRUE;
     exists = TRUE;
     CEDIObRow* row = nullptr;
-    std::string imported;
     std::string existing;
-    if (!object.ReadRow(row, FALSE, TRUE) || row == nullptr || !ReadValue(record, usage.mapField, imported) ||
+    if (!object.ReadRow(row, FALSE, TRUE) || row == nullptr ||
         !ConvertTypedValue(tcText, &existing, object.GetFieldType(usage.mapField),
                            row->GetValue(usage.mapField)))
         return FALSE;
-    sameMap = NamesSameMap(imported, existing);
+    sameMap = NamesSameMap(values.map, existing);
     return TRUE;
 }
 
 BOOL CEIImport::DeactivateMatchingUsage(const std::string& record, int kind) {
     const UsageImportKind& usage = UsageKindOf(kind);
+    UsageValues values;
+    return ReadUsageValues(record, usage, values) && DeactivateMatchingUsage(values, usage);
+}
+
+BOOL CEIImport::DeactivateMatchingUsage(const UsageValues& values, const UsageImportKind& usage) {
     IndexedUsages indexed;
-    if (!FindIndexedUsages(record, usage, TRUE, indexed))
-        return FALSE;
+    FindIndexedUsages(values, usage, TRUE, indexed);
     if (indexed.answered && indexed.rows.empty())
         return TRUE;
     // Which of them the database deactivates is its choice: none is known as stored any more.
     for (CStoredRowIndex::Row* row : indexed.rows)
         row->exact = false;
-    const std::unique_ptr<CEDIObManager> manager = LoadMatchingUsages(record, usage, TRUE);
+    const std::unique_ptr<CEDIObManager> manager = LoadMatchingUsages(values, usage, TRUE);
     if (!manager)
         return FALSE;
     manager->SetEditable(TRUE);

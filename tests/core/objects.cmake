@@ -1,6 +1,7 @@
-# Rows and stored objects: row states and values without a database, and saving object trees through the
-# object manager's transaction on SQLite (db) and on the PostgreSQL test server (pg).
-vl_add_gtest(objects_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/EDIObRowTest.cpp)
+# Rows and stored objects: row states and values, and the stored-row index, without a database, and saving
+# object trees through the object manager's transaction on SQLite (db) and on the PostgreSQL test server (pg).
+vl_add_gtest(objects_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/EDIObRowTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/StoredRowIndexTest.cpp)
 
 if(TARGET vlschema_lib)
     set(VL_OBJECTS_DB_SOURCES

@@ -9,7 +9,9 @@
 #include "core/TypedValue.h"
 #include "editor/CtlText.h"
 #include "exchange/ControlStringHeader.h"
+#include "platform/base/StrUtil.h"
 #include "services/MessageLog.h"
+#include "standards/StandardsKinds.h"
 
 #include <memory>
 #include <vector>
@@ -23,6 +25,16 @@ constexpr UINT kNoServerPlatform = 16883;
 constexpr UINT kUnreadableEnvelope = 16890;
 
 enum State { kNoPlatform = 1, kSetNotOpened = 3, kLoadFailed = 4 };
+
+std::string TrimmedFieldText(const CEDIObRow* row, int field) {
+    return str::TrimRight(CtlFieldText(row, field), " ");
+}
+
+COldStandard::HeaderValues HeaderOf(const CEDIObRow* row) {
+    return {TrimmedFieldText(row, stdkind::kVersionField), TrimmedFieldText(row, stdkind::kReleaseField),
+            TrimmedFieldText(row, stdkind::kEnvelopeTypeField),
+            TrimmedFieldText(row, stdkind::kDescriptionField), TrimmedFieldText(row, stdkind::kPurposeField)};
+}
 } // namespace
 
 csgen::CControlStringSet* CStdEnvCtrlStrGen::GetCtrlStrSet(const csgen::ControlStringKey&) {
@@ -38,8 +50,10 @@ BOOL CStdEnvCtrlStrGen::Compile(CEDILogicalDB* system, CEDIObRow* row) {
         m_state = kSetNotOpened;
         return FALSE;
     }
+    // The row was read for the compile a moment ago: the loader answers the standard's header from it.
+    const COldStandard::HeaderValues header = HeaderOf(row);
     COldStandard loader;
-    if (!loader.LoadStd(system, m_name.c_str(), nullptr, COldStandard::kEnvelope)) {
+    if (!loader.LoadStd(system, m_name.c_str(), nullptr, COldStandard::kEnvelope, &header)) {
         m_state = kLoadFailed;
         return FALSE;
     }

@@ -228,8 +228,8 @@ TEST_P(EnvelopeControlStringDbTest, TheStringReadsBackAsWorkedOutOnEachPlatform)
     }
 }
 
-// The standard's header row is read once by the compile (the load's read answers the generator), and the
-// header and detail rows go in under one savepoint.
+// The standard's header row is read once, for editing: the compile answers the generator from that row;
+// the header and detail rows go in under one savepoint.
 TEST_P(EnvelopeControlStringDbTest, TheHeaderIsReadOnceAndTheRowsGoInUnderOneSavepoint) {
     UsePlatform("Windows");
     Link().SetStatementObserver([this](const std::string& sql) { m_statements.push_back(sql); });
@@ -244,7 +244,7 @@ TEST_P(EnvelopeControlStringDbTest, TheHeaderIsReadOnceAndTheRowsGoInUnderOneSav
             return sql.starts_with(verb) && sql.find(table) != std::string::npos;
         });
     };
-    EXPECT_EQ(count("SELECT", "EDISTDSTH "), 1);
+    EXPECT_EQ(count("SELECT", "EDISTDSTH "), 0);
     EXPECT_EQ(count("SAVEPOINT", ""), 1);
     EXPECT_EQ(count("RELEASE SAVEPOINT", ""), 1);
     EXPECT_EQ(count("INSERT", "EDIENVCSTHDR("), 1);

@@ -44,6 +44,7 @@ csgen::CControlStringSet* CStdEnvCtrlStrGen::GetCtrlStrSet(const csgen::ControlS
 BOOL CStdEnvCtrlStrGen::Compile(CEDILogicalDB* system, CEDIObRow* row) {
     m_name = CtlFieldText(row, kStdIdField);
     m_state = 0;
+    m_system = nullptr;
     if (system == nullptr)
         return FALSE;
     if (!m_set.Open(*system, kEnvelopeDetailKind, m_name, "EV  ")) {
@@ -77,18 +78,18 @@ BOOL CStdEnvCtrlStrGen::Compile(CEDILogicalDB* system, CEDIObRow* row) {
     // otherwise fail with no reason shown.
     if (m_state == csgen::kEnvelopeNotReadable)
         GetMessageLog().ReportMessage(kModule, __LINE__, kUnreadableEnvelope, m_name.c_str());
-    return m_state == 0 && Save(*system);
+    if (m_state != 0 || m_set.FirstAddedRow() == nullptr)
+        return FALSE;
+    m_system = system;
+    return TRUE;
 }
 
-BOOL CStdEnvCtrlStrGen::Save(CEDILogicalDB& system) {
+BOOL CStdEnvCtrlStrGen::PrepareSaveObjects(BOOL) {
     const csgen::ControlStringRow* first = m_set.FirstAddedRow();
-    if (first == nullptr)
+    if (m_system == nullptr || first == nullptr)
         return FALSE;
-    EDIObjectContext context{nullptr, &system};
+    EDIObjectContext context{nullptr, m_system};
     std::unique_ptr<CEDIObject> header =
         PrepareControlStringHeader(context, kEnvelopeHeaderKind, m_name, first->genDate, first->genTime);
-    if (!header)
-        return FALSE;
-    CStoredControlStringSet* sets[] = {&m_set};
-    return CStoredControlStringSet::SaveAll(system, sets, header.get());
+    return header && header->Save(FALSE) && m_set.Save();
 }

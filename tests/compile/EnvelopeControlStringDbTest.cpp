@@ -263,6 +263,26 @@ TEST_P(EnvelopeControlStringDbTest, TheHeaderIsReadOnceAndTheRowsGoInUnderOneSav
     EXPECT_EQ(count("INSERT", "EDIENVCSTDET("), 1);
 }
 
+// A compile again reads the stored string once, to replace it: the new rows that take the keys of the
+// rows it deletes are inserted without a read of their own.
+TEST_P(EnvelopeControlStringDbTest, ACompileAgainReadsTheStoredStringOnce) {
+    UsePlatform("Windows");
+    ASSERT_EQ(Compile("X"), 0) << m_messages->AllTexts();
+    const TextRows before = Rows("MAPID, CSLINUM", "EDIENVCSTDET", " WHERE MAPID = 'X'");
+    ASSERT_FALSE(before.empty());
+    Link().SetStatementObserver([this](const std::string& sql) { m_statements.push_back(sql); });
+    auto manager = Selected(kEnvelopeStandardKind, "X");
+    ASSERT_TRUE(manager && manager->GetObject()->OpenForEdit()) << m_messages->AllTexts();
+    m_statements.clear();
+    CStdEnvCtrlStrGen driver;
+    ASSERT_TRUE(CompileAndSave(driver, manager->GetObject()->GetCurrentRow())) << m_messages->AllTexts();
+    const auto reads = std::count_if(m_statements.begin(), m_statements.end(), [](const std::string& sql) {
+        return sql.starts_with("SELECT") && sql.find("EDIENVCSTDET") != std::string::npos;
+    });
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(Rows("MAPID, CSLINUM", "EDIENVCSTDET", " WHERE MAPID = 'X'"), before);
+}
+
 // A compile that fails stores nothing and leaves the string compiled before.
 TEST_P(EnvelopeControlStringDbTest, AFailedCompileLeavesTheOldString) {
     UsePlatform("Windows");

@@ -9,7 +9,9 @@
 #include "core/TypedValue.h"
 #include "editor/CtlText.h"
 #include "exchange/ControlStringHeader.h"
+#include "platform/base/StrUtil.h"
 #include "services/MessageLog.h"
+#include "standards/StandardsKinds.h"
 
 #include <memory>
 #include <vector>
@@ -23,6 +25,16 @@ constexpr UINT kNoServerPlatform = 16883;
 constexpr UINT kUnreadableEnvelope = 16890;
 
 enum State { kNoPlatform = 1, kSetNotOpened = 3, kLoadFailed = 4 };
+
+std::string TrimmedFieldText(const CEDIObRow* row, int field) {
+    return str::TrimRight(CtlFieldText(row, field), " ");
+}
+
+COldStandard::HeaderValues HeaderOf(const CEDIObRow* row) {
+    return {TrimmedFieldText(row, stdkind::kVersionField), TrimmedFieldText(row, stdkind::kReleaseField),
+            TrimmedFieldText(row, stdkind::kEnvelopeTypeField),
+            TrimmedFieldText(row, stdkind::kDescriptionField), TrimmedFieldText(row, stdkind::kPurposeField)};
+}
 } // namespace
 
 csgen::CControlStringSet* CStdEnvCtrlStrGen::GetCtrlStrSet(const csgen::ControlStringKey&) {
@@ -32,14 +44,17 @@ csgen::CControlStringSet* CStdEnvCtrlStrGen::GetCtrlStrSet(const csgen::ControlS
 BOOL CStdEnvCtrlStrGen::Compile(CEDILogicalDB* system, CEDIObRow* row) {
     m_name = CtlFieldText(row, kStdIdField);
     m_state = 0;
+    m_system = nullptr;
     if (system == nullptr)
         return FALSE;
     if (!m_set.Open(*system, kEnvelopeDetailKind, m_name, "EV  ")) {
         m_state = kSetNotOpened;
         return FALSE;
     }
+    // The row was read for the compile a moment ago: the loader answers the standard's header from it.
+    const COldStandard::HeaderValues header = HeaderOf(row);
     COldStandard loader;
-    if (!loader.LoadStd(system, m_name.c_str(), nullptr, COldStandard::kEnvelope)) {
+    if (!loader.LoadStd(system, m_name.c_str(), nullptr, COldStandard::kEnvelope, &header)) {
         m_state = kLoadFailed;
         return FALSE;
     }
@@ -63,18 +78,18 @@ BOOL CStdEnvCtrlStrGen::Compile(CEDILogicalDB* system, CEDIObRow* row) {
     // otherwise fail with no reason shown.
     if (m_state == csgen::kEnvelopeNotReadable)
         GetMessageLog().ReportMessage(kModule, __LINE__, kUnreadableEnvelope, m_name.c_str());
-    return m_state == 0 && Save(*system);
+    if (m_state != 0 || m_set.FirstAddedRow() == nullptr)
+        return FALSE;
+    m_system = system;
+    return TRUE;
 }
 
-BOOL CStdEnvCtrlStrGen::Save(CEDILogicalDB& system) {
+BOOL CStdEnvCtrlStrGen::PrepareSaveObjects(BOOL) {
     const csgen::ControlStringRow* first = m_set.FirstAddedRow();
-    if (first == nullptr)
+    if (m_system == nullptr || first == nullptr)
         return FALSE;
-    EDIObjectContext context{nullptr, &system};
+    EDIObjectContext context{nullptr, m_system};
     std::unique_ptr<CEDIObject> header =
         PrepareControlStringHeader(context, kEnvelopeHeaderKind, m_name, first->genDate, first->genTime);
-    if (!header)
-        return FALSE;
-    CStoredControlStringSet* sets[] = {&m_set};
-    return CStoredControlStringSet::SaveAll(system, sets, header.get());
+    return header && header->Save(FALSE) && m_set.Save();
 }

@@ -1,8 +1,9 @@
 // CStdEnvCtrlStrGen: the compile driver of an envelope standard. It loads the standard into the standard
-// loader, runs the envelope generator for the system's server platform with itself as the record store,
-// and on success writes the new rows of the standard's control string together with its header row (MAPID
-// and the first record's generation date and time), replacing the old ones in one transaction. A failed
-// compile writes nothing and leaves the stored string as it was.
+// loader and runs the envelope generator for the system's server platform with itself as the record store.
+// The new rows of the standard's control string and its header row (MAPID and the first record's
+// generation date and time) wait in the driver until the envelope standard's save that follows the compile
+// writes them, in the save's own transaction with the standard's update stamp: a failed compile or a
+// rolled-back save leaves the stored string as it was.
 #pragma once
 
 #include "compile/StoredControlStringSet.h"
@@ -14,6 +15,9 @@
 class CStdEnvCtrlStrGen : public ::CCtrlString, public csgen::CCtrlString {
 public:
     BOOL Compile(CEDILogicalDB* system, CEDIObRow* row) override;
+    // Writes the compiled rows, replacing the old ones, in the transaction the caller holds.
+    BOOL PrepareSaveObjects(BOOL unlock) override;
+    BOOL WroteControlString() override { return m_system != nullptr; }
     // Every record of the compile goes to the envelope's one set.
     csgen::CControlStringSet* GetCtrlStrSet(const csgen::ControlStringKey& key) override;
 
@@ -22,8 +26,8 @@ public:
     int GetState() const { return m_state; }
 
 private:
-    BOOL Save(CEDILogicalDB& system);
-
+    // The system whose rows wait for the save; null while none do.
+    CEDILogicalDB* m_system = nullptr;
     std::string m_name;
     CStoredControlStringSet m_set;
     int m_state = 0;

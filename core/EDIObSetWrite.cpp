@@ -414,13 +414,23 @@ BOOL CEDIObSet::RunUpdate(BOOL noRowIsDone) {
         try {
             for (int column = 0; column < GetColumnCount(); ++column)
                 PrepareColumnForWrite(kWriteUpdate, column);
+            const std::string lastUpdate = m_strUpdate;
             BOOL bound = FALSE;
             if (!BuildSQLUpdate(bound))
                 return FALSE;
             if (m_strUpdate.empty())
                 break;
-            // The build prepared the statement and bound its markers.
-            const SQLRETURN rc = SQLExecute(m_hOwnStatement);
+            // The build prepared the statement and bound its markers. An UPDATE unlike the set's last one
+            // runs directly all the same: a save mostly writes one row of an object, and a plan prepared for
+            // one row costs a round trip more to drop on PostgreSQL. The same UPDATE again is prepared (the
+            // build finds none prepared) and serves the rows that follow.
+            const bool direct = m_strUpdate != lastUpdate;
+            const SQLRETURN rc =
+                direct
+                    ? SQLExecDirect(m_hOwnStatement, reinterpret_cast<SQLCHAR*>(m_strUpdate.data()), SQL_NTS)
+                    : SQLExecute(m_hOwnStatement);
+            if (direct)
+                m_nPreparedKind = preparedNone;
             m_pLink->NoteStatement(m_strUpdate);
             if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO || (noRowIsDone && rc == SQL_NO_DATA)) {
                 m_pLink->MarkWritten();

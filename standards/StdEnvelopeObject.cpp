@@ -54,10 +54,12 @@ BOOL FillDefaults(CEDIObRow* row, const StdEnvelopeDefault& d, const std::string
            SetByte(row, kReleaseCharacter, d.releaseCharacter, platform) &&
            SetByte(row, kSegmentIdSeparator, d.segmentIdSeparator, platform) &&
            SetText(row, kDelimiterSegment, d.delimiterSegment) &&
-           SetText(row, kInterchangeHeader, d.interchangeHeader) && SetText(row, kGroupHeader, d.groupHeader) &&
+           SetText(row, kInterchangeHeader, d.interchangeHeader) &&
+           SetText(row, kGroupHeader, d.groupHeader) &&
            SetText(row, kTransactionHeader, d.transactionHeader) &&
            SetText(row, kTransactionTrailer, d.transactionTrailer) &&
-           SetText(row, kGroupTrailer, d.groupTrailer) && SetText(row, kInterchangeTrailer, d.interchangeTrailer);
+           SetText(row, kGroupTrailer, d.groupTrailer) &&
+           SetText(row, kInterchangeTrailer, d.interchangeTrailer);
 }
 
 // Every field but the key back to its default, or empty where it has none.
@@ -93,8 +95,8 @@ BOOL DeleteChildRows(CEDIObRow* row, int relation) {
 } // namespace
 
 BOOL CStdEnvelopeObject::IsEnvelopeStandardRow(const CEDIObRow* row) {
-    return row != nullptr && CtlFieldText(row, stdkind::kDictNameField) ==
-                                 CtlFieldText(row, envfield::kHeaderEnvelopeType);
+    return row != nullptr &&
+           CtlFieldText(row, stdkind::kDictNameField) == CtlFieldText(row, envfield::kHeaderEnvelopeType);
 }
 
 BOOL CStdEnvelopeObject::CanCompile() {
@@ -109,8 +111,9 @@ BOOL CStdEnvelopeObject::GetExportOptions(ExportOptions& options, CEIFile*, CEDI
 BOOL CStdEnvelopeObject::GetCompiler(CCtrlString*& driver) {
     driver = nullptr;
     CEDIObRow* row = GetCurrentRow();
-    CEDIObject* segments =
-        row != nullptr ? row->OpenChild(kSegmentRelation, GetAction(), TRUE, nullptr, nullptr, TRUE) : nullptr;
+    CEDIObject* segments = row != nullptr
+                               ? row->OpenChild(kSegmentRelation, GetAction(), TRUE, nullptr, nullptr, TRUE)
+                               : nullptr;
     if (segments == nullptr)
         return FALSE;
     const BOOL hasSegments = segments->HasRecords();
@@ -130,7 +133,22 @@ BOOL CStdEnvelopeObject::GetCompiler(CCtrlString*& driver) {
         return FALSE;
     }
     driver = compiler.release();
+    m_pCompileDriver = driver;
     return TRUE;
+}
+
+BOOL CStdEnvelopeObject::Compile() {
+    const BOOL compiled = CMemberOwnerObject::Compile();
+    // The compile operation has deleted the driver.
+    m_pCompileDriver = nullptr;
+    return compiled;
+}
+
+BOOL CStdEnvelopeObject::Save(BOOL unlock) {
+    if (GetAction() == opCompile && m_pCompileDriver != nullptr &&
+        !m_pCompileDriver->PrepareSaveObjects(unlock))
+        return FALSE;
+    return CMemberOwnerObject::Save(unlock);
 }
 
 BOOL CStdEnvelopeObject::DeleteMemberRows(BOOL, BOOL& keepRow) {
@@ -142,14 +160,16 @@ BOOL CStdEnvelopeObject::DeleteMemberRows(BOOL, BOOL& keepRow) {
 }
 
 BOOL CStdEnvelopeObject::ResetAttributeRow(CEDIObRow* header) {
-    CEDIObject* attributes = header->OpenChild(kAttributeRelation, GetAction(), FALSE, nullptr, nullptr, TRUE);
+    CEDIObject* attributes =
+        header->OpenChild(kAttributeRelation, GetAction(), FALSE, nullptr, nullptr, TRUE);
     if (attributes == nullptr)
         return FALSE;
     CEDIObRow* row = nullptr;
     BOOL ready = FALSE;
     if (attributes->HasRecords())
         // The stored row is reset in place, so the save updates it under its key.
-        ready = attributes->ReadFirstRow(row, FALSE, TRUE) && row != nullptr && ResetToDefaults(*attributes, row);
+        ready =
+            attributes->ReadFirstRow(row, FALSE, TRUE) && row != nullptr && ResetToDefaults(*attributes, row);
     else
         ready = attributes->CreateNewRow(row, FALSE) && row != nullptr;
     attributes->CloseSet();
@@ -157,7 +177,8 @@ BOOL CStdEnvelopeObject::ResetAttributeRow(CEDIObRow* header) {
         return FALSE;
     const StdEnvelopeDefault* defaults = DefaultsOf(CtlFieldText(header, envfield::kHeaderEnvelopeType));
     const CEDILogicalDB* system = GetLogicalDB();
-    return defaults == nullptr || FillDefaults(row, *defaults, system ? system->GetPlatform() : std::string());
+    return defaults == nullptr ||
+           FillDefaults(row, *defaults, system ? system->GetPlatform() : std::string());
 }
 
 BOOL CStdEnvelopeObject::DeleteRecord() {

@@ -21,11 +21,14 @@ public:
     static BOOL IsEnvelopeStandardRow(const CEDIObRow* row);
 
     BOOL CanCompile() override;
+    BOOL Compile() override;
     // Dialog 279: Cancel fails the export; "Code Lists" adds the code lists.
     BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row) override;
     // 15280 when the standard has no segments; otherwise the envelope compiler the program installed
     // (11599 when it has none).
     BOOL GetCompiler(CCtrlString*& driver) override;
+    // A compile's save writes the compiled control string in the transaction of the standard's own row.
+    BOOL Save(BOOL unlock) override;
     // An imported envelope standard header: DICTENVFLAG "E" and its attribute row reset to the defaults of
     // its type (created when missing). Any other header is written as it is.
     BOOL DeleteMemberRows(BOOL withSelf, BOOL& keepRow) override;
@@ -39,4 +42,8 @@ protected:
 private:
     BOOL ResetAttributeRow(CEDIObRow* header);
     BOOL DeleteEnvelopeRows(CEDIObRow* header);
+
+    // The compile driver, held only while the compile that asked for it runs; the compile operation owns
+    // and deletes it.
+    CCtrlString* m_pCompileDriver = nullptr;
 };

@@ -82,6 +82,12 @@ template <std::size_t N> void CopyHeader(std::array<char, N>& target, std::strin
     std::memcpy(target.data(), value.data(), std::min(N - 1, value.size()));
 }
 
+COldStandard::HeaderValues HeaderOf(CEDIObSet& header) {
+    return {std::string(Text(header, col::kStdVersion)), std::string(Text(header, col::kStdRelease)),
+            std::string(Text(header, col::kStdEnvelopeName)), std::string(Text(header, col::kStdDescription)),
+            std::string(Text(header, col::kStdPurpose))};
+}
+
 } // namespace
 
 COldStandard::~COldStandard() {
@@ -143,7 +149,8 @@ std::vector<const void*> COldStandard::Parameters(Query query) const {
     }
 }
 
-BOOL COldStandard::LoadStd(CEDILogicalDB* system, const char* dictionary, const char* transaction, int kind) {
+BOOL COldStandard::LoadStd(CEDILogicalDB* system, const char* dictionary, const char* transaction, int kind,
+                           const HeaderValues* header) {
     ReleaseQueries();
     m_system = system;
     m_dictionary = dictionary == nullptr ? "" : dictionary;
@@ -164,11 +171,16 @@ BOOL COldStandard::LoadStd(CEDILogicalDB* system, const char* dictionary, const 
         }
         ok = ok && (kind != kStandardTransaction || m_cache.Load(*system, m_dictionary));
         int errorType = 0;
-        if (ok && ReadRow(qHeader, errorType)) {
-            CEDIObSet& header = *m_queries[qHeader];
-            CopyHeader(m_description, Text(header, col::kStdDescription));
-            CopyHeader(m_purpose, Text(header, col::kStdPurpose));
-            CopyHeader(m_envelopeType, Text(header, col::kStdEnvelopeName));
+        if (ok && header != nullptr)
+            m_header = *header;
+        else if (ok && ReadRow(qHeader, errorType))
+            m_header = HeaderOf(*m_queries[qHeader]);
+        else
+            ok = FALSE;
+        if (ok) {
+            CopyHeader(m_description, m_header.description);
+            CopyHeader(m_purpose, m_header.purpose);
+            CopyHeader(m_envelopeType, m_header.envelopeType);
             if (kind == kEnvelope)
                 m_heldHeader = m_dictionary;
             return TRUE;
@@ -213,20 +225,22 @@ BOOL COldStandard::rscrstd(csgen::ServiceEnvironment& environment, csgen::RSCB& 
     if (record == nullptr)
         return Fail(environment, csgen::kErrorRecord);
     // The envelope's compile runs its generator straight after the load, with nothing between them that
-    // reads or writes, so its first request for the loaded standard takes the header row the load has just
-    // read. A transaction's standard is read again: its callers may do work of their own between the two.
+    // reads or writes, so its first request for the loaded standard takes the header values the load
+    // holds. A transaction's standard is read again: its callers may do work of their own between the two.
     const bool held = m_heldHeader == m_dictionary;
     m_heldHeader.reset();
     int errorType = 0;
-    if (!held && !ReadRow(qHeader, errorType))
-        return Fail(environment, errorType);
-    CEDIObSet& header = *m_queries[qHeader];
+    if (!held) {
+        if (!ReadRow(qHeader, errorType))
+            return Fail(environment, errorType);
+        m_header = HeaderOf(*m_queries[qHeader]);
+    }
     std::memset(record, ' ', sizeof *record);
     std::memcpy(record->dictionary, key.dictionary, sizeof record->dictionary);
-    Put(record->version, Text(header, col::kStdVersion));
-    Put(record->release, Text(header, col::kStdRelease));
-    record->envelopeType = FirstCharacter(header, col::kStdEnvelopeName);
-    Put(record->description, Text(header, col::kStdDescription));
+    Put(record->version, m_header.version);
+    Put(record->release, m_header.release);
+    record->envelopeType = m_header.envelopeType.empty() ? '\0' : m_header.envelopeType[0];
+    Put(record->description, m_header.description);
     if (!IsEnvelopeDictionary(m_dictionary))
         return TRUE;
     if (!ReadRow(qEnvelope, errorType))

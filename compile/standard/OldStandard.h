@@ -30,9 +30,20 @@ public:
     COldStandard(const COldStandard&) = delete;
     COldStandard& operator=(const COldStandard&) = delete;
 
-    // `transaction` may be null (kind 305 has none). FALSE after a failure; only running out of memory
-    // shows a message.
-    BOOL LoadStd(CEDILogicalDB* system, const char* dictionary, const char* transaction, int kind);
+    // The header values the services answer the standard record from.
+    struct HeaderValues {
+        std::string version;
+        std::string release;
+        std::string envelopeType;
+        std::string description;
+        std::string purpose;
+    };
+
+    // `transaction` may be null (kind 305 has none). An envelope's caller that holds the standard's header
+    // row just read passes its values in `header`, and the header is not read again. FALSE after a failure;
+    // only running out of memory shows a message.
+    BOOL LoadStd(CEDILogicalDB* system, const char* dictionary, const char* transaction, int kind,
+                 const HeaderValues* header = nullptr);
 
     const std::string& GetStdId() const { return m_dictionary; }
     long GetSegmentCount() const { return m_segmentCount; }
@@ -101,8 +112,9 @@ private:
     std::int32_t m_usageCount = 0;
     std::string m_owner;
     std::string m_noteType = "N";
-    // The dictionary whose header row an envelope's LoadStd left in the header query, until a service reads.
+    // The dictionary whose header values an envelope's LoadStd holds, until a service reads them.
     std::optional<std::string> m_heldHeader;
+    HeaderValues m_header;
     // Loaded with a standard transaction, at the first member or element request of an envelope.
     CStandardRowCache m_cache;
 };

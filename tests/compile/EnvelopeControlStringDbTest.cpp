@@ -3,7 +3,9 @@
 // the envelope types that may go without segments, and what a failed compile leaves.
 #include "compile/StdEnvCtrlStrGen.h"
 #include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/EnvelopeCompilerMaker.h"
 #include "tests/compile/HostFieldTable.h"
 #include "tests/compile/StandardCsDbTest.h"
 #include "tools/csdump/ControlStringDump.h"
@@ -33,6 +35,17 @@ protected:
         TakeMessages();
     }
 
+    // Compiles the row and, as the standard's save after the compile does, writes the string in a
+    // transaction.
+    BOOL CompileAndSave(CStdEnvCtrlStrGen& driver, CEDIObRow* row) {
+        if (!driver.Compile(m_system.get(), row) || !m_system->BeginTrans())
+            return FALSE;
+        if (driver.PrepareSaveObjects(FALSE))
+            return m_system->CommitTrans();
+        m_system->Rollback();
+        return FALSE;
+    }
+
     // Compiles the envelope standard; the driver's state.
     int Compile(const std::string& name, bool* compiled = nullptr) {
         // As the Compile action holds it: the row read for editing.
@@ -41,7 +54,7 @@ protected:
         if (!manager || manager->GetObject()->GetCurrentRow() == nullptr)
             return -1;
         CStdEnvCtrlStrGen driver;
-        const BOOL ok = driver.Compile(m_system.get(), manager->GetObject()->GetCurrentRow());
+        const BOOL ok = CompileAndSave(driver, manager->GetObject()->GetCurrentRow());
         if (compiled)
             *compiled = ok != FALSE;
         return driver.GetState();
@@ -228,8 +241,8 @@ TEST_P(EnvelopeControlStringDbTest, TheStringReadsBackAsWorkedOutOnEachPlatform)
     }
 }
 
-// The standard's header row is read once by the compile (the load's read answers the generator), and the
-// header and detail rows go in under one savepoint.
+// The standard's header row is read once, for editing: the compile answers the generator from that row;
+// the header and detail rows go in under one savepoint.
 TEST_P(EnvelopeControlStringDbTest, TheHeaderIsReadOnceAndTheRowsGoInUnderOneSavepoint) {
     UsePlatform("Windows");
     Link().SetStatementObserver([this](const std::string& sql) { m_statements.push_back(sql); });
@@ -237,18 +250,37 @@ TEST_P(EnvelopeControlStringDbTest, TheHeaderIsReadOnceAndTheRowsGoInUnderOneSav
     ASSERT_TRUE(manager && manager->GetObject()->OpenForEdit()) << m_messages->AllTexts();
     m_statements.clear();
     CStdEnvCtrlStrGen driver;
-    ASSERT_TRUE(driver.Compile(m_system.get(), manager->GetObject()->GetCurrentRow()))
-        << m_messages->AllTexts();
+    ASSERT_TRUE(CompileAndSave(driver, manager->GetObject()->GetCurrentRow())) << m_messages->AllTexts();
     const auto count = [this](const std::string& verb, const std::string& table) {
         return std::count_if(m_statements.begin(), m_statements.end(), [&](const std::string& sql) {
             return sql.starts_with(verb) && sql.find(table) != std::string::npos;
         });
     };
-    EXPECT_EQ(count("SELECT", "EDISTDSTH "), 1);
+    EXPECT_EQ(count("SELECT", "EDISTDSTH "), 0);
     EXPECT_EQ(count("SAVEPOINT", ""), 1);
     EXPECT_EQ(count("RELEASE SAVEPOINT", ""), 1);
     EXPECT_EQ(count("INSERT", "EDIENVCSTHDR("), 1);
     EXPECT_EQ(count("INSERT", "EDIENVCSTDET("), 1);
+}
+
+// A compile again reads the stored string once, to replace it: the new rows that take the keys of the
+// rows it deletes are inserted without a read of their own.
+TEST_P(EnvelopeControlStringDbTest, ACompileAgainReadsTheStoredStringOnce) {
+    UsePlatform("Windows");
+    ASSERT_EQ(Compile("X"), 0) << m_messages->AllTexts();
+    const TextRows before = Rows("MAPID, CSLINUM", "EDIENVCSTDET", " WHERE MAPID = 'X'");
+    ASSERT_FALSE(before.empty());
+    Link().SetStatementObserver([this](const std::string& sql) { m_statements.push_back(sql); });
+    auto manager = Selected(kEnvelopeStandardKind, "X");
+    ASSERT_TRUE(manager && manager->GetObject()->OpenForEdit()) << m_messages->AllTexts();
+    m_statements.clear();
+    CStdEnvCtrlStrGen driver;
+    ASSERT_TRUE(CompileAndSave(driver, manager->GetObject()->GetCurrentRow())) << m_messages->AllTexts();
+    const auto reads = std::count_if(m_statements.begin(), m_statements.end(), [](const std::string& sql) {
+        return sql.starts_with("SELECT") && sql.find("EDIENVCSTDET") != std::string::npos;
+    });
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(Rows("MAPID, CSLINUM", "EDIENVCSTDET", " WHERE MAPID = 'X'"), before);
 }
 
 // A compile that fails stores nothing and leaves the string compiled before.
@@ -268,6 +300,49 @@ TEST_P(EnvelopeControlStringDbTest, AFailedCompileLeavesTheOldString) {
     EXPECT_EQ(TakeMessages(), std::vector<UINT>{kUnreadableEnvelope}) << texts;
     EXPECT_EQ(Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET"), before);
     EXPECT_EQ(Rows("MAPID, GENDATE, GENTIME", "EDIENVCSTHDR"), header);
+}
+
+// The Compile action writes the string in the transaction of the standard's update stamp: when that
+// transaction is rolled back (here the detail rows are refused at the commit), neither the string nor the
+// stamp is stored, and the record lock ends as the action leaves it otherwise: released after a compile
+// from the list, which took the lock itself; kept by the editor that holds it.
+TEST_P(EnvelopeControlStringDbTest, ARolledBackCompileSaveStoresNothingAndLeavesTheLockAsItWas) {
+    UsePlatform("Windows");
+    SetEnvelopeCompilerMaker([] { return std::make_unique<CStdEnvCtrlStrGen>(); });
+    ASSERT_EQ(Compile("X"), 0) << m_messages->AllTexts();
+    // That compile's editor went without giving the record up.
+    Execute("UPDATE " + Qualified("EDISTDSTH") + " SET LOGLOCK = '' WHERE STDID = 'X'");
+    const std::string q = m_db->Qualifier();
+    if (TestDriver() == ScratchDatabase::Driver::PostgreSQL) {
+        Execute("CREATE FUNCTION " + Qualified("REFUSEROWS") +
+                "() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION 'refused'; END$$");
+        Execute("CREATE TRIGGER REFUSEROWS BEFORE INSERT ON " + Qualified("EDIENVCSTDET") +
+                " FOR EACH ROW EXECUTE FUNCTION " + Qualified("REFUSEROWS") + "()");
+    } else {
+        Execute("CREATE TRIGGER " + (q.empty() ? std::string() : q + ".") +
+                "REFUSEROWS BEFORE INSERT ON EDIENVCSTDET BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    const TextRows rows = Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET");
+    const TextRows header = Rows("MAPID, GENDATE, GENTIME", "EDIENVCSTHDR");
+    const TextRows stamp = Rows("LASTUID, LASTUDT", "EDISTDSTH", " WHERE STDID = 'X'");
+    for (const bool inEditor : {false, true}) {
+        SCOPED_TRACE(inEditor ? "in the editor" : "from the list");
+        auto manager = Selected(kEnvelopeStandardKind, "X");
+        ASSERT_TRUE(manager);
+        CEDIObject& standard = *manager->GetObject();
+        ASSERT_TRUE(!inEditor || standard.OpenForEdit()) << m_messages->AllTexts();
+        const TextRows lockBefore = Rows("LOGLOCK", "EDISTDSTH", " WHERE STDID = 'X'");
+        EXPECT_FALSE(standard.Compile());
+        TakeMessages();
+        EXPECT_EQ(Rows("LOGLOCK", "EDISTDSTH", " WHERE STDID = 'X'"), inEditor ? lockBefore : TextRows{{""}});
+        EXPECT_EQ(lockBefore == TextRows{{""}}, !inEditor);
+        EXPECT_EQ(Rows("LASTUID, LASTUDT", "EDISTDSTH", " WHERE STDID = 'X'"), stamp);
+        EXPECT_EQ(Rows("MAPID, CSLINUM, GENDATE, GENTIME, CSBYTES", "EDIENVCSTDET"), rows);
+        EXPECT_EQ(Rows("MAPID, GENDATE, GENTIME", "EDIENVCSTHDR"), header);
+        if (inEditor)
+            standard.UnlockHeldRows();
+    }
+    SetEnvelopeCompilerMaker(nullptr);
 }
 
 // The generator's areas are bounded: a segment of more elements than its usage area holds (100), or more

@@ -1,6 +1,7 @@
 // Reading through a pooled recordset: the statement that reaches the database, bound filter values, the
-// fix-up after each fetch, display texts, cursor fallbacks and open failures.
+// fix-up after each fetch, display texts, cursor fallbacks and open failures; and updates row after row.
 #include "core/EDIObSet.h"
+#include "core/TypedValue.h"
 #include "tests/core/DbLinkFixture.h"
 #include "tests/core/SchemaProbe.h"
 
@@ -138,6 +139,45 @@ TEST_P(EDIObSetDb, InsertIsPreparedOnceWithTheFixedConstant) {
     ASSERT_TRUE(shortSet->BuildSQLInsert());
     EXPECT_EQ(shortSet->GetInsertSQL(),
               "INSERT INTO " + Qualified("EDIPSTD") + "(TBLID,TBLDSC,TBLTYPE) VALUES (?,?,'V')");
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{});
+}
+
+// Row after row through one set, as a save writes them: an UPDATE unlike the last runs directly, the same
+// one again is prepared and serves the rows that follow; each row gets its own values either way.
+TEST_P(EDIObSetDb, UpdatesRowAfterRowStoreEachRowsValues) {
+    for (const char* key : {"A", "B", "C", "D"})
+        Insert("EDIPSTD", "TBLID, TBLDSC, TAG, TBLTYPE", std::string("'") + key + "', '', '', 'V'");
+    constexpr int kDescription = 1;
+    constexpr int kTag = 11;
+    const struct {
+        std::string key;
+        int column;
+        std::string value;
+    } writes[] = {{"A", kDescription, "a"}, {"B", kDescription, "b"}, {"C", kDescription, "c"},
+                  {"D", kTag, "TD"},        {"A", kTag, "TA"},        {"B", kDescription, "b2"},
+                  {"C", kDescription, "c2"}};
+    // On PostgreSQL a plan prepared on the server is one more round trip to drop: the first row leaves
+    // none, the second (the same UPDATE again) the one plan the third uses too.
+    const bool postgres = TestDriver() == ScratchDatabase::Driver::PostgreSQL;
+    const std::vector<std::string> plansAfter[] = {{"0"}, {"1"}, {"1"}};
+    CEDIObSet* set = m_system->GetSet(304);
+    ASSERT_NE(set, nullptr);
+    ASSERT_TRUE(set->SetFilter({}, {}, TRUE));
+    for (std::size_t i = 0; i < std::size(writes); ++i) {
+        const auto& write = writes[i];
+        ASSERT_TRUE(set->SetParameterValues({&write.key}));
+        set->ClearChangedColumns();
+        ASSERT_TRUE(set->SetFieldValue(write.column, tcText, &write.value, nullptr, nullptr));
+        ASSERT_TRUE(set->ExecuteUpdate()) << write.key << " " << write.value;
+        if (postgres && i < std::size(plansAfter))
+            EXPECT_EQ(QueryRows(Link(), "SELECT COUNT(*) FROM pg_prepared_statements").front(), plansAfter[i])
+                << i;
+    }
+    m_system->ReleaseSet(set);
+    EXPECT_EQ(QueryRows(m_db->Direct(),
+                        "SELECT TBLID, TBLDSC, TAG FROM " + Qualified("EDIPSTD") + " ORDER BY TBLID"),
+              (std::vector<std::vector<std::string>>{
+                  {"A", "a", "TA"}, {"B", "b2", ""}, {"C", "c2", ""}, {"D", "", "TD"}}));
     EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{});
 }
 

@@ -7,6 +7,8 @@
 #include "platform/odbc/Recordset.h"
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,49 @@ constexpr int kTable = 1, kPosition = 2, kOccurrence = 3, kElementPosition = 4, 
               kSubstringLength = 21, kFirstAccumulator = 22, kSnippet = 30;
 }
 
+const std::vector<int> kSegmentColumns{seg::kTable,
+                                       seg::kPosition,
+                                       seg::kOccurrence,
+                                       seg::kParentTable,
+                                       seg::kParentPosition,
+                                       seg::kParentOccurrence,
+                                       seg::kQualifyingOccurrence,
+                                       seg::kQualifyingPosition,
+                                       seg::kQualifyingSubPosition,
+                                       seg::kPath,
+                                       seg::kQualifier,
+                                       seg::kNode,
+                                       seg::kParentNode,
+                                       seg::kHl03,
+                                       seg::kParentHl03,
+                                       seg::kHlFieldHl03,
+                                       seg::kHlFieldParentHl03};
+
+// The accumulator columns follow the first one, as many as a row holds.
+std::vector<int> ElementColumns() {
+    std::vector<int> columns{ele::kTable,
+                             ele::kPosition,
+                             ele::kOccurrence,
+                             ele::kElementPosition,
+                             ele::kSubPosition,
+                             ele::kPath,
+                             ele::kField,
+                             ele::kQualifyingPosition,
+                             ele::kQualifyingSubPosition,
+                             ele::kQualifier,
+                             ele::kTranslationTable,
+                             ele::kUserExit,
+                             ele::kCodeList,
+                             ele::kDateEdit,
+                             ele::kSubstringPosition,
+                             ele::kSubstringLength,
+                             ele::kSnippet};
+    for (std::size_t i = 0; i < std::tuple_size_v<decltype(MapElementRow::accumulators)>; ++i)
+        columns.push_back(ele::kFirstAccumulator + int(i));
+    return columns;
+}
+const std::vector<int> kElementColumns = ElementColumns();
+
 std::string Text(CEDIObSet& set, int column) {
     const std::string* text = set.GetColumnString(column, TRUE, TRUE);
     return text == nullptr ? std::string() : *text;
@@ -42,11 +87,14 @@ long Number(CEDIObSet& set, int column, long empty = 0) {
     return value == nullptr ? empty : tv::Long(value);
 }
 
-// One statement over the kind's table for the map's rows, in the table's key order.
-BOOL ReadAll(CEDILogicalDB& system, int kind, const std::string& map,
+// One statement over the kind's table for the map's rows, in the table's key order, bringing only the
+// `columns` given (every column when none is): of a large map's segment and element rows, the comments and
+// the columns the host records have no room for would be fetched and converted for every row.
+BOOL ReadAll(CEDILogicalDB& system, int kind, const std::string& map, const std::vector<int>& columns,
              const std::function<void(CEDIObSet&)>& row) {
     CEDIObSet* set = system.GetSet(kind);
-    BOOL ok = set != nullptr && set->SetFilter({0}, {}, TRUE) && set->SetParameterValues({&map}) &&
+    BOOL ok = set != nullptr && set->SetSelectColumns(columns) && set->SetFilter({0}, {}, TRUE) &&
+              set->SetParameterValues({&map}) &&
               set->OpenOrRequery(CRecordset::forwardOnly, CRecordset::readOnly);
     while (ok && !set->IsEOF()) {
         row(*set);
@@ -74,7 +122,7 @@ int MapDefinitionRows::Read(CEDILogicalDB& system, const std::string& map) {
 }
 
 BOOL MapDefinitionRows::ReadHeader(CEDILogicalDB& system, bool& found) {
-    return ReadAll(system, kHeaderKind, m_map, [this, &found](CEDIObSet& set) {
+    return ReadAll(system, kHeaderKind, m_map, {}, [this, &found](CEDIObSet& set) {
         if (found)
             return;
         found = true;
@@ -87,7 +135,7 @@ BOOL MapDefinitionRows::ReadHeader(CEDILogicalDB& system, bool& found) {
 
 BOOL MapDefinitionRows::ReadApplControls(CEDILogicalDB& system) {
     // Only the first entries fit the header record; the rows after them are not kept.
-    return ReadAll(system, kApplControlKind, m_map, [this](CEDIObSet& set) {
+    return ReadAll(system, kApplControlKind, m_map, {}, [this](CEDIObSet& set) {
         if (m_applControls.size() < std::size_t(maprec::kApplControlEntries))
             m_applControls.push_back(
                 {Text(set, appl::kPath), Text(set, appl::kField), Number(set, appl::kLength)});
@@ -95,7 +143,7 @@ BOOL MapDefinitionRows::ReadApplControls(CEDILogicalDB& system) {
 }
 
 BOOL MapDefinitionRows::ReadSegments(CEDILogicalDB& system) {
-    return ReadAll(system, kSegmentKind, m_map, [this](CEDIObSet& set) {
+    return ReadAll(system, kSegmentKind, m_map, kSegmentColumns, [this](CEDIObSet& set) {
         MapSegmentRow row;
         row.occurrence = Number(set, seg::kOccurrence);
         row.qualifyingOccurrence = Number(set, seg::kQualifyingOccurrence);
@@ -116,7 +164,7 @@ BOOL MapDefinitionRows::ReadSegments(CEDILogicalDB& system) {
 }
 
 BOOL MapDefinitionRows::ReadElements(CEDILogicalDB& system) {
-    return ReadAll(system, kElementKind, m_map, [this](CEDIObSet& set) {
+    return ReadAll(system, kElementKind, m_map, kElementColumns, [this](CEDIObSet& set) {
         MapElementRow row;
         row.path = Text(set, ele::kPath);
         row.field = Text(set, ele::kField);

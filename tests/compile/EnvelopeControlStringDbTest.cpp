@@ -46,13 +46,15 @@ protected:
         return FALSE;
     }
 
-    // Compiles the envelope standard; the driver's state.
+    // Compiles the envelope standard; the driver's state. m_statements holds what the compile sent after
+    // the edit read.
     int Compile(const std::string& name, bool* compiled = nullptr) {
         // As the Compile action holds it: the row read for editing.
         auto manager = Selected(kEnvelopeStandardKind, name);
         EXPECT_TRUE(manager && manager->GetObject()->OpenForEdit()) << m_messages->AllTexts();
         if (!manager || manager->GetObject()->GetCurrentRow() == nullptr)
             return -1;
+        m_statements.clear();
         CStdEnvCtrlStrGen driver;
         const BOOL ok = CompileAndSave(driver, manager->GetObject()->GetCurrentRow());
         if (compiled)
@@ -246,11 +248,9 @@ TEST_P(EnvelopeControlStringDbTest, TheStringReadsBackAsWorkedOutOnEachPlatform)
 TEST_P(EnvelopeControlStringDbTest, TheHeaderIsReadOnceAndTheRowsGoInUnderOneSavepoint) {
     UsePlatform("Windows");
     Link().SetStatementObserver([this](const std::string& sql) { m_statements.push_back(sql); });
-    auto manager = Selected(kEnvelopeStandardKind, "X");
-    ASSERT_TRUE(manager && manager->GetObject()->OpenForEdit()) << m_messages->AllTexts();
-    m_statements.clear();
-    CStdEnvCtrlStrGen driver;
-    ASSERT_TRUE(CompileAndSave(driver, manager->GetObject()->GetCurrentRow())) << m_messages->AllTexts();
+    bool compiled = false;
+    ASSERT_EQ(Compile("X", &compiled), 0) << m_messages->AllTexts();
+    ASSERT_TRUE(compiled) << m_messages->AllTexts();
     const auto count = [this](const std::string& verb, const std::string& table) {
         return std::count_if(m_statements.begin(), m_statements.end(), [&](const std::string& sql) {
             return sql.starts_with(verb) && sql.find(table) != std::string::npos;
@@ -271,11 +271,9 @@ TEST_P(EnvelopeControlStringDbTest, ACompileAgainReadsTheStoredStringOnce) {
     const TextRows before = Rows("MAPID, CSLINUM", "EDIENVCSTDET", " WHERE MAPID = 'X'");
     ASSERT_FALSE(before.empty());
     Link().SetStatementObserver([this](const std::string& sql) { m_statements.push_back(sql); });
-    auto manager = Selected(kEnvelopeStandardKind, "X");
-    ASSERT_TRUE(manager && manager->GetObject()->OpenForEdit()) << m_messages->AllTexts();
-    m_statements.clear();
-    CStdEnvCtrlStrGen driver;
-    ASSERT_TRUE(CompileAndSave(driver, manager->GetObject()->GetCurrentRow())) << m_messages->AllTexts();
+    bool compiled = false;
+    ASSERT_EQ(Compile("X", &compiled), 0) << m_messages->AllTexts();
+    ASSERT_TRUE(compiled) << m_messages->AllTexts();
     const auto reads = std::count_if(m_statements.begin(), m_statements.end(), [](const std::string& sql) {
         return sql.starts_with("SELECT") && sql.find("EDIENVCSTDET") != std::string::npos;
     });

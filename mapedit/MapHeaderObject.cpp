@@ -50,6 +50,29 @@ constexpr RelationDesc kControlStringHeader{701, RELATION_PART, kMapNameKey};
 CEDIObject* OpenChildFor(CEDIObRow* row, int relation, int action) {
     return row ? row->OpenChild(relation, action, FALSE, nullptr, nullptr, TRUE) : nullptr;
 }
+
+// Every detail table of a map starts with the map's name.
+constexpr int kDetailMapIdField = 0;
+
+// Whether the map has rows in the relation: its first row, of the map's name alone and in any order. A child
+// made for this look does not stay on the row: the compile's own read of the same table would find it there
+// and fetch every column, sorted, through it.
+BOOL ReadHasRows(CEDIObRow& row, int relation, int action, BOOL& has) {
+    has = FALSE;
+    const BOOL held = row.GetChild(FALSE, relation, action, FALSE, nullptr, nullptr) != nullptr;
+    CEDIObject* rows = row.OpenChildSelecting(relation, action, FALSE, nullptr, nullptr, TRUE,
+                                              {kDetailMapIdField}, ListOrder::any);
+    if (rows == nullptr)
+        return FALSE;
+    CEDIObRow* first = nullptr;
+    const BOOL read = rows->ReadFirstRow(first, FALSE, TRUE);
+    has = first != nullptr;
+    delete first;
+    rows->CloseSet();
+    if (!held)
+        delete row.TakeChildObject(relation);
+    return read;
+}
 } // namespace
 
 int CMapHeaderObject::GetUsageRelation(LONG mapType) {
@@ -103,16 +126,9 @@ BOOL CMapHeaderObject::GetCompiler(CCtrlString*& driver) {
     CEDIObRow* row = GetCurrentRow();
     const LONG mapType = RowInteger(row, mapfield::headMapType);
     const BOOL transformation = mapType == mapfield::mapTransformation;
-    CEDIObject* mappings =
-        OpenChildFor(row, transformation ? kCommandRelation : kSegmentRelation, GetAction());
-    if (mappings == nullptr)
-        return FALSE;
-    CEDIObRow* first = nullptr;
-    const BOOL read = mappings->ReadFirstRow(first, FALSE, TRUE);
-    const BOOL hasMappings = first != nullptr;
-    delete first;
-    mappings->CloseSet();
-    if (!read)
+    BOOL hasMappings = FALSE;
+    if (row == nullptr ||
+        !ReadHasRows(*row, transformation ? kCommandRelation : kSegmentRelation, GetAction(), hasMappings))
         return FALSE;
     if (!hasMappings) {
         GetMessageLog().ReportMessage(kModule, __LINE__, mapmsg::kNoMappingCommands);

@@ -6,6 +6,8 @@
 #include "compile/generator/HostMsgLog.h"
 #include "compile/generator/MessageServiceSink.h"
 #include "compile/generator/ServiceEnvironment.h"
+#include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
 #include "tests/compile/MapCSCompileDbFixture.h"
 #include "tests/services/MessageLogFakes.h"
 #include "tests/support/LoadedObject.h"
@@ -117,6 +119,23 @@ TEST_P(MapCSGenATADbTest, AnXmlOnlyMapWritesOnlyItsOwnString) {
     ASSERT_TRUE(CompileMap("MX")) << m_messages->AllTexts();
     ASSERT_EQ(MapRows().size(), 2u);
     EXPECT_EQ(DocumentStrings(), TextRows{});
+}
+
+// The compile through the map's object reads the command rows whole once: its look for a first mapping
+// fetches the map's name alone, and leaves nothing behind that would make the compile's own read fetch every
+// column through it.
+TEST_P(MapCSGenATADbTest, TheCommandRowsAreReadWholeOnce) {
+    WriteMap("M1", "F", "X");
+    std::vector<std::string> reads;
+    CEDIDatabase* db = m_system->GetDatabaseFor(kMapKind);
+    db->SetStatementObserver([&reads](const std::string& sql) {
+        if (sql.find("EDIMAPCMDS") != std::string::npos)
+            reads.push_back(sql.substr(0, sql.find(" FROM ")));
+    });
+    const bool compiled = CompileMap("M1");
+    db->SetStatementObserver(nullptr);
+    ASSERT_TRUE(compiled) << m_messages->AllTexts();
+    EXPECT_EQ(reads, (std::vector<std::string>{"SELECT MAPID", "SELECT PARENTID,SEQNO,VERSION,COMMAND"}));
 }
 
 TEST_P(MapCSGenATADbTest, AStandardTransactionIsCompiledUnderItsStandardAndTransactionNames) {

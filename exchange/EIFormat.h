@@ -51,6 +51,14 @@ public:
     // no known kind leaves the text alone and succeeds.
     BOOL GetRecordValue(const std::string& line, int field, CEIFile& file, std::string& text, int& position,
                         int& objectType);
+    struct RecordValue {
+        std::string text;
+        int position = -1;
+    };
+    // Several fields' values as GetRecordValue gives each, one per field, read in one pass over the
+    // record; a failure is reported as the first of the fields in the given order that fails alone would.
+    BOOL GetRecordValues(const std::string& line, const std::vector<int>& fields, CEIFile& file,
+                         std::vector<RecordValue>& values, int& objectType);
 
     // "?" before every "?" and ")"; CR and LF become blanks.
     static void EscapeTagged(std::string& text);

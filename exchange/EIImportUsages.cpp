@@ -5,6 +5,7 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "exchange/EIFile.h"
+#include "exchange/EIFormat.h"
 #include "exchange/EIImport.h"
 #include "exchange/ImportUsagesOptionsDlg.h"
 #include "exchange/UsageImportKindTable.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 constexpr UINT kUndefinedRecord = 14353;
@@ -92,12 +94,23 @@ BOOL CEIImport::IndexStoredUsages(const UsageImportKind& usage, CEDIObManager& m
 
 BOOL CEIImport::ReadUsageValues(const std::string& record, const UsageImportKind& usage,
                                 UsageValues& values) {
-    values.keys.assign(usage.keyFields.size(), std::string());
-    std::size_t i = 0;
+    std::vector<int> fields;
     for (const UsageKeyField& key : usage.keyFields)
-        if (!ReadValue(record, key.field, values.keys[i++]))
-            return FALSE;
-    return ReadValue(record, usage.mapField, values.map);
+        fields.push_back(key.field);
+    fields.push_back(usage.mapField);
+    std::vector<CEIFormat::RecordValue> read;
+    int objectType = -1;
+    if (!m_pFormat->GetRecordValues(record, fields, *m_pFile, read, objectType))
+        return FALSE;
+    values.keys.clear();
+    for (CEIFormat::RecordValue& value : read) {
+        // Fixed columns pad names with blanks.
+        value.text.erase(value.text.find_last_not_of(' ') + 1);
+        values.keys.push_back(std::move(value.text));
+    }
+    values.map = std::move(values.keys.back());
+    values.keys.pop_back();
+    return TRUE;
 }
 
 void CEIImport::UsageKeyTexts(const UsageValues& values, const UsageImportKind& usage, BOOL forDeactivation,
@@ -163,7 +176,7 @@ BOOL CEIImport::RememberImportedUsage(const std::string& record, const UsageValu
     const bool keyGiven =
         std::all_of(texts.begin(), texts.end() - 1,
                     [](const std::optional<std::string>& text) { return text && !text->empty(); });
-    m_pActiveUsages->Add(texts, newKey && active == kActive && keyGiven);
+    m_pActiveUsages->Add(std::move(texts), newKey && active == kActive && keyGiven);
     return TRUE;
 }
 

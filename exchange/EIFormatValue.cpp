@@ -144,20 +144,16 @@ BOOL ReadFixedValues(const std::string& line, std::size_t cursor, CEDIObject& ob
 }
 
 // Tagged fields, tag by tag, so that neither the tail of a longer keyword nor a value's text is taken for
-// one; the first field under a keyword counts.
-BOOL ReadTaggedValues(const std::string& line, std::size_t cursor, CEDIObject& object,
+// one; the first field under a keyword counts. A step that reads no field fails only a field not read yet.
+BOOL ReadTaggedValues(const scan::TaggedRecord& record, CEDIObject& object,
                       const std::vector<WantedField>& wanted, RecordValues& values) {
     std::vector<std::string> keywords;
     for (const WantedField& field : wanted)
         keywords.push_back(object.GetFieldKeyword(field.field));
     std::vector<bool> read(wanted.size(), false);
-    scan::TaggedField field;
-    for (std::size_t left = wanted.size(); left > 0;) {
-        const scan::TaggedStep step = scan::NextTaggedField(line, cursor, field);
-        if (step == scan::TaggedStep::EndOfRecord)
-            return TRUE;
-        if (step != scan::TaggedStep::Field)
-            return ReportUnterminated(object, wanted, read);
+    std::size_t left = wanted.size();
+    for (std::size_t f = 0; f < record.count && left > 0; ++f) {
+        const scan::TaggedField& field = record.fields[f];
         for (std::size_t i = 0; i < wanted.size(); ++i) {
             if (read[i] || keywords[i] != field.tag)
                 continue;
@@ -168,7 +164,9 @@ BOOL ReadTaggedValues(const std::string& line, std::size_t cursor, CEDIObject& o
             --left;
         }
     }
-    return TRUE;
+    if (left == 0 || record.end == scan::TaggedStep::EndOfRecord)
+        return TRUE;
+    return ReportUnterminated(object, wanted, read);
 }
 
 // Comma-separated values, one per exported field up to the last field asked for. `wanted` is in the
@@ -263,8 +261,13 @@ BOOL CEIFormat::GetRecordValues(const std::string& line, const std::vector<int>&
         switch (layout) {
         case kLayoutFixed:
             return ReadFixedValues(line, cursor, *object, wanted, values);
-        case kLayoutTagged:
-            return ReadTaggedValues(line, cursor, *object, wanted, values);
+        case kLayoutTagged: {
+            if (!profile)
+                return ReadTaggedValues(ScanTagged(line), *object, wanted, values);
+            scan::TaggedRecord fields;
+            scan::ScanTaggedRecord(line, cursor, fields);
+            return ReadTaggedValues(fields, *object, wanted, values);
+        }
         case kLayoutCsv:
             return ReadCsvValues(line, cursor, *object, wanted, values);
         default:

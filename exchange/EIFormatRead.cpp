@@ -115,7 +115,7 @@ BOOL CEIFormat::ParseTaggedRecord(const std::string& record, CEDIObRow* row) {
     switch (scanned.end) {
     case scan::TaggedStep::EndOfRecord:
     case scan::TaggedStep::Field:
-        return TRUE;
+        break;
     case scan::TaggedStep::BreakAfterTag:
         GetMessageLog().ReportMessage(kModule, __LINE__, kBreakAfterTag, scanned.Stopped().tag,
                                       object.GetTypeName());
@@ -129,7 +129,7 @@ BOOL CEIFormat::ParseTaggedRecord(const std::string& record, CEDIObRow* row) {
                                       object.GetTypeName());
         return FALSE;
     }
-    return FALSE;
+    return TRUE;
 }
 
 const scan::TaggedRecord& CEIFormat::ScanTagged(const std::string& line) {

@@ -91,6 +91,7 @@ std::string CompactProfileId(const std::string& text) {
             compact += character;
     return compact.substr(0, columns::AdvanceCharacters(compact, 0, kProfileIdWidth));
 }
+
 // A field asked for: its place among the exported fields and the value it fills.
 struct WantedField {
     int field = 0;

@@ -51,7 +51,7 @@ BOOL CStoredRowIndex::Read(CEDILogicalDB& system, const std::vector<int>& filter
                     return FALSE;
                 texts[i] = std::move(text);
             }
-            Add(texts, false);
+            Add(std::move(texts), false);
         }
         return TRUE;
     });
@@ -81,11 +81,15 @@ void CStoredRowIndex::Clear() {
 }
 
 // Each text is preceded by its length, so that no two sets of texts make the same key.
+void CStoredRowIndex::AppendKeyPart(std::string& key, const std::string& matched) {
+    key.append(std::to_string(matched.size())).append(1, ':').append(matched);
+}
+
 std::string CStoredRowIndex::KeyOf(const std::vector<std::string>& matched, const GivenColumns& given) {
     std::string key;
     for (std::size_t i = 0; i < given.size(); ++i)
         if (given[i])
-            key.append(std::to_string(matched[i].size())).append(1, ':').append(matched[i]);
+            AppendKeyPart(key, matched[i]);
     return key;
 }
 
@@ -99,11 +103,11 @@ CStoredRowIndex::RowsByKey& CStoredRowIndex::RowsFor(const GivenColumns& given) 
 
 std::vector<CStoredRowIndex::Row*> CStoredRowIndex::Candidates(const Values& texts) {
     const std::size_t count = std::min(texts.size(), m_columns.size());
-    std::vector<std::string> matched(count);
     GivenColumns given(count, false);
+    std::string key;
     for (std::size_t i = 0; i < count; ++i)
         if (texts[i]) {
-            matched[i] = Matched(*texts[i]);
+            AppendKeyPart(key, Matched(*texts[i]));
             given[i] = true;
         }
     std::vector<Row*> rows;
@@ -112,7 +116,7 @@ std::vector<CStoredRowIndex::Row*> CStoredRowIndex::Candidates(const Values& tex
             rows.push_back(&row);
         return rows;
     }
-    const auto [first, last] = RowsFor(given).equal_range(KeyOf(matched, given));
+    const auto [first, last] = RowsFor(given).equal_range(key);
     for (auto it = first; it != last; ++it)
         rows.push_back(&m_rows[it->second]);
     return rows;
@@ -125,13 +129,15 @@ bool CStoredRowIndex::HoldsExactly(const Row& row, const Values& texts) {
     return true;
 }
 
-void CStoredRowIndex::Add(const Values& texts, bool exact) {
+void CStoredRowIndex::Add(Values texts, bool exact) {
     if (m_columns.empty())
         return;
     Row row;
     row.exact = exact;
+    row.texts.reserve(m_columns.size());
+    row.matched.reserve(m_columns.size());
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        row.texts.push_back(i < texts.size() && texts[i] ? *texts[i] : std::string());
+        row.texts.push_back(i < texts.size() && texts[i] ? std::move(*texts[i]) : std::string());
         row.matched.push_back(Matched(row.texts.back()));
     }
     for (auto& [given, rows] : m_byGiven)

@@ -50,8 +50,8 @@ public:
     bool MayHold(const Values& texts) { return !Candidates(texts).empty(); }
     // Whether the row holds the given values exactly as the database compares them.
     static bool HoldsExactly(const Row& row, const Values& texts);
-    // A row stored after the read; an absent text is kept as an empty value.
-    void Add(const Values& texts, bool exact);
+    // A row stored after the read, keeping the texts given; an absent text is kept as an empty value.
+    void Add(Values texts, bool exact);
 
 private:
     // Which columns a look-up gives values for.
@@ -60,6 +60,8 @@ private:
     using RowsByKey = std::unordered_multimap<std::string, std::size_t>;
 
     static std::string Matched(std::string text);
+    // One matched text's part of a hash key.
+    static void AppendKeyPart(std::string& key, const std::string& matched);
     // The matched texts of the given columns as one hash key.
     static std::string KeyOf(const std::vector<std::string>& matched, const GivenColumns& given);
     RowsByKey& RowsFor(const GivenColumns& given);

@@ -5,6 +5,7 @@
 // lays them out.
 #pragma once
 
+#include "exchange/RecordScan.h"
 #include "objmgr/ImportRecordReader.h"
 #include "platform/base/Types.h"
 
@@ -51,6 +52,14 @@ public:
     // no known kind leaves the text alone and succeeds.
     BOOL GetRecordValue(const std::string& line, int field, CEIFile& file, std::string& text, int& position,
                         int& objectType);
+    struct RecordValue {
+        std::string text;
+        int position = -1;
+    };
+    // Several fields' values as GetRecordValue gives each, one per field, read in one pass over the
+    // record; a failure is reported as the first of the fields in the given order that fails alone would.
+    BOOL GetRecordValues(const std::string& line, const std::vector<int>& fields, CEIFile& file,
+                         std::vector<RecordValue>& values, int& objectType);
 
     // "?" before every "?" and ")"; CR and LF become blanks.
     static void EscapeTagged(std::string& text);
@@ -70,6 +79,12 @@ private:
     BOOL StoreValue(CEDIObRow& row, int field, const std::string& text);
     // A stored object bound to the type, kept for later calls; nullptr when the type cannot be bound.
     CEDIObject* BoundObject(int objectType);
+    // The tagged fields of the record after its code. The record last scanned is kept: the importer reads
+    // values of a record before and after the record reader parses it.
+    const scan::TaggedRecord& ScanTagged(const std::string& line);
 
     std::unordered_map<int, std::unique_ptr<CEDIObject>> m_boundObjects;
+    std::string m_scannedLine;
+    scan::TaggedRecord m_scanned;
+    bool m_hasScanned = false;
 };

@@ -103,36 +103,42 @@ BOOL CEIFormat::ParseTaggedRecord(const std::string& record, CEDIObRow* row) {
         return FALSE;
     }
     CEDIObject& object = *row->GetObject();
-    bool skipProfileId = IsProfileRecord(record);
-    std::size_t position = kCodeLength;
-    scan::TaggedField read;
-    for (;;) {
-        switch (scan::NextTaggedField(record, position, read)) {
-        case scan::TaggedStep::EndOfRecord:
-            return TRUE;
-        case scan::TaggedStep::BreakAfterTag:
-            GetMessageLog().ReportMessage(kModule, __LINE__, kBreakAfterTag, read.tag, object.GetTypeName());
-            return FALSE;
-        case scan::TaggedStep::NoParenthesis:
-            GetMessageLog().ReportMessage(kModule, __LINE__, kNoParenthesisAfterTag, read.tag,
-                                          object.GetTypeName());
-            return FALSE;
-        case scan::TaggedStep::UnclosedValue:
-            GetMessageLog().ReportMessage(kModule, __LINE__, kNoRightParenthesis, read.tag,
-                                          object.GetTypeName());
-            return FALSE;
-        case scan::TaggedStep::Field:
-            break;
-        }
-        if (skipProfileId) {
-            skipProfileId = false;
-            continue;
-        }
+    const scan::TaggedRecord& scanned = ScanTagged(record);
+    // A profile record's PROFID comes first; it is no field of the row.
+    for (std::size_t i = IsProfileRecord(record) ? 1 : 0; i < scanned.count; ++i) {
         // A tag that names no field is passed over.
+        const scan::TaggedField& read = scanned.fields[i];
         const int field = row->FindFieldByKeyword(read.tag);
         if (field >= 0 && !StoreValue(*row, field, read.value))
             return FALSE;
     }
+    switch (scanned.end) {
+    case scan::TaggedStep::EndOfRecord:
+    case scan::TaggedStep::Field:
+        break;
+    case scan::TaggedStep::BreakAfterTag:
+        GetMessageLog().ReportMessage(kModule, __LINE__, kBreakAfterTag, scanned.Stopped().tag,
+                                      object.GetTypeName());
+        return FALSE;
+    case scan::TaggedStep::NoParenthesis:
+        GetMessageLog().ReportMessage(kModule, __LINE__, kNoParenthesisAfterTag, scanned.Stopped().tag,
+                                      object.GetTypeName());
+        return FALSE;
+    case scan::TaggedStep::UnclosedValue:
+        GetMessageLog().ReportMessage(kModule, __LINE__, kNoRightParenthesis, scanned.Stopped().tag,
+                                      object.GetTypeName());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+const scan::TaggedRecord& CEIFormat::ScanTagged(const std::string& line) {
+    if (!m_hasScanned || line != m_scannedLine) {
+        scan::ScanTaggedRecord(line, kCodeLength, m_scanned);
+        m_scannedLine = line;
+        m_hasScanned = true;
+    }
+    return m_scanned;
 }
 
 BOOL CEIFormat::ParseFixedRecord(const std::string& record, CEDIObRow* row) {

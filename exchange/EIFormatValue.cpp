@@ -91,6 +91,108 @@ std::string CompactProfileId(const std::string& text) {
             compact += character;
     return compact.substr(0, columns::AdvanceCharacters(compact, 0, kProfileIdWidth));
 }
+
+// A field asked for: its place among the exported fields and the value it fills.
+struct WantedField {
+    int field = 0;
+    int exported = 0;
+    std::size_t value = 0;
+};
+using RecordValues = std::vector<CEIFormat::RecordValue>;
+
+// The field asked for first (in the caller's order) that no value was read for: a value cut short is
+// reported as that field's, as reading it alone would.
+BOOL ReportUnterminated(CEDIObject& object, const std::vector<WantedField>& wanted,
+                        const std::vector<bool>& read) {
+    const WantedField* first = nullptr;
+    for (std::size_t i = 0; i < wanted.size(); ++i)
+        if (!read[i] && (first == nullptr || wanted[i].value < first->value))
+            first = &wanted[i];
+    GetMessageLog().ReportMessage(kModule, __LINE__, kValueUnterminated, object.GetFieldCaption(first->field),
+                                  first->exported + 1, object.GetTypeName());
+    return FALSE;
+}
+
+// Fixed columns: each field's width (twice it for hexadecimal bytes) up to the last field asked for.
+// `wanted` is in the record's order.
+BOOL ReadFixedValues(const std::string& line, std::size_t cursor, CEDIObject& object,
+                     const std::vector<WantedField>& wanted, RecordValues& values) {
+    std::size_t next = 0;
+    for (int exported = 0; next < wanted.size(); ++exported) {
+        const int current = object.GetExportField(exported);
+        const int width = object.GetFieldLength(current, nullptr);
+        if (width < 0) {
+            GetMessageLog().ReportMessage(kModule, __LINE__, kNoWidth, object.GetFieldCaption(current),
+                                          object.GetTypeName());
+            return FALSE;
+        }
+        const bool hex = object.GetFieldDesc(current).keyword.kind == KEYWORD_KIND_BINARY;
+        const std::size_t columnCount = std::size_t(width) * (hex ? 2 : 1);
+        // A record that ended before the field does not hold it.
+        for (; next < wanted.size() && wanted[next].exported == exported; ++next) {
+            if (scan::AtRecordEnd(line, cursor))
+                continue;
+            std::size_t end = cursor;
+            for (std::size_t taken = 0; taken < columnCount && !scan::AtRecordEnd(line, end); ++taken)
+                end = columns::AdvanceCharacters(line, end, 1);
+            CEIFormat::RecordValue& value = values[wanted[next].value];
+            value.text = line.substr(cursor, end - cursor);
+            value.position = int(cursor);
+        }
+        cursor = columns::AdvanceCharacters(line, cursor, columnCount);
+    }
+    return TRUE;
+}
+
+// Tagged fields, tag by tag, so that neither the tail of a longer keyword nor a value's text is taken for
+// one; the first field under a keyword counts. A step that reads no field fails only a field not read yet.
+BOOL ReadTaggedValues(const scan::TaggedRecord& record, CEDIObject& object,
+                      const std::vector<WantedField>& wanted, RecordValues& values) {
+    std::vector<std::string> keywords;
+    for (const WantedField& field : wanted)
+        keywords.push_back(object.GetFieldKeyword(field.field));
+    std::vector<bool> read(wanted.size(), false);
+    std::size_t left = wanted.size();
+    for (std::size_t f = 0; f < record.count && left > 0; ++f) {
+        const scan::TaggedField& field = record.fields[f];
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            if (read[i] || keywords[i] != field.tag)
+                continue;
+            CEIFormat::RecordValue& value = values[wanted[i].value];
+            value.text = field.value;
+            value.position = field.value.empty() ? -1 : int(field.valueStart);
+            read[i] = true;
+            --left;
+        }
+    }
+    if (left == 0 || record.end == scan::TaggedStep::EndOfRecord)
+        return TRUE;
+    return ReportUnterminated(object, wanted, read);
+}
+
+// Comma-separated values, one per exported field up to the last field asked for. `wanted` is in the
+// record's order.
+BOOL ReadCsvValues(const std::string& line, std::size_t cursor, CEDIObject& object,
+                   const std::vector<WantedField>& wanted, RecordValues& values) {
+    std::vector<bool> read(wanted.size(), false);
+    std::string text;
+    std::size_t start = 0;
+    std::size_t next = 0;
+    for (int exported = 0; next < wanted.size(); ++exported) {
+        const scan::CsvStep step = scan::NextCsvValue(line, cursor, text, start);
+        if (step == scan::CsvStep::EndOfRecord)
+            return TRUE;
+        if (step != scan::CsvStep::Value)
+            return ReportUnterminated(object, wanted, read);
+        for (; next < wanted.size() && wanted[next].exported == exported; ++next) {
+            CEIFormat::RecordValue& value = values[wanted[next].value];
+            value.text = text;
+            value.position = text.empty() ? -1 : int(start);
+            read[next] = true;
+        }
+    }
+    return TRUE;
+}
 } // namespace
 
 CEDIObject* CEIFormat::BoundObject(int objectType) {
@@ -108,8 +210,20 @@ CEDIObject* CEIFormat::BoundObject(int objectType) {
 
 BOOL CEIFormat::GetRecordValue(const std::string& line, int field, CEIFile& file, std::string& text,
                                int& position, int& objectType) {
+    RecordValues values(1);
+    values[0].text = std::move(text);
+    const BOOL read = GetRecordValues(line, {field}, file, values, objectType);
+    text = std::move(values[0].text);
+    position = values[0].position;
+    return read;
+}
+
+BOOL CEIFormat::GetRecordValues(const std::string& line, const std::vector<int>& fields, CEIFile& file,
+                                RecordValues& values, int& objectType) {
     try {
-        position = -1;
+        values.resize(fields.size());
+        for (RecordValue& value : values)
+            value.position = -1;
         const int layout = file.GetFileFormat();
         const bool profile = IsProfileRecord(line);
         ProfileId profileId;
@@ -117,89 +231,46 @@ BOOL CEIFormat::GetRecordValue(const std::string& line, int field, CEIFile& file
             return FALSE;
         const int type = profile ? TypeOfProfileId(profileId.text)
                                  : (line.size() >= kCodeLength ? TypeOfRecordId(line.substr(1, 2)) : -1);
+        // A record of no known kind leaves the texts alone.
         if (type < 0)
             return TRUE;
         CEDIObject* object = BoundObject(type);
         if (!object)
             return FALSE;
-        text.clear();
         objectType = type;
-        if (profile && field == 0) {
-            text = CompactProfileId(profileId.text);
-            position = int(profileId.valueStart);
-            return TRUE;
+        std::vector<WantedField> wanted;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            RecordValue& value = values[i];
+            value.text.clear();
+            if (profile && fields[i] == 0) {
+                value.text = CompactProfileId(profileId.text);
+                value.position = int(profileId.valueStart);
+                continue;
+            }
+            const int field = profile ? fields[i] - 1 : fields[i];
+            int exported = 0;
+            while (exported < object->GetExportFieldCount() && object->GetExportField(exported) != field)
+                ++exported;
+            if (field >= 0 && exported < object->GetExportFieldCount())
+                wanted.push_back({field, exported, i});
         }
-        const int wanted = profile ? field - 1 : field;
-        int exported = 0;
-        while (exported < object->GetExportFieldCount() && object->GetExportField(exported) != wanted)
-            ++exported;
-        if (wanted < 0 || exported == object->GetExportFieldCount())
+        if (wanted.empty())
             return TRUE;
-        const auto unterminated = [&] {
-            GetMessageLog().ReportMessage(kModule, __LINE__, kValueUnterminated,
-                                          object->GetFieldCaption(wanted), exported + 1,
-                                          object->GetTypeName());
-            return FALSE;
-        };
-        std::size_t cursor = profile ? profileId.fieldsStart : std::min(kCodeLength, line.size());
-
+        std::stable_sort(wanted.begin(), wanted.end(),
+                         [](const WantedField& a, const WantedField& b) { return a.exported < b.exported; });
+        const std::size_t cursor = profile ? profileId.fieldsStart : std::min(kCodeLength, line.size());
         switch (layout) {
-        case kLayoutFixed: {
-            std::size_t columnCount = 0;
-            for (int before = 0; before <= exported; ++before) {
-                const int current = object->GetExportField(before);
-                const int width = object->GetFieldLength(current, nullptr);
-                if (width < 0) {
-                    GetMessageLog().ReportMessage(kModule, __LINE__, kNoWidth,
-                                                  object->GetFieldCaption(current), object->GetTypeName());
-                    return FALSE;
-                }
-                const bool hex = object->GetFieldDesc(current).keyword.kind == KEYWORD_KIND_BINARY;
-                columnCount = std::size_t(width) * (hex ? 2 : 1);
-                if (before < exported)
-                    cursor = columns::AdvanceCharacters(line, cursor, columnCount);
-            }
-            // A record that ended before the field does not hold it.
-            if (scan::AtRecordEnd(line, cursor))
-                return TRUE;
-            std::size_t end = cursor;
-            for (std::size_t taken = 0; taken < columnCount && !scan::AtRecordEnd(line, end); ++taken)
-                end = columns::AdvanceCharacters(line, end, 1);
-            text = line.substr(cursor, end - cursor);
-            position = int(cursor);
-            return TRUE;
-        }
+        case kLayoutFixed:
+            return ReadFixedValues(line, cursor, *object, wanted, values);
         case kLayoutTagged: {
-            // Tag by tag, so that neither the tail of a longer keyword nor a value's text is taken for it.
-            const std::string keyword = object->GetFieldKeyword(wanted);
-            scan::TaggedField read;
-            for (;;) {
-                const scan::TaggedStep step = scan::NextTaggedField(line, cursor, read);
-                if (step == scan::TaggedStep::EndOfRecord)
-                    return TRUE;
-                if (step != scan::TaggedStep::Field)
-                    return unterminated();
-                if (read.tag == keyword) {
-                    text = read.value;
-                    position = text.empty() ? -1 : int(read.valueStart);
-                    return TRUE;
-                }
-            }
+            if (!profile)
+                return ReadTaggedValues(ScanTagged(line), *object, wanted, values);
+            scan::TaggedRecord fields;
+            scan::ScanTaggedRecord(line, cursor, fields);
+            return ReadTaggedValues(fields, *object, wanted, values);
         }
-        case kLayoutCsv: {
-            std::string value;
-            std::size_t start = 0;
-            for (int before = 0; before <= exported; ++before) {
-                const scan::CsvStep step = scan::NextCsvValue(line, cursor, value, start);
-                if (step == scan::CsvStep::EndOfRecord)
-                    return TRUE;
-                if (step != scan::CsvStep::Value)
-                    return unterminated();
-            }
-            text = value;
-            position = text.empty() ? -1 : int(start);
-            return TRUE;
-        }
+        case kLayoutCsv:
+            return ReadCsvValues(line, cursor, *object, wanted, values);
         default:
             GetMessageLog().ReportMessage(kModule, __LINE__, kInternalProcessingError, kValueDispatch,
                                           layout);

@@ -124,7 +124,6 @@ BOOL CEIFormat::FormatField(CEIFile& file, CEDIObject& object, int field, const 
             }
         }
         DropCrLf(record);
-        const std::string keyword = object.GetRowFieldKeyword(field, row);
 
         switch (layout) {
         case kLayoutFixed: {
@@ -158,7 +157,11 @@ BOOL CEIFormat::FormatField(CEIFile& file, CEDIObject& object, int field, const 
             if (leaveOut || text.empty() || (!converted && IsNumberType(type) && text == "0"))
                 break;
             EscapeTagged(text);
-            record.append("  ").append(keyword).append("(").append(text).append(")");
+            record.append("  ")
+                .append(object.GetRowFieldKeyword(field, row))
+                .append("(")
+                .append(text)
+                .append(")");
             break;
         }
         case kLayoutCsv: {

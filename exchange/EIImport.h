@@ -182,6 +182,8 @@ private:
     struct UsageValues {
         std::vector<std::string> keys;
         std::string map;
+        // The keys and the map as the active-usage index compares them, while there is an index.
+        CStoredRowIndex::Values indexTexts;
     };
     BOOL ReadUsageValues(const std::string& record, const UsageImportKind& usage, UsageValues& values);
     BOOL FindMatchingUsage(const UsageValues& values, const UsageImportKind& usage, BOOL& exists,
@@ -195,8 +197,7 @@ private:
     // one of them.
     BOOL IndexStoredUsages(const UsageImportKind& usage, CEDIObManager& manager);
     // The record's business key as the active-usage index compares it: the fields the selection of
-    // LoadMatchingUsages takes; with `all`, every key field and the map. Without the index (dropped when
-    // a column's exit refuses a value) there are none.
+    // LoadMatchingUsages takes; with `all`, every key field and the map. Only while the index is kept.
     void UsageKeyTexts(const UsageValues& values, const UsageImportKind& usage, BOOL forDeactivation,
                        BOOL all, CStoredRowIndex::Values& texts);
     // What the index tells of the active usages with the record's business key: the rows that may have it

@@ -5,6 +5,7 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "exchange/EIFile.h"
+#include "exchange/EIFormat.h"
 #include "exchange/EIImport.h"
 #include "exchange/ImportUsagesOptionsDlg.h"
 #include "exchange/UsageImportKindTable.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 constexpr UINT kUndefinedRecord = 14353;
@@ -92,31 +94,50 @@ BOOL CEIImport::IndexStoredUsages(const UsageImportKind& usage, CEDIObManager& m
 
 BOOL CEIImport::ReadUsageValues(const std::string& record, const UsageImportKind& usage,
                                 UsageValues& values) {
-    values.keys.assign(usage.keyFields.size(), std::string());
-    std::size_t i = 0;
+    std::vector<int> fields;
     for (const UsageKeyField& key : usage.keyFields)
-        if (!ReadValue(record, key.field, values.keys[i++]))
-            return FALSE;
-    return ReadValue(record, usage.mapField, values.map);
+        fields.push_back(key.field);
+    fields.push_back(usage.mapField);
+    std::vector<CEIFormat::RecordValue> read;
+    int objectType = -1;
+    if (!m_pFormat->GetRecordValues(record, fields, *m_pFile, read, objectType))
+        return FALSE;
+    values.keys.clear();
+    for (CEIFormat::RecordValue& value : read) {
+        // Fixed columns pad names with blanks.
+        value.text.erase(value.text.find_last_not_of(' ') + 1);
+        values.keys.push_back(std::move(value.text));
+    }
+    values.map = std::move(values.keys.back());
+    values.keys.pop_back();
+    values.indexTexts.clear();
+    if (!m_pActiveUsages)
+        return TRUE;
+    // Every key value and the map, converted once for each of the record's look-ups.
+    std::vector<const void*> given;
+    for (const std::string& key : values.keys)
+        given.push_back(&key);
+    given.push_back(&values.map);
+    // A value a column's exit refuses is left to the selection, which reports it: the usages of the kind
+    // are looked for in the database from here on.
+    if (!m_pActiveUsages->MakeValues(given, std::vector<int>(given.size(), tcText), values.indexTexts))
+        m_pActiveUsages.reset();
+    return TRUE;
 }
 
 void CEIImport::UsageKeyTexts(const UsageValues& values, const UsageImportKind& usage, BOOL forDeactivation,
                               BOOL all, CStoredRowIndex::Values& texts) {
-    std::vector<const void*> given(values.keys.size() + 1, nullptr);
+    texts = values.indexTexts;
+    if (all)
+        return;
     std::size_t i = 0;
     for (const UsageKeyField& key : usage.keyFields) {
         // The fields the selection leaves out match any value.
-        if (all ||
-            ((!forDeactivation || key.inDeactivation) && (!key.onlyWhenGiven || !values.keys[i].empty())))
-            given[i] = &values.keys[i];
+        if ((forDeactivation && !key.inDeactivation) || (key.onlyWhenGiven && values.keys[i].empty()))
+            texts[i].reset();
         ++i;
     }
-    if (all)
-        given[i] = &values.map;
-    // A value a column's exit refuses is left to the selection, which reports it: the usages of the kind
-    // are looked for in the database from here on.
-    if (!m_pActiveUsages->MakeValues(given, std::vector<int>(given.size(), tcText), texts))
-        m_pActiveUsages.reset();
+    texts[i].reset();
 }
 
 void CEIImport::FindIndexedUsages(const UsageValues& values, const UsageImportKind& usage,
@@ -126,8 +147,6 @@ void CEIImport::FindIndexedUsages(const UsageValues& values, const UsageImportKi
         return;
     CStoredRowIndex::Values texts;
     UsageKeyTexts(values, usage, forDeactivation, FALSE, texts);
-    if (!m_pActiveUsages)
-        return;
     found.rows = m_pActiveUsages->Candidates(texts);
     found.answered = found.rows.empty();
     // The usages found answer for the database when each is known as stored, holds the key exactly and
@@ -153,8 +172,6 @@ BOOL CEIImport::RememberImportedUsage(const std::string& record, const UsageValu
         return FALSE;
     CStoredRowIndex::Values texts;
     UsageKeyTexts(values, usage, FALSE, TRUE, texts);
-    if (!m_pActiveUsages)
-        return TRUE;
     // A new inactive usage meets no record after it. A record stored over an earlier row, with an ACTIVE
     // value that is not plainly Y or N, or with an empty key value (which a database may store as NULL,
     // equal to nothing) is only a candidate: the database decides about it.
@@ -163,7 +180,7 @@ BOOL CEIImport::RememberImportedUsage(const std::string& record, const UsageValu
     const bool keyGiven =
         std::all_of(texts.begin(), texts.end() - 1,
                     [](const std::optional<std::string>& text) { return text && !text->empty(); });
-    m_pActiveUsages->Add(texts, newKey && active == kActive && keyGiven);
+    m_pActiveUsages->Add(std::move(texts), newKey && active == kActive && keyGiven);
     return TRUE;
 }
 

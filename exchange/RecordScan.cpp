@@ -54,6 +54,17 @@ TaggedStep NextTaggedField(std::string_view line, std::size_t& position, TaggedF
     }
 }
 
+void ScanTaggedRecord(std::string_view line, std::size_t position, TaggedRecord& record) {
+    // The fields' texts of an earlier record are overwritten in place, keeping their room.
+    for (record.count = 0;; ++record.count) {
+        if (record.count == record.fields.size())
+            record.fields.emplace_back();
+        record.end = NextTaggedField(line, position, record.fields[record.count]);
+        if (record.end != TaggedStep::Field)
+            return;
+    }
+}
+
 CsvStep NextCsvValue(std::string_view line, std::size_t& position, std::string& value,
                      std::size_t& valueStart) {
     value.clear();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace scan {
 
@@ -31,6 +32,18 @@ struct TaggedField {
 // Reads the next field from the position: blanks, the tag, blanks, "(", the value up to its unescaped
 // ")", where "?" takes the next character literally.
 TaggedStep NextTaggedField(std::string_view line, std::size_t& position, TaggedField& field);
+
+// The fields of a tagged record from a position, read up to its end or the first step that reads no
+// field. The field after the last one read holds the tag that step met.
+struct TaggedRecord {
+    std::vector<TaggedField> fields;
+    std::size_t count = 0;
+    TaggedStep end = TaggedStep::EndOfRecord;
+
+    const TaggedField& Stopped() const { return fields[count]; }
+};
+
+void ScanTaggedRecord(std::string_view line, std::size_t position, TaggedRecord& record);
 
 enum class CsvStep {
     Value,         // a value was read (it may be empty)

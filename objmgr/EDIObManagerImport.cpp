@@ -14,6 +14,7 @@
 #include "services/RetryLoop.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 constexpr UINT kFileImported = 11513;
@@ -78,7 +79,7 @@ BOOL CEDIObManager::KeyMayBeStored(CEDIObRow& row, BOOL& may) {
         return TRUE;
     may = m_pStoredKeys->MayHold(texts);
     if (!may)
-        m_pStoredKeys->Add(texts, false);
+        m_pStoredKeys->Add(std::move(texts), false);
     m_bImportKeyNew = !may;
     return TRUE;
 }

@@ -130,6 +130,23 @@ TEST_P(LayoutRoundTrip, WritesTheSameBytesAfterReading) {
             EXPECT_EQ(value, absentZero ? "" : read.Text(field)) << written.object.GetFieldCaption(field);
         }
     }
+
+    // Every field at once, asked for against the record's order and one of them twice, as one at a time.
+    std::vector<int> asked;
+    for (int position = written.object.GetExportFieldCount() - 1; position >= 0; --position)
+        asked.push_back(written.object.GetExportField(position) + (c.objectType == kLanguageProfile ? 1 : 0));
+    asked.push_back(asked.front());
+    std::vector<CEIFormat::RecordValue> values;
+    int type = -1;
+    ASSERT_TRUE(image.file.GetFormat().GetRecordValues(record, asked, image.file, values, type));
+    ASSERT_EQ(values.size(), asked.size());
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+        std::string value;
+        int at = -1;
+        ASSERT_TRUE(image.file.GetFormat().GetRecordValue(record, asked[i], image.file, value, at, type));
+        EXPECT_EQ(values[i].text, value) << asked[i];
+        EXPECT_EQ(values[i].position, at) << asked[i];
+    }
     EXPECT_TRUE(messages.ids.empty());
 }
 
@@ -251,6 +268,32 @@ TEST(EIFormat, HexadecimalDigitsDecodeInEitherCaseOrNotAtAll) {
     const BYTE bytes[] = {0x00, 0x0A, 0xFF};
     CEIFormat::HexEncode(text, bytes, 3);
     EXPECT_EQ(text, "000AFF");
+}
+
+// A record cut short before the fields fails as the first field asked for, as reading one at a time does.
+TEST(EIFormat, SeveralValuesOfARecordCutShortFailAsTheFirstFieldAlone) {
+    const std::pair<int, std::string> records[] = {
+        {kLayoutTagged, "7P3  TPNICKN(ACME"},
+        {kLayoutCsv, "7P3,\"ACME"},
+    };
+    for (const auto& [layout, record] : records) {
+        ExportImage image(layout);
+        int type = -1;
+        for (const std::vector<int>& asked : {std::vector<int>{1, 0}, std::vector<int>{0, 1}}) {
+            MessageRecorder alone;
+            for (const int field : asked) {
+                std::string value;
+                int at = -1;
+                if (!image.file.GetFormat().GetRecordValue(record, field, image.file, value, at, type))
+                    break;
+            }
+            MessageRecorder together;
+            std::vector<CEIFormat::RecordValue> values;
+            EXPECT_FALSE(image.file.GetFormat().GetRecordValues(record, asked, image.file, values, type));
+            ASSERT_EQ(together.texts.size(), 1u) << record;
+            EXPECT_EQ(together.texts, alone.texts) << record;
+        }
+    }
 }
 
 TEST(EIFormat, TheTaggedValueReaderMatchesWholeKeywordsOnly) {

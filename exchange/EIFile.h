@@ -96,6 +96,8 @@ public:
     // The record being built: emptied, filled field by field, then written as one line.
     std::string& GetRecord() { return m_strRecord; }
     CEIFormat& GetFormat() { return *m_pFormat; }
+    // The tagged record read last, shared by every reader of the file's records.
+    scan::LastTaggedRecord& GetLastTaggedRecord() { return m_lastTaggedRecord; }
 
     // ---- reading records ----
     // The next line, classified when its code needs it: its length, -1 at the end, 0 after a reported
@@ -144,6 +146,7 @@ private:
     BOOL ClassifyTableHeader(const std::string& line);
 
     std::unique_ptr<CEIFormat> m_pFormat;
+    scan::LastTaggedRecord m_lastTaggedRecord;
     int m_nLayout = 0;
     BOOL m_bCurrentRelease = FALSE;
     std::string m_strLastCode{kNoRecordCode};

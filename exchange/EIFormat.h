@@ -41,7 +41,7 @@ public:
     BOOL ParseRecord(const std::string& record, CEIFile& file, CEDIObRow* row) override;
     // Only files of earlier releases leave out fields that then take their defaults.
     BOOL AbsentFieldsTakeDefaults(CEIFile& file) override;
-    BOOL ParseTaggedRecord(const std::string& record, CEDIObRow* row);
+    BOOL ParseTaggedRecord(const std::string& record, CEIFile& file, CEDIObRow* row);
     BOOL ParseFixedRecord(const std::string& record, CEDIObRow* row);
     BOOL ParseCsvRecord(const std::string& record, CEDIObRow* row);
 
@@ -79,12 +79,9 @@ private:
     BOOL StoreValue(CEDIObRow& row, int field, const std::string& text);
     // A stored object bound to the type, kept for later calls; nullptr when the type cannot be bound.
     CEDIObject* BoundObject(int objectType);
-    // The tagged fields of the record after its code. The record last scanned is kept: the importer reads
-    // values of a record before and after the record reader parses it.
-    const scan::TaggedRecord& ScanTagged(const std::string& line);
+    // The tagged fields of the record after its code, scanned once per record of the file: the importer
+    // reads values of a record before and after the manager's record reader (a format of its own) parses it.
+    static const scan::TaggedRecord& ScanTagged(const std::string& line, CEIFile& file);
 
     std::unordered_map<int, std::unique_ptr<CEDIObject>> m_boundObjects;
-    std::string m_scannedLine;
-    scan::TaggedRecord m_scanned;
-    bool m_hasScanned = false;
 };

@@ -73,7 +73,7 @@ BOOL CEIFormat::ParseRecord(const std::string& record, CEIFile& file, CEDIObRow*
             parsed = ParseFixedRecord(record, row);
             break;
         case kLayoutTagged:
-            parsed = ParseTaggedRecord(record, row);
+            parsed = ParseTaggedRecord(record, file, row);
             break;
         case kLayoutCsv:
             parsed = ParseCsvRecord(record, row);
@@ -97,13 +97,13 @@ BOOL CEIFormat::AbsentFieldsTakeDefaults(CEIFile& file) {
     return !file.IsCurrentRelease();
 }
 
-BOOL CEIFormat::ParseTaggedRecord(const std::string& record, CEDIObRow* row) {
+BOOL CEIFormat::ParseTaggedRecord(const std::string& record, CEIFile& file, CEDIObRow* row) {
     if (!row) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kInternalError, kNoTaggedRow);
         return FALSE;
     }
     CEDIObject& object = *row->GetObject();
-    const scan::TaggedRecord& scanned = ScanTagged(record);
+    const scan::TaggedRecord& scanned = ScanTagged(record, file);
     // A profile record's PROFID comes first; it is no field of the row.
     for (std::size_t i = IsProfileRecord(record) ? 1 : 0; i < scanned.count; ++i) {
         // A tag that names no field is passed over.
@@ -132,13 +132,8 @@ BOOL CEIFormat::ParseTaggedRecord(const std::string& record, CEDIObRow* row) {
     return TRUE;
 }
 
-const scan::TaggedRecord& CEIFormat::ScanTagged(const std::string& line) {
-    if (!m_hasScanned || line != m_scannedLine) {
-        scan::ScanTaggedRecord(line, kCodeLength, m_scanned);
-        m_scannedLine = line;
-        m_hasScanned = true;
-    }
-    return m_scanned;
+const scan::TaggedRecord& CEIFormat::ScanTagged(const std::string& line, CEIFile& file) {
+    return file.GetLastTaggedRecord().Scan(line, kCodeLength);
 }
 
 BOOL CEIFormat::ParseFixedRecord(const std::string& record, CEDIObRow* row) {

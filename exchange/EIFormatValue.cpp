@@ -264,7 +264,7 @@ BOOL CEIFormat::GetRecordValues(const std::string& line, const std::vector<int>&
             return ReadFixedValues(line, cursor, *object, wanted, values);
         case kLayoutTagged: {
             if (!profile)
-                return ReadTaggedValues(ScanTagged(line), *object, wanted, values);
+                return ReadTaggedValues(ScanTagged(line, file), *object, wanted, values);
             scan::TaggedRecord fields;
             scan::ScanTaggedRecord(line, cursor, fields);
             return ReadTaggedValues(fields, *object, wanted, values);

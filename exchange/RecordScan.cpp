@@ -65,6 +65,16 @@ void ScanTaggedRecord(std::string_view line, std::size_t position, TaggedRecord&
     }
 }
 
+const TaggedRecord& LastTaggedRecord::Scan(const std::string& line, std::size_t position) {
+    if (!m_scanned || position != m_position || line != m_line) {
+        ScanTaggedRecord(line, position, m_record);
+        m_line = line;
+        m_position = position;
+        m_scanned = true;
+    }
+    return m_record;
+}
+
 CsvStep NextCsvValue(std::string_view line, std::size_t& position, std::string& value,
                      std::size_t& valueStart) {
     value.clear();

@@ -45,6 +45,19 @@ struct TaggedRecord {
 
 void ScanTaggedRecord(std::string_view line, std::size_t position, TaggedRecord& record);
 
+// The tagged record scanned last, kept with the text it was scanned from: the readers of one record (the
+// importer's look-ups of its values and the record reader) scan it once between them.
+class LastTaggedRecord {
+public:
+    const TaggedRecord& Scan(const std::string& line, std::size_t position);
+
+private:
+    std::string m_line;
+    std::size_t m_position = 0;
+    TaggedRecord m_record;
+    bool m_scanned = false;
+};
+
 enum class CsvStep {
     Value,         // a value was read (it may be empty)
     EndOfRecord,   // the record ended before the value's delimiter

@@ -146,7 +146,8 @@ public:
     int GetAction() const { return m_nAction; }
     BOOL IsNewObject() const { return m_bNewObject; }
     // TRUE while the editor shows an object the user created in it, even once that object has been stored
-    // (the Create a Map wizard stores the map before its editor opens): such an editor starts on its first page.
+    // (the Create a Map wizard stores the map before its editor opens): such an editor starts on its first
+    // page.
     BOOL IsCreatedInEditor() const { return m_bCreatedInEditor; }
     int GetObjectType() const { return m_nObjectType; }
     BOOL IsOwnTransaction() const { return m_bOwnTransaction; }
@@ -232,7 +233,7 @@ private:
     BOOL CopyToSystem(const SelectionEntry& entry, IExportFiles& files, CEDILogicalDB& target);
     // Action 8 on an editable object, the selection freed.
     void BeginImportAction();
-    // The import row (every field bound) and the existing row, made on first use and emptied afterwards.
+    // The import row (every field bound) and the existing row, made on first use and kept afterwards.
     BOOL PrepareImportRows();
     // The import row as a new record: defaults, except for the fields a record of this release carries.
     BOOL InitImportRow(CEIFile& file);
@@ -279,6 +280,8 @@ private:
     // Rows of the object that imports use again for every record.
     CEDIObRow* m_pImportRow = nullptr;
     CEDIObRow* m_pExistingRow = nullptr;
+    // A stored record was read into the existing row since the import rows were last prepared.
+    BOOL m_bExistingRowRead = FALSE;
     // The keys of the stored rows, once IndexStoredKeys has read them.
     std::unique_ptr<CStoredRowIndex> m_pStoredKeys;
 };

@@ -99,17 +99,24 @@ BOOL CEDIObManager::OwnsRow(const CEDIObRow* row) const {
     return FALSE;
 }
 
+// The two rows are kept from record to record. The import row is not cleared here: every caller sets it
+// up afresh with InitNew, which writes each value, its original and the column states. The existing row
+// is cleared only when a stored record was read into it, which the next record's save must not see
+// (marked deleted when the record replaced it).
 BOOL CEDIObManager::PrepareImportRows() {
     if (m_pImportRow && OwnsRow(m_pImportRow)) {
-        m_pImportRow->Clear();
+        m_pImportRow->SetLockedByMe(FALSE);
     } else {
         m_pObject->SetBoundFields(nullptr);
         m_pImportRow = m_pObject->NewRow();
         if (!m_pImportRow)
             return FALSE;
     }
+    const BOOL read = m_bExistingRowRead;
+    m_bExistingRowRead = FALSE;
     if (m_pExistingRow && OwnsRow(m_pExistingRow)) {
-        m_pExistingRow->Clear();
+        if (read)
+            m_pExistingRow->Clear();
         return TRUE;
     }
     m_pExistingRow = m_pObject->NewRow();
@@ -156,6 +163,7 @@ BOOL CEDIObManager::ReadExistingRecord(BOOL& found, BOOL& locked) {
         return TRUE;
     found = TRUE;
     locked = m_pObject->IsLockedByOther();
+    m_bExistingRowRead = TRUE;
     return m_pObject->ReadRow(m_pExistingRow, FALSE, FALSE);
 }
 

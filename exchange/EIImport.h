@@ -15,8 +15,8 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class CEDILogicalDB;
@@ -34,7 +34,7 @@ public:
     // The objects an import of several root objects has stored so far (type and key), shared by their
     // importers so that an object brought again by a later root is not called an existing one; without
     // it the importer keeps its own.
-    using ImportedObjects = std::set<std::string>;
+    using ImportedObjects = std::unordered_set<std::string>;
     explicit CEIImport(ImportedObjects* importedEarlier = nullptr);
     ~CEIImport() override;
     CEIImport(const CEIImport&) = delete;

@@ -1,6 +1,7 @@
 #include "core/rules/Rule.h"
 
 #include "core/TypedValue.h"
+#include "core/TypedValueRep.h"
 
 IMPLEMENT_DYNCREATE(CRule, CObject)
 
@@ -19,6 +20,11 @@ BOOL CRule::CheckValue(CEDIObRow*, int, int, void*) {
 void CRule::ReportError(CEDIObRow*, int) {}
 
 BOOL CRule::GetValueText(int valueType, const void* value, std::string& text) {
+    // Every field of every saved row passes here, most of them texts already.
+    if (IsCharacterType(valueType)) {
+        text = tv::Text(value);
+        return TRUE;
+    }
     if (ConvertTypedValue(tcText, &text, valueType, value))
         return TRUE;
     return Refuse(kNoMessage);

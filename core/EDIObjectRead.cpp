@@ -121,8 +121,10 @@ BOOL CEDIObject::Open(const std::vector<const void*>* values, const std::vector<
         return FALSE;
     if (!execute)
         return TRUE;
+    // An export only reads its records: its set keeps no copy of each record for writing it back.
+    const DWORD editOptions = m_nOperation == opExport ? DWORD(CRecordset::readOnly) : 0;
     const BOOL opened = m_nOperation == opBrowse ? m_pSet->OpenOrRequery(kBrowseOpenType, kBrowseOptions)
-                                                 : m_pSet->OpenOrRequery(kEditOpenType, 0);
+                                                 : m_pSet->OpenOrRequery(kEditOpenType, editOptions);
     if (opened)
         m_bHasRecords = !(m_pSet->IsBOF() && m_pSet->IsEOF());
     m_bSetHoldsOpenResult = opened;

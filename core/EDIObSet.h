@@ -310,3 +310,24 @@ public:
 private:
     CEDIObSet* m_pSet;
 };
+
+// While it lives, moves of the set leave its display texts as they were: for a read that hands its records
+// over as rows or writes them out, where nothing shows them. Without `applies` it changes nothing.
+class CDisplayTextsOffScope {
+public:
+    CDisplayTextsOffScope(CEDIObSet* set, BOOL applies)
+        : m_pSet(applies ? set : nullptr), m_bKept(set->GetKeepDisplayTexts()) {
+        if (m_pSet)
+            m_pSet->SetKeepDisplayTexts(FALSE);
+    }
+    ~CDisplayTextsOffScope() {
+        if (m_pSet)
+            m_pSet->SetKeepDisplayTexts(m_bKept);
+    }
+    CDisplayTextsOffScope(const CDisplayTextsOffScope&) = delete;
+    CDisplayTextsOffScope& operator=(const CDisplayTextsOffScope&) = delete;
+
+private:
+    CEDIObSet* m_pSet;
+    BOOL m_bKept;
+};

@@ -42,6 +42,8 @@ BOOL CEDIObject::ExportRows(int rootType, ExportOptions& options, ExportDonePair
                             BOOL dependentsFirst, BOOL relatedAnyway) {
     if (!ReadRow(m_pWalkRow, FALSE, TRUE))
         return FALSE;
+    // The records pass into the file, never onto a screen: no display texts are made on the way.
+    const CDisplayTextsOffScope scope(m_pSet, TRUE);
     const BOOL exportRelated = !skipDependents || relatedAnyway;
     while (m_pWalkRow && !m_pSet->IsEOF()) {
         CEDIObRow& row = *m_pWalkRow;

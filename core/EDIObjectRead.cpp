@@ -21,27 +21,6 @@ void CopyList(const std::vector<int>* from, std::vector<int>& to) {
     if (from)
         to = *from;
 }
-
-// A browsing read hands its records over as rows: the recordset's display texts, which only list windows
-// and the lock and change notices of edited records read, are not made for each record it passes.
-class CBrowseMoveScope {
-public:
-    CBrowseMoveScope(CEDIObSet* set, BOOL browsing)
-        : m_pSet(browsing ? set : nullptr), m_bKept(set->GetKeepDisplayTexts()) {
-        if (m_pSet)
-            m_pSet->SetKeepDisplayTexts(FALSE);
-    }
-    ~CBrowseMoveScope() {
-        if (m_pSet)
-            m_pSet->SetKeepDisplayTexts(m_bKept);
-    }
-    CBrowseMoveScope(const CBrowseMoveScope&) = delete;
-    CBrowseMoveScope& operator=(const CBrowseMoveScope&) = delete;
-
-private:
-    CEDIObSet* m_pSet;
-    BOOL m_bKept;
-};
 } // namespace
 
 void CEDIObject::FreeFilterValues() {
@@ -142,8 +121,10 @@ BOOL CEDIObject::Open(const std::vector<const void*>* values, const std::vector<
         return FALSE;
     if (!execute)
         return TRUE;
+    // An export only reads its records: its set keeps no copy of each record for writing it back.
+    const DWORD editOptions = m_nOperation == opExport ? DWORD(CRecordset::readOnly) : 0;
     const BOOL opened = m_nOperation == opBrowse ? m_pSet->OpenOrRequery(kBrowseOpenType, kBrowseOptions)
-                                                 : m_pSet->OpenOrRequery(kEditOpenType, 0);
+                                                 : m_pSet->OpenOrRequery(kEditOpenType, editOptions);
     if (opened)
         m_bHasRecords = !(m_pSet->IsBOF() && m_pSet->IsEOF());
     m_bSetHoldsOpenResult = opened;
@@ -212,7 +193,9 @@ BOOL CEDIObject::ReadFirstRow(CEDIObRow*& row, BOOL lock, BOOL reset) {
     if (m_pSet->IsBOF() && m_pSet->IsEOF())
         return TRUE;
     if (m_pSet->CanScroll()) {
-        const CBrowseMoveScope scope(m_pSet, m_nOperation == opBrowse);
+        // A browsing read hands its records over as rows: the display texts, which only list windows and
+        // the lock and change notices of edited records read, are not made for each record it passes.
+        const CDisplayTextsOffScope scope(m_pSet, m_nOperation == opBrowse);
         if (!m_pSet->MoveFirst())
             return FALSE;
     } else if (m_pSet->IsEOF()) {
@@ -228,7 +211,7 @@ BOOL CEDIObject::ReadNextRow(CEDIObRow*& row, BOOL lock, BOOL reset) {
         return TRUE;
     m_bSetMovedSinceOpen = TRUE;
     {
-        const CBrowseMoveScope scope(m_pSet, m_nOperation == opBrowse);
+        const CDisplayTextsOffScope scope(m_pSet, m_nOperation == opBrowse);
         if (!m_pSet->MoveNext())
             return FALSE;
     }
@@ -309,7 +292,12 @@ BOOL CEDIObject::ReadFieldTexts(const std::vector<int>& fields,
         const int columnType = m_pSet->GetColumnType(column);
         const bool ownText = !HasSetExit(field) && type == columnType && type < tcFlagYN &&
                              IsCharacterType(type) && GetStorageClass(type) == tcText;
-        readers.push_back({field, type, length, column, columnType, ownText,
+        readers.push_back({field,
+                           type,
+                           length,
+                           column,
+                           columnType,
+                           ownText,
                            {AllocTypedValue(type, length), [type](void* v) { FreeTypedValue(type, v); }}});
         columns.push_back(column);
     }

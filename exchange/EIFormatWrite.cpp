@@ -70,14 +70,22 @@ std::string HexText(TypedBytes bytes, std::size_t padToWidth) {
     return text;
 }
 
-// "?" before each of the special characters; CR and LF become blanks.
+// "?" before each of the special characters; CR and LF become blanks. Most values hold none of them and
+// are left as they are without a copy.
 void EscapeCharacters(std::string& text, std::string_view specials) {
-    if (text.find_first_of(std::string(specials) + "\r\n") == std::string::npos)
+    const auto isSpecial = [specials](char character) {
+        return specials.find(character) != std::string_view::npos;
+    };
+    const auto first = std::find_if(text.begin(), text.end(), [&](char character) {
+        return character == '\r' || character == '\n' || isSpecial(character);
+    });
+    if (first == text.end())
         return;
-    std::string escaped;
+    std::string escaped(text.begin(), first);
     escaped.reserve(text.size() + 8);
-    for (char character : text) {
-        if (specials.find(character) != std::string_view::npos)
+    for (auto at = first; at != text.end(); ++at) {
+        const char character = *at;
+        if (isSpecial(character))
             escaped += '?';
         escaped += (character == '\r' || character == '\n') ? ' ' : character;
     }

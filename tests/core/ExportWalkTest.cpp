@@ -3,6 +3,7 @@
 // segment rows that name them. The export format is a recording stand-in: each record is its object type
 // and key text.
 #include "core/EDIObRow.h"
+#include "core/EDIObSet.h"
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "exchange/EIFile.h"
@@ -86,6 +87,8 @@ protected:
         RecordingFile file;
         EXPECT_TRUE(transactions.Export(kTransaction, options, done, &written, &file, FALSE, dependentsFirst))
             << m_messages->AllTexts();
+        // The export's reads make no display texts; the windows that show the set afterwards still get them.
+        EXPECT_TRUE(transactions.GetObSet()->GetKeepDisplayTexts());
         for (CExportTypeItem* item : options)
             delete item;
         for (ExportDonePair* pair : done)

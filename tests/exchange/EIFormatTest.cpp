@@ -42,6 +42,32 @@ TEST(EIFormat, TheContactsCrossReferenceRecordInEachLayout) {
     }
 }
 
+TEST(EIFormat, SpecialCharactersAreMarkedWhereverTheyStand) {
+    // Tagged marks "?" and ")", comma-separated "?", '"' and ","; CR and LF become blanks in both.
+    struct Case {
+        const char* value;
+        const char* tagged;
+        const char* csv;
+    };
+    const Case cases[] = {
+        {"PLAIN", "PLAIN", "\"PLAIN\""}, {")START", "?)START", "\")START\""},
+        {"A)B?", "A?)B??", "\"A)B??\""}, {"say \"hi\", ok", "say \"hi\", ok", "\"say ?\"hi?\"?, ok\""},
+        {"END?", "END??", "\"END??\""},  {"two\r\nrows", "two  rows", "\"two  rows\""},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [layout, text] :
+             {std::pair{kLayoutTagged, c.tagged}, std::pair{kLayoutCsv, c.csv}}) {
+            ExportImage image(layout);
+            TestRow contacts(kContactsCrossReference);
+            contacts.Set(0, "ACME").Set(1, c.value);
+            const std::string expected = layout == kLayoutTagged
+                                             ? "7P3  TPNICKN(ACME)  TPCONNM(" + std::string(text) + ")\r\n"
+                                             : "7P3,\"ACME\"," + std::string(text) + "\r\n";
+            EXPECT_EQ(image.Write(contacts), expected) << c.value << " " << LayoutName(layout);
+        }
+    }
+}
+
 // One row written, read into a new row and written again.
 struct RoundTrip {
     const char* what;

@@ -20,9 +20,8 @@ CStoredRowIndex::~CStoredRowIndex() = default;
 
 // A database may compare texts without regard to case, and a fixed-width value may come back padded:
 // texts that differ only so are candidates, which at worst sends the caller to the database.
-std::string CStoredRowIndex::Matched(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return str::Upper(text);
+std::string CStoredRowIndex::Matched(std::string_view text) {
+    return str::Upper(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
 BOOL CStoredRowIndex::Read(CEDILogicalDB& system, const std::vector<int>& filterColumns,
@@ -80,9 +79,20 @@ void CStoredRowIndex::Clear() {
     m_byGiven.clear();
 }
 
-// Each text is preceded by its length, so that no two sets of texts make the same key.
-void CStoredRowIndex::AppendKeyPart(std::string& key, const std::string& matched) {
-    key.append(std::to_string(matched.size())).append(1, ':').append(matched);
+// Each text is preceded by its length, so that no two sets of texts make the same key. The length goes in
+// as its bytes: a look-up per imported record builds a key, and a number's text would cost a string each.
+void CStoredRowIndex::AppendKeyPart(std::string& key, std::string_view matched) {
+    const std::size_t length = matched.size();
+    key.append(reinterpret_cast<const char*>(&length), sizeof length).append(matched);
+}
+
+// The key part of a text not matched yet, made in the key itself.
+void CStoredRowIndex::AppendMatchedKeyPart(std::string& key, std::string_view text) {
+    const std::size_t start = key.size();
+    AppendKeyPart(key, text.substr(0, text.find_last_not_of(' ') + 1));
+    for (std::size_t i = start + sizeof(std::size_t); i < key.size(); ++i)
+        if (key[i] >= 'a' && key[i] <= 'z')
+            key[i] = char(key[i] - 'a' + 'A');
 }
 
 std::string CStoredRowIndex::KeyOf(const std::vector<std::string>& matched, const GivenColumns& given) {
@@ -101,15 +111,21 @@ CStoredRowIndex::RowsByKey& CStoredRowIndex::RowsFor(const GivenColumns& given) 
     return found->second;
 }
 
-std::vector<CStoredRowIndex::Row*> CStoredRowIndex::Candidates(const Values& texts) {
+CStoredRowIndex::GivenColumns CStoredRowIndex::LookUpKey(const Values& texts, std::string& key) const {
     const std::size_t count = std::min(texts.size(), m_columns.size());
     GivenColumns given(count, false);
-    std::string key;
+    key.clear();
     for (std::size_t i = 0; i < count; ++i)
         if (texts[i]) {
-            AppendKeyPart(key, Matched(*texts[i]));
+            AppendMatchedKeyPart(key, *texts[i]);
             given[i] = true;
         }
+    return given;
+}
+
+std::vector<CStoredRowIndex::Row*> CStoredRowIndex::Candidates(const Values& texts) {
+    std::string key;
+    const GivenColumns given = LookUpKey(texts, key);
     std::vector<Row*> rows;
     if (std::find(given.begin(), given.end(), true) == given.end()) {
         for (Row& row : m_rows)
@@ -120,6 +136,15 @@ std::vector<CStoredRowIndex::Row*> CStoredRowIndex::Candidates(const Values& tex
     for (auto it = first; it != last; ++it)
         rows.push_back(&m_rows[it->second]);
     return rows;
+}
+
+bool CStoredRowIndex::MayHold(const Values& texts) {
+    std::string key;
+    const GivenColumns given = LookUpKey(texts, key);
+    if (std::find(given.begin(), given.end(), true) == given.end())
+        return !m_rows.empty();
+    const RowsByKey& rows = RowsFor(given);
+    return rows.find(key) != rows.end();
 }
 
 bool CStoredRowIndex::HoldsExactly(const Row& row, const Values& texts) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
                     Values& texts) const;
     // The rows read or added that may hold the values.
     std::vector<Row*> Candidates(const Values& texts);
-    bool MayHold(const Values& texts) { return !Candidates(texts).empty(); }
+    bool MayHold(const Values& texts);
     // Whether the row holds the given values exactly as the database compares them.
     static bool HoldsExactly(const Row& row, const Values& texts);
     // A row stored after the read, keeping the texts given; an absent text is kept as an empty value.
@@ -59,9 +60,12 @@ private:
     // Row positions by the matched texts of one set of given columns.
     using RowsByKey = std::unordered_multimap<std::string, std::size_t>;
 
-    static std::string Matched(std::string text);
+    static std::string Matched(std::string_view text);
     // One matched text's part of a hash key.
-    static void AppendKeyPart(std::string& key, const std::string& matched);
+    static void AppendKeyPart(std::string& key, std::string_view matched);
+    static void AppendMatchedKeyPart(std::string& key, std::string_view text);
+    // The look-up's hash key and the columns it gives.
+    GivenColumns LookUpKey(const Values& texts, std::string& key) const;
     // The matched texts of the given columns as one hash key.
     static std::string KeyOf(const std::vector<std::string>& matched, const GivenColumns& given);
     RowsByKey& RowsFor(const GivenColumns& given);

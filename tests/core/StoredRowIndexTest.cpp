@@ -50,6 +50,11 @@ TEST(StoredRowIndex, LooksUpByEveryGivenColumnAndTakesAnAbsentOneAsAny) {
 
     EXPECT_EQ(index.Candidates({std::nullopt, std::nullopt, std::nullopt}).size(), 201u);
     EXPECT_FALSE(index.MayHold({"ID", "S200", std::nullopt}));
+    EXPECT_TRUE(index.MayHold({"id ", "s7", std::nullopt}));
+    EXPECT_FALSE(index.MayHold({"IDS", "7", std::nullopt}));
+    // No value given: any row may hold it, and an empty index none.
+    EXPECT_TRUE(index.MayHold({std::nullopt, std::nullopt, std::nullopt}));
+    EXPECT_FALSE(CStoredRowIndex(kSendUsage, {0, 1, 2}).MayHold({std::nullopt, std::nullopt, std::nullopt}));
 }
 
 TEST(StoredRowIndex, RowAddedAfterALookUpIsFoundByTheSameColumnsAndKeepsItsExactness) {

@@ -248,15 +248,13 @@ BOOL CEDIObSet::SetParameterValues(const std::vector<const void*>& values) {
 BOOL CEDIObSet::GetParameterText(int column, int sourceType, const void* source, std::string& text) const {
     const int storageType = m_columnTypes[column];
     // An import asks this for every key value of every record: a text is held here, not allocated.
-    if (GetStorageClass(storageType) == tcText) {
-        std::string stored;
-        return StoreParameter(column, storageType, &stored, sourceType, source) &&
-               ConvertTypedValue(tcText, &text, storageType, &stored);
-    }
-    void* stored = AllocTypedValue(storageType, ColumnLength(column));
+    std::string heldText;
+    const bool held = GetStorageClass(storageType) == tcText;
+    void* stored = held ? &heldText : AllocTypedValue(storageType, ColumnLength(column));
     const BOOL converted = StoreParameter(column, storageType, stored, sourceType, source) &&
                            ConvertTypedValue(tcText, &text, storageType, stored);
-    FreeTypedValue(storageType, stored);
+    if (!held)
+        FreeTypedValue(storageType, stored);
     return converted;
 }
 

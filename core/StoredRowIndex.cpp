@@ -86,15 +86,6 @@ void CStoredRowIndex::AppendKeyPart(std::string& key, std::string_view matched) 
     key.append(reinterpret_cast<const char*>(&length), sizeof length).append(matched);
 }
 
-// The key part of a text not matched yet, made in the key itself.
-void CStoredRowIndex::AppendMatchedKeyPart(std::string& key, std::string_view text) {
-    const std::size_t start = key.size();
-    AppendKeyPart(key, text.substr(0, text.find_last_not_of(' ') + 1));
-    for (std::size_t i = start + sizeof(std::size_t); i < key.size(); ++i)
-        if (key[i] >= 'a' && key[i] <= 'z')
-            key[i] = char(key[i] - 'a' + 'A');
-}
-
 std::string CStoredRowIndex::KeyOf(const std::vector<std::string>& matched, const GivenColumns& given) {
     std::string key;
     for (std::size_t i = 0; i < given.size(); ++i)
@@ -117,7 +108,7 @@ CStoredRowIndex::GivenColumns CStoredRowIndex::LookUpKey(const Values& texts, st
     key.clear();
     for (std::size_t i = 0; i < count; ++i)
         if (texts[i]) {
-            AppendMatchedKeyPart(key, *texts[i]);
+            AppendKeyPart(key, Matched(*texts[i]));
             given[i] = true;
         }
     return given;

@@ -63,7 +63,6 @@ private:
     static std::string Matched(std::string_view text);
     // One matched text's part of a hash key.
     static void AppendKeyPart(std::string& key, std::string_view matched);
-    static void AppendMatchedKeyPart(std::string& key, std::string_view text);
     // The look-up's hash key and the columns it gives.
     GivenColumns LookUpKey(const Values& texts, std::string& key) const;
     // The matched texts of the given columns as one hash key.

@@ -2,8 +2,8 @@
 // user chose to include, the references already followed, and the keys of the header records written.
 #pragma once
 
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // One kind of related object that an export offers: {include flag, object type, text}.
@@ -19,4 +19,4 @@ struct ExportDonePair {
 };
 using ExportOptions = std::vector<CExportTypeItem*>;
 using ExportDonePairs = std::vector<ExportDonePair*>;
-using ExportedKeys = std::set<std::string>;
+using ExportedKeys = std::unordered_set<std::string>;

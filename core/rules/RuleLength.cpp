@@ -11,7 +11,8 @@ IMPLEMENT_DYNCREATE(CRuleBlnk, CRuleLength)
 
 BOOL CRuleLength::CheckMaximum(CEDIObRow* row, int field, const std::string& text) {
     const auto maximum = static_cast<std::size_t>(std::max(0, GetRuleHost().GetMaximumLength(row, field)));
-    return utf8::CharCount(text) <= maximum ? TRUE : Refuse(kTooLong);
+    // A text never has more characters than bytes, so only a longer one needs counting.
+    return text.size() <= maximum || utf8::CharCount(text) <= maximum ? TRUE : Refuse(kTooLong);
 }
 
 BOOL CRuleLength::CheckText(CEDIObRow* row, int field, const std::string& text) {

@@ -37,8 +37,8 @@ void Deliver(CWnd& window, CPoint point, QEvent::Type type, Qt::MouseButton butt
     const QPoint global = widget->mapToGlobal(QPoint(point.x, point.y));
     if (QCursor::pos() != global) {
         QCursor::setPos(global);
-        // The window system reports the cursor's move later, with the buttons held when it was queued. A press
-        // delivered before that report would be followed by a move that says the button is up again.
+        // The window system reports the cursor's move later, with the buttons held when it was queued. A
+        // press delivered before that report would be followed by a move that says the button is up again.
         if (type == QEvent::MouseButtonPress)
             QApplication::processEvents();
     }

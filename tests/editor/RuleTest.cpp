@@ -117,7 +117,11 @@ const ValueCase kValueCases[] = {
     // 6, 7: lengths
     {"at maximum", {{6}}, "12345", nullptr, Maximum(5)},
     {"over maximum", {{6}}, "123456", "16001 - The \"Name\" field can not exceed 5 characters.", Maximum(5)},
-    {"at maximum in characters, over it in bytes", {{6}}, "\u00FC\u00FC\u00FC\u00FC\u00FC", nullptr, Maximum(5)},
+    {"at maximum in characters, over it in bytes",
+     {{6}},
+     "\u00FC\u00FC\u00FC\u00FC\u00FC",
+     nullptr,
+     Maximum(5)},
     {"over maximum in characters",
      {{6}},
      "\u00FC\u00FC\u00FC\u00FC\u00FC\u00FC",

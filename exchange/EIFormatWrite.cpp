@@ -76,18 +76,18 @@ void EscapeCharacters(std::string& text, std::string_view specials) {
     const auto isSpecial = [specials](char character) {
         return specials.find(character) != std::string_view::npos;
     };
+    const auto isLineEnd = [](char character) { return character == '\r' || character == '\n'; };
     const auto first = std::find_if(text.begin(), text.end(), [&](char character) {
-        return character == '\r' || character == '\n' || isSpecial(character);
+        return isLineEnd(character) || isSpecial(character);
     });
     if (first == text.end())
         return;
     std::string escaped(text.begin(), first);
     escaped.reserve(text.size() + 8);
     for (auto at = first; at != text.end(); ++at) {
-        const char character = *at;
-        if (isSpecial(character))
+        if (isSpecial(*at))
             escaped += '?';
-        escaped += (character == '\r' || character == '\n') ? ' ' : character;
+        escaped += isLineEnd(*at) ? ' ' : *at;
     }
     text.swap(escaped);
 }

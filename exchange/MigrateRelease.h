@@ -85,7 +85,7 @@ private:
     };
     using TableFileVisitor = std::function<BOOL(const MigrationDataSet& row, const std::string& path)>;
     // Imports the table files of the data sets in order, each in a transaction of its own, passing over
-    // the first tables a finished import run had done already; a trial imports them all inside the
+    // the tables an earlier run that did not end had imported already; a trial imports them all inside the
     // transaction the caller holds open, without status lines.
     BOOL ImportTables(const std::vector<DataSetImport>& dataSets, CEDILogicalDB* database, BOOL trial);
     // Imports the data sets in one transaction that is rolled back: FALSE, after saying so, when the import

@@ -140,8 +140,11 @@ BOOL CEIImport::AskReplace(CEDIObRow* row) {
 
 void CEIImport::ObjectImported(CEDIObRow* row, Outcome outcome) {
     // A table read back whole is told by its kind's line alone.
-    if (m_bTableFile)
+    if (m_bTableFile) {
+        if (m_tableObjectObserver)
+            m_tableObjectObserver(row);
         return;
+    }
     CEDIObject& object = *row->GetObject();
     const std::string key = object.GetKeyText(row);
     const bool storedEarlier = !m_pImported->insert(ObjectName(object, key)).second;

@@ -49,11 +49,20 @@ public:
     // whole file is one transaction: a failure or Cancel leaves the receiving table as it was.
     BOOL ImportTableFile(int objectType, const std::string& path, CEDILogicalDB* system, BOOL checkExisting,
                          BOOL replaceWithoutAsking, BOOL updateInPlace);
+    // The same import inside the transaction the caller holds open, which it ends itself: a trial of
+    // several table files in one transaction tells whether they would all be stored, and rolled back it
+    // leaves nothing written. The rows waiting in insert batches are sent, so that a row the database
+    // refuses fails here.
+    BOOL TryTableFile(int objectType, const std::string& path, CEDILogicalDB* system, BOOL checkExisting,
+                      BOOL replaceWithoutAsking, BOOL updateInPlace);
     // The objects of a release-migration table file that stand locked in the system, as "key" and holder:
     // what ImportTableFile would stop at. One statement when nothing of the kind is locked; the file is
     // read only when something is.
     BOOL FindLockedTableObjects(int objectType, const std::string& path, CEDILogicalDB* system,
                                 std::vector<std::pair<std::string, std::string>>& locked);
+    // Told of every object a table-file import stores, by its import row.
+    using TableObjectObserver = std::function<void(CEDIObRow* row)>;
+    void ObserveTableObjects(TableObjectObserver observer) { m_tableObjectObserver = std::move(observer); }
     // The record read last, line end included.
     std::string& GetRecordText() { return m_strRecordText; }
     BOOL IsStopped() const { return m_bStop; }
@@ -126,6 +135,10 @@ private:
 
     BOOL DispatchRoot(const std::vector<int>& kinds, int sequence);
     BOOL OpenTableFile(int objectType, const std::string& path, CEIFile& file);
+    // The importer set for a table file of the object type into the system; the kind's manager, or
+    // nullptr after a report.
+    std::unique_ptr<CEDIObManager> BeginTableFile(int objectType, CEDILogicalDB* system, BOOL checkExisting,
+                                                  BOOL replaceWithoutAsking);
     // The records of the table file's object type, from the current position to the end of the file.
     BOOL ImportTableRecords(int objectType, CEDIObManager& manager, BOOL updateInPlace);
     // The flags and answers of one root import back as they were before it.
@@ -247,6 +260,7 @@ private:
     BOOL m_bStop = FALSE;
     BOOL m_bAsk = TRUE;
     BOOL m_bTableFile = FALSE;
+    TableObjectObserver m_tableObjectObserver;
     int m_nRootType = -1;
     UsageImportOption m_nUsageOption = kDoNotReplace;
     std::string m_strRecordText;

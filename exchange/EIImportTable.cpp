@@ -1,5 +1,6 @@
 // CEIImport::ImportTableFile: the import side of a release migration, one table file read straight through
 // into the receiving system.
+#include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "core/EDIObject.h"
@@ -115,8 +116,8 @@ BOOL CEIImport::FindLockedTableObjects(int objectType, const std::string& path, 
     }
 }
 
-BOOL CEIImport::ImportTableFile(int objectType, const std::string& path, CEDILogicalDB* system,
-                                BOOL checkExisting, BOOL replaceWithoutAsking, BOOL updateInPlace) {
+std::unique_ptr<CEDIObManager> CEIImport::BeginTableFile(int objectType, CEDILogicalDB* system,
+                                                         BOOL checkExisting, BOOL replaceWithoutAsking) {
     m_pSystem = system;
     m_bAsk = FALSE;
     m_bTableFile = TRUE;
@@ -124,8 +125,39 @@ BOOL CEIImport::ImportTableFile(int objectType, const std::string& path, CEDILog
     m_bCheckExisting = checkExisting;
     m_bStop = FALSE;
     m_strRecordText.clear();
+    return CreateManager(objectType, FALSE);
+}
 
-    std::unique_ptr<CEDIObManager> manager = CreateManager(objectType, FALSE);
+BOOL CEIImport::TryTableFile(int objectType, const std::string& path, CEDILogicalDB* system,
+                             BOOL checkExisting, BOOL replaceWithoutAsking, BOOL updateInPlace) {
+    std::unique_ptr<CEDIObManager> manager =
+        BeginTableFile(objectType, system, checkExisting, replaceWithoutAsking);
+    CEIFile file;
+    if (!manager || !OpenTableFile(objectType, path, file))
+        return FALSE;
+    file.ResetRecordCode();
+    if (!file.SeekTo(0))
+        return FALSE;
+    try {
+        // The kind's rows go to its own link; the rows waiting there are sent now, as a commit would.
+        CEDIDatabase* link = system->GetDatabaseFor(objectType);
+        if (ImportTableRecords(objectType, *manager, updateInPlace) && link != nullptr &&
+            link->FlushInserts({}))
+            return TRUE;
+    } catch (...) {
+        ReportCurrentException(kSourceName, __LINE__);
+        return FALSE;
+    }
+    const std::string failed = system->TakeFailedInsertName();
+    if (!failed.empty())
+        m_strRecordText = failed;
+    return FALSE;
+}
+
+BOOL CEIImport::ImportTableFile(int objectType, const std::string& path, CEDILogicalDB* system,
+                                BOOL checkExisting, BOOL replaceWithoutAsking, BOOL updateInPlace) {
+    std::unique_ptr<CEDIObManager> manager =
+        BeginTableFile(objectType, system, checkExisting, replaceWithoutAsking);
     if (!manager)
         return FALSE;
     CEIFile file;

@@ -3,6 +3,7 @@
 
 #include "core/EDILogicalDB.h"
 #include "core/TableRegistry.h"
+#include "core/WorkDirectory.h"
 #include "exchange/MigrationSystems.h"
 #include "platform/base/PrivateProfile.h"
 #include "services/MessageLog.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr UINT kControlFileMissing = 10652;
 constexpr UINT kProfileWriteFailed = 12001;
 constexpr UINT kInvalidPath = 10914;
+constexpr UINT kSymbolicLink = 12164;
 } // namespace
 
 CMigrateRelease::CMigrateRelease(IMigrationSystems& systems) : m_systems(systems) {}
@@ -24,6 +26,7 @@ BOOL CMigrateRelease::Run(const MigrationChoice& choice) {
     m_choice = choice;
     m_strControlFile.clear();
     m_importedTypes.clear();
+    m_nTablesToPass = 0;
     BOOL result = TRUE;
     if (choice.import) {
         result = choice.what == MigrationChoice::kConfigurationData ? ImportConfiguration() : ImportSystem();
@@ -84,6 +87,27 @@ BOOL CMigrateRelease::WriteControlString(const std::string& key, const std::stri
         return TRUE;
     GetMessageLog().ReportMessage(kSourceName, __LINE__, kProfileWriteFailed);
     return FALSE;
+}
+
+// ---- folders ----
+
+BOOL CMigrateRelease::EnterFolder(std::string& folder, BOOL create, BOOL& existed) {
+    // The migration path is the user's choice, links and all; below it every folder is one this program
+    // made or reads, and a link in its place would lead out of the migration path.
+    const fs::path relative = fs::path(folder).lexically_normal().lexically_relative(
+        fs::path(m_choice.path + "/").lexically_normal());
+    fs::path current = m_choice.path;
+    for (const fs::path& component : relative) {
+        if (component.empty() || component == ".")
+            continue;
+        current /= component;
+        std::error_code ec;
+        if (fs::is_symlink(fs::symlink_status(current, ec))) {
+            GetMessageLog().ReportMessage(kSourceName, __LINE__, kSymbolicLink, current.string());
+            return FALSE;
+        }
+    }
+    return ValidatePathName(folder, create, TRUE, existed);
 }
 
 // ---- statuses ----

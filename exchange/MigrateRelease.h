@@ -11,6 +11,7 @@
 #include "platform/base/Types.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ public:
     static constexpr const char* kSourceName = "Migrate";
     static constexpr const char* kControlFileName = "VLClient.mig";
     static constexpr const char* kSection = "Release Migration";
+    // The section of the control file where an import into a system records its run.
+    static constexpr const char* kImportRunSection = "Release Migration Imports";
     static constexpr std::size_t kTableStatusLength = 60;
     // Values longer than this are cut to it.
     static constexpr std::size_t kValueLength = 199;
@@ -81,13 +84,47 @@ private:
         std::string tables;
     };
     using TableFileVisitor = std::function<BOOL(const MigrationDataSet& row, const std::string& path)>;
-    BOOL ImportDataSet(const DataSetImport& dataSet, CEDILogicalDB* database);
+    // Imports the table files of the data sets in order, each in a transaction of its own, passing over
+    // the tables an earlier run that did not end had imported already; a trial imports them all inside the
+    // transaction the caller holds open, without status lines.
+    BOOL ImportTables(const std::vector<DataSetImport>& dataSets, CEDILogicalDB* database, BOOL trial);
+    // Imports the data sets in one transaction that is rolled back: FALSE, after saying so, when the import
+    // would fail on what the system holds, before anything is written.
+    BOOL TryImport(const std::vector<DataSetImport>& dataSets, CEDILogicalDB* database);
     // The table files the import of the data set reads, in its order (rows exported, taking part for the
     // database, not read already, with a file).
     BOOL ForEachTableFile(const DataSetImport& dataSet, CEDILogicalDB* database,
                           const TableFileVisitor& visit);
     // FALSE, naming them, when objects the data sets would replace are locked.
     BOOL CheckLocks(const std::vector<DataSetImport>& dataSets, CEDILogicalDB* database);
+    // Enters a folder below the migration path (creating what is missing when asked); a symbolic link
+    // standing for any folder below the migration path is refused, so that no table file is written
+    // through it or read from elsewhere. On success folder holds its absolute form.
+    BOOL EnterFolder(std::string& folder, BOOL create, BOOL& existed);
+    // ---- the record of an import run into a system ----
+    // An import into a system records, apart from the export's keys, that it began and how many table
+    // files it has imported, and removes the record when it ends; a run that did not end leaves it behind.
+    struct ImportRun {
+        std::string dataSource;
+        int parts = MigrationChoice::kBothParts;
+        int tablesDone = 0;
+    };
+    // The run recorded for the system; nullopt when there is none.
+    std::optional<ImportRun> FindImportRun(const std::string& systemName) const;
+    BOOL WriteImportRun(const std::string& systemName, const ImportRun& run);
+    BOOL EndImportRun(const std::string& systemName);
+    // An earlier import into the receiving system that did not end is finished (its data source and parts
+    // replace the chosen ones, its tables done are passed over) or started again on emptied tables (empty
+    // set), as the user answers; Cancel fails.
+    BOOL ResolveUnendedImport(BOOL& empty);
+    // Deletes every row of the tables the import of the data sets brings, in one transaction.
+    BOOL EmptyMigratedTables(const std::vector<DataSetImport>& dataSets, CEDILogicalDB* database);
+
+    // Data transformation maps compile the control strings of their definitions into a table no data set
+    // carries: every such map the import brought is marked compile-required, and the status window lists
+    // them at the end.
+    BOOL MarkMapsToCompile(CEDILogicalDB* database);
+
     CEDILogicalDB* AttachSystem(const std::string& systemName);
     void DetachSystem(CEDILogicalDB* system);
     BOOL AskReplaceExport(std::string& status, const std::string& name);
@@ -115,4 +152,11 @@ private:
     std::string m_strEntryNumber;
     // Object types whose table file this run imported already (a table standing twice is read once).
     std::vector<int> m_importedTypes;
+    // The import run into a system recorded as it goes; its system name is empty for the configuration.
+    std::string m_strRunSystem;
+    ImportRun m_run;
+    // The keys of the maps this run imported.
+    std::vector<std::string> m_importedMaps;
+    // Table files an earlier run of the same import had imported: passed over.
+    int m_nTablesToPass = 0;
 };

@@ -9,6 +9,7 @@
 #include "exchange/ExportLayout.h"
 #include "exchange/MigRelDlgPartialExport.h"
 #include "exchange/MigrateRelease.h"
+#include "exchange/MigrationEntryNumbers.h"
 #include "exchange/MigrationSystems.h"
 #include "exchange/RuntimeDataSetTable.h"
 #include "objmgr/EDIObManager.h"
@@ -18,6 +19,7 @@
 #include "services/RetryLoop.h"
 
 #include <filesystem>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -133,7 +135,7 @@ BOOL CMigrateRelease::FindSystemEntry(const std::string& systemName, SystemEntry
     m_nEntryCount = ReadControlInt("Count", 0);
     if (m_strControlFile.empty())
         return FALSE;
-    for (int n = 1; n <= m_nEntryCount; ++n) {
+    for (const int n : RecordedEntryNumbers(m_strControlFile, kSection, m_nEntryCount)) {
         const std::string prefix = "LDB " + std::to_string(n) + " ";
         std::string name;
         if (!ReadControlString(prefix + "Name", name, ""))
@@ -156,6 +158,12 @@ BOOL CMigrateRelease::FindSystemEntry(const std::string& systemName, SystemEntry
 
 BOOL CMigrateRelease::WriteSystemEntry(const std::string& systemName, SystemEntry& entry) {
     if (entry.path.empty()) {
+        // A count no export writes leaves no number for a new entry.
+        if (m_nEntryCount < 0 || m_nEntryCount == std::numeric_limits<int>::max()) {
+            GetMessageLog().ReportMessage(kSourceName, __LINE__, kSystemEntryUnusable, systemName,
+                                          m_choice.path);
+            return FALSE;
+        }
         const int n = m_nEntryCount + 1;
         std::string folder = m_choice.path;
         std::string name = "LDB" + std::to_string(n);
@@ -177,7 +185,7 @@ BOOL CMigrateRelease::WriteSystemEntry(const std::string& systemName, SystemEntr
     }
     entry.path = (fs::path(m_choice.path) / entry.path).string();
     BOOL existed = TRUE;
-    return ValidatePathName(entry.path, TRUE, TRUE, existed);
+    return EnterFolder(entry.path, TRUE, existed);
 }
 
 BOOL CMigrateRelease::ResolvePreviousExport(const std::string& systemName, SystemEntry& entry) {
@@ -240,7 +248,7 @@ BOOL CMigrateRelease::VerifyDataSet(std::span<const MigrationDataSet> rows, cons
 BOOL CMigrateRelease::VerifyTableFile(char& tableStatus, const std::string& folder, const char* fileName) {
     std::string path = folder;
     BOOL existed = TRUE;
-    if (!ValidatePathName(path, TRUE, TRUE, existed))
+    if (!EnterFolder(path, TRUE, existed))
         return FALSE;
     const std::string file = (fs::path(path) / fileName).string();
     if (!existed || !Exists(file)) {
@@ -266,7 +274,7 @@ BOOL CMigrateRelease::ExportDataSet(std::span<const MigrationDataSet> rows, CEDI
                                     const std::string& tablesKey) {
     std::string dataSetFolder = (fs::path(folder) / subFolder).string();
     BOOL existed = TRUE;
-    if (!ValidatePathName(dataSetFolder, TRUE, TRUE, existed))
+    if (!EnterFolder(dataSetFolder, TRUE, existed))
         return FALSE;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (tables[i] == 'Y')

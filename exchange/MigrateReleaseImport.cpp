@@ -1,12 +1,14 @@
 // CMigrateRelease: the import side. Only a completely exported data set is imported, table file by table
 // file in the data set's order, each file in one transaction of its own.
 #include "core/EDILogicalDB.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
 #include "core/ObjectRegistry.h"
-#include "core/WorkDirectory.h"
 #include "exchange/ConfigDataSetTable.h"
 #include "exchange/CusttimeDataSetTable.h"
 #include "exchange/EIImport.h"
 #include "exchange/MigrateRelease.h"
+#include "exchange/MigrationEntryNumbers.h"
 #include "exchange/MigrationSystems.h"
 #include "exchange/RuntimeDataSetTable.h"
 #include "services/MessageLog.h"
@@ -23,6 +25,7 @@ constexpr UINT kDataSourceNotMigrated = 10655;
 constexpr UINT kPartNotMigrated = 10656;
 constexpr UINT kLockedByOther = 11574;
 constexpr const char* kStatusLineIndent = "        ";
+constexpr int kMapHeader = 500;
 } // namespace
 
 BOOL CMigrateRelease::ImportConfiguration() {
@@ -41,10 +44,14 @@ BOOL CMigrateRelease::ImportConfiguration() {
         return FALSE;
     ShowProgress("Configuration", FALSE);
     const DataSetImport dataSet{"Config", kConfigDataSet, TableStatus(tables)};
-    return CheckLocks({dataSet}, config) && ImportDataSet(dataSet, config);
+    return CheckLocks({dataSet}, config) && TryImport({dataSet}, config) &&
+           ImportTables({dataSet}, config, FALSE);
 }
 
 BOOL CMigrateRelease::ImportSystem() {
+    BOOL empty = FALSE;
+    if (!ResolveUnendedImport(empty))
+        return FALSE;
     SystemEntry entry;
     if (!ReadSystemEntry(entry))
         return FALSE;
@@ -79,9 +86,19 @@ BOOL CMigrateRelease::ImportSystem() {
             GetMessageLog().ReportMessage(kSourceName, __LINE__, kPartNotMigrated, part.name, m_choice.path,
                                           receiving);
     }
-    BOOL result = CheckLocks(dataSets, system);
-    for (const DataSetImport& dataSet : dataSets)
-        result = result && ImportDataSet(dataSet, system);
+    // The run is recorded before the first write (emptying included), so that a run stopped anywhere
+    // after it is known to the next; what fails before it leaves the system as it was.
+    m_run = {m_choice.dataSource, m_choice.parts, m_nTablesToPass};
+    BOOL result = CheckLocks(dataSets, system) && (empty || TryImport(dataSets, system)) &&
+                  WriteImportRun(receiving, m_run) && (!empty || EmptyMigratedTables(dataSets, system)) &&
+                  (!empty || TryImport(dataSets, system));
+    if (result) {
+        m_strRunSystem = receiving;
+        m_importedMaps.clear();
+        result =
+            ImportTables(dataSets, system, FALSE) && MarkMapsToCompile(system) && EndImportRun(receiving);
+        m_strRunSystem.clear();
+    }
     DetachSystem(system);
     return result;
 }
@@ -92,7 +109,7 @@ BOOL CMigrateRelease::ReadSystemEntry(SystemEntry& entry) {
     if (m_strControlFile.empty())
         return FALSE;
     const std::string& source = m_choice.dataSource;
-    for (int n = 1; n <= count; ++n) {
+    for (const int n : RecordedEntryNumbers(m_strControlFile, kSection, count)) {
         const std::string prefix = "LDB " + std::to_string(n) + " ";
         std::string name;
         if (!ReadControlString(prefix + "Name", name, ""))
@@ -121,23 +138,44 @@ BOOL CMigrateRelease::ReadSystemEntry(SystemEntry& entry) {
     return FALSE;
 }
 
-BOOL CMigrateRelease::ImportDataSet(const DataSetImport& dataSet, CEDILogicalDB* database) {
-    return ForEachTableFile(dataSet, database, [&](const MigrationDataSet& row, const std::string& path) {
-        GetMessageLog().AddStatusLine(kStatusLineIndent + GetObjectDisplayName(row.objectType));
-        CEIImport importer;
-        if (!importer.ImportTableFile(row.objectType, path, database, row.checkExisting, row.replaceExisting,
-                                      row.updateInPlace))
+BOOL CMigrateRelease::ImportTables(const std::vector<DataSetImport>& dataSets, CEDILogicalDB* database,
+                                   BOOL trial) {
+    m_importedTypes.clear();
+    int position = 0;
+    for (const DataSetImport& dataSet : dataSets) {
+        const BOOL imported =
+            ForEachTableFile(dataSet, database, [&](const MigrationDataSet& row, const std::string& path) {
+                m_importedTypes.push_back(row.objectType);
+                if (++position <= m_nTablesToPass)
+                    return TRUE;
+                CEIImport importer;
+                if (trial)
+                    return importer.TryTableFile(row.objectType, path, database, row.checkExisting,
+                                                 row.replaceExisting, row.updateInPlace);
+                GetMessageLog().AddStatusLine(kStatusLineIndent + GetObjectDisplayName(row.objectType));
+                if (row.objectType == kMapHeader)
+                    importer.ObserveTableObjects([this](CEDIObRow* map) {
+                        m_importedMaps.push_back(map->GetObject()->GetKeyText(map));
+                    });
+                if (!importer.ImportTableFile(row.objectType, path, database, row.checkExisting,
+                                              row.replaceExisting, row.updateInPlace))
+                    return FALSE;
+                if (m_strRunSystem.empty())
+                    return TRUE;
+                m_run.tablesDone = position;
+                return WriteImportRun(m_strRunSystem, m_run);
+            });
+        if (!imported)
             return FALSE;
-        m_importedTypes.push_back(row.objectType);
-        return TRUE;
-    });
+    }
+    return TRUE;
 }
 
 BOOL CMigrateRelease::ForEachTableFile(const DataSetImport& dataSet, CEDILogicalDB* database,
                                        const TableFileVisitor& visit) {
     std::string dataSetFolder = (fs::path(m_choice.path) / dataSet.folder).string();
     BOOL existed = TRUE;
-    if (!ValidatePathName(dataSetFolder, FALSE, FALSE, existed))
+    if (!EnterFolder(dataSetFolder, FALSE, existed))
         return FALSE;
     for (std::size_t i = 0; i < dataSet.rows.size(); ++i) {
         const MigrationDataSet& row = dataSet.rows[i];

@@ -1,5 +1,6 @@
 #include "shell/MigRelWizImpSelectData.h"
 
+#include "exchange/MigrationEntryNumbers.h"
 #include "platform/base/PrivateProfile.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/ListBox.h"
@@ -42,7 +43,7 @@ void CMigRelWizImpSelectData::FillSources(CListBox& list) {
     list.ResetContent();
     const std::string file = Wizard().GetControlFilePath();
     const int count = file.empty() ? 0 : GetPrivateProfileInt(kSection, "Count", 0, file);
-    for (int entry = 1; entry <= count; ++entry) {
+    for (const int entry : RecordedEntryNumbers(file, kSection, count)) {
         const std::string prefix = "LDB " + std::to_string(entry) + " ";
         const std::string status = GetPrivateProfileString(kSection, prefix + "Status", "", file);
         if (!status.empty() && status.front() == 'N')

@@ -1,6 +1,7 @@
 #include "shell/MigrationPathCheck.h"
 
 #include "core/WorkDirectory.h"
+#include "exchange/MigrationEntryNumbers.h"
 #include "platform/base/PrivateProfile.h"
 #include "services/MessageLog.h"
 
@@ -48,7 +49,7 @@ std::string ControlValue(const std::string& file, const std::string& key, const 
 // Whether a system entry of the file was exported at least in part.
 bool HasExportedSystem(const std::string& file) {
     const int count = GetPrivateProfileInt(kSection, "Count", 0, file);
-    for (int entry = 1; entry <= count; ++entry) {
+    for (const int entry : RecordedEntryNumbers(file, kSection, count)) {
         const std::string status = ControlValue(file, "LDB " + std::to_string(entry) + " Status", "");
         if (!status.empty() && status.front() != 'N')
             return true;

@@ -15,6 +15,12 @@ constexpr std::array kExchangeStrings = {
     StringEntry{10656, "0,3,0,0,The %s is has not been migrated to path \"%s\".  Unable to import some data "
                        "into system \"%s\"."},
     StringEntry{10657, "3,2,0,0,The \"%s\" data was previously exported.  Do you want to replace it?\n"},
+    StringEntry{10658,
+                "3,2,0,0,The last release migration import of data source \"%s\" into system \"%s\" did not "
+                "end; %d table files had been imported.  Do you want to finish that import?  Answer No "
+                "to empty the system's migrated tables and import again from the start.\n"},
+    StringEntry{10659, "0,1,0,0,The import into system \"%s\" would fail on what the system holds (see the "
+                       "Execution Status Window).  Nothing was imported."},
     StringEntry{10691,
                 "The database \"%s\" was partially exported previously.  Do you want to finish exporting "
                 "the database or start over (replace)?"},

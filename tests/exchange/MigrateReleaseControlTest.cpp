@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -84,5 +86,63 @@ TEST(MigrateReleaseControl, ValuesAreCutTo199CharactersAndMissingKeysGiveTheDefa
     ASSERT_TRUE(migration.ReadControlString("LDB 1 Status", value, "N"));
     EXPECT_EQ(value, "N");
 }
+
+// The entries are those the file holds keys of, up to "Count": a count far beyond them (an edited or
+// damaged file) neither costs a read per number nor runs past the integer limit. Entry 150000 is found, an
+// entry past the count is not, and an export finds no number left for a new entry.
+struct CountCase {
+    const char* name;
+    const char* count;
+    bool import;
+    const char* dataSource;
+    UINT message;
+};
+
+class EntryCount : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(EntryCount, EnumeratesTheEntriesPresent) {
+    const CountCase& c = GetParam();
+    MessageRecorder messages;
+    const std::string folder = testenv::MakeTempDir("count");
+    const std::string file = folder + "/" + CMigrateRelease::kControlFileName;
+    for (const auto& [key, value] :
+         std::vector<std::pair<std::string, std::string>>{{"Version", "040100"},
+                                                          {"Count", c.count},
+                                                          {"LDB 1 Name", "FIRST"},
+                                                          {"LDB 1 Path", "LDB1"},
+                                                          {"LDB 150000 Name", "LATE"},
+                                                          {"LDB 150000 Path", "LDB150000"},
+                                                          {"LDB 200001 Name", "BEYOND"},
+                                                          {"LDB 200001 Status", "Y"},
+                                                          {"LDB 200001 Path", "LDB200001"}})
+        ASSERT_TRUE(WritePrivateProfileString(CMigrateRelease::kSection, key, value, file));
+    NoSystems systems;
+    CMigrateRelease migration(systems);
+    MigrationChoice choice;
+    choice.import = c.import;
+    choice.parts = MigrationChoice::kBothParts;
+    choice.path = folder;
+    choice.dataSource = c.dataSource;
+    choice.systems = {c.dataSource};
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(migration.Run(choice));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(messages.ids, std::vector<UINT>{c.message}) << ::testing::PrintToString(messages.texts);
+    // A read of each number up to the count took seconds for 200000.
+    EXPECT_LT(elapsed, std::chrono::milliseconds(500));
+    // Nothing made for a new entry.
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, EntryCount,
+                         ::testing::Values(
+                             // Found, not exported: its missing status stops the import.
+                             CountCase{"LateEntryFound", "200000", true, "LATE", 10655},
+                             CountCase{"EntryPastTheCountNotFound", "200000", true, "BEYOND", 10654},
+                             CountCase{"IntegerLimitImport", "2147483647", true, "LATE", 10655},
+                             CountCase{"IntegerLimitLeavesNoNumberForANewEntry", "2147483647", false, "NEW",
+                                       10654}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -22,7 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -36,6 +40,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr UINT kSystemEntryUnusable = 10654;
+constexpr UINT kSymbolicLink = 12164;
 constexpr const char* kSection = "Release Migration";
 
 // The systems of the test by name; none is connected for the migration alone.
@@ -601,5 +606,186 @@ TEST_P(RecordedPath, OutsideTheMigrationFolderIsNeverUsed) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, RecordedPath, ::testing::Values("relative", "absolute"),
                          [](const auto& info) { return std::string(info.param); });
+
+// Every file below the folder with its content, each marked first so that a rewrite shows.
+std::map<std::string, std::string> MarkedContents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            contents[entry.path().string()] = MarkLeftAlone(entry.path().string());
+    return contents;
+}
+
+std::map<std::string, std::string> Contents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            contents[entry.path().string()] = Content(entry.path().string());
+    return contents;
+}
+
+// A folder of the migration path replaced by a symbolic link to a folder elsewhere is refused both ways:
+// the import brings nothing from there, and an export (told to replace the earlier one) writes nothing
+// into it.
+class LinkedFolder : public MigrationScenario, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LinkedFolder, IsRefusedOnImportAndOnExport) {
+    ASSERT_TRUE(Export({"SOURCE"})) << Why();
+    const std::string linked = m_path + "/" + GetParam();
+    const std::string elsewhere = testenv::MakeTempDir("elsewhere") + "/data";
+    fs::rename(linked, elsewhere);
+    fs::create_directory_symlink(elsewhere, linked);
+    const std::map<std::string, std::string> before = MarkedContents(elsewhere);
+
+    EXPECT_FALSE(Import("SOURCE", "TARGET"));
+    EXPECT_EQ(m_target->Keys(200), std::vector<std::string>{});
+    m_messages->Answer(IDYES);
+    EXPECT_FALSE(Export({"SOURCE"}));
+    EXPECT_EQ(Contents(elsewhere), before);
+    const std::vector<UINT> ids = m_messages->Ids();
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kSymbolicLink), 2) << Why();
+    EXPECT_NE(m_messages->TextOf(kSymbolicLink).find(linked + " is a symbolic link"), std::string::npos)
+        << Why();
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, LinkedFolder, ::testing::Values("LDB1", "LDB1/Custtime"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '/', '_');
+                             return name;
+                         });
+
+// The same migration imported a second time fails on what the system holds (data formats inserted
+// again): the import says so before it writes anything, and every row stays as it was (a replaced
+// control string used to mark its map compile-required before the import failed).
+TEST_F(MigrationScenario, AnImportThatWouldFailOnTheSystemWritesNothing) {
+    ASSERT_TRUE(Export({"SOURCE"})) << Why();
+    ASSERT_TRUE(Import("SOURCE", "TARGET")) << Why();
+    const SystemSnapshot before = m_target->Snapshot();
+    m_log->BeginStatusOutput();
+    EXPECT_FALSE(Import("SOURCE", "TARGET"));
+    EXPECT_EQ(m_target->Snapshot(), before);
+    const std::string said = Why();
+    EXPECT_NE(said.find("Failed record is:"), std::string::npos) << said;
+    EXPECT_NE(said.find("The import into system \"TARGET\" would fail on what the system holds"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(m_statusWindow->lines.back(), "Release migration failed");
+}
+
+// A data transformation map's definitions have control strings of their own, in a table no data set
+// carries: the imported map is marked compile-required and named at the end; a send map is left as it is.
+TEST_F(MigrationScenario, TransformationMapsAreLeftNeedingACompile) {
+    m_source->Insert("EDIMAPHEAD",
+                     "MAPID, DESCRIPT, DICTIONARYNAME, ADFID, MAPTYPE, COMPREQD, CMPCHK, MAPBASE",
+                     "'M2', 'Format to format', 'DF1', 'F1', 'A', 'N', 'N', 'S'");
+    m_source->Insert("EDICSTX", "MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, CSCONT, CSTYPE, STRINGS",
+                     "'F1', '20240131', '1015', 1, 1, '0', 'DF', " + std::string("NULL"));
+    ASSERT_TRUE(Export({"SOURCE"})) << Why();
+    m_log->BeginStatusOutput();
+    ASSERT_TRUE(Import("SOURCE", "TARGET")) << Why();
+    EXPECT_EQ(m_target->Value(500, "M2", "COMPREQD"), "Y");
+    EXPECT_EQ(m_target->Value(500, "M1", "COMPREQD"), "N");
+    const std::vector<std::string>& lines = m_statusWindow->lines;
+    const auto said = std::find(lines.begin(), lines.end(),
+                                "Maps that need a compile (the control strings of their definitions are not "
+                                "migrated):");
+    ASSERT_NE(said, lines.end()) << Why();
+    EXPECT_EQ(std::vector<std::string>(said + 1, lines.end()),
+              (std::vector<std::string>{"        M2", "Release migration completed"}));
+}
+
+// An import stopped at a table boundary (the process killed as the table's line is written) leaves the
+// system part new, part old, part emptied. The next import says that the last one did not end and, as
+// answered, finishes it or starts again on emptied tables: either way the system ends as an import that
+// was never stopped leaves it, and the record of the run is gone.
+struct StopCase {
+    const char* name;
+    const char* stoppedAt; // the table's status line
+    int answer;
+};
+
+// The status window of the stopped process: it dies as the line is written.
+struct DyingStatusWindow : FakeStatusWindow {
+    std::string deathLine;
+    void AddLine(const std::string& text) override {
+        if (text == deathLine)
+            ::raise(SIGKILL);
+        FakeStatusWindow::AddLine(text);
+    }
+};
+
+class StoppedImport : public MigrationScenario, public ::testing::WithParamInterface<StopCase> {
+protected:
+    // Imports in a child process of its own connection, killed as the table's line is written.
+    void ImportStoppedAt(const std::string& line) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CEDILogicalDB target;
+            target.SetDefinition("TARGET", m_target->Db().DataSource(), "");
+            m_systems.systems["TARGET"] = &target;
+            CMessageLog log;
+            log.SetStore(m_messages.get());
+            log.SetStatusWindowFactory([&line]() -> std::unique_ptr<IExecStatusWindow> {
+                auto window = std::make_unique<DyingStatusWindow>();
+                window->deathLine = line;
+                return window;
+            });
+            log.Open();
+            SetMessageLog(&log);
+            Import("SOURCE", "TARGET");
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the import did not reach " << line;
+    }
+};
+
+TEST_P(StoppedImport, IsFinishedOrStartedAgainWhenAsked) {
+    const StopCase& c = GetParam();
+    ASSERT_TRUE(Export({"SOURCE"})) << Why();
+    // What an import that is never stopped brings.
+    std::string whyNot;
+    const std::unique_ptr<ImportSystem> uninterrupted = ImportSystem::Create("UNINTERRUPTED", whyNot);
+    ASSERT_NE(uninterrupted, nullptr) << whyNot;
+    m_systems.systems["UNINTERRUPTED"] = &uninterrupted->Logical();
+    ASSERT_TRUE(Import("SOURCE", "UNINTERRUPTED")) << Why();
+    const SystemSnapshot complete = uninterrupted->Snapshot();
+
+    ImportStoppedAt(std::string("        ") + c.stoppedAt);
+    ASSERT_NE(m_target->Snapshot(), complete);
+    m_messages->Answer(c.answer);
+    m_log->BeginStatusOutput();
+    EXPECT_TRUE(Import("SOURCE", "TARGET")) << Why();
+    const std::vector<std::string> boxes = m_messages->BoxTexts();
+    EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(),
+                            [](const std::string& text) {
+                                return text.rfind(
+                                           "The last release migration import of data source \"SOURCE\" "
+                                           "into system \"TARGET\" did not end",
+                                           0) == 0;
+                            }),
+              1)
+        << Why();
+    // Control-string headers come back without their generation time (see above).
+    SystemSnapshot finished = m_target->Snapshot();
+    SystemSnapshot expected = complete;
+    for (SystemSnapshot* snapshot : {&finished, &expected})
+        for (std::vector<std::string>& row : (*snapshot)["EDIMAPCSTHDR"])
+            row.resize(1);
+    EXPECT_EQ(finished, expected);
+    EXPECT_EQ(GetPrivateProfileKeys(CMigrateRelease::kImportRunSection, ControlFile()),
+              std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, StoppedImport,
+    ::testing::Values(StopCase{"BeforeCodeListEntriesFinished", "Code List Entry", IDYES},
+                      StopCase{"BeforeStandardDetailsFinished", "EDI Standard Transaction Detail", IDYES},
+                      StopCase{"BeforeStandardDetailsStartedAgain", "EDI Standard Transaction Detail", IDNO}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

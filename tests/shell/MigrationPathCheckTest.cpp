@@ -75,6 +75,9 @@ const Keys kPartialConfig = {{"Version", "040100"},
                              {"LDB 1 Status", "N"},
                              {"LDB 2 Status", "P"}};
 const Keys kNoSystem = {{"Version", "040100"}, {"Status Config", "Y"}, {"Count", "1"}, {"LDB 1 Status", "N"}};
+// A damaged count far past the entries written: the check looks at the entries that are there, at once.
+const Keys kCountAtTheLimit = {
+    {"Version", "040100"}, {"Status Config", "Y"}, {"Count", "2147483647"}, {"LDB 1 Status", "N"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MigrationPathCheck,
@@ -92,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"ImportRefusesAPartialConfiguration", false, true, kPartialConfig, false, 0, false, "10823"},
         PathCase{"ImportTakesAPartlyExportedSystem", false, false, kPartialConfig, false, 0, true, ""},
         PathCase{"ImportRefusesAPathWithoutSystemData", false, false, kNoSystem, false, 0, false, "10824"},
+        PathCase{"ImportLooksOnlyAtTheEntriesACountAtTheLimitLeaves", false, false, kCountAtTheLimit, false,
+                 0, false, "10824"},
         PathCase{"ImportRefusesAFolderWithoutControlFile", false, false, std::nullopt, false, 0, false,
                  "10822"}),
     [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });

@@ -566,6 +566,14 @@ bool EmitQualification(MapWalk& walk, const SegmentUsageRecord& first,
     return true;
 }
 
+// On standard kind 'L' a selected mandatory first usage counts as mapped, elements or not: a standard made
+// from a DTD starts each loop with the segment of an element that holds only other elements, so that
+// segment has nothing the user could map. The same holds for every instance of the loop; `mandatory` is the
+// standard's requirement, which opening the key-break block turns optional in the loop's own usage.
+bool FirstUsageMapped(const MapWalk& walk, const SegmentUsageRecord& first, bool mandatory) {
+    return UsageMapped(walk, first) || (walk.context.standardKindL && first.selected == 'Y' && mandatory);
+}
+
 // Walks the usages of one instance of the group, its first usage a plain segment now.
 void WalkInstance(MapWalk& walk, std::vector<SegmentUsageRecord>& instance, bool unmapped) {
     BlankRepeatedLoopIds(instance.data(), std::int32_t(instance.size()), 0);
@@ -607,12 +615,11 @@ void GenerateLoopGroup(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t c
     const std::string_view segmentId = UpToBlank(first.segmentId, sizeof first.segmentId);
     std::memcpy(context.loopId, first.loopId, sizeof context.loopId);
     const bool send = walk.Send();
-    bool mapped = UsageMapped(walk, first);
-    if (context.standardKindL && first.selected == 'Y' && first.requirement == 'M')
-        mapped = true;
+    const bool mandatory = first.requirement == 'M';
+    const bool mapped = FirstUsageMapped(walk, first, mandatory);
     const bool qualificationData = first.loopQualificationLink != 0 || first.segmentQualificationLink != 0;
     if (!mapped && !qualificationData && !context.complianceChecking) {
-        if (first.selected == 'Y' && first.requirement == 'M') {
+        if (first.selected == 'Y' && mandatory) {
             SetGenStatus(context, kSegmentNotMapped, {segmentId});
             return;
         }
@@ -653,12 +660,13 @@ void GenerateLoopGroup(MapWalk& walk, SegmentUsageRecord* usages, std::int32_t c
         std::vector<SegmentUsageRecord> instance;
         if (!InstanceUsages(walk, usages, count, repeatingSegment, q.entry.mappingNumber, instance))
             return;
-        const bool instanceMapped = UsageMapped(walk, instance[0]);
+        const bool instanceMapped = FirstUsageMapped(walk, instance[0], mandatory);
         if (!opened) {
             std::uint16_t flags = 0;
-            if (!instanceMapped)
+            // The flag tells whether the first segment has mappings of its own, whatever counts as mapped.
+            if (!UsageMapped(walk, instance[0]))
                 flags |= kBlockFirstUnmapped;
-            if (first.requirement == 'M')
+            if (mandatory)
                 flags |= kBlockMandatory;
             if (repeatingSegment && first.maximum > 0)
                 flags |= kBlockRepeatingMaximum;

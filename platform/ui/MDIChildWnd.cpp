@@ -3,9 +3,11 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WndQt.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMainWindow>
@@ -136,6 +138,14 @@ void CMDIChildWnd::ActivateFrame(int cmdShow) {
     if (cmdShow == SW_HIDE || !IsWindow())
         return;
     MDIActivate();
+    // The main window hands the focus back to the widget it remembers whenever it is activated again (after
+    // a dialog, or when the user returns to the program), and the child holding that widget comes to the
+    // front. A view that took the focus while its frame was still hidden is not remembered there, so the
+    // frame that came up takes the focus now that it shows, unless it holds it already.
+    QWidget* focus = QApplication::focusWidget();
+    if (CView* view = GetActiveView();
+        view != nullptr && !(focus != nullptr && GetWidget()->isAncestorOf(focus)))
+        view->SetFocus();
     if (CMDIFrameWnd* mainFrame = GetMDIFrame())
         mainFrame->DrawMenuBar();
 }

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -317,6 +318,33 @@ CRect MdiChildRect(CWnd& child) {
 BOOL MdiClientScrolls(CMDIFrameWnd& frame) {
     QMdiArea* area = frame.MDIClient();
     return area && (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
+}
+
+std::vector<CWnd*> MdiChildrenBackToFront(CMDIFrameWnd& frame) {
+    std::vector<CWnd*> children;
+    if (QMdiArea* area = frame.MDIClient())
+        for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder))
+            if (CWnd* child = CWnd::FromWidget(sub); child != nullptr && sub->isVisible())
+                children.push_back(child);
+    return children;
+}
+
+void WhileAnotherWindowIsActive(CWnd& mainWindow, const std::function<void()>& meanwhile) {
+    QWidget* window = mainWindow.GetWidget() != nullptr ? mainWindow.GetWidget()->window() : nullptr;
+    if (window == nullptr)
+        return;
+    {
+        // Modal, as the dialog that is closing: the program cannot take the activation back meanwhile, as a
+        // window manager hands it back only after the program's own work is done.
+        QWidget elsewhere;
+        elsewhere.setWindowModality(Qt::ApplicationModal);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ProcessPendingEvents();
+        meanwhile();
+    }
+    window->activateWindow();
+    ProcessPendingEvents();
 }
 
 void MoveMouse(CWnd& window, CPoint point) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CMDIFrameWnd;
 class CWnd;
@@ -70,6 +71,12 @@ CRect MdiClientRect(CMDIFrameWnd& frame);
 CRect MdiChildRect(CWnd& child);
 // Whether the client area shows a scroll bar.
 BOOL MdiClientScrolls(CMDIFrameWnd& frame);
+// The visible child frames of the client area as they lie on one another, the one in front last.
+std::vector<CWnd*> MdiChildrenBackToFront(CMDIFrameWnd& frame);
+// Runs `meanwhile` while another top-level window holds the activation (a dialog closing, another program),
+// then the window system hands the main window its activation back: the widget it remembers as last
+// focused takes the focus again.
+void WhileAnotherWindowIsActive(CWnd& mainWindow, const std::function<void()>& meanwhile);
 // Switches a tab control to another tab as a mouse click would (with its notifications).
 void SelectTabAsUser(CWnd& tabControl, int index);
 // The mouse as the user moves it, at points of a window's client area: the pointer goes there and the

@@ -20,12 +20,35 @@ constexpr UINT kDocumentNotOpened = 12033;
 constexpr UINT kNoTemplate = 12034;
 constexpr UINT kNoFrame = 12035;
 
-// Opens the document by the name of its list definition on the system; FALSE after the message.
+// Opens the document by the name of its list definition on the system; FALSE after the message. The name
+// becomes the document's path, by which a second opening finds it.
 BOOL OpenByName(CEDIListDoc& document, CEDILogicalDB& system, const std::string& name) {
     document.SetSystem(&system);
-    if (document.OnOpenDocument(name.c_str()))
+    if (document.OnOpenDocument(name.c_str())) {
+        document.SetPathName(name, FALSE);
         return TRUE;
+    }
     GetMessageLog().ReportMessage(kModule, __LINE__, kDocumentNotOpened, name, system.GetSystemName());
+    return FALSE;
+}
+
+// A window opened by name that is open already on the system is brought forward and made active instead
+// of opened a second time, as opening a document that is open already does: a navigator button pressed
+// again, or a window listed twice for the next start, never gives two windows of one list. TRUE when
+// such a window was found.
+BOOL ActivateOpenedByName(CDocTemplate* docTemplate, const CEDILogicalDB& system, const std::string& name) {
+    if (docTemplate == nullptr)
+        return FALSE;
+    for (CDocument* document : docTemplate->GetDocuments()) {
+        const auto* opened = dynamic_cast<const CEDIListDoc*>(document);
+        if (opened == nullptr || opened->GetSystem() != &system || opened->GetPathName() != name)
+            continue;
+        for (CView* view : opened->GetViews())
+            if (CFrameWnd* frame = view->GetParentFrame()) {
+                frame->ActivateFrame();
+                return TRUE;
+            }
+    }
     return FALSE;
 }
 
@@ -68,6 +91,8 @@ BOOL OpenStoredListWindow(CEDILogicalDB* system, const std::string& listName, CD
         GetMessageLog().ReportMessage(kModule, __LINE__, kWindowWithoutSystem, listName, "");
         return FALSE;
     }
+    if (ActivateOpenedByName(listTemplate, *system, listName))
+        return TRUE;
     auto document = std::make_unique<CEDIListDoc>();
     if (!OpenByName(*document, *system, listName))
         return FALSE;
@@ -111,6 +136,8 @@ BOOL OpenDatabaseTreeWindow(CEDILogicalDB* system, const std::string& treeName, 
         GetMessageLog().ReportMessage(kModule, __LINE__, kWindowWithoutSystem, treeName, "");
         return FALSE;
     }
+    if (ActivateOpenedByName(treeTemplate, *system, treeName))
+        return TRUE;
     std::unique_ptr<CTreeDoc> document;
     try {
         document = std::make_unique<CTreeDoc>();

@@ -118,6 +118,38 @@ TEST_F(WindowActivationTest, OpenedWindowsComeUpActiveInFront) {
     EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
 }
 
+// The navigator's command given again while its list window stands behind another brings that window
+// forward instead of opening a second one, so the next start, too, restores it once.
+TEST_F(WindowActivationTest, ANavigatorAreaOpenedAgainBringsItsListWindowForward) {
+    constexpr UINT kMappingArea = 32774;
+    const std::string mapping = "SYS1 (Mapping)  -  Query: All";
+    {
+        RunningApp<CEDIApp> first;
+        first.whileRunning = [&mapping](RunningApp<CEDIApp>& app) {
+            app.GetMainFrame()->SendMessage(WM_COMMAND, kMappingArea);
+            ui::ProcessPendingEvents();
+            ASSERT_TRUE(app.OpenListWindowForObject("SYS1", "Data Formats"));
+            ui::ProcessPendingEvents();
+            app.GetMainFrame()->SendMessage(WM_COMMAND, kMappingArea);
+            ui::ProcessPendingEvents();
+            const Texts stacked = StackedTitles(app);
+            EXPECT_EQ(std::count(stacked.begin(), stacked.end(), mapping), 1)
+                << ::testing::PrintToString(stacked);
+            CMDIChildWnd* active = app.GetMainFrame()->MDIGetActive();
+            ASSERT_NE(active, nullptr);
+            ExpectActiveInFront(app, active);
+            EXPECT_EQ(active->GetWindowText(), mapping);
+        };
+        EXPECT_EQ(RunProgram(), 0);
+        EXPECT_TRUE(first.BoxTexts().empty()) << ::testing::PrintToString(first.BoxTexts());
+    }
+    RunningApp<CEDIApp> second;
+    Texts opened;
+    second.whileRunning = [&opened](RunningApp<CEDIApp>& app) { opened = StackedTitles(app); };
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), mapping), 1) << ::testing::PrintToString(opened);
+}
+
 TEST_F(WindowActivationTest, EachListWindowOfTheLastRunOpensOnceAtTheNextStart) {
     const Texts lists = {"SYS1 (Mapping)  -  Query: All", "SYS1 (Data Formats)  -  Query: All"};
     {

@@ -2,6 +2,7 @@
 
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
+#include "core/ServerErrorSecrets.h"
 #include "core/TableRegistry.h"
 #include "core/TypedValueRep.h"
 #include "core/WaitCursor.h"
@@ -472,7 +473,8 @@ BOOL CEDIDatabase::SendBatches(std::vector<CInsertBatch*> group) {
         const std::string name = failure.row >= 0 ? batch.GetRowName(failure.row) : std::string();
         const std::string table =
             m_strQualifier.empty() ? batch.GetTable() : m_strQualifier + "." + batch.GetTable();
-        const std::string description = name.empty() ? failure.error : name + ": " + failure.error;
+        const std::string error = MaskServerErrorSecrets(batch.GetTable(), failure.error);
+        const std::string description = name.empty() ? error : name + ": " + error;
         if (GetMessageLog().ReportMessage(kModule, __LINE__, kInsertFailed, table, int(failure.rc),
                                           description, failure.state) == IDRETRY)
             continue;

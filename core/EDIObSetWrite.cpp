@@ -6,6 +6,7 @@
 #include "core/EDIObSet.h"
 #include "core/EDIObSetBindTypes.h"
 #include "core/EDIObSetWriteErrors.h"
+#include "core/ServerErrorSecrets.h"
 #include "core/TypedValueRep.h"
 #include "platform/base/Utf8Text.h"
 #include "platform/odbc/DBException.h"
@@ -292,7 +293,8 @@ BOOL CEDIObSet::FinishWrite() {
 
 int CEDIObSet::ReportStatementFailure(SQLRETURN rc, UINT dbMessage, int line) {
     const CDBException e = MakeDBException(rc, m_pLink, m_hOwnStatement);
-    return GetMessageLog().ReportMessage(kModule, line, dbMessage, GetTableName(TRUE), int(rc), e.m_strError,
+    return GetMessageLog().ReportMessage(kModule, line, dbMessage, GetTableName(TRUE), int(rc),
+                                         MaskServerErrorSecrets(GetTableName(FALSE), e.m_strError),
                                          e.m_strStateNativeOrigin);
 }
 

@@ -61,6 +61,11 @@ public:
     BOOL GetRecordValues(const std::string& line, const std::vector<int>& fields, CEIFile& file,
                          std::vector<RecordValue>& values, int& objectType);
 
+    // The record's text with the value of every secret field (a password the host needs) masked, for
+    // showing the record to the user. Reports nothing, however damaged the record.
+    std::string MaskSecrets(const std::string& line, int layout);
+    std::string MaskSecrets(const std::string& record, CEIFile& file) override;
+
     // "?" before every "?" and ")"; CR and LF become blanks.
     static void EscapeTagged(std::string& text);
     // "?" before every quotation mark, "," and "?"; CR and LF become blanks.

@@ -59,8 +59,11 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
     m_bAsk = TRUE;
     m_bTableFile = FALSE;
     m_pFile = file;
+    m_nLayout = file->GetFileFormat();
     m_pSystem = system;
     m_controlStrings.clear();
+    m_controlStringRows.clear();
+    m_toldLines.clear();
     if (sequence == -1)
         sequence = 1;
     const std::vector<RecordIndexEntry>& index = file->GetRecordIndex();
@@ -75,19 +78,25 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
             return FALSE;
         BOOL imported = FALSE;
         try {
-            imported = DispatchRoot(kinds, sequence) && WriteControlStringHeaders();
+            imported =
+                DispatchRoot(kinds, sequence) && DeleteRowsPastImported() && WriteControlStringHeaders();
         } catch (...) {
             system->Rollback();
-            if (ReportCurrentException(kSourceName, __LINE__) != IDRETRY)
+            if (ReportCurrentException(kSourceName, __LINE__) != IDRETRY) {
+                TellStoredRoot(FALSE);
                 return FALSE;
+            }
             // The root is imported again from the start, on a system as it was before.
             ResetRootState();
             continue;
         }
-        if (imported && system->CommitTrans())
+        if (imported && system->CommitTrans()) {
+            TellStoredRoot(TRUE);
             return TRUE;
+        }
         if (!imported)
             system->Rollback();
+        TellStoredRoot(FALSE);
         // A row sent in a batch failed after later records were read: that is the failed record.
         const std::string failed = system->TakeFailedInsertName();
         if (!failed.empty())
@@ -96,10 +105,16 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
     }
 }
 
+std::string CEIImport::GetRecordText() {
+    return m_pFormat->MaskSecrets(m_strRecordText, m_nLayout);
+}
+
 void CEIImport::ResetRootState() {
     m_bCheckExisting = TRUE;
     m_bExistingMet = m_bRootExists = m_bReplaceWithoutAsking = m_bStop = FALSE;
     m_controlStrings.clear();
+    m_controlStringRows.clear();
+    m_toldLines.clear();
 }
 
 BOOL CEIImport::DispatchRoot(const std::vector<int>& kinds, int sequence) {
@@ -147,13 +162,36 @@ void CEIImport::ObjectImported(CEDIObRow* row, Outcome outcome) {
     }
     CEDIObject& object = *row->GetObject();
     const std::string key = object.GetKeyText(row);
-    const bool storedEarlier = !m_pImported->insert(ObjectName(object, key)).second;
-    const char* what = storedEarlier               ? "Imported again, as this import had already brought it"
-                       : outcome == Outcome::added ? "New object imported"
+    const char* what = outcome == Outcome::added            ? "New object imported"
                        : outcome == Outcome::updatedInPlace ? "Existing object updated"
                                                             : "Existing object replaced";
-    GetMessageLog().AddStatusLine(std::string(what) + ".  Object name: " + key +
-                                  ".  Object type: " + object.GetTypeName() + ".");
+    m_toldLines.push_back(
+        {std::string(what) + ".  Object name: " + key + ".  Object type: " + object.GetTypeName() + ".",
+         ObjectName(object, key)});
+}
+
+void CEIImport::TellKind(const std::string& typeName) {
+    if (m_bTableFile)
+        GetMessageLog().AddStatusLine(typeName);
+    else
+        m_toldLines.push_back({typeName, std::string()});
+}
+
+void CEIImport::TellStoredRoot(BOOL stored) {
+    CMessageLog& log = GetMessageLog();
+    for (const ToldLine& line : m_toldLines) {
+        if (line.object.empty()) {
+            log.AddStatusLine(line.text);
+            continue;
+        }
+        if (!stored)
+            continue;
+        const bool storedEarlier = !m_pImported->insert(line.object).second;
+        log.AddStatusLine(storedEarlier ? "Imported again, as this import had already brought it" +
+                                              line.text.substr(line.text.find(".  Object name: "))
+                                        : line.text);
+    }
+    m_toldLines.clear();
 }
 
 BOOL CEIImport::CheckExisting(int sequence, BOOL askWhenExisting) {
@@ -188,7 +226,7 @@ std::unique_ptr<CEDIObManager> CEIImport::CreateManager(int objectType, BOOL sta
         return nullptr;
     manager->SetOwnTransaction(FALSE);
     if (statusLine)
-        GetMessageLog().AddStatusLine(manager->GetObject()->GetTypeName());
+        TellKind(manager->GetObject()->GetTypeName());
     return manager;
 }
 
@@ -284,7 +322,18 @@ BOOL CEIImport::GroupIsWhole(ULONGLONG rootOffset) {
             m_strRecordText = root.line;
             return FALSE;
         }
+        // Every record an export writes for an object carries its root's family character: one that does
+        // not belongs to another object, which this object's missing trailer lets in.
+        if (record.line.compare(0, 1, root.line, 0, 1) != 0)
+            return RefuseGroup(record.line, "the record belongs to another object, before this object's "
+                                            "trailer");
     }
+}
+
+BOOL CEIImport::RefuseGroup(const std::string& record, const std::string& reason) {
+    GetMessageLog().ReportMessage(kSourceName, __LINE__, kGroupNotWhole, reason);
+    m_strRecordText = record;
+    return FALSE;
 }
 
 BOOL CEIImport::ScanGroup(const RecordVisitor& visit) {

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -63,16 +64,16 @@ public:
     // Told of every object a table-file import stores, by its import row.
     using TableObjectObserver = std::function<void(CEDIObRow* row)>;
     void ObserveTableObjects(TableObjectObserver observer) { m_tableObjectObserver = std::move(observer); }
-    // The record read last, line end included.
-    std::string& GetRecordText() { return m_strRecordText; }
+    // The record read last, line end included, its passwords masked.
+    std::string GetRecordText();
     BOOL IsStopped() const { return m_bStop; }
     BOOL GetCheckExisting() override { return m_bCheckExisting; }
     // The replace question 14331 (OK/Cancel), asked once per root object: OK replaces every later
     // existing object of that root without a question, Cancel stops the import.
     BOOL AskReplace(CEDIObRow* row) override;
     BOOL ImportsWholeTable() override { return m_bTableFile; }
-    // Writes in the Execution Status Window what became of the object: added, updated, replaced, or
-    // written again when this import had stored it already.
+    // Keeps for the Execution Status Window what became of the object: added, updated, replaced, or
+    // written again when this import had stored it already. The window is told once the root is stored.
     void ObjectImported(CEDIObRow* row, Outcome outcome) override;
 
     // The existence check of the root record and, when it exists and askWhenExisting, the replace
@@ -143,9 +144,16 @@ private:
     BOOL ImportTableRecords(int objectType, CEDIObManager& manager, BOOL updateInPlace);
     // The flags and answers of one root import back as they were before it.
     void ResetRootState();
+    // The kind's name as a line of the Execution Status Window, in order with the objects' outcomes.
+    void TellKind(const std::string& typeName);
+    // Writes the lines kept for the root: the kinds, and each object's outcome only when the root was
+    // stored, since a root that fails leaves nothing of itself.
+    void TellStoredRoot(BOOL stored);
     BOOL ImportDataFormat(int sequence);
-    // Remembers the control string a row just stored belongs to, when its kind has a header.
+    // Remembers the control string a row just stored belongs to, and its highest row number.
     BOOL RememberControlString(const std::string& record, int detailType);
+    // Deletes the stored rows of each control string the root brought that lie past its last row brought.
+    BOOL DeleteRowsPastImported();
     // The headers of the control strings whose rows the root brought: made, or given the rows' date and
     // time when the system has one. Each is told in the Execution Status Window.
     BOOL WriteControlStringHeaders();
@@ -176,11 +184,15 @@ private:
     // the record after which the visitor ends the reading.
     BOOL ReadRecords(const EndingVisitor& visit);
     // Whether the object group of the root record at the offset ends in its trailer. A group the end of
-    // the file cuts is reported (14352), its root record kept as the record worked on.
+    // the file cuts is reported (14352), its root record kept as the record worked on; a group that holds
+    // a record of another object is refused.
     BOOL GroupIsWhole(ULONGLONG rootOffset);
     // Whether the map or control-string records of the group at the offset agree with each other; the
-    // first that does not is reported (14352) and kept as the record worked on.
+    // first that does not is refused with the reason.
     BOOL CheckMapRecords(ULONGLONG rootOffset);
+    // Reports that the root's object group is not whole or contradicts itself (14354, with the reason) and
+    // keeps the record as the one worked on; FALSE.
+    BOOL RefuseGroup(const std::string& record, const std::string& reason);
     BOOL ScanGroup(const RecordVisitor& visit);
     // Reads the kind's range, from its first record to its last one (or the end of the file), handing
     // the records of the kind to the visitor.
@@ -262,11 +274,23 @@ private:
     BOOL m_bTableFile = FALSE;
     TableObjectObserver m_tableObjectObserver;
     int m_nRootType = -1;
+    // The layout of the file the records come from.
+    int m_nLayout = 0;
     UsageImportOption m_nUsageOption = kDoNotReplace;
     std::string m_strRecordText;
     // The control strings whose rows this root brought, by header kind and name, with the generation date
     // and time of their first row.
     std::map<std::pair<int, std::string>, std::pair<std::string, std::string>> m_controlStrings;
+    // The control strings whose rows this root brought, by row kind, name and string type, with the
+    // highest row number brought.
+    std::map<std::tuple<int, std::string, std::string>, LONG> m_controlStringRows;
+    // The lines kept for the Execution Status Window until the root's outcome is known: a kind's name, or an
+    // object's outcome with the object's type and key.
+    struct ToldLine {
+        std::string text;
+        std::string object;
+    };
+    std::vector<ToldLine> m_toldLines;
     ImportedObjects m_ownImported;
     ImportedObjects* m_pImported;
     CEIFile* m_pFile = nullptr;

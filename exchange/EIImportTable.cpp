@@ -75,6 +75,7 @@ BOOL CEIImport::OpenTableFile(int objectType, const std::string& path, CEIFile& 
         return FALSE;
     }
     m_pFile = &file;
+    m_nLayout = file.GetFileFormat();
     if (objectType == kCodeListEntry)
         file.SetTableType(kCodeList);
     return TRUE;
@@ -204,7 +205,7 @@ BOOL CEIImport::ImportTableRecords(int objectType, CEDIObManager& manager, BOOL 
             continue;
         }
         if (!ImportRecordLine(m_strRecordText, &manager, updateInPlace)) {
-            std::string record = m_strRecordText;
+            std::string record = GetRecordText();
             record.resize(record.size() >= kLineEndLength ? record.size() - kLineEndLength : 0);
             for (const std::string& line :
                  {std::string(), std::string("Failed record is:"), std::string(), record})

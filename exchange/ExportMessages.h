@@ -18,6 +18,7 @@ inline constexpr UINT kNoTrailingDelimiter = 14314;
 inline constexpr UINT kBadHexadecimal = 14316;
 inline constexpr UINT kInvalidImportFile = 14351;
 inline constexpr UINT kRecordReadError = 14352;
+inline constexpr UINT kGroupNotWhole = 14354;
 inline constexpr UINT kUnsupportedRelease = 14355;
 inline constexpr UINT kNoImportObjects = 14356;
 inline constexpr UINT kWrongExportFormat = 14357;

@@ -161,9 +161,14 @@ BOOL CMapHeaderObject::AfterCompile() {
 }
 
 CMemberRows CMapHeaderObject::Members() {
-    if (GetAction() == opImport)
-        return CMemberRows(*this, {});
-    return CMemberRows(*this, {&kControlStringHeader});
+    if (GetAction() != opImport)
+        return CMemberRows(*this, {&kControlStringHeader});
+    // The file's detail rows take the place of the replaced map's own, which would otherwise stand in the
+    // way of the rows of the same keys and outlive the rows the new map no longer has.
+    CMemberRows details(*this, {});
+    for (int relation : kDetailRelations)
+        details.Add(GetRelation(relation));
+    return details;
 }
 
 BOOL CMapHeaderObject::DeleteRecord() {

@@ -73,8 +73,8 @@ public:
     BOOL UpdateRuleUsages();
 
 protected:
-    // The control string's header row (kind 701), which no relation of the map reaches; none when an import
-    // replaces the map, which keeps its control string.
+    // The control string's header row (kind 701), which no relation of the map reaches. An import that
+    // replaces the map keeps its control string and takes its detail rows instead.
     CMemberRows Members() override;
 
 private:

@@ -222,14 +222,14 @@ BOOL CEDIObManager::ImportRecord(const std::string& record, CEIFile* file, IImpo
         m_pImportRow->MarkNew();
         // A failed batch names the record of a row that is always inserted by this text.
         if (!object.IsHeaderType() && !object.IsCommentType())
-            object.GetObSet()->SetInsertRowName(record);
+            object.GetObSet()->SetInsertRowName(m_pFormatter->MaskSecrets(record, *file));
     }
     if (result && !skipped) {
         BOOL writeNow = FALSE;
         result = object.DeleteDependents(m_pImportRow, updateInPlace, writeNow);
         // A new header row goes in a batch too, whose failure may come records later: it names this record.
         if (result && writeNow && m_pImportRow->IsNew())
-            object.GetObSet()->SetInsertRowName(record);
+            object.GetObSet()->SetInsertRowName(m_pFormatter->MaskSecrets(record, *file));
         if (result && writeNow)
             result = SaveObject(TRUE, FALSE);
         if (result && outcome)

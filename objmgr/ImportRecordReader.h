@@ -20,6 +20,8 @@ public:
     // TRUE when a field the file's records leave out takes its default: files of earlier releases leave
     // out fields they did not know. A file of this release leaves out only empty values.
     virtual BOOL AbsentFieldsTakeDefaults(CEIFile& file) = 0;
+    // The record of the file with every password value masked, as a message may show it.
+    virtual std::string MaskSecrets(const std::string& record, CEIFile& file) = 0;
 };
 
 using ImportRecordReaderMaker = std::function<std::unique_ptr<IImportRecordReader>()>;

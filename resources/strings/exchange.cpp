@@ -68,6 +68,9 @@ constexpr std::array kExchangeStrings = {
         14352,
         "0,1,2,0,An error occurred while reading an import record.  The current process will be terminated."},
     StringEntry{14353, "0,1,2,0,An undefined record was found in the import file."},
+    StringEntry{14354,
+                "0,1,2,0,The object's records in the import file are not whole or disagree with each other: "
+                "%s.  Nothing of the object was imported."},
     StringEntry{14355, "0,1,2,0,The version of the import file you are attempting to open does not match a "
                        "supported release or modification level of this version.  File Name: %s."},
     StringEntry{14356,

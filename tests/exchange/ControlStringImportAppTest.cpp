@@ -86,6 +86,8 @@ protected:
             "INSERT INTO EDIMAPHEAD (MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, DICTIONARYNAME, ADFID, "
             "MAPTYPE, MAPBASE, COMPREQD) VALUES ('SM1', '', 'Orders out', 'X12V4010', '850', "
             "'SAMPLE', 'ORDERS', 'S', 'T', 'N')");
+        db.ExecuteSQL("INSERT INTO EDIMAPSEG (MAPID, TABLENO, POSNO, OCCURNO, PATH) VALUES ('SM1', 1, 1, 1, "
+                      "'BEG')");
         db.ExecuteSQL(
             "INSERT INTO EDIMAPCSTHDR (MAPID, GENDATE, GENTIME) VALUES ('SM1', '20260101', '1200')");
         for (const char* row : {"1, '1'", "2, '0'"})
@@ -121,8 +123,8 @@ protected:
     }
 
     // The file's one object ticked in its tree with a click on its mark and imported into the second
-    // system; the lines the import wrote.
-    Texts Import(CEDIApp& app) {
+    // system; the lines the import wrote. The screenshots are named after the import.
+    Texts Import(CEDIApp& app, const std::string& which = "") {
         ScriptedDialogs scripts;
         CEDITreeView* view = appsteps::OpenImportFile(app, scripts, m_export);
         if (view == nullptr)
@@ -147,14 +149,14 @@ protected:
         ui::ClickMouse(tree, CPoint{text.left - 12, text.CenterPoint().y});
         ui::ProcessPendingEvents();
         guitest::Screenshot(*app.GetMainFrame(),
-                            std::string("control_string_import_view_") + GetParam().label);
+                            std::string("control_string_import_view_") + GetParam().label + which);
         appsteps::ChooseSystem(scripts, kSecond);
         appsteps::LetLoginConnect(scripts);
         const std::size_t before = appsteps::StatusLines(*m_status).size();
         view->GetParentFrame()->SendMessage(WM_COMMAND, appsteps::kImport);
         ui::ProcessPendingEvents();
         EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
-        guitest::Screenshot(*m_status, std::string("control_string_import_log_") + GetParam().label);
+        guitest::Screenshot(*m_status, std::string("control_string_import_log_") + GetParam().label + which);
         const Texts lines = appsteps::StatusLines(*m_status);
         view->GetParentFrame()->SendMessage(WM_CLOSE);
         ui::ProcessPendingEvents();
@@ -210,6 +212,36 @@ TEST_P(ControlStringImportApp, TheControlStringIsListedInTheEmptySystemItWasImpo
         ASSERT_EQ(listed.size(), 1u) << ::testing::PrintToString(listed);
         EXPECT_EQ(listed[0][0], "SM1");
         EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The same file imported again into that system, the replace question answered OK: the second import
+// replaces what the first brought and says so once it is stored.
+TEST_P(ControlStringImportApp, ASecondImportReplacesWhatTheFirstBrought) {
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        ScriptedDialogs logins;
+        appsteps::LetLoginConnect(logins);
+        Export(app);
+        const Texts first = Import(app);
+        ASSERT_FALSE(first.empty()) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_EQ(first.back(), "Import completed.") << ::testing::PrintToString(first);
+        const Texts lines = Import(app, "_again");
+        ASSERT_FALSE(lines.empty()) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(lines.back(), "Import completed.") << ::testing::PrintToString(lines);
+        const std::string replaced =
+            GetParam().listKind == kMapKind
+                ? "Existing object replaced.  Object name: SM1.  Object type: Map."
+                : "Existing object updated.  Object name: SM1.  Object type: Control String.";
+        EXPECT_NE(std::find(lines.begin(), lines.end(), replaced), lines.end())
+            << ::testing::PrintToString(lines);
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.rfind("New object imported.", 0), std::string::npos) << line;
+        EXPECT_EQ(Rows(kSecond, "SELECT MAPID, CSLINUM, CSCONT FROM EDIMAPCSTDET ORDER BY CSLINUM"),
+                  (TextRows{{"SM1", "1", "1"}, {"SM1", "2", "0"}}));
+        const Texts boxes = app.BoxTexts();
+        ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(boxes[0].rfind("Following object already exists.", 0), 0u) << boxes[0];
     };
     EXPECT_EQ(RunProgram(), 0);
 }

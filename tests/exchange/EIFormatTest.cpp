@@ -2,6 +2,7 @@
 // gives the same bytes, what the readers accept besides, and the single-value reader.
 #include "exchange/EIFormat.h"
 #include "exchange/ExportLayout.h"
+#include "platform/base/StrUtil.h"
 #include "tests/exchange/ExportFixtures.h"
 #include "tests/exchange/MessageRecorder.h"
 
@@ -248,6 +249,52 @@ TEST(EIFormat, AProfileRecordCarriesItsProfileIdFirst) {
         EXPECT_EQ(type, kLanguageProfile);
         EXPECT_EQ(record.compare(std::size_t(at), 8, "LANGPROF"), 0);
     }
+}
+
+// A record shown to the user hides every password in it, in each layout, whole or damaged anywhere: where a
+// value's end cannot be told, the rest of the record is hidden.
+TEST(EIFormat, ARecordShownHidesItsPasswordsWholeOrDamaged) {
+    constexpr int kEnvelopeProfile = 112;
+    MessageRecorder messages;
+    for (int layout : {kLayoutFixed, kLayoutTagged, kLayoutCsv}) {
+        SCOPED_TRACE(LayoutName(layout));
+        ExportImage image(layout);
+        TestRow profile(kEnvelopeProfile);
+        auto field = [&](const char* keyword) { return profile.row->FindFieldByKeyword(keyword); };
+        profile.Set(field("EDIFKEY"), "E1")
+            .Set(field("UNB11"), "REF")
+            .Set(field("UNB12"), "PWTWELVE")
+            .Set(field("UNG13"), "PWTHIRTEEN");
+        const std::string record = image.Write(profile);
+        ASSERT_NE(record.find("PWTWELVE"), std::string::npos) << record;
+        const std::size_t secret = record.find("PWTWELVE");
+        const std::size_t reference = record.find("REF");
+        // The value before the password damaged: its closing parenthesis gone, an opening quotation mark or
+        // a character more.
+        std::string damaged = record;
+        if (layout == kLayoutTagged)
+            damaged.erase(reference + 3, 1);
+        else
+            damaged.insert(reference, "\"");
+        const struct {
+            const char* name;
+            std::string text;
+        } cases[] = {
+            {"whole", record},
+            {"cut inside a password", record.substr(0, secret + 4) + "\r\n"},
+            {"damaged before a password", damaged},
+            {"a tag without its parenthesis before a password",
+             layout == kLayoutTagged ? str::ReplaceAll(record, "UNB11(", "UNB11 X(") : record},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string shown = image.file.GetFormat().MaskSecrets(c.text, layout);
+            EXPECT_EQ(shown.find("PWT"), std::string::npos) << shown;
+            EXPECT_NE(shown.find("****"), std::string::npos) << shown;
+            EXPECT_NE(shown.find("E1"), std::string::npos) << shown;
+        }
+    }
+    EXPECT_TRUE(messages.ids.empty());
 }
 
 TEST(EIFormat, AFixedValueWiderThanItsWidthRefusesTheRecord) {

@@ -5,6 +5,7 @@
 #include "exchange/EIFile.h"
 #include "exchange/ExportLayout.h"
 #include "exchange/ImportUsagesOptionsDlg.h"
+#include "platform/base/StrUtil.h"
 #include "platform/ui/DialogScripts.h"
 #include "services/MessageLog.h"
 #include "tests/core/SchemaProbe.h"
@@ -430,7 +431,7 @@ TEST_F(ImportScenario, SelfContradictingMapRecordsAreRefusedNamingTheRecord) {
         std::string changed;
     };
     const Case cases[] = {
-        {"length past the data", controlRow, replaced(controlRow, "CSBYTES(1)", "CSBYTES(46)")},
+        {"length past the data", controlRow, replaced(controlRow, "CSBYTES(45)", "CSBYTES(46)")},
         {"row number twice", controlRow, ""},
         {"chain broken", controlRow, replaced(controlRow, "CSCONT(0)", "CSCONT(1)")},
         // A value of 0 is written as no value: the child's parent, the root 0, is not in its record.
@@ -451,6 +452,248 @@ TEST_F(ImportScenario, SelfContradictingMapRecordsAreRefusedNamingTheRecord) {
     // The records as written agree.
     ASSERT_TRUE(Import(WriteTestFile(whole), kMap, "M1")) << Why();
     EXPECT_EQ(m_target->Keys(5507), (Keys{"M1|0", "M1|1"}));
+}
+
+// A map imported a second time, its replacement allowed, holds what the second file brought: for a send
+// map its segment mappings, for a data transformation map its documents, nodes and commands, for both the
+// control string compiled since. The log tells each object once it is stored: the map replaced, nothing
+// called new that the system held; an import that fails tells no object as replaced.
+class MapReplacement : public ImportScenario, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MapReplacement, ASecondImportReplacesTheMapWithWhatTheFileBrings) {
+    const std::string map = GetParam();
+    m_source->Insert("EDIMAPSEG", "MAPID, TABLENO, POSNO, OCCURNO, PATH", "'M1', 1, 1, 1, 'BEG'");
+    m_source->AddTransformationMap("TM1", 3, 2);
+    ASSERT_TRUE(Import(Write({{kMap, map, kMapOptions}}), kMap, map)) << Why();
+    // Changed and compiled again before the second export: a node with its command gone, the other command
+    // changed, a control string one row shorter.
+    auto execute = [this](const std::string& sql, const char* table) {
+        m_source->Execute(str::ReplaceAll(sql, "%T", m_source->Db().Qualified(table)));
+    };
+    execute("UPDATE %T SET PATH = 'BEG2'", "EDIMAPSEG");
+    execute("DELETE FROM %T WHERE UNIQUEID = 2", "EDIMAPNODES");
+    execute("DELETE FROM %T WHERE UNIQUEID = 2", "EDIMAPCMDS");
+    execute("UPDATE %T SET COMMAND = 'X = 10'", "EDIMAPCMDS");
+    execute("DELETE FROM %T WHERE MAPID = 'TM1' AND CSLINUM = 2", "EDIMAPCSTDET");
+    execute("UPDATE %T SET CSCONT = '0'", "EDIMAPCSTDET");
+    for (const char* table : {"EDIMAPCSTHDR", "EDIMAPCSTDET"})
+        execute("UPDATE %T SET GENDATE = '20250202', GENTIME = '0202' WHERE MAPID = '" + map + "'", table);
+    const std::string path = Write({{kMap, map, kMapOptions}});
+    std::size_t before = Transcript().size();
+    m_messages->Answer(IDOK);
+    ASSERT_TRUE(Import(path, kMap, map)) << Why();
+    const std::vector<std::string> told(Transcript().begin() + std::ptrdiff_t(before), Transcript().end());
+    EXPECT_EQ(std::count(told.begin(), told.end(),
+                         "Existing object replaced.  Object name: " + map + ".  Object type: Map."),
+              1)
+        << ::testing::PrintToString(told);
+    // The map's own objects were all there before.
+    for (const std::string& line : told)
+        for (const char* kind : {"Map.", "Mapping Control String Detail.", "Control String."})
+            EXPECT_NE(line, "New object imported.  Object name: " + map + ".  Object type: " + kind);
+    // Rows the import writes whole; the header and segment rows take defaults where the fixture has none.
+    for (const char* table : {"EDIMAPSYNTAX", "EDIMAPNODES", "EDIMAPCMDS", "EDIMAPCSTHDR", "EDIMAPCSTDET"}) {
+        TableRows rows = m_source->Rows(table);
+        std::erase_if(rows, [&](const std::vector<std::string>& row) { return row[0] != map; });
+        EXPECT_EQ(m_target->Rows(table), rows) << table;
+    }
+    EXPECT_EQ(m_target->Keys(kMap), Keys{map});
+    if (map == "M1") {
+        EXPECT_EQ(m_target->Value(5502, "M1", "PATH"), "BEG2");
+        return;
+    }
+    // A command whose version is longer than its column fails a third import after the map's record.
+    std::string bytes = FileBytes(path);
+    const std::size_t command = bytes.find("VERSION(1000)");
+    ASSERT_NE(command, std::string::npos) << bytes;
+    bytes.replace(command, 13, "VERSION(1000000)");
+    const SystemSnapshot stored = m_target->Snapshot();
+    before = Transcript().size();
+    m_messages->Answer(IDOK);
+    EXPECT_FALSE(Import(WriteTestFile(bytes), kMap, map));
+    EXPECT_EQ(m_target->Snapshot(), stored);
+    for (std::size_t line = before; line < Transcript().size(); ++line)
+        EXPECT_EQ(Transcript()[line].find("Existing object replaced."), std::string::npos)
+            << Transcript()[line];
+}
+
+// A send map and a data transformation map.
+INSTANTIATE_TEST_SUITE_P(Maps, MapReplacement, ::testing::Values("M1", "TM1"));
+
+// A map's object group that is not whole, or whose rows contradict each other, is refused whole with the
+// record and the reason named: nothing of it is stored, nor anything of the partner its missing trailer lets
+// in. The partner before it, whole, still imports, and so does the whole file's map.
+TEST_F(ImportScenario, AMapGroupNotWholeIsRefusedWhole) {
+    m_source->AddTransformationMap("TM1", 40, 3);
+    const std::string whole =
+        FileBytes(Write({{kPartner, "P1", {}}, {kMap, "TM1", kMapOptions}, {kPartner, "P2", {}}}));
+    const std::size_t mapStart = whole.find("\n3V1") + 1;
+    const std::size_t mapTrailer = whole.find("\r\n000\r\n", mapStart) + 2;
+    const std::size_t partner2 = mapTrailer + 5;
+    ASSERT_EQ(whole.compare(partner2, 3, "7P2"), 0) << whole;
+    const std::string partner2Record = whole.substr(partner2, whole.find("\r\n", partner2) + 2 - partner2);
+    // The record of the kind whose text holds all of the pieces.
+    auto record = [&](const std::string& code, std::initializer_list<std::string> pieces) {
+        for (std::size_t at = whole.find("\n" + code, mapStart); at < mapTrailer;
+             at = whole.find("\n" + code, at + 1)) {
+            const std::string text = whole.substr(at + 1, whole.find("\r\n", at + 1) + 2 - at - 1);
+            if (std::all_of(pieces.begin(), pieces.end(),
+                            [&](const std::string& piece) { return text.find(piece) != std::string::npos; }))
+                return text;
+        }
+        ADD_FAILURE() << code << " " << *pieces.begin() << " not in the map";
+        return std::string();
+    };
+    auto changed = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from << " in " << text;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    // The text, found from the map's start on, deleted or replaced.
+    auto without = [&](std::string bytes, const std::string& text) {
+        return bytes.erase(bytes.find(text, mapStart), text.size());
+    };
+    auto with = [&](std::string bytes, const std::string& from, const std::string& to) {
+        return bytes.replace(bytes.find(from, mapStart), from.size(), to);
+    };
+    // Ten node records from node 10 on gone: the commands of those nodes stay, the first of them refused.
+    const std::size_t tenGone = whole.find(record("3VD", {"UNIQUEID(10)"}));
+    std::size_t tenEnd = tenGone;
+    std::vector<std::string> goneNodes;
+    for (int gone = 0; gone < 10; ++gone) {
+        const std::size_t id = whole.find("UNIQUEID(", tenEnd);
+        tenEnd = whole.find("\r\n", tenEnd) + 2;
+        ASSERT_LT(id, tenEnd);
+        goneNodes.push_back("PARENTID(" + whole.substr(id + 9, whole.find(')', id) - id - 9) + ")");
+    }
+    std::string orphanCommand;
+    for (std::size_t at = whole.find("\n3VE", mapStart); orphanCommand.empty() && at < mapTrailer;
+         at = whole.find("\n3VE", at + 1)) {
+        const std::string text = whole.substr(at + 1, whole.find("\r\n", at + 1) + 2 - at - 1);
+        for (const std::string& parent : goneNodes)
+            if (text.find(parent) != std::string::npos)
+                orphanCommand = text;
+    }
+    const std::string controlRow2 = record("3C2", {"CSLINUM(2)"});
+    const std::string controlRow3 = record("3C2", {"CSLINUM(3)"});
+    const std::string node5 = record("3VD", {"UNIQUEID(5)"});
+    const std::string node7 = record("3VD", {"UNIQUEID(7)"});
+    // The root's id and parent 0 are written as no value.
+    const std::string root = record("3VD", {"PARENTID(-1)"});
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string refused;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the map's trailer deleted", without(whole, whole.substr(mapTrailer, 5)), partner2Record,
+         "belongs to another object"},
+        {"the map cut in the middle, the partner's group after it",
+         whole.substr(0, whole.find("\r\n", (mapStart + mapTrailer) / 2) + 2) + whole.substr(partner2),
+         partner2Record, "belongs to another object"},
+        {"ten records deleted inside the map", without(whole, whole.substr(tenGone, tenEnd - tenGone)),
+         orphanCommand, "which is no node of the map"},
+        {"control-string row 2 of 3 deleted", without(whole, controlRow2), controlRow3,
+         "has row 3 where row 2 belongs"},
+        {"a row shorter than its header",
+         with(whole, controlRow2, changed(controlRow2, "CSBYTES(45)", "CSBYTES(10)")),
+         changed(controlRow2, "CSBYTES(45)", "CSBYTES(10)"), "a length of 10"},
+        {"a row of no length", with(whole, controlRow2, changed(controlRow2, "CSBYTES(45)  ", "")),
+         changed(controlRow2, "CSBYTES(45)  ", ""), "a length of 0"},
+        {"a node its own parent",
+         with(whole, node5, changed(node5, "UNIQUEID(5)", "UNIQUEID(5)  PARENTID(5)")),
+         changed(node5, "UNIQUEID(5)", "UNIQUEID(5)  PARENTID(5)"), "node 5 is its own ancestor"},
+        {"node 0 its own parent", with(whole, root, changed(root, "PARENTID(-1)", "PARENTID(0)")),
+         changed(root, "PARENTID(-1)", "PARENTID(0)"), "no root node 0"},
+        {"two roots", with(whole, node7, changed(node7, "UNIQUEID(7)", "UNIQUEID(7)  PARENTID(-1)")),
+         changed(node7, "UNIQUEID(7)", "UNIQUEID(7)  PARENTID(-1)"), "node 7 is a second root"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteTestFile(c.bytes);
+        const SystemSnapshot before = m_target->Snapshot();
+        const std::size_t toldBefore = m_messages->AllTexts().size();
+        EXPECT_FALSE(Import(path, kMap, "TM1"));
+        EXPECT_FALSE(m_importer->IsStopped());
+        EXPECT_EQ(m_importer->GetRecordText(), c.refused);
+        const std::string told = m_messages->AllTexts().substr(toldBefore);
+        EXPECT_NE(told.find("14354 - "), std::string::npos) << told;
+        EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+        EXPECT_EQ(m_target->Snapshot(), before);
+    }
+    ASSERT_TRUE(Import(WriteTestFile(cases[0].bytes), kPartner, "P1")) << Why();
+    EXPECT_EQ(m_target->Keys(kPartner), Keys{"P1"});
+    ASSERT_TRUE(Import(WriteTestFile(whole), kMap, "TM1")) << Why();
+    for (const char* table : {"EDIMAPNODES", "EDIMAPCMDS", "EDIMAPCSTDET"}) {
+        TableRows rows = m_source->Rows(table);
+        std::erase_if(rows, [](const std::vector<std::string>& row) { return row[0] != "TM1"; });
+        EXPECT_EQ(m_target->Rows(table), rows) << table;
+    }
+    EXPECT_EQ(m_target->Keys(kPartner), Keys{"P1"});
+}
+
+// An envelope profile's passwords never show in clear when its record fails: not in the record the import
+// names as failed, nor in a message or a line of the Execution Status Window, whether the record's reader
+// refuses it (a value longer than its column, a parenthesis not closed) or the database does.
+TEST_F(ImportScenario, AFailedRecordShowsItsPasswordsMasked) {
+    constexpr const char* kSecret = "PWT";
+    m_source->Insert("EDIPSEE", "EDIFKEY, UNB11, UNB12, UNG13", "'E1', 'REF', 'PWTWELVE', 'PWTHIRTEEN'");
+    const std::string whole = FileBytes(Write({{112, "E1", {}}}));
+    const std::size_t start = whole.find("\n7P2") + 1;
+    const std::size_t end = whole.find("\r\n", start);
+    const std::string record = whole.substr(start, end - start);
+    ASSERT_NE(record.find("UNB12(PWTWELVE)"), std::string::npos) << record;
+    ASSERT_NE(record.find("UNG13(PWTHIRTEEN)"), std::string::npos) << record;
+    auto withRecord = [&](const std::string& changed) {
+        return whole.substr(0, start) + changed + whole.substr(end);
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool refusedByDatabase;
+    } cases[] = {
+        {"a value longer than its column",
+         withRecord(str::ReplaceAll(record, "UNB11(REF)", "UNB11(" + std::string(15, 'R') + ")")), false},
+        {"a parenthesis not closed", withRecord(record.substr(0, record.find("UNB12(PWT") + 10)), false},
+        // The server may tell the value that broke a unique index in the error.
+        {"a password that an index allows once", whole, true},
+        {"refused by the database", whole, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string table = m_target->Db().Qualified("EDIPSEE");
+        if (&c == &cases[2]) {
+            m_target->Insert("EDIPSEE", "EDIFKEY, UNB12", "'E9', 'PWTWELVE'");
+            m_target->Execute("CREATE UNIQUE INDEX EDIPSEE_UNB12 ON " + table + " (UNB12)");
+        } else if (&c == &cases[3]) {
+            m_target->Execute("DROP INDEX " + m_target->Db().Qualified("EDIPSEE_UNB12"));
+            if (TestDriver() == ScratchDatabase::Driver::PostgreSQL) {
+                m_target->Execute(
+                    "CREATE OR REPLACE FUNCTION refuse_row() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                    "'refused'; END $$ LANGUAGE plpgsql");
+                m_target->Execute("CREATE TRIGGER refuse BEFORE INSERT ON " + table +
+                                  " FOR EACH ROW EXECUTE FUNCTION refuse_row()");
+            } else {
+                m_target->Execute("CREATE TRIGGER refuse BEFORE INSERT ON " + table +
+                                  " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            }
+        }
+        const std::size_t toldBefore = m_messages->AllTexts().size();
+        const std::size_t linesBefore = Transcript().size();
+        EXPECT_FALSE(Import(WriteTestFile(c.bytes), 112, "E1"));
+        const std::string named = m_importer->GetRecordText();
+        EXPECT_EQ(named.find(kSecret), std::string::npos) << named;
+        EXPECT_NE(named.find("UNB12(****"), std::string::npos) << named;
+        const std::string told = m_messages->AllTexts().substr(toldBefore);
+        EXPECT_NE(told, "");
+        EXPECT_EQ(told.find(kSecret), std::string::npos) << told;
+        if (c.refusedByDatabase) {
+            EXPECT_NE(told.find("11052 - "), std::string::npos) << told;
+        }
+        for (std::size_t line = linesBefore; line < Transcript().size(); ++line)
+            EXPECT_EQ(Transcript()[line].find(kSecret), std::string::npos) << Transcript()[line];
+    }
 }
 
 // How a root import can end without success, on an empty system (the objects are new) or on one holding

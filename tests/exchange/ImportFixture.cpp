@@ -223,7 +223,32 @@ void ImportSystem::AddMap() {
            "'M1', 'Order map', 'D1', 'T1', 'DF1', 'F1', 'S'");
     Insert("EDIMAPCSTHDR", "MAPID, GENDATE, GENTIME", "'M1', '20240131', '1015'");
     Insert("EDIMAPCSTDET", "MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, CSCONT, CSTYPE, STRINGS",
-           "'M1', '20240131', '1015', 1, 1, '0', 'MP', " + ByteLiteral("0A"));
+           "'M1', '20240131', '1015', 45, 1, '0', 'MP', " + ByteLiteral("0A"));
+}
+
+void ImportSystem::AddTransformationMap(const std::string& map, int nodes, int controlRows) {
+    const std::string name = "'" + map + "'";
+    Insert("EDIMAPHEAD", "MAPID, DESCRIPT, DICTIONARYNAME, ADFID, MAPTYPE, MAPBASE",
+           name + ", 'Orders in', 'DF1', 'F1', 'A', 'S'");
+    for (const char* document : {"0, 'S', 0, 'F', 'DF1', 'F1'", "1, 'T', 1, 'F', 'DF1', 'F1'"})
+        Insert("EDIMAPSYNTAX", "MAPID, UNIQUEID, TYPE, SEQNO, SYNTAX, DICTIONARYNAME, DOCNAME",
+               name + ", " + document);
+    const std::string nodeColumns =
+        "MAPID, UNIQUEID, PARENTID, SEQNO, TYPE, SUBTYPE, ASSOCFWD, ASSOCBCK, POSNO, "
+        "EDIT, REFID, REPEATS, QUALIFIED";
+    Insert("EDIMAPNODES", nodeColumns, name + ", 0, -1, 0, 'R', '', -1, -1, -1, 'N', -1, 'N', 'N'");
+    for (int node = 1; node < nodes; ++node) {
+        const std::string id = std::to_string(node);
+        Insert("EDIMAPNODES", nodeColumns,
+               name + ", " + id + ", 0, " + id + "0, 'C', 'G', -1, -1, -1, 'N', -1, 'N', 'N'");
+        Insert("EDIMAPCMDS", "MAPID, UNIQUEID, PARENTID, SEQNO, VERSION, COMMAND",
+               name + ", " + id + ", " + id + ", 1, '1000', 'X = " + id + "'");
+    }
+    Insert("EDIMAPCSTHDR", "MAPID, GENDATE, GENTIME", name + ", '20240131', '1015'");
+    for (int row = 1; row <= controlRows; ++row)
+        Insert("EDIMAPCSTDET", "MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, CSCONT, CSTYPE, STRINGS",
+               name + ", '20240131', '1015', 45, " + std::to_string(row) + ", '" +
+                   (row < controlRows ? "1" : "0") + "', 'MP', " + ByteLiteral("0B"));
 }
 
 bool ExportRoot(CEDILogicalDB& system, int rootType, const std::string& key, const std::vector<int>& included,

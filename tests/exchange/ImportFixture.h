@@ -51,6 +51,10 @@ public:
     void AddPartners();
     // Map M1 from transaction T1 of D1 to data format F1 of DF1, with its control string.
     void AddMap();
+    // The data transformation map from F1 of DF1 to itself: its two documents, the root node 0 and the
+    // nodes 1 to nodes - 1 under it, each holding the command of its own id "X = id", and a control string of
+    // that many rows, one byte of data each.
+    void AddTransformationMap(const std::string& map, int nodes, int controlRows);
 
 private:
     ImportSystem() = default;

@@ -4,6 +4,7 @@
 #include "core/EDIObject.h"
 #include "core/ObjectFactory.h"
 #include "core/ObjectRegistry.h"
+#include "standards/StandardsClasses.h"
 
 namespace {
 // The kinds whose members the stand-in removes: the standard dictionary, its transactions, segments and
@@ -50,5 +51,6 @@ MemberRemovingKinds::MemberRemovingKinds() {
 }
 
 MemberRemovingKinds::~MemberRemovingKinds() {
-    RegisterAll([]() -> CEDIObject* { return new CEDIObject; });
+    // The program's own classes serve the kinds again, for the tests that run after.
+    RegisterStandardsClasses();
 }

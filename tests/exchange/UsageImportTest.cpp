@@ -294,12 +294,14 @@ TEST_F(UsageImport, AMapAsksOnce) {
     file.Close();
     std::vector<std::string> lines = Lines(path);
     ASSERT_GE(lines.size(), 3u);
-    // The map's own records, then its usages and a rule before the trailer.
+    // The map's own records, then its usages and a rule before the trailer, written under the map's family.
     lines.pop_back();
     std::string text;
     for (const std::string& line : lines)
         text += line;
-    text += SendUsage("M1", "X12", 'Y') + ReceiveUsage("M1", "", 'Y') + kRule + "000\r\n";
+    for (std::string record : {SendUsage("M1", "X12", 'Y'), ReceiveUsage("M1", "", 'Y'), std::string(kRule)})
+        text += record.replace(0, 1, "3");
+    text += "000\r\n";
     ScriptedDialogs scripts;
     for (int answer = 0; answer < 3; ++answer)
         scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(0));

@@ -13,6 +13,7 @@
 #include "services/RetryLoop.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -167,6 +168,25 @@ std::unique_ptr<CEDIObSet> NewVersionSet(CEDIDatabase* link) {
     set->SetSelectColumns({kSysDataColumn});
     return set;
 }
+// Data sources never hold a password; the PostgreSQL driver's library reads it from the password file.
+// When the server asks for one that was not there, or refuses the one it found, the driver's own words do
+// not say where it was looked for, so the refusal names the file and the line it needs.
+void AddPasswordFileHint(CDBException& e) {
+    const bool missing = e.m_strError.find("no password supplied") != std::string::npos;
+    const bool refused = e.m_strError.find("password authentication failed") != std::string::npos;
+    if (!missing && !refused)
+        return;
+    std::string file;
+    if (const char* named = std::getenv("PGPASSFILE"); named && *named)
+        file = named;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        file = std::string(home) + "/.pgpass";
+    else
+        file = "~/.pgpass";
+    e.m_strError += "\nThe server wants a password. It is read from the password file " + file +
+                    " (PGPASSFILE, else .pgpass in the home folder), which only its owner may read (chmod "
+                    "600), from the line host:port:database:user:password of this server, database and user.";
+}
 } // namespace
 
 CEDIDatabase::CEDIDatabase(CEDILogicalDB* system) : m_pSystem(system) {}
@@ -209,8 +229,13 @@ BOOL CEDIDatabase::OpenDataSource(const std::string& dataSource, BOOL readOnly,
                                   const std::string& connectText) {
     return RunWithRetry(kModule, __LINE__, [&] {
         CCaptureWaitCursor wait;
-        // There is no exclusive access through ODBC; the option is kept for Reconnect only.
-        return Open(dataSource, FALSE, readOnly, connectText, TRUE);
+        try {
+            // There is no exclusive access through ODBC; the option is kept for Reconnect only.
+            return Open(dataSource, FALSE, readOnly, connectText, TRUE);
+        } catch (CDBException& e) {
+            AddPasswordFileHint(e);
+            throw;
+        }
     });
 }
 

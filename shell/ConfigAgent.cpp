@@ -1,5 +1,6 @@
 #include "shell/ConfigAgent.h"
 
+#include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "core/TableRegistry.h"
@@ -14,6 +15,7 @@
 #include "shell/AppState.h"
 #include "shell/FixPackUpdate.h"
 #include "shell/FunctionalAreas.h"
+#include "shell/OdbcStatement.h"
 
 #include <sstream>
 
@@ -28,6 +30,7 @@ constexpr UINT kNewerRelease = 12105;
 constexpr UINT kPriorRelease = 12106;
 constexpr UINT kNotInitialized = 12107;
 constexpr UINT kFixPackFailed = 12108;
+constexpr UINT kNoConfiguration = 12109;
 
 constexpr const char* kKeyName = "Config Name";
 constexpr const char* kKeyDsn = "Config DSN";
@@ -129,7 +132,7 @@ BOOL CConfigAgent::OpenConfigDatabaseOnce() {
         m_pAppState->UnregisterObject(m_pConfigDB.get());
     m_pConfigDB->SetUseTransactions(0);
 
-    if (!CheckRelease())
+    if (!CheckHoldsConfiguration() || !CheckRelease())
         return FALSE;
     BringToFixPack();
     return TRUE;
@@ -162,6 +165,26 @@ void CConfigAgent::ApplyCommandLine() {
         m_strConfigDSN = dataSource;
     if (!qualifier.empty() && qualifier.size() <= kMaxQualifierWord)
         m_strConfigQualifier = qualifier;
+}
+
+// A system's database carries a version record of the same release, so the release check alone would let
+// a system's data source and qualifier through, and the fix-pack update would then write its marks into
+// that system. The configuration's list of systems is what tells the two apart, before anything is written.
+BOOL CConfigAgent::CheckHoldsConfiguration() {
+    CEDIObSet* set = m_pConfigDB->GetSet(typeSystems);
+    CEDIDatabase* link = m_pConfigDB->GetDatabaseFor(typeSystems);
+    if (set == nullptr || link == nullptr)
+        return FALSE;
+    const std::string table = set->GetTableName(TRUE);
+    m_pConfigDB->ReleaseSet(set);
+    try {
+        OdbcStatement::Rows(*link, "SELECT DBName FROM " + table + " WHERE 1 = 0");
+        return TRUE;
+    } catch (const CDBException& e) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kNoConfiguration, m_strConfigDSN,
+                                      m_strConfigQualifier, table, e.m_strError);
+        return FALSE;
+    }
 }
 
 BOOL CConfigAgent::CheckRelease() {

@@ -81,6 +81,7 @@ private:
     BOOL OpenConfigDatabaseOnce();
     BOOL ReadProfileKeys();
     void ApplyCommandLine();
+    BOOL CheckHoldsConfiguration();
     BOOL CheckRelease();
     void BringToFixPack();
     BOOL ReadUserAndSystemsOnce();

@@ -9,7 +9,6 @@
 #include "platform/odbc/Database.h"
 #include "shell/CompositionRoot.h"
 #include "tools/schema/DatabaseSetup.h"
-#include "tools/schema/OdbcIniRegistry.h"
 
 #include <malloc.h>
 #include <sys/stat.h>
@@ -114,9 +113,8 @@ bool BenchSystem::StartPostgres() {
     setenv("PGPASSFILE", passwords.c_str(), 1);
     roundtrips::UseServer(m_folder + "/pg");
     m_qualifier = kServerQualifier;
-    DatabaseSetup::CreatePostgres(connect, kServerConfigQualifier, {DataSource(), m_qualifier, "bench"});
-    // psqlODBC logs in as the user of this key, which the password file's line names.
-    RegisterDataSource(DataSource(), {{"Username", ConnectValue(connect, "UID")}});
+    DatabaseSetup::CreatePostgres(connect, kConfigDsn, kServerConfigQualifier,
+                                  {DataSource(), m_qualifier, "bench"});
     return true;
 }
 

@@ -88,6 +88,10 @@ constexpr std::array kShellStrings = {
                        "access the transactions store may not function preperly.  The software will attempt "
                        "to correct the error next time the application is started.  Contact support if the "
                        "problem persists."},
+    StringEntry{12109, "0,1,2,0,The data source \"%s\" with the qualifier \"%s\" holds no VL Client "
+                       "configuration database: its table %s cannot be read (%s).  Start VL Client with the "
+                       "data source and qualifier of the configuration database, not those of a system.  "
+                       "Nothing was changed."},
     StringEntry{12131, "0,1,2,0,Failed to initialize application state."},
     // Fix-pack update of a system's PC database
     StringEntry{11251, "0,1,2,0,The database path information in the ODBC registry for data source name "

@@ -179,7 +179,10 @@ public:
                 return whyNot;
             const std::string connect =
                 server + "ConnSettings=SET search_path TO " + schema + ", " + configuration + ";";
-            DatabaseSetup::CreatePostgres(connect, configuration, {system, "", DatabaseSetup::LoginName()});
+            // Each search path reaches the configuration another way, so each creation gets a configuration
+            // data source of its own; the one the program starts on is registered below.
+            DatabaseSetup::CreatePostgres(connect, std::string(system) + "-Config", configuration,
+                                          {system, "", DatabaseSetup::LoginName()});
             // The setup keeps passwords out of odbc.ini; the test server's login is no secret.
             const OdbcIniKeys keys = TestDataSourceKeys(connect, true);
             RegisterDataSource(kConfigDsn, keys);

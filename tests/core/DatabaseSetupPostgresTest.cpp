@@ -1,6 +1,7 @@
 #include "tools/schema/DatabaseSetup.h"
 
 #include "platform/base/StrUtil.h"
+#include "platform/odbc/DataSources.h"
 #include "platform/odbc/Database.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/support/ScratchDatabase.h"
@@ -48,7 +49,7 @@ TEST(PostgresSetup, CreatesBothSchemasOnceAndRegistersTheDataSources) {
     const testenv::ScopedEnv odbcIni("ODBCINI", ini);
     const SystemSetup system{"Shared", systemSchema, "tester"};
 
-    DatabaseSetup::CreatePostgres(connect, configSchema, system);
+    DatabaseSetup::CreatePostgres(connect, kConfigDsn, configSchema, system);
 
     CDatabase db;
     db.OpenEx(connect);
@@ -71,7 +72,7 @@ TEST(PostgresSetup, CreatesBothSchemasOnceAndRegistersTheDataSources) {
     EXPECT_EQ(dataSources.find("PWD"), std::string::npos);
     EXPECT_NE(dataSources.find("[Shared]"), std::string::npos);
 
-    DatabaseSetup::CreatePostgres(connect, configSchema, system);
+    DatabaseSetup::CreatePostgres(connect, kConfigDsn, configSchema, system);
     EXPECT_EQ(QueryRows(db, catalog), before);
     EXPECT_EQ(QueryRows(db, "SELECT COUNT(*) FROM " + configSchema + ".TLogicalDB"),
               (std::vector<std::vector<std::string>>{{"1"}}));
@@ -82,6 +83,46 @@ TEST(PostgresSetup, CreatesBothSchemasOnceAndRegistersTheDataSources) {
     EXPECT_EQ(QueryRows(db, "SELECT COUNT(*) FROM " + systemSchema + ".EDIMAPRPT"),
               (std::vector<std::vector<std::string>>{{"0"}}));
     EXPECT_EQ(FileBytes(ini), dataSources);
+}
+
+TEST(PostgresSetup, BesideTheEmbeddedDefaultLeavesItsDataSourcesAsTheyAre) {
+    std::string whyNot;
+    const std::string connect = PostgresConnectString(whyNot);
+    if (connect.empty()) {
+        if (MissingServerFails())
+            FAIL() << whyNot;
+        GTEST_SKIP() << whyNot;
+    }
+    const std::string suffix = std::to_string(getpid());
+    const std::string configSchema = "BCF" + suffix, systemSchema = "BSY" + suffix;
+    SchemaDropper dropper(connect, {configSchema, systemSchema});
+    const std::string ini = testenv::MakeTempDir("ini") + "/odbc.ini";
+    const testenv::ScopedEnv odbcIni("ODBCINI", ini);
+    const std::string folder = testenv::MakeTempDir("veltrane");
+    DatabaseSetup::CreateSqlite(folder, {"Local", "", "tester"});
+    const std::string embedded = FileBytes(ini);
+
+    // The embedded default's configuration, or its first system, under the name of a server's data source.
+    const std::pair<const char*, const char*> taken[] = {{kConfigDsn, "Shared"}, {"SharedConfig", "Local"}};
+    CDatabase db;
+    db.OpenEx(connect);
+    const std::string schemas = "SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name IN ('" +
+                                str::Lower(configSchema) + "', '" + str::Lower(systemSchema) + "')";
+    for (const auto& [configDsn, systemName] : taken) {
+        EXPECT_THROW(DatabaseSetup::CreatePostgres(connect, configDsn, configSchema,
+                                                   {systemName, systemSchema, "tester"}),
+                     std::invalid_argument)
+            << configDsn << " " << systemName;
+        EXPECT_EQ(FileBytes(ini), embedded);
+        EXPECT_EQ(QueryRows(db, schemas), (std::vector<std::vector<std::string>>{{"0"}}));
+    }
+
+    // Under names of their own both configurations are there to start on.
+    DatabaseSetup::CreatePostgres(connect, "SharedConfig", configSchema, {"Shared", systemSchema, "tester"});
+    EXPECT_EQ(GetUserDataSourceValue(kConfigDsn, "Database"), folder + "/Config41.db");
+    EXPECT_EQ(GetUserDataSourceValue("Local", "Database"), folder + "/Local.db");
+    EXPECT_EQ(GetUserDataSourceValue("SharedConfig", "Username"), "vltest");
+    EXPECT_EQ(GetUserDataSourceValue("Shared", "UID"), "vltest");
 }
 
 } // namespace

@@ -92,6 +92,15 @@ TEST_F(SqliteSetup, SecondSystemJoinsTheConfiguration) {
     EXPECT_TRUE(std::filesystem::exists(folder + "/Test-2.db"));
 }
 
+TEST_F(SqliteSetup, ADataSourceThatReachesAnotherDatabaseStopsItBeforeAnythingIsCreated) {
+    DatabaseSetup::CreateSqlite(folder, system);
+    const std::string dataSources = FileBytes(ini);
+    const std::string elsewhere = testenv::MakeTempDir("elsewhere");
+    EXPECT_THROW(DatabaseSetup::CreateSqlite(elsewhere, {"Other", "", "tester"}), std::invalid_argument);
+    EXPECT_EQ(FileBytes(ini), dataSources);
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+}
+
 TEST_F(SqliteSetup, RefusesNamesThatWouldEscapeTheirPlace) {
     const SystemSetup refused[] = {
         {"a;b", "", "tester"},    {"../x", "", "tester"},   {"", "", "tester"},

@@ -167,6 +167,22 @@ TEST_F(EDIAppTest, AConfigurationDatabaseOfAnotherReleaseEndsTheStartNonZero) {
     EXPECT_EQ(next.BoxTexts(), std::vector<std::string>{});
 }
 
+// A system's data source where the configuration's belongs: its database carries a version record of this
+// release too, yet the start stops before the fix-pack update writes its marks into it.
+TEST_F(EDIAppTest, AStartOnASystemsDataSourceStopsBeforeItWritesAnything) {
+    const std::string file = DatabaseSetup::DefaultDataFolder() + "/Second.db";
+    const std::string before = FileBytes(file);
+    RunOnceApp app;
+    EXPECT_EQ(RunProgram({"Second"}), 1);
+    const std::vector<std::string> texts = app.BoxTexts();
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+    EXPECT_TRUE(StartsWith(texts[0], "12109 - The data source \"Second\" with the qualifier \"\" holds no VL "
+                                     "Client configuration database: its table TLogicalDB cannot be read"))
+        << texts[0];
+    EXPECT_EQ(texts[1], "12004 - Failed to initialize the application.");
+    EXPECT_EQ(FileBytes(file), before);
+}
+
 TEST_F(EDIAppTest, SystemsOpenOnceAndOnlyAtThisRelease) {
     RunOnceApp app;
     app.whileRunning = [](RunOnceApp& app) {

@@ -8,7 +8,6 @@
 #include "platform/odbc/Database.h"
 #include "tests/support/ScratchDatabase.h"
 #include "tools/schema/DatabaseSetup.h"
-#include "tools/schema/OdbcIniRegistry.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -29,11 +28,8 @@ public:
             return nullptr;
         }
         std::unique_ptr<FreshPostgresSystem> made(new FreshPostgresSystem(connect));
-        DatabaseSetup::CreatePostgres(connect, made->m_configQualifier,
+        DatabaseSetup::CreatePostgres(connect, kConfigDsn, made->m_configQualifier,
                                       {name, made->m_qualifier, DatabaseSetup::LoginName()});
-        // psqlODBC logs in as the user of this key; the data sources' UID is not read from odbc.ini.
-        for (const std::string& dataSource : {std::string(kConfigDsn), name})
-            RegisterDataSource(dataSource, {{"Username", kUser}});
         return made;
     }
 

@@ -76,11 +76,13 @@ bool IsUserKey(const std::string& key) {
     return upper == "UID" || upper == "USERNAME";
 }
 
-// The keys of a data source that reaches the same server as the connection string, without passwords;
-// the user is the connection's, or the given one when the string names none.
-OdbcIniKeys ServerKeys(const std::string& connect, const std::string& user) {
+// The keys of a data source that reaches the same server as the connection string, without passwords.
+// The user is the connection's, or the given one when the string names none. psqlODBC takes a data
+// source's user from "Username" only (UID only from a connection string), while the client reads "UID"
+// when the driver reports no user, so the data source carries both.
+OdbcIniKeys ServerKeys(const std::string& connect, const std::string& givenUser) {
     OdbcIniKeys keys;
-    bool hasUser = false;
+    std::string user = givenUser;
     std::string text = connect;
     if (str::StartsWith(str::Upper(text), "ODBC;"))
         text.erase(0, 5);
@@ -89,14 +91,28 @@ OdbcIniKeys ServerKeys(const std::string& connect, const std::string& user) {
         if (equals == std::string::npos)
             continue;
         const std::string key = str::Trim(part.substr(0, equals));
+        const std::string value = str::Trim(part.substr(equals + 1), " {}");
         if (key.empty() || IsPasswordKey(key))
             continue;
-        hasUser = hasUser || IsUserKey(key);
-        keys.emplace_back(key, str::Trim(part.substr(equals + 1), " {}"));
+        if (IsUserKey(key))
+            user = value;
+        else
+            keys.emplace_back(key, value);
     }
-    if (!hasUser)
-        keys.emplace_back("UID", user);
+    keys.emplace_back("UID", user);
+    keys.emplace_back("Username", user);
     return keys;
+}
+
+// A data source that already reaches another database (or logs in as another user) is the user's to
+// change: the setup stops before it creates anything rather than re-point it.
+void CheckDataSourceFree(const std::string& dsn, const OdbcIniKeys& keys) {
+    const std::string held = DifferingKey(dsn, keys);
+    if (!held.empty())
+        throw std::invalid_argument(
+            "The data source \"" + dsn + "\" in " + UserDataSourceFile() + " already holds " + held +
+            " and is left as it is: it reaches another database or logs in as another "
+            "user. Give the new data source another name, or remove that one first.");
 }
 
 } // namespace
@@ -142,9 +158,13 @@ void DatabaseSetup::CreateSqlite(const std::string& folder, const SystemSetup& s
     if (!system.qualifier.empty())
         throw std::invalid_argument("An embedded SQLite system keeps its definitions in its own file; "
                                     "give a qualifier only for PostgreSQL.");
-    std::filesystem::create_directories(folder);
     const std::string configFile = folder + "/" + kConfigDsn + ".db";
     const std::string systemFile = folder + "/" + system.name + ".db";
+    const OdbcIniKeys configKeys{{"Driver", kSqliteDriver}, {"Database", configFile}, {"UID", system.user}};
+    const OdbcIniKeys systemKeys{{"Driver", kSqliteDriver}, {"Database", systemFile}, {"UID", system.user}};
+    CheckDataSourceFree(kConfigDsn, configKeys);
+    CheckDataSourceFree(system.name, systemKeys);
+    std::filesystem::create_directories(folder);
     const SchemaDdl ddl(SqlDialect::SQLite, "");
     {
         CDatabase config;
@@ -157,24 +177,27 @@ void DatabaseSetup::CreateSqlite(const std::string& folder, const SystemSetup& s
         definitions.OpenEx(SqliteConnect(systemFile), CDatabase::noOdbcDialog);
         Install(definitions, ddl, SchemaPart::Definitions);
     }
-    RegisterDataSource(kConfigDsn,
-                       {{"Driver", kSqliteDriver}, {"Database", configFile}, {"UID", system.user}});
-    RegisterDataSource(system.name,
-                       {{"Driver", kSqliteDriver}, {"Database", systemFile}, {"UID", system.user}});
+    RegisterDataSource(kConfigDsn, configKeys);
+    RegisterDataSource(system.name, systemKeys);
 }
 
-void DatabaseSetup::CreatePostgres(const std::string& connect, const std::string& configQualifier,
-                                   const SystemSetup& system) {
+void DatabaseSetup::CreatePostgres(const std::string& connect, const std::string& configDsn,
+                                   const std::string& configQualifier, const SystemSetup& system) {
     CheckSystem(system);
+    if (!IsSystemName(configDsn))
+        throw std::invalid_argument(
+            "\"" + configDsn + "\" cannot be a data source name: use up to 30 letters, digits, '_' and '-'.");
     const SchemaDdl configDdl(SqlDialect::PostgreSQL, configQualifier);
     const SchemaDdl systemDdl(SqlDialect::PostgreSQL, system.qualifier);
+    const OdbcIniKeys keys = ServerKeys(connect, system.user);
+    CheckDataSourceFree(configDsn, keys);
+    CheckDataSourceFree(system.name, keys);
     CDatabase db;
     db.OpenEx(connect, CDatabase::noOdbcDialog);
     Install(db, configDdl, SchemaPart::Configuration);
     ListSystem(db, configDdl, system);
     Install(db, systemDdl, SchemaPart::Definitions);
-    const OdbcIniKeys keys = ServerKeys(connect, system.user);
-    RegisterDataSource(kConfigDsn, keys);
+    RegisterDataSource(configDsn, keys);
     RegisterDataSource(system.name, keys);
 }
 

@@ -1,6 +1,7 @@
 // Creates the databases a client runs on: the configuration database with the system listed in it, and
 // that system's definitions database, both stamped with the current release, and registers their data
-// sources with the driver manager. Running it again on what it created changes nothing.
+// sources with the driver manager. Running it again on what it created changes nothing, and a data source
+// of the same name that reaches another database stops it before anything is created.
 #pragma once
 
 #include "tools/schema/SchemaDdl.h"
@@ -23,10 +24,10 @@ public:
     // The embedded default: SQLite files "Config41.db" and "<system>.db" in the folder.
     static void CreateSqlite(const std::string& folder, const SystemSetup& system);
     // A shared server: the configuration tables under configQualifier and the system's definitions under
-    // its own qualifier, on the database of the connection string. Passwords in it are used to connect
-    // but never written to odbc.ini.
-    static void CreatePostgres(const std::string& connect, const std::string& configQualifier,
-                               const SystemSetup& system);
+    // its own qualifier, on the database of the connection string, registered as the data sources
+    // configDsn and the system's name. Passwords in it are used to connect but never written to odbc.ini.
+    static void CreatePostgres(const std::string& connect, const std::string& configDsn,
+                               const std::string& configQualifier, const SystemSetup& system);
 
     // Runs the part's statements in one transaction; the configuration part also adds the built-in stored
     // queries.

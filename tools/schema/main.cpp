@@ -20,12 +20,16 @@ constexpr const char* kUsage =
     "      prints the statements that create the database\n"
     "  vlschema create-sqlite [SYSTEM]\n"
     "      creates Config41.db and SYSTEM.db (default \"Local\") under $XDG_DATA_HOME/veltrane\n"
-    "  vlschema create-postgresql CONNECT QUALIFIER [SYSTEM [CONFIG_QUALIFIER]]\n"
+    "  vlschema create-postgresql CONNECT QUALIFIER [SYSTEM [CONFIG_QUALIFIER [CONFIG_DSN]]]\n"
     "      creates the configuration tables (under CONFIG_QUALIFIER, default none) and the system's\n"
-    "      definitions under QUALIFIER on the server of the ODBC connection string CONNECT\n"
-    "Both create commands register the data sources \"Config41\" and SYSTEM as the current user's, in the\n"
-    "file the driver manager reads (ODBCINI, else .odbc.ini in the account's home directory);\n"
-    "running them again changes nothing.\n";
+    "      definitions under QUALIFIER on the server of the ODBC connection string CONNECT, and\n"
+    "      registers the configuration as the data source CONFIG_DSN (default \"Config41\"); the\n"
+    "      password is not stored: the driver reads it from the password file (PGPASSFILE, else\n"
+    "      ~/.pgpass)\n"
+    "Both create commands register the configuration's data source and SYSTEM as the current user's, in\n"
+    "the file the driver manager reads (ODBCINI, else .odbc.ini in the account's home directory);\n"
+    "running them again changes nothing. A data source of that name that reaches another database is\n"
+    "left as it is, and the command stops before it creates anything.\n";
 
 int PrintDdl(const std::vector<std::string>& args) {
     if (args.size() < 3 || args.size() > 4)
@@ -55,13 +59,18 @@ int CreateSqlite(const std::vector<std::string>& args) {
 }
 
 int CreatePostgres(const std::vector<std::string>& args) {
-    if (args.size() < 3 || args.size() > 5)
+    if (args.size() < 3 || args.size() > 6)
         return 2;
     const SystemSetup system{args.size() >= 4 ? args[3] : kDefaultSystem, args[2],
                              DatabaseSetup::LoginName()};
-    DatabaseSetup::CreatePostgres(args[1], args.size() == 5 ? args[4] : "", system);
-    std::printf("Data sources \"%s\" and \"%s\" are ready in %s.\n", kConfigDsn, system.name.c_str(),
+    const std::string configDsn = args.size() == 6 ? args[5] : kConfigDsn;
+    const std::string configQualifier = args.size() >= 5 ? args[4] : "";
+    DatabaseSetup::CreatePostgres(args[1], configDsn, configQualifier, system);
+    std::printf("Data sources \"%s\" and \"%s\" are ready in %s.\n", configDsn.c_str(), system.name.c_str(),
                 UserDataSourceFile().c_str());
+    // The client is started on the configuration, never on the system: say which words name it.
+    const std::string words = configQualifier.empty() ? configDsn : configDsn + " " + configQualifier;
+    std::printf("Start VL Client on this configuration with: vlclient %s\n", words.c_str());
     return 0;
 }
 

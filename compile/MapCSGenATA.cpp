@@ -24,6 +24,7 @@
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -279,12 +280,12 @@ BOOL CMapCSGenATA::PrepareSaveObjects(BOOL) {
         return TRUE;
     const std::unique_ptr<CEDIObject> header =
         PrepareControlStringHeader(m_context, kMapHeaderKind, m_mapName, m_genDate, m_genTime);
-    if (!header || !header->Save(FALSE) || !m_mapSet->Save())
+    if (!header || !header->Save(FALSE))
         return FALSE;
+    std::vector<CStoredControlStringSet*> sets{m_mapSet.get()};
     for (const auto& set : m_opened)
-        if (!set->Save())
-            return FALSE;
-    return TRUE;
+        sets.push_back(set.get());
+    return CStoredControlStringSet::SaveSets(sets);
 }
 
 BOOL CMapCSGenATA::Cancelled() {

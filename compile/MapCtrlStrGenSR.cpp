@@ -170,7 +170,6 @@ BOOL CMapCtrlStrGenSR::PrepareSaveObjects(BOOL) {
     EDIObjectContext context{nullptr, m_system};
     const std::unique_ptr<CEDIObject> header =
         PrepareControlStringHeader(context, kMapHeaderKind, m_mapId, first->genDate, first->genTime);
-    if (!header || !header->Save(FALSE) || !m_mapSet.Save() || !m_formatSet.Save())
-        return FALSE;
-    return !m_secondSet || m_secondSet->Save();
+    CStoredControlStringSet* const sets[] = {&m_mapSet, &m_formatSet, m_secondSet.get()};
+    return header && header->Save(FALSE) && CStoredControlStringSet::SaveSets(sets);
 }

@@ -91,5 +91,6 @@ BOOL CStdEnvCtrlStrGen::PrepareSaveObjects(BOOL) {
     EDIObjectContext context{nullptr, m_system};
     std::unique_ptr<CEDIObject> header =
         PrepareControlStringHeader(context, kEnvelopeHeaderKind, m_name, first->genDate, first->genTime);
-    return header && header->Save(FALSE) && m_set.Save();
+    CStoredControlStringSet* const sets[] = {&m_set};
+    return header && header->Save(FALSE) && CStoredControlStringSet::SaveSets(sets);
 }

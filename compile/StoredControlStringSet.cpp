@@ -1,7 +1,9 @@
 #include "compile/StoredControlStringSet.h"
 
+#include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
+#include "core/EDIObSet.h"
 #include "core/TypedValue.h"
 
 #include <algorithm>
@@ -65,35 +67,56 @@ bool CStoredControlStringSet::AddRow(const csgen::ControlStringRow& row) {
 }
 
 bool CStoredControlStringSet::MarkAllRowsDeleted() {
-    std::vector<CEDIObRow*> rows;
-    if (!m_object || !OpenRows(TRUE) || !m_object->ReadAllRows(rows))
-        return false;
-    for (CEDIObRow* row : rows)
-        row->MarkDeleted(TRUE, TRUE);
-    return true;
+    m_replaceStored = m_object != nullptr;
+    return m_replaceStored;
 }
 
 const csgen::ControlStringRow* CStoredControlStringSet::FirstAddedRow() const {
     return m_firstAdded ? &*m_firstAdded : nullptr;
 }
 
+std::string CStoredControlStringSet::TurnName() const {
+    return m_object->GetObSet()->GetTableName(TRUE) + '\t' + m_mapId + '\t' + m_csType;
+}
+
 BOOL CStoredControlStringSet::Save() {
-    return !m_object || m_object->Save(FALSE);
+    if (!m_object)
+        return TRUE;
+    if (m_replaceStored) {
+        std::vector<CEDIObRow*> rows;
+        if (!OpenRows(TRUE) || !m_object->ReadAllRows(rows))
+            return FALSE;
+        for (CEDIObRow* row : rows)
+            row->MarkDeleted(TRUE, TRUE);
+        // Read once: a save repeated after a rollback deletes the same rows again.
+        m_replaceStored = false;
+    }
+    return m_object->Save(FALSE);
+}
+
+BOOL CStoredControlStringSet::SaveSets(std::span<CStoredControlStringSet* const> sets) {
+    std::vector<std::pair<std::string, CEDIDatabase*>> turns;
+    for (const CStoredControlStringSet* set : sets)
+        if (set != nullptr && set->m_object)
+            turns.emplace_back(set->TurnName(), set->m_object->GetObSet()->GetLink());
+    std::sort(turns.begin(), turns.end());
+    turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
+    for (const auto& [name, link] : turns)
+        if (!link->TakeWriterTurn(name))
+            return FALSE;
+    for (CStoredControlStringSet* set : sets)
+        if (set != nullptr && !set->Save())
+            return FALSE;
+    return TRUE;
 }
 
 BOOL CStoredControlStringSet::SaveAll(CEDILogicalDB& system, std::span<CStoredControlStringSet* const> sets,
                                       CEDIObject* header) {
     if (!system.BeginTrans())
         return FALSE;
-    if (header != nullptr && !header->Save(FALSE)) {
+    if ((header != nullptr && !header->Save(FALSE)) || !SaveSets(sets)) {
         system.Rollback();
         return FALSE;
-    }
-    for (CStoredControlStringSet* set : sets) {
-        if (!set->Save()) {
-            system.Rollback();
-            return FALSE;
-        }
     }
     return system.CommitTrans();
 }

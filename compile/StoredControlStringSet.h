@@ -1,7 +1,8 @@
 // CStoredControlStringSet: the stored rows of one control string (MAPID and CSTYPE) in the detail table of
-// its kind, as the generators' record store writes them. Rows added and rows marked deleted stay in the
-// object until its owner saves it; Save writes the deletes before the new rows, so a string compiled again
-// replaces its old rows under the same keys.
+// its kind, as the generators' record store writes them. Rows added stay in the object until its owner
+// saves it; the stored rows a generator replaces are read only then, inside the save's transaction and
+// after any other save of the same string has ended, so that a string two compiles store at the same
+// moment ends as the later one's rows. Save writes the deletes before the new rows.
 #pragma once
 
 #include "compile/generator/CtrlString.h"
@@ -25,25 +26,33 @@ public:
 
     // A new row with the record's values, set unvalidated.
     bool AddRow(const csgen::ControlStringRow& row) override;
-    // Reads the stored rows and marks each deleted.
+    // The rows stored when the set is saved are deleted by the save.
     bool MarkAllRowsDeleted() override;
 
     // The first row added since the set was opened (its columns without the data), or null.
     const csgen::ControlStringRow* FirstAddedRow() const;
 
-    // Writes the deletes and the new rows in the transaction the caller holds.
-    BOOL Save();
-    // Writes the sets' deletes and new rows in one transaction of the system, rolled back on a failure;
-    // `header`, when given, is saved in the same transaction first.
+    // Writes the sets' deletes and new rows, in their order, in the transaction the caller holds. Each
+    // string waits first until no other transaction is writing it; the waits are taken all at once, in one
+    // order of strings for every client, so two saves that share two strings never wait on each other
+    // crosswise.
+    static BOOL SaveSets(std::span<CStoredControlStringSet* const> sets);
+    // SaveSets in a transaction of the system of its own, rolled back on a failure; `header`, when given,
+    // is saved in the same transaction first.
     static BOOL SaveAll(CEDILogicalDB& system, std::span<CStoredControlStringSet* const> sets,
                         CEDIObject* header = nullptr);
 
 private:
     BOOL OpenRows(BOOL execute);
+    // The string's name among the writers' turns: its table, MAPID and CSTYPE.
+    std::string TurnName() const;
+    // Reads the rows stored now when they are to be replaced, marks them deleted and writes the set.
+    BOOL Save();
 
     EDIObjectContext m_context;
     std::string m_mapId;
     std::string m_csType;
     std::unique_ptr<CEDIObject> m_object;
     std::optional<csgen::ControlStringRow> m_firstAdded;
+    bool m_replaceStored = false;
 };

@@ -82,6 +82,13 @@ public:
     // a read-only transaction cannot be set inside an update's transaction.
     void ExecuteReadOnly(const std::function<void()>& execute);
 
+    // Makes the transactions that write the rows named `name` (a table and the key they share) take turns:
+    // the first to ask holds the name until its transaction ends, and the others wait here until it has.
+    // Rows that are replaced whole, where neither writer's rows exist yet for a row lock to wait on, need
+    // it. On SQLite, which lets one transaction write at a time, there is nothing to wait for. FALSE after
+    // a report.
+    BOOL TakeWriterTurn(const std::string& name);
+
 private:
     BOOL OpenDataSource(const std::string& dataSource, BOOL readOnly, const std::string& connectText);
     void LearnTransactions();

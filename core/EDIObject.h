@@ -201,6 +201,10 @@ public:
     // Releases every lock this client holds in the object tree (rows locked by me, then their children).
     BOOL UnlockHeldRows();
     BOOL UnlockRow(CEDIObRow* row);
+    // Reads the record the row was locked on again into the set and the row, keeping the lock mark: a read
+    // taken before the lock may hold a version another client saved over before letting go of it. FALSE
+    // when the read failed (reported) or the record is no longer stored (not reported: `gone` says so).
+    BOOL RereadLockedRow(CEDIObRow* row, BOOL& gone);
     // Tells the open windows that the row's record was locked (TRUE) or unlocked.
     void NotifyLockChange(BOOL locked, CEDIObRow* row);
     // The holder of the root record that this object could not lock.

@@ -14,6 +14,8 @@
 #include "services/MessageLog.h"
 #include "services/ObjectNotice.h"
 
+#include <memory>
+
 namespace {
 constexpr UINT kUnlockFailed = 11662;
 constexpr const char* kUnlockedText = "No";
@@ -132,4 +134,28 @@ void CEDIObject::NotifyLockChange(BOOL locked, CEDIObRow* row) {
     }
     if (row->BuildKeyChangeList(change.m_keyChanges))
         SendObjectNotice(notice);
+}
+
+BOOL CEDIObject::RereadLockedRow(CEDIObRow* row, BOOL& gone) {
+    gone = FALSE;
+    if (!m_pSet->Requery())
+        return FALSE;
+    gone = m_pSet->IsBOF() || m_pSet->IsEOF();
+    if (gone)
+        return FALSE;
+    // The record the query found is looked at in a row of its own first: should it not be the locked one,
+    // the row keeps its key, which the unlock needs.
+    std::unique_ptr<CEDIObRow> fresh(NewRow());
+    if (!fresh || !LoadRow(fresh.get()))
+        return FALSE;
+    gone = GetKeyText(fresh.get()) != GetKeyText(row);
+    fresh.reset();
+    if (gone)
+        return FALSE;
+    const BOOL lockedByMe = row->IsLockedByMe();
+    row->Clear();
+    if (!LoadRow(row))
+        return FALSE;
+    row->SetLockedByMe(lockedByMe);
+    return TRUE;
 }

@@ -133,6 +133,18 @@ BOOL CEDIObManager::ExportLoadedObject(int kind, IExportFiles& files, CEIFile& f
                           object.GetKeyText(exportRow), object.GetTypeName(), GetSystemName());
         return FALSE;
     }
+    // The record was read before the lock was taken: a client that saved and let go in between left a
+    // newer version, and the records read after the lock (comments, members) are of that one. What goes
+    // into the file is the version as of the lock.
+    if (exportRow->IsLockedByMe()) {
+        BOOL gone = FALSE;
+        if (!object.RereadLockedRow(exportRow, gone)) {
+            if (gone)
+                AskAboutObject(m_nNotAvailableMsg + 1, GetCurrentSelection());
+            object.UnlockRow(exportRow);
+            return FALSE;
+        }
+    }
     // An object is in the file whole or not at all: records without their trailer, or a trailer after an
     // object cut short, would import as a different object without a word.
     const ULONGLONG objectStart = files.GetLength(file);

@@ -32,7 +32,7 @@ public:
     virtual ~CControlStringSet() = default;
     // Appends a new row with these column values (set without validation and marked modified).
     virtual bool AddRow(const ControlStringRow& row) = 0;
-    // Marks every row of the set deleted; false when the rows cannot be read.
+    // The rows stored under the set's key are replaced by the rows added; false when that cannot be done.
     virtual bool MarkAllRowsDeleted() = 0;
 };
 

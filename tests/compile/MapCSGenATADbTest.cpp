@@ -8,11 +8,17 @@
 #include "compile/generator/ServiceEnvironment.h"
 #include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
+#include "platform/base/StrUtil.h"
 #include "tests/compile/MapCSCompileDbFixture.h"
 #include "tests/services/MessageLogFakes.h"
 #include "tests/support/LoadedObject.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +59,10 @@ protected:
         m_maps->XmlDictionary(kXmlDictionary);
         m_maps->Dtd(kXmlDictionary, kDtd, "part",
                     {"<!ELEMENT part (name, part*)>", "<!ELEMENT name (#PCDATA)>"});
+        WriteAnotherMap(map, source, target);
+    }
+    // WriteMap for a second map, beside the DTD the first one wrote.
+    void WriteAnotherMap(const std::string& map, const std::string& source, const std::string& target) {
         m_maps->Header(map, false, "SAMPLE", "ORDERS");
         for (const auto& [id, direction, syntax] : {std::tuple{0, "S", source}, std::tuple{1, "T", target}}) {
             const bool format = syntax == "F";
@@ -66,8 +76,9 @@ protected:
         m_maps->Commands(map, {{1, 2, 10, "\\20\\\\ = 1"}});
     }
 
-    bool CompileMap(const std::string& map) {
-        auto manager = LoadFirstObject(*m_system, kMapKind, {map});
+    bool CompileMap(const std::string& map) { return CompileMapOn(*m_system, map); }
+    static bool CompileMapOn(CEDILogicalDB& system, const std::string& map) {
+        auto manager = LoadFirstObject(system, kMapKind, {map});
         return manager && manager->GetObject()->Compile();
     }
 
@@ -92,6 +103,12 @@ protected:
         Execute("INSERT INTO " + Qualified("EDIMAPCSTDET") +
                 " (MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, CSCONT, CSTYPE) VALUES (" + SqlText(map) +
                 ", '20200101', '1200', 44, 1, '0', 'MP')");
+    }
+
+    // "compiled" or "failed", and the first of the messages shown.
+    std::string Described(bool compiled, const std::vector<UINT>& shown) const {
+        return std::string(compiled ? "compiled" : "failed") +
+               (shown.empty() ? std::string() : " " + m_messages->TextOf(shown.front()));
     }
 
     FakeStatusWindow* m_window = nullptr;
@@ -214,6 +231,76 @@ TEST_P(MapCSGenATADbTest, AnExceptionDuringTheCompileIsReportedAndStoresNothing)
         EXPECT_NE(m_messages->AllTexts().find(c.text), std::string::npos) << m_messages->AllTexts();
         EXPECT_EQ(MapRows(), before);
         EXPECT_EQ(DocumentStrings(), TextRows{});
+    }
+}
+
+// Two clients compile two maps of one data format at the same moment, round after round, each in a process
+// of its own as two programs would: both writes of the format's string end as they would one after the
+// other, with no database error, and the rows stored are one compile's string whole.
+TEST_P(MapCSGenATADbTest, TwoMapsOfOneFormatCompiledAtOnceBothEndCleanly) {
+    if (TestDriver() != ScratchDatabase::Driver::PostgreSQL)
+        GTEST_SKIP() << "SQLite lets one client write at a time; the clash is the shared server's";
+    constexpr int kRounds = 50;
+    WriteMap("M1", "F", "X");
+    WriteAnotherMap("M2", "F", "X");
+    int ready[2];
+    int go[2];
+    int results[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(results), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The other client: a connection of its own. It leaves with _exit, so that nothing of the parent's
+        // (its connections above all) is closed from here.
+        CEDILogicalDB other;
+        const bool connected = other.SetDefinition("SYSB", m_db->DataSource(), str::Lower(m_db->Qualifier()));
+        for (int round = 0; round < kRounds; ++round) {
+            char signal = 'r';
+            if (write(ready[1], &signal, 1) != 1 || read(go[0], &signal, 1) != 1)
+                _exit(1);
+            const bool compiled = connected && CompileMapOn(other, "M2");
+            const std::vector<UINT> shown = TakeMessages();
+            std::string line = compiled && shown.empty() ? "ok" : Described(compiled, shown);
+            std::replace(line.begin(), line.end(), '\n', ' ');
+            line += '\n';
+            if (write(results[1], line.data(), line.size()) != ssize_t(line.size()))
+                _exit(1);
+        }
+        _exit(0);
+    }
+    FILE* fromChild = fdopen(results[0], "r");
+    ASSERT_NE(fromChild, nullptr);
+    int failed = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        char signal = 0;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1);
+        signal = 'g';
+        ASSERT_EQ(write(go[1], &signal, 1), 1);
+        const bool compiled = CompileMap("M1");
+        char line[4096] = {};
+        ASSERT_NE(fgets(line, sizeof line, fromChild), nullptr);
+        const std::string other = line;
+        const std::vector<UINT> shown = TakeMessages();
+        if (!compiled || other != "ok\n" || !shown.empty()) {
+            ++failed;
+            ADD_FAILURE() << "round " << round << ": M1 " << Described(compiled, shown) << "; M2 " << other;
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fclose(fromChild);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(failed, 0) << "of " << kRounds << " rounds";
+    // One compile's rows: numbered from 1 on, continued on all but the last, of one date and time.
+    const TextRows rows = Query("SELECT CSLINUM, CSCONT, GENDATE || GENTIME FROM " + Qualified("EDICSTX") +
+                                " WHERE MAPID = 'ORDERS' AND CSTYPE = 'DF' ORDER BY CSLINUM");
+    ASSERT_FALSE(rows.empty());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i][0], std::to_string(i + 1));
+        EXPECT_EQ(rows[i][1], i + 1 == rows.size() ? "0" : "1");
+        EXPECT_EQ(rows[i][2], rows[0][2]);
     }
 }
 

@@ -1,6 +1,7 @@
 // The object manager's export of selected objects into a file: a root record another user holds ends the
 // run after the objects before it, each with its trailer; a whole-table export of an empty table writes
 // nothing and succeeds.
+#include "core/EDIDatabase.h"
 #include "exchange/EIFile.h"
 #include "exchange/ExportLayout.h"
 #include "exchange/SelectFileFormatDlg.h"
@@ -97,6 +98,49 @@ TEST_F(ExportSelected, ASecondObjectHeldByAnotherUserEndsTheExportAfterTheFirst)
     // The records this run locked are free again; the other user's lock stays.
     EXPECT_EQ(m_source->Value(kPartner, "P1", "LOGLOCK"), "");
     EXPECT_EQ(m_source->Value(kPartner, "P2", "LOGLOCK"), "OTHERUSR");
+}
+
+// Another client saves the partner and lets it go after the export read the record and before its lock:
+// the file holds the partner as of the lock, its main record and its comment alike.
+TEST_F(ExportSelected, ARecordSavedBetweenTheReadAndTheLockIsWrittenAsItWasLocked) {
+    const std::string partners = m_source->Db().Qualified("EDIPSTP");
+    const std::string comments = m_source->Db().Qualified("EDITPCM");
+    m_source->Execute("UPDATE " + partners + " SET CONAME = 'OldCo', ADDR1 = 'OldAddr' WHERE TPNICKN = 'P1'");
+    m_source->Insert("EDITPCM", "CMTTYPE, CMTKEY, CMTTEXT", "'TPPROF', 'P1', 'OLDCOMMENT'");
+    const std::string path = ExistingFile();
+    ScriptedDialogs scripts;
+    ChooseFile(scripts, path);
+    scripts.On(CExportTPProfileDlg::kTemplateId, [](CWnd& open) { open.SendMessage(WM_COMMAND, IDOK); });
+    CEDIObManager manager;
+    manager.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(manager.Init(&m_source->Logical(), kPartner, nullptr));
+    ASSERT_TRUE(manager.InitSelectionKeys(nullptr, nullptr, FALSE));
+    const std::string key = "P1";
+    ASSERT_TRUE(manager.AddSelection({&key}));
+    // The other client's save lands right after the export's first read of the partner record.
+    CEDIDatabase& link = *m_source->Logical().GetDatabaseFor(kPartner);
+    bool saved = false;
+    link.SetStatementObserver([&](const std::string& sql) {
+        if (saved || sql.rfind("SELECT TPNICKN", 0) != 0 || sql.find("EDIPSTP") == std::string::npos)
+            return;
+        saved = true;
+        m_source->Execute("UPDATE " + partners +
+                          " SET CONAME = 'NewCo', ADDR1 = 'NewAddr' WHERE TPNICKN = 'P1'");
+        m_source->Execute("UPDATE " + comments + " SET CMTTEXT = 'NEWCOMMENT' WHERE CMTKEY = 'P1'");
+    });
+
+    const BOOL exported = manager.ExportToFile(CEDIObManager::exportChosenFile, nullptr);
+    link.SetStatementObserver(nullptr);
+
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(exported) << m_messages->AllTexts();
+    const std::string file = FileText(path);
+    for (const char* stored : {"CONAME(NewCo)", "ADDR1(NewAddr)", "CMTTEXT(NEWCOMMENT)"})
+        EXPECT_NE(file.find(stored), std::string::npos) << stored << "\n" << file;
+    for (const char* replaced : {"OldCo", "OldAddr", "OLDCOMMENT"})
+        EXPECT_EQ(file.find(replaced), std::string::npos) << replaced << "\n" << file;
+    EXPECT_EQ(m_messages->AllTexts(), "");
+    EXPECT_EQ(m_source->Value(kPartner, "P1", "LOGLOCK"), "");
 }
 
 // A fixed-layout record refused for a value wider than its column: the code list it belongs to is not in

@@ -1,0 +1,33 @@
+// CEDIDatabase: turns between transactions that replace the same rows. The name is reduced to the 64-bit
+// number PostgreSQL's transaction-level advisory locks take; two names that meet on one number only make
+// their writers wait for each other, which costs time and never a row.
+#include "core/EDIDatabase.h"
+
+#include "services/RetryLoop.h"
+
+#include <cstdint>
+
+namespace {
+constexpr const char* kModule = "Edidb";
+
+// FNV-1a: stable across runs and builds, so that every client of a system reaches the same number.
+std::int64_t NameNumber(const std::string& name) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char c : name) {
+        hash ^= c;
+        hash *= 1099511628211ULL;
+    }
+    return static_cast<std::int64_t>(hash);
+}
+} // namespace
+
+BOOL CEDIDatabase::TakeWriterTurn(const std::string& name) {
+    if (m_bSqlite)
+        return TRUE;
+    // The number is computed here, never taken from outside: it goes into the text as a literal.
+    const std::string sql = "SELECT pg_advisory_xact_lock(" + std::to_string(NameNumber(name)) + ")";
+    return RunWithRetry(kModule, __LINE__, [&] {
+        RunLinkStatement(sql);
+        return TRUE;
+    });
+}

@@ -283,17 +283,6 @@ int CComboBox::FindStringExact(int startAfter, const std::string& text) const {
         combo->count(), [combo](int i) { return Entries(combo).Text(i); }, startAfter, text, true);
 }
 
-int CComboBox::FindStringMatchingCase(const std::string& text) const {
-    QComboBox* combo = Combo(this);
-    if (!combo)
-        return CB_ERR;
-    const TextListModel& entries = Entries(combo);
-    for (int i = 0; i < combo->count(); ++i)
-        if (entries.Text(i) == text)
-            return i;
-    return CB_ERR;
-}
-
 int CComboBox::SelectString(int startAfter, const std::string& prefix) {
     const int index = FindString(startAfter, prefix);
     if (index >= 0)
@@ -307,11 +296,6 @@ BOOL CComboBox::LimitText(int maxChars) {
         return FALSE;
     ui::SetTypingLimit(combo->lineEdit(), maxChars > 0 ? maxChars : 30000);
     return TRUE;
-}
-
-BOOL CComboBox::HasEditPart() const {
-    QComboBox* combo = Combo(this);
-    return combo && combo->isEditable();
 }
 
 void CComboBox::ShowDropDown(BOOL show) {

@@ -46,13 +46,9 @@ public:
     // First entry after `startAfter` (-1: from the top) that begins with the text, ignoring case.
     int FindString(int startAfter, const std::string& prefix) const;
     int FindStringExact(int startAfter, const std::string& text) const;
-    // The first entry whose text is the text itself, case and all; CB_ERR when none is.
-    int FindStringMatchingCase(const std::string& text) const;
     // FindString, then selects the entry; CB_ERR when none matches.
     int SelectString(int startAfter, const std::string& prefix);
     BOOL LimitText(int maxChars);
-    // TRUE for a simple or drop-down combo box, whose edit part takes any text.
-    BOOL HasEditPart() const;
     // Opens or closes the drop-down list.
     void ShowDropDown(BOOL show = TRUE);
 

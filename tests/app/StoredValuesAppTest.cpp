@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +129,11 @@ const StoredRow kRows[] = {
      kFormatDescriptionEdit,
      "DESCRIPT"},
 };
+
+// Named in a failure by its name alone.
+void PrintTo(const StoredRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 // The area's list window on the tab that lists the kind; nullptr when there is none.
 CEDIListTabView* OpenListOf(RunningApp<CEDIApp>& app, const char* area, int kind, int& tab) {

@@ -161,8 +161,11 @@ void DDX_CBString(CDataExchange* dx, int id, std::string& value) {
     if (equal >= 0) {
         combo->SetCurSel(equal);
     } else if (HasEditPart(*combo)) {
-        combo->SetCurSel(-1);
-        combo->SetWindowText(value);
+        // Its edit part tells its owner of every change: only what differs is changed.
+        if (combo->GetCurSel() >= 0)
+            combo->SetCurSel(-1);
+        if (combo->GetWindowText() != value)
+            combo->SetWindowText(value);
     } else {
         combo->SelectString(-1, value);
     }

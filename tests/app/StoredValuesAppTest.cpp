@@ -227,6 +227,7 @@ TEST_P(StoredValuesAppTest, TheEditorShowsTheStoredValuesAndSavesBackAllItWasNot
         ASSERT_NE(page, nullptr);
         for (const auto& [control, text] : stored.shown)
             EXPECT_EQ(page->GetDlgItemText(control), text) << control;
+        EXPECT_FALSE(editor->GetDocument()->IsModified()) << "showing the row changed it";
         ClickSplashAway();
         CWnd* typed = page->GetDlgItem(stored.typedInto);
         ASSERT_NE(typed, nullptr);

@@ -43,7 +43,7 @@ void ExchangeText(CDataExchange* exchange, int controlId, CEDIObRow* row, int fi
     const std::string stored = CtlFieldText(row, field);
     std::string text = stored;
     if (list)
-        DDX_CBString(exchange, controlId, text);
+        DDX_CtlCBString(exchange, controlId, text);
     else
         DDX_Text(exchange, controlId, text);
     if (exchange->m_bSaveAndValidate && text != stored)

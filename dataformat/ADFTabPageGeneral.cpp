@@ -13,6 +13,7 @@
 #include "objmgr/ActionQuery.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/ObManagerHost.h"
+#include "platform/ui/ComboBoxEntries.h"
 #include "platform/ui/DataExchange.h"
 #include "services/ObjectNotice.h"
 #include "services/RetryLoop.h"
@@ -42,10 +43,9 @@ void DeleteRows(std::vector<CEDIObRow*>& rows) {
 CADFTabPageGeneral::CADFTabPageGeneral(const ADFGeneralPageForm& form)
     : CFormTabPage(form.dialogId, form.markers), m_form(form) {
     for (const ADFGeneralControl& desc : form.controls) {
-        BoundControl control{desc.id,       desc.field, desc.style,
-                             desc.key,      desc.maxChars,
-                             desc.entries != nullptr ? desc.entries() : nullptr,
-                             nullptr,       nullptr,    nullptr};
+        BoundControl control{desc.id,  desc.field,    desc.style,
+                             desc.key, desc.maxChars, desc.entries != nullptr ? desc.entries() : nullptr,
+                             nullptr,  nullptr,       nullptr};
         if (desc.kind == ADFControlKind::Edit)
             control.edit = std::make_unique<CCtlBoundEdit>();
         else if (desc.kind == ADFControlKind::Check || desc.kind == ADFControlKind::Radio)
@@ -68,8 +68,9 @@ CADFTabPageGeneral::CADFTabPageGeneral(const ADFGeneralPageForm& form)
 }
 
 CADFTabPageGeneral::ListState* CADFTabPageGeneral::FindList(int controlId) {
-    const auto found = std::find_if(m_lists.begin(), m_lists.end(),
-                                    [controlId](const ListState& l) { return l.desc->controlId == controlId; });
+    const auto found = std::find_if(m_lists.begin(), m_lists.end(), [controlId](const ListState& l) {
+        return l.desc->controlId == controlId;
+    });
     return found != m_lists.end() ? &*found : nullptr;
 }
 
@@ -201,23 +202,24 @@ void CADFTabPageGeneral::ExchangeFormControls(CDataExchange* exchange) {
         std::string text = stored;
         if (desc.kind == ADFControlKind::Edit)
             DDX_Text(exchange, desc.id, text);
-        else if (desc.kind == ADFControlKind::NameList)
-            DDX_CtlCBString(exchange, desc.id, text);
         else
-            DDX_CBString(exchange, desc.id, text);
+            DDX_CtlCBString(exchange, desc.id, text);
         if (exchange->m_bSaveAndValidate && text != stored)
             m_pRow->SetValue(desc.field, tcText, &text, FALSE, TRUE);
-        else if (desc.kind == ADFControlKind::NameList && stored.empty())
-            TakeShownName(desc);
+        else if (!exchange->m_bSaveAndValidate && desc.kind != ADFControlKind::Edit && stored.empty())
+            TakeShownEntry(desc);
     }
 }
 
-void CADFTabPageGeneral::TakeShownName(const ADFGeneralControl& desc) {
-    // An empty name shows the list's first entry, which the save stores. A new object takes it at once, so
-    // that what is made from its row before the save (members and records typed on the Details page) has
-    // the dictionary and record-ID info the page shows; the user has changed nothing yet.
+void CADFTabPageGeneral::TakeShownEntry(const ADFGeneralControl& desc) {
+    // A new object starts on the first entry of each drop-down list (a name, the file/queue type "TD") and
+    // takes it at once, so that what is made from its row before the save (members and records typed on the
+    // Details page) has the dictionary and record-ID info the page shows; the user has changed nothing yet.
+    // A stored object's empty value stays empty, and a box the user may type into starts empty.
     CCtlBoundComboBox* combo = Combo(desc.id);
-    if (combo == nullptr || combo->GetCurSel() < 0 || m_pDocument == nullptr || !m_pDocument->IsNewObject())
+    if (combo == nullptr || m_pDocument == nullptr || !m_pDocument->IsNewObject())
+        return;
+    if (combo->GetCurSel() < 0 && (HasEditPart(*combo) || combo->SetCurSel(0) < 0))
         return;
     std::string shown;
     combo->GetLBText(combo->GetCurSel(), shown);

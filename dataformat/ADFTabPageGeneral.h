@@ -56,8 +56,8 @@ private:
     BOOL Bind();
     void Unbind();
     void ExchangeFormControls(CDataExchange* exchange);
-    // A new object's empty name column takes the entry its list shows.
-    void TakeShownName(const ADFGeneralControl& desc);
+    // A new object's empty column of a drop-down list takes the list's first entry.
+    void TakeShownEntry(const ADFGeneralControl& desc);
     ListState* FindList(int controlId);
     BOOL FillList(ListState& list);
     void OnListDropDown(int controlId);

@@ -5,6 +5,7 @@
 #include "core/WaitCursor.h"
 #include "editor/CtlMessages.h"
 #include "editor/CtlText.h"
+#include "platform/ui/ComboBoxEntries.h"
 #include "platform/ui/ListSearch.h"
 #include "platform/ui/WindowStyles.h"
 
@@ -73,7 +74,10 @@ BOOL CCtlComboBox::AddTexts(const std::vector<std::string>& texts, const std::st
 void CCtlComboBox::RestoreText(const std::string& remembered) {
     if (remembered.empty())
         return;
-    const int index = FindStringExact(-1, remembered);
+    // A box the user may type into keeps the text as it was, case and all; a drop-down list can show only
+    // an entry.
+    const int index =
+        HasEditPart(*this) ? FindEntryMatchingCase(*this, remembered) : FindStringExact(-1, remembered);
     if (index >= 0)
         SetCurSel(index);
     else

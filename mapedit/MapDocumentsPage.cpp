@@ -10,7 +10,6 @@
 #include "mapedit/MapRowValues.h"
 #include "mapedit/MapTableFields.h"
 #include "objmgr/EDIObManager.h"
-#include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WindowMessages.h"
 #include "services/MessageLog.h"
@@ -388,10 +387,7 @@ void CMapDocumentsPage::DoDataExchange(CDataExchange* exchange) {
     const auto exchangeText = [exchange](int controlId, CEDIObRow* row, int field, bool combo) {
         const std::string stored = RowText(row, field);
         std::string text = stored;
-        if (combo && !exchange->m_bSaveAndValidate && text.empty())
-            // An empty text would pick the first entry, which every entry begins with: nothing is shown.
-            static_cast<CComboBox*>(exchange->PrepareCtrl(controlId))->SetCurSel(-1);
-        else if (combo)
+        if (combo)
             DDX_CtlCBString(exchange, controlId, text);
         else
             DDX_Text(exchange, controlId, text);

@@ -16,7 +16,6 @@
 #include "partner/PartnerOptionDlg.h"
 #include "partner/UsageFields.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/WindowMessages.h"
 #include "services/ObjectNotice.h"
@@ -63,13 +62,7 @@ constexpr int kAddressEdits[] = {Page::kQualifierEdit, Page::kInterchangeIdEdit,
 void ExchangeField(CDataExchange* exchange, int controlId, CEDIObRow* row, int field, BOOL combo) {
     std::string text = CtlFieldText(row, field);
     const std::string stored = text;
-    if (combo && !exchange->m_bSaveAndValidate && text.empty()) {
-        // An empty text would select the first item (every item begins with it): the combo shows nothing.
-        if (auto* box = dynamic_cast<CComboBox*>(exchange->PrepareCtrl(controlId))) {
-            box->SetCurSel(-1);
-            box->SetWindowText("");
-        }
-    } else if (combo)
+    if (combo)
         DDX_CtlCBString(exchange, controlId, text);
     else
         DDX_Text(exchange, controlId, text);

@@ -97,6 +97,7 @@ BOOL CStdElemTabPageGeneral::LoadKindFields() {
         m_maxLengthEdit.AddBinding(m_pDocument, m_pObject, m_pRow, stdpart::kMaxLengthField, TRUE, TRUE);
     if (!bound)
         return FALSE;
+    m_storedCodeList = CtlFieldText(m_pRow, stdpart::kCodeListField);
     // Each element loaded starts from the common types: a bare type shown for the last one goes.
     m_typeCombo.ResetContent();
     for (const char* entry : stdpart::kDataTypeChoices)
@@ -166,7 +167,8 @@ void CStdElemTabPageGeneral::OnTypeChosen() {
         for (CCtlBoundEdit* edit : {&m_minLengthEdit, &m_maxLengthEdit})
             if (edit->GetWindowText().empty()) {
                 edit->SetWindowText("1");
-                StoreText(edit == &m_minLengthEdit ? stdpart::kMinLengthField : stdpart::kMaxLengthField, "1");
+                StoreText(edit == &m_minLengthEdit ? stdpart::kMinLengthField : stdpart::kMaxLengthField,
+                          "1");
             }
     }
     EnableDetails();
@@ -183,7 +185,8 @@ void CStdElemTabPageGeneral::OnCodeListDropDown() {
         return;
     CCaptureWaitCursor wait;
     std::vector<std::string> codeLists;
-    if (!ReadQueryColumn(m_pObject->GetLogicalDB(), stdkind::kCodeList, stdkind::kTableNameField, {}, codeLists))
+    if (!ReadQueryColumn(m_pObject->GetLogicalDB(), stdkind::kCodeList, stdkind::kTableNameField, {},
+                         codeLists))
         return;
     const std::string typed = m_codeListCombo.GetWindowText();
     for (const std::string& codeList : codeLists)
@@ -209,10 +212,15 @@ BOOL CStdElemTabPageGeneral::ValidateCodeList() {
 BOOL CStdElemTabPageGeneral::SavePage() {
     if (!CStdPartTabPageGeneral::SavePage() || m_pRow == nullptr)
         return FALSE;
-    if (m_pRow->IsColumnModified(stdpart::kCodeListField) && !ValidateCodeList())
+    // Showing the stored code list marks its column modified too; a code list that stored rows name (an
+    // imported one the system lacks) is not refused while the user leaves it as it is.
+    const std::string codeList = CtlFieldText(m_pRow, stdpart::kCodeListField);
+    if (m_pRow->IsColumnModified(stdpart::kCodeListField) && codeList != m_storedCodeList &&
+        !ValidateCodeList())
         return FALSE;
     // A composite's length is that of its members: it stores 1 and 1.
-    if (IsComposite() && (!StoreText(stdpart::kMinLengthField, "1") || !StoreText(stdpart::kMaxLengthField, "1")))
+    if (IsComposite() &&
+        (!StoreText(stdpart::kMinLengthField, "1") || !StoreText(stdpart::kMaxLengthField, "1")))
         return FALSE;
     const std::string minimum = CtlFieldText(m_pRow, stdpart::kMinLengthField);
     const std::string maximum = CtlFieldText(m_pRow, stdpart::kMaxLengthField);
@@ -222,6 +230,7 @@ BOOL CStdElemTabPageGeneral::SavePage() {
         GetMessageLog().ReportMessage(kModule, __LINE__, kLengthsReversed);
         return FALSE;
     }
+    m_storedCodeList = codeList;
     return TRUE;
 }
 
@@ -245,9 +254,9 @@ void CStdElemTabPageGeneral::SetEditable(BOOL editable) {
     CStdPartTabPageGeneral::SetEditable(editable);
     const BOOL composite = IsComposite();
     const BOOL ownLengths = editable && !composite && !HasMembers();
-    const BOOL switched = m_typeCombo.SetReadOnly(!editable || HasMembers()) &&
-                          m_minLengthEdit.SetReadOnly(!ownLengths) && m_maxLengthEdit.SetReadOnly(!ownLengths) &&
-                          m_codeListCombo.SetReadOnly(!ownLengths);
+    const BOOL switched =
+        m_typeCombo.SetReadOnly(!editable || HasMembers()) && m_minLengthEdit.SetReadOnly(!ownLengths) &&
+        m_maxLengthEdit.SetReadOnly(!ownLengths) && m_codeListCombo.SetReadOnly(!ownLengths);
     if (!switched) {
         FailPage(*this, kSwitchFailed);
         return;

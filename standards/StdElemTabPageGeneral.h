@@ -64,4 +64,6 @@ private:
     CCtlKeyMarker m_minLengthMarker;
     CCtlKeyMarker m_maxLengthMarker;
     BOOL m_bMembersPresent = FALSE;
+    // The code list as stored when the element was loaded or last saved: only another one is looked up.
+    std::string m_storedCodeList;
 };

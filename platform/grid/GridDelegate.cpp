@@ -1,6 +1,7 @@
 #include "platform/grid/GridDelegate.h"
 
 #include "platform/grid/GXBrowserWnd.h"
+#include "platform/ui/TypingLimit.h"
 #include "platform/ui/WndQt.h"
 
 #include <QAbstractItemView>
@@ -30,12 +31,14 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     switch (style.GetControl()) {
     case GridControl::Edit:
     case GridControl::SpinEdit:
-        editor = line = new QLineEdit(parent);
+        editor = line = ui::NewLimitedLineEdit(parent);
         break;
     case GridControl::ComboBox:
     case GridControl::DropDownList: {
         auto* combo = new QComboBox(parent);
         combo->setEditable(style.GetControl() == GridControl::ComboBox);
+        if (combo->isEditable())
+            combo->setLineEdit(ui::NewLimitedLineEdit(combo));
         for (const QString& choice :
              QString::fromStdString(style.GetChoiceList()).split('\n', Qt::SkipEmptyParts))
             combo->addItem(choice);
@@ -47,8 +50,9 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     case GridControl::Static:
         return nullptr;
     }
-    if (line != nullptr && style.GetMaxLength() > 0)
-        line->setMaxLength(style.GetMaxLength());
+    // The cell's stored text is shown whole however long; the limit bounds what the user types.
+    if (line != nullptr)
+        ui::SetTypingLimit(line, style.GetMaxLength());
     // The user's change of the text is a change of the document at once, as typing into any control is:
     // saved before the cell is left, the document must know it has something to save.
     const auto modified = [this, cell = QPersistentModelIndex(index)] {

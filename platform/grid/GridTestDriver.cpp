@@ -2,6 +2,7 @@
 
 #include "platform/grid/GXBrowserWnd.h"
 #include "platform/grid/GridView.h"
+#include "platform/ui/TypingLimit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -141,10 +142,14 @@ BOOL TypeIntoCell(CGXBrowserWnd& grid, int row, int col, const std::string& text
     QWidget* editor = view.Delegate().GetOpenEditor();
     if (editor == nullptr)
         return FALSE;
-    GridDelegate::SetEditorText(editor, QString::fromStdString(text));
     auto* combo = qobject_cast<QComboBox*>(editor);
-    Send(combo != nullptr && combo->isEditable() ? static_cast<QWidget*>(combo->lineEdit()) : editor,
-         Qt::Key_Tab);
+    auto* line = combo != nullptr ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
+    QString typed = QString::fromStdString(text);
+    // Typed, the text goes no further than the control's typing limit.
+    if (line != nullptr && ui::TypingLimit(line) > 0)
+        typed.truncate(ui::TypingLimit(line));
+    GridDelegate::SetEditorText(editor, typed);
+    Send(line != nullptr ? static_cast<QWidget*>(line) : editor, Qt::Key_Tab);
     Settle();
     return TRUE;
 }

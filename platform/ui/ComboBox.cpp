@@ -1,10 +1,11 @@
 #include "platform/ui/ComboBox.h"
 
 #include "platform/ui/ChildControl.h"
-#include "platform/ui/TextListModel.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListSearch.h"
+#include "platform/ui/TextListModel.h"
+#include "platform/ui/TypingLimit.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WndQt.h"
 
@@ -62,6 +63,8 @@ QWidget* CComboBox::CreateWidget(const DialogControl& control, QWidget* parent) 
     combo->setModel(new TextListModel(combo));
     const DWORD type = control.style & 0x3;
     combo->setEditable(type == CBS_SIMPLE || type == CBS_DROPDOWN);
+    if (combo->isEditable())
+        combo->setLineEdit(ui::NewLimitedLineEdit(combo));
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setMaxVisibleItems(std::max(3, control.cy / 10));
     QObject::connect(combo, &QComboBox::activated, combo,
@@ -291,7 +294,7 @@ BOOL CComboBox::LimitText(int maxChars) {
     QComboBox* combo = Combo(this);
     if (!combo || !combo->lineEdit())
         return FALSE;
-    combo->lineEdit()->setMaxLength(maxChars > 0 ? maxChars : 30000);
+    ui::SetTypingLimit(combo->lineEdit(), maxChars > 0 ? maxChars : 30000);
     return TRUE;
 }
 

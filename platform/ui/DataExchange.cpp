@@ -6,6 +6,7 @@
 #include "platform/base/Utf8Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ComboBoxEntries.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
@@ -147,14 +148,27 @@ void DDX_Radio(CDataExchange* dx, int id, int& value) {
     }
 }
 
+// A combo box the user may type into shows the value as it is, whatever its list holds: an entry that merely
+// begins with it would be saved in its place unasked. A drop-down list takes the entry that is the value
+// itself before the first one it begins.
 void DDX_CBString(CDataExchange* dx, int id, std::string& value) {
     auto* combo = Prepare<CComboBox>(dx, id);
     if (dx->m_bSaveAndValidate) {
         value = combo->GetWindowText();
         return;
     }
-    if (combo->SelectString(-1, value) == CB_ERR)
-        combo->SetWindowText(value);
+    const int equal = FindEntryMatchingCase(*combo, value);
+    if (equal >= 0) {
+        combo->SetCurSel(equal);
+    } else if (HasEditPart(*combo)) {
+        // Its edit part tells its owner of every change: only what differs is changed.
+        if (combo->GetCurSel() >= 0)
+            combo->SetCurSel(-1);
+        if (combo->GetWindowText() != value)
+            combo->SetWindowText(value);
+    } else {
+        combo->SelectString(-1, value);
+    }
 }
 
 void DDX_CBStringExact(CDataExchange* dx, int id, std::string& value) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Utf8Text.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/TypingLimit.h"
 #include "platform/ui/VirtualKey.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WndQt.h"
@@ -113,8 +114,8 @@ QWidget* CEdit::CreateWidget(const DialogControl& control, QWidget* parent) {
                          [edit] { NotifyFromWidget(edit, EN_CHANGE); });
         return edit;
     }
-    auto* edit = new QLineEdit(parent);
-    edit->setMaxLength(kDefaultLimit);
+    QLineEdit* edit = ui::NewLimitedLineEdit(parent);
+    ui::SetTypingLimit(edit, kDefaultLimit);
     edit->setReadOnly(control.style & ES_READONLY);
     if (control.style & ES_PASSWORD)
         edit->setEchoMode(QLineEdit::Password);
@@ -138,7 +139,7 @@ void CEdit::LimitText(int maxChars) {
     QWidget* widget = GetWidget();
     const int limit = maxChars > 0 ? maxChars : kDefaultLimit;
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        edit->setMaxLength(limit);
+        ui::SetTypingLimit(edit, limit);
     else if (widget)
         widget->setProperty(kLimit, limit);
 }
@@ -146,7 +147,7 @@ void CEdit::LimitText(int maxChars) {
 UINT CEdit::GetLimitText() const {
     QWidget* widget = GetWidget();
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
-        return UINT(edit->maxLength());
+        return ui::TypingLimit(edit) > 0 ? UINT(ui::TypingLimit(edit)) : kDefaultLimit;
     return widget && widget->property(kLimit).isValid() ? widget->property(kLimit).toUInt() : kDefaultLimit;
 }
 
@@ -263,12 +264,16 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
         if (!readOnly) {
             const char32_t ch = char32_t(wParam);
-            ReplaceSel(utf8::Encode((GetStyle() & ES_UPPERCASE) ? utf8::Upper(ch) : ch));
+            const std::string typed = utf8::Encode((GetStyle() & ES_UPPERCASE) ? utf8::Upper(ch) : ch);
+            if (line)
+                ui::InsertWithinLimit(line, QString::fromStdString(typed));
+            else
+                ReplaceSel(typed);
         }
         return 0;
     case WM_PASTE:
         if (!readOnly)
-            line ? line->paste() : plain->paste();
+            line ? ui::InsertWithinLimit(line, QGuiApplication::clipboard()->text()) : plain->paste();
         return 0;
     case WM_CUT:
         if (!readOnly)

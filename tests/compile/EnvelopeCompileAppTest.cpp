@@ -37,8 +37,15 @@ public:
         }
     }
 
+    // Called before every question asked while the window shows: what the user has read by then.
+    void ShowWholeLines() override {
+        CExecStatusDlg::ShowWholeLines();
+        linesAtQuestions.push_back(lines);
+    }
+
     bool stopAtFirstObject = false;
     std::vector<std::string> lines;
+    std::vector<std::vector<std::string>> linesAtQuestions;
 };
 
 class EnvelopeCompileAppTest : public ::testing::Test {
@@ -127,6 +134,36 @@ TEST_F(EnvelopeCompileAppTest, StopWhileTheFirstCompilesLeavesTheSecondUntouched
     EXPECT_EQ(StoredRows("SELECT MAPID, CSBYTES FROM EDIENVCSTDET"), (TextRows{{"R", "454"}}))
         << "R's 284 + 126 bytes and the record header's 44";
     EXPECT_EQ(StoredRows("SELECT MAPID FROM EDIENVCSTHDR"), (TextRows{{"R"}}));
+}
+
+// A standard that is no envelope (one made from a DTD) cannot be compiled as one: the reason is in the
+// Execution Status Window before the question whether to retry or cancel is asked.
+TEST_F(EnvelopeCompileAppTest, TheReasonAFailedCompileGivesShowsBeforeTheRetryQuestion) {
+    // As a DTD's standard comes from its export file: its own segments, no envelope attributes.
+    CDatabase db;
+    db.OpenEx(std::string("DSN=") + kSystem);
+    db.ExecuteSQL(
+        "INSERT INTO EDISTDSTH (STDID, STDVER, STDREL, ENVNAME, DESCRIPT, LOGLOCK) VALUES ('PO', '01', "
+        "'01', 'L', 'Orders', '')");
+    db.ExecuteSQL(
+        "INSERT INTO EDISTDSGH (STDID, SEGID, DESCRIPT, LOGLOCK) VALUES ('PO', 'ORDER', 'Order', '')");
+    db.Close();
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        app.boxes->Answer(IDCANCEL);
+        CompileRows(app, {"PO"});
+        const std::vector<std::string> boxes = app.BoxTexts();
+        ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+        EXPECT_TRUE(boxes[0].starts_with("11551 - ")) << boxes[0];
+        ASSERT_NE(m_status, nullptr);
+        EXPECT_EQ(
+            m_status->linesAtQuestions,
+            (std::vector<std::vector<std::string>>{
+                {"Compiling control string(s)...", "    PO",
+                 "16890 - The envelope standard PO cannot be compiled: it or one of its envelope segments "
+                 "could not be read, or a segment holds more elements than a control string takes."}}));
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(StoredRows("SELECT MAPID FROM EDIENVCSTHDR"), TextRows{});
 }
 
 } // namespace

@@ -254,6 +254,9 @@ TEST_F(StandardsPagesAppTest, ListOfOpensOnlyTheStoredDictionarysMembers) {
         // The user clicks the splash window away; a key typed while it is up only takes it away.
         ClickSplashAway();
         ui::TypeText(*page->GetDlgItem(P::kNameEdit), "d3");
+        // A new dictionary has no envelope type until the user picks one.
+        EXPECT_EQ(page->GetDlgItemText(P::kEnvelopeCombo), "");
+        Choose(*page, P::kEnvelopeCombo, "X");
         ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
             << ::testing::PrintToString(app.BoxTexts());
         EXPECT_EQ(StoredRows("SELECT STDID FROM EDISTDSTH WHERE STDID = 'D3'"), (TextRows{{"D3"}}));

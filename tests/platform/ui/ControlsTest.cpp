@@ -206,6 +206,46 @@ TEST_F(ControlsTest, AddingManyEntriesToAnUnorderedSortedBox) {
 
 // Sorted lists order and match texts without regard to case, folding to lower case (so "_" and "[" sort
 // before letters), plain ASCII or not.
+// A typing limit bounds what the user types, never a text the program sets: a stored value longer than the
+// limit is shown whole, the user may shorten it or replace part of it, but not lengthen it. The same for an
+// edit and for a combo box's edit part.
+TEST_F(ControlsTest, ATypingLimitBoundsTypingButNeverATextTheProgramSets) {
+    CDialog fields(kFields);
+    ASSERT_TRUE(fields.Create(kFields));
+    auto& edit = *dynamic_cast<CEdit*>(fields.GetDlgItem(kName));
+    auto& combo = Get<CComboBox>(kCombo);
+    CWnd* comboEdit = combo.GetDlgItem(CComboBox::kEditPartId);
+    ASSERT_NE(comboEdit, nullptr);
+    edit.LimitText(3);
+    ASSERT_TRUE(combo.LimitText(3));
+    EXPECT_EQ(edit.GetLimitText(), 3u);
+    const struct {
+        const char* name;
+        CWnd& shown;
+        CWnd& typedInto;
+    } targets[] = {{"edit", edit, edit}, {"combo box", combo, *comboEdit}};
+    for (const auto& t : targets) {
+        SCOPED_TRACE(t.name);
+        t.shown.SetWindowText("32767");
+        EXPECT_EQ(t.shown.GetWindowText(), "32767");
+        ui::TypeText(t.typedInto, "1");
+        EXPECT_EQ(t.shown.GetWindowText(), "32767");
+        // Shortened, it still takes no more than it held.
+        ui::PressKey(t.typedInto, VK_BACK);
+        ui::TypeText(t.typedInto, "9");
+        EXPECT_EQ(t.shown.GetWindowText(), "3276");
+        // Its characters replaced: the limit holds again.
+        ui::PressKey(t.typedInto, 'A', false, true);
+        ui::TypeText(t.typedInto, "1234");
+        EXPECT_EQ(t.shown.GetWindowText(), "123");
+        ui::PressMovingKey(t.typedInto, VK_HOME);
+        ui::PressMovingKey(t.typedInto, VK_DELETE);
+        ui::TypeText(t.typedInto, "45");
+        EXPECT_EQ(t.shown.GetWindowText(), "423");
+    }
+    fields.DestroyWindow();
+}
+
 TEST(ListTextsTest, CompareAndFoldWithoutRegardToCase) {
     struct Case {
         const char* a;

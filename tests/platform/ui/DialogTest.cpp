@@ -72,9 +72,11 @@ TEST(Dialog, DataExchangeMovesValuesIntoTheControlsAndBackOnOK) {
         EXPECT_EQ(open.GetDlgItemText(kPlatform), "KTPS");
         EXPECT_EQ(dynamic_cast<CListBox*>(open.GetDlgItem(kSystems))->GetCurSel(), LB_ERR);
 
-        // DDV_MaxChars also limits what the edit takes.
-        open.SetDlgItemText(kName, "Administrator");
+        // DDV_MaxChars also limits what the user types into the edit, not a text the program sets.
+        ui::TypeText(*open.GetDlgItem(kName), "istrator");
         EXPECT_EQ(open.GetDlgItemText(kName), "Administra");
+        open.SetDlgItemText(kName, "Administrator");
+        EXPECT_EQ(open.GetDlgItemText(kName), "Administrator");
         // The limit counts characters: ten of them take twelve bytes.
         open.SetDlgItemText(kName, "\xC3\x9C"
                                    "berpr\xC3\xBC"

@@ -69,10 +69,10 @@ void CListGrid::OnBeginPrinting(CDC* dc, CPrintInfo* info, const std::string& ti
     }
     const int pageWidth = LogicalPageSize(*dc, HORZRES, LOGPIXELSX);
     m_printBands.clear();
-    for (std::size_t first = 0; first < columns.size();) {
-        std::size_t end = first;
-        for (double used = 0; end < columns.size() && (end == first || used + least[end] <= pageWidth); ++end)
-            used += least[end];
+    const std::vector<std::size_t> starts = ColumnBands(least, pageWidth, 0);
+    for (std::size_t b = 0; b < starts.size(); ++b) {
+        const std::size_t first = starts[b];
+        const std::size_t end = b + 1 < starts.size() ? starts[b + 1] : columns.size();
         const std::vector<double> widths =
             FitColumnWidths({wanted.begin() + long(first), wanted.begin() + long(end)},
                             {least.begin() + long(first), least.begin() + long(end)}, pageWidth);
@@ -84,7 +84,6 @@ void CListGrid::OnBeginPrinting(CDC* dc, CPrintInfo* info, const std::string& ti
             x += band[i].width;
         }
         m_printBands.push_back(std::move(band));
-        first = end;
     }
     if (m_printBands.empty())
         m_printBands.emplace_back();

@@ -151,6 +151,10 @@ BOOL CMapTabPageDetailsAnyToAny::LoadDetails() {
     CCaptureWaitCursor wait;
     if (!CEDIEditTabPage::LoadPage() || m_pRow == nullptr)
         return FALSE;
+    // A definition the General page blanked has nothing to load from: the tab stays off until the user has
+    // chosen again, and the last choice loads the page.
+    if (ChoicesPending())
+        return TRUE;
     auto* general = dynamic_cast<CMapTabPageGeneralAnyToAny*>(GetPage(kGeneralPage));
     static const std::vector<CEDIObRow*> kNoRows;
     const std::vector<CEDIObRow*>& sourceRows = general ? general->GetSourceSyntaxRows() : kNoRows;
@@ -268,10 +272,21 @@ BOOL CMapTabPageDetailsAnyToAny::HandOutData() {
     return TRUE;
 }
 
+BOOL CMapTabPageDetailsAnyToAny::ChoicesPending() {
+    const auto* general = dynamic_cast<CMapDocumentsPage*>(GetPage(kGeneralPage));
+    return general != nullptr && general->GetPendingChoices() > 0;
+}
+
 LRESULT CMapTabPageDetailsAnyToAny::Reload() {
     ReleasePage();
-    if (LoadDetails())
+    const bool firstLoad = m_pRootPane == nullptr;
+    if (LoadDetails()) {
+        // Panes made by this load (the editor opened while a choice was pending) have not yet heard
+        // whether the map can be edited.
+        if (firstLoad)
+            SetEditable(m_pDocument != nullptr && m_pDocument->IsEditable());
         return LRESULT(TRUE);
+    }
     // What failed has been reported; the user's edits stay and the Details tab waits, as for a pending
     // choice on the General page.
     if (CEDIEditTabView* view = GetEditView()) {

@@ -68,6 +68,8 @@ private:
     BOOL FillSpecialVariables();
     BOOL CreateRootPane();
     BOOL HandOutData();
+    // The General page waits for the user to choose a definition in place of one that no longer exists.
+    BOOL ChoicesPending();
     // Release and load again; a failure leaves the editor open with the Details tab off.
     LRESULT Reload();
     void DeleteDocuments();

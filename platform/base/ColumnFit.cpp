@@ -21,3 +21,17 @@ std::vector<double> FitColumnWidths(const std::vector<double>& wanted, const std
     }
     return widths;
 }
+
+std::vector<std::size_t> ColumnBands(const std::vector<double>& least, double room, double gap) {
+    std::vector<std::size_t> starts;
+    double used = 0;
+    for (std::size_t i = 0; i < least.size(); ++i) {
+        if (starts.empty() || used + gap + least[i] > room) {
+            starts.push_back(i);
+            used = least[i];
+        } else {
+            used += gap + least[i];
+        }
+    }
+    return starts;
+}

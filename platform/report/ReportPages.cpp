@@ -98,10 +98,10 @@ void ReportPages::Build(const ReportDocument& document) {
 
 // A column is as wide as its widest value, up to the width the layout gives it, beyond which its values
 // wrap at word boundaries; it is never narrower than the longest word of its values and heading, so that
-// nothing is cut while the page has room (FitColumnWidths).
-ReportPages::Columns ReportPages::LayOutColumns(const std::vector<ReportField>& fields,
-                                                const ReportRows& rows, double left) const {
-    Columns columns;
+// nothing is cut (FitColumnWidths). Columns whose least widths do not fit the page beside the others go on
+// in further bands, each laid out on the page's width of its own (ColumnBands).
+std::vector<ReportPages::Columns> ReportPages::LayOutBands(const std::vector<ReportField>& fields,
+                                                           const ReportRows& rows, double left) const {
     const QFontMetricsF body(m_body, &m_device);
     const QFontMetricsF bold(m_bold, &m_device);
     const double gap = kColumnGapChars * body.averageCharWidth();
@@ -109,8 +109,6 @@ ReportPages::Columns ReportPages::LayOutColumns(const std::vector<ReportField>& 
     std::vector<double> least;
     for (const ReportField& field : fields) {
         const int source = rows.FindColumn(field.column);
-        columns.sources.push_back(source);
-        columns.fields.push_back(&field);
         double widest = 0;
         double longestWord = 0;
         auto measure = [&](const QFontMetricsF& metrics, const QString& text, bool whole) {
@@ -129,14 +127,26 @@ ReportPages::Columns ReportPages::LayOutColumns(const std::vector<ReportField>& 
         wanted.push_back(
             std::max(least.back(), std::min(std::ceil(widest) + 1, field.width * body.averageCharWidth())));
     }
-    const double room = m_width - left - gap * double(fields.size() > 0 ? fields.size() - 1 : 0);
-    columns.widths = FitColumnWidths(wanted, least, room);
-    double x = left;
-    for (double width : columns.widths) {
-        columns.xs.push_back(x);
-        x += width + gap;
+    const double room = m_width - left;
+    const std::vector<std::size_t> starts = ColumnBands(least, room, gap);
+    std::vector<Columns> bands;
+    for (std::size_t b = 0; b < starts.size(); ++b) {
+        const auto first = std::ptrdiff_t(starts[b]);
+        const auto end = std::ptrdiff_t(b + 1 < starts.size() ? starts[b + 1] : fields.size());
+        Columns columns;
+        columns.widths = FitColumnWidths({wanted.begin() + first, wanted.begin() + end},
+                                         {least.begin() + first, least.begin() + end},
+                                         room - gap * double(end - first - 1));
+        double x = left;
+        for (std::ptrdiff_t i = first; i < end; ++i) {
+            columns.sources.push_back(rows.FindColumn(fields[std::size_t(i)].column));
+            columns.fields.push_back(&fields[std::size_t(i)]);
+            columns.xs.push_back(x);
+            x += columns.widths[std::size_t(i - first)] + gap;
+        }
+        bands.push_back(std::move(columns));
     }
-    return columns;
+    return bands;
 }
 
 int ReportPages::AddHeading(const Columns& columns) {
@@ -179,11 +189,25 @@ void ReportPages::AddText(Kind kind, const QString& text, double left, bool keep
     m_lines.push_back(std::move(line));
 }
 
+void ReportPages::AddTable(const std::vector<Columns>& bands, const ReportRows& rows,
+                           const std::vector<std::size_t>& tableRows, double indent) {
+    if (tableRows.empty())
+        return;
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        if (b > 0)
+            AddText(Kind::Gap, {}, indent, false);
+        const int heading = AddHeading(bands[b]);
+        for (std::size_t r : tableRows)
+            AddRow(bands[b], rows.rows[r], heading);
+    }
+}
+
 void ReportPages::AddPart(const ReportPart& part, const ReportRows& rows, double indent, bool isReport,
                           const ReportDocument& document) {
     const int group = part.groupColumn.empty() ? -1 : rows.FindColumn(part.groupColumn);
     const bool tabular = !part.columns.empty();
-    const Columns columns = tabular ? LayOutColumns(part.columns, rows, indent) : Columns();
+    const std::vector<Columns> bands =
+        tabular ? LayOutBands(part.columns, rows, indent) : std::vector<Columns>();
     // Labelled fields: the labels in a column of their own, as wide as the widest.
     double labelWidth = 0;
     const QFontMetricsF bold(m_bold, &m_device);
@@ -195,21 +219,24 @@ void ReportPages::AddPart(const ReportPart& part, const ReportRows& rows, double
     for (const ReportField& field : part.fields)
         fieldSources.push_back(rows.FindColumn(field.column));
 
-    int heading = -1;
+    // The rows of the table under one heading: a band after the first shows them again, under its own.
+    std::vector<std::size_t> tableRows;
+    const auto endTable = [&] {
+        AddTable(bands, rows, tableRows, indent);
+        tableRows.clear();
+    };
     std::string groupValue;
     for (std::size_t r = 0; r < rows.rows.size(); ++r) {
         const std::vector<std::string>& values = rows.rows[r];
         if (group >= 0 && (r == 0 || values[group] != groupValue)) {
+            endTable();
             groupValue = values[group];
             if (r > 0)
                 AddText(Kind::Gap, {}, indent, false);
             AddText(Kind::Group, Text(part.groupLabel + ": " + groupValue), indent, true);
-            heading = -1;
         }
         if (tabular) {
-            if (heading < 0)
-                heading = AddHeading(columns);
-            AddRow(columns, values, heading);
+            tableRows.push_back(r);
         } else {
             for (std::size_t f = 0; f < part.fields.size(); ++f) {
                 const ReportField& field = part.fields[f];
@@ -227,13 +254,14 @@ void ReportPages::AddPart(const ReportPart& part, const ReportRows& rows, double
             }
         }
         if (isReport && !document.subreports.empty()) {
+            endTable();
             AddSubreports(document, r, indent + kIndentChars * bold.averageCharWidth());
-            heading = -1;
             AddText(Kind::Gap, {}, indent, false);
         } else if (!tabular) {
             AddText(Kind::Gap, {}, indent, false);
         }
     }
+    endTable();
 }
 
 void ReportPages::AddSubreports(const ReportDocument& document, std::size_t row, double indent) {
@@ -331,6 +359,20 @@ void ReportPages::PaintPage(QPainter& painter, int page) const {
         footerY += smallHeight;
     }
     painter.restore();
+}
+
+std::vector<ReportPages::TableCell> ReportPages::TableCells(int page) const {
+    std::vector<TableCell> cells;
+    if (page < 0 || page >= PageCount())
+        return cells;
+    for (int index : m_pages[std::size_t(page)]) {
+        const Line& line = m_lines[std::size_t(index)];
+        if (line.kind != Kind::Row && line.kind != Kind::Heading)
+            continue;
+        for (const Cell& cell : line.cells)
+            cells.push_back({cell.text, cell.width, line.kind == Kind::Heading, &FontOf(line.kind)});
+    }
+    return cells;
 }
 
 bool PrintReportDocument(const ReportDocument& document, QPagedPaintDevice& device) {

@@ -1,6 +1,7 @@
 // The pages of a report document on a paint device: the document's lines (group headings, detail rows or
 // labelled fields, subreport blocks) measured in the device's units and broken into pages under the page
-// header and above the page footer. A table that continues on a new page repeats its heading.
+// header and above the page footer. A table that continues on a new page repeats its heading; one wider
+// than the page goes on in bands below it, each with its headings.
 #pragma once
 
 #include "platform/report/ReportDocument.h"
@@ -21,6 +22,15 @@ public:
     int PageCount() const { return int(m_pages.size()); }
     // Draws page `page` (0-based) with the painter, which paints on a device of the same size.
     void PaintPage(QPainter& painter, int page) const;
+
+    // A cell of a table's heading or of one of its rows as page `page` draws it, in the font it is drawn in.
+    struct TableCell {
+        QString text;
+        double width = 0;
+        bool heading = false;
+        const QFont* font = nullptr;
+    };
+    std::vector<TableCell> TableCells(int page) const;
 
 private:
     enum class Kind { Row, Heading, Field, Group, Caption, Gap };
@@ -47,7 +57,11 @@ private:
     void AddPart(const ReportPart& part, const ReportRows& rows, double indent, bool isReport,
                  const ReportDocument& document);
     void AddSubreports(const ReportDocument& document, std::size_t row, double indent);
-    Columns LayOutColumns(const std::vector<ReportField>& fields, const ReportRows& rows, double left) const;
+    std::vector<Columns> LayOutBands(const std::vector<ReportField>& fields, const ReportRows& rows,
+                                     double left) const;
+    // The rows of a table, band by band, each band under its heading.
+    void AddTable(const std::vector<Columns>& bands, const ReportRows& rows,
+                  const std::vector<std::size_t>& tableRows, double indent);
     void AddRow(const Columns& columns, const std::vector<std::string>& values, int heading);
     int AddHeading(const Columns& columns);
     void AddText(Kind kind, const QString& text, double left, bool keepWithNext);

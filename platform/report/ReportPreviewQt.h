@@ -49,6 +49,8 @@ public:
     // The scale of the pages, 1.0 for their printed size.
     double ZoomFactor() const;
     QPrintPreviewWidget& View() { return *m_view; }
+    // The printer whose pages the view shows.
+    QPrinter& Printer() { return *m_printer.printer; }
 
     void Run(Command command);
 

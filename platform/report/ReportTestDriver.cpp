@@ -6,8 +6,10 @@
 #include "platform/ui/Wnd.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +51,25 @@ bool SaveLayoutPages(const std::string& layoutText, const std::vector<std::vecto
     std::unique_ptr<QPagedPaintDevice> device =
         OpenPrinterDevice(PrinterDeviceMode::kPdfDevice, path, PrinterDeviceMode(), layout->title, error);
     return device && PrintReportDocument(document, *device);
+}
+
+std::vector<PreviewTableCell> PreviewTableCells(CWnd& engineWindow) {
+    std::vector<PreviewTableCell> cells;
+    ReportPreview* preview = PreviewOf(engineWindow);
+    if (preview == nullptr)
+        return cells;
+    const ReportPages pages(preview->Document(), preview->Printer());
+    for (int page = 0; page < pages.PageCount(); ++page) {
+        for (const ReportPages::TableCell& cell : pages.TableCells(page)) {
+            const QFontMetricsF metrics(*cell.font, &preview->Printer());
+            PreviewTableCell drawn{page + 1, cell.heading, cell.text.toStdString(), cell.width, {}};
+            for (const QString& word :
+                 cell.text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                drawn.wordWidths.push_back(metrics.horizontalAdvance(word));
+            cells.push_back(std::move(drawn));
+        }
+    }
+    return cells;
 }
 
 int PreviewPageCount(CWnd& engineWindow) {

@@ -15,6 +15,17 @@ bool SavePreviewPages(CWnd& engineWindow, const std::string& path);
 // path as a PDF file; false when the text is not a layout or the file cannot be written.
 bool SaveLayoutPages(const std::string& layoutText, const std::vector<std::vector<std::string>>& rows,
                      const std::string& path);
+// A cell of a table heading or row on a page of the preview, with the widths of its words in the font it
+// is drawn in, in the page's units.
+struct PreviewTableCell {
+    int page = 0; // from 1
+    bool heading = false;
+    std::string text;
+    double width = 0;
+    std::vector<double> wordWidths;
+};
+// The table cells of every page of the preview; empty when the window is not a preview.
+std::vector<PreviewTableCell> PreviewTableCells(CWnd& engineWindow);
 // The number of pages the preview shows; -1 when the window is not a preview.
 int PreviewPageCount(CWnd& engineWindow);
 // The page at the top of the preview (from 1) and its zoom in percent; -1 when the window is not a preview.

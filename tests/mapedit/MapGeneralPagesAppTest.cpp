@@ -1,11 +1,15 @@
 // The General pages of maps in the running program: a stored send, receive and data transformation map each
 // opened from the Maps list window, its description changed and another data format chosen, saved, and
-// shown as saved when it is opened again.
+// shown as saved when it is opened again; and maps whose data format was renamed in its list window, or
+// whose standard dictionary is gone, opened on their General page to have another definition chosen.
+#include "editor/CtlTabCtrl.h"
 #include "editor/EDIEditTabView.h"
 #include "mapedit/MapDocumentsPage.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DialogScripts.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
@@ -16,18 +20,24 @@
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/support/DataFormatFixture.h"
 #include "tests/support/MapFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
 using namespace dfapp;
 using P = CMapDocumentsPage;
 constexpr int kMapKind = 500;
+constexpr int kDataFormatKind = 402;
+constexpr UINT kRenameDialog = 126;
+constexpr int kFormatNameEdit = 1492;
 
 class MapGeneralPagesAppTest : public SampleSystemAppTest {
 protected:
@@ -64,6 +74,21 @@ P* OpenMap(RunningApp<CEDIApp>& app, const std::string& map, CEDIEditTabView*& e
         return nullptr;
     ui::ProcessPendingEvents();
     return dynamic_cast<P*>(editor->GetPage(0));
+}
+
+// Opens the named map from the Maps list window as the user does, on the page it chooses itself.
+CEDIEditTabView* OpenMapAsStored(RunningApp<CEDIApp>& app, const std::string& map) {
+    int tab = -1;
+    CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
+    if (maps == nullptr || !SelectRows(*maps, tab, {map}))
+        return nullptr;
+    maps->RunAction(CEDIObManager::actionOpen);
+    ui::ProcessPendingEvents();
+    auto* editor = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+    // The list has done its part: the next open starts from a list of its own.
+    maps->GetParentFrame()->SendMessage(WM_CLOSE);
+    ui::ProcessPendingEvents();
+    return editor;
 }
 
 void CloseEditor(CEDIEditTabView& editor) {
@@ -112,6 +137,179 @@ TEST_F(MapGeneralPagesAppTest, StoredMapsTakeANewDescriptionAndDataFormatFromThe
                   (TextRows{{"RM1", "INVOICES"}, {"SM1", "INVOICES"}}));
         EXPECT_EQ(StoredRows("SELECT DOCNAME FROM EDIMAPSYNTAX WHERE MAPID = 'DT1' AND TYPE = 'T'"),
                   TextRows{{"INVOICES"}});
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+class MissingDefinitionAppTest : public SampleSystemAppTest {
+protected:
+    void AddRows(DataFormatFixture& fixture, CDatabase& db) override {
+        fixture.Format(DataFormatFixture::kSampleDictionary, "INVOICES", DataFormatFixture::kRawIds);
+        db.ExecuteSQL(
+            "INSERT INTO EDISTDSTH (STDID, STDAC, STDVER, STDREL, ENVNAME, DESCRIPT, LOGLOCK) VALUES "
+            "('X12V4010', 'X', '004010', '1', 'X', 'Standard', '')");
+        db.ExecuteSQL("INSERT INTO EDISTDTXH (STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK) VALUES ('X12V4010', "
+                      "'850', 'PO', 'Purchase order', '')");
+        // SM2's standard dictionary GONE no longer exists.
+        for (const auto& [map, standard, format] :
+             {std::tuple{"SM1", "X12V4010", "ORDERS"}, {"SM2", "GONE", "INVOICES"}})
+            db.ExecuteSQL(
+                std::string("INSERT INTO EDIMAPHEAD (MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, "
+                            "DICTIONARYNAME, ADFID, MAPTYPE, MAPBASE, COMPREQD, CMPCHK) VALUES ('") +
+                map + "', '', 'Map', '" + standard + "', '850', 'SAMPLE', '" + format +
+                "', 'S', 'S', 'Y', 'N')");
+        MapFixture maps(db, "");
+        maps.Header("DT1", false);
+        maps.Document("DT1", 1, "S", 1, "F", "SAMPLE", "ORDERS");
+        maps.Document("DT1", 2, "T", 1, "F", "SAMPLE", "ORDERS");
+        maps.Header("DT2", false);
+        maps.Document("DT2", 1, "S", 1, "E", "GONE", "850");
+        maps.Document("DT2", 2, "T", 1, "F", "SAMPLE", "INVOICES");
+    }
+};
+
+// The user opens the list on the combo box with a click and picks the entry by typing it.
+void PickAsUser(CWnd& page, int comboId, const std::string& text) {
+    auto* combo = dynamic_cast<CComboBox*>(page.GetDlgItem(comboId));
+    ASSERT_NE(combo, nullptr) << comboId;
+    CRect client;
+    combo->GetClientRect(&client);
+    ui::ClickMouse(*combo, client.CenterPoint());
+    ui::ProcessPendingEvents();
+    ASSERT_TRUE(ui::IsPopupOpen()) << comboId;
+    ui::TypeWhereFocused(text);
+    ui::PressKeyWhereFocused(VK_RETURN);
+    ui::ProcessPendingEvents();
+    ASSERT_EQ(page.GetDlgItemText(comboId), text);
+}
+
+// Renames the data format ORDERS of the sample dictionary from the Data Formats list window.
+void RenameOrders(RunningApp<CEDIApp>& app, const std::string& newName) {
+    int tab = -1;
+    CEDIListTabView* formats = OpenListOnTab(app, "Data Formats", kDataFormatKind, tab);
+    ASSERT_NE(formats, nullptr) << ::testing::PrintToString(app.BoxTexts());
+    ASSERT_TRUE(SelectRows(*formats, tab, {"ORDERS"}));
+    ScriptedDialogs scripts;
+    scripts.On(kRenameDialog, [&](CWnd& dialog) {
+        dialog.GetDlgItem(kFormatNameEdit)->SetWindowText(newName.c_str());
+        guitest::Screenshot(dialog, "map_missing_definition_rename");
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+    formats->RunAction(CEDIObManager::actionRename);
+    ui::ProcessPendingEvents();
+    EXPECT_TRUE(scripts.unscripted.empty());
+    formats->GetParentFrame()->SendMessage(WM_CLOSE);
+    ui::ProcessPendingEvents();
+}
+
+// A map whose data format was renamed, or whose standard dictionary is gone, opens on its General page with
+// the Details tab off: each missing definition is reported once by its stored name, the page shows the map,
+// and once the user has picked the definitions the Details tab opens; saved, the map opens again on its
+// Details page without a report and holds the picks.
+TEST_F(MissingDefinitionAppTest, AMapWhoseDefinitionIsGoneIsGivenAnotherOnItsGeneralPage) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ClickSplashAway();
+        RenameOrders(app, "ORDERS2");
+        ASSERT_EQ(StoredRows("SELECT ADFNAME FROM EDIADFHEADER WHERE ADFNAME LIKE 'ORDERS%'"),
+                  TextRows{{"ORDERS2"}});
+        struct Pick {
+            int combo;
+            const char* text;
+        };
+        struct Case {
+            const char* map;
+            int typeRadio;
+            std::vector<std::string> reports; // each once, in this order
+            std::vector<Pick> picks;
+            const char* stored; // the map's definitions read back after the save
+        };
+        // The texts of 15401-15404 with the stored names.
+        const auto documentGone = [](const std::string& side, const std::string& name) {
+            return "The " + side + " document definition for this map no longer exists.  It was \"" + name +
+                   "\".  Please specify an alternate " + side + " document definition name.";
+        };
+        const auto dictionaryGone = [](const std::string& side, const std::string& dictionary,
+                                       const std::string& document) {
+            return "The dictionary containing the " + side +
+                   " document definition for this map no longer exists.  It was \"" + dictionary +
+                   "\".  Please specify an alternate dictionary.  You will also need to specify an "
+                   "alternate " +
+                   side + " document definition.  The previous " + side + " document definition was \"" +
+                   document + "\".";
+        };
+        const Case cases[] = {
+            {"DT1",
+             P::kTransformationRadio,
+             {"15404 - " + documentGone("source", "ORDERS"), "15402 - " + documentGone("target", "ORDERS")},
+             {{P::kSourceDocumentCombo, "ORDERS2"}, {P::kTargetDocumentCombo, "ORDERS2"}},
+             "S SAMPLE ORDERS2|T SAMPLE ORDERS2"},
+            {"DT2",
+             P::kTransformationRadio,
+             {"15403 - " + dictionaryGone("source", "GONE", "850")},
+             {{P::kSourceDictionaryCombo, "X12V4010"}, {P::kSourceDocumentCombo, "850"}},
+             "S X12V4010 850|T SAMPLE INVOICES"},
+            {"SM1",
+             P::kSendRadio,
+             {"15404 - " + documentGone("source", "ORDERS")},
+             {{P::kSourceDocumentCombo, "ORDERS2"}},
+             "SAMPLE ORDERS2 X12V4010 850"},
+            {"SM2",
+             P::kSendRadio,
+             {"15401 - " + dictionaryGone("target", "GONE", "850")},
+             {{P::kTargetDictionaryCombo, "X12V4010"}, {P::kTargetDocumentCombo, "850"}},
+             "SAMPLE INVOICES X12V4010 850"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.map);
+            const std::size_t boxesBefore = app.BoxTexts().size();
+            CEDIEditTabView* editor = OpenMapAsStored(app, c.map);
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            const std::vector<std::string> all = app.BoxTexts();
+            const std::vector<std::string> shown(all.begin() + std::ptrdiff_t(boxesBefore), all.end());
+            EXPECT_EQ(shown, c.reports);
+            EXPECT_EQ(editor->GetActiveTab(), 0);
+            EXPECT_FALSE(editor->GetTabCtrl()->IsTabEnabled(P::kDetailsTab));
+            auto* page = dynamic_cast<P*>(editor->GetPage(0));
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->GetDlgItemText(P::kNameEdit), c.map);
+            EXPECT_EQ(dynamic_cast<CButton*>(page->GetDlgItem(c.typeRadio))->GetCheck(), BST_CHECKED);
+            guitest::Screenshot(*app.GetMainFrame(), std::string("map_missing_definition_") + c.map);
+
+            for (const Pick& pick : c.picks)
+                PickAsUser(*page, pick.combo, pick.text);
+            EXPECT_EQ(page->GetPendingChoices(), 0);
+            EXPECT_TRUE(editor->GetTabCtrl()->IsTabEnabled(P::kDetailsTab));
+            guitest::Screenshot(*app.GetMainFrame(), std::string("map_missing_definition_picked_") + c.map);
+            // The user clicks into the description and saves with Ctrl+S.
+            CWnd& description = *page->GetDlgItem(P::kDescriptionEdit);
+            ui::ClickMouse(description, {5, 5});
+            ui::PressKey(description, 'S', false, true);
+            ui::ProcessPendingEvents();
+            EXPECT_FALSE(editor->GetDocument()->IsModified()) << ::testing::PrintToString(app.BoxTexts());
+            CloseEditor(*editor);
+
+            const std::size_t boxesAfterSave = app.BoxTexts().size();
+            editor = OpenMapAsStored(app, c.map);
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            EXPECT_EQ(app.BoxTexts().size(), boxesAfterSave) << ::testing::PrintToString(app.BoxTexts());
+            EXPECT_EQ(editor->GetActiveTab(), P::kDetailsTab);
+            EXPECT_TRUE(editor->GetTabCtrl()->IsTabEnabled(P::kDetailsTab));
+            CloseEditor(*editor);
+            const std::string map(c.map);
+            const TextRows stored =
+                map.front() == 'D'
+                    ? StoredRows("SELECT TYPE || ' ' || DICTIONARYNAME || ' ' || DOCNAME FROM EDIMAPSYNTAX "
+                                 "WHERE MAPID = '" +
+                                 map + "' ORDER BY TYPE")
+                    : StoredRows("SELECT DICTIONARYNAME || ' ' || ADFID || ' ' || STDID || ' ' || TRNID FROM "
+                                 "EDIMAPHEAD WHERE MAPID = '" +
+                                 map + "'");
+            std::string joined;
+            for (const std::vector<std::string>& row : stored)
+                joined += (joined.empty() ? "" : "|") + row.at(0);
+            EXPECT_EQ(joined, c.stored);
+        }
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -2,7 +2,8 @@
 // query prompts previews exactly the rows the answer selects, in a window captioned with the report's name
 // whose closing closes its job; a report without a query asks for one each run and keeps none; the report
 // editor refuses a name over 50 characters and saves a new report; a built-in report opens read-only and is
-// not deleted. The three dialogs are photographed.
+// not deleted; a table wider than the page goes on in bands, each column holding its words whole. The three
+// dialogs are photographed.
 #include "core/QuotedList.h"
 #include "editor/QueryPromptDlg.h"
 #include "objmgr/QuerySelectDlg.h"
@@ -27,8 +28,12 @@
 #include "tests/shell/DialogMoves.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
+#include "tests/support/PartnerFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <filesystem>
@@ -75,11 +80,16 @@ std::string PdfText(const std::filesystem::path& pdf) {
     return content;
 }
 
+// The report list on the report type of the functional area, with the report chosen.
+void ChooseReport(CWnd& dialog, const std::string& area, const std::string& type, const std::string& report) {
+    dialogmoves::Choose(dialog, CReportListDlg::kAreaCombo, area);
+    dialogmoves::Choose(dialog, CReportListDlg::kTypeList, type);
+    dialogmoves::Choose(dialog, CReportListDlg::kReportList, report);
+}
+
 // The report list on the Mailboxes type of the Setup area, with the report chosen.
 void ChooseReport(CWnd& dialog, const std::string& report) {
-    dialogmoves::Choose(dialog, CReportListDlg::kAreaCombo, "Setup");
-    dialogmoves::Choose(dialog, CReportListDlg::kTypeList, "Mailboxes");
-    dialogmoves::Choose(dialog, CReportListDlg::kReportList, report);
+    ChooseReport(dialog, "Setup", "Mailboxes", report);
 }
 
 // The prompt dialog answered with the text for its one prompt.
@@ -298,4 +308,71 @@ TEST_F(ReportListAppTest, ABuiltInReportOpensReadOnlyAndCannotBeDeleted) {
         QueryRows(config, "SELECT COUNT(*) FROM TReport WHERE RptType = 101 AND RptName = 'Detail Format'"),
         (std::vector<Texts>{{"1"}}));
     config.Close();
+}
+
+// The detail report of trading partners shows each partner's table of some sixty columns, far wider than
+// the page: the columns that do not fit go on in bands below, each under its headings, and no column is
+// narrower than its heading's first word or the widest word of its values.
+TEST_F(ReportListAppTest, AWideTableGoesOnInBandsEachColumnHoldingItsWords) {
+    {
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kSystem);
+        PartnerFixture partners(db, "", false);
+        partners.WritePartners({{"ACMEWHOLESALE", 'E', "ZZ", "ACMEINTERCHANGE", "ACCOUNT01", "USER01"},
+                                {"BETA", 'B', "01", "123456789", "ACC2", "U2"}});
+        db.Close();
+        CDatabase config;
+        config.OpenEx(std::string("DSN=") + kConfigDsn);
+        config.ExecuteSQL(
+            "INSERT INTO TQuery (QryType, QryName, DESCRIPT, SelColList, SortColList, SortDirList, "
+            "FltrColList, FltrValList, FltrPrmtList, FltrOprList, QryFlags) VALUES (200, "
+            "'Every partner', '', '0', '0', '1', '', '', '', '', 0)");
+        config.Close();
+    }
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ClickSplashAway();
+        ASSERT_NE(app.OpenSystem(kSystem), nullptr);
+        ScriptedDialogs scripts;
+        scripts.On(CReportListDlg::kTemplateId, [](CWnd& dialog) {
+            ChooseReport(dialog, "Trading Partner", "Trading Partners", "Detail Format");
+            dialogmoves::Click(dialog, CReportListDlg::kPreviewButton);
+        });
+        scripts.On(CQuerySelectDlg::kTemplateId, [](CWnd& dialog) {
+            dialogmoves::Choose(dialog, CQuerySelectDlg::kQueryList, "Every partner");
+            dialogmoves::Click(dialog, IDOK);
+        });
+        app.GetMainFrame()->SendMessage(WM_COMMAND, kOpenReportList);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(scripts.unscripted.empty());
+        auto* preview = dynamic_cast<CReportWnd*>(app.GetMainFrame()->MDIGetActive());
+        ASSERT_NE(preview, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_NE(preview->GetEngineWindow(), nullptr);
+        CWnd& pages = *preview->GetEngineWindow();
+        preview->ActivateFrame(SW_SHOWMAXIMIZED);
+        ui::ProcessPendingEvents();
+        for (int page = 1; page <= std::min(3, reporttest::PreviewPageCount(pages)); ++page) {
+            guitest::Screenshot(*app.GetMainFrame(), "report_wide_table_page" + std::to_string(page));
+            reporttest::PressPreviewKey(pages, "PgDown");
+            ui::ProcessPendingEvents();
+        }
+        const std::vector<reporttest::PreviewTableCell> cells = reporttest::PreviewTableCells(pages);
+        int headings = 0;
+        for (const reporttest::PreviewTableCell& cell : cells) {
+            headings += cell.heading ? 1 : 0;
+            if (cell.wordWidths.empty())
+                continue;
+            const double word = cell.heading
+                                    ? cell.wordWidths.front()
+                                    : *std::max_element(cell.wordWidths.begin(), cell.wordWidths.end());
+            EXPECT_GE(cell.width, word)
+                << "page " << cell.page << (cell.heading ? " heading " : " value ") << cell.text;
+        }
+        // Both partners' tables, each over several bands.
+        EXPECT_GT(headings, 2 * 40) << "the tables hold the partners' columns";
+        preview->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    };
+    EXPECT_EQ(RunProgram(), 0);
 }

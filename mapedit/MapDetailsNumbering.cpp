@@ -1,13 +1,16 @@
 #include "mapedit/MapDetailsNumbering.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace mapdetails {
 
 namespace {
 
-constexpr LONGLONG kLargestNumber = std::numeric_limits<LONG>::max();
+// DEEPSEQNO and ELEOCCURNO are 2-byte columns, bound as such: a larger number could not be written, nor a
+// row holding one found by its key.
+constexpr LONGLONG kLargestNumber = std::numeric_limits<std::int16_t>::max();
 
 // The numbers worked out in a wider type; a sequence that would pass the largest number is numbered
 // 1, 2, 3 ... in its order instead.

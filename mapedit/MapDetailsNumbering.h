@@ -1,7 +1,7 @@
 // The numbers the send/receive map Details page gives mappings: the depth sequence of loop and segment
 // mappings in tree order, and the mapping numbers of an element's mappings after one was moved or added.
-// Every number stays within 1..LONG's maximum: where the usual rule would pass the maximum, the whole
-// sequence is numbered afresh from 1 in its order, so no number ever wraps round.
+// Every number stays within 1..32767, what the 2-byte columns hold: where the usual rule would pass that,
+// or a stored number already does, the whole sequence is numbered afresh from 1 in its order.
 #pragma once
 
 #include "platform/base/Types.h"

@@ -260,13 +260,13 @@ TEST_P(MapDetailsElementsTest, ANewMappingFollowsTheHighestNumber) {
               (Table{{"1"}, {"2"}, {"5"}, {"6"}}));
 }
 
-// A new mapping after one numbered with the largest number would wrap round: the element's mappings are
-// numbered afresh from 1 in their order, the new one last, and stored so.
+// A new mapping after one numbered with the largest number its 2-byte column holds: the element's mappings
+// are numbered afresh from 1 in their order, the new one last, and stored so.
 TEST_P(MapDetailsElementsTest, ANewMappingAfterTheLargestNumberRenumbersTheElementsMappings) {
     WriteMap("EE3");
     Segment("EE3", "1, 10, 1", "0, 0, 0");
     Element("EE3", "1, 10, 1", "1, 0, 0, 1", "ORDER\\ORDHDR", "ORDNO");
-    Element("EE3", "1, 10, 1", "1, 0, 0, 2147483647", "ORDER\\ORDHDR", "ORDDATE");
+    Element("EE3", "1, 10, 1", "1, 0, 0, 32767", "ORDER\\ORDHDR", "ORDDATE");
     D* page = OpenDetails("EE3");
     ASSERT_NE(page, nullptr) << m_messages->AllTexts();
     CTreeNodeInfo* beg = OpenSegment(*page, "BEG");

@@ -84,23 +84,26 @@ TEST(MapDetailsTextsTest, DepthSequenceOnlyGrows) {
         EXPECT_EQ(DepthSequenceNumbers(stored), expected);
 }
 
-// A number that would pass the largest one numbers the whole sequence afresh from 1 in its order; up to
-// the largest number nothing changes.
+// A number that would pass the largest one the 2-byte columns hold, or a stored one past it, numbers the
+// whole sequence afresh from 1 in its order; up to the largest number nothing changes.
 TEST(MapDetailsTextsTest, NumbersNeverPassTheLargestOne) {
-    constexpr LONG kMax = std::numeric_limits<LONG>::max();
+    constexpr LONG kMax = 32767;
+    constexpr LONG kIntMax = std::numeric_limits<LONG>::max();
     const struct {
         const char* what;
         std::vector<LONG> got;
         std::vector<LONG> expected;
     } cases[] = {
-        {"depth: 1, max and a new row", DepthSequenceNumbers({1, kMax, 0}), {1, 2, 3}},
-        {"depth: 1 and max", DepthSequenceNumbers({1, kMax}), {1, kMax}},
+        {"depth: 1, INT_MAX and a new row", DepthSequenceNumbers({1, kIntMax, 0}), {1, 2, 3}},
+        {"depth: 1, the largest and a new row", DepthSequenceNumbers({1, kMax, 0}), {1, 2, 3}},
+        {"depth: 1 and the largest", DepthSequenceNumbers({1, kMax}), {1, kMax}},
         {"depth: ordinary with a new row", DepthSequenceNumbers({1, 2, 5, 0}), {1, 2, 5, 6}},
-        {"element: 1, max and a new mapping", NumbersWithNewMapping({1, kMax}), {1, 2, 3}},
+        {"element: 1, INT_MAX and a new mapping", NumbersWithNewMapping({1, kIntMax}), {1, 2, 3}},
+        {"element: 1, the largest and a new mapping", NumbersWithNewMapping({1, kMax}), {1, 2, 3}},
         {"element: ordinary and a new mapping", NumbersWithNewMapping({1, 2, 5}), {1, 2, 5, 6}},
         {"element: the first mapping", NumbersWithNewMapping({}), {1}},
-        {"move after max", NumbersAfterMove({1, kMax, 7}, 2), {1, 2, 3}},
-        {"move up to max", NumbersAfterMove({1, kMax - 2, 7, 8}, 2), {1, kMax - 2, kMax - 1, kMax}},
+        {"move after INT_MAX", NumbersAfterMove({1, kIntMax, 7}, 2), {1, 2, 3}},
+        {"move up to the largest", NumbersAfterMove({1, kMax - 2, 7, 8}, 2), {1, kMax - 2, kMax - 1, kMax}},
         {"ordinary move", NumbersAfterMove({1, 2, 5, 3}, 3), {1, 2, 5, 6}},
     };
     for (const auto& c : cases)

@@ -299,7 +299,7 @@ TEST_P(MapTabPageDetailsTest, DepthSequencePastTheLargestNumberStartsAfreshInTre
     Execute("UPDATE " + Qualified("EDIMAPSEG") +
             " SET DEEPSEQNO = 1 WHERE MAPID = 'SM2' AND TABLENO = 1 AND POSNO = 10");
     Execute("UPDATE " + Qualified("EDIMAPSEG") +
-            " SET DEEPSEQNO = 2147483647 WHERE MAPID = 'SM2' AND TABLENO = 1 AND POSNO = 20 AND OCCURNO = 1");
+            " SET DEEPSEQNO = 32767 WHERE MAPID = 'SM2' AND TABLENO = 1 AND POSNO = 20 AND OCCURNO = 1");
     D* page = OpenDetails("SM2");
     ASSERT_NE(page, nullptr) << m_messages->AllTexts();
     Save();

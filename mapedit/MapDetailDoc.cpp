@@ -79,6 +79,7 @@ void CMapDetailDoc::Reset() {
     m_pRoot = nullptr;
     m_boundByItemNumber.clear();
     m_mergeCursors.clear();
+    m_liveInTree.clear();
     m_nodes.clear();
     m_pNodesObject = nullptr;
     m_commands.clear();
@@ -453,6 +454,7 @@ BOOL CMapDetailDoc::MergeBaseDocument() {
     m_bMerging = FALSE;
     m_boundByItemNumber.clear();
     m_mergeCursors.clear();
+    m_liveInTree.clear();
     return merged && BindRecursionCopies(m_pRoot);
 }
 

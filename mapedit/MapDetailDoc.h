@@ -150,8 +150,10 @@ private:
     BOOL SendReferenceRequest(CMapRefRequest& request);
     // Remembers a node bound to an item, for the merge to find the parents of later items without a walk.
     void NoteBoundNode(CMapNode* node);
-    // The nodes of the subtree of `start` bound to the item of the number, in tree order.
-    std::vector<CMapNode*> BoundNodesBelow(int itemNumber, const CMapNode* start) const;
+    // The nodes bound to the item of the number that stand in the tree, none of their ancestors deleted or
+    // hidden, in the order they were bound.
+    std::vector<CMapNode*> BoundNodesInTree(int itemNumber);
+    bool IsInLiveTree(const CMapNode* node);
     BOOL PlaceNewItemNode(CMapItem* item, CMapNode* parent, int parentId, int index, CMapNode*& node);
     void CheckRecursion(CMapNode* node, BOOL& expand, BOOL allowRecursion);
     // The recursive elements below the node that the user opened: their stored copies take the items of
@@ -200,4 +202,5 @@ private:
     // Merge indexes, alive while the base document is merged.
     std::unordered_map<int, std::vector<CMapNode*>> m_boundByItemNumber;
     std::unordered_map<const CMapNode*, MergeCursor> m_mergeCursors;
+    std::unordered_map<const CMapNode*, bool> m_liveInTree;
 };

@@ -1,5 +1,6 @@
 #include "editor/DocumentDetail.h"
 
+#include "core/NestingBound.h"
 #include "editor/DocDefMessages.h"
 #include "editor/MapItem.h"
 #include "editor/MapItemNodes.h"
@@ -50,7 +51,38 @@ BOOL CDocumentDetail::ChecksRecursion(CElementChild*) {
 }
 
 BOOL CDocumentDetail::IsBeingBuilt(const CElement* element) const {
-    return std::find(m_buildPath.begin(), m_buildPath.end(), element) != m_buildPath.end();
+    const auto it = m_buildPath.find(element);
+    return it != m_buildPath.end() && it->second > 0;
+}
+
+BOOL CDocumentDetail::CheckNesting() {
+    if (m_bNestedTooDeep || !m_pRoot)
+        return m_bNestedTooDeep;
+    // Depth first without recursion; an element is not entered again while the walk is inside it, as in
+    // BuildMapItems, so the walk ends on every definition.
+    struct Level {
+        const CElement* element;
+        int next;
+    };
+    std::vector<Level> path{{m_pRoot.get(), 0}};
+    std::unordered_map<const CElement*, int> inside{{m_pRoot.get(), 1}};
+    while (!path.empty() && !m_bNestedTooDeep) {
+        Level& level = path.back();
+        if (level.next >= level.element->GetChildCount()) {
+            --inside[level.element];
+            path.pop_back();
+            continue;
+        }
+        const CElement* below = level.element->GetChild(level.next++)->GetElement();
+        // The use itself stands one level below the element holding it.
+        if (int(path.size()) > kNestingBound) {
+            m_bNestedTooDeep = TRUE;
+        } else if (below && inside[below] == 0) {
+            ++inside[below];
+            path.push_back({below, 0});
+        }
+    }
+    return m_bNestedTooDeep;
 }
 
 BOOL CDocumentDetail::BuildMapItems(IMapItemNodes* map, CElement* element, int parentNumber, int& counter) {
@@ -62,7 +94,7 @@ BOOL CDocumentDetail::BuildMapItems(IMapItemNodes* map, CElement* element, int p
     }
     if (!element || !map)
         return FALSE;
-    m_buildPath.push_back(element);
+    ++m_buildPath[element];
     BOOL built = TRUE;
     for (int i = 0; built && i < element->GetChildCount(); ++i) {
         CElementChild* use = element->GetChild(i);
@@ -83,7 +115,7 @@ BOOL CDocumentDetail::BuildMapItems(IMapItemNodes* map, CElement* element, int p
         if (built && expand && below && !IsBeingBuilt(below))
             built = BuildMapItems(map, below, number, counter);
     }
-    m_buildPath.pop_back();
+    --m_buildPath[element];
     return built;
 }
 
@@ -159,6 +191,7 @@ void CDocumentDetail::ResetBase() {
     m_nRootImageExpanded = 0;
     m_nRootImageError = 0;
     m_pRoot.reset();
+    m_bNestedTooDeep = FALSE;
 }
 
 BOOL CDocumentDetail::CreateMapItem(CElementChild* use, CMapItem*& item, int parentNumber, int number) {

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CEDIObRow;
@@ -59,6 +60,10 @@ public:
                             std::string& namePath, std::string& error);
     // Empties the definition: names, document value, progress window, root images and the root element.
     virtual void Reset();
+    // Whether the loaded definition nests its uses deeper below the root than a map takes (kNestingBound),
+    // following them as BuildMapItems does; the walk stops at the first use past the bound.
+    BOOL CheckNesting();
+    BOOL IsNestedTooDeep() const { return m_bNestedTooDeep; }
     // A new map item describing the use, with its number and its parent's number; FALSE (no item) when the
     // use's texts or memory failed.
     virtual BOOL CreateMapItem(CElementChild* use, CMapItem*& item, int parentNumber, int number);
@@ -88,6 +93,8 @@ public:
 protected:
     // The definition owns its root; the subclass's Load makes it.
     void SetRootElement(std::unique_ptr<CElement> root) { m_pRoot = std::move(root); }
+    // A loader that stopped reading at the bound says so.
+    void SetNestedTooDeep() { m_bNestedTooDeep = TRUE; }
     // The progress messages to the progress window, when there is one.
     void SendLoadKind();
     void SendLoadNames();
@@ -110,5 +117,7 @@ private:
     int m_nRootImageExpanded = 0;
     int m_nRootImageError = 0;
     std::string m_strDisplayName;
-    std::vector<const CElement*> m_buildPath;
+    // The elements the running BuildMapItems is inside of, each with how often: asked at every use.
+    std::unordered_map<const CElement*, int> m_buildPath;
+    BOOL m_bNestedTooDeep = FALSE;
 };

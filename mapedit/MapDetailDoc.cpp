@@ -22,8 +22,10 @@ using namespace mapfield;
 
 namespace {
 constexpr const char* kModule = "MapDetailDoc";
-constexpr UINT kOrphanRowsMessage = 16940;
+constexpr UINT kRemovedRowsMessage = 16940;
 constexpr UINT kRootsDisagreeMessage = 16941;
+constexpr UINT kNoRootMessage = 16942;
+constexpr UINT kCircleMessage = 16943;
 constexpr int kDefaultCommandVersion = 1000;
 
 // A row made for the map and not wanted after all leaves its object.
@@ -77,6 +79,7 @@ void CMapDetailDoc::Reset() {
     m_pRoot = nullptr;
     m_boundByItemNumber.clear();
     m_mergeCursors.clear();
+    m_liveInTree.clear();
     m_nodes.clear();
     m_pNodesObject = nullptr;
     m_commands.clear();
@@ -90,9 +93,11 @@ void CMapDetailDoc::Reset() {
     m_nHighestNodeId = -1;
     m_nHighestCommandId = -1;
     m_nBaseDocumentId = -1;
-    m_nOrphanNodes = 0;
-    m_nOrphanCommands = 0;
-    m_bRootsDisagree = FALSE;
+    m_nRemovedNodes = 0;
+    m_nRemovedCommands = 0;
+    m_unlinkedNodes.clear();
+    m_unlinkedCommands.clear();
+    m_bDamaged = FALSE;
 }
 
 void CMapDetailDoc::SendPhase(CWnd* progress, const char* phase) {
@@ -105,19 +110,21 @@ void CMapDetailDoc::SendPhase(CWnd* progress, const char* phase) {
 BOOL CMapDetailDoc::Load(CWnd* progress, CEDIObRow* mapRow) {
     m_bLoading = TRUE;
     m_pMapRow = mapRow;
-    m_nOrphanNodes = 0;
-    m_nOrphanCommands = 0;
+    m_nRemovedNodes = 0;
+    m_nRemovedCommands = 0;
     BOOL loaded = mapRow != nullptr;
     if (loaded) {
         SendPhase(progress, maptext::kPhaseReferences);
         loaded = m_references.Init(progress, mapRow) && m_references.Load();
     }
-    loaded = loaded && ReadNodes(progress) && ReadCommands(progress) && LinkNodes() && MergeBaseDocument() &&
-             ValidateCommands();
+    loaded = loaded && ReadNodes(progress) && ReadCommands(progress) && LinkNodes() && MergeBaseDocument();
+    if (loaded)
+        MarkUnlinkedRows();
+    loaded = loaded && ValidateCommands();
     if (loaded) {
         PruneTree(m_pRoot);
         m_bLoaded = TRUE;
-        LogOrphans();
+        ReportRemovals();
     } else {
         Reset();
     }
@@ -134,9 +141,9 @@ void CMapDetailDoc::StopLoading() {
 BOOL CMapDetailDoc::Renumber() {
     // The save goes on: the rows the load marked for deletion, as its log line named them, go with it
     // whichever table the edit touched.
-    if (m_nOrphanNodes > 0 && m_pNodesObject)
+    if (m_nRemovedNodes > 0 && m_pNodesObject)
         m_pNodesObject->SetModified(TRUE);
-    if (m_nOrphanCommands > 0 && m_pCommandsObject)
+    if (m_nRemovedCommands > 0 && m_pCommandsObject)
         m_pCommandsObject->SetModified(TRUE);
     return m_pRoot && m_pRoot->Renumber();
 }
@@ -175,19 +182,78 @@ BOOL CMapDetailDoc::ReadNodes(CWnd* progress) {
     m_pNodesObject->CloseSet();
     if (!read)
         return FALSE;
-    m_bRootsDisagree = std::any_of(m_nodes.begin(), m_nodes.end(), [](const auto& entry) {
-        return (entry.first == 0) != (RowText(entry.second->GetRow(), nodeType) == "R");
-    });
+    const BOOL reported = ReportDamage();
     if (!m_pRoot && !CreateRootNode())
         return FALSE;
-    if (m_bRootsDisagree) {
-        // Rows that take no part in a save: the root made here to show the tree under is never written.
-        GetMessageLog().ReportMessage(kModule, __LINE__, kRootsDisagreeMessage, GetMapId());
+    // The root made here to show the tree under is never written either.
+    if (reported)
+        KeepRowsAsStored();
+    return TRUE;
+}
+
+void CMapDetailDoc::KeepRowsAsStored() {
+    m_bDamaged = TRUE;
+    if (m_pNodesObject)
         m_pNodesObject->SetOperation(CEDIObject::opBrowse);
-        for (const auto& [id, node] : m_nodes)
-            node->GetRow()->SetEditable(FALSE);
+    for (const auto& [id, node] : m_nodes)
+        node->GetRow()->SetEditable(FALSE);
+    if (m_pCommandsObject)
+        m_pCommandsObject->SetOperation(CEDIObject::opBrowse);
+    for (const auto& [id, row] : m_commands)
+        row->SetEditable(FALSE);
+}
+
+BOOL CMapDetailDoc::ReportDamage() {
+    // Lowest ids first, so the same node is named at every load whatever order the rows came in.
+    std::vector<int> ids;
+    ids.reserve(m_nodes.size());
+    for (const auto& [id, node] : m_nodes)
+        ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    const auto disagreeing = std::find_if(ids.begin(), ids.end(), [this](int id) {
+        return (id == 0) != (RowText(LookupNode(id)->GetRow(), nodeType) == "R");
+    });
+    if (disagreeing != ids.end()) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kRootsDisagreeMessage, GetMapId());
+    } else if (!ids.empty() && !m_pRoot) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kNoRootMessage, GetMapId(), ids.front());
+    } else if (const int circling = FirstNodeInCircle(ids); circling != kNoNode) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kCircleMessage, GetMapId(), circling);
+    } else {
+        return FALSE;
     }
     return TRUE;
+}
+
+int CMapDetailDoc::FirstNodeInCircle(const std::vector<int>& sortedIds) const {
+    // Each node is walked up once: a walk ends at the root, at a missing parent, at a node an earlier walk
+    // settled, or back on its own path, which closes a circle.
+    enum class Mark { unseen, onPath, settled };
+    std::unordered_map<const CMapNode*, Mark> marks;
+    marks.reserve(m_nodes.size());
+    int first = kNoNode;
+    std::vector<CMapNode*> path;
+    for (int id : sortedIds) {
+        path.clear();
+        for (CMapNode* node = LookupNode(id); node && node != m_pRoot;
+             node = LookupNode(node->GetParentId())) {
+            Mark& mark = marks[node];
+            if (mark == Mark::settled)
+                break;
+            if (mark == Mark::onPath) {
+                // The circle runs from this node up the path to where the walk came back.
+                const auto from = std::find(path.begin(), path.end(), node);
+                for (auto in = from; in != path.end(); ++in)
+                    first = first == kNoNode ? (*in)->GetUniqueId() : std::min(first, (*in)->GetUniqueId());
+                break;
+            }
+            mark = Mark::onPath;
+            path.push_back(node);
+        }
+        for (CMapNode* node : path)
+            marks[node] = Mark::settled;
+    }
+    return first;
 }
 
 BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
@@ -212,16 +278,13 @@ BOOL CMapDetailDoc::ReadCommands(CWnd* progress) {
     if (!read)
         return FALSE;
     SortBySeqNoThenId(rows, cmdSeqNo, [](const CEDIObRow* commandRow) { return commandRow; });
-    if (m_bRootsDisagree) {
-        m_pCommandsObject->SetOperation(CEDIObject::opBrowse);
-        for (CEDIObRow* commandRow : rows)
-            commandRow->SetEditable(FALSE);
-    }
     for (CEDIObRow* commandRow : rows) {
         if (!AddCommand(commandRow))
             return FALSE;
         m_pump.Tick();
     }
+    if (m_bDamaged)
+        KeepRowsAsStored();
     return TRUE;
 }
 
@@ -263,10 +326,7 @@ BOOL CMapDetailDoc::AddCommand(CEDIObRow* row) {
         return FALSE;
     if (CMapNode* owner = LookupNode(int(RowInteger(row, cmdParentId))))
         return owner->InsertCommandSorted(row);
-    if (row->IsEditable()) {
-        row->MarkDeleted(TRUE, FALSE);
-        ++m_nOrphanCommands;
-    }
+    m_unlinkedCommands.push_back(row);
     return TRUE;
 }
 
@@ -324,11 +384,7 @@ BOOL CMapDetailDoc::LinkNodes() {
         if (id == 0 || node->IsDeleted())
             continue;
         if (!reaches(node.get())) {
-            if (node->IsEditable()) {
-                // Its command rows go with it: the log line counts them too.
-                m_nOrphanCommands += node->MarkDeleted(TRUE, FALSE);
-                ++m_nOrphanNodes;
-            }
+            m_unlinkedNodes.push_back(node.get());
         } else if (links[node.get()].depth <= CMapCmdProcessor::kMaxNestingLevels) {
             linked.push_back(node.get());
         } else if (links[node.get()].depth == CMapCmdProcessor::kMaxNestingLevels + 1) {
@@ -383,6 +439,12 @@ BOOL CMapDetailDoc::MergeBaseDocument() {
         return TRUE;
     }
     m_nBaseDocumentId = m_pBaseDocument->GetDocumentValue();
+    // Its elements would make nodes deeper than any walk of the tree may go: the map shows what it holds
+    // and keeps it as stored (the load of the definition named it).
+    if (m_pBaseDocument->IsNestedTooDeep()) {
+        KeepRowsAsStored();
+        return TRUE;
+    }
     m_boundByItemNumber.clear();
     m_mergeCursors.clear();
     m_boundByItemNumber.reserve(m_nodes.size());
@@ -392,6 +454,7 @@ BOOL CMapDetailDoc::MergeBaseDocument() {
     m_bMerging = FALSE;
     m_boundByItemNumber.clear();
     m_mergeCursors.clear();
+    m_liveInTree.clear();
     return merged && BindRecursionCopies(m_pRoot);
 }
 
@@ -418,19 +481,70 @@ BOOL CMapDetailDoc::ValidateCommands() {
     return TRUE;
 }
 
-void CMapDetailDoc::LogOrphans() const {
-    if (m_nOrphanNodes == 0 && m_nOrphanCommands == 0)
+void CMapDetailDoc::MarkUnlinkedRows() {
+    // Only now that the map is known to be sound: a damaged map keeps them as stored.
+    for (CMapNode* node : m_unlinkedNodes)
+        if (node->IsEditable())
+            node->MarkDeleted(TRUE, FALSE);
+    for (CEDIObRow* row : m_unlinkedCommands)
+        if (row->IsEditable())
+            row->MarkDeleted(TRUE, FALSE);
+    m_unlinkedNodes.clear();
+    m_unlinkedCommands.clear();
+}
+
+void CMapDetailDoc::ReportRemovals() {
+    // Counted from the tables once the tree stands: a node's subtree and its command rows are counted
+    // whichever way they came to be marked.
+    const CMapNode* firstNode = nullptr;
+    for (const auto& [id, node] : m_nodes) {
+        if (!node->IsDeleted())
+            continue;
+        ++m_nRemovedNodes;
+        if (!firstNode || id < firstNode->GetUniqueId())
+            firstNode = node.get();
+    }
+    int firstCommand = kNoNode;
+    for (const auto& [id, row] : m_commands) {
+        if (!row->IsGone())
+            continue;
+        ++m_nRemovedCommands;
+        firstCommand = firstCommand == kNoNode ? id : std::min(firstCommand, id);
+    }
+    if (m_nRemovedNodes == 0 && m_nRemovedCommands == 0)
         return;
-    GetMessageLog().ReportMessage(kModule, __LINE__, kOrphanRowsMessage, GetMapId(), m_nOrphanNodes,
-                                  m_nOrphanCommands);
+    const std::string first =
+        firstNode ? str::Format("node %d \"%s\"", firstNode->GetUniqueId(), NodeName(*firstNode).c_str())
+                  : str::Format("command row %d \"%s\"", firstCommand,
+                                RowText(LookupCommand(firstCommand), cmdCommand).c_str());
+    GetMessageLog().ReportMessage(kModule, __LINE__, kRemovedRowsMessage, GetMapId(), m_nRemovedNodes,
+                                  m_nRemovedCommands, first);
+}
+
+std::string CMapDetailDoc::NodeName(const CMapNode& node) const {
+    // A command or comment by its stored text (its rows are marked for deletion by now), a group by its
+    // name; an element by its path.
+    std::string name;
+    if (node.IsCommand() || node.IsComment()) {
+        for (int i = 0; i < node.GetCommandRowCount(); ++i)
+            name += RowText(node.GetCommandRow(i), cmdCommand);
+        if (name.empty())
+            name = node.GetText();
+    } else {
+        BOOL found = FALSE;
+        const int refId = int(RowInteger(node.GetRow(), nodeRefId, -1));
+        if (refId >= 0)
+            m_references.LookupPathById(refId, name, found);
+    }
+    return name.empty() ? RowText(node.GetRow(), nodeType) + "/" + RowText(node.GetRow(), nodeSubType) : name;
 }
 
 BOOL CMapDetailDoc::RefusesNewRows() const {
-    return m_bRootsDisagree && !m_bLoading;
+    return m_bDamaged && !m_bLoading;
 }
 
 void CMapDetailDoc::KeepOutOfSave(CEDIObRow* row) const {
-    if (row && m_bRootsDisagree)
+    if (row && m_bDamaged)
         row->SetEditable(FALSE);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/base/IntervalPump.h"
 #include "platform/ui/Document.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -90,7 +91,9 @@ public:
 
     BOOL IsLoading() const { return m_bLoading; }
     BOOL IsLoaded() const { return m_bLoaded; }
-    BOOL RootsDisagree() const { return m_bRootsDisagree; }
+    // A map whose stored tree this program would never write (its root rows disagree, it has no root, or
+    // its parent rows form a circle): shown read-only, none of its rows changed or deleted.
+    BOOL IsDamaged() const { return m_bDamaged; }
     BOOL IsSourceBased() const { return m_bSourceBased; }
     int GetBaseDocumentId() const { return m_nBaseDocumentId; }
     CDocumentDetail* GetBaseDocument() const { return m_pBaseDocument; }
@@ -128,8 +131,18 @@ private:
     void SetBaseDocumentError();
     BOOL MergeBaseDocument();
     BOOL ValidateCommands();
-    // One line in the message log for the rows a load found without their parent node.
-    void LogOrphans() const;
+    // Names the map's damage, the first node in it too, when it has any; FALSE for a sound map.
+    BOOL ReportDamage();
+    // The lowest id of a node whose chain of parents comes back to it, or kNoNode.
+    int FirstNodeInCircle(const std::vector<int>& sortedIds) const;
+    // Shows the map read-only: none of its rows is changed, deleted or written, nor any it gets.
+    void KeepRowsAsStored();
+    // Marks for deletion the rows LinkNodes and AddCommand left out of the tree, on an editable map.
+    void MarkUnlinkedRows();
+    // Tells the user once what the next save removes: the rows the load marked for deletion (those without
+    // their parent node, and those the tree rules do not admit), how many, and the first of them.
+    void ReportRemovals();
+    std::string NodeName(const CMapNode& node) const;
     BOOL ConvertReference(CMapNode* node, std::string& display, const std::string& stored, std::size_t& at,
                           std::string& error);
     BOOL ResolveReference(CMapNode* node, int id, const std::string& rawReference, std::string& display,
@@ -137,8 +150,10 @@ private:
     BOOL SendReferenceRequest(CMapRefRequest& request);
     // Remembers a node bound to an item, for the merge to find the parents of later items without a walk.
     void NoteBoundNode(CMapNode* node);
-    // The nodes of the subtree of `start` bound to the item of the number, in tree order.
-    std::vector<CMapNode*> BoundNodesBelow(int itemNumber, const CMapNode* start) const;
+    // The nodes bound to the item of the number that stand in the tree, none of their ancestors deleted or
+    // hidden, in the order they were bound.
+    std::vector<CMapNode*> BoundNodesInTree(int itemNumber);
+    bool IsInLiveTree(const CMapNode* node);
     BOOL PlaceNewItemNode(CMapItem* item, CMapNode* parent, int parentId, int index, CMapNode*& node);
     void CheckRecursion(CMapNode* node, BOOL& expand, BOOL allowRecursion);
     // The recursive elements below the node that the user opened: their stored copies take the items of
@@ -170,12 +185,16 @@ private:
     std::unordered_map<int, std::unique_ptr<CMapNode>> m_nodes;
     std::unordered_map<int, CEDIObRow*> m_commands;
     CMapNamedRefDocList m_references;
-    // Rows of the last load left without their parent node, for the load's log line.
-    int m_nOrphanNodes = 0;
-    int m_nOrphanCommands = 0;
-    // The node of UNIQUEID 0 and the row of TYPE "R" are not one and the same: rows this program never
-    // writes. The map's nodes and commands are then shown read-only and nothing of them is marked.
-    BOOL m_bRootsDisagree = FALSE;
+    // Node ids may be negative in rows another program wrote.
+    static constexpr int kNoNode = std::numeric_limits<int>::min();
+    // Rows the last load marked for deletion, as its message named them.
+    int m_nRemovedNodes = 0;
+    int m_nRemovedCommands = 0;
+    // The map's nodes and commands are shown read-only and nothing of them is marked.
+    BOOL m_bDamaged = FALSE;
+    // Rows without their place in the tree, until the load knows whether the map is sound.
+    std::vector<CMapNode*> m_unlinkedNodes;
+    std::vector<CEDIObRow*> m_unlinkedCommands;
     // A damaged map gets no rows from an edit; the rows its load makes for the tree it shows (the merged
     // elements, their references) are never written.
     BOOL RefusesNewRows() const;
@@ -183,4 +202,5 @@ private:
     // Merge indexes, alive while the base document is merged.
     std::unordered_map<int, std::vector<CMapNode*>> m_boundByItemNumber;
     std::unordered_map<const CMapNode*, MergeCursor> m_mergeCursors;
+    std::unordered_map<const CMapNode*, bool> m_liveInTree;
 };

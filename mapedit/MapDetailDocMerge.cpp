@@ -100,19 +100,34 @@ void CMapDetailDoc::NoteBoundNode(CMapNode* node) {
         m_boundByItemNumber[node->GetItemNumber()].push_back(node);
 }
 
-std::vector<CMapNode*> CMapDetailDoc::BoundNodesBelow(int itemNumber, const CMapNode* start) const {
-    std::vector<CMapNode*> below;
+std::vector<CMapNode*> CMapDetailDoc::BoundNodesInTree(int itemNumber) {
+    std::vector<CMapNode*> inTree;
     const auto it = m_boundByItemNumber.find(itemNumber);
     if (it == m_boundByItemNumber.end())
-        return below;
-    for (CMapNode* node : it->second) {
-        bool inside = node != start;
-        for (const CMapNode* at = node->GetParent(); inside && at && at != start; at = at->GetParent())
-            inside = !Skipped(at);
-        if (inside && !Skipped(node))
-            below.push_back(node);
+        return inTree;
+    for (CMapNode* node : it->second)
+        if (node != m_pRoot && IsInLiveTree(node))
+            inTree.push_back(node);
+    return inTree;
+}
+
+bool CMapDetailDoc::IsInLiveTree(const CMapNode* node) {
+    // No node is deleted or hidden while the merge runs, so each node's answer holds for the whole merge:
+    // a walk up stops at the first node answered before, and a deep definition merges in linear time.
+    std::vector<const CMapNode*> chain;
+    bool live = true;
+    for (const CMapNode* at = node; at && at != m_pRoot; at = at->GetParent()) {
+        if (const auto known = m_liveInTree.find(at); known != m_liveInTree.end()) {
+            live = known->second;
+            break;
+        }
+        chain.push_back(at);
     }
-    return below;
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        live = live && !Skipped(*at);
+        m_liveInTree.emplace(*at, live);
+    }
+    return live;
 }
 
 BOOL CMapDetailDoc::InsertItemNode(CMapItem* item, CMapNode* startNode, BOOL& expand, BOOL checkRecursion,
@@ -132,7 +147,7 @@ BOOL CMapDetailDoc::InsertItemNode(CMapItem* item, CMapNode* startNode, BOOL& ex
     // the whole tree for every item.
     if (m_bMerging && startNode == m_pRoot) {
         BOOL anyExpand = FALSE;
-        for (CMapNode* parent : BoundNodesBelow(item->GetParentNumber(), startNode)) {
+        for (CMapNode* parent : BoundNodesInTree(item->GetParentNumber())) {
             BOOL parentExpand = TRUE;
             if (!InsertItemNodeAt(item, parent, parent->GetUniqueId(), parentExpand, checkRecursion,
                                   allowRecursion))

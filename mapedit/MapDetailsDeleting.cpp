@@ -230,48 +230,95 @@ BOOL CMapTabPageDetails::ReorderMapping(CTreeNodeInfo* dragged, CTreeNodeInfo* t
     const auto at = std::find(order.begin(), order.end(), target) + (after ? 1 : 0);
     const std::size_t moved = std::size_t(at - order.begin());
     order.insert(order.begin() + std::ptrdiff_t(moved), dragged);
-    std::vector<LONG> numbers;
-    numbers.reserve(order.size());
-    for (CTreeNodeInfo* mapping : order)
-        numbers.push_back(RowInteger(MappingRow(mapping), eleMappingNo, 0));
-    const std::vector<LONG> renumbered = NumbersAfterMove(numbers, moved);
+    const std::vector<LONG> renumbered = NumbersAfterMove(MappingNumbers(order), moved);
+    // Numbers that had to start afresh from 1 change the mappings before the moved one too.
+    const std::size_t first = FirstRenumbered(order, renumbered, moved);
 
-    // All or nothing: every new row is made before anything changes, so a failure leaves rows and tree as
-    // they were (two live rows with one number could not be saved).
     std::vector<CEDIObRow*> copies;
-    const auto dropCopies = [&copies] {
-        for (CEDIObRow* copy : copies)
-            delete copy;
+    if (!MakeMappingCopies(order, first, copies))
         return FALSE;
-    };
-    for (std::size_t i = moved; i < order.size(); ++i) {
-        CEDIObRow* old = MappingRow(order[i]);
-        CEDIObRow* copy = nullptr;
-        if (old == nullptr || !old->GetObject()->CreateNewRow(copy, FALSE) || copy == nullptr)
-            return dropCopies();
-        copies.push_back(copy);
-    }
     CTreeNodeInfo* formerNext = m_standardTree.GetNextSiblingNode(dragged);
     if (!m_standardTree.MoveNode(dragged, target, after ? TREE_ADD_AFTER : TREE_ADD_BEFORE)) {
         if (!(formerNext != nullptr ? m_standardTree.AddNode(dragged, formerNext, TREE_ADD_BEFORE)
                                     : m_standardTree.AddNode(dragged, element, TREE_ADD_CHILD)))
             delete dragged;
-        return dropCopies();
+        DropMappingCopies(copies);
+        return FALSE;
     }
-    for (std::size_t i = moved; i < order.size(); ++i) {
+    TakeMappingCopies(order, first, copies, renumbered);
+    return TRUE;
+}
+
+std::vector<LONG> CMapTabPageDetails::MappingNumbers(const std::vector<CTreeNodeInfo*>& order) {
+    std::vector<LONG> numbers;
+    numbers.reserve(order.size());
+    for (CTreeNodeInfo* mapping : order)
+        numbers.push_back(RowInteger(MappingRow(mapping), eleMappingNo, 0));
+    return numbers;
+}
+
+std::size_t CMapTabPageDetails::FirstRenumbered(const std::vector<CTreeNodeInfo*>& order,
+                                                const std::vector<LONG>& renumbered, std::size_t from) {
+    for (std::size_t i = 0; i < from && i < order.size(); ++i)
+        if (RowInteger(MappingRow(order[i]), eleMappingNo, 0) != renumbered[i])
+            return i;
+    return from;
+}
+
+BOOL CMapTabPageDetails::MakeMappingCopies(const std::vector<CTreeNodeInfo*>& order, std::size_t first,
+                                           std::vector<CEDIObRow*>& copies) {
+    // All or nothing: every new row is made before anything changes, so a failure leaves rows and tree as
+    // they were (two live rows with one number could not be saved).
+    copies.clear();
+    for (std::size_t i = first; i < order.size(); ++i) {
         CEDIObRow* old = MappingRow(order[i]);
-        CEDIObRow* copy = copies[i - moved];
+        CEDIObRow* copy = nullptr;
+        if (old == nullptr || !old->GetObject()->CreateNewRow(copy, FALSE) || copy == nullptr) {
+            DropMappingCopies(copies);
+            return FALSE;
+        }
+        copies.push_back(copy);
+    }
+    return TRUE;
+}
+
+void CMapTabPageDetails::DropMappingCopies(std::vector<CEDIObRow*>& copies) {
+    for (CEDIObRow* copy : copies)
+        delete copy;
+    copies.clear();
+}
+
+void CMapTabPageDetails::TakeMappingCopies(const std::vector<CTreeNodeInfo*>& order, std::size_t first,
+                                           const std::vector<CEDIObRow*>& copies,
+                                           const std::vector<LONG>& numbers) {
+    // The number is part of the row's key: a mapping whose number changes is replaced by a copy.
+    for (std::size_t i = first; i < order.size(); ++i) {
+        CEDIObRow* old = MappingRow(order[i]);
+        CEDIObRow* copy = copies[i - first];
         copy->CopyWithChildren(*old);
-        WriteRowInteger(copy, eleMappingNo, renumbered[i], TRUE);
+        WriteRowInteger(copy, eleMappingNo, numbers[i], TRUE);
         old->MarkDeleted(TRUE, TRUE);
         SetMappingRow(order[i], copy);
         if (order[i]->m_nNumber >= 0 && std::size_t(order[i]->m_nNumber) < m_elementMappingRows.size())
             m_elementMappingRows[std::size_t(order[i]->m_nNumber)] = copy;
     }
+}
+
+BOOL CMapTabPageDetails::RenumberSegmentMappings(CTreeNodeInfo* first) {
+    std::vector<CEDIObRow*> rows;
+    CollectSegmentMappings(first, rows);
+    std::vector<LONG> stored;
+    stored.reserve(rows.size());
+    for (const CEDIObRow* row : rows)
+        stored.push_back(RowInteger(row, segDeepSeqNo, 0));
+    const std::vector<LONG> numbers = DepthSequenceNumbers(stored);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (numbers[i] != stored[i] && !WriteRowInteger(rows[i], segDeepSeqNo, numbers[i], TRUE))
+            return FALSE;
     return TRUE;
 }
 
-BOOL CMapTabPageDetails::RenumberSegmentMappings(CTreeNodeInfo* first, LONG& counter) {
+void CMapTabPageDetails::CollectSegmentMappings(CTreeNodeInfo* first, std::vector<CEDIObRow*>& rows) {
     // A loop and the segment that starts it keep one row: numbered at the loop and again at the segment, it
     // would take a higher number at every save.
     CTreeNodeInfo* parent = first != nullptr ? m_standardTree.GetParentNode(first) : nullptr;
@@ -280,15 +327,9 @@ BOOL CMapTabPageDetails::RenumberSegmentMappings(CTreeNodeInfo* first, LONG& cou
         CEDIObRow* row = MappingRow(node);
         if (row == nullptr || row == loopRow)
             continue;
-        const LONG current = RowInteger(row, segDeepSeqNo, 0);
-        const LONG number = NextDepthSequence(current, counter);
-        if (number != current && !WriteRowInteger(row, segDeepSeqNo, number, TRUE))
-            return FALSE;
-        if (KindOf(node) == kindLoop) {
-            if (CTreeNodeInfo* child = m_standardTree.GetFirstChildNode(node);
-                child != nullptr && !RenumberSegmentMappings(child, counter))
-                return FALSE;
-        }
+        rows.push_back(row);
+        if (KindOf(node) == kindLoop)
+            if (CTreeNodeInfo* child = m_standardTree.GetFirstChildNode(node))
+                CollectSegmentMappings(child, rows);
     }
-    return TRUE;
 }

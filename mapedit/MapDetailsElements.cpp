@@ -7,6 +7,7 @@
 #include "core/EDIObject.h"
 #include "core/TypedValue.h"
 #include "mapedit/MapDetailsFields.h"
+#include "mapedit/MapDetailsNumbering.h"
 #include "mapedit/MapDetailsTexts.h"
 #include "mapedit/MapRowValues.h"
 #include "mapedit/MapTabPageDetails.h"
@@ -310,12 +311,20 @@ BOOL CMapTabPageDetails::CreateElementMappingRow(CTreeNodeInfo* element, CEDIObR
             return FALSE;
         mappings = segmentRow->GetChild(TRUE, kElementMappingsRelation, -1, FALSE, nullptr, nullptr);
     }
-    if (mappings == nullptr || !mappings->CreateNewRow(row, FALSE) || row == nullptr)
-        return FALSE;
-    LONG last = 0;
+    std::vector<CTreeNodeInfo*> order;
     for (CTreeNodeInfo* mapping = m_standardTree.GetFirstChildNode(element); mapping != nullptr;
          mapping = m_standardTree.GetNextSiblingNode(mapping))
-        last = std::max(last, RowInteger(MappingRow(mapping), eleMappingNo, 0));
+        order.push_back(mapping);
+    const std::vector<LONG> numbers = NumbersWithNewMapping(MappingNumbers(order));
+    // Past the largest number the element's mappings are numbered afresh from 1, the new one last.
+    if (const std::size_t first = FirstRenumbered(order, numbers, order.size()); first < order.size()) {
+        std::vector<CEDIObRow*> copies;
+        if (!MakeMappingCopies(order, first, copies))
+            return FALSE;
+        TakeMappingCopies(order, first, copies, numbers);
+    }
+    if (mappings == nullptr || !mappings->CreateNewRow(row, FALSE) || row == nullptr)
+        return FALSE;
     if (!FillElementInfo(element, info) ||
         !WriteRowInteger(row, eleTableNo, RowInteger(segmentRow, segTableNo, 0), FALSE) ||
         !WriteRowInteger(row, elePosNo, RowInteger(segmentRow, segPosNo, 0), FALSE) ||
@@ -324,7 +333,7 @@ BOOL CMapTabPageDetails::CreateElementMappingRow(CTreeNodeInfo* element, CEDIObR
         !WriteRowInteger(row, eleSubElePosNo, info.subPosition, FALSE) ||
         !WriteRowInteger(row, eleRepeatNo, repeat, FALSE) ||
         !WriteRowText(row, eleQualPath, qualifyingPath, FALSE) ||
-        !WriteRowInteger(row, eleMappingNo, last + 1, FALSE)) {
+        !WriteRowInteger(row, eleMappingNo, numbers.back(), FALSE)) {
         delete row;
         row = nullptr;
         return FALSE;

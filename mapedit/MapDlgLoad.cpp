@@ -2,6 +2,7 @@
 
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/NestingBound.h"
 #include "editor/DocDefMessages.h"
 #include "editor/DocumentDetail.h"
 #include "editor/DocumentList.h"
@@ -21,6 +22,7 @@ IMPLEMENT_DYNAMIC(CMapDlgLoad, CEDIDialog)
 namespace {
 constexpr const char* kModule = "MapDlgLoad";
 constexpr int kSyntaxUniqueId = 1;
+constexpr UINT kNestedTooDeepMessage = 16944;
 
 // The texts of a syntax: what 2282 shows and the label of the document name.
 struct SyntaxTexts {
@@ -245,6 +247,10 @@ BOOL CMapDlgLoad::LoadDefinition(CEDIObRow* syntaxRow, CDocumentDetail* definiti
         loaded = definition->Load(rootRow);
         if (!loaded)
             root->UnlockRow(rootRow);
+        else if (definition->CheckNesting())
+            GetMessageLog().ReportMessage(kModule, __LINE__, kNestedTooDeepMessage,
+                                          missingMessage == kSourceMissingMessage ? "source" : "target",
+                                          document, dictionary, kNestingBound);
     }
     delete root;
     m_pCurrentDefinition = nullptr;

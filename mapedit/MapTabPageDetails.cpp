@@ -225,8 +225,7 @@ BOOL CMapTabPageDetails::ClearTrees() {
 BOOL CMapTabPageDetails::SavePage() {
     CTreeNodeInfo* transaction = m_standardTree.GetRootNode(1);
     if (CTreeNodeInfo* first = transaction ? m_standardTree.GetFirstChildNode(transaction) : nullptr) {
-        LONG counter = 1;
-        if (!RenumberSegmentMappings(first, counter))
+        if (!RenumberSegmentMappings(first))
             GetMessageLog().ReportMessage(kModule, __LINE__, kMessageRenumberFailed);
     }
     return CEDIEditTabPage::SavePage();

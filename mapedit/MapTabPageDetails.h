@@ -224,7 +224,24 @@ public:
     // Moves an element mapping before or after another mapping of its element and renumbers the mappings
     // from it on; all or nothing.
     BOOL ReorderMapping(CTreeNodeInfo* dragged, CTreeNodeInfo* target);
-    BOOL RenumberSegmentMappings(CTreeNodeInfo* first, LONG& counter);
+    // Gives the loop and segment mappings from `first` on, and those inside its loops, their depth sequence
+    // numbers in tree order.
+    BOOL RenumberSegmentMappings(CTreeNodeInfo* first);
+
+    // The element mappings' numbers, in the order given.
+    static std::vector<LONG> MappingNumbers(const std::vector<CTreeNodeInfo*>& order);
+    // The first mapping before `from` whose number changes, else `from`.
+    static std::size_t FirstRenumbered(const std::vector<CTreeNodeInfo*>& order,
+                                       const std::vector<LONG>& renumbered, std::size_t from);
+    // New rows for the mappings from `first` on, all made before anything changes; none on a failure.
+    static BOOL MakeMappingCopies(const std::vector<CTreeNodeInfo*>& order, std::size_t first,
+                                  std::vector<CEDIObRow*>& copies);
+    static void DropMappingCopies(std::vector<CEDIObRow*>& copies);
+    // The mappings from `first` on take their copies, numbered from `numbers`; the old rows are marked
+    // deleted.
+    void TakeMappingCopies(const std::vector<CTreeNodeInfo*>& order, std::size_t first,
+                           const std::vector<CEDIObRow*>& copies, const std::vector<LONG>& numbers);
+    void CollectSegmentMappings(CTreeNodeInfo* first, std::vector<CEDIObRow*>& rows);
 
     CTree& GetStandardTree() { return m_standardTree; }
     CTree& GetFormatTree() { return m_formatTree; }

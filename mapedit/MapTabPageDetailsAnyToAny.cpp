@@ -340,8 +340,14 @@ BOOL CMapTabPageDetailsAnyToAny::ReleasePage() {
 
 void CMapTabPageDetailsAnyToAny::SetEditable(BOOL editable) {
     CEDIEditTabPage::SetEditable(editable);
-    // A map whose root rows disagree shows its details read-only, whatever the lock allows.
-    const BOOL detailsEditable = editable && !(m_pDetailDocument && m_pDetailDocument->RootsDisagree());
+    // A damaged map, or one over a definition nested past the bound, shows its details read-only, whatever
+    // the lock allows.
+    const auto tooDeep = [](const std::vector<CDocumentDetail*>& side) {
+        return std::any_of(side.begin(), side.end(),
+                           [](const CDocumentDetail* definition) { return definition->IsNestedTooDeep(); });
+    };
+    const BOOL detailsEditable = editable && !(m_pDetailDocument && m_pDetailDocument->IsDamaged()) &&
+                                 !tooDeep(m_sourceDocuments) && !tooDeep(m_targetDocuments);
     if (!SendToRoot(WM_MAP_EDITABLE, WPARAM(detailsEditable)))
         if (CEDIEditTabView* view = GetEditView())
             view->CloseEditor();

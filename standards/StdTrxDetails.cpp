@@ -2,6 +2,7 @@
 
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
+#include "core/NestingBound.h"
 #include "editor/CtlText.h"
 #include "platform/base/StringTable.h"
 #include "services/RetryLoop.h"
@@ -146,7 +147,8 @@ BOOL CStdTrxDetails::ReadUsages(CEDIObRow* header) {
     // One row object serves every record.
     std::unique_ptr<CEDIObRow> row(read);
     UsageRow usage(kUsageFieldCount);
-    while (row && !usages->IsEOF() && !IsCancelled()) {
+    // Reading stops at a loop nested past the bound: nothing below it could be walked or mapped.
+    while (row && !usages->IsEOF() && !IsCancelled() && !IsNestedTooDeep()) {
         for (int field = kUsageTableField; field < kUsageFieldCount; ++field)
             usage[std::size_t(field)] = CtlFieldText(row.get(), field);
         if (!AddUsage(usage))
@@ -171,7 +173,9 @@ BOOL CStdTrxDetails::AddUsage(const UsageRow& usage) {
         return AddSegmentUse(usage, *m_pCurrentTable);
     }
     CElement* loop = nullptr;
-    return ReceivingLoop(usage, loop) && AddSegmentUse(usage, *loop);
+    if (!ReceivingLoop(usage, loop))
+        return FALSE;
+    return loop == nullptr || AddSegmentUse(usage, *loop);
 }
 
 BOOL CStdTrxDetails::StartTable(int table) {
@@ -218,6 +222,11 @@ BOOL CStdTrxDetails::ReceivingLoop(const UsageRow& usage, CElement*& receiver) {
 }
 
 BOOL CStdTrxDetails::OpenNewLoop(const UsageRow& usage, CElement& parent, CElement*& loop) {
+    loop = nullptr;
+    if (int(m_openLoops.size()) >= kNestingBound) {
+        SetNestedTooDeep();
+        return TRUE;
+    }
     auto element = std::make_unique<CElement>();
     if (!element->SetName(usage[kUsageSegmentField]))
         return FALSE;

@@ -6,6 +6,7 @@
 #include "compile/language/MapCSInstrOperand.h"
 #include "compile/language/MapCmdOperand.h"
 #include "compile/language/MapCmdToken.h"
+#include "core/NestingBound.h"
 
 #include <string>
 #include <vector>
@@ -29,9 +30,8 @@ struct MapCmdFunctionRow;
 
 class CMapCmdProcessor {
 public:
-    // Levels of parentheses and function calls in one command, and of nested command nodes in a map: far
-    // past any real map, and within what the parser's and the tree walks' stacks take.
-    static constexpr int kMaxNestingLevels = 1000;
+    // Levels of parentheses and function calls in one command, and of nested command nodes in a map.
+    static constexpr int kMaxNestingLevels = kNestingBound;
 
     // Quiet: errors are only kept for GetMessage; otherwise they are also reported (16754, 16755, 16756).
     CMapCmdProcessor(IMapCSModel* model, int quiet);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -113,6 +114,8 @@ BOOL CMapCSMapTree::CheckNesting() const {
     if (FindMapNode(m_rootId))
         level.push_back(m_rootId);
     std::vector<int32_t> next;
+    std::unordered_set<int32_t> reached;
+    reached.reserve(m_nodes.size());
     for (int depth = 0; !level.empty(); ++depth) {
         if (depth > CMapCmdProcessor::kMaxNestingLevels) {
             ReportMapCmdMessage(__FILE__, __LINE__, kMsgMapCommandError,
@@ -121,12 +124,25 @@ BOOL CMapCSMapTree::CheckNesting() const {
             return FALSE;
         }
         next.clear();
-        for (int32_t id : level)
+        for (int32_t id : level) {
+            reached.insert(id);
             for (int child : FindMapNode(id)->GetChildren())
                 next.push_back(child);
+        }
         level.swap(next);
     }
-    return TRUE;
+    if (reached.size() == m_nodes.size())
+        return TRUE;
+    // Every node has its parent, so one the walk from the root never reached hangs in or below a circle of
+    // parents: the editor opens such a map read-only, and it is not compiled either.
+    std::optional<int32_t> circling;
+    for (const auto& [id, node] : m_nodes)
+        if (!reached.contains(id))
+            circling = std::min(circling.value_or(id), id);
+    ReportMapCmdMessage(
+        __FILE__, __LINE__, kMsgMappingDatabaseError,
+        str::Format("Node id %d does not reach the root: its parent rows form a circle", *circling));
+    return FALSE;
 }
 
 BOOL CMapCSMapTree::LoadCommands(CEDIObRow& mapRow) {

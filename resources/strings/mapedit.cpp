@@ -123,13 +123,25 @@ constexpr std::array kMapeditStrings = {
                        "element?"},
     StringEntry{15469, "0,4,0,0,There are no elements eligible to be selected for qualification.  Repeating "
                        "data elements are not eligible."},
-    // Loading a map: rows whose parent node is gone, marked for deletion (logged only)
-    StringEntry{16940, "0,4,1,0,Map \"%s\": %d node rows and %d command rows without their parent node were "
-                       "marked for deletion."},
+    // Loading a map: rows the next save removes, and stored trees this program would never write
+    StringEntry{16940,
+                "0,4,2,0,Map \"%s\": the next save removes %d node rows and %d command rows that have no "
+                "place in its tree (rows without their parent node, and nodes not allowed below their "
+                "parent), the first of them %s."},
     StringEntry{16941,
                 "0,4,2,0,Map \"%s\" is damaged: its node of id 0 and its root node row of type \"R\" are "
                 "not the same row.  Its nodes and commands are shown read-only and none of them is "
                 "changed or deleted."},
+    StringEntry{16942,
+                "0,4,2,0,Map \"%s\" is damaged: it has no root node (id 0, type \"R\"), though it has node "
+                "rows, the first of them node %d.  Its nodes and commands are shown read-only and none of "
+                "them is changed or deleted."},
+    StringEntry{16943, "0,4,2,0,Map \"%s\" is damaged: node %d is its own ancestor (its parent rows form a "
+                       "circle).  Its nodes and commands are shown read-only and none of them is changed or "
+                       "deleted."},
+    StringEntry{16944,
+                "0,4,2,0,The %s document definition \"%s\" of dictionary \"%s\" nests its elements deeper "
+                "than %d levels.  The map is shown read-only."},
     // General pages of maps: document definitions that no longer exist
     StringEntry{15401,
                 "0,3,2,0,The dictionary containing the target document definition for this map no longer "

@@ -137,6 +137,34 @@ TEST_P(MapCSCompileDbTest, AMapWhoseRootRowsDisagreeIsRefused) {
     }
 }
 
+// A node whose parents come back round to it never reaches the root: the map is refused, as the editor
+// opens it read-only, naming the lowest node out of the tree.
+TEST_P(MapCSCompileDbTest, AMapWhoseParentRowsFormACircleIsRefused) {
+    const struct {
+        const char* map;
+        std::vector<MapFixture::Node> nodes;
+        int named;
+    } cases[] = {
+        {"MSELF", {{0, -1, 0, "R", ""}, {1, 0, 10, "C", "A"}, {2, 2, 10, "C", "A"}}, 2},
+        {"MCIRCLE",
+         {{0, -1, 0, "R", ""}, {4, 3, 10, "C", "A"}, {3, 5, 10, "C", "G"}, {5, 3, 10, "C", "G"}},
+         3},
+    };
+    m_maps->XmlDictionary(kXmlDictionary);
+    m_maps->Dtd(kXmlDictionary, kDtd, "part", {"<!ELEMENT part (name, part*)>", "<!ELEMENT name (#PCDATA)>"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        m_maps->Header(c.map, false, "SAMPLE", "ORDERS");
+        m_maps->Document(c.map, 0, "S", 1, "F", "SAMPLE", "ORDERS");
+        m_maps->Document(c.map, 1, "T", 2, "X", kXmlDictionary, kDtd);
+        m_maps->Nodes(c.map, c.nodes);
+        EXPECT_FALSE(Load(c.map));
+        const std::string named = "16754 - Mapping database error: Node id " + std::to_string(c.named) +
+                                  " does not reach the root: its parent rows form a circle.";
+        EXPECT_NE(m_messages->AllTexts().find(named), std::string::npos) << m_messages->AllTexts();
+    }
+}
+
 TEST_P(MapCSCompileDbTest, CommandRowsOfANodeAreJoinedInSeqNoOrderAndMarkItsAncestors) {
     WriteFormatToDtdMap("MX", {{0, -1, 0, "R", ""},
                                {1, 0, 20, "M", "L", -1, 1},

@@ -38,6 +38,8 @@ public:
     std::string AllTexts() const;
     // The texts of the boxes shown, in order.
     std::vector<std::string> BoxTexts() const;
+    // Forgets the boxes and rows so far, for a table of cases on one fixture.
+    void Clear() { m_entries.clear(); }
 
     int ShowMessageBox(const std::string& text, const std::string& caption, UINT style, UINT helpId) override;
     bool OpenLogSet() override { return true; }

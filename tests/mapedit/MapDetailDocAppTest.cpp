@@ -158,7 +158,11 @@ TEST_F(MapDetailDocAppTest, TheSampleMapOverTheSampleFormatIsEditedRenumberedAnd
                                             "7 33 999 1000 \\21\\\\ = 0", "8 3 20 1000 \\21\\\\ = 1"}));
     };
     EXPECT_EQ(RunProgram(), 0);
-    EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
+    // The load told once what the save was to remove: the orphan node and its command row.
+    EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{
+                                  "Map \"ORDMAP\": the next save removes 1 node rows and 1 command rows that "
+                                  "have no place in its tree (rows without their parent node, and nodes not "
+                                  "allowed below their parent), the first of them node 11 \"C/A\"."});
 }
 
 TEST_F(MapDetailDocAppTest, AMapOverADtdWhoseElementContainsItselfLinksTheRecursionAndSaves) {

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kMapKind = 500;
-constexpr UINT kOrphanRowsMessage = 16940;
+constexpr UINT kRemovedRowsMessage = 16940;
 const std::string kMap = MapFixture::kSampleMap;
 
 class MapDetailDocDbTest : public DataFormatDbTest {
@@ -116,10 +116,13 @@ TEST_P(MapDetailDocDbTest, SampleMapLoadsWithItsOrphansMarkedForDeletionAndOneLo
     EXPECT_EQ(m_doc->LookupNode(2)->GetImageIndex(), 14);
     EXPECT_EQ(m_doc->LookupNode(8)->GetImageIndex(), 11);
     EXPECT_EQ(m_doc->GetRootNode()->GetCommandCount(), 5);
-    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{kOrphanRowsMessage});
+    EXPECT_EQ(m_messages->BoxTexts().size(), 1u);
     EXPECT_EQ(
-        m_messages->TextOf(kOrphanRowsMessage),
-        "Map \"ORDMAP\": 1 node rows and 1 command rows without their parent node were marked for deletion.");
+        m_messages->TextOf(kRemovedRowsMessage),
+        "Map \"ORDMAP\": the next save removes 1 node rows and 1 command rows that have no place in its tree "
+        "(rows without their parent node, and nodes not allowed below their parent), the first of them node "
+        "11 "
+        "\"C/A\".");
     // The load marked nothing modified; the next save of the map, after an edit, removes the orphans.
     EXPECT_FALSE(m_doc->GetNodesObject()->IsModified());
     EXPECT_FALSE(m_doc->GetCommandsObject()->IsModified());
@@ -161,29 +164,138 @@ TEST_P(MapDetailDocDbTest, TheLoadDialogHearsThePhasesAndEachNodesLabel) {
     EXPECT_EQ(m_doc->GetRootNode()->GetErrorText(), "Invalid target document definition");
 }
 
-TEST_P(MapDetailDocDbTest, AMapWithoutRootGetsOneAtTheNextSave) {
+TEST_P(MapDetailDocDbTest, AMapWithoutNodeRowsGetsARootAtTheNextSave) {
     m_maps->Header("NOROOT", false);
-    m_maps->Nodes("NOROOT",
-                  {{1, 0, 10, "C", "A"}, {2, 0, 20, "C", "G", -1, -1, "N", "Totals"}, {3, 2, 10, "C", "A"}});
-    m_maps->Commands("NOROOT", {{1, 1, 10, "A = 1"}, {2, 3, 10, "B = 1"}});
     ASSERT_TRUE(Load(true, "NOROOT")) << m_messages->AllTexts();
-    EXPECT_EQ(Tree(), "1 C/A {A = 1}\n2 C/G {Totals}\n 3 C/A {B = 1}\n");
-    // A command group is no command of its own: the root counts the two commands.
-    EXPECT_EQ(m_doc->GetRootNode()->GetCommandCount(), 2);
-    EXPECT_EQ(m_doc->LookupNode(2)->GetCommandCount(), 1);
+    EXPECT_FALSE(m_doc->IsDamaged());
+    CEDIObRow* nodeRow = nullptr;
+    ASSERT_TRUE(m_doc->AddNodeRow(nodeRow, 0, "C", "A", TRUE));
+    CMapNode* node = nullptr;
+    ASSERT_TRUE(m_doc->AddNode(nodeRow, node, nullptr));
+    ASSERT_TRUE(m_doc->GetRootNode()->InsertChild(node, 0));
     // A new command row takes the next id, VERSION 1000 and SEQNO -1 until the renumbering.
     CEDIObRow* row = nullptr;
     ASSERT_TRUE(m_doc->AddCommandRow(row, 1, -1, "B = 2"));
-    ASSERT_TRUE(m_doc->LookupNode(1)->InsertCommandRow(row, -1));
-    EXPECT_EQ(RowInteger(row, mapfield::cmdUniqueId), 3);
+    ASSERT_TRUE(node->InsertCommandRow(row, -1));
+    EXPECT_EQ(RowInteger(row, mapfield::cmdUniqueId), 0);
     EXPECT_EQ(RowInteger(row, mapfield::cmdSeqNo), -1);
     ASSERT_TRUE(m_doc->Renumber());
     ASSERT_TRUE(Save()) << m_messages->AllTexts();
     EXPECT_EQ(Stored("EDIMAPNODES", "UNIQUEID, PARENTID, TYPE", "NOROOT"),
-              (TextRows{{"0", "-1", "R"}, {"1", "0", "C"}, {"2", "0", "C"}, {"3", "2", "C"}}));
-    EXPECT_EQ(
-        Stored("EDIMAPCMDS", "UNIQUEID, SEQNO, VERSION, COMMAND", "NOROOT"),
-        (TextRows{{"1", "10", "1000", "A = 1"}, {"2", "10", "1000", "B = 1"}, {"3", "20", "1000", "B = 2"}}));
+              (TextRows{{"0", "-1", "R"}, {"1", "0", "C"}}));
+    EXPECT_EQ(Stored("EDIMAPCMDS", "UNIQUEID, SEQNO, VERSION, COMMAND", "NOROOT"),
+              (TextRows{{"0", "999", "1000", "B = 2"}}));
+}
+
+// Trees this program never writes (no root, a circle of parents) open read-only with one message naming
+// the map and the first node at fault; nothing is marked, no row can be added, and a save after an edit
+// leaves every stored node and command as it was.
+TEST_P(MapDetailDocDbTest, ATreeWithoutRootOrWithACircleOpensReadOnlyAndLosesNothing) {
+    const std::string readOnly =
+        "  Its nodes and commands are shown read-only and none of them is changed or "
+        "deleted.";
+    const struct {
+        const char* map;
+        std::vector<MapFixture::Node> nodes;
+        std::string message;
+    } cases[] = {
+        {"TOPS",
+         {{1, -1, 10, "C", "A"}, {2, -1, 20, "C", "A"}},
+         "Map \"TOPS\" is damaged: it has no root node (id 0, type \"R\"), though it has node rows, the "
+         "first "
+         "of them node 1." +
+             readOnly},
+        {"UNDER0",
+         {{1, 0, 10, "C", "A"}, {2, 0, 20, "C", "G"}, {3, 2, 10, "C", "A"}},
+         "Map \"UNDER0\" is damaged: it has no root node (id 0, type \"R\"), though it has node rows, the "
+         "first of them node 1." +
+             readOnly},
+        {"SELF",
+         {{0, -1, 0, "R", ""}, {1, 0, 10, "C", "A"}, {2, 2, 10, "C", "A"}},
+         "Map \"SELF\" is damaged: node 2 is its own ancestor (its parent rows form a circle)." + readOnly},
+        {"CIRCLE",
+         {{0, -1, 0, "R", ""},
+          {1, 0, 10, "C", "A"},
+          {3, 2, 10, "C", "G"},
+          {2, 3, 10, "C", "G"},
+          {4, 3, 10, "C", "A"}},
+         "Map \"CIRCLE\" is damaged: node 2 is its own ancestor (its parent rows form a circle)." + readOnly},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        m_maps->Header(c.map, false);
+        m_maps->Nodes(c.map, c.nodes);
+        m_maps->Commands(c.map, {{1, 1, 10, "A = 1"}, {2, 2, 10, "B = 1"}, {3, 99, 10, "C = 1"}});
+        const TextRows nodes = Stored("EDIMAPNODES", "UNIQUEID, PARENTID, SEQNO, TYPE", c.map);
+        const TextRows commands = Stored("EDIMAPCMDS", "UNIQUEID, PARENTID, SEQNO, COMMAND", c.map);
+        m_messages->Clear();
+        ASSERT_TRUE(Load(true, c.map)) << m_messages->AllTexts();
+        EXPECT_TRUE(m_doc->IsDamaged());
+        EXPECT_EQ(m_messages->BoxTexts(), std::vector<std::string>{c.message});
+        for (const auto& node : c.nodes)
+            EXPECT_FALSE(m_doc->LookupNode(node.id)->IsDeleted()) << node.id;
+        for (int id : {1, 2, 3})
+            EXPECT_FALSE(m_doc->LookupCommand(id)->IsGone()) << id;
+        CEDIObRow* added = nullptr;
+        EXPECT_FALSE(m_doc->AddCommandRow(added, 1, -1, "E = 1"));
+
+        m_doc->LookupNode(1)->SetText("A = 2");
+        ASSERT_TRUE(m_doc->Renumber());
+        ASSERT_TRUE(Save()) << m_messages->AllTexts();
+        EXPECT_EQ(Stored("EDIMAPNODES", "UNIQUEID, PARENTID, SEQNO, TYPE", c.map), nodes);
+        EXPECT_EQ(Stored("EDIMAPCMDS", "UNIQUEID, PARENTID, SEQNO, COMMAND", c.map), commands);
+    }
+}
+
+// Rows the next save removes (without their parent node, or below a node the tree rules give no
+// children) are named to the user once at the load: how many of each, and the first node by its text. The
+// map stays editable and the save removes exactly those.
+TEST_P(MapDetailDocDbTest, TheRowsTheNextSaveRemovesAreToldAtTheLoad) {
+    const struct {
+        const char* map;
+        std::vector<MapFixture::Node> nodes;
+        std::vector<MapFixture::Command> commands;
+        std::string message;
+        TextRows keptNodes;
+        TextRows keptCommands;
+    } cases[] = {
+        {"UNDERCMD",
+         {{0, -1, 0, "R", ""}, {1, 0, 10, "C", "A"}, {2, 1, 10, "C", "A"}},
+         {{1, 1, 10, "A = 1"}, {2, 2, 10, "B = 1"}},
+         "1 node rows and 1 command rows that have no place in its tree (rows without their parent node, and "
+         "nodes not allowed below their parent), the first of them node 2 \"B = 1\".",
+         {{"0"}, {"1"}},
+         {{"1"}, {"3"}}},
+        {"NEGATIVE",
+         {{0, -1, 0, "R", ""},
+          {1, 0, 10, "C", "A"},
+          {-5, -1, 10, "C", "G", -1, -1, "N", "Totals"},
+          {6, -5, 10, "C", "A"},
+          {7, 6, 10, "T", ""}},
+         {{1, 1, 10, "A = 1"}, {2, 6, 10, "B = 1"}, {4, 6, 20, " + 2"}},
+         "3 node rows and 2 command rows that have no place in its tree (rows without their parent node, and "
+         "nodes not allowed below their parent), the first of them node -5 \"Totals\".",
+         {{"0"}, {"1"}},
+         {{"1"}, {"5"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.map);
+        m_maps->Header(c.map, false);
+        m_maps->Nodes(c.map, c.nodes);
+        m_maps->Commands(c.map, c.commands);
+        m_messages->Clear();
+        ASSERT_TRUE(Load(true, c.map)) << m_messages->AllTexts();
+        EXPECT_FALSE(m_doc->IsDamaged());
+        EXPECT_EQ(m_messages->BoxTexts(), std::vector<std::string>{"Map \"" + std::string(c.map) +
+                                                                   "\": the next save removes " + c.message});
+        CEDIObRow* added = nullptr;
+        ASSERT_TRUE(m_doc->AddCommandRow(added, 1, -1, "D = 1"));
+        ASSERT_TRUE(m_doc->LookupNode(1)->InsertCommandRow(added, -1));
+        ASSERT_TRUE(m_doc->Renumber());
+        ASSERT_TRUE(Save()) << m_messages->AllTexts();
+        EXPECT_EQ(Stored("EDIMAPNODES", "UNIQUEID", c.map), c.keptNodes);
+        EXPECT_EQ(Stored("EDIMAPCMDS", "UNIQUEID", c.map), c.keptCommands);
+    }
 }
 
 // Stored nesting past the bound opens: the command nested too deep shows its error, the groups nested too
@@ -211,7 +323,7 @@ TEST_P(MapDetailDocDbTest, NestingPastTheBoundOpensWithErrorsAndLosesNoRows) {
     EXPECT_EQ(m_doc->LookupNode(1002)->GetParent(), nullptr);
     EXPECT_FALSE(m_doc->LookupNode(kLevels + 1)->IsDeleted());
     EXPECT_FALSE(m_doc->LookupCommand(1)->IsGone());
-    EXPECT_EQ(m_messages->TextOf(kOrphanRowsMessage), "");
+    EXPECT_EQ(m_messages->TextOf(kRemovedRowsMessage), "");
 
     m_doc->LookupNode(2)->SetText("Renamed");
     ASSERT_TRUE(m_doc->Renumber());
@@ -231,8 +343,11 @@ TEST_P(MapDetailDocDbTest, TheOrphanLogLineCountsEveryRowTheSaveDeletes) {
                      {{1, 1, 10, "A = 1"}, {2, 3, 10, "B = 1"}, {3, 3, 20, " + 2"}, {5, 77, 10, "C = 1"}});
     ASSERT_TRUE(Load(true, "ORPH")) << m_messages->AllTexts();
     EXPECT_EQ(
-        m_messages->TextOf(kOrphanRowsMessage),
-        "Map \"ORPH\": 1 node rows and 3 command rows without their parent node were marked for deletion.");
+        m_messages->TextOf(kRemovedRowsMessage),
+        "Map \"ORPH\": the next save removes 1 node rows and 3 command rows that have no place in its tree "
+        "(rows without their parent node, and nodes not allowed below their parent), the first of them node "
+        "3 "
+        "\"B = 1 + 2\".");
     m_doc->LookupNode(1)->SetText("A = 1");
     CEDIObRow* added = nullptr;
     ASSERT_TRUE(m_doc->AddCommandRow(added, 1, -1, "D = 1"));
@@ -258,10 +373,10 @@ TEST_P(MapDetailDocDbTest, AMapWhoseRootRowsDisagreeOpensReadOnlyAndLosesNothing
     const TextRows nodes = Stored("EDIMAPNODES", "UNIQUEID, PARENTID, SEQNO, TYPE", "TWOROOTS");
     const TextRows commands = Stored("EDIMAPCMDS", "UNIQUEID, PARENTID, SEQNO, COMMAND", "TWOROOTS");
     ASSERT_TRUE(Load(true, "TWOROOTS")) << m_messages->AllTexts();
-    EXPECT_TRUE(m_doc->RootsDisagree());
+    EXPECT_TRUE(m_doc->IsDamaged());
     // Shown and logged; nothing is marked, so no orphan line.
     EXPECT_EQ(m_messages->BoxTexts().size(), 1u);
-    EXPECT_EQ(m_messages->TextOf(kOrphanRowsMessage), "");
+    EXPECT_EQ(m_messages->TextOf(kRemovedRowsMessage), "");
     EXPECT_EQ(
         m_messages->TextOf(16941),
         "Map \"TWOROOTS\" is damaged: its node of id 0 and its root node row of type \"R\" are not the "

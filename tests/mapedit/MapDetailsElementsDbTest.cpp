@@ -260,6 +260,25 @@ TEST_P(MapDetailsElementsTest, ANewMappingFollowsTheHighestNumber) {
               (Table{{"1"}, {"2"}, {"5"}, {"6"}}));
 }
 
+// A new mapping after one numbered with the largest number its 2-byte column holds: the element's mappings
+// are numbered afresh from 1 in their order, the new one last, and stored so.
+TEST_P(MapDetailsElementsTest, ANewMappingAfterTheLargestNumberRenumbersTheElementsMappings) {
+    WriteMap("EE3");
+    Segment("EE3", "1, 10, 1", "0, 0, 0");
+    Element("EE3", "1, 10, 1", "1, 0, 0, 1", "ORDER\\ORDHDR", "ORDNO");
+    Element("EE3", "1, 10, 1", "1, 0, 0, 32767", "ORDER\\ORDHDR", "ORDDATE");
+    D* page = OpenDetails("EE3");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    CTreeNodeInfo* beg = OpenSegment(*page, "BEG");
+    m_log.script = {{0, IDOK}};
+    EXPECT_TRUE(page->OnNodeDoubleClick(Child(page->GetStandardTree(), beg, "353")));
+    ASSERT_EQ(m_log.rows.size(), 1u);
+    EXPECT_EQ(RowInteger(m_log.rows[0], eleMappingNo), 3);
+    Save();
+    EXPECT_EQ(Select("SELECT ELEOCCURNO, FIELD FROM " + Qualified("EDIMAPELE") + " ORDER BY ELEOCCURNO"),
+              (Table{{"1", "ORDNO"}, {"2", "ORDDATE"}, {"3", ""}}));
+}
+
 // Receive maps ask for qualified element support first: Normal opens the editor, Qualified maps every
 // chosen element once per value, each qualified by the element; an element qualified by another does
 // nothing, the qualifying element opens the update with the values in use.

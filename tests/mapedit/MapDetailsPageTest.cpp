@@ -386,6 +386,39 @@ TEST_P(MapDetailsPage, AReloadRefillsTheSameObjectsAndTheSaveLeavesTheSpecialVar
     EXPECT_EQ(m_loads->openings, 3);
 }
 
+// A map over a transaction of 1,500 nested loops: the load names the definition, the map shows read-only,
+// and its save after an edit writes no node or reference for the elements past the bound or any other.
+TEST_P(MapDetailsPage, ATransactionNestedPastTheBoundOpensTheMapReadOnlyAndWritesNothing) {
+    Insert("EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK", "'STD1', 'DEEP', 'PO', 'Deep', ''");
+    for (int level = 1; level <= 1500; ++level)
+        Insert("EDISTDTXD",
+               "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPID, LOOPREP, "
+               "UNLIMLOOPREP, LOOPLVL",
+               "'STD1', 'DEEP', 1, " + std::to_string(level * 10) + ", 'N1', 'O', 1, 0, 'N1', 1, 0, " +
+                   std::to_string(level));
+    m_maps->Header(kMap, false);
+    m_maps->Document(kMap, 1, "S", 1, "E", "STD1", "DEEP");
+    m_maps->Document(kMap, 2, "T", 1, "X", "XMLD1", "PARTS");
+    m_maps->Nodes(kMap, {{0, -1, 0, "R", ""}, {1, 0, 1, "C", "A"}});
+    m_maps->Commands(kMap, {{1, 1, 1, "A = 1"}});
+    D* page = OpenDetails();
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    EXPECT_EQ(m_messages->TextOf(16944),
+              "The source document definition \"DEEP\" of dictionary \"STD1\" nests "
+              "its elements deeper than 1000 levels.  The map is shown read-only.");
+    CMapDetailDoc* detail = page->GetDetailDocument();
+    ASSERT_TRUE(detail->IsLoaded());
+    EXPECT_TRUE(detail->IsDamaged());
+    CEDIObRow* added = nullptr;
+    EXPECT_FALSE(detail->AddCommandRow(added, 1, -1, "B = 1"));
+
+    ASSERT_TRUE(WriteRowText(page->GetRow(), mapfield::headDescription, "Saved", TRUE));
+    Save();
+    EXPECT_EQ(Count("EDIMAPNODES"), 2);
+    EXPECT_EQ(Count("EDIMAPCMDS"), 1);
+    EXPECT_EQ(Count("EDIMAPREF"), 0);
+}
+
 // A load without source rows loads the target side, the variables and the map data.
 TEST_P(MapDetailsPage, ASideWithoutRowsLoadsTheRest) {
     WriteMap();

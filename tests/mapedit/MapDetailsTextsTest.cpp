@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 using namespace mapdetails;
 
@@ -78,12 +80,33 @@ TEST(MapDetailsTextsTest, DepthSequenceOnlyGrows) {
         {{0, 0, 0}, {1, 2, 3}},
         {{3, 3}, {3, 4}},
     };
-    for (const auto& [stored, expected] : cases) {
-        LONG counter = 1;
-        std::vector<LONG> numbers;
-        for (LONG current : stored)
-            numbers.push_back(NextDepthSequence(current, counter));
-        EXPECT_EQ(numbers, expected);
-    }
+    for (const auto& [stored, expected] : cases)
+        EXPECT_EQ(DepthSequenceNumbers(stored), expected);
+}
+
+// A number that would pass the largest one the 2-byte columns hold, or a stored one past it, numbers the
+// whole sequence afresh from 1 in its order; up to the largest number nothing changes.
+TEST(MapDetailsTextsTest, NumbersNeverPassTheLargestOne) {
+    constexpr LONG kMax = 32767;
+    constexpr LONG kIntMax = std::numeric_limits<LONG>::max();
+    const struct {
+        const char* what;
+        std::vector<LONG> got;
+        std::vector<LONG> expected;
+    } cases[] = {
+        {"depth: 1, INT_MAX and a new row", DepthSequenceNumbers({1, kIntMax, 0}), {1, 2, 3}},
+        {"depth: 1, the largest and a new row", DepthSequenceNumbers({1, kMax, 0}), {1, 2, 3}},
+        {"depth: 1 and the largest", DepthSequenceNumbers({1, kMax}), {1, kMax}},
+        {"depth: ordinary with a new row", DepthSequenceNumbers({1, 2, 5, 0}), {1, 2, 5, 6}},
+        {"element: 1, INT_MAX and a new mapping", NumbersWithNewMapping({1, kIntMax}), {1, 2, 3}},
+        {"element: 1, the largest and a new mapping", NumbersWithNewMapping({1, kMax}), {1, 2, 3}},
+        {"element: ordinary and a new mapping", NumbersWithNewMapping({1, 2, 5}), {1, 2, 5, 6}},
+        {"element: the first mapping", NumbersWithNewMapping({}), {1}},
+        {"move after INT_MAX", NumbersAfterMove({1, kIntMax, 7}, 2), {1, 2, 3}},
+        {"move up to the largest", NumbersAfterMove({1, kMax - 2, 7, 8}, 2), {1, kMax - 2, kMax - 1, kMax}},
+        {"ordinary move", NumbersAfterMove({1, 2, 5, 3}, 3), {1, 2, 5, 6}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.what;
 }
 } // namespace

@@ -292,6 +292,22 @@ TEST_P(MapTabPageDetailsTest, MovedMappingsAndDepthSequenceAreSavedRenumbered) {
     EXPECT_EQ(Select(depths), numbered);
 }
 
+// A depth sequence number that would pass the largest number numbers the map's loop and segment mappings
+// afresh from 1 in tree order.
+TEST_P(MapTabPageDetailsTest, DepthSequencePastTheLargestNumberStartsAfreshInTreeOrder) {
+    WriteSampleMap("SM2");
+    Execute("UPDATE " + Qualified("EDIMAPSEG") +
+            " SET DEEPSEQNO = 1 WHERE MAPID = 'SM2' AND TABLENO = 1 AND POSNO = 10");
+    Execute("UPDATE " + Qualified("EDIMAPSEG") +
+            " SET DEEPSEQNO = 32767 WHERE MAPID = 'SM2' AND TABLENO = 1 AND POSNO = 20 AND OCCURNO = 1");
+    D* page = OpenDetails("SM2");
+    ASSERT_NE(page, nullptr) << m_messages->AllTexts();
+    Save();
+    EXPECT_EQ(Select("SELECT DEEPSEQNO FROM " + Qualified("EDIMAPSEG") +
+                     " WHERE TABLENO = 1 AND POSNO IN (10, 20, 30, 40) ORDER BY POSNO, OCCURNO"),
+              (Table{{"1"}, {"2"}, {"3"}, {"4"}, {"5"}, {"6"}}));
+}
+
 // Hierarchical loops: a generic one in the normal font, one by a path, one whose path the data format lost;
 // a repeating element's occurrences qualified by a path, one of them lost.
 TEST_P(MapTabPageDetailsTest, HierarchicalLoopsAndElementsQualifiedByPath) {

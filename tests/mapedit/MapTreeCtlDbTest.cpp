@@ -215,7 +215,9 @@ TEST_P(MapTreeCtlDbTest, TheSampleMapShowsEveryNodeWithItsLabelAndImage) {
     ASSERT_TRUE(m_tree->Fill(m_doc.get()));
     EXPECT_EQ(Items(nullptr, false), "ORDMAP\n Notes\n L ORDER\n R ORDTRL\n  Qualify (COUNT = 1)\n"
                                      "  Qualify (COUNT = 2)\n R ORDEXT\n");
-    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{16940}) << m_messages->AllTexts();
+    // The load told once, in a box, what the next save removes.
+    EXPECT_EQ(m_messages->BoxTexts().size(), 1u) << m_messages->AllTexts();
+    EXPECT_NE(m_messages->TextOf(16940), "");
 }
 
 TEST_P(MapTreeCtlDbTest, CommandTextGoesIntoRowsOfAHundredCharacters) {

@@ -57,6 +57,12 @@ protected:
     }
 };
 
+// The one box the sample map's load shows: the orphan node and its command row the next save removes.
+const std::vector<std::string> kOrphanBox{"Map \"ORDMAP\": the next save removes 1 node rows and 1 command "
+                                          "rows that have no place in its tree (rows "
+                                          "without their parent node, and nodes not allowed below their "
+                                          "parent), the first of them node 11 \"C/A\"."};
+
 CDocDefTreeCtl* SourceTreeOf(D& page) {
     CMapPane* documents = page.GetRootPane() ? page.GetRootPane()->GetChildPane(0) : nullptr;
     CMapPane* source = documents ? documents->GetChildPane(0) : nullptr;
@@ -165,7 +171,7 @@ TEST_F(MapCommandEditorAppTest, CommandsWrittenAndQualificationsMadeAreStoredAnd
         editor->OnSave();
         ui::ProcessPendingEvents();
         CloseEditor(*editor);
-        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
+        EXPECT_EQ(app.BoxTexts(), kOrphanBox);
 
         const TextRows commands =
             StoredRows("SELECT C.COMMAND FROM EDIMAPCMDS C JOIN EDIMAPNODES N ON "
@@ -242,7 +248,7 @@ TEST_F(MapCommandEditorAppTest, ALongCommandCutAtBlanksIsStoredAndShownAsTyped) 
         editor->OnSave();
         ui::ProcessPendingEvents();
         CloseEditor(*editor);
-        EXPECT_EQ(app.BoxTexts(), std::vector<std::string>{});
+        EXPECT_EQ(app.BoxTexts(), kOrphanBox);
 
         // Each command's rows, joined in order, are the typed text with COUNT's reference.
         const TextRows rows = StoredRows("SELECT PARENTID, COMMAND FROM EDIMAPCMDS WHERE MAPID = '" + kMap +

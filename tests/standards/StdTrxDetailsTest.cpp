@@ -172,6 +172,35 @@ TEST_P(StdTrxDetailsTest, LoopLevelsOpenAndCloseLoops) {
     }
 }
 
+// Loops nested one in the other, each opened by its N1: the deepest N1 stands two levels below its loop's
+// level (the table, then the loops). A definition whose uses pass the bound is marked, and loops nested
+// past it are not read at all, so a load of any depth stays short.
+TEST_P(StdTrxDetailsTest, NestingPastTheBoundMarksTheDefinitionAndIsNotRead) {
+    const struct {
+        int levels;
+        bool tooDeep;
+        int loopsRead;
+    } cases[] = {{998, false, 998}, {999, true, 999}, {1500, true, 1000}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        std::vector<Usage> usages;
+        for (int level = 1; level <= c.levels; ++level)
+            usages.push_back({1, level * 10, "N1", level, "N1", 1, 0});
+        CStdTrxDetails detail;
+        ASSERT_TRUE(Load(detail, "DEEP" + std::to_string(++n), usages)) << m_messages->AllTexts();
+        EXPECT_EQ(bool(detail.CheckNesting()), c.tooDeep);
+        // Each loop holds its N1, then the next loop.
+        int loops = 0;
+        for (const CElement* element = detail.GetRootElement()->GetChild(0)->GetElement();
+             element->GetChildCount() > 0 &&
+             element->GetChild(element->GetChildCount() - 1)->GetElement()->GetType() == etLoop;
+             element = element->GetChild(element->GetChildCount() - 1)->GetElement())
+            ++loops;
+        EXPECT_EQ(loops, c.loopsRead);
+    }
+}
+
 TEST_P(StdTrxDetailsTest, WithoutARowTheRootIsUndefinedAndAReloadStartsAfresh) {
     CStdTrxDetails detail;
     ASSERT_TRUE(detail.InitLabels(nullptr, kDictionary, "NONE", 0));

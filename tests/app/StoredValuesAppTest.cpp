@@ -12,6 +12,7 @@
 #include "standards/StdDictTabPageGeneral.h"
 #include "standards/StdElemTabPageGeneral.h"
 #include "tests/core/SchemaProbe.h"
+#include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/shell/FreshPostgresSystem.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
@@ -135,22 +136,6 @@ void PrintTo(const StoredRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-// The area's list window on the tab that lists the kind; nullptr when there is none.
-CEDIListTabView* OpenListOf(RunningApp<CEDIApp>& app, const char* area, int kind, int& tab) {
-    if (!app.OpenListWindowForObject(kSystem, area))
-        return nullptr;
-    ui::ProcessPendingEvents();
-    auto* view = dynamic_cast<CEDIListTabView*>(ActiveView(app));
-    for (tab = 0; view != nullptr && tab < view->GetPageCount(); ++tab) {
-        if (!view->SelectPage(tab))
-            return nullptr;
-        ui::ProcessPendingEvents();
-        if (view->GetDocument()->GetSection()->GetQuery()->GetObjectType() == kind)
-            return view;
-    }
-    return nullptr;
-}
-
 class StoredValuesAppTest : public ::testing::TestWithParam<StoredRow> {
 protected:
     void SetUp() override {
@@ -219,7 +204,7 @@ TEST_P(StoredValuesAppTest, TheEditorShowsTheStoredValuesAndSavesBackAllItWasNot
     RunningApp<CEDIApp> app;
     app.whileRunning = [&](RunningApp<CEDIApp>& app) {
         int tab = 0;
-        CEDIListTabView* list = OpenListOf(app, stored.area, stored.kind, tab);
+        CEDIListTabView* list = dfapp::OpenListOnTab(app, stored.area, stored.kind, tab);
         ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
         CEDIEditTabView* editor = RunListAction(app, *list, tab, CEDIObManager::actionOpen, stored.keys);
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
@@ -255,7 +240,7 @@ TEST_F(StoredValuesAppTest, ANewDictionaryStoresNoAgencyOrIndustryNobodyChose) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         int tab = 0;
-        CEDIListTabView* list = OpenListOf(app, "EDI Standards", kDictionaryKind, tab);
+        CEDIListTabView* list = dfapp::OpenListOnTab(app, "EDI Standards", kDictionaryKind, tab);
         ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
         CEDIEditTabView* editor = RunListAction(app, *list, tab, CEDIObManager::actionNew);
         ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());

@@ -6,6 +6,7 @@
 #include "platform/ui/HelpRequests.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/UiTestDriver.h"
 #include "resources/schemaloom/SchemaLoomResources.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/schemaloom/LoomTestSupport.h"
@@ -71,8 +72,10 @@ TEST(SchemaLoomDlgTest, OKRefusesMissingOrInvalidInputAndStaysOpen) {
         const std::pair<int, size_t> limits[] = {{CSchemaLoomDlg::kStandardName, 8},
                                                  {CSchemaLoomDlg::kTransactionName, 6},
                                                  {CSchemaLoomDlg::kSenderId, 64}};
+        // The limits bound what the user types.
         for (const auto& [id, limit] : limits) {
-            dialog.SetDlgItemText(id, std::string(70, 'A'));
+            dialog.SetDlgItemText(id, "");
+            ui::TypeText(*dialog.GetDlgItem(id), std::string(70, 'A'));
             EXPECT_EQ(std::string(limit, 'A'), dialog.GetDlgItemText(id)) << id;
         }
         dialog.SetDlgItemText(CSchemaLoomDlg::kRootElementName, "po order");

@@ -115,7 +115,11 @@ TEST_F(WindowActivationTest, OpenedWindowsComeUpActiveInFront) {
         guitest::Screenshot(*app.GetMainFrame(), "window-activation-import-file-view");
     };
     EXPECT_EQ(RunProgram(), 0);
-    EXPECT_TRUE(app.BoxTexts().empty()) << ::testing::PrintToString(app.BoxTexts());
+    // The sample map holds a node its tree rules prune, which each opening tells; nothing else is said.
+    const std::string pruneNotice =
+        "Map \"" + std::string(MapFixture::kSampleMap) + "\": the next save removes";
+    for (const std::string& text : app.BoxTexts())
+        EXPECT_TRUE(text.starts_with(pruneNotice)) << text;
 }
 
 // The navigator's command given again while its list window stands behind another brings that window

@@ -38,10 +38,11 @@ bool IsReplaceAnswer(int answer) {
     return answer == IDOK || answer == IDRETRY || answer == IDYES;
 }
 
-std::string ObjectName(CEDIObject& object, const std::string& key) {
+} // namespace
+
+std::string CEIImport::ObjectName(CEDIObject& object, const std::string& key) {
     return object.GetTypeName() + '\n' + key;
 }
-} // namespace
 
 CEIImport::CEIImport(ImportedObjects* importedEarlier)
     : m_pImported(importedEarlier != nullptr ? importedEarlier : &m_ownImported),
@@ -64,6 +65,7 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
     m_controlStrings.clear();
     m_controlStringRows.clear();
     m_toldLines.clear();
+    m_membersStoredBefore.clear();
     if (sequence == -1)
         sequence = 1;
     const std::vector<RecordIndexEntry>& index = file->GetRecordIndex();
@@ -115,6 +117,7 @@ void CEIImport::ResetRootState() {
     m_controlStrings.clear();
     m_controlStringRows.clear();
     m_toldLines.clear();
+    m_membersStoredBefore.clear();
 }
 
 BOOL CEIImport::DispatchRoot(const std::vector<int>& kinds, int sequence) {
@@ -162,12 +165,15 @@ void CEIImport::ObjectImported(CEDIObRow* row, Outcome outcome) {
     }
     CEDIObject& object = *row->GetObject();
     const std::string key = object.GetKeyText(row);
+    const std::string name = ObjectName(object, key);
+    if (outcome == Outcome::added && m_membersStoredBefore.contains(name))
+        outcome = Outcome::replaced;
     const char* what = outcome == Outcome::added            ? "New object imported"
                        : outcome == Outcome::updatedInPlace ? "Existing object updated"
                                                             : "Existing object replaced";
     m_toldLines.push_back(
         {std::string(what) + ".  Object name: " + key + ".  Object type: " + object.GetTypeName() + ".",
-         ObjectName(object, key)});
+         name});
 }
 
 void CEIImport::TellKind(const std::string& typeName) {
@@ -231,6 +237,8 @@ std::unique_ptr<CEDIObManager> CEIImport::CreateManager(int objectType, BOOL sta
 }
 
 BOOL CEIImport::ImportRecordLine(const std::string& record, CEDIObManager* manager, BOOL updateInPlace) {
+    if (!NoteStoredMembers(record, manager->GetObjectType()))
+        return FALSE;
     const BOOL imported = manager->ImportRecord(record, m_pFile, this, updateInPlace);
     return imported && !m_bStop && RememberControlString(record, manager->GetObjectType());
 }

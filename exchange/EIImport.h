@@ -21,6 +21,7 @@
 #include <vector>
 
 class CEDILogicalDB;
+class CEDIObject;
 class CEDIObManager;
 class CEIFile;
 class CEIFormat;
@@ -261,6 +262,11 @@ private:
                            int memberType);
     BOOL CollectMembers(const std::string& parent, ImportEntries& members, int memberType);
     BOOL CollectDataFormatItems(ImportEntries& items, ImportEntries& fields);
+    // Before a data format, loop, record or structure record is stored: its stored member rows, which
+    // writing it over or replacing it clears, are noted as stored before (see m_membersStoredBefore).
+    BOOL NoteStoredMembers(const std::string& record, int ownerType);
+    // How an object is named in the lines kept for the status window: its type and key.
+    static std::string ObjectName(CEDIObject& object, const std::string& key);
     BOOL ImportDtdMembers(ULONGLONG rootOffset, ULONGLONG dictionaryOffset, const std::string& name);
     BOOL ImportMatchingRecords(ImportEntries& wanted, int type, int field);
     BOOL ImportCodeLists(ImportEntries& items, ULONGLONG dictionaryOffset, int dictionaryType);
@@ -291,6 +297,9 @@ private:
         std::string object;
     };
     std::vector<ToldLine> m_toldLines;
+    // The member rows (type and key) that stood under an owner before storing the owner cleared them: one
+    // of them the file brings again is an existing object replaced, not a new one.
+    std::unordered_set<std::string> m_membersStoredBefore;
     ImportedObjects m_ownImported;
     ImportedObjects* m_pImported;
     CEIFile* m_pFile = nullptr;

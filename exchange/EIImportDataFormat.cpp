@@ -4,6 +4,9 @@
 #include "exchange/DataFormatMemberKindTable.h"
 #include "exchange/EIFile.h"
 #include "exchange/EIImport.h"
+#include "core/EDIObRow.h"
+#include "core/EDIObject.h"
+#include "core/RowsByName.h"
 #include "objmgr/EDIObManager.h"
 
 #include <algorithm>
@@ -28,6 +31,22 @@ constexpr int kMemberTypeField = 4;
 // once.
 constexpr int kLoopRecordNameField = 2;
 constexpr int kStructureFieldNameField = 1;
+// The format's name, and the dictionary every item and member record names first.
+constexpr int kFormatNameField = 2;
+constexpr int kItemDictionaryField = 0;
+// The owners whose stored member rows a write over in place clears, with the kind of those rows, where
+// their record names them, and the object fields of the member rows that hold the dictionary and owner.
+struct MemberOwner {
+    int ownerType;
+    int memberType;
+    int nameField;
+};
+constexpr MemberOwner kMemberOwners[] = {{402, kHeaderMember, kFormatNameField},
+                                         {kLoop, kLoopMember, kLoopRecordNameField},
+                                         {kRecord, kRecordMember, kLoopRecordNameField},
+                                         {kStructure, kStructureMember, kStructureFieldNameField}};
+constexpr int kMemberDictionaryObjectField = 0;
+constexpr int kMemberOwnerObjectField = 1;
 
 int MemberKindOf(const std::string& memberType) {
     const auto found =
@@ -159,4 +178,26 @@ BOOL CEIImport::CollectDataFormatItems(ImportEntries& items, ImportEntries& fiel
             fields.push_back({{}, {}, record.start, FALSE, kField});
         return TRUE;
     });
+}
+
+BOOL CEIImport::NoteStoredMembers(const std::string& record, int ownerType) {
+    const auto owner = std::find_if(std::begin(kMemberOwners), std::end(kMemberOwners),
+                                    [&](const MemberOwner& kind) { return kind.ownerType == ownerType; });
+    if (owner == std::end(kMemberOwners) || m_bTableFile || !m_bCheckExisting)
+        return TRUE;
+    std::string dictionary;
+    std::string name;
+    if (!ReadValue(record, kItemDictionaryField, dictionary) || !ReadValue(record, owner->nameField, name))
+        return FALSE;
+    std::unique_ptr<CEDIObManager> members = CreateManager(owner->memberType, FALSE);
+    std::vector<int> keyFields;
+    if (!members || !members->GetObject()->GetKeyFields(keyFields))
+        return FALSE;
+    std::vector<std::unique_ptr<CEDIObject>> readers;
+    return ReadRowsByName(members->GetObject()->GetContext(), owner->memberType, {kMemberDictionaryObjectField},
+                          {dictionary}, kMemberOwnerObjectField, {name}, keyFields, readers,
+                          [this](CEDIObRow& row) {
+                              CEDIObject& object = *row.GetObject();
+                              m_membersStoredBefore.insert(ObjectName(object, object.GetKeyText(&row)));
+                          });
 }

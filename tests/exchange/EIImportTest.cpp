@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
 namespace {
 
@@ -325,6 +327,18 @@ TEST_F(ImportScenario, ADataFormatBringsItsNestedLoopsAndTheirMembersOnce) {
     };
     for (const auto& [kind, keys] : expected)
         EXPECT_EQ(m_target->Keys(kind), keys) << kind;
+    // Imported again over itself: the same rows, every one of them told as existing.
+    const std::size_t before = Transcript().size();
+    m_messages->Answer(IDOK);
+    ASSERT_TRUE(Import(path, kDataFormat, "F1")) << Why();
+    for (const auto& [kind, keys] : expected)
+        EXPECT_EQ(m_target->Keys(kind), keys) << kind;
+    for (std::size_t line = before; line < Transcript().size(); ++line)
+        EXPECT_NE(Transcript()[line].rfind("New object imported.", 0), 0u) << Transcript()[line];
+    EXPECT_EQ(std::count(Transcript().begin() + std::ptrdiff_t(before), Transcript().end(),
+                         "Existing object replaced.  Object name: DF1  L1  2.  Object type: Data Format Loop "
+                         "Member."),
+              1);
 }
 
 TEST_F(ImportScenario, AGenericImportTakesOnlyTheFirstPartnerOfARange) {
@@ -478,6 +492,9 @@ TEST_P(MapReplacement, ASecondImportReplacesTheMapWithWhatTheFileBrings) {
     execute("UPDATE %T SET CSCONT = '0'", "EDIMAPCSTDET");
     for (const char* table : {"EDIMAPCSTHDR", "EDIMAPCSTDET"})
         execute("UPDATE %T SET GENDATE = '20250202', GENTIME = '0202' WHERE MAPID = '" + map + "'", table);
+    // A field added to a record of the data format since.
+    m_source->Insert("EDIADFRECMEM", "DICTIONARYNAME, RECORDNAME, SEQNUM, MEMBERNAME, MEMBERTYPE, MAXUSE",
+                     "'DF1', 'R1', 3, 'FLD2', 'FIELD', 1");
     const std::string path = Write({{kMap, map, kMapOptions}});
     std::size_t before = Transcript().size();
     m_messages->Answer(IDOK);
@@ -487,10 +504,22 @@ TEST_P(MapReplacement, ASecondImportReplacesTheMapWithWhatTheFileBrings) {
                          "Existing object replaced.  Object name: " + map + ".  Object type: Map."),
               1)
         << ::testing::PrintToString(told);
-    // The map's own objects were all there before.
-    for (const std::string& line : told)
-        for (const char* kind : {"Map.", "Mapping Control String Detail.", "Control String."})
-            EXPECT_NE(line, "New object imported.  Object name: " + map + ".  Object type: " + kind);
+    // Everything the file brings was there before but the record's new field: the map, its control string,
+    // its standard, and its data format with the members that writing the format, loops and records over
+    // cleared before the file's members were stored.
+    std::vector<std::string> added;
+    std::copy_if(told.begin(), told.end(), std::back_inserter(added),
+                 [](const std::string& line) { return line.rfind("New object imported.", 0) == 0; });
+    EXPECT_EQ(added, std::vector<std::string>{"New object imported.  Object name: DF1  R1  3.  Object type: Data "
+                                              "Format Record Member."});
+    for (const char* member : {"F1  2.  Object type: Data Format Header Member.",
+                               "L1  2.  Object type: Data Format Loop Member.",
+                               "R1  2.  Object type: Data Format Record Member.",
+                               "ST1  1.  Object type: Data Format Structure Member."})
+        EXPECT_EQ(std::count(told.begin(), told.end(),
+                             std::string("Existing object replaced.  Object name: DF1  ") + member),
+                  1)
+            << member;
     // Rows the import writes whole; the header and segment rows take defaults where the fixture has none.
     for (const char* table : {"EDIMAPSYNTAX", "EDIMAPNODES", "EDIMAPCMDS", "EDIMAPCSTHDR", "EDIMAPCSTDET"}) {
         TableRows rows = m_source->Rows(table);

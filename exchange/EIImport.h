@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -256,11 +257,13 @@ private:
                              ImportEntries& members, ImportEntries& fields);
     BOOL ExpandMembers(ULONGLONG dictionaryOffset, int memberKind, int typeA, int typeB, int memberType,
                        ImportEntries& items, ImportEntries& members);
-    BOOL ImportMemberLinks(const std::string& parent, ImportEntries& items, int typeA, int typeB,
-                           ImportEntries& members, int memberType);
     BOOL ImportMemberItems(ImportEntries& items, int typeA, int typeB, ImportEntries& members,
-                           int memberType);
-    BOOL CollectMembers(const std::string& parent, ImportEntries& members, int memberType);
+                           std::size_t first, int memberType);
+    // The member records of the kind in the group, by owner, in file order.
+    using MembersByOwner = std::unordered_map<std::string, ImportEntries>;
+    BOOL CollectMembers(int memberType, MembersByOwner& byOwner);
+    // Moves the owner's members to the end of the list; FALSE when one of them names no item.
+    BOOL TakeMembersOf(const std::string& owner, MembersByOwner& byOwner, ImportEntries& members);
     BOOL CollectDataFormatItems(ImportEntries& items, ImportEntries& fields);
     // Before a data format, loop, record or structure record is stored: its stored member rows, which
     // writing it over or replacing it clears, are noted as stored before (see m_membersStoredBefore).

@@ -70,17 +70,23 @@ BOOL CEIImport::ImportDataFormatMembers(ULONGLONG dictionaryOffset, const std::s
 
 BOOL CEIImport::ImportHeaderMembers(ULONGLONG dictionaryOffset, const std::string& name, ImportEntries& items,
                                     ImportEntries& members, ImportEntries& fields) {
+    MembersByOwner headerMembers;
     if (!SeekToRecord(dictionaryOffset) || !CollectDataFormatItems(items, fields) ||
-        !SeekToRecord(dictionaryOffset) || !CollectMembers(name, members, kHeaderMember))
+        !SeekToRecord(dictionaryOffset) || !CollectMembers(kHeaderMember, headerMembers) ||
+        !TakeMembersOf(name, headerMembers, members))
         return FALSE;
     SortUniqueStrings(items);
-    return ImportMemberItems(items, kLoop, kRecord, members, kHeaderMember);
+    return ImportMemberItems(items, kLoop, kRecord, members, 0, kHeaderMember);
 }
 
 // The members list grows while it is walked, so the items of nested loops and structures are expanded too;
-// each name is expanded once however many members name it.
+// each name is expanded once however many members name it. The group is read once for the members of the
+// kind, whatever the number of owners.
 BOOL CEIImport::ExpandMembers(ULONGLONG dictionaryOffset, int memberKind, int typeA, int typeB,
                               int memberType, ImportEntries& items, ImportEntries& members) {
+    MembersByOwner byOwner;
+    if (!SeekToRecord(dictionaryOffset) || !CollectMembers(memberType, byOwner))
+        return FALSE;
     std::set<std::string> expanded;
     for (std::size_t position = 0; position < members.size(); ++position) {
         if (members[position].memberKind != memberKind || !members[position].done)
@@ -88,27 +94,23 @@ BOOL CEIImport::ExpandMembers(ULONGLONG dictionaryOffset, int memberKind, int ty
         const std::string parent = members[position].childName;
         if (!expanded.insert(parent).second)
             continue;
-        if (!SeekToRecord(dictionaryOffset) ||
-            !ImportMemberLinks(parent, items, typeA, typeB, members, memberType))
+        const std::size_t first = members.size();
+        if (!TakeMembersOf(parent, byOwner, members) ||
+            !ImportMemberItems(items, typeA, typeB, members, first, memberType))
             return FALSE;
     }
     return TRUE;
 }
 
-BOOL CEIImport::ImportMemberLinks(const std::string& parent, ImportEntries& items, int typeA, int typeB,
-                                  ImportEntries& members, int memberType) {
-    return CollectMembers(parent, members, memberType) &&
-           ImportMemberItems(items, typeA, typeB, members, memberType);
-}
-
 BOOL CEIImport::ImportMemberItems(ImportEntries& items, int typeA, int typeB, ImportEntries& members,
-                                  int memberType) {
+                                  std::size_t first, int memberType) {
     std::unique_ptr<CEDIObManager> memberManager = CreateManager(memberType, TRUE);
     std::unique_ptr<CEDIObManager> managerA = CreateManager(typeA, FALSE);
     std::unique_ptr<CEDIObManager> managerB = CreateManager(typeB, FALSE);
     if (!memberManager || !managerA || !managerB)
         return FALSE;
-    for (ImportEntry& member : members) {
+    for (std::size_t position = first; position < members.size(); ++position) {
+        ImportEntry& member = members[position];
         if (member.done)
             continue;
         if (Cancelled())
@@ -136,23 +138,35 @@ BOOL CEIImport::ImportMemberItems(ImportEntries& items, int typeA, int typeB, Im
     return TRUE;
 }
 
-BOOL CEIImport::CollectMembers(const std::string& parent, ImportEntries& members, int memberType) {
+// A member record that names no item is kept as it is, so that the file is refused only when its owner is
+// expanded, as the owner's members are read.
+BOOL CEIImport::CollectMembers(int memberType, MembersByOwner& byOwner) {
     return ScanGroup([&](const Record& record) {
         if (record.type != memberType)
             return TRUE;
         std::string owner;
         if (!ReadValue(record.line, kMemberParentField, owner) || owner.empty())
             return FALSE;
-        if (owner != parent)
-            return TRUE;
         std::string child;
         std::string type;
-        if (!ReadValue(record.line, kMemberChildField, child) || child.empty() ||
-            !ReadValue(record.line, kMemberTypeField, type))
-            return FALSE;
-        members.push_back({owner, child, record.start, FALSE, MemberKindOf(type)});
+        if (!ReadValue(record.line, kMemberChildField, child) || !ReadValue(record.line, kMemberTypeField, type))
+            child.clear();
+        byOwner[owner].push_back({owner, child, record.start, FALSE, MemberKindOf(type)});
         return TRUE;
     });
+}
+
+BOOL CEIImport::TakeMembersOf(const std::string& owner, MembersByOwner& byOwner, ImportEntries& members) {
+    const auto found = byOwner.find(owner);
+    if (found == byOwner.end())
+        return TRUE;
+    for (ImportEntry& member : found->second) {
+        if (member.childName.empty())
+            return FALSE;
+        members.push_back(std::move(member));
+    }
+    byOwner.erase(found);
+    return TRUE;
 }
 
 BOOL CEIImport::CollectDataFormatItems(ImportEntries& items, ImportEntries& fields) {

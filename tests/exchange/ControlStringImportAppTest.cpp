@@ -51,13 +51,13 @@ TextRows Rows(const char* system, const std::string& sql) {
     return rows;
 }
 
-// What is exported: the kind chosen in the list, its export dialog and the box ticked there (0: none), and
-// the kind the file's tree shows.
+// What is exported: the kind chosen in the list, its export dialog and the boxes ticked there, and the kind
+// the file's tree shows.
 struct ExportedKind {
     const char* label;
     int listKind;
     UINT dialog;
-    int option;
+    std::vector<int> options;
     const char* shownKind;
 };
 
@@ -110,8 +110,8 @@ protected:
             open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
         });
         scripts.On(kind.dialog, [&kind](CWnd& open) {
-            if (kind.option != 0)
-                open.GetDlgItem(kind.option)->SendMessage(BM_CLICK);
+            for (const int option : kind.options)
+                open.GetDlgItem(option)->SendMessage(BM_CLICK);
             open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
         });
         list->RunAction(CEDIObManager::actionExport);
@@ -217,7 +217,8 @@ TEST_P(ControlStringImportApp, TheControlStringIsListedInTheEmptySystemItWasImpo
 }
 
 // The same file imported again into that system, the replace question answered OK: the second import
-// replaces what the first brought and says so once it is stored.
+// replaces what the first brought and says so once it is stored, calling nothing new (with the map, its data
+// format's members too, which storing the format, loops and records over clears first).
 TEST_P(ControlStringImportApp, ASecondImportReplacesWhatTheFirstBrought) {
     m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
         ScriptedDialogs logins;
@@ -248,9 +249,13 @@ TEST_P(ControlStringImportApp, ASecondImportReplacesWhatTheFirstBrought) {
 
 INSTANTIATE_TEST_SUITE_P(
     Exports, ControlStringImportApp,
-    ::testing::Values(ExportedKind{"with_its_map", kMapKind, CExportMapDlg::kTemplateId,
-                                   CExportMapDlg::kControlString, "Map"},
-                      ExportedKind{"by_itself", kMapControlString, CExportControlStringDlg::kTemplateId, 0,
+    ::testing::Values(ExportedKind{"with_its_map",
+                                   kMapKind,
+                                   CExportMapDlg::kTemplateId,
+                                   {CExportMapDlg::kControlString, CExportMapDlg::kDocumentDefinitions,
+                                    CExportMapDlg::kCodeLists},
+                                   "Map"},
+                      ExportedKind{"by_itself", kMapControlString, CExportControlStringDlg::kTemplateId, {},
                                    "Control String"}),
     [](const ::testing::TestParamInfo<ExportedKind>& info) { return std::string(info.param.label); });
 

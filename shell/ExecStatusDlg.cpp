@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBoxWindow.h"
 #include "platform/ui/StatusLines.h"
 #include "platform/ui/SystemMetrics.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/WindowStyles.h"
 
 #include <algorithm>
@@ -137,7 +138,10 @@ void CExecStatusDlg::Widen(int pixels) {
 }
 
 std::unique_ptr<IExecStatusWindow> MakeExecStatusWindow() {
-    auto dialog = std::make_unique<CExecStatusDlg>(nullptr);
+    // Owned by the main window, the window manager keeps it above that window: a question asked about
+    // its lines, whose box stacks the main window's group on top, leaves the lines in sight.
+    const CWinApp* app = AfxGetApp();
+    auto dialog = std::make_unique<CExecStatusDlg>(app != nullptr ? app->m_pMainWnd : nullptr);
     if (!dialog->IsWindow())
         return nullptr;
     return dialog;

@@ -65,5 +65,6 @@ private:
     int m_nNesting = 0;
 };
 
-// The status window the message service creates at start-up; nullptr when its window cannot be made.
+// The status window the message service creates at start-up, owned by the main window; nullptr when its
+// window cannot be made.
 std::unique_ptr<IExecStatusWindow> MakeExecStatusWindow();

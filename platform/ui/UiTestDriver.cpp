@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTextCursor>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -327,6 +328,14 @@ std::vector<CWnd*> MdiChildrenBackToFront(CMDIFrameWnd& frame) {
             if (CWnd* child = CWnd::FromWidget(sub); child != nullptr && sub->isVisible())
                 children.push_back(child);
     return children;
+}
+
+BOOL IsOwnedWindowOf(CWnd& window, CWnd& owner) {
+    QWidget* top = window.GetWidget() != nullptr ? window.GetWidget()->window() : nullptr;
+    QWidget* ownerTop = owner.GetWidget() != nullptr ? owner.GetWidget()->window() : nullptr;
+    if (top == nullptr || ownerTop == nullptr || top->windowHandle() == nullptr)
+        return FALSE;
+    return top->windowHandle()->transientParent() == ownerTop->windowHandle();
 }
 
 void WhileAnotherWindowIsActive(CWnd& mainWindow, const std::function<void()>& meanwhile) {

@@ -73,6 +73,9 @@ CRect MdiChildRect(CWnd& child);
 BOOL MdiClientScrolls(CMDIFrameWnd& frame);
 // The visible child frames of the client area as they lie on one another, the one in front last.
 std::vector<CWnd*> MdiChildrenBackToFront(CMDIFrameWnd& frame);
+// Whether the window system is told that the top-level window belongs to the owner's window, which it then
+// keeps above the owner's.
+BOOL IsOwnedWindowOf(CWnd& window, CWnd& owner);
 // Runs `meanwhile` while another top-level window holds the activation (a dialog closing, another program),
 // then the window system hands the main window its activation back: the widget it remembers as last
 // focused takes the focus again.

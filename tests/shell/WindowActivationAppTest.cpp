@@ -1,7 +1,7 @@
 // The windows the user opens in the running program come up active and in front of the others: a map
 // editor opened from the Maps list, opened again after it was closed, and the Import File View that
 // "Open Import File..." opens while a list window is active. At the next start each list window of the last
-// run opens once.
+// run opens once. The Execution Status Window stays above the main window.
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/DialogScripts.h"
@@ -10,9 +10,11 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/UiTestDriver.h"
+#include "services/MessageLog.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListTabView.h"
 #include "shell/EDITreeView.h"
+#include "shell/ExecStatusDlg.h"
 #include "shell/MainFrame.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
@@ -180,6 +182,22 @@ TEST_F(WindowActivationTest, EachListWindowOfTheLastRunOpensOnceAtTheNextStart) 
     Texts expected = lists;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(opened, expected);
+}
+
+// The window manager is told that the Execution Status Window belongs to the main window, so it keeps the
+// status window above it. Otherwise a question about a failed object, whose box comes up with the main window
+// on top, hides the lines that give the failure's reason (seen under a stacking window manager: the reason
+// showed only once the question was answered).
+TEST_F(WindowActivationTest, TheExecutionStatusWindowBelongsToTheMainWindow) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        auto* status = dynamic_cast<CExecStatusDlg*>(app.GetMessageLog().BeginStatusOutput());
+        ASSERT_NE(status, nullptr);
+        ui::ProcessPendingEvents();
+        EXPECT_TRUE(ui::IsOwnedWindowOf(*status, *app.GetMainFrame()));
+        app.GetMessageLog().EndStatusOutput();
+    };
+    EXPECT_EQ(RunProgram(), 0);
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // CEIImport: the items of one data format. Its header members bring the loops and records they name; each
 // loop, record and structure brought is then expanded once into its own members, which bring theirs, so
 // nested loops and structures are reached; last come the code lists the dictionary's fields name.
-#include "exchange/DataFormatMemberKindTable.h"
-#include "exchange/EIFile.h"
-#include "exchange/EIImport.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/RowsByName.h"
+#include "exchange/DataFormatMemberKindTable.h"
+#include "exchange/EIFile.h"
+#include "exchange/EIImport.h"
 #include "objmgr/EDIObManager.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 
 namespace {
 constexpr int kDataFormatDictionary = 400;
+constexpr int kDataFormat = 402;
 constexpr int kLoop = 403;
 constexpr int kRecord = 404;
 constexpr int kStructure = 405;
@@ -34,14 +35,14 @@ constexpr int kStructureFieldNameField = 1;
 // The format's name, and the dictionary every item and member record names first.
 constexpr int kFormatNameField = 2;
 constexpr int kItemDictionaryField = 0;
-// The owners whose stored member rows a write over in place clears, with the kind of those rows, where
-// their record names them, and the object fields of the member rows that hold the dictionary and owner.
+// The owners whose stored member rows storing them clears: the kind of those rows, and where the owner's
+// record names it. Then the object fields of the member rows that hold the dictionary and the owner.
 struct MemberOwner {
     int ownerType;
     int memberType;
     int nameField;
 };
-constexpr MemberOwner kMemberOwners[] = {{402, kHeaderMember, kFormatNameField},
+constexpr MemberOwner kMemberOwners[] = {{kDataFormat, kHeaderMember, kFormatNameField},
                                          {kLoop, kLoopMember, kLoopRecordNameField},
                                          {kRecord, kRecordMember, kLoopRecordNameField},
                                          {kStructure, kStructureMember, kStructureFieldNameField}};
@@ -149,7 +150,8 @@ BOOL CEIImport::CollectMembers(int memberType, MembersByOwner& byOwner) {
             return FALSE;
         std::string child;
         std::string type;
-        if (!ReadValue(record.line, kMemberChildField, child) || !ReadValue(record.line, kMemberTypeField, type))
+        if (!ReadValue(record.line, kMemberChildField, child) ||
+            !ReadValue(record.line, kMemberTypeField, type))
             child.clear();
         byOwner[owner].push_back({owner, child, record.start, FALSE, MemberKindOf(type)});
         return TRUE;
@@ -203,14 +205,10 @@ BOOL CEIImport::NoteStoredMembers(const std::string& record, int ownerType) {
     std::string name;
     if (!ReadValue(record, kItemDictionaryField, dictionary) || !ReadValue(record, owner->nameField, name))
         return FALSE;
-    std::unique_ptr<CEDIObManager> members = CreateManager(owner->memberType, FALSE);
-    std::vector<int> keyFields;
-    if (!members || !members->GetObject()->GetKeyFields(keyFields))
-        return FALSE;
+    EDIObjectContext context{nullptr, m_pSystem};
     std::vector<std::unique_ptr<CEDIObject>> readers;
-    return ReadRowsByName(members->GetObject()->GetContext(), owner->memberType, {kMemberDictionaryObjectField},
-                          {dictionary}, kMemberOwnerObjectField, {name}, keyFields, readers,
-                          [this](CEDIObRow& row) {
+    return ReadRowsByName(&context, owner->memberType, {kMemberDictionaryObjectField}, {dictionary},
+                          kMemberOwnerObjectField, {name}, {}, readers, [this](CEDIObRow& row) {
                               CEDIObject& object = *row.GetObject();
                               m_membersStoredBefore.insert(ObjectName(object, object.GetKeyText(&row)));
                           });

@@ -249,14 +249,15 @@ TEST_P(ControlStringImportApp, ASecondImportReplacesWhatTheFirstBrought) {
 
 INSTANTIATE_TEST_SUITE_P(
     Exports, ControlStringImportApp,
-    ::testing::Values(ExportedKind{"with_its_map",
-                                   kMapKind,
-                                   CExportMapDlg::kTemplateId,
-                                   {CExportMapDlg::kControlString, CExportMapDlg::kDocumentDefinitions,
-                                    CExportMapDlg::kCodeLists},
-                                   "Map"},
-                      ExportedKind{"by_itself", kMapControlString, CExportControlStringDlg::kTemplateId, {},
-                                   "Control String"}),
+    ::testing::Values(
+        ExportedKind{
+            "with_its_map",
+            kMapKind,
+            CExportMapDlg::kTemplateId,
+            {CExportMapDlg::kControlString, CExportMapDlg::kDocumentDefinitions, CExportMapDlg::kCodeLists},
+            "Map"},
+        ExportedKind{
+            "by_itself", kMapControlString, CExportControlStringDlg::kTemplateId, {}, "Control String"}),
     [](const ::testing::TestParamInfo<ExportedKind>& info) { return std::string(info.param.label); });
 
 } // namespace

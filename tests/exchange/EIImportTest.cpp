@@ -510,12 +510,13 @@ TEST_P(MapReplacement, ASecondImportReplacesTheMapWithWhatTheFileBrings) {
     std::vector<std::string> added;
     std::copy_if(told.begin(), told.end(), std::back_inserter(added),
                  [](const std::string& line) { return line.rfind("New object imported.", 0) == 0; });
-    EXPECT_EQ(added, std::vector<std::string>{"New object imported.  Object name: DF1  R1  3.  Object type: Data "
-                                              "Format Record Member."});
-    for (const char* member : {"F1  2.  Object type: Data Format Header Member.",
-                               "L1  2.  Object type: Data Format Loop Member.",
-                               "R1  2.  Object type: Data Format Record Member.",
-                               "ST1  1.  Object type: Data Format Structure Member."})
+    EXPECT_EQ(added,
+              std::vector<std::string>{"New object imported.  Object name: DF1  R1  3.  Object type: Data "
+                                       "Format Record Member."});
+    for (const char* member :
+         {"F1  2.  Object type: Data Format Header Member.", "L1  2.  Object type: Data Format Loop Member.",
+          "R1  2.  Object type: Data Format Record Member.",
+          "ST1  1.  Object type: Data Format Structure Member."})
         EXPECT_EQ(std::count(told.begin(), told.end(),
                              std::string("Existing object replaced.  Object name: DF1  ") + member),
                   1)

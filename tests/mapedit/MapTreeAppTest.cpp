@@ -422,6 +422,13 @@ TEST_F(MapTreeAppTest, ACommandDroppedWhereItStandsMovesNothingAndSavesNothing) 
         CMapDetailDoc& doc = *page->GetDetailDocument();
         auto center = [&](int id) { return ItemCenter(*tree, doc.LookupNode(id)->GetTreeItem()); };
         tree->Expand(doc.LookupNode(1)->GetTreeItem(), TVE_EXPAND);
+        // Tall enough for the whole tree: a drag resting in the band at the edge of a tree that scrolls
+        // scrolls it, which on a slow run carries the drop to the next row.
+        app.GetMainFrame()->SetMaximizeMainWindow(FALSE);
+        app.GetMainFrame()->MoveWindow(0, 0, 1800, 1300);
+        editor->GetParentFrame()->MoveWindow(0, 0, 1700, 1200);
+        ui::ProcessPendingEvents();
+        ASSERT_EQ(tree->GetScrollLimit(SB_VERT), 0);
         // The first click of the session only takes the splash window away.
         ui::ClickMouse(*tree, center(10));
         const std::string shown = Items(*tree, tree->GetRootItem());

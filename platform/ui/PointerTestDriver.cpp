@@ -51,12 +51,17 @@ void Deliver(CWnd& window, CPoint point, QEvent::Type type, Qt::MouseButton butt
                         Qt::NoModifier, g_timestamp);
 }
 
-void RunNext(std::shared_ptr<std::vector<std::function<void()>>> steps, std::size_t index) {
+// A step that is not done yet is tried again, as long as WaitForSteps would wait for it.
+void RunNext(std::shared_ptr<std::vector<std::function<BOOL()>>> steps, std::size_t index, int tries = 0) {
     if (index >= steps->size())
         return;
-    QTimer::singleShot(kStepMilliseconds, qApp, [steps, index] {
+    QTimer::singleShot(kStepMilliseconds, qApp, [steps, index, tries] {
+        const BOOL done = (*steps)[index]();
+        if (!done && (tries + 1) * kStepMilliseconds < kWaitMilliseconds) {
+            RunNext(steps, index, tries + 1);
+            return;
+        }
         --g_pendingSteps;
-        (*steps)[index]();
         RunNext(steps, index + 1);
     });
 }
@@ -101,8 +106,18 @@ void PointerDrag(CWnd& window, CPoint from, const std::vector<PointerStep>& path
 }
 
 void WhileWaiting(std::vector<std::function<void()>> steps) {
+    std::vector<std::function<BOOL()>> alwaysDone;
+    for (std::function<void()>& step : steps)
+        alwaysDone.push_back([step = std::move(step)] {
+            step();
+            return TRUE;
+        });
+    WhileWaitingFor(std::move(alwaysDone));
+}
+
+void WhileWaitingFor(std::vector<std::function<BOOL()>> steps) {
     g_pendingSteps += int(steps.size());
-    RunNext(std::make_shared<std::vector<std::function<void()>>>(std::move(steps)), 0);
+    RunNext(std::make_shared<std::vector<std::function<BOOL()>>>(std::move(steps)), 0);
 }
 
 void WaitForSteps() {

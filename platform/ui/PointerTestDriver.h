@@ -36,6 +36,9 @@ void PointerDrag(CWnd& window, CPoint from, const std::vector<PointerStep>& path
 // Runs the steps one by one while the program waits for events, each a moment after the one before: for
 // what happens while a loop of the program's own (a modal dialog, a drag) runs. Returns at once.
 void WhileWaiting(std::vector<std::function<void()>> steps);
+// The same for steps that need what the program is about to show (a menu opening): a step that returns
+// FALSE is tried again a moment later, until it returns TRUE or a few seconds have passed.
+void WhileWaitingFor(std::vector<std::function<BOOL()>> steps);
 // Handles events until every step given to WhileWaiting has run (or a few seconds have passed).
 void WaitForSteps();
 } // namespace ui

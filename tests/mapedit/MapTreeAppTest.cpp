@@ -299,12 +299,14 @@ TEST_F(MapTreeAppTest, InsertPopupsOfTheMenuChosenWithTheMouseAndWithTheKeys) {
 
         // The command's menu: "Insert &Before", "&Command", "Error..." clicked.
         std::vector<std::string> popups;
-        ui::WhileWaiting({[&] { ui::PointAtMenuItem("Insert &Before", true); },
-                          [&] {
-                              guitest::ScreenshotWithPopups(*app.GetMainFrame(), "map_tree_app_insert_popup");
-                              ui::PointAtMenuItem("&Command", true);
-                          },
-                          [&] { ui::PointAtMenuItem("Error...", true); }});
+        // Each step waits for its menu, which a slow run opens late.
+        ui::WhileWaitingFor({[&] { return ui::PointAtMenuItem("Insert &Before", true); },
+                             [&] {
+                                 guitest::ScreenshotWithPopups(*app.GetMainFrame(),
+                                                               "map_tree_app_insert_popup");
+                                 return ui::PointAtMenuItem("&Command", true);
+                             },
+                             [&] { return ui::PointAtMenuItem("Error...", true); }});
         ui::RightClickMouse(*tree, center(12));
         ui::WaitForSteps();
         ui::ProcessPendingEvents();
@@ -317,13 +319,15 @@ TEST_F(MapTreeAppTest, InsertPopupsOfTheMenuChosenWithTheMouseAndWithTheKeys) {
         // The element's menu from the keys: W opens "Insert &Within", C its "&Command", four times Down
         // from "Assignment..." reach "SetProperty...", Return chooses it.
         std::string highlighted;
-        ui::WhileWaiting({[&] { ui::PressKeyInOpenMenu('W'); }, [&] { ui::PressKeyInOpenMenu('C'); },
-                          [&] {
-                              for (int i = 0; i < 4; ++i)
-                                  ui::PressKeyInOpenMenu(VK_DOWN);
-                              highlighted = ui::HighlightedMenuItem();
-                          },
-                          [&] { ui::PressKeyInOpenMenu(VK_RETURN); }});
+        ui::WhileWaitingFor({[&] { return ui::PressKeyInOpenMenu('W'); },
+                             [&] { return ui::PressKeyInOpenMenu('C'); },
+                             [&] {
+                                 for (int i = 0; i < 4; ++i)
+                                     ui::PressKeyInOpenMenu(VK_DOWN);
+                                 highlighted = ui::HighlightedMenuItem();
+                                 return TRUE;
+                             },
+                             [&] { return ui::PressKeyInOpenMenu(VK_RETURN); }});
         ui::RightClickMouse(*tree, center(1));
         ui::WaitForSteps();
         ui::ProcessPendingEvents();

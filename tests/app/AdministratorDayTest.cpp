@@ -370,20 +370,11 @@ protected:
             db.ExecuteSQL(std::string("DELETE FROM ") + table + " WHERE STDID IN ('R', 'XA')");
         db.Close();
         m_export = testenv::MakeTempDir("adminday") + "/acme.eif";
-        m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
-            auto window = MakeExecStatusWindow();
-            m_status = dynamic_cast<CExecStatusDlg*>(window.get());
-            return window;
-        });
+        appsteps::WatchStatusWindow(m_app.GetMessageLog(), m_status);
     }
 
     // The status window's lines written since `from`.
-    Texts LinesSince(std::size_t from) {
-        if (m_status == nullptr)
-            return {};
-        const Texts lines = appsteps::StatusLines(*m_status);
-        return from < lines.size() ? Texts(lines.begin() + std::ptrdiff_t(from), lines.end()) : Texts{};
-    }
+    Texts LinesSince(std::size_t from) { return appsteps::StatusLinesSince(m_status, from); }
     std::size_t LineCount() { return m_status != nullptr ? appsteps::StatusLines(*m_status).size() : 0; }
 
     // Step 1: the envelope standard X compiled from the envelope standards' list.

@@ -115,19 +115,10 @@ protected:
         db.OpenEx(std::string("DSN=") + kSystem);
         DataFormatFixture(db, "").WriteSample();
         db.Close();
-        m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
-            auto window = MakeExecStatusWindow();
-            m_status = dynamic_cast<CExecStatusDlg*>(window.get());
-            return window;
-        });
+        appsteps::WatchStatusWindow(m_app.GetMessageLog(), m_status);
     }
 
-    Texts LinesSince(std::size_t from) {
-        if (m_status == nullptr)
-            return {};
-        const Texts lines = appsteps::StatusLines(*m_status);
-        return from < lines.size() ? Texts(lines.begin() + std::ptrdiff_t(from), lines.end()) : Texts{};
-    }
+    Texts LinesSince(std::size_t from) { return appsteps::StatusLinesSince(m_status, from); }
     std::size_t LineCount() { return m_status != nullptr ? appsteps::StatusLines(*m_status).size() : 0; }
 
     // SchemaLoom's engine on the DTD, standard ORDSTD and transaction PO; the export file it writes beside

@@ -74,11 +74,7 @@ protected:
         SampleSystemAppTest::SetUp();
         CreateSqliteSystem(kSecond);
         m_export = testenv::MakeTempDir("csimport") + "/maps.eif";
-        m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
-            auto window = MakeExecStatusWindow();
-            m_status = dynamic_cast<CExecStatusDlg*>(window.get());
-            return window;
-        });
+        appsteps::WatchStatusWindow(m_app.GetMessageLog(), m_status);
     }
 
     void AddRows(DataFormatFixture&, CDatabase& db) override {

@@ -15,6 +15,7 @@
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/UiApplication.h"
 #include "platform/ui/WindowMessages.h"
+#include "services/MessageLog.h"
 #include "shell/EDIApp.h"
 #include "shell/EDITreeView.h"
 #include "shell/ExecStatusDlg.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,25 @@ inline std::vector<std::string> StatusLines(CExecStatusDlg& status) {
     for (int i = 0; i < list.GetCount(); ++i)
         lines.push_back(list.GetText(i));
     return lines;
+}
+
+// The lines the status window shows from `from` on; none without a window.
+inline std::vector<std::string> StatusLinesSince(CExecStatusDlg* status, std::size_t from) {
+    if (status == nullptr)
+        return {};
+    const std::vector<std::string> lines = StatusLines(*status);
+    return from < lines.size() ? std::vector<std::string>(lines.begin() + std::ptrdiff_t(from), lines.end())
+                               : std::vector<std::string>{};
+}
+
+// The message service makes the program's own status window, as at start-up, and `status` follows it, so
+// that the test can read its lines.
+inline void WatchStatusWindow(CMessageLog& log, CExecStatusDlg*& status) {
+    log.SetStatusWindowFactory([&status]() -> std::unique_ptr<IExecStatusWindow> {
+        auto window = MakeExecStatusWindow();
+        status = dynamic_cast<CExecStatusDlg*>(window.get());
+        return window;
+    });
 }
 
 // The text of every cell of each data row, joined by "|".

@@ -139,11 +139,7 @@ protected:
             m_oldTmp = tmp;
         m_tmp = testenv::MakeTempDir("exporttmp");
         setenv("TMPDIR", m_tmp.c_str(), 1);
-        m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
-            auto window = MakeExecStatusWindow();
-            m_status = dynamic_cast<CExecStatusDlg*>(window.get());
-            return window;
-        });
+        appsteps::WatchStatusWindow(m_app.GetMessageLog(), m_status);
     }
 
     void TearDown() override {

@@ -93,11 +93,7 @@ class ImportFileTreeApp : public ::testing::Test {
 protected:
     void SetUp() override {
         m_path = Prepare();
-        m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
-            auto window = MakeExecStatusWindow();
-            m_status = dynamic_cast<CExecStatusDlg*>(window.get());
-            return window;
-        });
+        appsteps::WatchStatusWindow(m_app.GetMessageLog(), m_status);
     }
 
     std::string m_path;

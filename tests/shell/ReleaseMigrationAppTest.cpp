@@ -57,11 +57,7 @@ protected:
                                         {system, "", DatabaseSetup::LoginName()});
         }
         m_base = testenv::MakeTempDir("migrationapp");
-        m_app.GetMessageLog().SetStatusWindowFactory([this]() -> std::unique_ptr<IExecStatusWindow> {
-            auto window = MakeExecStatusWindow();
-            m_status = dynamic_cast<CExecStatusDlg*>(window.get());
-            return window;
-        });
+        appsteps::WatchStatusWindow(m_app.GetMessageLog(), m_status);
     }
 
     std::string m_base;

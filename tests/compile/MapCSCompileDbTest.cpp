@@ -111,44 +111,26 @@ TEST_P(MapCSCompileDbTest, NodesNestedPastAThousandLevelsRefuseTheMap) {
 }
 
 // The root is the one node of id 0 and type R, for the editor and the compile alike: a map whose rows
-// disagree about it is refused, naming the lowest node that disagrees.
-TEST_P(MapCSCompileDbTest, AMapWhoseRootRowsDisagreeIsRefused) {
+// disagree about it is refused, naming the lowest node that disagrees. A node whose parents come back round
+// to it never reaches the root: the map is refused, as the editor opens it read-only, naming the lowest node
+// out of the tree.
+TEST_P(MapCSCompileDbTest, AMapWhoseRootRowsDisagreeOrWhoseParentsFormACircleIsRefused) {
+    constexpr const char* kDisagrees = " disagrees with the root, the one node of id 0 and type R.";
+    constexpr const char* kCircle = " does not reach the root: its parent rows form a circle.";
     const struct {
         const char* map;
         std::vector<MapFixture::Node> nodes;
         int named;
+        const char* reason;
     } cases[] = {
-        {"MROOT5", {{5, -1, 0, "R", ""}, {1, 5, 10, "C", "G"}}, 5},
-        {"MROOTS2", {{0, -1, 0, "R", ""}, {7, 0, 10, "R", ""}, {1, 0, 10, "C", "G"}}, 7},
-        {"MROOTC", {{0, -1, 0, "C", "G"}, {3, -1, 0, "R", ""}, {1, 3, 10, "C", "G"}}, 0},
-    };
-    m_maps->XmlDictionary(kXmlDictionary);
-    m_maps->Dtd(kXmlDictionary, kDtd, "part", {"<!ELEMENT part (name, part*)>", "<!ELEMENT name (#PCDATA)>"});
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.map);
-        m_maps->Header(c.map, false, "SAMPLE", "ORDERS");
-        m_maps->Document(c.map, 0, "S", 1, "F", "SAMPLE", "ORDERS");
-        m_maps->Document(c.map, 1, "T", 2, "X", kXmlDictionary, kDtd);
-        m_maps->Nodes(c.map, c.nodes);
-        EXPECT_FALSE(Load(c.map));
-        const std::string named = "16754 - Mapping database error: Node id " + std::to_string(c.named) +
-                                  " disagrees with the root, the one node of id 0 and type R.";
-        EXPECT_NE(m_messages->AllTexts().find(named), std::string::npos) << m_messages->AllTexts();
-    }
-}
-
-// A node whose parents come back round to it never reaches the root: the map is refused, as the editor
-// opens it read-only, naming the lowest node out of the tree.
-TEST_P(MapCSCompileDbTest, AMapWhoseParentRowsFormACircleIsRefused) {
-    const struct {
-        const char* map;
-        std::vector<MapFixture::Node> nodes;
-        int named;
-    } cases[] = {
-        {"MSELF", {{0, -1, 0, "R", ""}, {1, 0, 10, "C", "A"}, {2, 2, 10, "C", "A"}}, 2},
+        {"MROOT5", {{5, -1, 0, "R", ""}, {1, 5, 10, "C", "G"}}, 5, kDisagrees},
+        {"MROOTS2", {{0, -1, 0, "R", ""}, {7, 0, 10, "R", ""}, {1, 0, 10, "C", "G"}}, 7, kDisagrees},
+        {"MROOTC", {{0, -1, 0, "C", "G"}, {3, -1, 0, "R", ""}, {1, 3, 10, "C", "G"}}, 0, kDisagrees},
+        {"MSELF", {{0, -1, 0, "R", ""}, {1, 0, 10, "C", "A"}, {2, 2, 10, "C", "A"}}, 2, kCircle},
         {"MCIRCLE",
          {{0, -1, 0, "R", ""}, {4, 3, 10, "C", "A"}, {3, 5, 10, "C", "G"}, {5, 3, 10, "C", "G"}},
-         3},
+         3,
+         kCircle},
     };
     m_maps->XmlDictionary(kXmlDictionary);
     m_maps->Dtd(kXmlDictionary, kDtd, "part", {"<!ELEMENT part (name, part*)>", "<!ELEMENT name (#PCDATA)>"});
@@ -159,8 +141,8 @@ TEST_P(MapCSCompileDbTest, AMapWhoseParentRowsFormACircleIsRefused) {
         m_maps->Document(c.map, 1, "T", 2, "X", kXmlDictionary, kDtd);
         m_maps->Nodes(c.map, c.nodes);
         EXPECT_FALSE(Load(c.map));
-        const std::string named = "16754 - Mapping database error: Node id " + std::to_string(c.named) +
-                                  " does not reach the root: its parent rows form a circle.";
+        const std::string named =
+            "16754 - Mapping database error: Node id " + std::to_string(c.named) + c.reason;
         EXPECT_NE(m_messages->AllTexts().find(named), std::string::npos) << m_messages->AllTexts();
     }
 }

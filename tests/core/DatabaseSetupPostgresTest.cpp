@@ -34,14 +34,23 @@ private:
     std::vector<std::string> m_schemas;
 };
 
-TEST(PostgresSetup, CreatesBothSchemasOnceAndRegistersTheDataSources) {
-    std::string whyNot;
-    const std::string connect = PostgresConnectString(whyNot);
-    if (connect.empty()) {
-        if (MissingServerFails())
-            FAIL() << whyNot;
-        GTEST_SKIP() << whyNot;
+// The server of the PostgreSQL tests, or the test is skipped (failed where a server is required).
+class PostgresSetup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string whyNot;
+        connect = PostgresConnectString(whyNot);
+        if (connect.empty()) {
+            if (MissingServerFails())
+                FAIL() << whyNot;
+            GTEST_SKIP() << whyNot;
+        }
     }
+
+    std::string connect;
+};
+
+TEST_F(PostgresSetup, CreatesBothSchemasOnceAndRegistersTheDataSources) {
     const std::string suffix = std::to_string(getpid());
     const std::string configSchema = "CFG" + suffix, systemSchema = "SYS" + suffix;
     SchemaDropper dropper(connect, {configSchema, systemSchema});
@@ -85,14 +94,7 @@ TEST(PostgresSetup, CreatesBothSchemasOnceAndRegistersTheDataSources) {
     EXPECT_EQ(FileBytes(ini), dataSources);
 }
 
-TEST(PostgresSetup, BesideTheEmbeddedDefaultLeavesItsDataSourcesAsTheyAre) {
-    std::string whyNot;
-    const std::string connect = PostgresConnectString(whyNot);
-    if (connect.empty()) {
-        if (MissingServerFails())
-            FAIL() << whyNot;
-        GTEST_SKIP() << whyNot;
-    }
+TEST_F(PostgresSetup, BesideTheEmbeddedDefaultLeavesItsDataSourcesAsTheyAre) {
     const std::string suffix = std::to_string(getpid());
     const std::string configSchema = "BCF" + suffix, systemSchema = "BSY" + suffix;
     SchemaDropper dropper(connect, {configSchema, systemSchema});

@@ -39,15 +39,19 @@ constexpr int kDataFormatKind = 402;
 constexpr UINT kRenameDialog = 126;
 constexpr int kFormatNameEdit = 1492;
 
+// A second data format of the sample dictionary, and standard X12V4010 with its transaction 850.
+void AddInvoicesAndTheStandard(DataFormatFixture& fixture, CDatabase& db) {
+    fixture.Format(DataFormatFixture::kSampleDictionary, "INVOICES", DataFormatFixture::kRawIds);
+    db.ExecuteSQL("INSERT INTO EDISTDSTH (STDID, STDAC, STDVER, STDREL, ENVNAME, DESCRIPT, LOGLOCK) VALUES "
+                  "('X12V4010', 'X', '004010', '1', 'X', 'Standard', '')");
+    db.ExecuteSQL("INSERT INTO EDISTDTXH (STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK) VALUES ('X12V4010', "
+                  "'850', 'PO', 'Purchase order', '')");
+}
+
 class MapGeneralPagesAppTest : public SampleSystemAppTest {
 protected:
     void AddRows(DataFormatFixture& fixture, CDatabase& db) override {
-        fixture.Format(DataFormatFixture::kSampleDictionary, "INVOICES", DataFormatFixture::kRawIds);
-        db.ExecuteSQL(
-            "INSERT INTO EDISTDSTH (STDID, STDAC, STDVER, STDREL, ENVNAME, DESCRIPT, LOGLOCK) VALUES "
-            "('X12V4010', 'X', '004010', '1', 'X', 'Standard', '')");
-        db.ExecuteSQL("INSERT INTO EDISTDTXH (STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK) VALUES ('X12V4010', "
-                      "'850', 'PO', 'Purchase order', '')");
+        AddInvoicesAndTheStandard(fixture, db);
         for (const auto& [map, type] : {std::pair{"SM1", "S"}, {"RM1", "R"}})
             db.ExecuteSQL(
                 std::string("INSERT INTO EDIMAPHEAD (MAPID, LOGLOCK, DESCRIPT, STDID, TRNID, "
@@ -144,12 +148,7 @@ TEST_F(MapGeneralPagesAppTest, StoredMapsTakeANewDescriptionAndDataFormatFromThe
 class MissingDefinitionAppTest : public SampleSystemAppTest {
 protected:
     void AddRows(DataFormatFixture& fixture, CDatabase& db) override {
-        fixture.Format(DataFormatFixture::kSampleDictionary, "INVOICES", DataFormatFixture::kRawIds);
-        db.ExecuteSQL(
-            "INSERT INTO EDISTDSTH (STDID, STDAC, STDVER, STDREL, ENVNAME, DESCRIPT, LOGLOCK) VALUES "
-            "('X12V4010', 'X', '004010', '1', 'X', 'Standard', '')");
-        db.ExecuteSQL("INSERT INTO EDISTDTXH (STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK) VALUES ('X12V4010', "
-                      "'850', 'PO', 'Purchase order', '')");
+        AddInvoicesAndTheStandard(fixture, db);
         // SM2's standard dictionary GONE no longer exists.
         for (const auto& [map, standard, format] :
              {std::tuple{"SM1", "X12V4010", "ORDERS"}, {"SM2", "GONE", "INVOICES"}})

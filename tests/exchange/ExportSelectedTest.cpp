@@ -51,6 +51,15 @@ protected:
         });
     }
 
+    // The source's objects of the kind with these keys chosen, as the list window hands them over.
+    void Select(CEDIObManager& manager, int kind, const std::vector<std::string>& keys) {
+        manager.m_bAutoDelete = FALSE;
+        ASSERT_TRUE(manager.Init(&m_source->Logical(), kind, nullptr));
+        ASSERT_TRUE(manager.InitSelectionKeys(nullptr, nullptr, FALSE));
+        for (const std::string& key : keys)
+            ASSERT_TRUE(manager.AddSelection({&key}));
+    }
+
     // An export file that exists already, with the tagged header: the export writes on after it.
     static std::string ExistingFile() {
         const std::string path = testenv::MakeTempDir("exportselected") + "/objects.eif";
@@ -72,11 +81,7 @@ TEST_F(ExportSelected, ASecondObjectHeldByAnotherUserEndsTheExportAfterTheFirst)
     ChooseFile(scripts, path);
     scripts.On(CExportTPProfileDlg::kTemplateId, [](CWnd& open) { open.SendMessage(WM_COMMAND, IDOK); });
     CEDIObManager manager;
-    manager.m_bAutoDelete = FALSE;
-    ASSERT_TRUE(manager.Init(&m_source->Logical(), kPartner, nullptr));
-    ASSERT_TRUE(manager.InitSelectionKeys(nullptr, nullptr, FALSE));
-    for (const std::string key : {"P1", "P2", "P3"})
-        ASSERT_TRUE(manager.AddSelection({&key}));
+    ASSERT_NO_FATAL_FAILURE(Select(manager, kPartner, {"P1", "P2", "P3"}));
 
     EXPECT_FALSE(manager.ExportToFile(CEDIObManager::exportChosenFile, nullptr));
 
@@ -112,11 +117,7 @@ TEST_F(ExportSelected, ARecordSavedBetweenTheReadAndTheLockIsWrittenAsItWasLocke
     ChooseFile(scripts, path);
     scripts.On(CExportTPProfileDlg::kTemplateId, [](CWnd& open) { open.SendMessage(WM_COMMAND, IDOK); });
     CEDIObManager manager;
-    manager.m_bAutoDelete = FALSE;
-    ASSERT_TRUE(manager.Init(&m_source->Logical(), kPartner, nullptr));
-    ASSERT_TRUE(manager.InitSelectionKeys(nullptr, nullptr, FALSE));
-    const std::string key = "P1";
-    ASSERT_TRUE(manager.AddSelection({&key}));
+    ASSERT_NO_FATAL_FAILURE(Select(manager, kPartner, {"P1"}));
     // The other client's save lands right after the export's first read of the partner record.
     CEDIDatabase& link = *m_source->Logical().GetDatabaseFor(kPartner);
     bool saved = false;
@@ -160,11 +161,7 @@ TEST_F(ExportSelected, AnObjectWithARefusedRecordLeavesNothingOfItselfAndFailsTh
         open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
     });
     CEDIObManager manager;
-    manager.m_bAutoDelete = FALSE;
-    ASSERT_TRUE(manager.Init(&m_source->Logical(), kCodeList, nullptr));
-    ASSERT_TRUE(manager.InitSelectionKeys(nullptr, nullptr, FALSE));
-    for (const std::string key : {"CL1", "CLX"})
-        ASSERT_TRUE(manager.AddSelection({&key}));
+    ASSERT_NO_FATAL_FAILURE(Select(manager, kCodeList, {"CL1", "CLX"}));
 
     EXPECT_FALSE(manager.ExportToFile(CEDIObManager::exportChosenFile, nullptr));
 

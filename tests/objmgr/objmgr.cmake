@@ -32,3 +32,7 @@ if(TARGET vlschema_lib)
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
         ALSO_PG)
 endif()
+
+
+# The texts reports show for stored values.
+vl_add_gtest(report_text_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/ReportValueTextTest.cpp)

@@ -26,11 +26,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // What a command prints, read back.
 std::string CommandOutput(const std::string& command) {
     std::string output;
@@ -179,8 +174,8 @@ TEST_F(ReportPreviewTest, ColumnsAreAsWideAsTheirValuesAndHeadingsOrWrapThem) {
                          "COLUMN 1 \"Segment ID\" 2\n"
                          "COLUMN 2 \"Description\" 5\n"
                          "COLUMN 3 \"Max Use\" 2\n";
-    CWnd* preview = Preview(
-        layout, {"NAD,Name and address,99", "LOC,Place/location code,9", "WWW,Wide,999999"});
+    CWnd* preview =
+        Preview(layout, {"NAD,Name and address,99", "LOC,Place/location code,9", "WWW,Wide,999999"});
     ASSERT_NE(preview, nullptr);
     const fs::path pdf = m_folder / "segments.pdf";
     ASSERT_TRUE(reporttest::SavePreviewPages(*preview, pdf.string()));
@@ -188,6 +183,28 @@ TEST_F(ReportPreviewTest, ColumnsAreAsWideAsTheirValuesAndHeadingsOrWrapThem) {
     for (const char* whole : {"Segment", "Description", "Max", "NAD", "LOC", "WWW", "Name", "address",
                               "Place/location", "code", "999999"})
         EXPECT_NE(text.find(whole), std::string::npos) << whole << " in\n" << text;
+}
+
+TEST_F(ReportPreviewTest, ValuesWrapAtBlanksOnlySoNoWordIsCut) {
+    // A DTD's attribute lists in a column narrower than their lines: wherever a line wraps, the list of
+    // values stays whole, though the rules of line breaking would allow a break after each bar.
+    const char* layout = "VLREPORT 1\n"
+                         "TITLE \"DTD\"\n"
+                         "DATAFILE ROWS.TXT\n"
+                         "COLUMN 1 \"Sequence\" 8\n"
+                         "COLUMN 2 \"Data\" 30\n";
+    std::vector<std::vector<std::string>> rows;
+    for (int length = 1; length <= 12; ++length)
+        rows.push_back({std::to_string(length), "<!ATTLIST " + std::string(std::size_t(length), 'X') +
+                                                    " code (BY|SE|ST) #REQUIRED>"});
+    const fs::path pdf = m_folder / "attributes.pdf";
+    ASSERT_TRUE(reporttest::SaveLayoutPages(layout, rows, pdf.string()));
+    const std::string text = PdfText(pdf);
+    std::size_t whole = 0;
+    for (std::size_t at = text.find("(BY|SE|ST)"); at != std::string::npos;
+         at = text.find("(BY|SE|ST)", at + 1))
+        ++whole;
+    EXPECT_EQ(whole, rows.size()) << text;
 }
 
 TEST_F(ReportPreviewTest, AValueEndingInALineEndPrintsNoEmptyLineAfterIt) {

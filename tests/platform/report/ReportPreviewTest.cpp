@@ -1,6 +1,7 @@
 // The preview window of a report job, shown in a frame on the offscreen platform: its keys turn the pages,
 // zoom, print the range chosen in the print dialog, print every page to a PDF file and close the window;
-// and printed pages show every value whole, however narrow the layout drew its column.
+// printed pages show every value whole, however narrow the layout drew its column; and a job over a data
+// file tells why it has no table to log on.
 #include "platform/report/ReportJobEngine.h"
 #include "platform/report/ReportTestDriver.h"
 #include "platform/ui/DialogScripts.h"
@@ -205,6 +206,16 @@ TEST_F(ReportPreviewTest, ValuesWrapAtBlanksOnlySoNoWordIsCut) {
          at = text.find("(BY|SE|ST)", at + 1))
         ++whole;
     EXPECT_EQ(whole, rows.size()) << text;
+}
+
+TEST_F(ReportPreviewTest, ALayoutOverADataFileGivesItsReasonForNoTableToLogOn) {
+    m_job = m_engine.OpenPreparedJob("/crw/CODES.RPT", kCodesLayout);
+    ASSERT_NE(m_job, 0);
+    ReportLogOn logOn;
+    EXPECT_FALSE(m_engine.GetTableLogOn(m_job, 0, logOn));
+    const std::string reason = m_engine.GetErrorText(m_job);
+    EXPECT_NE(reason.find("CODES.RPT"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("ROWS.TXT"), std::string::npos) << reason;
 }
 
 TEST_F(ReportPreviewTest, AValueEndingInALineEndPrintsNoEmptyLineAfterIt) {

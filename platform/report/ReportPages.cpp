@@ -409,6 +409,23 @@ std::vector<ReportPages::TableCell> ReportPages::TableCells(int page) const {
     return cells;
 }
 
+std::vector<ReportPages::LabelledValue> ReportPages::LabelledValues(int page) const {
+    std::vector<LabelledValue> values;
+    if (page < 0 || page >= PageCount())
+        return values;
+    for (int index : m_pages[std::size_t(page)]) {
+        const Line& line = m_lines[std::size_t(index)];
+        if (line.kind == Kind::Field && line.cells.size() == 2) {
+            values.push_back({line.cells[0].text, line.cells[1].text});
+        } else if (line.kind == Kind::Row && line.heading >= 0) {
+            const std::vector<Cell>& headings = m_lines[std::size_t(line.heading)].cells;
+            for (std::size_t c = 0; c < line.cells.size() && c < headings.size(); ++c)
+                values.push_back({headings[c].text, line.cells[c].text});
+        }
+    }
+    return values;
+}
+
 bool PrintReportDocument(const ReportDocument& document, QPagedPaintDevice& device) {
     return PrintReportDocument(document, device, 1, std::numeric_limits<int>::max());
 }

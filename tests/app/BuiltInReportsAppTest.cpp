@@ -236,16 +236,16 @@ protected:
         ui::ProcessPendingEvents();
         std::vector<std::vector<reporttest::PreviewValue>> previews;
         while (auto* preview = dynamic_cast<CReportWnd*>(app.GetMainFrame()->MDIGetActive())) {
-            if (preview->GetEngineWindow() == nullptr)
-                break;
             if (previews.empty()) {
                 preview->ActivateFrame(SW_SHOWMAXIMIZED);
                 ui::ProcessPendingEvents();
-                guitest::Screenshot(*app.GetMainFrame(), "builtin_report_" +
-                                                             std::to_string(report.reportType) + "_" +
-                                                             report.name);
+                std::string name = "builtin_report_" + std::to_string(report.reportType) + "_" + report.name;
+                std::replace(name.begin(), name.end(), ' ', '_');
+                guitest::Screenshot(*app.GetMainFrame(), name);
             }
-            previews.push_back(reporttest::PreviewValues(*preview->GetEngineWindow()));
+            CWnd* pages = preview->GetEngineWindow();
+            previews.push_back(pages ? reporttest::PreviewValues(*pages)
+                                     : std::vector<reporttest::PreviewValue>());
             preview->SendMessage(WM_CLOSE);
             ui::ProcessPendingEvents();
         }

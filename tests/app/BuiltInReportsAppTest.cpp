@@ -3,10 +3,12 @@
 // as stored (the fixture stores "Y" in every flag of "Y"/"N" and "N" in every flag where only "N" means no,
 // the two values a failed conversion turns round); no value shows a byte in its raw "X'..'" form, and the
 // one-byte fields, each holding the zero byte an empty field is stored as, show what their columns' exits
-// give. Each report's first preview is photographed.
+// give. Each report's first preview is photographed. And a DTD previewed from the XML list keeps each word
+// of its text whole.
 #include "core/ObjectRegistry.h"
 #include "core/TableRegistry.h"
 #include "core/TypedValue.h"
+#include "objmgr/EDIObManager.h"
 #include "objmgr/QuerySelectDlg.h"
 #include "objmgr/ReportListDlg.h"
 #include "objmgr/ReportWnd.h"
@@ -18,15 +20,19 @@
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/UiApplication.h"
 #include "shell/EDIApp.h"
+#include "shell/EDIListTabView.h"
 #include "shell/MainFrame.h"
 #include "tests/app/ObjectsOfEveryKind.h"
 #include "tests/core/SchemaProbe.h"
+#include "tests/dataformat/DataFormatAppSupport.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/DialogMoves.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/shell/SplashClick.h"
 #include "tests/support/DataFormatFixture.h"
+#include "tests/support/MapFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -304,5 +310,53 @@ TEST_F(BuiltInReportsAppTest, EveryBuiltInReportPreviewsItsValuesAsStored) {
         EXPECT_GT(flagsSeen, 0) << "the reports show flags";
     };
     EXPECT_EQ(RunProgram(), 0);
+}
+
+// A DTD previewed from the XML list: its attribute lists, in a Data column narrower than their lines, wrap
+// wherever they must but never inside their lists of values, which the rules of line breaking would cut
+// after a bar.
+TEST_F(BuiltInReportsAppTest, ADtdPreviewedFromTheXmlListKeepsItsWordsWhole) {
+    constexpr int kDtdKind = 460;
+    constexpr int kLines = 12;
+    {
+        CDatabase db;
+        db.OpenEx(std::string("DSN=") + kSystem);
+        MapFixture(db, "").Dtd(MapFixture::kXmlDictionary, "X12", "ISA", [] {
+            Texts lines;
+            for (int length = 1; length <= kLines; ++length)
+                lines.push_back("<!ATTLIST " + std::string(std::size_t(length), 'X') +
+                                " code (BY|SE|ST) #REQUIRED>");
+            return lines;
+        }());
+        db.Close();
+    }
+    const std::string pdf = testenv::MakeTempDir("dtdreport") + "/x12.pdf";
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        ClickSplashAway();
+        ASSERT_NE(app.OpenSystem(kSystem), nullptr);
+        int tab = -1;
+        CEDIListTabView* view = dfapp::OpenListOnTab(app, "XML", kDtdKind, tab);
+        ASSERT_NE(view, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_TRUE(dfapp::SelectRows(*view, tab, {"X12"}));
+        view->RunAction(CEDIObManager::actionPrintPreview);
+        ui::ProcessPendingEvents();
+        auto* preview = dynamic_cast<CReportWnd*>(app.GetMainFrame()->MDIGetActive());
+        ASSERT_NE(preview, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        ASSERT_NE(preview->GetEngineWindow(), nullptr);
+        preview->ActivateFrame(SW_SHOWMAXIMIZED);
+        ui::ProcessPendingEvents();
+        guitest::Screenshot(*app.GetMainFrame(), "dtd_report_from_xml_list");
+        ASSERT_TRUE(reporttest::SavePreviewPages(*preview->GetEngineWindow(), pdf));
+        preview->SendMessage(WM_CLOSE);
+        ui::ProcessPendingEvents();
+    };
+    EXPECT_EQ(RunProgram(), 0);
+    const std::string text = testenv::PdfText(pdf);
+    int whole = 0;
+    for (std::size_t at = text.find("(BY|SE|ST)"); at != std::string::npos;
+         at = text.find("(BY|SE|ST)", at + 1))
+        ++whole;
+    EXPECT_EQ(whole, kLines) << text;
 }
 } // namespace

@@ -39,14 +39,12 @@ std::string Quoted(const std::string& text) {
 }
 
 // The fields of a kind that a report shows: each column once, without the lock column, long binaries and
-// passwords (a printed page leaves the program's hands).
+// passwords (a printed page leaves the program's hands). A kind without fields of its own (the views of the
+// transaction store) shows its table's columns.
 std::vector<int> ShownColumns(const TableDesc& table, const ObjDesc& object,
                               std::span<const int> fields = {}) {
     std::vector<int> columns;
-    auto add = [&](int field) {
-        if (field < 0 || std::size_t(field) >= object.fields.size())
-            return;
-        const int column = object.fields[std::size_t(field)].column;
+    auto addColumn = [&](int column) {
         if (column < 0 || std::size_t(column) >= table.columns.size())
             return;
         const ColumnDesc& desc = table.columns[std::size_t(column)];
@@ -55,12 +53,19 @@ std::vector<int> ShownColumns(const TableDesc& table, const ObjDesc& object,
         if (std::find(columns.begin(), columns.end(), column) == columns.end())
             columns.push_back(column);
     };
-    if (fields.empty())
+    auto add = [&](int field) {
+        if (field >= 0 && std::size_t(field) < object.fields.size())
+            addColumn(object.fields[std::size_t(field)].column);
+    };
+    if (!fields.empty())
+        for (int field : fields)
+            add(field);
+    else if (!object.fields.empty())
         for (std::size_t f = 0; f < object.fields.size(); ++f)
             add(int(f));
     else
-        for (int field : fields)
-            add(field);
+        for (std::size_t column = 0; column < table.columns.size(); ++column)
+            addColumn(int(column));
     return columns;
 }
 
@@ -118,6 +123,7 @@ struct Statement {
     }
 };
 
+// The kind's key fields, or the table's key columns for a kind without fields of its own.
 std::vector<std::string> KeyOrder(int objectType, const TableDesc& table, const ObjDesc& object,
                                   const std::string& alias) {
     std::vector<std::string> order;
@@ -126,6 +132,10 @@ std::vector<std::string> KeyOrder(int objectType, const TableDesc& table, const 
         if (!name.empty())
             order.push_back(alias + "." + name);
     }
+    if (object.fields.empty())
+        for (const ColumnDesc& desc : table.columns)
+            if (desc.flags & COLUMN_KEY)
+                order.push_back(alias + "." + desc.name);
     return order;
 }
 

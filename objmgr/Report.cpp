@@ -6,12 +6,14 @@
 #include "core/TypedValue.h"
 #include "core/TypedValueRep.h"
 #include "core/WaitCursor.h"
+#include "objmgr/EDIObManager.h"
 #include "objmgr/ObManagerHost.h"
 #include "objmgr/PrinterSettings.h"
 #include "objmgr/Query.h"
 #include "objmgr/QuerySelectDlg.h"
 #include "objmgr/ReportHost.h"
 #include "objmgr/ReportManager.h"
+#include "platform/base/StrUtil.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
 #include "services/MessageLog.h"
@@ -23,6 +25,8 @@
 
 namespace {
 constexpr const char* kModule = "Report";
+// The report of a type that its objects' own detail print runs.
+constexpr const char* kDetailFormat = "Detail Format";
 constexpr UINT kDeleteQuestion = 13151;
 constexpr UINT kReadOnly = 13152;
 // The client configuration's own types run on the configuration database.
@@ -185,6 +189,8 @@ BOOL CReport::RunWithQuery(CEDILogicalDB* system, BOOL toPrinter) {
     // A query that is gone selects nothing: its report is not run over every record.
     if (!query.Load() || query.IsMissing())
         return FALSE;
+    if (manager->ReadsDataFile(m_strLayoutFile) && IsOwnDetailLayout())
+        return PrintEachRecord(system, query, toPrinter);
     CEDIObSet* set = system->GetSet(m_nReportType);
     if (set == nullptr)
         return FALSE;
@@ -200,6 +206,29 @@ BOOL CReport::RunWithQuery(CEDILogicalDB* system, BOOL toPrinter) {
     }
     system->ReleaseSet(set);
     return result;
+}
+
+BOOL CReport::IsOwnDetailLayout() const {
+    return str::EqualsNoCase(GetReportLayoutName(m_nReportType, kDetailFormat), m_strLayoutFile);
+}
+
+// The kind's own print writes the data file its layout reads, record by record: the records the query
+// selects are printed as the print of the kind's list prints them.
+BOOL CReport::PrintEachRecord(CEDILogicalDB* system, CQuery& query, BOOL toPrinter) {
+    if (!query.Execute(system, nullptr, TRUE))
+        return FALSE;
+    CEDIObManager manager;
+    // The manager lives for this print only; no window closes it.
+    manager.m_bAutoDelete = FALSE;
+    if (!manager.Init(system, m_nReportType, nullptr) ||
+        !manager.InitSelectionKeys(&query.GetKeyColumns(), &query.GetKeyTypes(), FALSE))
+        return FALSE;
+    for (const QueryRowSet::Row& row : query.GetRows())
+        if (!manager.AddSelection(row->GetKeys()))
+            return FALSE;
+    if (manager.GetSelectionCount() == 0)
+        return TRUE;
+    return manager.PrintSelected(FALSE, toPrinter ? nullptr : &m_strWindowTitle);
 }
 
 std::string GetReportLayoutName(int reportType, const std::string& layoutName) {

@@ -12,6 +12,7 @@
 class CComboBox;
 class CEDILogicalDB;
 class CListBox;
+class CQuery;
 struct PrinterSettings;
 
 // TReport's columns.
@@ -68,6 +69,9 @@ public:
 
 private:
     BOOL RunWithQuery(CEDILogicalDB* system, BOOL toPrinter);
+    // Whether the report's layout is the one its type's objects print their detail with.
+    BOOL IsOwnDetailLayout() const;
+    BOOL PrintEachRecord(CEDILogicalDB* system, CQuery& query, BOOL toPrinter);
     static BOOL ChoosePrinter(PrinterSettings& printer);
 
     std::string m_strName;

@@ -9,6 +9,7 @@
 #include "platform/base/StrUtil.h"
 #include "platform/base/Utf8Text.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/report/ReportLayout.h"
 #include "platform/report/ReportLayoutStore.h"
 #include "platform/report/ReportStatement.h"
 #include "services/MessageLog.h"
@@ -90,6 +91,14 @@ int CReportManager::OpenLayoutJob(const std::string& layoutFile, int objectType)
         return 0;
     const std::string expanded = ExpandDetailLayout(generic, objectType);
     return expanded.empty() ? 0 : m_engine.OpenPreparedJob(path, expanded);
+}
+
+BOOL CReportManager::ReadsDataFile(const std::string& layoutFile) const {
+    std::string text;
+    ReportLayout layout;
+    std::string error;
+    return IsReportLayoutName(layoutFile) && ReadReportLayoutText(m_strLayoutFolder + layoutFile, text) &&
+           ParseReportLayout(text, layout, error) && !layout.report.dataFile.empty();
 }
 
 BOOL CReportManager::FailJob(int job) {

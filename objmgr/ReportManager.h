@@ -51,8 +51,10 @@ public:
     BOOL ShowLayout(const std::string& layoutFile, const std::string& windowTitle,
                     const PrinterSettings* printer, BOOL toPrinter);
     // The same for a layout that reads a data file the program wrote at dataFile.
-    BOOL ShowLayout(const std::string& layoutFile, const std::string& dataFile, const std::string& windowTitle,
-                    const PrinterSettings* printer, BOOL toPrinter);
+    BOOL ShowLayout(const std::string& layoutFile, const std::string& dataFile,
+                    const std::string& windowTitle, const PrinterSettings* printer, BOOL toPrinter);
+    // Whether the layout reads a data file the program prepares rather than tables of a database.
+    BOOL ReadsDataFile(const std::string& layoutFile) const;
     // Reports the engine's last error of the job with 13002 when it has one; the returned text is empty.
     std::string GetEngineError(int job);
 

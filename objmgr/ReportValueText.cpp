@@ -23,6 +23,12 @@ bool HexBytes(const std::string& text, TypedBytes& bytes) {
     return true;
 }
 
+// The stored text of a character column is the value of the column's own type: a flag text converts only
+// from its own type, and from plain text into a flag nothing is defined, which would leave the flag empty.
+int TextSourceKind(int columnType) {
+    return IsCharacterType(columnType) ? columnType : tcText;
+}
+
 struct TypedValueHolder {
     int type;
     void* value;
@@ -37,7 +43,7 @@ std::string ReportValueFormatOf(int objectType, const std::string& column) {
 std::string ReportValueText(const std::string& format, const std::string& stored) {
     const std::size_t dot = format.find('.');
     const std::optional<int> objectType = str::LeadingInt(format.substr(0, dot));
-    if (dot == std::string::npos || !objectType || stored.empty())
+    if (dot == std::string::npos || !objectType)
         return stored;
     const TableDesc* table = FindTableDesc(*objectType);
     if (table == nullptr)
@@ -47,6 +53,9 @@ std::string ReportValueText(const std::string& format, const std::string& stored
         const ColumnDesc& desc = table->columns[column];
         if (!str::EqualsNoCase(desc.name, name))
             continue;
+        // No bytes are still a value of a byte array, which its exit may show (a flag byte of 0).
+        if (stored.empty() && !IsByteArrayType(desc.type))
+            return stored;
         const int storage = GetStorageClass(desc.type);
         // Date and time values the database gives in its own words stay as given.
         if (storage == tcTimeValue || storage == tcTimeOfDayValue || storage == tcTimestamp ||
@@ -64,7 +73,7 @@ std::string ReportValueText(const std::string& format, const std::string& stored
                 tv::Byte(value.value) = bytes.empty() ? 0 : bytes[0];
             else
                 tv::Bytes(value.value) = bytes;
-        } else if (!ConvertTypedValue(desc.type, value.value, tcText, &stored)) {
+        } else if (!ConvertTypedValue(desc.type, value.value, TextSourceKind(desc.type), &stored)) {
             return stored;
         }
         std::string text;

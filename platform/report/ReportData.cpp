@@ -28,6 +28,18 @@ bool IsNumericType(SQLSMALLINT type) {
         return false;
     }
 }
+
+bool IsBinaryType(SQLSMALLINT type) {
+    return type == SQL_BINARY || type == SQL_VARBINARY || type == SQL_LONGVARBINARY;
+}
+
+void AppendHex(std::string& text, const unsigned char* bytes, std::size_t count) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (std::size_t i = 0; i < count; ++i) {
+        text += kDigits[bytes[i] >> 4];
+        text += kDigits[bytes[i] & 0x0F];
+    }
+}
 } // namespace
 
 int ReportRows::FindColumn(const std::string& name) const {
@@ -165,22 +177,32 @@ bool ReportQuery::ReadRows(ReportRows& rows, std::string& error) {
         std::vector<std::string>& row = rows.rows.emplace_back(count);
         for (std::size_t i = 0; i < count; ++i) {
             std::string& value = row[i];
+            // Each driver writes bytes as text in a form of its own (X'41', \x41, 41): they are read as
+            // bytes and given in one form.
+            const bool binary = IsBinaryType(rows.sqlTypes[i]);
+            // A text chunk ends in its terminator; bytes fill the whole chunk.
+            const SQLLEN room = binary ? kChunk : kChunk - 1;
             for (;;) {
                 SQLLEN indicator = 0;
                 const SQLRETURN got =
-                    SQLGetData(m_hstmt, SQLUSMALLINT(i + 1), SQL_C_CHAR, buffer, kChunk, &indicator);
+                    SQLGetData(m_hstmt, SQLUSMALLINT(i + 1), binary ? SQL_C_BINARY : SQL_C_CHAR, buffer,
+                               kChunk, &indicator);
                 if (got == SQL_NO_DATA || indicator == SQL_NULL_DATA)
                     break;
                 if (!SQL_SUCCEEDED(got)) {
                     error = Diagnostics(SQL_HANDLE_STMT, m_hstmt);
                     return false;
                 }
-                const bool more = indicator == SQL_NO_TOTAL || indicator >= kChunk;
-                value.append(buffer, more ? std::size_t(kChunk - 1) : std::size_t(indicator));
+                const bool more = indicator == SQL_NO_TOTAL || indicator > room;
+                const std::size_t read = more ? std::size_t(room) : std::size_t(indicator);
+                if (binary)
+                    AppendHex(value, reinterpret_cast<const unsigned char*>(buffer), read);
+                else
+                    value.append(buffer, read);
                 if (!more)
                     break;
             }
-            while (!value.empty() && value.back() == ' ')
+            while (!binary && !value.empty() && value.back() == ' ')
                 value.pop_back();
         }
     }

@@ -1,6 +1,7 @@
 // The rows a report shows: read from a statement on the connection the program lent the engine, or from a
 // prepared comma-separated data file. Values are texts as the database gives them (trailing blanks off,
-// NULL as empty); each column keeps its SQL type so that a subreport's link can bind a value of it.
+// NULL as empty), bytes as two upper-case hexadecimal digits each; each column keeps its SQL type so that a
+// subreport's link can bind a value of it.
 #pragma once
 
 #include "platform/odbc/Odbc.h"

@@ -171,8 +171,17 @@ int CReportEngine::GetTableCount(int job) {
 
 BOOL CReportEngine::GetTableLogOn(int job, int table, ReportLogOn& logOn) {
     Job* found = FindJob(job);
-    if (!found || table < 0 || table >= int(found->Part().tables.size()))
+    if (!found)
         return FALSE;
+    if (table < 0 || table >= int(found->Part().tables.size())) {
+        const std::string& dataFile = found->Part().dataFile;
+        // A layout over a data file has nothing to log on: its file is written by the print of its objects.
+        if (!dataFile.empty())
+            return Fail(*found, "The layout " + found->name + " reads no database table but the data file " +
+                                    dataFile +
+                                    ", which is written when its objects are printed from their list");
+        return Fail(*found, "The layout " + found->name + " has no table " + std::to_string(table));
+    }
     logOn = found->State().logOns[std::size_t(table)];
     return TRUE;
 }

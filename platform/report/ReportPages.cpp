@@ -23,7 +23,8 @@ constexpr const char* kDefaultFooter = "Page {page} of {pages}";
 constexpr double kColumnGapChars = 1.0;
 constexpr double kIndentChars = 4.0;
 constexpr double kMaxLabelShare = 0.4;
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+// A cell's text is broken into lines by WrapAtBlanks and drawn as those lines.
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop;
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -38,6 +39,38 @@ QString ValueText(const std::string& format, const std::string& value) {
     while (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text;
+}
+
+// The text broken into lines that fit the width, at blanks only: the rules of line breaking would also
+// break after a bar or a hyphen, cutting a word such as a DTD's (BY|SE|ST) that its column holds whole. A
+// word wider than the width (a page narrower than a word) goes on over lines of its own, cut where it must.
+QString WrapAtBlanks(const QString& text, const QFontMetricsF& metrics, double width) {
+    QStringList lines;
+    const auto finish = [&](QString line) {
+        while (line.size() > 1 && metrics.horizontalAdvance(line) > width) {
+            qsizetype fits = 1;
+            while (fits < line.size() && metrics.horizontalAdvance(line.left(fits + 1)) <= width)
+                ++fits;
+            lines.append(line.left(fits));
+            line.remove(0, fits);
+        }
+        lines.append(line);
+    };
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        const QStringList words = paragraph.split(QLatin1Char(' '));
+        QString line = words.front();
+        for (qsizetype w = 1; w < words.size(); ++w) {
+            const QString joined = line + QLatin1Char(' ') + words[w];
+            if (metrics.horizontalAdvance(joined) <= width) {
+                line = joined;
+            } else {
+                finish(line);
+                line = words[w];
+            }
+        }
+        finish(line);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QFont MakeFont(int points, bool bold) {
@@ -72,8 +105,7 @@ double ReportPages::TextHeight(const QFont& font, const QString& text, double wi
     const QFontMetricsF metrics(font, &m_device);
     if (!text.contains(QLatin1Char('\n')) && metrics.horizontalAdvance(text) <= width)
         return metrics.lineSpacing();
-    return std::max(metrics.lineSpacing(),
-                    metrics.boundingRect(QRectF(0, 0, width, 1e9), kTextFlags, text).height());
+    return double(WrapAtBlanks(text, metrics, width).count(QLatin1Char('\n')) + 1) * metrics.lineSpacing();
 }
 
 void ReportPages::Build(const ReportDocument& document) {
@@ -337,10 +369,12 @@ void ReportPages::PaintPage(QPainter& painter, int page) const {
         const Line& line = m_lines[std::size_t(index)];
         for (std::size_t c = 0; c < line.cells.size(); ++c) {
             const Cell& cell = line.cells[c];
-            painter.setFont(line.kind == Kind::Field && c == 0 ? m_bold : FontOf(line.kind));
+            const QFont& font = line.kind == Kind::Field && c == 0 ? m_bold : FontOf(line.kind);
+            painter.setFont(font);
             painter.save();
             painter.setClipRect(QRectF(cell.x, y, cell.width, line.height));
-            painter.drawText(QRectF(cell.x, y, cell.width, line.height), kTextFlags, cell.text);
+            painter.drawText(QRectF(cell.x, y, cell.width, line.height), kTextFlags,
+                             WrapAtBlanks(cell.text, QFontMetricsF(font, &m_device), cell.width));
             painter.restore();
         }
         if (line.kind == Kind::Heading) {
@@ -373,6 +407,23 @@ std::vector<ReportPages::TableCell> ReportPages::TableCells(int page) const {
             cells.push_back({cell.text, cell.width, line.kind == Kind::Heading, &FontOf(line.kind)});
     }
     return cells;
+}
+
+std::vector<ReportPages::LabelledValue> ReportPages::LabelledValues(int page) const {
+    std::vector<LabelledValue> values;
+    if (page < 0 || page >= PageCount())
+        return values;
+    for (int index : m_pages[std::size_t(page)]) {
+        const Line& line = m_lines[std::size_t(index)];
+        if (line.kind == Kind::Field && line.cells.size() == 2) {
+            values.push_back({line.cells[0].text, line.cells[1].text});
+        } else if (line.kind == Kind::Row && line.heading >= 0) {
+            const std::vector<Cell>& headings = m_lines[std::size_t(line.heading)].cells;
+            for (std::size_t c = 0; c < line.cells.size() && c < headings.size(); ++c)
+                values.push_back({headings[c].text, line.cells[c].text});
+        }
+    }
+    return values;
 }
 
 bool PrintReportDocument(const ReportDocument& document, QPagedPaintDevice& device) {

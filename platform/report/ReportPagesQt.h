@@ -31,6 +31,13 @@ public:
         const QFont* font = nullptr;
     };
     std::vector<TableCell> TableCells(int page) const;
+    // A value of a labelled field or of a table row on page `page`, with its field's label or its column's
+    // heading.
+    struct LabelledValue {
+        QString label;
+        QString text;
+    };
+    std::vector<LabelledValue> LabelledValues(int page) const;
 
 private:
     enum class Kind { Row, Heading, Field, Group, Caption, Gap };

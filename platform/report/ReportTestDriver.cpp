@@ -72,6 +72,18 @@ std::vector<PreviewTableCell> PreviewTableCells(CWnd& engineWindow) {
     return cells;
 }
 
+std::vector<PreviewValue> PreviewValues(CWnd& engineWindow) {
+    std::vector<PreviewValue> values;
+    ReportPreview* preview = PreviewOf(engineWindow);
+    if (preview == nullptr)
+        return values;
+    const ReportPages pages(preview->Document(), preview->Printer());
+    for (int page = 0; page < pages.PageCount(); ++page)
+        for (const ReportPages::LabelledValue& value : pages.LabelledValues(page))
+            values.push_back({page + 1, value.label.toStdString(), value.text.toStdString()});
+    return values;
+}
+
 int PreviewPageCount(CWnd& engineWindow) {
     ReportPreview* preview = PreviewOf(engineWindow);
     return preview ? preview->PageCount() : -1;

@@ -26,6 +26,15 @@ struct PreviewTableCell {
 };
 // The table cells of every page of the preview; empty when the window is not a preview.
 std::vector<PreviewTableCell> PreviewTableCells(CWnd& engineWindow);
+// A value the preview shows, of a labelled field or in a table row, with the field's label or the column's
+// heading it stands under.
+struct PreviewValue {
+    int page = 0; // from 1
+    std::string label;
+    std::string text;
+};
+// The values of every page of the preview; empty when the window is not a preview.
+std::vector<PreviewValue> PreviewValues(CWnd& engineWindow);
 // The number of pages the preview shows; -1 when the window is not a preview.
 int PreviewPageCount(CWnd& engineWindow);
 // The page at the top of the preview (from 1) and its zoom in percent; -1 when the window is not a preview.

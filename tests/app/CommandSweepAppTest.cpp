@@ -6,8 +6,6 @@
 // PostgreSQL. The answers the client gave while its services were still missing ("not available", the
 // missing pages of an editor) must not come back, and no command may take the program down. The windows,
 // commands and answers met are printed, so a new failure shows where.
-#include "core/ObjectRegistry.h"
-#include "core/TableRegistry.h"
 #include "editor/EDIEditTabView.h"
 #include "editor/PageRegistry.h"
 #include "editor/TabPage.h"
@@ -39,16 +37,12 @@
 #include "shell/ListDocSection.h"
 #include "shell/MainFrame.h"
 #include "shell/NavigatorAreaCommands.h"
+#include "tests/app/ObjectsOfEveryKind.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/FreshPostgresSystem.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
-#include "tests/support/DataFormatFixture.h"
-#include "tests/support/MapFixture.h"
-#include "tests/support/PartnerFixture.h"
-#include "tests/support/RegistryRows.h"
 #include "tests/support/ScratchDatabase.h"
-#include "tests/support/StandardsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +61,6 @@ namespace {
 using Program = RunningApp<CEDIApp>;
 
 constexpr const char* kSystem = "SYS1";
-constexpr int kSystemsType = 0;
 // Rows of each list whose editors are opened: enough to meet the kinds one list holds.
 constexpr int kRowsOpened = 4;
 
@@ -270,61 +263,6 @@ std::string Joined(const std::vector<std::string>& texts) {
 // Where the swept system lives: the embedded default, or when run as a `pg` test its tables under a schema of
 // the PostgreSQL test server and the configuration's under another.
 const bool kPostgres = DriverUnderTest() == ScratchDatabase::Driver::PostgreSQL;
-
-std::string Qualified(const std::string& qualifier, const std::string& table) {
-    return qualifier.empty() ? table : qualifier + "." + table;
-}
-
-// A system with a few stored objects of every kind: the fixtures' coherent standards, formats, maps and
-// partners, then one generated row for each object type the registry knows (a row that the fixtures
-// already hold under the same key is left as they wrote it).
-void WriteObjectsOfEveryKind(CDatabase& db, const std::string& qualifier,
-                             const std::string& configQualifier) {
-    DataFormatFixture(db, qualifier).WriteSample();
-    MapFixture maps(db, qualifier);
-    maps.WriteSample();
-    maps.WriteDtdSample();
-    // The sample map's target, the same format: a data transformation map with both its documents.
-    maps.Document(MapFixture::kSampleMap, MapFixture::kSampleDocumentId + 1, "T", 1, "F",
-                  DataFormatFixture::kSampleDictionary, DataFormatFixture::kSampleFormat);
-    StandardsFixture standards(db, qualifier);
-    standards.WriteDictionary("D1", StandardsFixture::kSmall);
-    // The envelope standard that D1 names, whose stored envelope control string (the generated row "X")
-    // then has its source.
-    standards.WriteDictionary("X", StandardsFixture::kSmall);
-    standards.WriteTable("XLATE", "T", 10, 10, 2);
-    PartnerFixture(db, qualifier, kPostgres).WritePartners({{"TP1", 'E', "ZZ", "TP1ID", "", ""}});
-    CDatabase config;
-    config.OpenEx(std::string("DSN=") + kConfigDsn);
-    for (const ObjectRegistryEntry& entry : ObjectRegistry()) {
-        // A configured system must name a data source that exists: the one the fixture made is enough.
-        if (entry.objectType == kSystemsType)
-            continue;
-        const RegistryRow row = MakeRegistryRow(entry.objectType, kPostgres);
-        if (row.table.empty())
-            continue;
-        const bool configuration = GetTableKind(entry.objectType) == TABLE_KIND_CONFIGURATION;
-        CDatabase& target = configuration ? config : db;
-        const std::string table = Qualified(configuration ? configQualifier : qualifier, row.table);
-        try {
-            target.ExecuteSQL("INSERT INTO " + table + " (" + row.columns + ") VALUES " + row.values);
-        } catch (const CDBException&) {
-            // The key is taken already (types that share a table, rows the fixtures wrote).
-        }
-    }
-    config.Close();
-    // The generated map control string is the sample map's, as a compile of that map stores it.
-    for (const char* table : {"EDIMAPCSTHDR", "EDIMAPCSTDET"})
-        db.ExecuteSQL("UPDATE " + Qualified(qualifier, table) + " SET MAPID = '" + MapFixture::kSampleMap +
-                      "' WHERE MAPID = 'M701'");
-    // Every envelope type a standard header names has its attribute row, as the import of a standard makes
-    // it.
-    const std::string headers = Qualified(qualifier, "EDISTDSTH");
-    const std::string attributes = Qualified(qualifier, "EDISTDENV");
-    db.ExecuteSQL("INSERT INTO " + attributes + " (STDID) SELECT STDID FROM " + headers +
-                  " WHERE STDID NOT IN (SELECT STDID FROM " + attributes + ") UNION SELECT ENVNAME FROM " +
-                  headers + " WHERE ENVNAME <> '' AND ENVNAME NOT IN (SELECT STDID FROM " + attributes + ")");
-}
 
 // Sweeps the commands of windows, one window at a time, and keeps what it met.
 class Sweep {
@@ -683,10 +621,10 @@ private:
             }
             CDatabase db;
             db.OpenEx(std::string("DSN=") + kSystem);
-            WriteObjectsOfEveryKind(db, m_server->Qualifier(), m_server->ConfigQualifier());
+            WriteObjectsOfEveryKind(db, m_server->Qualifier(), m_server->ConfigQualifier(), kPostgres);
             m_words = m_server->ProgramWords();
         } else {
-            WriteObjectsOfEveryKind(*FreshSqliteSystem(kSystem), "", "");
+            WriteObjectsOfEveryKind(*FreshSqliteSystem(kSystem), "", "", kPostgres);
         }
     }
 

@@ -67,6 +67,8 @@ TEST_P(DetailPrint, TheObjectsRecordIsPrintedThroughTheSystemsLinkUnderItsQualif
     EXPECT_NE(text.find("CLB"), std::string::npos) << text;
     EXPECT_NE(text.find("List CLB"), std::string::npos) << text;
     EXPECT_EQ(text.find("CLA"), std::string::npos) << text;
+    // The list's empty flag byte shows as its exit shows it, not in the driver's own text for bytes.
+    EXPECT_NE(text.find("Flags\n00"), std::string::npos) << text;
     // The engine read through the system's link, from the table under the system's qualifier.
     const std::string table = Qualified("EDIPSTD");
     bool readQualified = false;

@@ -32,3 +32,8 @@ if(TARGET vlschema_lib)
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
         ALSO_PG)
 endif()
+
+
+# The texts reports show for stored values, and the detail layout made for every object kind of the registry.
+vl_add_gtest(report_text_tests LABEL unit CLIENT SOURCES ${CMAKE_CURRENT_LIST_DIR}/ReportValueTextTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/DetailLayoutTest.cpp)

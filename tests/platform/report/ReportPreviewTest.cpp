@@ -1,6 +1,7 @@
 // The preview window of a report job, shown in a frame on the offscreen platform: its keys turn the pages,
 // zoom, print the range chosen in the print dialog, print every page to a PDF file and close the window;
-// and printed pages show every value whole, however narrow the layout drew its column.
+// printed pages show every value whole, however narrow the layout drew its column; and a job over a data
+// file tells why it has no table to log on.
 #include "platform/report/ReportJobEngine.h"
 #include "platform/report/ReportTestDriver.h"
 #include "platform/ui/DialogScripts.h"
@@ -25,11 +26,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // What a command prints, read back.
 std::string CommandOutput(const std::string& command) {
@@ -179,8 +175,8 @@ TEST_F(ReportPreviewTest, ColumnsAreAsWideAsTheirValuesAndHeadingsOrWrapThem) {
                          "COLUMN 1 \"Segment ID\" 2\n"
                          "COLUMN 2 \"Description\" 5\n"
                          "COLUMN 3 \"Max Use\" 2\n";
-    CWnd* preview = Preview(
-        layout, {"NAD,Name and address,99", "LOC,Place/location code,9", "WWW,Wide,999999"});
+    CWnd* preview =
+        Preview(layout, {"NAD,Name and address,99", "LOC,Place/location code,9", "WWW,Wide,999999"});
     ASSERT_NE(preview, nullptr);
     const fs::path pdf = m_folder / "segments.pdf";
     ASSERT_TRUE(reporttest::SavePreviewPages(*preview, pdf.string()));
@@ -188,6 +184,38 @@ TEST_F(ReportPreviewTest, ColumnsAreAsWideAsTheirValuesAndHeadingsOrWrapThem) {
     for (const char* whole : {"Segment", "Description", "Max", "NAD", "LOC", "WWW", "Name", "address",
                               "Place/location", "code", "999999"})
         EXPECT_NE(text.find(whole), std::string::npos) << whole << " in\n" << text;
+}
+
+TEST_F(ReportPreviewTest, ValuesWrapAtBlanksOnlySoNoWordIsCut) {
+    // A DTD's attribute lists in a column narrower than their lines: wherever a line wraps, the list of
+    // values stays whole, though the rules of line breaking would allow a break after each bar.
+    const char* layout = "VLREPORT 1\n"
+                         "TITLE \"DTD\"\n"
+                         "DATAFILE ROWS.TXT\n"
+                         "COLUMN 1 \"Sequence\" 8\n"
+                         "COLUMN 2 \"Data\" 30\n";
+    std::vector<std::vector<std::string>> rows;
+    for (int length = 1; length <= 12; ++length)
+        rows.push_back({std::to_string(length), "<!ATTLIST " + std::string(std::size_t(length), 'X') +
+                                                    " code (BY|SE|ST) #REQUIRED>"});
+    const fs::path pdf = m_folder / "attributes.pdf";
+    ASSERT_TRUE(reporttest::SaveLayoutPages(layout, rows, pdf.string()));
+    const std::string text = PdfText(pdf);
+    std::size_t whole = 0;
+    for (std::size_t at = text.find("(BY|SE|ST)"); at != std::string::npos;
+         at = text.find("(BY|SE|ST)", at + 1))
+        ++whole;
+    EXPECT_EQ(whole, rows.size()) << text;
+}
+
+TEST_F(ReportPreviewTest, ALayoutOverADataFileGivesItsReasonForNoTableToLogOn) {
+    m_job = m_engine.OpenPreparedJob("/crw/CODES.RPT", kCodesLayout);
+    ASSERT_NE(m_job, 0);
+    ReportLogOn logOn;
+    EXPECT_FALSE(m_engine.GetTableLogOn(m_job, 0, logOn));
+    const std::string reason = m_engine.GetErrorText(m_job);
+    EXPECT_NE(reason.find("CODES.RPT"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("ROWS.TXT"), std::string::npos) << reason;
 }
 
 TEST_F(ReportPreviewTest, AValueEndingInALineEndPrintsNoEmptyLineAfterIt) {

@@ -86,7 +86,8 @@ private:
     using TableFileVisitor = std::function<BOOL(const MigrationDataSet& row, const std::string& path)>;
     // Imports the table files of the data sets in order, each in a transaction of its own, passing over
     // the tables an earlier run that did not end had imported already; a trial imports them all inside the
-    // transaction the caller holds open, without status lines.
+    // transaction the caller holds open, without status lines. The control-string headers brought are
+    // completed from their rows at the end.
     BOOL ImportTables(const std::vector<DataSetImport>& dataSets, CEDILogicalDB* database, BOOL trial);
     // Imports the data sets in one transaction that is rolled back: FALSE, after saying so, when the import
     // would fail on what the system holds, before anything is written.
@@ -119,6 +120,11 @@ private:
     BOOL ResolveUnendedImport(BOOL& empty);
     // Deletes every row of the tables the import of the data sets brings, in one transaction.
     BOOL EmptyMigratedTables(const std::vector<DataSetImport>& dataSets, CEDILogicalDB* database);
+
+    // Gives every control-string header of the kinds imported the generation date and time of its first
+    // row, one UPDATE per header table; a trial runs inside the caller's transaction, otherwise the headers
+    // are committed together.
+    BOOL StampControlStringHeaders(CEDILogicalDB* database, BOOL trial);
 
     // Data transformation maps compile the control strings of their definitions into a table no data set
     // carries: every such map the import brought is marked compile-required, and the status window lists

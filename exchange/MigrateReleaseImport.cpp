@@ -168,7 +168,7 @@ BOOL CMigrateRelease::ImportTables(const std::vector<DataSetImport>& dataSets, C
         if (!imported)
             return FALSE;
     }
-    return TRUE;
+    return StampControlStringHeaders(database, trial);
 }
 
 BOOL CMigrateRelease::ForEachTableFile(const DataSetImport& dataSet, CEDILogicalDB* database,

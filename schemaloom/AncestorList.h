@@ -15,6 +15,8 @@ public:
     bool Contains(const cString& name) const;
     void Clear();
     int Depth() const { return static_cast<int>(names_.size()); }
+    // The innermost element, the one whose content is being walked; empty when none is.
+    cString Innermost() const { return names_.empty() ? cString() : names_.back(); }
 
 private:
     std::vector<cString> names_;

@@ -8,6 +8,8 @@
 #include "schemaloom/XMLDictionary.h"
 #include "schemaloom/XMLDictionaryContent.h"
 
+#include "platform/base/StrUtil.h"
+#include "platform/base/StringTable.h"
 #include "platform/xml/DtdParser.h"
 #include "platform/xml/XercesText.h"
 
@@ -28,8 +30,14 @@ constexpr int32_t kMaximumTextLength = 32767;
 constexpr int kMaximumNesting = 2000;
 const cString kUnusedElement("UNUSED");
 
-// Ends the walk once the transaction would hold more segment usages than it can.
-struct TooManySegmentUsages {};
+// The converter's string-table message for a segment usage past the highest position.
+constexpr UINT kPositionPastHighest = 1001;
+
+// Ends the walk at the first segment usage the client could not import.
+struct PositionPastHighest {
+    cString elementName;
+    int32_t position;
+};
 
 cString Utf8(const XMLCh* text) {
     return cString(ToUtf8(text));
@@ -92,16 +100,17 @@ int CDTDStandardBuilder::GenerateEIF(XMLDictionary& dictionary) {
     if (writer_.WriteElement(kUnusedElement, "UNUSED Element", 1, 1) != 0)
         return Fail("Error adding element definition for %s to EI file", kUnusedElement);
 
-    bool tooManyUsages = false;
+    bool pastHighestPosition = false;
     try {
         GenerateSegment(settings_.rootElementName, Occurrence::Top, true);
-    } catch (const TooManySegmentUsages&) {
+    } catch (const PositionPastHighest& past) {
         // An element reached along many paths is written again at each: a few levels of elements that
-        // each hold the next twice make more usages than any transaction holds.
-        ShowMessage("Error : The transaction of root element \"%s\" would hold more than %d segment usages",
-                    settings_.rootElementName.str().c_str(), kMaximumSegmentUsages);
+        // each hold the next twice, or many elements nested in many, pass any transaction.
+        ShowMessage("%s", str::Format(LoadString(kPositionPastHighest).c_str(),
+                                      past.elementName.str().c_str(), past.position)
+                              .c_str());
         status_ = kFailed;
-        tooManyUsages = true;
+        pastHighestPosition = true;
     }
 
     if (writer_.opened()) {
@@ -112,15 +121,15 @@ int CDTDStandardBuilder::GenerateEIF(XMLDictionary& dictionary) {
         }
     }
     // The part of a standard that cannot be used is not left behind.
-    if (tooManyUsages)
+    if (pastHighestPosition)
         std::remove(path.str().c_str());
     return status_ == kFailed ? -1 : 0;
 }
 
-int CDTDStandardBuilder::WriteSegmentUsage(const cString& segmentId, bool required, bool repeating) {
-    if (segmentUsages_ == kMaximumSegmentUsages)
-        throw TooManySegmentUsages();
-    ++segmentUsages_;
+int CDTDStandardBuilder::WriteSegmentUsage(const cString& elementName, const cString& segmentId,
+                                           bool required, bool repeating) {
+    if (writer_.nextPosition() > kHighestPosition)
+        throw PositionPastHighest{elementName, writer_.nextPosition()};
     return writer_.WriteSegmentUsage(segmentId, required, repeating);
 }
 
@@ -183,7 +192,7 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
         }
         // The element's own segment opens the loop once; how often the element occurs goes to the loop.
         writer_.PushLoop(flags.repeating);
-        if (WriteSegmentUsage(segmentId, true, false) != 0)
+        if (WriteSegmentUsage(name, segmentId, true, false) != 0)
             return Fail("Error adding segment usage for %s to EI file", segmentId);
         DicContSpec contentSpecs;
         contentSpecs.append(name, cString(""));
@@ -195,10 +204,10 @@ int CDTDStandardBuilder::GenerateSegment(const cString& name, Occurrence occurre
         if (isNew && contentSpecs.hasLoop())
             element.setContentSpecList(std::move(contentSpecs));
         cString endSegmentId = segmentId.concat("$");
-        if (WriteSegmentUsage(endSegmentId, true, false) != 0)
+        if (WriteSegmentUsage(name, endSegmentId, true, false) != 0)
             return Fail("Error adding segment usage for %s to EI file", endSegmentId);
         writer_.PopLoop();
-    } else if (WriteSegmentUsage(segmentId, flags.required, flags.repeating) != 0) {
+    } else if (WriteSegmentUsage(name, segmentId, flags.required, flags.repeating) != 0) {
         return Fail("Error adding segment usage for %s to EI file", segmentId);
     }
 
@@ -334,15 +343,17 @@ void CDTDStandardBuilder::LoopGroup(const ContentSpecNode* node, LoopGroupKind k
         reuseList->removeFirst();
     }
 
+    // A loop group is part of the content of the element being walked.
+    const cString owner = ancestors_.Innermost();
     writer_.PushLoop(flags.repeating);
-    if (WriteSegmentUsage(groupId, true, false) != 0) {
+    if (WriteSegmentUsage(owner, groupId, true, false) != 0) {
         Fail("Error adding segment usage for %s to EI file", groupId);
         return;
     }
     contentSpecs.addChild(parentName, groupId, flags.required, flags.repeating);
     contentSpecs.append(groupId, parentName);
     WalkMembers(node, member, groupId, contentSpecs, reuseList);
-    if (WriteSegmentUsage(groupId.concat("$"), true, false) != 0) {
+    if (WriteSegmentUsage(owner, groupId.concat("$"), true, false) != 0) {
         Fail("Error adding segment usage for %s to EI file", groupId.concat("$"));
         return;
     }

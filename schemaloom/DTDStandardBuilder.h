@@ -32,9 +32,10 @@ class CDTDStandardBuilder {
 public:
     // The status once a record could not be written; the conversion has then failed.
     static constexpr int32_t kFailed = 8;
-    // The most segment usages the transaction holds: the client's transaction structure has no room for
-    // more rows. Past it the conversion fails and its export file is removed.
-    static constexpr int32_t kMaximumSegmentUsages = 32767;
+    // The highest position of a segment usage that the client imports into a standard's transaction.
+    // Positions rise by 5 from 20 over the whole file; past this one the conversion fails and its export
+    // file is removed.
+    static constexpr int32_t kHighestPosition = 32000;
 
     explicit CDTDStandardBuilder(const ConversionSettings& settings);
     ~CDTDStandardBuilder();
@@ -68,8 +69,10 @@ private:
         cString fullName;
     };
     const KnownDeclaration* FindDeclaration(const cString& name);
-    // The writer's segment usage, counted against kMaximumSegmentUsages; past it the walk is ended.
-    int WriteSegmentUsage(const cString& segmentId, bool required, bool repeating);
+    // The writer's segment usage for the element (the one whose segment, end segment or loop group it is);
+    // a usage past kHighestPosition ends the walk.
+    int WriteSegmentUsage(const cString& elementName, const cString& segmentId, bool required,
+                          bool repeating);
     // Shows the message for the id, marks the generation failed and returns -1.
     int Fail(const char* format, const cString& id);
     // Writes the segment and data element definitions of an element reached the first time; 0 or -1.
@@ -85,7 +88,6 @@ private:
     int32_t sequenceCounter_ = 0;
     AncestorList ancestors_;
     int32_t status_ = 0;
-    int32_t segmentUsages_ = 0;
     // The first declaration of each raw name, in the parser's order, built once the DTD is parsed.
     std::unordered_map<std::string, KnownDeclaration> declarations_;
     bool declarationsIndexed_ = false;

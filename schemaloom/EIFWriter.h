@@ -42,6 +42,8 @@ public:
     // Gives the node the next loop id: the loop counter as three digits of the loop-id alphabet.
     void MakeLoopId(loopNode& node);
 
+    // The position the next segment usage is written with.
+    int32_t nextPosition() const { return positionCounter_; }
     bool opened() const { return opened_; }
     bool failed() const { return error_; }
     const std::string& errorText() const { return errorText_; }

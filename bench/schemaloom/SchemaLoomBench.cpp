@@ -1,4 +1,4 @@
-// Converts generated DTDs of 400 and 4,000 elements and compares the time with the XML parser reading the
+// Converts generated DTDs of 400 and 2,500 elements and compares the time with the XML parser reading the
 // same DTD alone, which every conversion has to do first. Each figure is the processor time of the best of
 // several runs, so that other work on the machine does not distort the ratio.
 //   schemaloom_bench [RUNS]
@@ -20,7 +20,8 @@
 
 namespace {
 
-constexpr int kSizes[] = {400, 4000};
+// The larger DTD's segment usages reach position 29,175, near the highest one a standard holds (32000).
+constexpr int kSizes[] = {400, 2500};
 
 // A tree: element i holds elements 3i+1 to 3i+3 in a sequence with a repeated choice, and every inner
 // element also holds the shared element "common"; each element has attributes. The walk thus meets

@@ -1,5 +1,7 @@
 #include "resources/schemaloom/SchemaLoomResources.h"
 
+#include "resources/schemaloom/SchemaLoomStrings.h"
+
 namespace {
 const DialogTemplate* const kSchemaLoomDialogs[] = {
     &kAboutDialog,
@@ -11,7 +13,7 @@ const DialogTemplate* const kSchemaLoomDialogs[] = {
 void InstallSchemaLoomResources() {
     static const bool installed = [] {
         DialogTemplates::Install(kSchemaLoomDialogs);
-        StringTable::Install(SchemaLoomStrings());
+        InstallSchemaLoomStrings();
         return true;
     }();
     (void)installed;

@@ -193,17 +193,47 @@ TEST_F(MigrationScenario, TwoSystemsExportedAreImportedTableForTable) {
 
     ASSERT_TRUE(Import("SOURCE", "TARGET")) << Why();
     const SystemSnapshot source = m_source->Snapshot();
-    const SystemSnapshot target = m_target->Snapshot();
-    // Control-string headers, which an export file never imports on their own, come back with their table;
-    // their record carries the key alone, so the generation date and time start empty.
-    const std::string controlStrings = "EDIMAPCSTHDR";
-    for (const auto& [table, rows] : source) {
-        if (table != controlStrings)
-            EXPECT_EQ(target.at(table), rows) << table;
+    for (const auto& [table, rows] : m_target->Snapshot())
+        EXPECT_EQ(rows, source.at(table)) << table;
+}
+
+// A control-string header's table-file record carries its key alone; once the header and row tables are
+// in, every header of every kind takes the generation date and time its rows carry, through one UPDATE per
+// header table in the import's trial and one in the import, however many control strings there are.
+TEST_F(MigrationScenario, ControlStringHeadersKeepTheirGenerationTime) {
+    const std::string rowColumns = "MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, CSCONT, CSTYPE, STRINGS";
+    m_source->Insert("EDIMAPCSTHDR", "MAPID, GENDATE, GENTIME", "'M7', '20261218', '0311'");
+    for (const char* row : {"1, '1'", "2, '0'"})
+        m_source->Insert("EDIMAPCSTDET", rowColumns,
+                         std::string("'M7', '20261218', '0311', 45, ") + row + ", 'MP', NULL");
+    // An envelope's control strings are named by its one-letter family.
+    for (const char* envelope : {"'E', '20250704', '2359'", "'X', '20261218', '0311'"}) {
+        m_source->Insert("EDIENVCSTHDR", "MAPID, GENDATE, GENTIME", envelope);
+        m_source->Insert("EDIENVCSTDET", rowColumns, std::string(envelope) + ", 45, 1, '0', 'EV', NULL");
     }
-    ASSERT_EQ(target.at(controlStrings).size(), source.at(controlStrings).size());
-    for (std::size_t row = 0; row < source.at(controlStrings).size(); ++row)
-        EXPECT_EQ(target.at(controlStrings)[row].front(), source.at(controlStrings)[row].front());
+    ASSERT_TRUE(Export({"SOURCE"})) << Why();
+
+    std::map<std::string, int> stamps;
+    std::set<CEDIDatabase*> links;
+    for (const int headerKind : {701, 704})
+        links.insert(m_target->Logical().GetDatabaseFor(headerKind));
+    for (CEDIDatabase* link : links)
+        link->SetStatementObserver([&stamps](const std::string& sql) {
+            for (const char* table : {"EDIMAPCSTHDR", "EDIENVCSTHDR"})
+                if (sql.rfind("UPDATE ", 0) == 0 &&
+                    sql.find(std::string(table) + " SET") != std::string::npos)
+                    ++stamps[table];
+        });
+    const BOOL imported = Import("SOURCE", "TARGET");
+    for (CEDIDatabase* link : links)
+        link->SetStatementObserver(nullptr);
+
+    ASSERT_TRUE(imported) << Why();
+    EXPECT_EQ(stamps, (std::map<std::string, int>{{"EDIMAPCSTHDR", 2}, {"EDIENVCSTHDR", 2}}));
+    for (const char* table : {"EDIMAPCSTHDR", "EDIENVCSTHDR"})
+        EXPECT_EQ(m_target->Rows(table), m_source->Rows(table)) << table;
+    EXPECT_EQ(m_target->Value(701, "M7", "GENDATE"), "20261218");
+    EXPECT_EQ(m_target->Value(704, "E", "GENTIME"), "2359");
 }
 
 // A table file the run must leave alone gets a time of writing no export writes (its header's, after the
@@ -422,11 +452,6 @@ const NotCarried kNotCarried[] = {
     {5, nullptr},
     // Network commands: the runtime data set writes their file with the header alone.
     {107, nullptr},
-    // A control-string header's record carries its key alone: the generation date and time start empty.
-    {701, "GENDATE"},
-    {701, "GENTIME"},
-    {704, "GENDATE"},
-    {704, "GENTIME"},
     // The ten spare user-exit flags: no field of the user-exit profile holds them, so no export writes them.
     {108, "ADUE01"},
     {108, "ADUE02"},
@@ -473,9 +498,11 @@ void ExpectEveryTableEqual(ImportSystem& source, ImportSystem& receiving,
         EXPECT_EQ(received.size(), sent.size()) << table;
         const std::vector<std::string> columns = ImportSystem::Columns(table);
         for (std::size_t r = 0; r < std::min(sent.size(), received.size()); ++r)
-            for (std::size_t c = 0; c < columns.size(); ++c)
-                if (IsCarried(row.objectType, columns[c].c_str()))
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                if (IsCarried(row.objectType, columns[c].c_str())) {
                     EXPECT_EQ(received[r][c], sent[r][c]) << table << "." << columns[c] << ", row " << r + 1;
+                }
+            }
     }
 }
 
@@ -770,13 +797,7 @@ TEST_P(StoppedImport, IsFinishedOrStartedAgainWhenAsked) {
                             }),
               1)
         << Why();
-    // Control-string headers come back without their generation time (see above).
-    SystemSnapshot finished = m_target->Snapshot();
-    SystemSnapshot expected = complete;
-    for (SystemSnapshot* snapshot : {&finished, &expected})
-        for (std::vector<std::string>& row : (*snapshot)["EDIMAPCSTHDR"])
-            row.resize(1);
-    EXPECT_EQ(finished, expected);
+    EXPECT_EQ(m_target->Snapshot(), complete);
     EXPECT_EQ(GetPrivateProfileKeys(CMigrateRelease::kImportRunSection, ControlFile()),
               std::vector<std::string>{});
 }

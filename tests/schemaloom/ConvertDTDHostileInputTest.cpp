@@ -1,5 +1,6 @@
 // Conversions of DTDs that come from outside and try to reach the network, expand without end, hold huge
 // groups, hide behind odd file names or plant links where the converter writes.
+#include "resources/schemaloom/SchemaLoomStrings.h"
 #include "schemaloom/ConvertDTD.h"
 #include "tests/schemaloom/LoomTestSupport.h"
 #include "tests/support/TestEnvironment.h"
@@ -56,7 +57,8 @@ private:
     int port_ = 0;
 };
 
-// Converts the DTD text in a new folder under the file name given.
+// Converts the DTD text in a new folder under the file name given, with the converter's strings installed
+// as the program installs them.
 struct TextConversion {
     std::string folder;
     std::string path;
@@ -69,6 +71,7 @@ void ConvertText(TextConversion& run, const std::string& dtd, const std::string&
     run.path = run.folder + fileName;
     WriteFile(run.path, dtd);
     run.settings = loomtest::MakeSettings(&run.status, fileName, run.path, root);
+    InstallSchemaLoomStrings();
     ConvertDTD(run.settings);
 }
 
@@ -191,28 +194,37 @@ size_t Occurrences(const std::string& text, const std::string& what) {
     return count;
 }
 
-std::string TooManyUsages(const std::string& root) {
-    return "Error : The transaction of root element \"" + root +
-           "\" would hold more than 32767 segment usages";
+// The line that stops a conversion at the segment usage of the element past the highest position.
+std::string PastHighestPosition(const std::string& element) {
+    return "Error : Element \"" + element +
+           "\" would take position 32005 in the transaction, past the highest position 32000 a standard "
+           "holds";
 }
 
-TEST(ConvertDTDHostileInputTest, TransactionsHoldAtMost32767SegmentUsages) {
+// Segment usages take positions 20, 25, ... over the whole file; the client imports positions up to 32000,
+// so the 6,397th usage is the last one a standard holds.
+TEST(ConvertDTDHostileInputTest, SegmentUsagesStopAtTheHighestPosition) {
     struct Case {
         const char* what;
         std::string dtd;
         const char* root;
         const char* standardId;
-        size_t usages; // the segment usages written; 0 when the conversion fails
+        size_t usages;       // the segment usages written; 0 when the conversion fails
+        const char* element; // the element named when it fails
     };
     const Case cases[] = {
         // 511 elements with content open and close their loop, 512 empty ones
-        {"diamond of 10 levels", Diamond(10), "e0", "E0", 1534},
-        {"group at the limit", RootGroup(", ", 32765), "r", "R", 32767},
-        {"choice one past it", RootGroup(" | ", 32766), "r", "R", 0},
-        // 2^30 usages: unbounded, the walk writes tens of gigabytes
-        {"diamond of 30 levels", Diamond(30), "e0", "E0", 0},
+        {"diamond of 10 levels", Diamond(10), "e0", "E0", 1534, nullptr},
+        // the root's loop, 6,395 members and the root's end segment at 32000
+        {"group at the highest position", RootGroup(", ", 6395), "r", "R", 6397, nullptr},
+        // the root's end segment one past it
+        {"choice one past it", RootGroup(" | ", 6396), "r", "R", 0, "r"},
+        {"member one past it", RootGroup(", ", 6397), "r", "R", 0, "m"},
+        // 2^30 usages: unbounded, the walk would write tens of gigabytes
+        {"diamond of 30 levels", Diamond(30), "e0", "E0", 0, "e29"},
         {"group of 100,000 below the root",
-         "<!ELEMENT r (g)>\n<!ELEMENT g " + Group(", ", 100000) + ">\n<!ELEMENT m EMPTY>\n", "r", "R", 0},
+         "<!ELEMENT r (g)>\n<!ELEMENT g " + Group(", ", 100000) + ">\n<!ELEMENT m EMPTY>\n", "r", "R", 0,
+         "m"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,16 +236,22 @@ TEST(ConvertDTDHostileInputTest, TransactionsHoldAtMost32767SegmentUsages) {
         const std::string base = run.folder + c.standardId;
         if (c.usages != 0) {
             ASSERT_EQ("Processing Completed", run.status.lines.back());
-            EXPECT_EQ(c.usages, Occurrences(ReadCrlfFile(base + ".EIF"), "\n1Y3 "));
+            const std::string eif = ReadCrlfFile(base + ".EIF");
+            EXPECT_EQ(c.usages, Occurrences(eif, "\n1Y3 "));
+            const std::string highest = "POSNO(" + std::to_string(20 + 5 * (c.usages - 1)) + ")";
+            EXPECT_NE(std::string::npos, eif.find(highest)) << highest;
+            EXPECT_TRUE(loomtest::FileExists(base + ".DIC"));
             continue;
         }
         EXPECT_EQ((Lines{"Parsing DTD file " + run.path, "Creating EI file " + base + ".EIF",
-                         TooManyUsages(c.root), "Processing Failed"}),
+                         PastHighestPosition(c.element), "Processing Failed"}),
                   run.status.lines);
+        // Nothing a client could import as a standard, nor a dictionary for it.
         EXPECT_FALSE(loomtest::FileExists(base + ".EIF"));
         EXPECT_FALSE(loomtest::FileExists(base + ".DIC"));
-        EXPECT_NE(std::string::npos,
-                  ReadCrlfFile(run.folder + "xmltrc").find("Logging message: " + TooManyUsages(c.root)));
+        EXPECT_NE(
+            std::string::npos,
+            ReadCrlfFile(run.folder + "xmltrc").find("Logging message: " + PastHighestPosition(c.element)));
         loomtest::ExpectTraceClosed(run.folder + "xmltrc");
         EXPECT_LT(seconds, 5.0 * testenv::kTimeScale);
     }
@@ -248,7 +266,7 @@ TEST(ConvertDTDHostileInputTest, RootsOfHugeGroupsEndCleanly) {
             TextConversion run;
             ConvertText(run, RootGroup(separator, members), "r");
             EXPECT_EQ((Lines{"Parsing DTD file " + run.path, "Creating EI file " + run.folder + "R.EIF",
-                             TooManyUsages("r"), "Processing Failed"}),
+                             PastHighestPosition("m"), "Processing Failed"}),
                       run.status.lines);
             EXPECT_NE(std::string::npos, ReadCrlfFile(run.folder + "xmltrc")
                                              .find("Ignoring validation error in File: XMLBuffer, line 3"));

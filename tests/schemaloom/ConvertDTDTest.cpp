@@ -189,15 +189,16 @@ TEST(ConvertDTDTest, NamesAndPartnerValuesFromTheDialogReachBothFiles) {
 }
 
 TEST(ConvertDTDTest, ChoiceGroupsAreNumberedOnAcrossTheRun) {
-    // 100 elements of 80 repeated choices each: 8,000 groups of four segment usages, as many as a
-    // transaction holds (the 10,000th group's id is made as MakeLoopGroupId makes it).
+    // 20 elements of 75 repeated choices each: 1,500 groups of four segment usages, 6,042 usages in all,
+    // close to the most a transaction's positions hold (the 10,000th group's id is made as MakeLoopGroupId
+    // makes it).
     std::string dtd = "<!ELEMENT r (";
-    for (int e = 1; e <= 100; ++e)
+    for (int e = 1; e <= 20; ++e)
         dtd += (e > 1 ? ", e" : "e") + std::to_string(e);
     dtd += ")>\n<!ELEMENT a EMPTY>\n<!ELEMENT b EMPTY>\n";
-    for (int e = 1; e <= 100; ++e) {
+    for (int e = 1; e <= 20; ++e) {
         dtd += "<!ELEMENT e" + std::to_string(e) + " (";
-        for (int g = 1; g <= 80; ++g)
+        for (int g = 1; g <= 75; ++g)
             dtd += std::string(g > 1 ? ", " : "") + "(a | b)*";
         dtd += ")>\n";
     }
@@ -209,9 +210,9 @@ TEST(ConvertDTDTest, ChoiceGroupsAreNumberedOnAcrossTheRun) {
     ASSERT_EQ("Processing Completed", status.lines.back());
     std::string eif = ReadCrlfFile(folder + "R.EIF");
     EXPECT_NE(std::string::npos, eif.find("SEGID($CH0001) STDDESC(Starting segment for loop  $CH0001)\n"));
-    EXPECT_NE(std::string::npos, eif.find("SEGID($CH8000) STDDESC(Starting segment for loop  $CH8000)\n"));
-    EXPECT_NE(std::string::npos, eif.find("SEGID($CH8000$) STDDESC(End segment for loop  $CH8000)\n"));
-    EXPECT_EQ(std::string::npos, eif.find("$CH8001"));
+    EXPECT_NE(std::string::npos, eif.find("SEGID($CH1500) STDDESC(Starting segment for loop  $CH1500)\n"));
+    EXPECT_NE(std::string::npos, eif.find("SEGID($CH1500$) STDDESC(End segment for loop  $CH1500)\n"));
+    EXPECT_EQ(std::string::npos, eif.find("$CH1501"));
 }
 
 TEST(ConvertDTDTest, NestingTooDeepForTheWalkFailsCleanly) {

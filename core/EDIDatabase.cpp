@@ -471,10 +471,12 @@ BOOL CEDIDatabase::AddBatchedInsert(const std::string& table, const std::string&
     return batch.GetRowCount() < kBatchRows || SendBatches({&batch});
 }
 
-BOOL CEDIDatabase::FlushInserts(const std::string& table) {
+BOOL CEDIDatabase::FlushInserts(const std::string& table,
+                                const std::vector<CInsertBatch::Equality>& conditions) {
     std::vector<CInsertBatch*> group;
     for (const std::unique_ptr<CInsertBatch>& batch : m_insertBatches)
-        if ((table.empty() || batch->GetTable() == table) && batch->GetRowCount() > 0)
+        if ((table.empty() || batch->GetTable() == table) && batch->GetRowCount() > 0 &&
+            (conditions.empty() || batch->MayMeet(conditions)))
             group.push_back(batch.get());
     return group.empty() || SendBatches(std::move(group));
 }

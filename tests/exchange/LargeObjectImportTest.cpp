@@ -166,8 +166,9 @@ TEST_P(LargeObjectImport, ImportsWholeInBatchesNewAndReplacedTwiceAndExportsTheS
         // record either; a replacement still reads and deletes each stored record it replaces.
         EXPECT_LT(inserts, rows / 100) << "round " << round;
         EXPECT_LT(savepoints, rows / 100) << "round " << round;
-        if (round == 0)
+        if (round == 0) {
             EXPECT_LT(statements, rows / 20);
+        }
     }
     link->SetStatementObserver({});
     const std::vector<std::string> sent = Records(written, object.comparedRecords);

@@ -10,10 +10,23 @@
 namespace {
 constexpr const char* kModule = "Edidb";
 
-// FNV-1a: stable across runs and builds, so that every client of a system reaches the same number.
+// FNV-1a: stable across runs and builds, so that every client of a system reaches the same number. The
+// name's parts (between tabs) count without their trailing blanks: a compile names a string's type as its
+// column holds it padded, an import as its file gives it trimmed, and both must reach the same turn.
 std::int64_t NameNumber(const std::string& name) {
     std::uint64_t hash = 14695981039346656037ULL;
+    std::size_t blanks = 0; // blanks held back until a character other than a tab or the end follows
     for (const unsigned char c : name) {
+        if (c == ' ') {
+            ++blanks;
+            continue;
+        }
+        if (c != '\t')
+            for (; blanks > 0; --blanks) {
+                hash ^= ' ';
+                hash *= 1099511628211ULL;
+            }
+        blanks = 0;
         hash ^= c;
         hash *= 1099511628211ULL;
     }

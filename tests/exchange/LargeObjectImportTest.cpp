@@ -1,7 +1,7 @@
-// Objects as large as users keep them, exported and imported into an empty system, then imported over
-// themselves twice: each ends whole, the rows as the source holds them, and the import sends its rows in
-// batches rather than a statement (and a savepoint) per row, so that a server at its default lock settings
-// holds the whole object in one transaction.
+// Objects as large as users keep them, exported and imported into an empty system (a map's control string
+// then imported over itself twice): each ends whole, the rows as the source holds them, and the import sends
+// its rows in batches rather than a statement (and a savepoint) per row, so that a server at its default
+// lock settings holds the whole object in one transaction.
 #include "core/EDIDatabase.h"
 #include "exchange/EIFile.h"
 #include "exchange/EIImport.h"
@@ -139,8 +139,12 @@ protected:
     std::unique_ptr<CEIImport> m_importer;
 };
 
-TEST_P(LargeObjectImport, ImportsWholeInBatchesNewAndReplacedTwiceAndExportsTheSameFile) {
+TEST_P(LargeObjectImport, ImportsWholeInBatchesAndExportsTheSameRecords) {
     const LargeObject& object = GetParam();
+    // The server as installed: its lock table holds what default settings give it.
+    if (TestDriver() == ScratchDatabase::Driver::PostgreSQL) {
+        ASSERT_EQ(QueryRows(m_target->Db().Direct(), "SHOW max_locks_per_transaction"), (TableRows{{"64"}}));
+    }
     const std::string written = Write(m_source->Logical(), object, "source.eif");
     std::size_t statements = 0;
     std::size_t savepoints = 0;

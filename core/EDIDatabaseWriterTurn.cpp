@@ -9,6 +9,7 @@
 
 namespace {
 constexpr const char* kModule = "Edidb";
+constexpr const char* kTurnSavepoint = "VL_WRITER_TURN";
 
 // FNV-1a: stable across runs and builds, so that every client of a system reaches the same number. The
 // name's parts (between tabs) count without their trailing blanks: a compile names a string's type as its
@@ -39,8 +40,22 @@ BOOL CEDIDatabase::TakeWriterTurn(const std::string& name) {
         return TRUE;
     // The number is computed here, never taken from outside: it goes into the text as a literal.
     const std::string sql = "SELECT pg_advisory_xact_lock(" + std::to_string(NameNumber(name)) + ")";
+    // A wait that ends in the server's deadlock or lock timeout would leave the transaction unusable, and
+    // Retry with it: the statement runs under a savepoint of its own, and a failure rolls back to it before
+    // the report. The statement writes nothing, so the savepoint leaves no lock behind but the turn's.
+    const bool guarded = IsInTransaction() != FALSE;
     return RunWithRetry(kModule, __LINE__, [&] {
-        RunLinkStatement(sql);
+        if (guarded)
+            RunLinkStatement(std::string("SAVEPOINT ") + kTurnSavepoint);
+        try {
+            RunLinkStatement(sql);
+        } catch (...) {
+            if (guarded)
+                RunLinkStatement(std::string("ROLLBACK TO SAVEPOINT ") + kTurnSavepoint);
+            throw;
+        }
+        if (guarded)
+            RunLinkStatement(std::string("RELEASE SAVEPOINT ") + kTurnSavepoint);
         return TRUE;
     });
 }

@@ -186,6 +186,16 @@ void AddPasswordFileHint(CDBException& e) {
     e.m_strError += "\nThe server wants a password. It is read from the password file " + file +
                     " (PGPASSFILE, else .pgpass in the home folder), which only its owner may read (chmod "
                     "600), from the line host:port:database:user:password of this server, database and user.";
+    // The driver's library passes over a file that others may read as if it were not there, and the server
+    // then says no more than for a missing password.
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::perms permissions = fs::status(file, error).permissions();
+    const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+    if (!error && fs::exists(file, error) && (permissions & others) != fs::perms::none)
+        e.m_strError += "\nThe file " + file +
+                        " was skipped because others than its owner may read or change it: chmod 600 " +
+                        file + ".";
 }
 } // namespace
 
@@ -471,10 +481,12 @@ BOOL CEDIDatabase::AddBatchedInsert(const std::string& table, const std::string&
     return batch.GetRowCount() < kBatchRows || SendBatches({&batch});
 }
 
-BOOL CEDIDatabase::FlushInserts(const std::string& table) {
+BOOL CEDIDatabase::FlushInserts(const std::string& table,
+                                const std::vector<CInsertBatch::Equality>& conditions) {
     std::vector<CInsertBatch*> group;
     for (const std::unique_ptr<CInsertBatch>& batch : m_insertBatches)
-        if ((table.empty() || batch->GetTable() == table) && batch->GetRowCount() > 0)
+        if ((table.empty() || batch->GetTable() == table) && batch->GetRowCount() > 0 &&
+            (conditions.empty() || batch->MayMeet(conditions)))
             group.push_back(batch.get());
     return group.empty() || SendBatches(std::move(group));
 }

@@ -68,8 +68,11 @@ public:
                           const std::vector<const void*>& data, const std::vector<SQLLEN>& indicators,
                           const std::string& rowName);
     // Sends the rows kept for the table (for every table when empty) before anything reads or changes it,
-    // and before a commit. FALSE after a report; the failed row's name is kept.
-    BOOL FlushInserts(const std::string& table);
+    // and before a commit. With conditions, only the batches of the table that hold a row that may meet
+    // them go: a statement whose conditions no kept row meets sees the same rows whether they are sent
+    // before it or after, and an import that looks up each record it writes keeps its batches whole.
+    // FALSE after a report; the failed row's name is kept.
+    BOOL FlushInserts(const std::string& table, const std::vector<CInsertBatch::Equality>& conditions = {});
     // Forgets the rows kept: the transaction they belong to is rolled back.
     void DiscardInserts();
     // The name of the row whose batch failed last, emptied by the call.

@@ -9,11 +9,25 @@
 
 namespace {
 constexpr const char* kModule = "Edidb";
+constexpr const char* kTurnSavepoint = "VL_WRITER_TURN";
 
-// FNV-1a: stable across runs and builds, so that every client of a system reaches the same number.
+// FNV-1a: stable across runs and builds, so that every client of a system reaches the same number. The
+// name's parts (between tabs) count without their trailing blanks: a compile names a string's type as its
+// column holds it padded, an import as its file gives it trimmed, and both must reach the same turn.
 std::int64_t NameNumber(const std::string& name) {
     std::uint64_t hash = 14695981039346656037ULL;
+    std::size_t blanks = 0; // blanks held back until a character other than a tab or the end follows
     for (const unsigned char c : name) {
+        if (c == ' ') {
+            ++blanks;
+            continue;
+        }
+        if (c != '\t')
+            for (; blanks > 0; --blanks) {
+                hash ^= ' ';
+                hash *= 1099511628211ULL;
+            }
+        blanks = 0;
         hash ^= c;
         hash *= 1099511628211ULL;
     }
@@ -26,8 +40,22 @@ BOOL CEDIDatabase::TakeWriterTurn(const std::string& name) {
         return TRUE;
     // The number is computed here, never taken from outside: it goes into the text as a literal.
     const std::string sql = "SELECT pg_advisory_xact_lock(" + std::to_string(NameNumber(name)) + ")";
+    // A wait that ends in the server's deadlock or lock timeout would leave the transaction unusable, and
+    // Retry with it: the statement runs under a savepoint of its own, and a failure rolls back to it before
+    // the report. The statement writes nothing, so the savepoint leaves no lock behind but the turn's.
+    const bool guarded = IsInTransaction() != FALSE;
     return RunWithRetry(kModule, __LINE__, [&] {
-        RunLinkStatement(sql);
+        if (guarded)
+            RunLinkStatement(std::string("SAVEPOINT ") + kTurnSavepoint);
+        try {
+            RunLinkStatement(sql);
+        } catch (...) {
+            if (guarded)
+                RunLinkStatement(std::string("ROLLBACK TO SAVEPOINT ") + kTurnSavepoint);
+            throw;
+        }
+        if (guarded)
+            RunLinkStatement(std::string("RELEASE SAVEPOINT ") + kTurnSavepoint);
         return TRUE;
     });
 }

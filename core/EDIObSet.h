@@ -233,6 +233,8 @@ private:
     BOOL BatchInsert(const std::string& rowName);
     // Sends what the link keeps for this set's table before a statement reads or changes it.
     BOOL FlushTableInserts();
+    // The filter's conditions on single columns, as the link's batches compare them.
+    std::vector<CInsertBatch::Equality> FilterEqualities() const;
     void ReportMemoryFailure(int line);
     template <class Out, class Pick> BOOL FillColumnList(Out& out, Pick pick, BOOL keysOnly) const;
     template <class Out, class Pick> BOOL FillSelectedList(Out& out, Pick pick, BOOL keysOnly) const;

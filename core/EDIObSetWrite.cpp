@@ -299,8 +299,42 @@ int CEDIObSet::ReportStatementFailure(SQLRETURN rc, UINT dbMessage, int line) {
 }
 
 BOOL CEDIObSet::FlushTableInserts() {
+    if (m_pLink == nullptr)
+        return TRUE;
     // A statement text of the caller's own may read any table.
-    return m_pLink == nullptr || m_pLink->FlushInserts(m_bVerbatim ? std::string() : GetTableName(FALSE));
+    if (m_bVerbatim)
+        return m_pLink->FlushInserts({});
+    return m_pLink->FlushInserts(GetTableName(FALSE), FilterEqualities());
+}
+
+std::vector<CInsertBatch::Equality> CEDIObSet::FilterEqualities() const {
+    // The filter's column conditions are joined to whatever else the statement asks by AND: a row that
+    // fails one of them is not seen. Each value goes as the batch holds a row's (see BatchInsert).
+    std::vector<CInsertBatch::Equality> conditions;
+    for (const Parameter& parameter : m_parameters) {
+        if (parameter.column < 0 || parameter.value == nullptr)
+            continue;
+        const ParameterBinding* binding = FindParameterBinding(parameter.storageType);
+        if (binding == nullptr)
+            continue;
+        const std::size_t column = std::size_t(parameter.column);
+        switch (binding->data) {
+        case ParameterBinding::StringChars:
+            conditions.push_back({column, tv::Text(parameter.value)});
+            break;
+        case ParameterBinding::FixedText:
+            conditions.push_back({column, std::string(static_cast<const char*>(parameter.value))});
+            break;
+        case ParameterBinding::Scalar:
+            if (binding->cType == SQL_C_LONG)
+                conditions.push_back(
+                    {column, std::string(static_cast<const char*>(parameter.value), sizeof(SQLINTEGER))});
+            break;
+        default:
+            break;
+        }
+    }
+    return conditions;
 }
 
 BOOL CEDIObSet::PrepareBatchParameters() {

@@ -1,7 +1,9 @@
 #include "core/InsertBatch.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string_view>
 
 namespace {
 constexpr std::size_t kAlignment = alignof(std::max_align_t);
@@ -13,6 +15,20 @@ std::size_t Aligned(std::size_t size) {
 // Character values end in a NUL the element keeps room for.
 bool IsCharacterData(SQLSMALLINT cType) {
     return cType == SQL_C_CHAR;
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+bool SameTextAnyCase(std::string_view a, std::string_view b) {
+    a = WithoutTrailingBlanks(a);
+    b = WithoutTrailingBlanks(b);
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+           });
 }
 } // namespace
 
@@ -129,6 +145,32 @@ SQLRETURN CInsertBatch::ExecuteRun(HSTMT statement, int first, int count, int& f
             failedRow = first + int(failed - status.begin());
     }
     return rc;
+}
+
+bool CInsertBatch::MayMeet(const std::vector<Equality>& conditions) const {
+    for (std::size_t row = 0; row < m_names.size(); ++row)
+        if (RowMayMeet(row, conditions))
+            return true;
+    return false;
+}
+
+bool CInsertBatch::RowMayMeet(std::size_t row, const std::vector<Equality>& conditions) const {
+    const Cell* cells = m_cells.data() + row * m_parameters.size();
+    for (const Equality& condition : conditions) {
+        if (condition.parameter >= m_parameters.size())
+            continue;
+        const Cell& cell = cells[condition.parameter];
+        // A column equals no value where it is NULL.
+        if (cell.indicator == SQL_NULL_DATA)
+            return false;
+        const std::string_view value(m_bytes.data() + cell.offset, cell.bytes);
+        const SQLSMALLINT cType = m_parameters[condition.parameter].cType;
+        if (IsCharacterData(cType) && !SameTextAnyCase(value, condition.bytes))
+            return false;
+        if (cType == SQL_C_LONG && value != condition.bytes)
+            return false;
+    }
+    return true;
 }
 
 void CInsertBatch::Clear() {

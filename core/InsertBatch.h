@@ -20,6 +20,13 @@ public:
         SQLLEN elementSize;
     };
 
+    // A condition of a statement that reads or changes the table: the parameter's column equals the value,
+    // given as a row's bytes would hold it (a text's characters, a number's bytes).
+    struct Equality {
+        std::size_t parameter;
+        std::string bytes;
+    };
+
     CInsertBatch(std::string table, std::string sql, std::vector<Parameter> parameters);
 
     const std::string& GetTable() const { return m_strTable; }
@@ -37,9 +44,14 @@ public:
     // as failed, or -1 when it marked none.
     SQLRETURN Execute(HSTMT statement, int first, int count, bool byteStringRuns, int& failedRow);
     const std::string& GetRowName(int row) const { return m_names[std::size_t(row)]; }
+    // Whether a row of the batch may meet all the conditions. Texts compare without regard to case and
+    // trailing blanks, as some databases compare them; values of other kinds than texts and numbers are
+    // taken to match. FALSE only when the statement cannot see any of the rows.
+    bool MayMeet(const std::vector<Equality>& conditions) const;
     void Clear();
 
 private:
+    bool RowMayMeet(std::size_t row, const std::vector<Equality>& conditions) const;
     // Whether the two rows' byte strings have the same lengths, parameter by parameter.
     bool SameByteStringLengths(int row, int other) const;
     // Execute's binding and execution of `count` rows from `first` on as one parameter array.

@@ -237,7 +237,8 @@ std::unique_ptr<CEDIObManager> CEIImport::CreateManager(int objectType, BOOL sta
 }
 
 BOOL CEIImport::ImportRecordLine(const std::string& record, CEDIObManager* manager, BOOL updateInPlace) {
-    if (!NoteStoredMembers(record, manager->GetObjectType()))
+    const int kind = manager->GetObjectType();
+    if (!NoteStoredMembers(record, kind) || !TakeControlStringTurns(kind))
         return FALSE;
     const BOOL imported = manager->ImportRecord(record, m_pFile, this, updateInPlace);
     return imported && !m_bStop && RememberControlString(record, manager->GetObjectType());

@@ -152,6 +152,9 @@ private:
     // stored, since a root that fails leaves nothing of itself.
     void TellStoredRoot(BOOL stored);
     BOOL ImportDataFormat(int sequence);
+    // Before the root's first control-string row is written: the writer turns of all the control strings
+    // the root brings, in the order a compile takes them. FALSE after a report.
+    BOOL TakeControlStringTurns(int detailType);
     // Remembers the control string a row just stored belongs to, and its highest row number.
     BOOL RememberControlString(const std::string& record, int detailType);
     // Deletes the stored rows of each control string the root brought that lie past its last row brought.

@@ -3,6 +3,7 @@
 // date and time); without a header the control string is in no list and cannot be deleted, so the import
 // makes it for the rows it stored, as a compile does. Rows replace stored rows of the same number one by
 // one: stored rows past the last one brought belong to the string that was replaced and are deleted.
+#include "core/EDIDatabase.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObRow.h"
 #include "core/EDIObSet.h"
@@ -12,6 +13,7 @@
 #include "exchange/ControlStringHeader.h"
 #include "exchange/ControlStringHeaderKindTable.h"
 #include "exchange/ControlStringRowKindTable.h"
+#include "exchange/EIFile.h"
 #include "exchange/EIImport.h"
 #include "services/MessageLog.h"
 
@@ -56,6 +58,48 @@ BOOL CEIImport::RememberControlString(const std::string& record, int detailType)
     if (!ReadValue(record, kControlRowGenDate, genDate) || !ReadValue(record, kControlRowGenTime, genTime))
         return FALSE;
     m_controlStrings.try_emplace({kind->headerType, name}, genDate, genTime);
+    return TRUE;
+}
+
+BOOL CEIImport::TakeControlStringTurns(int detailType) {
+    // Once per root, before its first row: a root's rows are remembered as they are stored.
+    if (m_bTableFile || !IsControlStringRowKind(detailType) || !m_controlStringRows.empty())
+        return TRUE;
+    // A compile takes the turns of the strings it writes in the order of their names; the import takes
+    // those of every string its root brings in the same order, so that neither holds one while waiting
+    // for another the other holds. The rows are read ahead and the reading goes on where it stood.
+    const ULONGLONG resume = m_pFile->GetReadPosition();
+    const std::string recordText = m_strRecordText;
+    EDIObjectContext context{nullptr, m_pSystem};
+    std::vector<std::pair<std::string, CEDIDatabase*>> turns;
+    for (const int kind : kControlStringRowKinds) {
+        if (!HasRange(kind))
+            continue;
+        CEDIObject rows;
+        CEDIDatabase* link = m_pSystem->GetDatabaseFor(kind);
+        if (!rows.Create(&context, kind, nullptr, nullptr, FALSE) || link == nullptr)
+            return FALSE;
+        const std::string table = rows.GetObSet()->GetTableName(TRUE);
+        const BOOL read = WalkKindRange(kind, [&](const Record& record, BOOL&) {
+            std::string name;
+            std::string type;
+            if (!ReadValue(record.line, kControlRowOwner, name) ||
+                !ReadValue(record.line, kControlRowType, type))
+                return FALSE;
+            turns.emplace_back(table + '\t' + name + '\t' + type, link);
+            return TRUE;
+        });
+        if (!read)
+            return FALSE;
+    }
+    std::sort(turns.begin(), turns.end());
+    turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
+    m_strRecordText = recordText;
+    if (!SeekToRecord(resume, detailType))
+        return FALSE;
+    for (const auto& [name, link] : turns)
+        if (!link->TakeWriterTurn(name))
+            return FALSE;
     return TRUE;
 }
 

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,12 @@ private:
     // Whether a record of the row's key may be stored: always without the key index; a key the index has
     // not met is added to it, as its record is about to be stored.
     BOOL KeyMayBeStored(CEDIObRow& row, BOOL& may);
+    // Without a key index of the whole table: the keys of the stored rows that share the row's first key
+    // value (its owner: a dictionary, a map) read into the index once, when the key has more fields than
+    // that one. The records of one owner are then looked for in the database only where the index says
+    // they may be stored, instead of a read per record that would also send the rows waiting in a batch.
+    // FALSE after a reported failure.
+    BOOL IndexOwnerKeys(CEDIObRow& row);
     void FreeImportChildren();
 
     BOOL m_bRegistered = FALSE;
@@ -282,6 +289,8 @@ private:
     CEDIObRow* m_pExistingRow = nullptr;
     // A stored record was read into the existing row since the import rows were last prepared.
     BOOL m_bExistingRowRead = FALSE;
-    // The keys of the stored rows, once IndexStoredKeys has read them.
+    // The keys of the stored rows, once IndexStoredKeys (the whole table) or IndexOwnerKeys (the rows of
+    // one owner, whose value's text is kept) has read them.
     std::unique_ptr<CStoredRowIndex> m_pStoredKeys;
+    std::optional<std::string> m_indexedOwner;
 };

@@ -61,11 +61,36 @@ BOOL CEDIObManager::IndexStoredKeys() {
     if (!keys->Read(*m_context.system))
         return FALSE;
     m_pStoredKeys = std::move(keys);
+    m_indexedOwner.reset();
+    return TRUE;
+}
+
+BOOL CEDIObManager::IndexOwnerKeys(CEDIObRow& row) {
+    std::vector<int> fields;
+    std::vector<int> types;
+    std::vector<const void*> values;
+    if (!CollectKeyValues(*m_pObject, row, fields, types, values))
+        return FALSE;
+    if (fields.size() < 2 || values.front() == nullptr || m_context.system == nullptr)
+        return TRUE;
+    const std::string owner = FormatTypedValue(types.front(), values.front(), FALSE);
+    if (m_pStoredKeys && m_indexedOwner == owner)
+        return TRUE;
+    std::vector<int> columns;
+    for (const int field : fields)
+        columns.push_back(m_pObject->GetFieldColumn(field));
+    auto keys = std::make_unique<CStoredRowIndex>(m_pObject->GetObjectType(), columns);
+    if (!keys->Read(*m_context.system, {columns.front()}, {types.front()}, {values.front()}))
+        return FALSE;
+    m_pStoredKeys = std::move(keys);
+    m_indexedOwner = owner;
     return TRUE;
 }
 
 BOOL CEDIObManager::KeyMayBeStored(CEDIObRow& row, BOOL& may) {
     may = TRUE;
+    if ((!m_pStoredKeys || m_indexedOwner) && !IndexOwnerKeys(row))
+        return FALSE;
     if (!m_pStoredKeys)
         return TRUE;
     std::vector<int> fields;

@@ -10,6 +10,13 @@
 
 namespace {
 constexpr SQLULEN kLoginTimeoutSeconds = 15;
+// The PostgreSQL driver's level of rollback on errors, set on every connection whatever the data source
+// says: 0, the driver leaves a failed statement's transaction to the client. At its default (2) it sends a
+// SAVEPOINT before every statement of a transaction, and each of those that writes holds a lock on the
+// server until the commit: a transaction of a few thousand rows fills the server's lock table at its
+// default size. Where a failed statement must leave the transaction usable, the client sets its own
+// savepoint around it. Other drivers do not know the attribute and pass it by.
+constexpr const char* kRollbackLevel = "Protocol=7.4-0";
 
 // True when the connection string has a DRIVER= or a non-empty DSN= attribute.
 bool NamesDataSourceOrDriver(const std::string& connect) {
@@ -45,6 +52,16 @@ void NameMissingDataSource(CDBException& e, const std::string& connect) {
 
 std::string WithoutOdbcPrefix(const std::string& connect) {
     return str::StartsWith(connect, "ODBC;") ? connect.substr(5) : connect;
+}
+
+// The connection string with the rollback level last, where it overrides one the string or its data source
+// gives. A string kept from an earlier connect has it already.
+std::string WithRollbackLevel(std::string connect) {
+    if (str::EndsWith(connect, kRollbackLevel))
+        return connect;
+    if (!connect.empty() && connect.back() != ';')
+        connect += ';';
+    return connect + kRollbackLevel;
 }
 } // namespace
 
@@ -85,7 +102,7 @@ BOOL CDatabase::OpenEx(const std::string& connect, DWORD options) {
     if (options & openReadOnly)
         SQLSetConnectAttr(m_hdbc, SQL_ATTR_ACCESS_MODE, reinterpret_cast<SQLPOINTER>(SQL_MODE_READ_ONLY), 0);
 
-    const std::string in = WithoutOdbcPrefix(connect);
+    const std::string in = WithRollbackLevel(WithoutOdbcPrefix(connect));
     std::string out(4096, '\0');
     SQLSMALLINT outLength = 0;
     rc = SQLDriverConnect(m_hdbc, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(in.c_str())), SQL_NTS,

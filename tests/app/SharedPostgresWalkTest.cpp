@@ -49,6 +49,9 @@ constexpr ReadmeCommand kReadmeCommands[] = {
      "Database=veltrane;UID=alice' SHARED Shared VLCONFIG SharedConfig"},
     {Who::Person, "echo 'SELECT DBName, RunDSN, RunLoc FROM VLCONFIG.TLogicalDB' | isql -b SharedConfig"},
     {Who::Client, "build/vlclient SharedConfig VLCONFIG"},
+    {Who::Person,
+     "build/vlschema create-postgresql 'Driver=PostgreSQL Unicode;Servername=localhost;Port=5432;"
+     "Database=veltrane;UID=alice' SHARED2 Second VLCONFIG SharedConfig"},
 };
 
 // bob's commands are alice's with his name and password (the README says so rather than repeat them).
@@ -230,8 +233,10 @@ TEST_F(SharedPostgresWalk, TheReadmeCommandsGiveTwoAccountsDataSourcesThatConnec
     Client client;
     client.whileRunning = [](Client& app) {
         EXPECT_EQ(app.GetConfigAgent().GetUserId(), "alice");
-        EXPECT_EQ(app.GetConfigAgent().GetSystemList(), std::vector<std::string>{"Shared"});
+        // The second system the set-up tool listed in the shared configuration is offered beside the first.
+        EXPECT_EQ(app.GetConfigAgent().GetSystemList(), (std::vector<std::string>{"Second", "Shared"}));
         EXPECT_NE(app.OpenSystem("Shared"), nullptr);
+        EXPECT_NE(app.OpenSystem("Second"), nullptr);
     };
     EXPECT_EQ(RunProgram(clientWords), 0);
     EXPECT_EQ(client.BoxTexts(), std::vector<std::string>{});
@@ -261,4 +266,18 @@ TEST_F(SharedPostgresWalk, TheReadmeCommandsGiveTwoAccountsDataSourcesThatConnec
     EXPECT_NE(refused[0].find("The server wants a password. It is read from the password file " + missing),
               std::string::npos)
         << refused[0];
+
+    // A password file with the right line that others may read is passed over as if it were missing: the
+    // start names its permissions.
+    const std::string readable = alice.home + "/readable-pgpass";
+    ASSERT_EQ(InAccount(alice, "cp ~/.pgpass " + readable + " && chmod 644 " + readable).status, 0);
+    const testenv::ScopedEnv readablePasswordFile("PGPASSFILE", readable);
+    CancelledLoginApp withReadableFile;
+    EXPECT_EQ(RunProgram(clientWords), 1);
+    const std::vector<std::string> skipped = withReadableFile.BoxTexts();
+    ASSERT_FALSE(skipped.empty());
+    EXPECT_NE(skipped[0].find("no password supplied"), std::string::npos) << skipped[0];
+    EXPECT_NE(skipped[0].find("The file " + readable + " was skipped because others than its owner may read"),
+              std::string::npos)
+        << skipped[0];
 }

@@ -1,8 +1,10 @@
 // The database link: the version record with its fallbacks, writing the update mark, the connection probe
 // and the texts learnt at connect.
 #include "core/EDIDatabase.h"
+#include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "core/TableRegistry.h"
+#include "platform/base/StrUtil.h"
 #include "tests/core/DbLinkFixture.h"
 #include "tests/core/SchemaProbe.h"
 
@@ -135,6 +137,30 @@ TEST_P(EDIDatabaseDb, LostConnectionLeftAloneWhenTheUserCancels) {
     m_messages->Answer(IDCANCEL);
     EXPECT_FALSE(m_system->CheckConnection());
     EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{11208});
+}
+
+// A writer turn another transaction holds past the server's lock timeout: the refusal is reported, and Retry,
+// once the other has ended, takes the turn in the same transaction, which then writes and commits.
+TEST_P(EDIDatabaseDb, ATurnRefusedOnceIsTakenOnRetryInTheSameTransaction) {
+    if (TestDriver() != ScratchDatabase::Driver::PostgreSQL)
+        GTEST_SKIP() << "SQLite lets one transaction write at a time: there are no turns";
+    CEDILogicalDB other;
+    ASSERT_TRUE(other.SetDefinition("SYSB", m_db->DataSource(), str::Lower(m_db->Qualifier())));
+    ASSERT_TRUE(other.BeginTrans());
+    ASSERT_TRUE(other.GetDatabaseFor(450)->TakeWriterTurn("EDICSTX\tF1\tDF"));
+
+    // A database failure goes to a box with Retry as where a configuration is defined.
+    struct ConfiguredMessages : RecordedMessages {
+        bool HasConfigSystem() const override { return true; }
+        bool IsConfigSystemDefined() const override { return true; }
+    } messages;
+    Link().ExecuteSQL("SET lock_timeout = '200ms'");
+    ASSERT_TRUE(m_system->BeginTrans());
+    messages.Answer(IDRETRY, [&] { EXPECT_TRUE(other.CommitTrans()); });
+    EXPECT_TRUE(Link().TakeWriterTurn("EDICSTX\tF1\tDF  ")) << messages.AllTexts();
+    EXPECT_EQ(messages.BoxTexts().size(), 1u) << messages.AllTexts();
+    Link().ExecuteSQL("UPDATE " + Qualified("EDIPSVL") + " SET SYSDATA = SYSDATA WHERE SYSKEY = 'V'");
+    EXPECT_TRUE(m_system->CommitTrans());
 }
 
 INSTANTIATE_TEST_SUITE_P(Qualifier, EDIDatabaseDb, ::testing::Values("", "qual1"),

@@ -122,6 +122,10 @@ void CMapTabPageDetailsAnyToAny::MapPageMessages() {
 BOOL CMapTabPageDetailsAnyToAny::OnInitDialog() {
     const BOOL result = CEDIEditTabPage::OnInitDialog();
     SetHelpID(kHelpId);
+    // The template's one text is a note to whoever edits the template, never shown: the panes cover the
+    // page, and while they are not there (a definition still to be chosen) the page is empty.
+    if (CWnd* note = GetDlgItem(kTemplateNoteId))
+        note->ShowWindow(SW_HIDE);
     return result;
 }
 

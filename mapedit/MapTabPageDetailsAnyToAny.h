@@ -25,6 +25,8 @@ class CMapTabPageDetailsAnyToAny : public CEDIEditTabPage {
 public:
     static constexpr UINT kTemplateId = 173;
     static constexpr UINT kHelpId = 177;
+    // The hidden static text of the template, addressed by no id of its own.
+    static constexpr int kTemplateNoteId = -1;
     static constexpr UINT kRootPaneFailedMessage = 15901;
     static constexpr int kSpecialVariableRelation = 35;
     // The document-item kinds of the three lists.

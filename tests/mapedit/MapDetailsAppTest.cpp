@@ -1,6 +1,7 @@
 // The Details page of a data transformation map in the running program: opened from the Maps list window
 // behind the Loading the Map dialog, its panes' sizes kept for the user from one opening to the next (and
-// not for another user), and reloaded when the General page chooses another source document.
+// not for another user), reloaded when the General page chooses another source document, and its
+// template's note never shown.
 #include "dataformat/ADFHeaderDetails.h"
 #include "editor/EDIEditTabView.h"
 #include "mapedit/MapDlgLoad.h"
@@ -218,6 +219,39 @@ TEST_F(MapDetailsAppTest, ThePanesFillThePageWhenTheEditorIsMaximised) {
             ASSERT_NE(list->GetVariablePane(), nullptr);
             EXPECT_EQ(Width(&list->GetVariablePane()->GetList()), Width(list)) << cell;
         }
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The template's note for its editors is never shown: not while the map loads, before the panes are made,
+// nor once they cover the page.
+TEST_F(MapDetailsAppTest, TheTemplatesNoteIsNeverShown) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        int noteShownWhileLoading = -1;
+        SetMessagePump([&] {
+            ui::ProcessPendingEvents();
+            if (noteShownWhileLoading >= 0 || CWnd::GetActiveWindowText() != "Loading the Map")
+                return;
+            auto* loading = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+            CTabPage* details = loading ? loading->GetPage(1) : nullptr;
+            CWnd* note = details ? details->GetDlgItem(D::kTemplateNoteId) : nullptr;
+            if (note == nullptr)
+                return;
+            noteShownWhileLoading = note->IsWindowVisible() ? 1 : 0;
+            guitest::Screenshot(*app.GetMainFrame(), "map_details_app_loading");
+        });
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, editor);
+        SetMessagePump(&ui::ProcessPendingEvents);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(noteShownWhileLoading, 0);
+        CWnd* note = page->GetDlgItem(D::kTemplateNoteId);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->GetWindowText(),
+                  "This dialog was made small, so the tree controls would show up in VGA Mode.");
+        EXPECT_FALSE(note->IsWindowVisible());
         CloseEditor(*editor);
     };
     EXPECT_EQ(RunProgram(), 0);

@@ -26,6 +26,7 @@ constexpr UINT kRemovedRowsMessage = 16940;
 constexpr UINT kRootsDisagreeMessage = 16941;
 constexpr UINT kNoRootMessage = 16942;
 constexpr UINT kCircleMessage = 16943;
+constexpr UINT kUnknownTypeMessage = 16945;
 constexpr int kDefaultCommandVersion = 1000;
 
 // A row made for the map and not wanted after all leaves its object.
@@ -213,10 +214,17 @@ BOOL CMapDetailDoc::ReportDamage() {
     const auto disagreeing = std::find_if(ids.begin(), ids.end(), [this](int id) {
         return (id == 0) != (RowText(LookupNode(id)->GetRow(), nodeType) == "R");
     });
+    // A TYPE outside the node kinds (the compile knows the same ones and leaves only comments out) is a
+    // node no walk of the tree knows what to do with.
+    const auto unknown = std::find_if(ids.begin(), ids.end(),
+                                      [this](int id) { return LookupNode(id)->GetNodeKind() == mnkNone; });
     if (disagreeing != ids.end()) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kRootsDisagreeMessage, GetMapId());
     } else if (!ids.empty() && !m_pRoot) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kNoRootMessage, GetMapId(), ids.front());
+    } else if (unknown != ids.end()) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kUnknownTypeMessage, GetMapId(), *unknown,
+                                      RowText(LookupNode(*unknown)->GetRow(), nodeType));
     } else if (const int circling = FirstNodeInCircle(ids); circling != kNoNode) {
         GetMessageLog().ReportMessage(kModule, __LINE__, kCircleMessage, GetMapId(), circling);
     } else {

@@ -91,8 +91,9 @@ public:
 
     BOOL IsLoading() const { return m_bLoading; }
     BOOL IsLoaded() const { return m_bLoaded; }
-    // A map whose stored tree this program would never write (its root rows disagree, it has no root, or
-    // its parent rows form a circle): shown read-only, none of its rows changed or deleted.
+    // A map whose stored tree this program would never write (its root rows disagree, it has no root, a
+    // node has a TYPE of no node kind, or its parent rows form a circle): shown read-only, none of its rows
+    // changed or deleted.
     BOOL IsDamaged() const { return m_bDamaged; }
     BOOL IsSourceBased() const { return m_bSourceBased; }
     int GetBaseDocumentId() const { return m_nBaseDocumentId; }

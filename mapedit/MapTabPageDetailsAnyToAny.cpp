@@ -122,6 +122,10 @@ void CMapTabPageDetailsAnyToAny::MapPageMessages() {
 BOOL CMapTabPageDetailsAnyToAny::OnInitDialog() {
     const BOOL result = CEDIEditTabPage::OnInitDialog();
     SetHelpID(kHelpId);
+    // The template's one text is a note to whoever edits the template, never shown: the panes cover the
+    // page, and while they are not there (a definition still to be chosen) the page is empty.
+    if (CWnd* note = GetDlgItem(kTemplateNoteId))
+        note->ShowWindow(SW_HIDE);
     return result;
 }
 
@@ -152,8 +156,10 @@ BOOL CMapTabPageDetailsAnyToAny::LoadDetails() {
     if (!CEDIEditTabPage::LoadPage() || m_pRow == nullptr)
         return FALSE;
     // A definition the General page blanked has nothing to load from: the tab stays off until the user has
-    // chosen again, and the last choice loads the page.
-    if (ChoicesPending())
+    // chosen again, and the last choice loads the page. A map that cannot be edited keeps the name of a
+    // definition that is gone, and no one can choose another here: it shows its General page, and the
+    // editor goes on to say who holds the map.
+    if (WaitsForDefinitions())
         return TRUE;
     auto* general = dynamic_cast<CMapTabPageGeneralAnyToAny*>(GetPage(kGeneralPage));
     static const std::vector<CEDIObRow*> kNoRows;
@@ -272,9 +278,25 @@ BOOL CMapTabPageDetailsAnyToAny::HandOutData() {
     return TRUE;
 }
 
-BOOL CMapTabPageDetailsAnyToAny::ChoicesPending() {
+BOOL CMapTabPageDetailsAnyToAny::WaitsForDefinitions() {
     const auto* general = dynamic_cast<CMapDocumentsPage*>(GetPage(kGeneralPage));
-    return general != nullptr && general->GetPendingChoices() > 0;
+    if (general == nullptr)
+        return FALSE;
+    if (general->GetPendingChoices() > 0)
+        return TRUE;
+    if (general->GetMissingDefinitions() == 0)
+        return FALSE;
+    ShowGeneralPageOnly();
+    return TRUE;
+}
+
+void CMapTabPageDetailsAnyToAny::ShowGeneralPageOnly() {
+    if (CEDIEditTabView* view = GetEditView()) {
+        view->SelectPage(kGeneralPage);
+        for (int i = 0; view->GetPage(i) != nullptr; ++i)
+            if (view->GetPage(i) == this)
+                view->EnableTab(i, FALSE);
+    }
 }
 
 LRESULT CMapTabPageDetailsAnyToAny::Reload() {
@@ -289,12 +311,7 @@ LRESULT CMapTabPageDetailsAnyToAny::Reload() {
     }
     // What failed has been reported; the user's edits stay and the Details tab waits, as for a pending
     // choice on the General page.
-    if (CEDIEditTabView* view = GetEditView()) {
-        view->SelectPage(kGeneralPage);
-        for (int i = 0; view->GetPage(i) != nullptr; ++i)
-            if (view->GetPage(i) == this)
-                view->EnableTab(i, FALSE);
-    }
+    ShowGeneralPageOnly();
     return LRESULT(FALSE);
 }
 

@@ -25,6 +25,8 @@ class CMapTabPageDetailsAnyToAny : public CEDIEditTabPage {
 public:
     static constexpr UINT kTemplateId = 173;
     static constexpr UINT kHelpId = 177;
+    // The hidden static text of the template, addressed by no id of its own.
+    static constexpr int kTemplateNoteId = -1;
     static constexpr UINT kRootPaneFailedMessage = 15901;
     static constexpr int kSpecialVariableRelation = 35;
     // The document-item kinds of the three lists.
@@ -68,8 +70,11 @@ private:
     BOOL FillSpecialVariables();
     BOOL CreateRootPane();
     BOOL HandOutData();
-    // The General page waits for the user to choose a definition in place of one that no longer exists.
-    BOOL ChoicesPending();
+    // A definition no longer exists: the General page waits for the user to choose another, or the map
+    // cannot be edited and shows only its General page.
+    BOOL WaitsForDefinitions();
+    // The General page selected and the Details tab off.
+    void ShowGeneralPageOnly();
     // Release and load again; a failure leaves the editor open with the Details tab off.
     LRESULT Reload();
     void DeleteDocuments();

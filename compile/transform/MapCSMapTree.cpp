@@ -37,6 +37,11 @@ bool IsCompiledNodeType(const std::string& type) {
     return type == "M" || type == "S" || type == "C" || type == "R";
 }
 
+// Comments: the map holds them, the compile leaves them out.
+bool IsCommentNodeType(const std::string& type) {
+    return type == "T";
+}
+
 struct CommandRow {
     int32_t parentId;
     int32_t seqNo;
@@ -60,6 +65,9 @@ BOOL CMapCSMapTree::LoadNodes(CEDIObRow& mapRow) {
     // The root is the one row of UNIQUEID 0 and TYPE "R"; the editor shows the tree under UNIQUEID 0. A
     // row that is one but not the other makes the two disagree about the map: it is not compiled.
     std::optional<int32_t> disagreeing;
+    // A row of a type no map node has is no comment to leave out: the editor opens such a map read-only,
+    // and it is not compiled either.
+    std::optional<std::pair<int32_t, std::string>> unknown;
     const BOOL read = ReadRelationRows(mapRow, kNodeRelation, kNodeFields, [&](CEDIObRow& row) {
         CMapCSMapNode::Row values{RowNumber(row, nodeUniqueId), RowNumber(row, nodeParentId),
                                   RowNumber(row, nodeSeqNo),    RowNumber(row, nodeRefId),
@@ -67,8 +75,11 @@ BOOL CMapCSMapTree::LoadNodes(CEDIObRow& mapRow) {
                                   RowString(row, nodeRepeats),  RowString(row, nodeQualified)};
         if ((values.uniqueId == 0) != (values.type == "R"))
             disagreeing = std::min(disagreeing.value_or(values.uniqueId), values.uniqueId);
-        if (!IsCompiledNodeType(values.type))
+        if (!IsCompiledNodeType(values.type)) {
+            if (!IsCommentNodeType(values.type) && (!unknown || values.uniqueId < unknown->first))
+                unknown.emplace(values.uniqueId, values.type);
             return TRUE;
+        }
         auto node = std::make_unique<CMapCSMapNode>(values);
         order.push_back(node.get());
         m_nodes.insert_or_assign(values.uniqueId, std::move(node));
@@ -80,6 +91,12 @@ BOOL CMapCSMapTree::LoadNodes(CEDIObRow& mapRow) {
         ReportMapCmdMessage(
             __FILE__, __LINE__, kMsgMappingDatabaseError,
             str::Format("Node id %d disagrees with the root, the one node of id 0 and type R", *disagreeing));
+        return FALSE;
+    }
+    if (unknown) {
+        ReportMapCmdMessage(__FILE__, __LINE__, kMsgMappingDatabaseError,
+                            str::Format("Node id %d has the type \"%s\", which is no type of map node",
+                                        unknown->first, unknown->second.c_str()));
         return FALSE;
     }
     // Linked in SEQNO order per parent, a child of an equal SEQNO behind those already there: a stable

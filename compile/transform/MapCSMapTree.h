@@ -14,10 +14,11 @@ class CEDIObRow;
 
 class CMapCSMapTree : public IMapCSMapTree {
 public:
-    // The nodes, their links and their commands. A node whose parent is not in the tree is reported
-    // (16754) and left unlinked; the load then fails once every node is linked. A node nested deeper
-    // than the command processor's bound is reported (16755) and fails the load, so no walk of the tree
-    // goes deeper.
+    // The nodes, their links and their commands; comments (type T) are left out, and a node of a type no
+    // map node has is reported (16754) and fails the load. A node whose parent is not in the tree is
+    // reported (16754) and left unlinked; the load then fails once every node is linked. A node nested
+    // deeper than the command processor's bound is reported (16755) and fails the load, so no walk of the
+    // tree goes deeper.
     BOOL Load(CEDIObRow& mapRow);
     // The root's UNIQUEID, -1 while the tree has none.
     int32_t GetRoot() const { return m_rootId; }

@@ -1,5 +1,5 @@
 // Page 173, "Details" of a data transformation map: kept small so the page fits any screen; the map's panes
-// cover it whole, so its one text stays hidden.
+// cover it whole. Its one text is never shown: a template shows every control, so the page hides it.
 #include "resources/dialogs/ClientDialogs.h"
 
 #include "platform/ui/WindowStyles.h"

@@ -113,10 +113,12 @@ TEST_P(MapCSCompileDbTest, NodesNestedPastAThousandLevelsRefuseTheMap) {
 // The root is the one node of id 0 and type R, for the editor and the compile alike: a map whose rows
 // disagree about it is refused, naming the lowest node that disagrees. A node whose parents come back round
 // to it never reaches the root: the map is refused, as the editor opens it read-only, naming the lowest node
-// out of the tree.
+// out of the tree. So is a map with a node of a type no map node has, whether or not nodes hang below it.
 TEST_P(MapCSCompileDbTest, AMapWhoseRootRowsDisagreeOrWhoseParentsFormACircleIsRefused) {
     constexpr const char* kDisagrees = " disagrees with the root, the one node of id 0 and type R.";
     constexpr const char* kCircle = " does not reach the root: its parent rows form a circle.";
+    constexpr const char* kTypeX = " has the type \"X\", which is no type of map node.";
+    constexpr const char* kTypeU = " has the type \"U\", which is no type of map node.";
     const struct {
         const char* map;
         std::vector<MapFixture::Node> nodes;
@@ -131,6 +133,8 @@ TEST_P(MapCSCompileDbTest, AMapWhoseRootRowsDisagreeOrWhoseParentsFormACircleIsR
          {{0, -1, 0, "R", ""}, {4, 3, 10, "C", "A"}, {3, 5, 10, "C", "G"}, {5, 3, 10, "C", "G"}},
          3,
          kCircle},
+        {"MTYPEX", {{0, -1, 0, "R", ""}, {2, 0, 10, "X", ""}, {3, 2, 10, "C", "A"}}, 2, kTypeX},
+        {"MTYPEU", {{0, -1, 0, "R", ""}, {1, 0, 10, "C", "A"}, {4, 0, 20, "U", "G"}}, 4, kTypeU},
     };
     m_maps->XmlDictionary(kXmlDictionary);
     m_maps->Dtd(kXmlDictionary, kDtd, "part", {"<!ELEMENT part (name, part*)>", "<!ELEMENT name (#PCDATA)>"});

@@ -187,10 +187,11 @@ TEST_P(MapDetailDocDbTest, AMapWithoutNodeRowsGetsARootAtTheNextSave) {
               (TextRows{{"0", "999", "1000", "B = 2"}}));
 }
 
-// Trees this program never writes (no root, a circle of parents) open read-only with one message naming
-// the map and the first node at fault; nothing is marked, no row can be added, and a save after an edit
-// leaves every stored node and command as it was.
-TEST_P(MapDetailDocDbTest, ATreeWithoutRootOrWithACircleOpensReadOnlyAndLosesNothing) {
+// Trees this program never writes (no root, a circle of parents, a node of a type no map node has, with
+// or without nodes below it) open read-only with one message naming the map and the first node at fault;
+// nothing is marked, no row can be added, and a save after an edit leaves every stored node and command as
+// it was.
+TEST_P(MapDetailDocDbTest, ATreeThisProgramNeverWritesOpensReadOnlyAndLosesNothing) {
     const std::string readOnly =
         "  Its nodes and commands are shown read-only and none of them is changed or "
         "deleted.";
@@ -220,6 +221,16 @@ TEST_P(MapDetailDocDbTest, ATreeWithoutRootOrWithACircleOpensReadOnlyAndLosesNot
           {2, 3, 10, "C", "G"},
           {4, 3, 10, "C", "A"}},
          "Map \"CIRCLE\" is damaged: node 2 is its own ancestor (its parent rows form a circle)." + readOnly},
+        {"TYPEX",
+         {{0, -1, 0, "R", ""}, {1, 0, 10, "C", "A"}, {2, 0, 20, "X", ""}, {3, 2, 10, "C", "A"}},
+         "Map \"TYPEX\" is damaged: node 2 has the type \"X\", which is no type of map node." + readOnly},
+        {"TYPEU",
+         {{0, -1, 0, "R", ""},
+          {1, 0, 10, "C", "A"},
+          {2, 0, 20, "T", "G"},
+          {3, 2, 10, "T", ""},
+          {4, 0, 30, "U", "G"}},
+         "Map \"TYPEU\" is damaged: node 4 has the type \"U\", which is no type of map node." + readOnly},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.map);

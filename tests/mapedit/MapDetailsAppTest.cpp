@@ -1,8 +1,10 @@
 // The Details page of a data transformation map in the running program: opened from the Maps list window
 // behind the Loading the Map dialog, its panes' sizes kept for the user from one opening to the next (and
-// not for another user), and reloaded when the General page chooses another source document.
+// not for another user), reloaded when the General page chooses another source document, its template's
+// note never shown, and a map with a node of no node type shown read-only.
 #include "dataformat/ADFHeaderDetails.h"
 #include "editor/EDIEditTabView.h"
+#include "mapedit/MapDetailDoc.h"
 #include "mapedit/MapDlgLoad.h"
 #include "mapedit/MapDocDefPane.h"
 #include "mapedit/MapDocumentsPage.h"
@@ -21,6 +23,7 @@
 #include "shell/EDIListTabView.h"
 #include "shell/MainFrame.h"
 #include "tests/dataformat/DataFormatAppSupport.h"
+#include "tests/mapedit/MapAppDriving.h"
 #include "tests/platform/ui/GuiTestEnvironment.h"
 #include "tests/shell/RunningApp.h"
 #include "tests/shell/SplashClick.h"
@@ -46,15 +49,22 @@ protected:
         maps.Header("DT1", false);
         maps.Document("DT1", 1, "S", 1, "F", "SAMPLE", "ORDERS");
         maps.Document("DT1", 2, "T", 1, "F", "SAMPLE", "INVOICES");
+        // A node of type X under the root, and a command under it.
+        maps.Header("DTX", false);
+        maps.Document("DTX", 1, "S", 1, "F", "SAMPLE", "ORDERS");
+        maps.Document("DTX", 2, "T", 1, "F", "SAMPLE", "INVOICES");
+        maps.Nodes("DTX",
+                   {{0, -1, 0, "R", ""}, {1, 0, 10, "C", "A"}, {2, 0, 20, "X", ""}, {3, 2, 10, "C", "A"}});
+        maps.Commands("DTX", {{1, 1, 10, "A = 1"}, {2, 3, 10, "B = 1"}});
     }
 };
 
 // Opens the map from the Maps list window; its editor shows the Details tab.
-D* OpenDetails(RunningApp<CEDIApp>& app, CEDIEditTabView*& editor) {
+D* OpenDetails(RunningApp<CEDIApp>& app, CEDIEditTabView*& editor, const std::string& map = "DT1") {
     int tab = -1;
     CEDIListTabView* maps = OpenListOnTab(app, "Mapping", kMapKind, tab);
     editor = nullptr;
-    if (maps == nullptr || !SelectRows(*maps, tab, {"DT1"}))
+    if (maps == nullptr || !SelectRows(*maps, tab, {map}))
         return nullptr;
     maps->RunAction(CEDIObManager::actionOpen);
     ui::ProcessPendingEvents();
@@ -219,6 +229,72 @@ TEST_F(MapDetailsAppTest, ThePanesFillThePageWhenTheEditorIsMaximised) {
             EXPECT_EQ(Width(&list->GetVariablePane()->GetList()), Width(list)) << cell;
         }
         CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The template's note for its editors is never shown: not while the map loads, before the panes are made,
+// nor once they cover the page.
+TEST_F(MapDetailsAppTest, TheTemplatesNoteIsNeverShown) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        int noteShownWhileLoading = -1;
+        SetMessagePump([&] {
+            ui::ProcessPendingEvents();
+            if (noteShownWhileLoading >= 0 || CWnd::GetActiveWindowText() != "Loading the Map")
+                return;
+            auto* loading = dynamic_cast<CEDIEditTabView*>(ActiveView(app));
+            CTabPage* details = loading ? loading->GetPage(1) : nullptr;
+            CWnd* note = details ? details->GetDlgItem(D::kTemplateNoteId) : nullptr;
+            if (note == nullptr)
+                return;
+            noteShownWhileLoading = note->IsWindowVisible() ? 1 : 0;
+            guitest::Screenshot(*app.GetMainFrame(), "map_details_app_loading");
+        });
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, editor);
+        SetMessagePump(&ui::ProcessPendingEvents);
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(noteShownWhileLoading, 0);
+        CWnd* note = page->GetDlgItem(D::kTemplateNoteId);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->GetWindowText(),
+                  "This dialog was made small, so the tree controls would show up in VGA Mode.");
+        EXPECT_FALSE(note->IsWindowVisible());
+        CloseEditor(*editor);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// A stored map with a node of a type no map node has opens as the compile takes it: damaged. The load says
+// so once, the tree shows the map read-only, nothing is asked when the editor closes, and every row stays
+// as stored.
+TEST_F(MapDetailsAppTest, AMapWithANodeOfNoTypeOpensReadOnlyAndSaysSo) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        const TextRows nodes =
+            StoredRows("SELECT UNIQUEID, PARENTID, SEQNO, TYPE FROM EDIMAPNODES WHERE MAPID = 'DTX' ORDER BY "
+                       "UNIQUEID");
+        CEDIEditTabView* editor = nullptr;
+        D* page = OpenDetails(app, editor, "DTX");
+        ASSERT_NE(page, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(
+            app.BoxTexts(),
+            std::vector<std::string>{"Map \"DTX\" is damaged: node 2 has the type \"X\", which is no "
+                                     "type of map node.  Its nodes and commands are shown read-only and none "
+                                     "of them is changed or deleted."});
+        ASSERT_NE(page->GetDetailDocument(), nullptr);
+        EXPECT_TRUE(page->GetDetailDocument()->IsDamaged());
+        CMapTreeCtl* tree = mapapp::TreeOf(*page);
+        ASSERT_NE(tree, nullptr);
+        EXPECT_FALSE(tree->IsEditable());
+        EXPECT_TRUE(editor->GetDocument()->IsEditable()) << "the map is not held by anyone else";
+        guitest::Screenshot(*app.GetMainFrame(), "map_details_app_DTX");
+        CloseEditor(*editor);
+        EXPECT_EQ(app.BoxTexts().size(), 1u) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT UNIQUEID, PARENTID, SEQNO, TYPE FROM EDIMAPNODES WHERE MAPID = 'DTX' "
+                             "ORDER BY UNIQUEID"),
+                  nodes);
     };
     EXPECT_EQ(RunProgram(), 0);
 }

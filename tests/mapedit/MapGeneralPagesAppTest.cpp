@@ -1,11 +1,15 @@
 // The General pages of maps in the running program: a stored send, receive and data transformation map each
 // opened from the Maps list window, its description changed and another data format chosen, saved, and
-// shown as saved when it is opened again; and maps whose data format was renamed in its list window, or
-// whose standard dictionary is gone, opened on their General page to have another definition chosen.
+// shown as saved when it is opened again; maps whose data format was renamed in its list window, or whose
+// standard dictionary is gone, opened on their General page to have another definition chosen; and such a
+// map opened while another client of the system holds it.
+#include "core/EDILogicalDB.h"
+#include "core/EDIObject.h"
 #include "editor/CtlTabCtrl.h"
 #include "editor/EDIEditTabView.h"
 #include "mapedit/MapDocumentsPage.h"
 #include "objmgr/EDIObManager.h"
+#include "platform/odbc/DataSources.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -22,7 +26,9 @@
 #include "tests/shell/RunningApp.h"
 #include "tests/shell/SplashClick.h"
 #include "tests/support/DataFormatFixture.h"
+#include "tests/support/LoadedObject.h"
 #include "tests/support/MapFixture.h"
+#include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +315,71 @@ TEST_F(MissingDefinitionAppTest, AMapWhoseDefinitionIsGoneIsGivenAnotherOnItsGen
                 joined += (joined.empty() ? "" : "|") + row.at(0);
             EXPECT_EQ(joined, c.stored);
         }
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// Another client of the same system: a system object with its own connection, under a user id of its own,
+// that has the map open for editing and so holds its lock.
+struct FirstClient {
+    static constexpr const char* kUser = "ALICE";
+    CEDILogicalDB system;
+    std::unique_ptr<CEDIObManager> map;
+
+    void OpenForEdit(const std::string& key) {
+        const std::string dsn = std::string(kSystem) + "_FIRST";
+        RegisterDataSource(dsn, {{"Driver", GetOdbcIniString(kSystem, "Driver")},
+                                 {"Database", GetOdbcIniString(kSystem, "Database")},
+                                 {"UID", kUser}});
+        ASSERT_TRUE(system.SetDefinition("FIRST", dsn, ""));
+        map = LoadFirstObject(system, kMapKind, {key});
+        ASSERT_NE(map, nullptr);
+        ASSERT_TRUE(map->GetObject()->OpenForEdit());
+        ASSERT_TRUE(map->IsEditable());
+        // As its editor does once it has the row: the lock stays taken in the stored row.
+        map->GetObject()->CloseSet();
+    }
+};
+
+// A second client opens a data transformation map that the first client holds, after the map's data format
+// was renamed: it cannot choose another definition, so it is not asked to. The map opens read-only on its
+// General page with the stored names and the Details tab off, and the lock message names the holder; the
+// map stays as stored and held.
+TEST_F(MissingDefinitionAppTest, AMapHeldByAnotherClientKeepsItsGoneDefinitionAndNamesTheHolder) {
+    RunningApp<CEDIApp> app;
+    app.whileRunning = [](RunningApp<CEDIApp>& app) {
+        ClickSplashAway();
+        FirstClient first;
+        ASSERT_NO_FATAL_FAILURE(first.OpenForEdit("DT1"));
+        const TextRows held = StoredRows("SELECT LOGLOCK FROM EDIMAPHEAD WHERE MAPID = 'DT1'");
+        ASSERT_EQ(held, TextRows{{FirstClient::kUser}});
+        RenameOrders(app, "ORDERS2");
+        const std::size_t boxesBefore = app.BoxTexts().size();
+
+        CEDIEditTabView* editor = OpenMapAsStored(app, "DT1");
+        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        const std::vector<std::string> all = app.BoxTexts();
+        EXPECT_EQ(std::vector<std::string>(all.begin() + std::ptrdiff_t(boxesBefore), all.end()),
+                  std::vector<std::string>{"The object you are trying to edit is currently locked by "
+                                           "\"ALICE\".   You will not be able to make any changes to the "
+                                           "object at this time."});
+        EXPECT_FALSE(editor->GetDocument()->IsEditable());
+        EXPECT_EQ(editor->GetActiveTab(), 0);
+        EXPECT_FALSE(editor->GetTabCtrl()->IsTabEnabled(P::kDetailsTab));
+        auto* page = dynamic_cast<P*>(editor->GetPage(0));
+        ASSERT_NE(page, nullptr);
+        for (int combo : {P::kSourceDocumentCombo, P::kTargetDocumentCombo}) {
+            EXPECT_EQ(page->GetDlgItemText(combo), "ORDERS") << combo;
+            EXPECT_FALSE(page->GetDlgItem(combo)->IsWindowEnabled()) << combo;
+        }
+        EXPECT_EQ(page->GetPendingChoices(), 0);
+        guitest::Screenshot(*app.GetMainFrame(), "map_missing_definition_held_DT1");
+        CloseEditor(*editor);
+
+        EXPECT_EQ(app.BoxTexts().size(), boxesBefore + 1) << ::testing::PrintToString(app.BoxTexts());
+        EXPECT_EQ(StoredRows("SELECT TYPE, DOCNAME FROM EDIMAPSYNTAX WHERE MAPID = 'DT1' ORDER BY TYPE"),
+                  (TextRows{{"S", "ORDERS"}, {"T", "ORDERS"}}));
+        EXPECT_EQ(StoredRows("SELECT LOGLOCK FROM EDIMAPHEAD WHERE MAPID = 'DT1'"), held);
     };
     EXPECT_EQ(RunProgram(), 0);
 }

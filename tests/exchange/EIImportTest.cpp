@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -816,6 +817,70 @@ TEST_F(ImportScenario, AValueLongerThanItsColumnNamesTheFieldAndWidthAndChangesN
         << Why();
     EXPECT_EQ(Why().find("11032"), std::string::npos) << Why();
     EXPECT_EQ(m_target->Snapshot(), before);
+}
+
+// A small-integer column is bound as a 16-bit parameter: a number past it is refused by the import itself,
+// the same on both databases, naming the field, the value and the record, and the root's import is taken
+// back; the number at the bound is stored as it is.
+TEST_F(ImportScenario, ANumberPastItsColumnsBindingIsRefusedNamingFieldValueAndRecord) {
+    m_source->AddTransformationMap("TM1", 3, 2);
+    const struct {
+        const char* what;
+        Root root;
+        int rootType;
+        const char* record; // the record's code: the first record of it holds the keyword
+        const char* keyword;
+        const char* table;
+        const char* named; // the message's field, kind and record
+    } cases[] = {
+        {"code list",
+         {kCodeList, "CL1", {}},
+         kCodeList,
+         "8B1",
+         "RECLN(",
+         "EDIPSTD",
+         "data member \"Length\""},
+        {"segment element",
+         {kStandardDictionaryObject, "D1", kDictionaryOptions},
+         kStandardDictionary,
+         "1Y5",
+         "SEGMAX(",
+         "EDISTDSGD",
+         "data member \"Max Use\" is outside -32768 to 32767, the numbers its column holds.  The object type "
+         "is \"EDI Segment Details\" and the record is \"D1  S1  1\"."},
+        {"map document",
+         {kMap, "TM1", kMapOptions},
+         kMap,
+         "3VA",
+         "SEQNO(",
+         "EDIMAPSYNTAX",
+         "data member \"Seq No\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string whole = FileBytes(Write({c.root}));
+        const std::size_t record = whole.find("\n" + std::string(c.record)) + 1;
+        ASSERT_GT(record, 0u) << whole;
+        const std::size_t value = whole.find(c.keyword, record) + std::strlen(c.keyword);
+        ASSERT_LT(value, whole.find("\r\n", record)) << whole;
+        const auto withValue = [&](const std::string& number) {
+            return std::string(whole).replace(value, whole.find(')', value) - value, number);
+        };
+        const SystemSnapshot before = m_target->Snapshot();
+        EXPECT_FALSE(Import(WriteTestFile(withValue("40000")), c.rootType, c.root.key));
+        EXPECT_NE(Why().find("11033 - The value 40000 of "), std::string::npos) << Why();
+        EXPECT_NE(Why().find(c.named), std::string::npos) << Why();
+        EXPECT_EQ(Why().find("out of range"), std::string::npos) << Why();
+        EXPECT_EQ(m_target->Snapshot(), before);
+
+        m_messages->Clear();
+        m_statusWindow->lines.clear();
+        EXPECT_TRUE(Import(WriteTestFile(withValue("32767")), c.rootType, c.root.key)) << Why();
+        const TableRows rows = m_target->Rows(c.table);
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::vector<std::string>& row) {
+            return std::find(row.begin(), row.end(), "32767") != row.end();
+        })) << c.table;
+    }
 }
 
 TEST_F(ImportScenario, RefusingAMemberTakesBackTheDictionaryHeaderItBrought) {

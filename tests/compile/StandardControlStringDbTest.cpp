@@ -199,10 +199,10 @@ TEST_P(StandardControlStringDbTest, AStoredNumberTooWideForItsFieldStopsTheCompi
         bool integerColumn;
     } cases[] = {
         {"EDISTDTXD", "MAXUSE", "TRNID = '850' AND SEGID = 'N3'",
-         "\"MAXUSE\" in EDI Standard Transaction Details \"XA 850 1 40\"", true},
-        {"EDISTDDEH", "MAXLEN", "DEID = '93'", "\"MAXLEN\" in EDI Data Element \"XA 93\"", true},
-        {"EDISTDSGD", "MAXUSE", "SEGID = 'N1' AND POSNO = 2", "\"MAXUSE\" in EDI Segment Details \"XA N1 2\"",
-         false},
+         "\"MAXUSE\" in EDI Standard Transaction Detail \"XA 850 1 40\"", true},
+        {"EDISTDDEH", "MAXLEN", "DEID = '93'", "\"MAXLEN\" in EDI Standard Data Element \"XA 93\"", true},
+        {"EDISTDSGD", "MAXUSE", "SEGID = 'N1' AND POSNO = 2",
+         "\"MAXUSE\" in EDI Standard Segment Details \"XA N1 2\"", false},
     };
     for (const auto& c : cases) {
         if (!c.integerColumn && !smallIntegersHoldIt)

@@ -830,40 +830,47 @@ TEST_F(ImportScenario, ANumberPastItsColumnsBindingIsRefusedNamingFieldValueAndR
         int rootType;
         const char* record; // the record's code: the first record of it holds the keyword
         const char* keyword;
-        const char* table;
-        const char* named; // the message's field, kind and record
+        const char* column; // the column in the table
+        const char* named;  // the message's field, kind and record
     } cases[] = {
         {"code list",
          {kCodeList, "CL1", {}},
          kCodeList,
          "8B1",
          "RECLN(",
-         "EDIPSTD",
+         "EDIPSTD.RECLN",
          "data member \"Length\""},
         {"segment element",
          {kStandardDictionaryObject, "D1", kDictionaryOptions},
          kStandardDictionary,
          "1Y5",
          "SEGMAX(",
-         "EDISTDSGD",
+         "EDISTDSGD.MAXUSE",
          "data member \"Max Use\" is outside -32768 to 32767, the numbers its column holds.  The object type "
-         "is \"EDI Segment Details\" and the record is \"D1  S1  1\"."},
+         "is \"EDI Standard Segment Details\" and the record is \"D1  S1  1\"."},
         {"map document",
          {kMap, "TM1", kMapOptions},
          kMap,
          "3VA",
          "SEQNO(",
-         "EDIMAPSYNTAX",
-         "data member \"Seq No\""},
+         "EDIMAPSYNTAX.SEQNO",
+         "data member \"Sequence Number\" is outside -32768 to 32767, the numbers its column holds.  The "
+         "object "
+         "type is \"Mapping Syntax Data\" and the record is \"TM1  0\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string whole = FileBytes(Write({c.root}));
         const std::size_t record = whole.find("\n" + std::string(c.record)) + 1;
         ASSERT_GT(record, 0u) << whole;
-        const std::size_t value = whole.find(c.keyword, record) + std::strlen(c.keyword);
-        ASSERT_LT(value, whole.find("\r\n", record)) << whole;
+        // The record with the field holding the number: its value replaced, or the field added when the
+        // record leaves it out (a zero is not written).
+        const std::size_t end = whole.find("\r\n", record);
+        const std::size_t field = whole.find(c.keyword, record);
         const auto withValue = [&](const std::string& number) {
+            if (field > end)
+                return std::string(whole).insert(end, "  " + std::string(c.keyword) + number + ")");
+            const std::size_t value = field + std::strlen(c.keyword);
             return std::string(whole).replace(value, whole.find(')', value) - value, number);
         };
         const SystemSnapshot before = m_target->Snapshot();
@@ -876,10 +883,11 @@ TEST_F(ImportScenario, ANumberPastItsColumnsBindingIsRefusedNamingFieldValueAndR
         m_messages->Clear();
         m_statusWindow->lines.clear();
         EXPECT_TRUE(Import(WriteTestFile(withValue("32767")), c.rootType, c.root.key)) << Why();
-        const TableRows rows = m_target->Rows(c.table);
-        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const std::vector<std::string>& row) {
-            return std::find(row.begin(), row.end(), "32767") != row.end();
-        })) << c.table;
+        const std::string column(c.column);
+        const std::size_t dot = column.find('.');
+        EXPECT_EQ(QueryRows(m_target->Db().Direct(), "SELECT MAX(" + column.substr(dot + 1) + ") FROM " +
+                                                         m_target->Db().Qualified(column.substr(0, dot))),
+                  (TableRows{{"32767"}}));
     }
 }
 

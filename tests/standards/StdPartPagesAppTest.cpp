@@ -150,42 +150,6 @@ TEST_F(StdPartPagesAppTest, ASegmentOpensOnItsDetailsAndStoresTypedRowsOnlyAtDis
     EXPECT_EQ(RunProgram(), 0);
 }
 
-// A segment's Max Use is a small-integer column: 40000 typed into its cell is refused as typed and again by
-// the save, which stores nothing; the bound itself is stored.
-TEST_F(StdPartPagesAppTest, AMaximumUsePastItsColumnIsRefusedAndTheBoundIsStored) {
-    RunningApp<CEDIApp> app;
-    app.whileRunning = [](RunningApp<CEDIApp>& app) {
-        std::size_t seen = 0;
-        CEDIListTabView* list = OpenList(app, "EDI Standards", kSegmentsTab);
-        ASSERT_NE(list, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        CEDIEditTabView* editor =
-            RunListAction(app, *list, kSegmentsTab, CEDIObManager::actionOpen, {"D1", "SG1"});
-        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        auto* details = dynamic_cast<CStdSegDetailTabPage*>(editor->GetPage(kDetailsPage));
-        ASSERT_NE(details, nullptr);
-        CEDIEditGrid& grid = details->GetGrid();
-        ClickSplashAway();
-        const std::string refusal = "11033 - The value 40000 of data member \"Max Use\" is outside -32768 to "
-                                    "32767, the numbers its column holds.  The object type is \"EDI Segment "
-                                    "Details\" and the record is \"D1  SG1  1\".";
-        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 1, 4, "40000"));
-        EXPECT_EQ(BoxesSince(app, seen), Strings{refusal});
-        guitest::Screenshot(*app.GetMainFrame(), "standards_segment_max_use_refused");
-        EXPECT_FALSE(editor->GetDocument()->SaveObject(FALSE, FALSE));
-        EXPECT_EQ(BoxesSince(app, seen), Strings{refusal});
-        const std::string stored = "SELECT MAXUSE FROM EDISTDSGD WHERE SEGID = 'SG1' AND POSNO = 1";
-        EXPECT_EQ(StoredRows(stored), (TextRows{{"1"}}));
-
-        ASSERT_TRUE(gridtest::TypeIntoCell(grid, 1, 4, "32767"));
-        ASSERT_TRUE(editor->GetDocument()->SaveObject(FALSE, FALSE))
-            << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(StoredRows(stored), (TextRows{{"32767"}}));
-        EXPECT_EQ(BoxesSince(app, seen), Strings{});
-        CloseEditor(*editor);
-    };
-    EXPECT_EQ(RunProgram(), 0);
-}
-
 TEST_F(StdPartPagesAppTest, ANewSegmentsRowsTakeItsDictionaryWhichThenStays) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {

@@ -273,6 +273,12 @@ BOOL CEDIObRow::SetValue(int field, int sourceKind, const void* source, BOOL val
     if (!value)
         return FALSE;
     const int type = m_pOwner->GetFieldType(field);
+    // A number wider than the value's own 32 bits would come out of the store cut, as another number: it is
+    // refused while it is whole. The narrower bound of a column is the field's validation's, which a value
+    // stored first can be shown and mended against.
+    if (!m_pOwner->HasSetExit(field) &&
+        !m_pOwner->CheckFieldNumber(this, field, sourceKind, source, GetValueNumberRange(type)))
+        return FALSE;
     BOOL stored = m_pOwner->HasSetExit(field) ? m_pOwner->CallSetExit(field, type, value, sourceKind, source)
                                               : ConvertTypedValue(type, value, sourceKind, source);
     if (stored && validate)

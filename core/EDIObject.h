@@ -9,11 +9,13 @@
 #include "core/ObjectRegistry.h"
 #include "core/RowBlockPool.h"
 #include "core/StoredKeysRead.h"
+#include "core/TypedValue.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -114,7 +116,12 @@ public:
     virtual BOOL ValidateFieldEdit(CEDIObRow* row, int field, std::string& text, int& key, int selectionStart,
                                    int selectionEnd);
     virtual BOOL ValidateModifiedFields();
+    // The field's number check (CheckFieldNumber against its column), then its rules and save exit.
     virtual BOOL ValidateField(CEDIObRow* row, int field, int sourceType, const void* value);
+    // FALSE, after a message naming the field, the value and the record, when the whole number that the value
+    // (of sourceType) stores into the field lies outside the range; TRUE for a value that stores no number.
+    BOOL CheckFieldNumber(CEDIObRow* row, int field, int sourceType, const void* value,
+                          const std::optional<WholeNumberRange>& range);
     virtual BOOL CommitRows();
     virtual BOOL CheckChildSave(CEDIObRow* row);
     virtual void DetachRow(CEDIObRow* row);

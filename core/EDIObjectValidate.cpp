@@ -2,6 +2,12 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObject.h"
 #include "core/rules/Validate.h"
+#include "services/MessageLog.h"
+
+namespace {
+// A number the field's column cannot hold.
+constexpr UINT kNumberOutsideColumn = 11033;
+} // namespace
 
 BOOL CEDIObject::ValidateAll() {
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
@@ -42,6 +48,10 @@ BOOL CEDIObject::ValidateFieldEdit(CEDIObRow* row, int field, std::string& text,
 }
 
 BOOL CEDIObject::ValidateField(CEDIObRow* row, int field, int sourceType, const void* value) {
+    // Not a rule the field may go without: the database refuses, or worse keeps, a number its column
+    // cannot hold.
+    if (!CheckFieldNumber(row, field, sourceType, value, GetColumnNumberRange(GetFieldType(field))))
+        return FALSE;
     const FieldDesc& desc = m_fields[field].field;
     CValidate* validator = m_validators[field];
     BOOL result = TRUE;
@@ -53,6 +63,17 @@ BOOL CEDIObject::ValidateField(CEDIObRow* row, int field, int sourceType, const 
     if (!result && validator)
         validator->ReportFailure(row, field);
     return result;
+}
+
+BOOL CEDIObject::CheckFieldNumber(CEDIObRow* row, int field, int sourceType, const void* value,
+                                  const std::optional<WholeNumberRange>& range) {
+    const std::optional<std::int64_t> number = GetConvertedNumber(GetFieldType(field), sourceType, value);
+    if (!range || !number || range->Holds(*number))
+        return TRUE;
+    GetMessageLog().ReportMessage(kSourceName, __LINE__, kNumberOutsideColumn, *number,
+                                  GetFieldCaption(field), range->low, range->high, GetTypeName(),
+                                  GetKeyText(row));
+    return FALSE;
 }
 
 void CEDIObject::SetValidator(int field, CValidate* validator) {

@@ -7,7 +7,9 @@
 #include "platform/base/Types.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,23 @@ int CompareTypedValues(int type, const void* a, const void* b, BOOL ignoreCase);
 // Stores a value of sourceType into a value of targetType. FALSE only when memory ran out and the user did
 // not choose Retry.
 BOOL ConvertTypedValue(int targetType, void* target, int sourceType, const void* source);
+
+// Whole numbers from low to high.
+struct WholeNumberRange {
+    std::int64_t low;
+    std::int64_t high;
+    bool Holds(std::int64_t number) const { return number >= low && number <= high; }
+};
+// The whole numbers a column of the type takes, by the width of its statement parameter: a flag or small
+// integer is bound as a 16-bit SQL_SMALLINT, an integer or a count of seconds as a 32-bit SQL_INTEGER.
+// nullopt for the other codes, which hold no whole number or, as the single bytes, are not bound.
+std::optional<WholeNumberRange> GetColumnNumberRange(int type);
+// The whole numbers the value itself holds: the 32 bits of every code that GetColumnNumberRange answers.
+std::optional<WholeNumberRange> GetValueNumberRange(int type);
+// The whole number ConvertTypedValue stores from the source into a value of targetType, read before the
+// value's 32 bits cut it: a number source's value, or a text's leading decimal integer for the integer codes.
+// nullopt when the store takes no number from the source (a flag takes a text as yes or no).
+std::optional<std::int64_t> GetConvertedNumber(int targetType, int sourceType, const void* source);
 
 // Plain text (forSql FALSE) or SQL literal (forSql TRUE). A non-null quote replaces the single quote as
 // delimiter of the literal and then inner quotes are not doubled.

@@ -1,10 +1,12 @@
 #include "core/TypedValue.h"
 
+#include "core/EDIObSetBindTypes.h"
 #include "core/TypedValueRep.h"
 #include "services/RetryLoop.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -21,8 +23,9 @@ bool SourceText(int sourceType, const void* source, std::string& text) {
     return false;
 }
 
-LONG LeadingNumber(const std::string& text) {
-    return static_cast<LONG>(std::strtol(text.c_str(), nullptr, 10));
+// A text's leading decimal integer (0 when it has none), whole: the store cuts it to 32 bits.
+std::int64_t LeadingNumber(const std::string& text) {
+    return std::strtoll(text.c_str(), nullptr, 10);
 }
 
 bool ToBytes(TypedBytes& target, int sourceType, const void* source) {
@@ -73,7 +76,7 @@ bool ToLong(LONG& target, int sourceType, const void* source) {
     if (tv::IsLongType(sourceType))
         target = tv::Long(source);
     else if (SourceText(sourceType, source, text))
-        target = LeadingNumber(text);
+        target = static_cast<LONG>(LeadingNumber(text));
     else
         return false;
     return true;
@@ -159,6 +162,34 @@ void Convert(int targetType, void* target, int sourceType, const void* source) {
 }
 
 } // namespace
+
+std::optional<WholeNumberRange> GetColumnNumberRange(int type) {
+    // What the statement parameter of the code carries: its SQL type's width, not the value's.
+    const ParameterBinding* binding = FindParameterBinding(type);
+    if (binding == nullptr || binding->cType != SQL_C_LONG)
+        return std::nullopt;
+    if (binding->sqlType == SQL_SMALLINT)
+        return WholeNumberRange{std::numeric_limits<std::int16_t>::min(),
+                                std::numeric_limits<std::int16_t>::max()};
+    return GetValueNumberRange(type);
+}
+
+std::optional<WholeNumberRange> GetValueNumberRange(int type) {
+    if (!tv::IsLongType(type))
+        return std::nullopt;
+    return WholeNumberRange{std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()};
+}
+
+std::optional<std::int64_t> GetConvertedNumber(int targetType, int sourceType, const void* source) {
+    if (!tv::IsLongType(targetType) || !tv::IsKnownType(sourceType))
+        return std::nullopt;
+    if (tv::IsLongType(sourceType))
+        return tv::Long(source);
+    std::string text;
+    if (targetType == tcFlag || !SourceText(sourceType, source, text))
+        return std::nullopt;
+    return LeadingNumber(text);
+}
 
 BOOL ConvertTypedValue(int targetType, void* target, int sourceType, const void* source) {
     if (!tv::IsKnownType(targetType) || !tv::IsKnownType(sourceType))

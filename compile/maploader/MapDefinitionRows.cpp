@@ -1,5 +1,6 @@
 #include "compile/maploader/MapDefinitionRows.h"
 
+#include "compile/generator/HostNumber.h"
 #include "compile/maploader/MapHostRecords.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
@@ -89,20 +90,26 @@ long Number(CEDIObSet& set, int column, long empty = 0) {
 
 // One statement over the kind's table for the map's rows, in the table's key order, bringing only the
 // `columns` given (every column when none is): of a large map's segment and element rows, the comments and
-// the columns the host records have no room for would be fetched and converted for every row.
+// the columns the host records have no room for would be fetched and converted for every row. Stops at a row
+// that is refused.
 BOOL ReadAll(CEDILogicalDB& system, int kind, const std::string& map, const std::vector<int>& columns,
-             const std::function<void(CEDIObSet&)>& row) {
+             const std::function<bool(CEDIObSet&)>& row) {
     CEDIObSet* set = system.GetSet(kind);
     BOOL ok = set != nullptr && set->SetSelectColumns(columns) && set->SetFilter({0}, {}, TRUE) &&
               set->SetParameterValues({&map}) &&
               set->OpenOrRequery(CRecordset::forwardOnly, CRecordset::readOnly);
-    while (ok && !set->IsEOF()) {
-        row(*set);
-        ok = set->MoveNext();
-    }
+    while (ok && !set->IsEOF())
+        ok = row(*set) && set->MoveNext();
     if (set != nullptr)
         system.ReleaseSet(set);
     return ok;
+}
+
+// The column's number into a 16-bit host field; false after a message naming the row of the kind by the key
+// when the field cannot hold it.
+bool PutNumber(std::int16_t& field, CEDIObSet& set, int kind, int column, const std::string& key) {
+    return csgen::PutHostNumber(field, Number(set, column),
+                                [&] { return csgen::StoredNumberPlace(kind, column, key); });
 }
 
 } // namespace
@@ -124,21 +131,26 @@ int MapDefinitionRows::Read(CEDILogicalDB& system, const std::string& map) {
 BOOL MapDefinitionRows::ReadHeader(CEDILogicalDB& system, bool& found) {
     return ReadAll(system, kHeaderKind, m_map, {}, [this, &found](CEDIObSet& set) {
         if (found)
-            return;
+            return true;
         found = true;
         m_header = {Text(set, head::kDescription),     Text(set, head::kStandard),
                     Text(set, head::kTransaction),     Text(set, head::kDictionary),
                     Text(set, head::kDataFormat),      Text(set, head::kMapType),
                     Text(set, head::kCompileRequired), Text(set, head::kFullCheck)};
+        return true;
     });
 }
 
 BOOL MapDefinitionRows::ReadApplControls(CEDILogicalDB& system) {
     // Only the first entries fit the header record; the rows after them are not kept.
     return ReadAll(system, kApplControlKind, m_map, {}, [this](CEDIObSet& set) {
-        if (m_applControls.size() < std::size_t(maprec::kApplControlEntries))
-            m_applControls.push_back(
-                {Text(set, appl::kPath), Text(set, appl::kField), Number(set, appl::kLength)});
+        if (m_applControls.size() >= std::size_t(maprec::kApplControlEntries))
+            return true;
+        MapApplControlRow row{Text(set, appl::kPath), Text(set, appl::kField)};
+        if (!PutNumber(row.length, set, kApplControlKind, appl::kLength, m_map + " " + row.path))
+            return false;
+        m_applControls.push_back(std::move(row));
+        return true;
     });
 }
 
@@ -160,6 +172,7 @@ BOOL MapDefinitionRows::ReadSegments(CEDILogicalDB& system) {
         m_segments[{Number(set, seg::kTable), Number(set, seg::kPosition), Number(set, seg::kParentTable),
                     Number(set, seg::kParentPosition), Number(set, seg::kParentOccurrence)}]
             .push_back(std::move(row));
+        return true;
     });
 }
 
@@ -174,19 +187,23 @@ BOOL MapDefinitionRows::ReadElements(CEDILogicalDB& system) {
         row.translationTable = Text(set, ele::kTranslationTable);
         row.userExit = Text(set, ele::kUserExit);
         row.codeList = Text(set, ele::kCodeList);
-        row.dateEdit = Number(set, ele::kDateEdit);
-        row.substringPosition = Number(set, ele::kSubstringPosition);
-        row.substringLength = Number(set, ele::kSubstringLength);
         for (std::size_t i = 0; i < row.accumulators.size(); ++i)
             row.accumulators[i] = Text(set, ele::kFirstAccumulator + int(i));
         row.snippet = Text(set, ele::kSnippet);
         const long table = Number(set, ele::kTable), position = Number(set, ele::kPosition),
                    occurrence = Number(set, ele::kOccurrence);
+        const std::string key = m_map + " " + std::to_string(table) + " " + std::to_string(position) + " " +
+                                std::to_string(occurrence) + " " + row.path;
+        if (!PutNumber(row.dateEdit, set, kElementKind, ele::kDateEdit, key) ||
+            !PutNumber(row.substringPosition, set, kElementKind, ele::kSubstringPosition, key) ||
+            !PutNumber(row.substringLength, set, kElementKind, ele::kSubstringLength, key))
+            return false;
         m_mappedOccurrences.insert({table, position, occurrence});
         // Within one element position and sub-position the key order is order the host reads them in.
         m_elements[{table, position, occurrence, Number(set, ele::kElementPosition),
                     Number(set, ele::kSubPosition)}]
             .push_back(std::move(row));
+        return true;
     });
 }
 

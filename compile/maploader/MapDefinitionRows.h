@@ -7,6 +7,7 @@
 #include "platform/base/Types.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -21,7 +22,7 @@ struct MapHeaderRow {
 
 struct MapApplControlRow {
     std::string path, field;
-    long length = 0;
+    std::int16_t length = 0;
 };
 
 struct MapSegmentRow {
@@ -39,14 +40,15 @@ struct MapElementRow {
     long qualifyingPosition = 0, qualifyingSubPosition = 0;
     std::string qualifier;
     std::string translationTable, userExit, codeList;
-    long dateEdit = 0, substringPosition = 0, substringLength = 0;
-    std::array<std::string, 8> accumulators; // ACCUM1, ACTION1, ... ACTION4
+    std::int16_t dateEdit = 0, substringPosition = 0, substringLength = 0; // as the rule record holds them
+    std::array<std::string, 8> accumulators;                               // ACCUM1, ACTION1, ... ACTION4
     std::string snippet;
 };
 
 class MapDefinitionRows {
 public:
-    // Error type 3 when a read fails, 1 when the map has no header row; 0 after success.
+    // Error type 3 when a read fails or a stored number does not fit its host field (after a message naming
+    // it), 1 when the map has no header row; 0 after success.
     int Read(CEDILogicalDB& system, const std::string& map);
 
     const MapHeaderRow& Header() const { return m_header; }

@@ -22,10 +22,10 @@ std::string Text(CEDIObSet& set, int column) {
 }
 
 // The rows of the kind whose `equalColumns` hold the values and whose `nameColumn` holds one of the names,
-// in the table's key order within each statement.
+// in the table's key order within each statement, until one is refused.
 BOOL ReadByNames(CEDILogicalDB& system, int kind, const std::vector<int>& equalColumns,
                  const std::vector<const std::string*>& equalValues, const char* nameColumn,
-                 const std::vector<std::string>& names, const std::function<void(CEDIObSet&)>& row) {
+                 const std::vector<std::string>& names, const std::function<bool(CEDIObSet&)>& row) {
     for (std::size_t first = 0; first < names.size(); first += kNamesPerStatement) {
         const std::size_t count = std::min(kNamesPerStatement, names.size() - first);
         std::vector<const void*> values(equalValues.begin(), equalValues.end());
@@ -37,10 +37,8 @@ BOOL ReadByNames(CEDILogicalDB& system, int kind, const std::vector<int>& equalC
                                      std::vector<int>(count, tcText), FALSE) &&
                   set->SetParameterValues(values) &&
                   set->OpenOrRequery(CRecordset::forwardOnly, CRecordset::readOnly);
-        while (ok && !set->IsEOF()) {
-            row(*set);
-            ok = set->MoveNext();
-        }
+        while (ok && !set->IsEOF())
+            ok = row(*set) && set->MoveNext();
         if (set != nullptr)
             system.ReleaseSet(set);
         if (!ok)
@@ -49,11 +47,12 @@ BOOL ReadByNames(CEDILogicalDB& system, int kind, const std::vector<int>& equalC
     return TRUE;
 }
 
-StandardMemberRow MemberRow(CEDIObSet& set) {
-    StandardMemberRow member = ReadMemberRow(set);
+bool ReadMapMemberRow(CEDIObSet& set, StandardMemberRow& member) {
+    if (!ReadMemberRow(set, member))
+        return false;
     // The host reads an empty requirement as a zero byte, as every flag taken from a column.
     member.requirement = maprec::Flag(Text(set, kRequiredColumn));
-    return member;
+    return true;
 }
 
 } // namespace
@@ -65,13 +64,20 @@ BOOL MapStandardRows::Load(CEDILogicalDB& system, const std::string& dictionary,
     std::set<std::string> memberIds;
     BOOL ok = ReadByNames(system, kSegmentMembers, {0}, {&m_dictionary}, "SEGID", segments,
                           [this, &memberIds](CEDIObSet& set) {
-                              StandardMemberRow member = MemberRow(set);
+                              StandardMemberRow member;
+                              if (!ReadMapMemberRow(set, member))
+                                  return false;
                               memberIds.insert(member.element);
                               m_rows.segments[Text(set, kOwnerColumn)].members.push_back(std::move(member));
+                              return true;
                           }) &&
               ReadByNames(system, kSegmentNotes, {0, kNoteTypeColumn}, {&m_dictionary, &m_noteType}, "SEGID",
                           segments, [this](CEDIObSet& set) {
-                              m_rows.segments[Text(set, kOwnerColumn)].notes.push_back(ReadNoteRow(set));
+                              StandardNoteRow note;
+                              if (!ReadNoteRow(set, note))
+                                  return false;
+                              m_rows.segments[Text(set, kOwnerColumn)].notes.push_back(note);
+                              return true;
                           });
     // Which members are composites is only known from their element rows: the components are read for
     // every member, so that the element rows of members and components come in one statement.
@@ -80,16 +86,22 @@ BOOL MapStandardRows::Load(CEDILogicalDB& system, const std::string& dictionary,
     ok = ok &&
          ReadByNames(system, kCompositeMembers, {0}, {&m_dictionary}, "COMPID", members,
                      [this, &elementIds](CEDIObSet& set) {
-                         StandardMemberRow component = MemberRow(set);
+                         StandardMemberRow component;
+                         if (!ReadMapMemberRow(set, component))
+                             return false;
                          elementIds.insert(component.element);
                          m_rows.composites[Text(set, kOwnerColumn)].members.push_back(std::move(component));
+                         return true;
                      });
     ok = ok &&
          ReadByNames(system, kElements, {0}, {&m_dictionary}, "DEID",
                      std::vector<std::string>(elementIds.begin(), elementIds.end()), [this](CEDIObSet& set) {
-                         StandardElementRow element = ReadElementRow(set);
+                         StandardElementRow element;
+                         if (!ReadElementRow(set, element))
+                             return false;
                          const std::string id = element.id;
                          m_rows.elements[id] = std::move(element);
+                         return true;
                      });
     if (!ok)
         m_rows.Clear();

@@ -129,7 +129,8 @@ BOOL COldMap::LoadBaseRtsus(const CStdTreeNode& node) {
         maprec::PutText(r.SEGID, child.GetSegmentId());
         maprec::PutSequenceDigits(r.SEQNO, child.GetSequence());
         r.SEGREQ = child.GetRequirement();
-        r.MAXUSE = child.IsMaxUseUnlimited() ? maprec::kUnlimitedMaxUse : std::int16_t(child.GetMaxUse());
+        if (!m_standard.PutMaximumUse(r.MAXUSE, maprec::kUnlimitedMaxUse, child))
+            return FALSE;
         maprec::PutText(r.LOOPID, maprec::LoopKey(child.GetLoopLevel(), child.GetLoopId()));
         r.LOOPNDX = child.IsLoopRepeatUnlimited() ? maprec::kUnlimitedLoopRepeat
                                                   : std::int32_t(child.GetLoopRepeat());
@@ -400,7 +401,7 @@ BOOL COldMap::rtprstp(csgen::ServiceEnvironment& environment, csgen::RSCB& contr
             }
             maprec::PutText(entry.field, name);
         }
-        entry.length = std::int16_t(rows[i].length);
+        entry.length = rows[i].length;
     }
     return maprec::AnswerRecord(environment, data, &record);
 }

@@ -177,9 +177,9 @@ BOOL COldMap::CreateRtru(const MapElementRow& row, long sequence, bool& made) {
     maprec::PutText(buffer.TRNSLN, row.translationTable);
     maprec::PutText(buffer.USREXTR, row.userExit);
     maprec::PutText(buffer.VALTBLN, row.codeList);
-    buffer.DTEETD = std::int16_t(row.dateEdit);
-    buffer.SUBSTOFF = std::int16_t(row.substringPosition);
-    buffer.SUBSTLEN = std::int16_t(row.substringLength);
+    buffer.DTEETD = row.dateEdit;
+    buffer.SUBSTOFF = row.substringPosition;
+    buffer.SUBSTLEN = row.substringLength;
     buffer.CNSTL = std::int16_t(std::min(row.snippet.size(), sizeof buffer.CNSTV));
     maprec::PutText(buffer.CNSTV, row.snippet);
     buffer.QUALLEN = std::int16_t(std::min(row.qualifier.size(), sizeof buffer.QUALTEXT));

@@ -1,6 +1,7 @@
 #include "compile/standard/OldStandard.h"
 
 #include "compile/generator/HostMsgLog.h"
+#include "compile/generator/HostNumber.h"
 #include "compile/generator/TextFormat.h"
 #include "compile/standard/StandardHostRecords.h"
 #include "core/EDILogicalDB.h"
@@ -20,6 +21,8 @@ IMPLEMENT_DYNAMIC(COldStandard, CObject)
 namespace {
 
 constexpr int kErrorTreeWalk = 4;
+// The transaction's segment usages (EDISTDTXD) the tree is read from, and their MAXUSE column.
+constexpr int kTransactionDetails = 5301, kTransactionDetailMaxUse = 6;
 
 // Column positions in the tables the queries read.
 namespace col {
@@ -49,6 +52,19 @@ char Byte(CEDIObSet& set, int column) {
 char FirstCharacter(CEDIObSet& set, int column) {
     const std::string_view text = Text(set, column);
     return text.empty() ? '\0' : text[0];
+}
+
+// Every row from the query's current one on into the list; FALSE when a row is refused or a step fails.
+template <class Row> BOOL ReadEach(CEDIObSet& set, std::vector<Row>& rows, bool (*read)(CEDIObSet&, Row&)) {
+    while (!set.IsEOF()) {
+        Row row;
+        if (!read(set, row))
+            return FALSE;
+        rows.push_back(std::move(row));
+        if (!set.MoveNext())
+            return FALSE;
+    }
+    return TRUE;
 }
 
 template <std::size_t N> void Put(char (&field)[N], std::string_view value) {
@@ -317,7 +333,8 @@ BOOL COldStandard::rscrded(csgen::ServiceEnvironment& environment, csgen::RSCB& 
         int errorType = 0;
         if (!ReadRow(qElement, errorType))
             return Fail(environment, errorType);
-        row = ReadElementRow(*m_queries[qElement]);
+        if (!ReadElementRow(*m_queries[qElement], row))
+            return Fail(environment, csgen::kErrorSevere);
     }
     std::memset(record, ' ', sizeof *record);
     std::memcpy(record->dictionary, key.dictionary, sizeof record->dictionary);
@@ -347,6 +364,20 @@ BOOL COldStandard::rscrasu(csgen::ServiceEnvironment& environment, csgen::RSCB& 
     return walked ? TRUE : Fail(environment, kErrorTreeWalk);
 }
 
+BOOL COldStandard::PutMaximumUse(std::int16_t& field, std::int16_t unlimited,
+                                 const CStdTreeNode& node) const {
+    if (node.IsMaxUseUnlimited()) {
+        field = unlimited;
+        return TRUE;
+    }
+    return csgen::PutHostNumber(field, node.GetMaxUse(), [&] {
+        return csgen::StoredNumberPlace(kTransactionDetails, kTransactionDetailMaxUse,
+                                        m_dictionary + " " + m_transaction + " " +
+                                            std::to_string(node.GetTable()) + " " +
+                                            std::to_string(node.GetPosition()));
+    });
+}
+
 BOOL COldStandard::LoadRsgus(const CStdTreeNode& node) {
     for (int i = 0; i < node.GetChildCount(); ++i) {
         const CStdTreeNode& child = *node.GetChildAt(i);
@@ -359,8 +390,8 @@ BOOL COldStandard::LoadRsgus(const CStdTreeNode& node) {
         Put(record.segment, child.GetSegmentId());
         csgen::ToZonedDigits(child.GetSequence() % 1000, record.sequence, 3);
         record.requirement = child.GetRequirement();
-        record.maximumUse =
-            child.IsMaxUseUnlimited() ? stdrec::kUnlimitedMaximumUse : std::int16_t(child.GetMaxUse());
+        if (!PutMaximumUse(record.maximumUse, stdrec::kUnlimitedMaximumUse, child))
+            return FALSE;
         char loopKey[32];
         std::snprintf(loopKey, sizeof loopKey, "&%x%s", unsigned(child.GetLoopLevel()), child.GetLoopId());
         Put(record.loopKey, loopKey);
@@ -391,21 +422,15 @@ BOOL COldStandard::ReadMembers(BOOL composite, StandardMemberList& list, int& er
     const Query noteQuery = composite ? qCompositeNotes : qSegmentNotes;
     if (!ReadRows(noteQuery, errorType))
         return FALSE;
-    for (CEDIObSet& set = *m_queries[noteQuery]; !set.IsEOF();) {
-        list.notes.push_back(ReadNoteRow(set));
-        if (!set.MoveNext()) {
-            errorType = csgen::kErrorSevere;
-            return FALSE;
-        }
+    if (!ReadEach(*m_queries[noteQuery], list.notes, ReadNoteRow)) {
+        errorType = csgen::kErrorSevere;
+        return FALSE;
     }
     if (!ReadRows(memberQuery, errorType))
         return FALSE;
-    for (CEDIObSet& set = *m_queries[memberQuery]; !set.IsEOF();) {
-        list.members.push_back(ReadMemberRow(set));
-        if (!set.MoveNext()) {
-            errorType = csgen::kErrorSevere;
-            return FALSE;
-        }
+    if (!ReadEach(*m_queries[memberQuery], list.members, ReadMemberRow)) {
+        errorType = csgen::kErrorSevere;
+        return FALSE;
     }
     return TRUE;
 }

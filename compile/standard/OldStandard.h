@@ -52,6 +52,9 @@ public:
     const char* GetHeaderPurpose() const { return m_purpose.data(); }
     const char* GetHeaderDescription() const { return m_description.data(); }
     const char* GetEnvelopeType() const { return m_envelopeType.data(); }
+    // The node's maximum use into a usage record's 16-bit field, `unlimited` when it has none; FALSE after a
+    // message naming the segment usage of the standard's transaction when the stored number does not fit.
+    BOOL PutMaximumUse(std::int16_t& field, std::int16_t unlimited, const CStdTreeNode& node) const;
 
     BOOL rscrstd(csgen::ServiceEnvironment& environment, csgen::RSCB& control, csgen::RSDB& data) override;
     BOOL rscrtrd(csgen::ServiceEnvironment& environment, csgen::RSCB& control, csgen::RSDB& data) override;

@@ -1,5 +1,6 @@
 #include "compile/standard/StandardRowCache.h"
 
+#include "compile/generator/HostNumber.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObSet.h"
 #include "core/TypedValueRep.h"
@@ -25,52 +26,57 @@ long Number(CEDIObSet& set, int column) {
     return value == nullptr ? 0 : tv::Long(value);
 }
 
+// The column's number into the host field; false after a message naming the row (its kind, dictionary, owner
+// and, for a member or note, position) and the column when the field cannot hold it.
+template <class Field> bool PutNumber(Field& field, CEDIObSet& set, int column, bool positioned) {
+    return csgen::PutHostNumber(field, Number(set, column), [&] {
+        std::string key = Text(set, 0) + " " + Text(set, kOwner);
+        if (positioned)
+            key += " " + std::to_string(Number(set, kMemberPosition));
+        return csgen::StoredNumberPlace(set.GetObjectType(), column, std::move(key));
+    });
+}
+
 char First(const std::string& text) {
     return text.empty() ? ' ' : text[0];
 }
 
-// Runs one statement over the table of the object type, filtered by the columns, and hands every row on.
+// Runs one statement over the table of the object type, filtered by the columns, and hands every row on
+// until one is refused.
 BOOL ReadAll(CEDILogicalDB& system, int objectType, const std::vector<int>& filter,
-             const std::vector<const void*>& parameters, const std::function<void(CEDIObSet&)>& row) {
+             const std::vector<const void*>& parameters, const std::function<bool(CEDIObSet&)>& row) {
     CEDIObSet* set = system.GetSet(objectType);
     BOOL ok = set != nullptr && set->SetFilter(filter, {}, TRUE) && set->SetParameterValues(parameters) &&
               set->OpenOrRequery(CRecordset::forwardOnly, CRecordset::readOnly);
-    while (ok && !set->IsEOF()) {
-        row(*set);
-        ok = set->MoveNext();
-    }
+    while (ok && !set->IsEOF())
+        ok = row(*set) && set->MoveNext();
     system.ReleaseSet(set);
     return ok;
 }
 
 } // namespace
 
-StandardMemberRow ReadMemberRow(CEDIObSet& set) {
-    StandardMemberRow row;
+bool ReadMemberRow(CEDIObSet& set, StandardMemberRow& row) {
     row.element = Text(set, kMemberElement);
-    row.position = std::int16_t(Number(set, kMemberPosition));
     row.requirement = First(Text(set, kMemberRequired));
-    row.maximumUse = std::int16_t(Number(set, kMemberMaxUse));
-    return row;
+    return PutNumber(row.position, set, kMemberPosition, true) &&
+           PutNumber(row.maximumUse, set, kMemberMaxUse, true);
 }
 
-StandardNoteRow ReadNoteRow(CEDIObSet& set) {
-    StandardNoteRow note;
+bool ReadNoteRow(CEDIObSet& set, StandardNoteRow& note) {
     note.relation = First(Text(set, kNoteRelation));
     for (int i = 0; i < 5; ++i)
-        note.positions[i] = std::int16_t(Number(set, kNoteFirstPosition + i));
-    return note;
+        if (!PutNumber(note.positions[i], set, kNoteFirstPosition + i, true))
+            return false;
+    return true;
 }
 
-StandardElementRow ReadElementRow(CEDIObSet& set) {
-    StandardElementRow row;
+bool ReadElementRow(CEDIObSet& set, StandardElementRow& row) {
     row.id = Text(set, kDeId);
     row.description = Text(set, kDeDescription);
     row.dataType = Text(set, kDeDataType);
-    row.minimum = std::int16_t(Number(set, kDeMinimum));
-    row.maximum = std::int16_t(Number(set, kDeMaximum));
     row.codeList = Text(set, kDeCodeList);
-    return row;
+    return PutNumber(row.minimum, set, kDeMinimum, false) && PutNumber(row.maximum, set, kDeMaximum, false);
 }
 
 BOOL CStandardRowCache::Load(CEDILogicalDB& system, const std::string& dictionary) {
@@ -88,20 +94,33 @@ BOOL CStandardRowCache::Load(CEDILogicalDB& system, const std::string& dictionar
 BOOL CStandardRowCache::ReadMembers(CEDILogicalDB& system, int objectType, Lists& lists) {
     // The key order (owner, position) keeps each list in position order.
     return ReadAll(system, objectType, {0}, {&m_dictionary}, [&lists](CEDIObSet& set) {
-        lists[Text(set, kOwner)].members.push_back(ReadMemberRow(set));
+        StandardMemberRow row;
+        if (!ReadMemberRow(set, row))
+            return false;
+        lists[Text(set, kOwner)].members.push_back(std::move(row));
+        return true;
     });
 }
 
 BOOL CStandardRowCache::ReadNotes(CEDILogicalDB& system, int objectType, Lists& lists) {
     return ReadAll(system, objectType, {0, kNoteType}, {&m_dictionary, &m_noteType},
-                   [&lists](CEDIObSet& set) { lists[Text(set, kOwner)].notes.push_back(ReadNoteRow(set)); });
+                   [&lists](CEDIObSet& set) {
+                       StandardNoteRow note;
+                       if (!ReadNoteRow(set, note))
+                           return false;
+                       lists[Text(set, kOwner)].notes.push_back(note);
+                       return true;
+                   });
 }
 
 BOOL CStandardRowCache::ReadElements(CEDILogicalDB& system) {
     return ReadAll(system, 303, {0}, {&m_dictionary}, [this](CEDIObSet& set) {
-        StandardElementRow row = ReadElementRow(set);
+        StandardElementRow row;
+        if (!ReadElementRow(set, row))
+            return false;
         const std::string id = row.id;
         m_rows.elements[id] = std::move(row);
+        return true;
     });
 }
 

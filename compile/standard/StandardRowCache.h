@@ -42,10 +42,11 @@ struct StandardElementRow {
 class CEDIObSet;
 
 // The current row of a member query (EDISTDSGD, EDISTDDED), a note query (EDISTDSGN, EDISTDCDN) and a data
-// element query (EDISTDDEH).
-StandardMemberRow ReadMemberRow(CEDIObSet& set);
-StandardNoteRow ReadNoteRow(CEDIObSet& set);
-StandardElementRow ReadElementRow(CEDIObSet& set);
+// element query (EDISTDDEH); false, after a message naming the row, the column and the number, when a stored
+// number does not fit its 16-bit field.
+bool ReadMemberRow(CEDIObSet& set, StandardMemberRow& row);
+bool ReadNoteRow(CEDIObSet& set, StandardNoteRow& note);
+bool ReadElementRow(CEDIObSet& set, StandardElementRow& row);
 
 // The member and note rows of segments and composites by owner, and data element rows by ID.
 struct StandardRowLists {
@@ -64,7 +65,8 @@ struct StandardRowLists {
 
 class CStandardRowCache {
 public:
-    // Reads the rows of the dictionary; FALSE when a read fails (the cache is then empty).
+    // Reads the rows of the dictionary; FALSE when a read fails or a row is refused (the cache is then
+    // empty).
     BOOL Load(CEDILogicalDB& system, const std::string& dictionary);
     bool Holds(const std::string& dictionary) const { return m_loaded && dictionary == m_dictionary; }
 

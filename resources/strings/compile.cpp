@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<StringEntry, 97> kCompileStrings{{
+constexpr std::array<StringEntry, 98> kCompileStrings{{
     // Host messages of the literal and mapping-value checks.
     {16101, "0,3,0,0,Only the characters A-Z, a-z, 0-9, '-' and '.' are allowed."},
     {16102, "0,3,0,0,A value must be entered in the field."},
@@ -115,6 +115,8 @@ constexpr std::array<StringEntry, 97> kCompileStrings{{
      "table %d at position %d does not exist."},
     {15883, "0,1,2,0,The map \"%s\" qualifies the \"%s\" segment in table %d at position %d by a number too "
             "large for the control string."},
+    {15884, "0,1,2,0,The value %ld of \"%s\" in %s \"%s\" does not fit its field of the control string, "
+            "which holds %ld to %ld.  The compile was stopped."},
     // Messages of the mapping command language.
     {16749, "0,1,2,0,The data format contains one or more incomplete structures."},
     {16751, "0,1,2,0,Unexpected exception creating control string. "},

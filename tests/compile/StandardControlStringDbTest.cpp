@@ -187,6 +187,48 @@ TEST_P(StandardControlStringDbTest, WhatCannotBeReadIsReportedAndStoresNothing) 
     EXPECT_EQ(Rows("COUNT(*)", "EDICSTX"), (TextRows{{"0"}}));
 }
 
+// A stored number its 16-bit field of the control string cannot hold stops the compile, naming the row, the
+// column and the number, and nothing is stored; PostgreSQL's small-integer columns cannot hold one at all.
+TEST_P(StandardControlStringDbTest, AStoredNumberTooWideForItsFieldStopsTheCompile) {
+    const bool smallIntegersHoldIt = TestDriver() != ScratchDatabase::Driver::PostgreSQL;
+    const struct {
+        const char* table;
+        const char* column;
+        const char* where;
+        const char* named; // the column, the row's kind and its key
+        bool integerColumn;
+    } cases[] = {
+        {"EDISTDTXD", "MAXUSE", "TRNID = '850' AND SEGID = 'N3'",
+         "\"MAXUSE\" in EDI Standard Transaction Detail \"XA 850 1 40\"", true},
+        {"EDISTDDEH", "MAXLEN", "DEID = '93'", "\"MAXLEN\" in EDI Standard Data Element \"XA 93\"", true},
+        {"EDISTDSGD", "MAXUSE", "SEGID = 'N1' AND POSNO = 2",
+         "\"MAXUSE\" in EDI Standard Segment Details \"XA N1 2\"", false},
+    };
+    for (const auto& c : cases) {
+        if (!c.integerColumn && !smallIntegersHoldIt)
+            continue;
+        SCOPED_TRACE(c.table);
+        TakeMessages();
+        const std::string where = std::string(" WHERE STDID = 'XA' AND ") + c.where;
+        const auto store = [&](const std::string& number) {
+            Execute("UPDATE " + Qualified(c.table) + " SET " + c.column + " = " + number + where);
+        };
+        const std::string before = Rows(c.column, c.table, where).at(0).at(0);
+        store("40000");
+        EXPECT_NE(Compile(stdcs::kTransaction), 0);
+        const std::string texts = m_messages->AllTexts();
+        EXPECT_NE(
+            texts.find("15884 - The value 40000 of " + std::string(c.named) +
+                       " does not fit its field of the control string, which holds -32768 to 32767.  The "
+                       "compile was stopped."),
+            std::string::npos)
+            << texts;
+        EXPECT_EQ(Rows("COUNT(*)", "EDICSTX"), (TextRows{{"0"}}));
+        store(before);
+    }
+    ASSERT_EQ(Compile(stdcs::kTransaction), 0) << m_messages->AllTexts();
+}
+
 // The string of XA 856 worked out from the layouts: 6 segment entries (240 bytes) and 12 element entries
 // (864 bytes: BIN 2, N1 4, REF 1 and its composite of 4 with the composite's own entry), 104 + 240 + 864 + 72
 // = 1280 bytes.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -61,6 +62,42 @@ TEST_F(TypedValueTest, StorageClassesAndTypeFamilies) {
     EXPECT_FALSE(IsCharacterType(3));
     EXPECT_TRUE(IsByteArrayType(22));
     EXPECT_FALSE(IsByteArrayType(2));
+}
+
+// Every code: the numbers its column takes follow its parameter's SQL type (16 bits for SQL_SMALLINT, 32
+// for SQL_INTEGER), and a number is read whole from a text, so that one its column cannot hold is seen
+// before the value's 32 bits cut it into another.
+TEST_F(TypedValueTest, EachIntegerCodeTakesTheNumbersItsBindingCarries) {
+    constexpr std::int64_t kSmall = 32767, kLong = 2147483647;
+    for (int type = 0; type <= tcTypeCodeCount; ++type) {
+        const bool small = type == tcFlag || type == tcSmallInt;
+        const bool whole = type == tcInteger || (type >= tcDate && type <= tcDateTimeStampInsert);
+        const std::optional<WholeNumberRange> column = GetColumnNumberRange(type);
+        ASSERT_EQ(column.has_value(), small || whole) << "code " << type;
+        ASSERT_EQ(GetValueNumberRange(type).has_value(), small || whole) << "code " << type;
+        if (!column)
+            continue;
+        const std::int64_t high = small ? kSmall : kLong;
+        EXPECT_EQ(column->low, -high - 1) << "code " << type;
+        EXPECT_EQ(column->high, high) << "code " << type;
+        EXPECT_EQ(GetValueNumberRange(type)->high, kLong) << "code " << type;
+    }
+    const struct {
+        int target;
+        std::string text;
+        std::optional<std::int64_t> number;
+    } texts[] = {{tcSmallInt, "40000", 40000},
+                 {tcSmallInt, "-32769", -32769},
+                 {tcInteger, "99999999999", 99999999999},
+                 {tcDate, "12x", 12},
+                 {tcSmallInt, "none", 0},
+                 {tcFlag, "40000", std::nullopt}, // a flag takes a text as yes or no
+                 {tcText, "40000", std::nullopt}};
+    for (const auto& c : texts)
+        EXPECT_EQ(GetConvertedNumber(c.target, tcText, &c.text), c.number) << c.target << " " << c.text;
+    const LONG number = 40000;
+    EXPECT_EQ(GetConvertedNumber(tcFlag, tcInteger, &number), 40000);
+    EXPECT_EQ(GetConvertedNumber(tcSmallInt, tcInteger, &number), 40000);
 }
 
 TEST_F(TypedValueTest, CompareFollowsEachRepresentation) {

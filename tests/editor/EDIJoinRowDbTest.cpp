@@ -159,6 +159,29 @@ TEST_P(JoinRowSave, ARefusedStoreLeavesTheCellInvalidUntilAnAcceptedOne) {
     EXPECT_TRUE(red->CheckKey(CEntryJoinRow::iListId, &text, &ch, 2, 2));
 }
 
+// The list's length is a small-integer column: 40000 is refused as a grid's cell stores it typed and by the
+// save that stores it again, which then writes nothing; the bound is stored.
+TEST_P(JoinRowSave, ANumberPastItsColumnIsRefusedAsTypedAndBySaving) {
+    constexpr int fRecordLength = 4;
+    const std::size_t seen = m_messages->Ids().size();
+    const std::string wide = "40000";
+    EXPECT_FALSE(m_header->SetValue(fRecordLength, tcText, &wide, TRUE, TRUE));
+    EXPECT_TRUE(m_header->SetValue(fRecordLength, tcText, &wide, FALSE, TRUE));
+    EXPECT_FALSE(m_manager->SaveObject(FALSE, FALSE));
+    const std::vector<UINT> ids = m_messages->Ids();
+    EXPECT_EQ(std::vector<UINT>(ids.begin() + long(seen), ids.end()), (std::vector<UINT>{11033, 11033}));
+    EXPECT_EQ(m_messages->TextOf(11033),
+              "11033 - The value 40000 of data member \"Length\" is outside -32768 to 32767, the numbers its "
+              "column "
+              "holds.  The object type is \"Code List\" and the record is \"CL1\".");
+    const std::string stored = "SELECT RECLN FROM EDIPSTD";
+    EXPECT_NE(QueryRows(m_db->Direct(), stored), (Table{{"40000"}}));
+
+    Set(m_header, fRecordLength, "32767");
+    Save();
+    EXPECT_EQ(QueryRows(m_db->Direct(), stored), (Table{{"32767"}}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sqlite, JoinRowSave, ::testing::Values(""),
                          [](const auto&) { return std::string("none"); });
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -816,6 +817,78 @@ TEST_F(ImportScenario, AValueLongerThanItsColumnNamesTheFieldAndWidthAndChangesN
         << Why();
     EXPECT_EQ(Why().find("11032"), std::string::npos) << Why();
     EXPECT_EQ(m_target->Snapshot(), before);
+}
+
+// A small-integer column is bound as a 16-bit parameter: a number past it is refused by the import itself,
+// the same on both databases, naming the field, the value and the record, and the root's import is taken
+// back; the number at the bound is stored as it is.
+TEST_F(ImportScenario, ANumberPastItsColumnsBindingIsRefusedNamingFieldValueAndRecord) {
+    m_source->AddTransformationMap("TM1", 3, 2);
+    const struct {
+        const char* what;
+        Root root;
+        int rootType;
+        const char* record; // the record's code: the first record of it holds the keyword
+        const char* keyword;
+        const char* column; // the column in the table
+        const char* named;  // the message's field, kind and record
+    } cases[] = {
+        {"code list",
+         {kCodeList, "CL1", {}},
+         kCodeList,
+         "8B1",
+         "RECLN(",
+         "EDIPSTD.RECLN",
+         "data member \"Length\""},
+        {"segment element",
+         {kStandardDictionaryObject, "D1", kDictionaryOptions},
+         kStandardDictionary,
+         "1Y5",
+         "SEGMAX(",
+         "EDISTDSGD.MAXUSE",
+         "data member \"Max Use\" is outside -32768 to 32767, the numbers its column holds.  The object type "
+         "is \"EDI Standard Segment Details\" and the record is \"D1  S1  1\"."},
+        {"map document",
+         {kMap, "TM1", kMapOptions},
+         kMap,
+         "3VA",
+         "SEQNO(",
+         "EDIMAPSYNTAX.SEQNO",
+         "data member \"Sequence Number\" is outside -32768 to 32767, the numbers its column holds.  The "
+         "object "
+         "type is \"Mapping Syntax Data\" and the record is \"TM1  0\"."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string whole = FileBytes(Write({c.root}));
+        const std::size_t record = whole.find("\n" + std::string(c.record)) + 1;
+        ASSERT_GT(record, 0u) << whole;
+        // The record with the field holding the number: its value replaced, or the field added when the
+        // record leaves it out (a zero is not written).
+        const std::size_t end = whole.find("\r\n", record);
+        const std::size_t field = whole.find(c.keyword, record);
+        const auto withValue = [&](const std::string& number) {
+            if (field > end)
+                return std::string(whole).insert(end, "  " + std::string(c.keyword) + number + ")");
+            const std::size_t value = field + std::strlen(c.keyword);
+            return std::string(whole).replace(value, whole.find(')', value) - value, number);
+        };
+        const SystemSnapshot before = m_target->Snapshot();
+        EXPECT_FALSE(Import(WriteTestFile(withValue("40000")), c.rootType, c.root.key));
+        EXPECT_NE(Why().find("11033 - The value 40000 of "), std::string::npos) << Why();
+        EXPECT_NE(Why().find(c.named), std::string::npos) << Why();
+        EXPECT_EQ(Why().find("out of range"), std::string::npos) << Why();
+        EXPECT_EQ(m_target->Snapshot(), before);
+
+        m_messages->Clear();
+        m_statusWindow->lines.clear();
+        EXPECT_TRUE(Import(WriteTestFile(withValue("32767")), c.rootType, c.root.key)) << Why();
+        const std::string column(c.column);
+        const std::size_t dot = column.find('.');
+        EXPECT_EQ(QueryRows(m_target->Db().Direct(), "SELECT MAX(" + column.substr(dot + 1) + ") FROM " +
+                                                         m_target->Db().Qualified(column.substr(0, dot))),
+                  (TableRows{{"32767"}}));
+    }
 }
 
 TEST_F(ImportScenario, RefusingAMemberTakesBackTheDictionaryHeaderItBrought) {

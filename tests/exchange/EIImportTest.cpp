@@ -665,8 +665,8 @@ TEST_F(ImportScenario, AMapGroupNotWholeIsRefusedWhole) {
 }
 
 // The lines of the text from `from` on that begin with the code and hold every piece, whole.
-std::vector<std::string> RecordsOf(const std::string& text, std::size_t from, std::size_t to, const std::string& code,
-                                   std::initializer_list<std::string> pieces) {
+std::vector<std::string> RecordsOf(const std::string& text, std::size_t from, std::size_t to,
+                                   const std::string& code, std::initializer_list<std::string> pieces) {
     std::vector<std::string> records;
     for (std::size_t at = text.find("\n" + code, from); at != std::string::npos && at < to;
          at = text.find("\n" + code, at + 1)) {
@@ -686,15 +686,16 @@ TEST_F(ImportScenario, ARecordKeyedToAnotherObjectRefusesItsRootWhole) {
     m_source->AddTransformationMap("TM1", 4, 2);
     m_source->AddTransformationMap("TM2", 3, 3);
     // DF2: every row of DF1 again under the dictionary name DF2, its data format named F2.
-    for (const char* table : {"EDIADFDICT", "EDIADFHEADER", "EDIADFHDRMEM", "EDIADFLOOP", "EDIADFLOOPMEM",
-                              "EDIADFRECORD", "EDIADFRECMEM", "EDIADFSTRUCT", "EDIADFSTRUCTMEM", "EDIADFFIELD"}) {
+    for (const char* table :
+         {"EDIADFDICT", "EDIADFHEADER", "EDIADFHDRMEM", "EDIADFLOOP", "EDIADFLOOPMEM", "EDIADFRECORD",
+          "EDIADFRECMEM", "EDIADFSTRUCT", "EDIADFSTRUCTMEM", "EDIADFFIELD"}) {
         std::string columns;
         std::string values;
         for (const std::string& column : ImportSystem::Columns(table)) {
             columns += (columns.empty() ? "" : ", ") + column;
             values += (values.empty() ? "" : ", ") + (column == "DICTIONARYNAME" ? "'DF2'"
-                                                      : column == "ADFNAME"        ? "'F2'"
-                                                                                   : column);
+                                                      : column == "ADFNAME"      ? "'F2'"
+                                                                                 : column);
         }
         const std::string qualified = m_source->Db().Qualified(table);
         m_source->Execute("INSERT INTO " + qualified + " (" + columns + ") SELECT " + values + " FROM " +
@@ -720,7 +721,8 @@ TEST_F(ImportScenario, ARecordKeyedToAnotherObjectRefusesItsRootWhole) {
     ASSERT_EQ(tm2Rows.size(), 3u);
     const std::string tm1LastRow = RecordsOf(whole, tm1, tm1End, "3C2", {"TPTID(TM1)"}).back();
     std::string rowsMoved = whole;
-    rowsMoved.insert(rowsMoved.find(tm1LastRow, tm1) + tm1LastRow.size(), tm2Rows[0] + tm2Rows[1] + tm2Rows[2]);
+    rowsMoved.insert(rowsMoved.find(tm1LastRow, tm1) + tm1LastRow.size(),
+                     tm2Rows[0] + tm2Rows[1] + tm2Rows[2]);
     // Case 2: one of TM1's commands keyed to TM2.
     const std::string command = RecordsOf(whole, tm1, tm1End, "3VE", {"TPTID(TM1)"}).at(0);
     std::string commandMoved = whole;
@@ -744,13 +746,23 @@ TEST_F(ImportScenario, ARecordKeyedToAnotherObjectRefusesItsRootWhole) {
         std::vector<Root> rest;
     };
     const Case cases[] = {
-        {"control-string rows of TM2 after TM1's", rowsMoved, {{kMap, "TM1", 0}}, tm2Rows[0],
-         "its MAPID (TPTID) is TM2, not TM1 of the Map", {{kMap, "TM2", 0}, {kPartner, "P1", 0}}},
-        {"a command of TM1 keyed to TM2", commandMoved, {{kMap, "TM1", 0}},
-         str::ReplaceAll(command, "TPTID(TM1)", "TPTID(TM2)"), "its MAPID (TPTID) is TM2, not TM1 of the Map",
+        {"control-string rows of TM2 after TM1's",
+         rowsMoved,
+         {{kMap, "TM1", 0}},
+         tm2Rows[0],
+         "its MAPID (TPTID) is TM2, not TM1 of the Map",
          {{kMap, "TM2", 0}, {kPartner, "P1", 0}}},
-        {"DF1 cut before R0, DF2 after it", dictionaryCut, {{kDataFormat, "F1", 0}, {kDataFormatDictionary, "DF1", 0}},
-         whole.substr(df2, whole.find("\r\n", df2) + 2 - df2), "another object of its kind begins before its trailer",
+        {"a command of TM1 keyed to TM2",
+         commandMoved,
+         {{kMap, "TM1", 0}},
+         str::ReplaceAll(command, "TPTID(TM1)", "TPTID(TM2)"),
+         "its MAPID (TPTID) is TM2, not TM1 of the Map",
+         {{kMap, "TM2", 0}, {kPartner, "P1", 0}}},
+        {"DF1 cut before R0, DF2 after it",
+         dictionaryCut,
+         {{kDataFormat, "F1", 0}, {kDataFormatDictionary, "DF1", 0}},
+         whole.substr(df2, whole.find("\r\n", df2) + 2 - df2),
+         "another object of its kind begins before its trailer",
          {{kDataFormatDictionary, "DF2", 0}, {kPartner, "P1", 0}}},
     };
     for (const Case& c : cases) {
@@ -786,6 +798,111 @@ TEST_F(ImportScenario, ARecordKeyedToAnotherObjectRefusesItsRootWhole) {
         EXPECT_EQ(rowsOf(*m_target, table, "DF2"), rowsOf(*m_source, table, "DF2")) << table;
     EXPECT_EQ(m_target->Keys(kMap), Keys{"TM2"});
     EXPECT_EQ(m_target->Keys(kPartner), Keys{"P1"});
+}
+
+// The same for each further kind of root whose records the registry ties to it: a partner's usage naming
+// another partner, a code list's entry of another list, a standard's or a data format dictionary's item of
+// another dictionary (the dictionary refused, and so is a member imported from its group), a control
+// string's row of another map. The file as exported imports.
+TEST_F(ImportScenario, ARecordKeyedToAnotherObjectRefusesEachKindOfRoot) {
+    m_source->AddTransformationMap("TM1", 3, 2);
+    const std::string usage =
+        "7T5  INTPID(X12)  TPTID(MAP1)  FORMAT(F1)  TPNICKN(P1)  APPLTPID(APP1)  ACTIVE(Y)  TESTIND(T)\r\n";
+    std::string partner = FileBytes(Write({{kPartner, "P1", {}}}));
+    partner.insert(partner.rfind("000\r\n"), usage);
+    struct Root {
+        int type;
+        const char* key;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string code; // the record changed: its code, a piece it holds, and the change
+        std::string holding;
+        std::string from;
+        std::string to;
+        std::vector<Root> refused;
+        const char* reason;
+        Root imported;
+    };
+    const Case cases[] = {
+        {"a partner's usage of another partner",
+         partner,
+         "7T5",
+         "TPNICKN(P1)",
+         "TPNICKN(P1)",
+         "TPNICKN(P2)",
+         {{kPartner, "P1"}},
+         "its TPNICKNM (TPNICKN) is P2, not P1",
+         {kPartner, "P1"}},
+        {"a code list's entry of another list",
+         FileBytes(Write({{kCodeList, "CL1", {}}})),
+         "8B2",
+         "TBLID(CL1)",
+         "TBLID(CL1)",
+         "TBLID(CL2)",
+         {{kCodeList, "CL1"}},
+         "its TBLID (TBLID) is CL2, not CL1",
+         {kCodeList, "CL1"}},
+        {"a standard's segment detail of another standard",
+         FileBytes(Write({{kStandardDictionaryObject, "D1", kDictionaryOptions}})),
+         "1Y5",
+         "SEGID(S1)",
+         "STDID(D1)",
+         "STDID(D9)",
+         {{kStandardTransaction, "T1"}, {kStandardDictionary, "D1"}},
+         "its STDID (STDID) is D9, not D1",
+         {kStandardDictionary, "D1"}},
+        {"a data format dictionary's record member of another dictionary",
+         FileBytes(Write({{kDataFormatDictionary, "DF1", kDictionaryOptions}})),
+         "2WA",
+         "(R1)",
+         "DICTIONARYNAME(DF1)",
+         "DICTIONARYNAME(DF2)",
+         {{kDataFormat, "F1"}, {kDataFormatDictionary, "DF1"}},
+         "its DICTIONARYNAME (DICTIONARYNAME) is DF2, not DF1",
+         {kDataFormatDictionary, "DF1"}},
+        {"a control string's row of another map",
+         FileBytes(Write({{701, "TM1", {702}}})),
+         "4C2",
+         "TPTID(TM1)",
+         "TPTID(TM1)",
+         "TPTID(TM2)",
+         {{701, "TM1"}},
+         "its MAPID (TPTID) is TM2, not TM1",
+         {701, "TM1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string record = RecordsOf(c.bytes, 0, c.bytes.size(), c.code, {c.holding, c.from}).at(0);
+        const std::string changed = str::ReplaceAll(record, c.from, c.to);
+        std::string bytes = c.bytes;
+        bytes.replace(bytes.find(record), record.size(), changed);
+        const std::string path = WriteTestFile(bytes);
+        for (const Root& root : c.refused) {
+            SCOPED_TRACE(root.key);
+            const SystemSnapshot before = m_target->Snapshot();
+            const std::size_t toldBefore = m_messages->AllTexts().size();
+            EXPECT_FALSE(Import(path, root.type, root.key));
+            EXPECT_EQ(m_importer->GetRecordText(), changed);
+            const std::string told = m_messages->AllTexts().substr(toldBefore);
+            EXPECT_NE(told.find("14354 - "), std::string::npos) << told;
+            EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+            EXPECT_EQ(m_target->Snapshot(), before);
+        }
+        ScriptedDialogs scripts;
+        scripts.On(CImportUsagesOptionsDlg::kTemplateId,
+                   [](CWnd& options) { options.SendMessage(WM_COMMAND, IDOK); });
+        EXPECT_TRUE(Import(WriteTestFile(c.bytes), c.imported.type, c.imported.key)) << Why();
+    }
+    EXPECT_EQ(m_target->Keys(202), Keys{"X12|MAP1|F1|P1|APP1"});
+    const Keys entries = m_target->Keys(kCodeListEntry);
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const std::string& key) { return key.rfind("CL1|", 0) == 0; }),
+              2);
+    EXPECT_EQ(m_target->Keys(kTransactionDetail), (Keys{"D1|T1|1|1", "D1|T1|1|2", "D1|T1|1|3", "D1|T2|1|1"}));
+    EXPECT_EQ(m_target->Keys(kRecordMember).size(), 5u);
+    EXPECT_EQ(m_target->Keys(702), (Keys{"TM1|1|MP", "TM1|2|MP"}));
 }
 
 // An envelope profile's passwords never show in clear when its record fails: not in the record the import

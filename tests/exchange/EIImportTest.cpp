@@ -879,6 +879,11 @@ TEST_F(ImportScenario, ARecordKeyedToAnotherObjectRefusesEachKindOfRoot) {
         std::string bytes = c.bytes;
         bytes.replace(bytes.find(record), record.size(), changed);
         const std::string path = WriteTestFile(bytes);
+        // A partner's import asks how its usages are settled, should it get so far.
+        ScriptedDialogs scripts;
+        for (std::size_t import = 0; import <= c.refused.size(); ++import)
+            scripts.On(CImportUsagesOptionsDlg::kTemplateId,
+                       [](CWnd& options) { options.SendMessage(WM_COMMAND, IDOK); });
         for (const Root& root : c.refused) {
             SCOPED_TRACE(root.key);
             const SystemSnapshot before = m_target->Snapshot();
@@ -890,9 +895,6 @@ TEST_F(ImportScenario, ARecordKeyedToAnotherObjectRefusesEachKindOfRoot) {
             EXPECT_NE(told.find(c.reason), std::string::npos) << told;
             EXPECT_EQ(m_target->Snapshot(), before);
         }
-        ScriptedDialogs scripts;
-        scripts.On(CImportUsagesOptionsDlg::kTemplateId,
-                   [](CWnd& options) { options.SendMessage(WM_COMMAND, IDOK); });
         EXPECT_TRUE(Import(WriteTestFile(c.bytes), c.imported.type, c.imported.key)) << Why();
     }
     EXPECT_EQ(m_target->Keys(202), Keys{"X12|MAP1|F1|P1|APP1"});

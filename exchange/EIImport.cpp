@@ -8,6 +8,7 @@
 #include "exchange/EIFile.h"
 #include "exchange/EIFormat.h"
 #include "exchange/ExportMessages.h"
+#include "exchange/MemberDictionaryTable.h"
 #include "exchange/TranslationTableTypeTable.h"
 #include "objmgr/EDIObManager.h"
 #include "services/MessageLog.h"
@@ -22,17 +23,12 @@ constexpr UINT kAskReplace = 14331;
 constexpr std::string_view kTrailerCode = "000";
 
 constexpr int kStandardDictionary = 311;
-constexpr int kStandardTransaction = 301;
 constexpr int kDataFormatDictionary = 400;
 constexpr int kDataFormat = 402;
 constexpr int kXmlDictionary = 462;
-constexpr int kDtd = 460;
 constexpr int kEnvelopeControlString = 704;
 constexpr int kMap = 500;
 constexpr int kControlString = 701;
-// The field that names a transaction and a DTD in its record.
-constexpr int kTransactionNameField = 1;
-constexpr int kDtdNameField = 1;
 
 bool IsReplaceAnswer(int answer) {
     return answer == IDOK || answer == IDRETRY || answer == IDYES;
@@ -73,7 +69,7 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
         return FALSE;
     m_nRootType = index[std::size_t(sequence)].objectType;
     std::vector<int> kinds;
-    if (!CEIFile::GetRelatedKinds(m_nRootType, kinds) || !GroupIsWhole(index[std::size_t(sequence)].offset))
+    if (!CEIFile::GetRelatedKinds(m_nRootType, kinds) || !CheckGroup(sequence))
         return FALSE;
     for (;;) {
         if (!system->BeginTrans())
@@ -120,21 +116,43 @@ void CEIImport::ResetRootState() {
     m_membersStoredBefore.clear();
 }
 
-BOOL CEIImport::DispatchRoot(const std::vector<int>& kinds, int sequence) {
-    switch (m_nRootType) {
-    case kStandardTransaction:
-        return ImportMembers(sequence, kStandardDictionary, kStandardTransaction, kTransactionNameField);
-    case kDtd:
-        return ImportMembers(sequence, kXmlDictionary, kDtd, kDtdNameField);
+const MemberDictionary* CEIImport::MemberDictionaryOf(int objectType) {
+    const auto found =
+        std::find_if(std::begin(kMemberDictionaries), std::end(kMemberDictionaries),
+                     [&](const MemberDictionary& entry) { return entry.memberType == objectType; });
+    return found == std::end(kMemberDictionaries) ? nullptr : found;
+}
+
+CEIImport::RootImport CEIImport::RootImportOf(int objectType) {
+    if (objectType == kDataFormat)
+        return RootImport::dataFormat;
+    if (MemberDictionaryOf(objectType) != nullptr)
+        return RootImport::member;
+    switch (objectType) {
     case kStandardDictionary:
     case kDataFormatDictionary:
     case kXmlDictionary:
     case kEnvelopeControlString:
-        return ImportDictionary(kinds, sequence);
-    case kDataFormat:
-        return ImportDataFormat(sequence);
+        return RootImport::dictionary;
     case kMap:
     case kControlString:
+        return RootImport::map;
+    default:
+        return RootImport::generic;
+    }
+}
+
+BOOL CEIImport::DispatchRoot(const std::vector<int>& kinds, int sequence) {
+    switch (RootImportOf(m_nRootType)) {
+    case RootImport::member: {
+        const MemberDictionary& member = *MemberDictionaryOf(m_nRootType);
+        return ImportMembers(sequence, member.dictionaryType, member.memberType, member.nameField);
+    }
+    case RootImport::dataFormat:
+        return ImportDataFormat(sequence);
+    case RootImport::dictionary:
+        return ImportDictionary(kinds, sequence);
+    case RootImport::map:
         return ImportMap(kinds, sequence);
     default:
         return ImportGeneric(kinds, sequence);
@@ -312,31 +330,6 @@ BOOL CEIImport::ReadRecords(const EndingVisitor& visit) {
             return FALSE;
     }
     return TRUE;
-}
-
-BOOL CEIImport::GroupIsWhole(ULONGLONG rootOffset) {
-    Record root;
-    if (!ReadRecordAt(rootOffset, root))
-        return FALSE;
-    Record record;
-    for (;;) {
-        const int read = ReadNext(record);
-        if (read < 0)
-            return FALSE;
-        if (read == 1 && IsTrailer(record.line))
-            return TRUE;
-        if (read == 0) {
-            // A file cut short: what is there of the object would be a part of it, stored as if whole.
-            GetMessageLog().ReportMessage(kSourceName, __LINE__, kRecordReadError);
-            m_strRecordText = root.line;
-            return FALSE;
-        }
-        // Every record an export writes for an object carries its root's family character: one that does
-        // not belongs to another object, which this object's missing trailer lets in.
-        if (record.line.compare(0, 1, root.line, 0, 1) != 0)
-            return RefuseGroup(record.line, "the record belongs to another object, before this object's "
-                                            "trailer");
-    }
 }
 
 BOOL CEIImport::RefuseGroup(const std::string& record, const std::string& reason) {

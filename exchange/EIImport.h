@@ -26,6 +26,10 @@ class CEDIObject;
 class CEDIObManager;
 class CEIFile;
 class CEIFormat;
+class KeyTieCheck;
+class MapGroupCheck;
+struct GroupRefusal;
+struct MemberDictionary;
 struct UsageImportKind;
 
 class CEIImport : public CObject, public IImportDecider {
@@ -188,13 +192,25 @@ private:
     // Reads from the current position to the trailer ending the object group, the end of the file, or
     // the record after which the visitor ends the reading.
     BOOL ReadRecords(const EndingVisitor& visit);
-    // Whether the object group of the root record at the offset ends in its trailer. A group the end of
-    // the file cuts is reported (14352), its root record kept as the record worked on; a group that holds
-    // a record of another object is refused.
-    BOOL GroupIsWhole(ULONGLONG rootOffset);
-    // Whether the map or control-string records of the group at the offset agree with each other; the
-    // first that does not is refused with the reason.
-    BOOL CheckMapRecords(ULONGLONG rootOffset);
+    // Reads the root's object group once before anything of it is written and refuses it (14354, with the
+    // record and the reason) when it is not whole or contradicts itself: a record of another object before
+    // its trailer, a record tied to the root that names another object of the root's kind, a map's rows
+    // that disagree. A member's group is its dictionary's. A group the end of the file cuts is reported
+    // (14352), its root record kept as the record worked on.
+    BOOL CheckGroup(int sequence);
+    // Reads the records after the group's first one up to its trailer, handing each to the checks, until
+    // one is refused; notes whether the record at rootOffset was met.
+    BOOL ReadGroupChecked(const Record& first, const std::string& rootLine, ULONGLONG rootOffset,
+                          KeyTieCheck& ties, MapGroupCheck* map, GroupRefusal& refusal, BOOL& rootMet);
+    // The values of the fields of a record, trailing blanks dropped; FALSE after a report.
+    BOOL ReadValues(const std::string& line, const std::vector<int>& fields,
+                    std::vector<std::string>& values);
+    // The index position of the last dictionary record of the kind up to the member's; -1 when there is
+    // none (or Cancel).
+    int OwningDictionaryEntry(int sequence, int dictionaryType);
+    enum class RootImport { member, dataFormat, dictionary, map, generic };
+    static RootImport RootImportOf(int objectType);
+    static const MemberDictionary* MemberDictionaryOf(int objectType);
     // Reports that the root's object group is not whole or contradicts itself (14354, with the reason) and
     // keeps the record as the one worked on; FALSE.
     BOOL RefuseGroup(const std::string& record, const std::string& reason);

@@ -102,8 +102,7 @@ BOOL CEIImport::ImportGeneric(const std::vector<int>& kinds, int sequence) {
 }
 
 BOOL CEIImport::ImportMap(const std::vector<int>& kinds, int sequence) {
-    if (!CheckMapRecords(m_pFile->GetRecordIndex()[std::size_t(sequence)].offset) ||
-        !CheckExisting(sequence) || !ScanObjectRecords(sequence))
+    if (!CheckExisting(sequence) || !ScanObjectRecords(sequence))
         return FALSE;
     // One answer about usage options covers all three kinds.
     BOOL usageOptionsAsked = FALSE;

@@ -71,19 +71,26 @@ BOOL CEIImport::ImportMembers(int sequence, int dictionaryType, int memberType, 
     }
 }
 
-BOOL CEIImport::ImportOwningDictionary(int sequence, int dictionaryType, ULONGLONG& dictionaryOffset) {
+int CEIImport::OwningDictionaryEntry(int sequence, int dictionaryType) {
     const std::vector<RecordIndexEntry>& index = m_pFile->GetRecordIndex();
-    const RecordIndexEntry* dictionary = nullptr;
-    for (std::size_t position = 0; position <= std::size_t(sequence); ++position) {
+    int dictionary = -1;
+    for (int position = 0; position <= sequence; ++position) {
         if (Cancelled())
-            return FALSE;
-        if (index[position].objectType == dictionaryType)
-            dictionary = &index[position];
+            return -1;
+        if (index[std::size_t(position)].objectType == dictionaryType)
+            dictionary = position;
     }
+    return dictionary;
+}
+
+BOOL CEIImport::ImportOwningDictionary(int sequence, int dictionaryType, ULONGLONG& dictionaryOffset) {
+    const int dictionary = OwningDictionaryEntry(sequence, dictionaryType);
     Record record;
-    if (!dictionary || !ReadRecordAt(dictionary->offset, record))
+    if (dictionary < 0)
         return FALSE;
-    dictionaryOffset = dictionary->offset;
+    dictionaryOffset = m_pFile->GetRecordIndex()[std::size_t(dictionary)].offset;
+    if (!ReadRecordAt(dictionaryOffset, record))
+        return FALSE;
     std::unique_ptr<CEDIObManager> manager = CreateManager(dictionaryType, TRUE);
     if (!manager || !CheckDictionary(record.line, manager.get()))
         return FALSE;

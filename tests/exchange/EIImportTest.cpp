@@ -119,12 +119,13 @@ protected:
         return path;
     }
 
-    // Imports the object of the file listed with the type and name; the importer stays for questions.
-    BOOL Import(const std::string& path, int objectType, const std::string& name) {
+    // Imports the object of the file listed with the type and name (the later one of that name when a
+    // second dictionary holds one too); the importer stays for questions.
+    BOOL Import(const std::string& path, int objectType, const std::string& name, int occurrence = 0) {
         CEIFile file;
         EXPECT_TRUE(file.OpenImport(path)) << m_messages->AllTexts();
         for (const CEIFileKeyItem& item : file.GetObjectList())
-            if (item.objectType == objectType && item.keyName == name) {
+            if (item.objectType == objectType && item.keyName == name && occurrence-- == 0) {
                 m_importer = std::make_unique<CEIImport>();
                 return m_importer->ImportObject(&file, &m_target->Logical(), item.position);
             }
@@ -662,6 +663,249 @@ TEST_F(ImportScenario, AMapGroupNotWholeIsRefusedWhole) {
         EXPECT_EQ(m_target->Rows(table), rows) << table;
     }
     EXPECT_EQ(m_target->Keys(kPartner), Keys{"P1"});
+}
+
+// The lines of the text from `from` on that begin with the code and hold every piece, whole.
+std::vector<std::string> RecordsOf(const std::string& text, std::size_t from, std::size_t to,
+                                   const std::string& code, std::initializer_list<std::string> pieces) {
+    std::vector<std::string> records;
+    for (std::size_t at = text.find("\n" + code, from); at != std::string::npos && at < to;
+         at = text.find("\n" + code, at + 1)) {
+        const std::string line = text.substr(at + 1, text.find("\r\n", at + 1) + 2 - at - 1);
+        if (std::all_of(pieces.begin(), pieces.end(),
+                        [&](const std::string& piece) { return line.find(piece) != std::string::npos; }))
+            records.push_back(line);
+    }
+    return records;
+}
+
+// A record written as part of a root holds the root's key where the registry's relations tie it to the root.
+// One that names another object of the root's kind (rows moved in from another map, a key changed by hand, a
+// dictionary's group cut short and run into the next one's) refuses the root whole, naming the record and
+// its column; nothing changes on the receiving system, and the rest of the file still imports.
+TEST_F(ImportScenario, ARecordKeyedToAnotherObjectRefusesItsRootWhole) {
+    m_source->AddTransformationMap("TM1", 4, 2);
+    m_source->AddTransformationMap("TM2", 3, 3);
+    // DF2: every row of DF1 again under the dictionary name DF2, its data format named F2.
+    for (const char* table :
+         {"EDIADFDICT", "EDIADFHEADER", "EDIADFHDRMEM", "EDIADFLOOP", "EDIADFLOOPMEM", "EDIADFRECORD",
+          "EDIADFRECMEM", "EDIADFSTRUCT", "EDIADFSTRUCTMEM", "EDIADFFIELD"}) {
+        std::string columns;
+        std::string values;
+        for (const std::string& column : ImportSystem::Columns(table)) {
+            columns += (columns.empty() ? "" : ", ") + column;
+            values += (values.empty() ? "" : ", ") + (column == "DICTIONARYNAME" ? "'DF2'"
+                                                      : column == "ADFNAME"      ? "'F2'"
+                                                                                 : column);
+        }
+        const std::string qualified = m_source->Db().Qualified(table);
+        m_source->Execute("INSERT INTO " + qualified + " (" + columns + ") SELECT " + values + " FROM " +
+                          qualified + " WHERE DICTIONARYNAME = 'DF1'");
+    }
+    const std::string whole = FileBytes(Write({{kMap, "TM1", kMapOptions},
+                                               {kMap, "TM2", kMapOptions},
+                                               {kDataFormatDictionary, "DF1", kDictionaryOptions},
+                                               {kDataFormatDictionary, "DF2", kDictionaryOptions},
+                                               {kPartner, "P1", {}}}));
+    // The receiving system holds TM2.
+    ASSERT_TRUE(Import(WriteTestFile(whole), kMap, "TM2")) << Why();
+    auto groupOf = [&](const std::string& rootRecord) {
+        const std::size_t start = whole.find(rootRecord);
+        return std::make_pair(start, whole.find("\r\n000\r\n", start) + 2);
+    };
+    const auto [tm1, tm1End] = groupOf(RecordsOf(whole, 0, whole.size(), "3V1", {"TPTID(TM1)"}).at(0));
+    const auto [tm2, tm2End] = groupOf(RecordsOf(whole, 0, whole.size(), "3V1", {"TPTID(TM2)"}).at(0));
+    const auto [df1, df1End] = groupOf(RecordsOf(whole, 0, whole.size(), "2W1", {"(DF1)"}).at(0));
+    const auto [df2, df2End] = groupOf(RecordsOf(whole, 0, whole.size(), "2W1", {"(DF2)"}).at(0));
+    // Case 1: TM2's three control-string rows after TM1's last one.
+    const std::vector<std::string> tm2Rows = RecordsOf(whole, tm2, tm2End, "3C2", {"TPTID(TM2)"});
+    ASSERT_EQ(tm2Rows.size(), 3u);
+    const std::string tm1LastRow = RecordsOf(whole, tm1, tm1End, "3C2", {"TPTID(TM1)"}).back();
+    std::string rowsMoved = whole;
+    rowsMoved.insert(rowsMoved.find(tm1LastRow, tm1) + tm1LastRow.size(),
+                     tm2Rows[0] + tm2Rows[1] + tm2Rows[2]);
+    // Case 2: one of TM1's commands keyed to TM2.
+    const std::string command = RecordsOf(whole, tm1, tm1End, "3VE", {"TPTID(TM1)"}).at(0);
+    std::string commandMoved = whole;
+    commandMoved.replace(commandMoved.find(command, tm1), command.size(),
+                         str::ReplaceAll(command, "TPTID(TM1)", "TPTID(TM2)"));
+    // Case 3: DF1's group cut before the definition of its record R0, DF2's whole group after it.
+    const std::string r0 = RecordsOf(whole, df1, df1End, "2W5", {"(R0)"}).at(0);
+    const std::size_t cut = whole.find(r0, df1);
+    const std::string dictionaryCut = whole.substr(0, cut) + whole.substr(df1End + 5);
+    struct Root {
+        int type;
+        const char* key;
+        int occurrence;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<Root> refused;
+        std::string record;
+        const char* reason;
+        std::vector<Root> rest;
+    };
+    const Case cases[] = {
+        {"control-string rows of TM2 after TM1's",
+         rowsMoved,
+         {{kMap, "TM1", 0}},
+         tm2Rows[0],
+         "its MAPID (TPTID) is TM2, not TM1 of the Map",
+         {{kMap, "TM2", 0}, {kPartner, "P1", 0}}},
+        {"a command of TM1 keyed to TM2",
+         commandMoved,
+         {{kMap, "TM1", 0}},
+         str::ReplaceAll(command, "TPTID(TM1)", "TPTID(TM2)"),
+         "its MAPID (TPTID) is TM2, not TM1 of the Map",
+         {{kMap, "TM2", 0}, {kPartner, "P1", 0}}},
+        {"DF1 cut before R0, DF2 after it",
+         dictionaryCut,
+         {{kDataFormat, "F1", 0}, {kDataFormatDictionary, "DF1", 0}},
+         whole.substr(df2, whole.find("\r\n", df2) + 2 - df2),
+         "another object of its kind begins before its trailer",
+         {{kDataFormatDictionary, "DF2", 0}, {kPartner, "P1", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = WriteTestFile(c.bytes);
+        for (const Root& root : c.refused) {
+            SCOPED_TRACE(root.key);
+            const SystemSnapshot before = m_target->Snapshot();
+            const std::size_t toldBefore = m_messages->AllTexts().size();
+            EXPECT_FALSE(Import(path, root.type, root.key, root.occurrence));
+            EXPECT_FALSE(m_importer->IsStopped());
+            EXPECT_EQ(m_importer->GetRecordText(), c.record);
+            const std::string told = m_messages->AllTexts().substr(toldBefore);
+            EXPECT_NE(told.find("14354 - "), std::string::npos) << told;
+            EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+            EXPECT_EQ(m_target->Snapshot(), before);
+        }
+        for (const Root& root : c.rest) {
+            SCOPED_TRACE(root.key);
+            m_messages->Answer(IDOK);
+            EXPECT_TRUE(Import(path, root.type, root.key, root.occurrence)) << Why();
+        }
+    }
+    // What the rest brought is each object as the source holds it.
+    auto rowsOf = [](ImportSystem& system, const char* table, const char* key) {
+        TableRows rows = system.Rows(table);
+        std::erase_if(rows, [&](const std::vector<std::string>& row) { return row[0] != key; });
+        return rows;
+    };
+    for (const char* table : {"EDIMAPCMDS", "EDIMAPCSTDET"})
+        EXPECT_EQ(rowsOf(*m_target, table, "TM2"), rowsOf(*m_source, table, "TM2")) << table;
+    for (const char* table : {"EDIADFRECORD", "EDIADFHDRMEM", "EDIADFRECMEM"})
+        EXPECT_EQ(rowsOf(*m_target, table, "DF2"), rowsOf(*m_source, table, "DF2")) << table;
+    EXPECT_EQ(m_target->Keys(kMap), Keys{"TM2"});
+    EXPECT_EQ(m_target->Keys(kPartner), Keys{"P1"});
+}
+
+// The same for each further kind of root whose records the registry ties to it: a partner's usage naming
+// another partner, a code list's entry of another list, a standard's or a data format dictionary's item of
+// another dictionary (the dictionary refused, and so is a member imported from its group), a control
+// string's row of another map. The file as exported imports.
+TEST_F(ImportScenario, ARecordKeyedToAnotherObjectRefusesEachKindOfRoot) {
+    m_source->AddTransformationMap("TM1", 3, 2);
+    const std::string usage =
+        "7T5  INTPID(X12)  TPTID(MAP1)  FORMAT(F1)  TPNICKN(P1)  APPLTPID(APP1)  ACTIVE(Y)  TESTIND(T)\r\n";
+    std::string partner = FileBytes(Write({{kPartner, "P1", {}}}));
+    partner.insert(partner.rfind("000\r\n"), usage);
+    struct Root {
+        int type;
+        const char* key;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string code; // the record changed: its code, a piece it holds, and the change
+        std::string holding;
+        std::string from;
+        std::string to;
+        std::vector<Root> refused;
+        const char* reason;
+        Root imported;
+    };
+    const Case cases[] = {
+        {"a partner's usage of another partner",
+         partner,
+         "7T5",
+         "TPNICKN(P1)",
+         "TPNICKN(P1)",
+         "TPNICKN(P2)",
+         {{kPartner, "P1"}},
+         "its TPNICKNM (TPNICKN) is P2, not P1",
+         {kPartner, "P1"}},
+        {"a code list's entry of another list",
+         FileBytes(Write({{kCodeList, "CL1", {}}})),
+         "8B2",
+         "TBLID(CL1)",
+         "TBLID(CL1)",
+         "TBLID(CL2)",
+         {{kCodeList, "CL1"}},
+         "its TBLID (TBLID) is CL2, not CL1",
+         {kCodeList, "CL1"}},
+        {"a standard's segment detail of another standard",
+         FileBytes(Write({{kStandardDictionaryObject, "D1", kDictionaryOptions}})),
+         "1Y5",
+         "SEGID(S1)",
+         "STDID(D1)",
+         "STDID(D9)",
+         {{kStandardTransaction, "T1"}, {kStandardDictionary, "D1"}},
+         "its STDID (STDID) is D9, not D1",
+         {kStandardDictionary, "D1"}},
+        {"a data format dictionary's record member of another dictionary",
+         FileBytes(Write({{kDataFormatDictionary, "DF1", kDictionaryOptions}})),
+         "2WA",
+         "(R1)",
+         "DICTIONARYNAME(DF1)",
+         "DICTIONARYNAME(DF2)",
+         {{kDataFormat, "F1"}, {kDataFormatDictionary, "DF1"}},
+         "its DICTIONARYNAME (DICTIONARYNAME) is DF2, not DF1",
+         {kDataFormatDictionary, "DF1"}},
+        {"a control string's row of another map",
+         FileBytes(Write({{701, "TM1", {702}}})),
+         "4C2",
+         "TPTID(TM1)",
+         "TPTID(TM1)",
+         "TPTID(TM2)",
+         {{701, "TM1"}},
+         "its MAPID (TPTID) is TM2, not TM1",
+         {701, "TM1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string record = RecordsOf(c.bytes, 0, c.bytes.size(), c.code, {c.holding, c.from}).at(0);
+        const std::string changed = str::ReplaceAll(record, c.from, c.to);
+        std::string bytes = c.bytes;
+        bytes.replace(bytes.find(record), record.size(), changed);
+        const std::string path = WriteTestFile(bytes);
+        // A partner's import asks how its usages are settled, should it get so far.
+        ScriptedDialogs scripts;
+        for (std::size_t import = 0; import <= c.refused.size(); ++import)
+            scripts.On(CImportUsagesOptionsDlg::kTemplateId,
+                       [](CWnd& options) { options.SendMessage(WM_COMMAND, IDOK); });
+        for (const Root& root : c.refused) {
+            SCOPED_TRACE(root.key);
+            const SystemSnapshot before = m_target->Snapshot();
+            const std::size_t toldBefore = m_messages->AllTexts().size();
+            EXPECT_FALSE(Import(path, root.type, root.key));
+            EXPECT_EQ(m_importer->GetRecordText(), changed);
+            const std::string told = m_messages->AllTexts().substr(toldBefore);
+            EXPECT_NE(told.find("14354 - "), std::string::npos) << told;
+            EXPECT_NE(told.find(c.reason), std::string::npos) << told;
+            EXPECT_EQ(m_target->Snapshot(), before);
+        }
+        EXPECT_TRUE(Import(WriteTestFile(c.bytes), c.imported.type, c.imported.key)) << Why();
+    }
+    EXPECT_EQ(m_target->Keys(202), Keys{"X12|MAP1|F1|P1|APP1"});
+    const Keys entries = m_target->Keys(kCodeListEntry);
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const std::string& key) { return key.rfind("CL1|", 0) == 0; }),
+              2);
+    EXPECT_EQ(m_target->Keys(kTransactionDetail), (Keys{"D1|T1|1|1", "D1|T1|1|2", "D1|T1|1|3", "D1|T2|1|1"}));
+    EXPECT_EQ(m_target->Keys(kRecordMember).size(), 5u);
+    EXPECT_EQ(m_target->Keys(702), (Keys{"TM1|1|MP", "TM1|2|MP"}));
 }
 
 // An envelope profile's passwords never show in clear when its record fails: not in the record the import

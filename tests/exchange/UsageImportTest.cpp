@@ -25,8 +25,11 @@ constexpr int kPartner = 200;
 constexpr int kSendUsage = 202;
 constexpr int kReceiveUsage = 203;
 constexpr int kMap = 500;
-constexpr const char* kRule = "7T7  MAPID(DT1)  DOCID(850)  DICTIONARYNAME(D1)  SENDTPID(P1)  RECVTPID(P2)  "
-                              "ACTIVE(Y)  TESTIND(T)\r\n";
+// A map rule of the map between partners P1 and P2.
+std::string Rule(const char* map) {
+    return std::string("7T7  MAPID(") + map +
+           ")  DOCID(850)  DICTIONARYNAME(D1)  SENDTPID(P1)  RECVTPID(P2)  ACTIVE(Y)  TESTIND(T)\r\n";
+}
 
 // Records as a tagged export writes them. The imported send usage names MAP10, the other map MAP1: a map
 // whose name only contains another's is still another map.
@@ -66,16 +69,14 @@ protected:
         m_partners = Lines(WritePartners());
     }
 
-    // Header, then the partner root records of P1 and P2 as the source exports them.
+    // Header, then the partner root record of P1 as the source exports it.
     std::string WritePartners() {
         CEIFile file;
         file.SetHeaderClock(TestHeaderTime);
         const std::string path = testenv::MakeTempDir("usages") + "/partners.eif";
         EXPECT_TRUE(file.OpenPath(path, TRUE));
         EXPECT_TRUE(file.PrepareFile(nullptr, kLayoutTagged));
-        for (const char* partner : {"P1", "P2"})
-            EXPECT_TRUE(ExportRoot(m_source->Logical(), kPartner, partner, {}, file))
-                << m_messages->AllTexts();
+        EXPECT_TRUE(ExportRoot(m_source->Logical(), kPartner, "P1", {}, file)) << m_messages->AllTexts();
         file.Close();
         return path;
     }
@@ -89,21 +90,22 @@ protected:
         return lines;
     }
 
-    // Imports partner P1 (line 1) or P2 (line 3) followed by the usage records into the target.
-    BOOL Import(int partnerLine, const std::string& usages) {
-        const std::string path =
-            WriteTestFile(m_partners.at(0) + m_partners.at(partnerLine) + usages + "000\r\n");
+    // Imports partner P1 followed by the usage records into the target.
+    BOOL Import(const std::string& usages) {
+        const std::string path = WriteTestFile(m_partners.at(0) + m_partners.at(1) + usages + "000\r\n");
         CEIFile file;
         EXPECT_TRUE(file.OpenImport(path)) << m_messages->AllTexts();
         m_importer = std::make_unique<CEIImport>();
         return m_importer->ImportObject(&file, &m_target->Logical(), -1);
     }
 
-    // Usages already on the receiving system, imported with another root under "force active".
+    // Usages of P1 already on the receiving system, imported under "force active" with their partner, whose
+    // own row is taken out again: the import under test brings P1 as a new partner.
     void Seed(const std::string& usages) {
         ScriptedDialogs scripts;
         scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(1667));
-        ASSERT_TRUE(Import(3, usages)) << Why();
+        ASSERT_TRUE(Import(usages)) << Why();
+        m_target->Execute("DELETE FROM " + m_target->Db().Qualified("EDIPSTP"));
     }
 
     std::string Active(int kind, const std::string& map) {
@@ -153,7 +155,7 @@ TEST_P(UsageSettling, EndsWithTheActiveValuesTheOptionPromises) {
         Seed(SendUsage("MAP10", "X12", 'Y'));
     ScriptedDialogs scripts;
     scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(c.button));
-    ASSERT_TRUE(Import(1, SendUsage("MAP10", "X12", c.imported))) << Why();
+    ASSERT_TRUE(Import(SendUsage("MAP10", "X12", c.imported))) << Why();
     EXPECT_EQ(Active(kSendUsage, "MAP10"), c.importedAfter);
     if (c.existing == Existing::otherMap) {
         EXPECT_EQ(Active(kSendUsage, "MAP1"), c.existingAfter);
@@ -212,7 +214,7 @@ TEST_P(UsagesInOneFile, EndWithTheActiveValuesOfOneRecordAtATime) {
     std::string records;
     for (const std::string& record : c.records)
         records += record;
-    ASSERT_TRUE(Import(1, records)) << Why();
+    ASSERT_TRUE(Import(records)) << Why();
     EXPECT_EQ(SendUsages(), c.after);
 }
 
@@ -265,7 +267,7 @@ TEST_F(UsageImport, AReceiveUsageWithoutSenderReceiverIdMatchesAnyId) {
     Seed(ReceiveUsage("RMAP1", "ABC", 'Y'));
     ScriptedDialogs scripts;
     scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(0));
-    ASSERT_TRUE(Import(1, ReceiveUsage("RMAP2", "", 'Y'))) << Why();
+    ASSERT_TRUE(Import(ReceiveUsage("RMAP2", "", 'Y'))) << Why();
     EXPECT_EQ(Active(kReceiveUsage, "RMAP2"), "N");
     EXPECT_EQ(Active(kReceiveUsage, "RMAP1"), "Y");
 }
@@ -275,8 +277,8 @@ TEST_F(UsageImport, APartnerAsksAtMostTwice) {
     ScriptedDialogs scripts;
     for (int answer = 0; answer < 3; ++answer)
         scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(0));
-    ASSERT_TRUE(Import(1, SendUsage("MAP1", "X12", 'Y') + SendUsage("MAP2", "X12", 'Y') +
-                              ReceiveUsage("RMAP1", "", 'Y') + kRule))
+    ASSERT_TRUE(Import(SendUsage("MAP1", "X12", 'Y') + SendUsage("MAP2", "X12", 'Y') +
+                       ReceiveUsage("RMAP1", "", 'Y') + Rule("DT1")))
         << Why();
     EXPECT_EQ(std::count(scripts.opened.begin(), scripts.opened.end(), CImportUsagesOptionsDlg::kTemplateId),
               2);
@@ -299,7 +301,7 @@ TEST_F(UsageImport, AMapAsksOnce) {
     std::string text;
     for (const std::string& line : lines)
         text += line;
-    for (std::string record : {SendUsage("M1", "X12", 'Y'), ReceiveUsage("M1", "", 'Y'), std::string(kRule)})
+    for (std::string record : {SendUsage("M1", "X12", 'Y'), ReceiveUsage("M1", "", 'Y'), Rule("M1")})
         text += record.replace(0, 1, "3");
     text += "000\r\n";
     ScriptedDialogs scripts;
@@ -339,7 +341,7 @@ TEST_F(UsageImport, ARefusedUsageInABatchLeavesNothingAndIsTheRecordReported) {
     ScriptedDialogs scripts;
     scripts.On(CImportUsagesOptionsDlg::kTemplateId, Choose(0));
     const std::string refused = SendUsage("BAD", "X13", 'N');
-    EXPECT_FALSE(Import(1, SendUsage("MAP1", "X12", 'Y') + refused + SendUsage("MAP3", "X14", 'Y')));
+    EXPECT_FALSE(Import(SendUsage("MAP1", "X12", 'Y') + refused + SendUsage("MAP3", "X14", 'Y')));
     EXPECT_EQ(m_target->Snapshot(), before);
     EXPECT_EQ(m_importer->GetRecordText(), refused);
     EXPECT_NE(m_messages->AllTexts().find("refused"), std::string::npos) << m_messages->AllTexts();
@@ -352,7 +354,7 @@ TEST_F(UsageImport, CancelInTheOptionsStopsTheRootWithNothingChanged) {
     ScriptedDialogs scripts;
     scripts.On(CImportUsagesOptionsDlg::kTemplateId,
                [](CWnd& dialog) { dialog.SendMessage(WM_COMMAND, IDCANCEL); });
-    EXPECT_FALSE(Import(1, SendUsage("MAP10", "X12", 'Y')));
+    EXPECT_FALSE(Import(SendUsage("MAP10", "X12", 'Y')));
     EXPECT_TRUE(m_importer->IsStopped());
     EXPECT_EQ(m_target->Snapshot(), before);
 }

@@ -2,21 +2,14 @@
 // control-string rows that chain from row 1 with lengths that fit their data, nodes that form one tree
 // under the root node 0, and commands under nodes of the map. Another program, an old release or a damaged
 // file may bring rows that do not; stored, such a map would lose rows or fail its compile later.
-#include "exchange/EIImport.h"
+#include "exchange/MapGroupCheck.h"
 
 #include "exchange/ControlStringRowKindTable.h"
-#include "exchange/EIFile.h"
-#include "exchange/ExportLayout.h"
-#include "exchange/ExportMessages.h"
 #include "platform/base/StrUtil.h"
-#include "services/MessageLog.h"
 
 #include <algorithm>
 #include <charconv>
-#include <map>
-#include <tuple>
 #include <unordered_map>
-#include <vector>
 
 namespace {
 constexpr int kMapNode = 5507;
@@ -36,37 +29,11 @@ bool Number(const std::string& text, long long& number) {
     return text.empty() || std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc();
 }
 
-struct ControlRow {
-    long long number = 0;
-    long long bytes = 0;
-    std::string continued;
-    std::string line;
-};
-
-struct TreeRecord {
-    long long id = 0;
-    long long parent = 0;
-    std::string line;
-};
-
-// The first record found wrong and why.
-struct Refusal {
-    std::string line;
-    std::string reason;
-
-    bool Found() const { return !line.empty(); }
-    void Refuse(const std::string& record, std::string why) {
-        if (Found())
-            return;
-        line = record;
-        reason = std::move(why);
-    }
-};
-
 // Every node once, non-negative, one root 0 under no parent, every other node under a node of the map and
 // no node its own ancestor; every command under a node. Linear: each node's chain of parents is walked once.
-void CheckNodeTree(const std::vector<TreeRecord>& nodes, const std::vector<TreeRecord>& commands,
-                   Refusal& refusal) {
+void CheckNodeTree(const std::vector<MapGroupCheck::TreeRecord>& nodes,
+                   const std::vector<MapGroupCheck::TreeRecord>& commands, GroupRefusal& refusal) {
+    using TreeRecord = MapGroupCheck::TreeRecord;
     std::unordered_map<long long, const TreeRecord*> byId;
     for (const TreeRecord& node : nodes) {
         if (node.id < 0)
@@ -125,7 +92,9 @@ void CheckNodeTree(const std::vector<TreeRecord>& nodes, const std::vector<TreeR
 }
 
 // Rows numbered from 1 without a gap, "1" on every row but the last, none shorter than its record header.
-void CheckControlString(const std::string& name, std::vector<ControlRow>& rows, Refusal& refusal) {
+void CheckControlString(const std::string& name, std::vector<MapGroupCheck::ControlRow>& rows,
+                        GroupRefusal& refusal) {
+    using ControlRow = MapGroupCheck::ControlRow;
     std::stable_sort(rows.begin(), rows.end(),
                      [](const ControlRow& a, const ControlRow& b) { return a.number < b.number; });
     for (std::size_t i = 0; i < rows.size() && !refusal.Found(); ++i) {
@@ -147,60 +116,52 @@ void CheckControlString(const std::string& name, std::vector<ControlRow>& rows, 
 }
 } // namespace
 
-BOOL CEIImport::CheckMapRecords(ULONGLONG rootOffset) {
-    std::vector<TreeRecord> nodes;
-    std::vector<TreeRecord> commands;
-    std::map<std::tuple<int, std::string, std::string>, std::vector<ControlRow>> controlStrings;
-    Refusal refusal;
+MapGroupCheck::MapGroupCheck(GroupValueReader read, bool dataLengthKnown)
+    : m_read(std::move(read)), m_dataLengthKnown(dataLengthKnown) {}
+
+void MapGroupCheck::Visit(int type, const std::string& line, GroupRefusal& refusal) {
+    std::vector<std::string> values;
+    if (type == kMapNode || type == kMapCommand) {
+        TreeRecord tree{0, 0, line};
+        if (!m_read(line, {kNodeId, kNodeParent}, values) || !Number(values[0], tree.id) ||
+            !Number(values[1], tree.parent))
+            refusal.Refuse(line, "its id or its parent's is no number");
+        else
+            (type == kMapNode ? m_nodes : m_commands).push_back(std::move(tree));
+        return;
+    }
+    if (std::find(std::begin(kControlStringRowKinds), std::end(kControlStringRowKinds), type) ==
+        std::end(kControlStringRowKinds))
+        return;
+    ControlRow row;
+    if (!m_read(line,
+                {kControlRowOwner, kControlRowType, kControlRowNumber, kControlRowBytes, kControlRowContinued,
+                 kControlRowData},
+                values) ||
+        !Number(values[2], row.number) || !Number(values[3], row.bytes)) {
+        refusal.Refuse(line, "its row number or length is no number");
+        return;
+    }
+    const std::string& owner = values[0];
+    const long long dataBytes = (long long)(values[5].size() / 2);
     // The data is written in hexadecimal, padded to its column's width in the fixed layout only.
-    const bool dataLengthKnown = m_pFile->GetFileFormat() != kLayoutFixed;
-    if (!SeekToRecord(rootOffset))
-        return FALSE;
-    const BOOL read = ReadRecords([&](const Record& record, BOOL& end) {
-        std::string text;
-        if (record.type == m_nRootType && record.start != rootOffset) {
-            refusal.Refuse(record.line, "another object of its kind begins before its trailer");
-        } else if (record.type == kMapNode || record.type == kMapCommand) {
-            TreeRecord tree{0, 0, record.line};
-            if (!ReadValue(record.line, kNodeId, text) || !Number(text, tree.id) ||
-                !ReadValue(record.line, kNodeParent, text) || !Number(text, tree.parent))
-                refusal.Refuse(record.line, "its id or its parent's is no number");
-            else
-                (record.type == kMapNode ? nodes : commands).push_back(std::move(tree));
-        } else if (std::find(std::begin(kControlStringRowKinds), std::end(kControlStringRowKinds),
-                             record.type) != std::end(kControlStringRowKinds)) {
-            std::string owner;
-            std::string type;
-            ControlRow row;
-            if (!ReadValue(record.line, kControlRowOwner, owner) ||
-                !ReadValue(record.line, kControlRowType, type) ||
-                !ReadValue(record.line, kControlRowNumber, text) || !Number(text, row.number) ||
-                !ReadValue(record.line, kControlRowBytes, text) || !Number(text, row.bytes) ||
-                !ReadValue(record.line, kControlRowContinued, row.continued) ||
-                !ReadValue(record.line, kControlRowData, text)) {
-                refusal.Refuse(record.line, "its row number or length is no number");
-            } else if (dataLengthKnown ? row.bytes != kRowHeaderBytes + (long long)(text.size() / 2)
-                                       : row.bytes > kRowHeaderBytes + (long long)(text.size() / 2)) {
-                refusal.Refuse(record.line,
-                               str::Format("row %lld of control string %s has a length of %lld for %zu bytes "
-                                           "of data",
-                                           row.number, owner.c_str(), row.bytes, text.size() / 2));
-            } else {
-                row.line = record.line;
-                controlStrings[{record.type, owner, type}].push_back(std::move(row));
-            }
-        }
-        end = refusal.Found();
-        return TRUE;
-    });
-    if (!read)
-        return FALSE;
+    if (m_dataLengthKnown ? row.bytes != kRowHeaderBytes + dataBytes
+                          : row.bytes > kRowHeaderBytes + dataBytes) {
+        refusal.Refuse(line,
+                       str::Format("row %lld of control string %s has a length of %lld for %lld bytes of "
+                                   "data",
+                                   row.number, owner.c_str(), row.bytes, dataBytes));
+        return;
+    }
+    row.continued = values[4];
+    row.line = line;
+    m_controlStrings[{type, owner, values[1]}].push_back(std::move(row));
+}
+
+void MapGroupCheck::Finish(GroupRefusal& refusal) {
     if (!refusal.Found())
-        CheckNodeTree(nodes, commands, refusal);
-    for (auto& [key, rows] : controlStrings)
+        CheckNodeTree(m_nodes, m_commands, refusal);
+    for (auto& [key, rows] : m_controlStrings)
         if (!refusal.Found())
             CheckControlString(std::get<1>(key) + " " + std::get<2>(key), rows, refusal);
-    if (!refusal.Found())
-        return TRUE;
-    return RefuseGroup(refusal.line, refusal.reason);
 }

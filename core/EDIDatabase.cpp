@@ -34,6 +34,8 @@ constexpr UINT kInsertFailed = 11052;
 constexpr int kBatchRows = 500;
 // The savepoint each batch is sent under.
 constexpr const char* kBatchSavepoint = "VL_INSERT_BATCH";
+// The savepoint a write statement is sent under where a failure would end the transaction.
+constexpr const char* kWriteSavepoint = "VL_WRITE";
 
 constexpr const char* kDefaultRelease = "020100";
 constexpr const char* kDefaultVersion = "2.1";
@@ -479,6 +481,27 @@ BOOL CEDIDatabase::AddBatchedInsert(const std::string& table, const std::string&
     CInsertBatch& batch = **found;
     batch.AddRow(data, indicators, rowName);
     return batch.GetRowCount() < kBatchRows || SendBatches({&batch});
+}
+
+SQLRETURN CEDIDatabase::RunWriteStatement(const std::function<SQLRETURN()>& execute) {
+    const bool guarded =
+        !m_bSqlite && IsInTransaction() && !(m_pSystem != nullptr && m_pSystem->WritesInBulk());
+    if (!guarded)
+        return execute();
+    const std::string savepoint = kWriteSavepoint;
+    RunLinkStatement("SAVEPOINT " + savepoint);
+    SQLRETURN rc = SQL_ERROR;
+    try {
+        rc = execute();
+    } catch (...) {
+        RunLinkStatement("ROLLBACK TO SAVEPOINT " + savepoint);
+        RunLinkStatement("RELEASE SAVEPOINT " + savepoint);
+        throw;
+    }
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
+        RunLinkStatement("ROLLBACK TO SAVEPOINT " + savepoint);
+    RunLinkStatement("RELEASE SAVEPOINT " + savepoint);
+    return rc;
 }
 
 BOOL CEDIDatabase::FlushInserts(const std::string& table,

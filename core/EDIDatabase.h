@@ -73,6 +73,13 @@ public:
     // before it or after, and an import that looks up each record it writes keeps its batches whole.
     // FALSE after a report; the failed row's name is kept.
     BOOL FlushInserts(const std::string& table, const std::vector<CInsertBatch::Equality>& conditions = {});
+    // Runs one write statement of a recordset: `execute` sends it and gives its return code. In a transaction
+    // on a server that refuses every later statement of a transaction once one has failed (PostgreSQL), the
+    // statement runs under a savepoint of its own, so that a failure leaves the transaction as it was before
+    // it and Retry can send it again. Not while the system writes in bulk: each such savepoint holds a server
+    // lock until the commit, and the thousands of rows of one imported root would fill the server's lock
+    // table; a failed statement there ends the root, which is rolled back whole.
+    SQLRETURN RunWriteStatement(const std::function<SQLRETURN()>& execute);
     // Forgets the rows kept: the transaction they belong to is rolled back.
     void DiscardInserts();
     // The name of the row whose batch failed last, emptied by the call.

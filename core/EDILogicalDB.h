@@ -49,6 +49,10 @@ public:
     std::string TakeFailedInsertName();
     void MarkLinkWritten(const CEDIDatabase* link);
     void SetUseTransactions(BOOL use) { m_bUseTransactions = use; }
+    // Whether the transactions of the system write thousands of rows, as an import does: their write
+    // statements then go without a savepoint each (see CEDIDatabase::RunWriteStatement).
+    void SetWritesInBulk(BOOL bulk) { m_bWritesInBulk = bulk; }
+    BOOL WritesInBulk() const { return m_bWritesInBulk; }
 
     // By table kind.
     std::string GetUserID(int kind) const;
@@ -120,5 +124,21 @@ private:
     int m_bLink1Written = 0;
     int m_bLink2Written = 0;
     int m_bUseTransactions = 1;
+    BOOL m_bWritesInBulk = FALSE;
     int m_nLogonCount = 0;
+};
+
+// While it lives, the system's transactions write in bulk; afterwards they write as they did before.
+class CBulkWrites {
+public:
+    explicit CBulkWrites(CEDILogicalDB* system) : m_pSystem(system), m_bBefore(system->WritesInBulk()) {
+        system->SetWritesInBulk(TRUE);
+    }
+    ~CBulkWrites() { m_pSystem->SetWritesInBulk(m_bBefore); }
+    CBulkWrites(const CBulkWrites&) = delete;
+    CBulkWrites& operator=(const CBulkWrites&) = delete;
+
+private:
+    CEDILogicalDB* m_pSystem;
+    BOOL m_bBefore;
 };

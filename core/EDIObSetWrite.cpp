@@ -461,10 +461,11 @@ BOOL CEDIObSet::RunUpdate(BOOL noRowIsDone) {
             // one row costs a round trip more to drop on PostgreSQL. The same UPDATE again is prepared (the
             // build finds none prepared) and serves the rows that follow.
             const bool direct = m_strUpdate != lastUpdate;
-            const SQLRETURN rc =
-                direct
-                    ? SQLExecDirect(m_hOwnStatement, reinterpret_cast<SQLCHAR*>(m_strUpdate.data()), SQL_NTS)
-                    : SQLExecute(m_hOwnStatement);
+            const SQLRETURN rc = m_pLink->RunWriteStatement([&] {
+                return direct ? SQLExecDirect(m_hOwnStatement, reinterpret_cast<SQLCHAR*>(m_strUpdate.data()),
+                                              SQL_NTS)
+                              : SQLExecute(m_hOwnStatement);
+            });
             if (direct)
                 m_nPreparedKind = preparedNone;
             m_pLink->NoteStatement(m_strUpdate);
@@ -495,8 +496,10 @@ BOOL CEDIObSet::ExecuteDelete() {
             SQLFreeStmt(m_hOwnStatement, SQL_RESET_PARAMS);
             if (!BindWhereParameters(1))
                 return FALSE;
-            const SQLRETURN rc =
-                SQLExecDirect(m_hOwnStatement, reinterpret_cast<SQLCHAR*>(m_strDelete.data()), SQL_NTS);
+            const SQLRETURN rc = m_pLink->RunWriteStatement([&] {
+                return SQLExecDirect(m_hOwnStatement, reinterpret_cast<SQLCHAR*>(m_strDelete.data()),
+                                     SQL_NTS);
+            });
             m_pLink->NoteStatement(m_strDelete);
             // No row matched: the record is gone either way.
             if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO || rc == SQL_NO_DATA)

@@ -58,6 +58,7 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
     m_pFile = file;
     m_nLayout = file->GetFileFormat();
     m_pSystem = system;
+    const CBulkWrites bulk(system);
     m_controlStrings.clear();
     m_controlStringRows.clear();
     m_toldLines.clear();

@@ -131,6 +131,7 @@ std::unique_ptr<CEDIObManager> CEIImport::BeginTableFile(int objectType, CEDILog
 
 BOOL CEIImport::TryTableFile(int objectType, const std::string& path, CEDILogicalDB* system,
                              BOOL checkExisting, BOOL replaceWithoutAsking, BOOL updateInPlace) {
+    const CBulkWrites bulk(system);
     std::unique_ptr<CEDIObManager> manager =
         BeginTableFile(objectType, system, checkExisting, replaceWithoutAsking);
     CEIFile file;
@@ -157,6 +158,7 @@ BOOL CEIImport::TryTableFile(int objectType, const std::string& path, CEDILogica
 
 BOOL CEIImport::ImportTableFile(int objectType, const std::string& path, CEDILogicalDB* system,
                                 BOOL checkExisting, BOOL replaceWithoutAsking, BOOL updateInPlace) {
+    const CBulkWrites bulk(system);
     std::unique_ptr<CEDIObManager> manager =
         BeginTableFile(objectType, system, checkExisting, replaceWithoutAsking);
     if (!manager)

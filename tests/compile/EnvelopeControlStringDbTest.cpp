@@ -244,7 +244,8 @@ TEST_P(EnvelopeControlStringDbTest, TheStringReadsBackAsWorkedOutOnEachPlatform)
 }
 
 // The standard's header row is read once, for editing: the compile answers the generator from that row;
-// the header and detail rows go in under one savepoint.
+// the header and detail rows go in under one batch savepoint (the writer turn and any other write statement
+// have savepoints of their own on PostgreSQL).
 TEST_P(EnvelopeControlStringDbTest, TheHeaderIsReadOnceAndTheRowsGoInUnderOneSavepoint) {
     UsePlatform("Windows");
     Link().SetStatementObserver([this](const std::string& sql) { m_statements.push_back(sql); });
@@ -257,8 +258,8 @@ TEST_P(EnvelopeControlStringDbTest, TheHeaderIsReadOnceAndTheRowsGoInUnderOneSav
         });
     };
     EXPECT_EQ(count("SELECT", "EDISTDSTH "), 0);
-    EXPECT_EQ(count("SAVEPOINT", ""), 1);
-    EXPECT_EQ(count("RELEASE SAVEPOINT", ""), 1);
+    EXPECT_EQ(count("SAVEPOINT", "VL_INSERT_BATCH"), 1);
+    EXPECT_EQ(count("RELEASE SAVEPOINT", "VL_INSERT_BATCH"), 1);
     EXPECT_EQ(count("INSERT", "EDIENVCSTHDR("), 1);
     EXPECT_EQ(count("INSERT", "EDIENVCSTDET("), 1);
 }

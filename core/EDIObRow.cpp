@@ -466,10 +466,12 @@ CEDIObject* CEDIObRow::FindOrCreateChild(int relation, BOOL& ownedByObject, BOOL
 
 BOOL CEDIObRow::BuildChildFilter(int relation, const std::vector<const void*>* values,
                                  const std::vector<int>* kinds, std::vector<void*>& filterValues,
-                                 std::vector<int>& fields, std::vector<int>& types,
-                                 const CEDIObject& child) const {
+                                 std::vector<int>& fields, std::vector<int>& types, const CEDIObject& child,
+                                 const std::vector<char>* filterLinks) const {
     const RelationDesc& desc = m_pOwner->GetRelation(relation);
     for (std::size_t i = 0; i < desc.keyMap.size(); ++i) {
+        if (filterLinks && (i >= filterLinks->size() || !(*filterLinks)[i]))
+            continue;
         const KeyLink& link = desc.keyMap[i];
         const int type = child.GetFieldType(link.childField);
         fields.push_back(link.childField);
@@ -503,7 +505,8 @@ CEDIObject* CEDIObRow::OpenChildUnsorted(int relation, int operation, BOOL freeR
 CEDIObject* CEDIObRow::OpenChildSelecting(int relation, int operation, BOOL freeRows,
                                           const std::vector<const void*>* values,
                                           const std::vector<int>* kinds, BOOL execute,
-                                          const std::vector<int>& onlyFields, ListOrder order) {
+                                          const std::vector<int>& onlyFields, ListOrder order,
+                                          const std::vector<char>* filterLinks) {
     const RelationDesc& desc = m_pOwner->GetRelation(relation);
     const int ownerOperation = m_pOwner->GetAction();
     if (operation == -1) {
@@ -534,7 +537,8 @@ CEDIObject* CEDIObRow::OpenChildSelecting(int relation, int operation, BOOL free
                     opened = child->Open(&given, &fields, &types, nullptr, nullptr, nullptr, TRUE, FALSE,
                                          freeRows, TRUE);
                 }
-            } else if (BuildChildFilter(relation, values, kinds, filterValues, fields, types, *child)) {
+            } else if (BuildChildFilter(relation, values, kinds, filterValues, fields, types, *child,
+                                        filterLinks)) {
                 // A child made for this read alone selects just the fields asked for; its next open builds
                 // the relation's own query again.
                 const BOOL narrowed = created && !onlyFields.empty() &&
@@ -598,6 +602,28 @@ CEDIObject* CEDIObRow::OpenChildForObject(int relation, const std::vector<const 
     return child;
 }
 
+BOOL CEDIObRow::ReadChildRowsOnLinks(int relation, const std::vector<char>& filterLinks,
+                                     std::vector<CEDIObRow*>& rows) {
+    CEDIObject* child = OpenChildSelecting(relation, m_pOwner->GetAction(), TRUE, nullptr, nullptr, TRUE, {},
+                                           ListOrder::relation, &filterLinks);
+    if (!child)
+        return FALSE;
+    if (m_children[relation] == child) {
+        m_children[relation] = nullptr;
+        m_pOwner->SetChildObject(relation, child);
+        child->SetParentObject(m_pOwner);
+    }
+    const std::size_t before = rows.size();
+    const BOOL read = child->ReadAllRows(rows);
+    // The rows are the caller's: the child's next open, which frees its rows, leaves them.
+    for (std::size_t i = before; i < rows.size(); ++i)
+        child->DetachRow(rows[i]);
+    child->CloseSet();
+    // The next open of the relation filters on all its links again.
+    child->RequireQueryRebuild();
+    return read;
+}
+
 BOOL CEDIObRow::ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDIObRow*>& rows, int operation,
                               BOOL freeRows, const std::vector<const void*>* values,
                               const std::vector<int>* kinds, ListOrder order) {
@@ -635,8 +661,8 @@ BOOL CEDIObRow::GetChildColumnTexts(int relation, CEDIObject*& child, const std:
         });
 }
 
-BOOL CEDIObRow::ReadChildTexts(int relation, CEDIObject*& child, const std::vector<int>& fields, int operation,
-                               BOOL freeRows, const std::vector<const void*>* values,
+BOOL CEDIObRow::ReadChildTexts(int relation, CEDIObject*& child, const std::vector<int>& fields,
+                               int operation, BOOL freeRows, const std::vector<const void*>* values,
                                const std::vector<int>* kinds, ListOrder order,
                                const std::function<void()>& restart,
                                const std::function<BOOL(std::vector<std::string>&)>& onRecord) {

@@ -121,7 +121,8 @@ public:
     CEDIObject* OpenChildSelecting(int relation, int operation, BOOL freeRows,
                                    const std::vector<const void*>* values, const std::vector<int>* kinds,
                                    BOOL execute, const std::vector<int>& onlyFields,
-                                   ListOrder order = ListOrder::relation);
+                                   ListOrder order = ListOrder::relation,
+                                   const std::vector<char>* filterLinks = nullptr);
     // Appends the child's records as new rows that the caller owns, in the relation's order or in any.
     BOOL ReadChildRows(int relation, CEDIObject*& child, std::vector<CEDIObRow*>& rows, int operation,
                        BOOL freeRows, const std::vector<const void*>* values, const std::vector<int>* kinds,
@@ -140,6 +141,11 @@ public:
     BOOL OpenChildFirstRow(int relation, CEDIObject*& child, CEDIObRow*& row, BOOL createWhenEmpty,
                            int operation, BOOL freeRows, const std::vector<const void*>* values,
                            const std::vector<int>* kinds);
+    // Appends, as new rows the caller owns, the child's records that match only the relation's links marked
+    // in `filterLinks` (in the relation's order); the child stays the owner's, as OpenChildForObject leaves
+    // it.
+    BOOL ReadChildRowsOnLinks(int relation, const std::vector<char>& filterLinks,
+                              std::vector<CEDIObRow*>& rows);
     CEDIObject* TakeChildObject(int relation);
     void ForgetChild(const CEDIObject* child);
     void DeleteChildren();
@@ -195,7 +201,7 @@ private:
     void PlaceValues(CEDIObject& owner);
     BOOL BuildChildFilter(int relation, const std::vector<const void*>* values, const std::vector<int>* kinds,
                           std::vector<void*>& filterValues, std::vector<int>& fields, std::vector<int>& types,
-                          const CEDIObject& child) const;
+                          const CEDIObject& child, const std::vector<char>* filterLinks) const;
     CEDIObject* FindOrCreateChild(int relation, BOOL& ownedByObject, BOOL& created, BOOL lockable);
 
     CEDIObject* m_pOwner = nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/EDIObject.h"
 #include "core/ExportRecordWriter.h"
+#include "core/ExportRelatedRows.h"
 #include "core/TypedValue.h"
 #include "services/RetryLoop.h"
 
@@ -138,6 +139,26 @@ BOOL CEDIObRow::ExportRelated(int rootType, ExportOptions& options, ExportDonePa
                 continue;
             if (!owner.AddExportKeys(this, relation, values, kinds))
                 return FALSE;
+            // Within a walk the related records may already have been read for every record of the walk.
+            CExportRelatedRows* walkRelated = owner.GetExportRelatedRows();
+            BOOL failed = FALSE;
+            const std::vector<CEDIObRow*>* read =
+                walkRelated && values.empty() ? walkRelated->Find(*this, relation, failed) : nullptr;
+            if (failed)
+                return FALSE;
+            if (read) {
+                CEDIObject& child = *owner.GetChildObject(relation);
+                if (step == Step::relatedOnly) {
+                    if (!child.ExportRelatedOf(*read, rootType, options, done, exportedKeys, file))
+                        return FALSE;
+                    continue;
+                }
+                BOOL written = FALSE;
+                if (!child.AllWrittenBefore(*read, exportedKeys, written))
+                    return FALSE;
+                if (written)
+                    continue;
+            }
             CEDIObject* child = OpenChildForObject(relation, &values, &kinds);
             if (!child)
                 return FALSE;

@@ -27,6 +27,7 @@ class IObjectManager;
 class CEDIObRow;
 class CEDIObSet;
 class CEIFile;
+class CExportRelatedRows;
 class CQuery;
 class CValidate;
 struct PrinterSettings;
@@ -239,6 +240,15 @@ public:
                     CEIFile* file, BOOL skipDependents, BOOL dependentsFirst, BOOL relatedAnyway);
     BOOL ExportRelatedOfRows(int rootType, ExportOptions& options, ExportDonePairs& done,
                              ExportedKeys* exportedKeys, CEIFile* file);
+    // ExportRelatedOfRows for records of this object read before.
+    BOOL ExportRelatedOf(const std::vector<CEDIObRow*>& rows, int rootType, ExportOptions& options,
+                         ExportDonePairs& done, ExportedKeys* exportedKeys, CEIFile* file);
+    // `written`: an export of these records of this object would write none, each being a header already
+    // written in this run (or there being none).
+    BOOL AllWrittenBefore(const std::vector<CEDIObRow*>& rows, const ExportedKeys* exportedKeys,
+                          BOOL& written);
+    // The related records of the export walk over this object's records in progress; null outside one.
+    CExportRelatedRows* GetExportRelatedRows() const { return m_pExportRelatedRows; }
     BOOL AddExportType(int flag, int objectType, ExportOptions& options);
     int GetExportRelation() const;
     int GetNextChildExportRelation(int after) const;
@@ -441,6 +451,7 @@ private:
     EDIObjectContext* m_pContext = nullptr;
     CEDIObRow* m_pWalkRow = nullptr;
     std::string* m_pExportKey = nullptr; // owned
+    CExportRelatedRows* m_pExportRelatedRows = nullptr;
     BOOL m_bKeepLock = TRUE;
     BOOL m_bInsertRefused = FALSE;
     BOOL m_bReportExisting = TRUE;

@@ -4,17 +4,34 @@
 #include "core/EDIObRow.h"
 #include "core/EDIObSet.h"
 #include "core/EDIObject.h"
+#include "core/ExportRelatedRows.h"
 #include "core/ObjectFactory.h"
 #include "core/UsageExportDialog.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 constexpr UINT kNotAvailable = 11599;
 // The usage kinds an object exports with itself: send, receive and data transformation rule usages.
 constexpr int kUsageKinds[] = {202, 203, 222};
+
+// The related records of one walk over an object's records, given to the object while the walk lasts.
+class CWalkRelatedScope {
+public:
+    CWalkRelatedScope(CExportRelatedRows*& slot, const CEDIObject& walker)
+        : m_slot(slot), m_outer(std::exchange(slot, &m_related)), m_related(walker) {}
+    ~CWalkRelatedScope() { m_slot = m_outer; }
+    CWalkRelatedScope(const CWalkRelatedScope&) = delete;
+    CWalkRelatedScope& operator=(const CWalkRelatedScope&) = delete;
+
+private:
+    CExportRelatedRows*& m_slot;
+    CExportRelatedRows* m_outer;
+    CExportRelatedRows m_related;
+};
 } // namespace
 
 BOOL CEDIObject::Export(int rootType, ExportOptions& options, ExportDonePairs& done,
@@ -44,6 +61,7 @@ BOOL CEDIObject::ExportRows(int rootType, ExportOptions& options, ExportDonePair
         return FALSE;
     // The records pass into the file, never onto a screen: no display texts are made on the way.
     const CDisplayTextsOffScope scope(m_pSet, TRUE);
+    const CWalkRelatedScope related(m_pExportRelatedRows, *this);
     const BOOL exportRelated = !skipDependents || relatedAnyway;
     while (m_pWalkRow && !m_pSet->IsEOF()) {
         CEDIObRow& row = *m_pWalkRow;
@@ -76,6 +94,7 @@ BOOL CEDIObject::ExportRelatedOfRows(int rootType, ExportOptions& options, Expor
                                      ExportedKeys* exportedKeys, CEIFile* file) {
     if (m_pRoot == this)
         rootType = m_nObjectType;
+    const CWalkRelatedScope related(m_pExportRelatedRows, *this);
     CEDIObRow* row = nullptr;
     if (!ReadFirstRow(row, TRUE, TRUE))
         return FALSE;
@@ -86,6 +105,31 @@ BOOL CEDIObject::ExportRelatedOfRows(int rootType, ExportOptions& options, Expor
         if (!exported || !ReadNextRow(row, TRUE, TRUE))
             return FALSE;
     }
+    return TRUE;
+}
+
+BOOL CEDIObject::ExportRelatedOf(const std::vector<CEDIObRow*>& rows, int rootType, ExportOptions& options,
+                                 ExportDonePairs& done, ExportedKeys* exportedKeys, CEIFile* file) {
+    if (m_pRoot == this)
+        rootType = m_nObjectType;
+    for (CEDIObRow* row : rows)
+        if (!row->ExportRelated(rootType, options, done, exportedKeys, file, FALSE))
+            return FALSE;
+    return TRUE;
+}
+
+BOOL CEDIObject::AllWrittenBefore(const std::vector<CEDIObRow*>& rows, const ExportedKeys* exportedKeys,
+                                  BOOL& written) {
+    written = rows.empty();
+    if (written || !IsHeaderType() || !exportedKeys)
+        return TRUE;
+    for (CEDIObRow* row : rows) {
+        if (!row->BuildExportKey(m_nObjectType, m_pExportKey))
+            return FALSE;
+        if (exportedKeys->count(*m_pExportKey) == 0)
+            return TRUE;
+    }
+    written = TRUE;
     return TRUE;
 }
 

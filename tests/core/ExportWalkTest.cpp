@@ -68,12 +68,11 @@ protected:
                                            ") VALUES (" + values + ")");
     }
 
-    // Exports every transaction of D1 in one run, with the segments they refer to included.
-    std::vector<std::string> ExportDictionary(BOOL dependentsFirst) {
+    // Exports every transaction of the dictionary in one run, with the segments they refer to included.
+    std::vector<std::string> ExportDictionary(BOOL dependentsFirst, const std::string& dictionary = "D1") {
         m_manager = std::make_unique<CEDIObManager>();
         EXPECT_TRUE(m_manager->Init(m_system.get(), kTransaction, nullptr)) << m_messages->AllTexts();
         CEDIObject& transactions = *m_manager->GetObject();
-        const std::string dictionary = "D1";
         const std::vector<const void*> values{&dictionary};
         const std::vector<int> fields{0};
         const std::vector<int> types{tcText};
@@ -127,6 +126,29 @@ TEST_F(ExportWalk, DependentsFirstPutsEachTransactionAfterItsSegmentRows) {
                                           "5301 D1  T2  1  1",
                                           "301 D1  T2",
                                       }));
+}
+
+// A transaction of many segment rows, each segment named twice: past the first look-ups the walk serves the
+// segments from one read of them all, and the file stays what a look-up per row gives.
+TEST_F(ExportWalk, LongWalkWritesEachSegmentOnceBeforeItsFirstRow) {
+    constexpr int kSegments = 120;
+    Insert("EDISTDTXH", "STDID, TRNID, DESCRIPT", "'D2', 'T1', 'x'");
+    std::vector<std::string> expected{"301 D2  T1"};
+    for (int position = 1; position <= 2 * kSegments; ++position) {
+        const std::string segment = "S" + std::to_string(1000 + (position + 1) / 2);
+        const std::string row = std::to_string(position);
+        Insert("EDISTDTXD", "STDID, TRNID, TABLENO, POSNO, SEGID",
+               "'D2', 'T1', 1, " + row + ", '" + segment + "'");
+        if (position % 2 == 1) {
+            Insert("EDISTDSGH", "STDID, SEGID, DESCRIPT", "'D2', '" + segment + "', 'x'");
+            Insert("EDISTDSGD", "STDID, SEGID, POSNO, DEID", "'D2', '" + segment + "', 1, 'E1'");
+            expected.push_back("302 D2  " + segment);
+            expected.push_back("5302 D2  " + segment + "  1");
+        }
+        expected.push_back("5301 D2  T1  1  " + row);
+    }
+    EXPECT_EQ(ExportDictionary(FALSE, "D2"), expected);
+    EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{});
 }
 
 } // namespace

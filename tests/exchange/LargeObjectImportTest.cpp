@@ -24,6 +24,8 @@ constexpr int kMap = 500;
 constexpr int kRecords = 5000;
 constexpr int kFieldsPerRecord = 10;
 constexpr int kControlRows = 20000;
+// What an export of any size may send: each related kind read a bounded number of times.
+constexpr std::size_t kExportStatements = 500;
 
 struct LargeObject {
     const char* name;
@@ -145,8 +147,14 @@ TEST_P(LargeObjectImport, ImportsWholeInBatchesAndExportsTheSameRecords) {
     if (TestDriver() == ScratchDatabase::Driver::PostgreSQL) {
         ASSERT_EQ(QueryRows(m_target->Db().Direct(), "SHOW max_locks_per_transaction"), (TableRows{{"64"}}));
     }
-    const std::string written = Write(m_source->Logical(), object, "source.eif");
+    // The export reads each related table a few times, never once per record.
     std::size_t statements = 0;
+    CEDIDatabase* source = m_source->Logical().GetDatabaseFor(object.rootType);
+    ASSERT_NE(source, nullptr);
+    source->SetStatementObserver([&](const std::string&) { ++statements; });
+    const std::string written = Write(m_source->Logical(), object, "source.eif");
+    source->SetStatementObserver({});
+    EXPECT_LT(statements, kExportStatements);
     std::size_t savepoints = 0;
     CEDIDatabase* link = m_target->Logical().GetDatabaseFor(object.rootType);
     ASSERT_NE(link, nullptr);

@@ -1,5 +1,6 @@
 #include "dataformat/OldADF.h"
 
+#include "core/ObjectRegistry.h"
 #include "dataformat/ADFHostRecordFill.h"
 #include "dataformat/ADFTreeNodes.h"
 #include "dataformat/DataFormatKinds.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr const char* kSourceName = "Oldmap";
 constexpr UINT kIncompleteStructure = 16749;
 constexpr UINT kDefinitionError = 16754;
+constexpr UINT kNumberTooWide = 15884;
 constexpr std::size_t kAreaOwnBytes = 16;
 constexpr std::size_t kRequestNameOffset = 16;
 constexpr std::size_t kRequestListOffset = 32;
@@ -66,8 +68,10 @@ BOOL COldADF::LoadADF(EDIObjectContext* context, const std::string& dictionary, 
     if (!tree.LoadTree())
         return FALSE;
     try {
-        if (!LoadTransMaps(tree) || !FitsCount(tree.GetRecordIdPos(), *tree.GetRoot()) ||
-            !FitsCount(tree.GetRecordIdLen(), *tree.GetRoot()))
+        const std::string& recordIdInfo = tree.GetRecordIdInfoName();
+        if (!LoadTransMaps(tree) ||
+            !FitsCount(tree.GetRecordIdPos(), adf::kRecordIdInfoKind, recordIdInfo, "RECIDPOS") ||
+            !FitsCount(tree.GetRecordIdLen(), adf::kRecordIdInfoKind, recordIdInfo, "RECIDLEN"))
             return FALSE;
     } catch (const std::bad_alloc&) {
         return FALSE;
@@ -102,13 +106,17 @@ COldADF::EntryList* COldADF::StartList(const std::string& name, const CADFTreeNo
     return m_lists.back().get();
 }
 
-BOOL COldADF::FitsCount(long value, const CADFTreeNode& node) {
+BOOL COldADF::FitsCount(long value, int kind, const std::string& key, const char* column) {
     if (value >= INT16_MIN && value <= INT16_MAX)
         return TRUE;
-    GetMessageLog().ReportMessage(kSourceName, __LINE__, kDefinitionError,
-                                  "\"" + node.GetPath() + "\" has a count of " + std::to_string(value) +
-                                      ", more than the compiler holds");
+    GetMessageLog().ReportMessage(kSourceName, __LINE__, kNumberTooWide, value, std::string(column),
+                                  GetObjectDisplayName(kind), key, long{INT16_MIN}, long{INT16_MAX});
     return FALSE;
+}
+
+BOOL COldADF::FitsCount(long value, const CADFTreeNode& node) {
+    return FitsCount(value, node.GetKind(), node.GetPath(),
+                     node.GetKind() == adf::kFieldKind ? "FIELDLEN" : "MAXUSE");
 }
 
 BOOL COldADF::AddNode(const std::string& name, const CADFTreeNode& node) {

@@ -79,7 +79,10 @@ protected:
     EntryList* StartList(const std::string& name, const CADFTreeNode& node);
     // The mapped list name of a header's beginning or ending record ID, or the value itself.
     std::string RecordIdListName(const std::string& value) const;
-    // FALSE after the message when `value` does not fit a 16-bit count of `node`.
+    // FALSE after the message naming the object, the column and the value when `value`, stored in `column`
+    // of the object of `kind` named `key`, does not fit the 16-bit count the host record keeps it in.
+    static BOOL FitsCount(long value, int kind, const std::string& key, const char* column);
+    // The same for the count of `node`: a field's length, the Max Use or Occurs of any other kind.
     static BOOL FitsCount(long value, const CADFTreeNode& node);
 
     std::unordered_map<std::string, std::string> m_pathMap;

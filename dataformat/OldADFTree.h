@@ -59,6 +59,7 @@ public:
     void UnloadTree();
     CADFTreeADFNode* GetRoot() const { return m_pRoot.get(); }
     // The record-ID information the format's header names.
+    const std::string& GetRecordIdInfoName() const { return m_strRecIdInfoName; }
     LONG GetRecordIdPos() const { return m_lRecIdPos; }
     LONG GetRecordIdLen() const { return m_lRecIdLen; }
     const std::string& GetRecordIdType() const { return m_strRecIdType; }

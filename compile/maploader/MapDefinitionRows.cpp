@@ -105,10 +105,11 @@ BOOL ReadAll(CEDILogicalDB& system, int kind, const std::string& map, const std:
     return ok;
 }
 
-// The column's number into a 16-bit host field; false after a message naming the row of the kind by the key
-// when the field cannot hold it.
-bool PutNumber(std::int16_t& field, CEDIObSet& set, int kind, int column, const std::string& key) {
-    return csgen::PutHostNumber(field, Number(set, column),
+// The column's number (`empty` when it has none) into a 16-bit host field; false after a message naming the
+// row of the kind by the key when the field cannot hold it.
+bool PutNumber(std::int16_t& field, CEDIObSet& set, int kind, int column, const std::string& key,
+               long empty = 0) {
+    return csgen::PutHostNumber(field, Number(set, column, empty),
                                 [&] { return csgen::StoredNumberPlace(kind, column, key); });
 }
 
@@ -158,19 +159,24 @@ BOOL MapDefinitionRows::ReadSegments(CEDILogicalDB& system) {
     return ReadAll(system, kSegmentKind, m_map, kSegmentColumns, [this](CEDIObSet& set) {
         MapSegmentRow row;
         row.occurrence = Number(set, seg::kOccurrence);
-        row.qualifyingOccurrence = Number(set, seg::kQualifyingOccurrence);
         row.qualifyingPosition = Number(set, seg::kQualifyingPosition);
         row.qualifyingSubPosition = Number(set, seg::kQualifyingSubPosition);
         row.path = Text(set, seg::kPath);
+        const long table = Number(set, seg::kTable), position = Number(set, seg::kPosition);
+        const std::string key = m_map + " " + std::to_string(table) + " " + std::to_string(position) + " " +
+                                std::to_string(row.occurrence);
+        // An HL node number is written in five characters, yet the host reads it back into 16 bits.
+        if (!PutNumber(row.qualifyingOccurrence, set, kSegmentKind, seg::kQualifyingOccurrence, key) ||
+            !PutNumber(row.node, set, kSegmentKind, seg::kNode, key, -1) ||
+            !PutNumber(row.parentNode, set, kSegmentKind, seg::kParentNode, key, -1))
+            return false;
         row.qualifier = Text(set, seg::kQualifier);
-        row.node = Number(set, seg::kNode, -1);
-        row.parentNode = Number(set, seg::kParentNode, -1);
         row.hl03 = Text(set, seg::kHl03);
         row.parentHl03 = Text(set, seg::kParentHl03);
         row.hlFieldHl03 = Text(set, seg::kHlFieldHl03);
         row.hlFieldParentHl03 = Text(set, seg::kHlFieldParentHl03);
-        m_segments[{Number(set, seg::kTable), Number(set, seg::kPosition), Number(set, seg::kParentTable),
-                    Number(set, seg::kParentPosition), Number(set, seg::kParentOccurrence)}]
+        m_segments[{table, position, Number(set, seg::kParentTable), Number(set, seg::kParentPosition),
+                    Number(set, seg::kParentOccurrence)}]
             .push_back(std::move(row));
         return true;
     });

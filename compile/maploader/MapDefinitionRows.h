@@ -27,11 +27,12 @@ struct MapApplControlRow {
 
 struct MapSegmentRow {
     long occurrence = 0;
-    long qualifyingOccurrence = 0;
+    // The host reads a qualifying occurrence back into 16 bits.
+    std::int16_t qualifyingOccurrence = 0;
     long qualifyingPosition = 0;
     long qualifyingSubPosition = 0;
     std::string path, qualifier;
-    long node = -1, parentNode = -1; // -1: empty
+    std::int16_t node = -1, parentNode = -1; // -1: empty
     std::string hl03, parentHl03, hlFieldHl03, hlFieldParentHl03;
 };
 

@@ -142,9 +142,8 @@ struct HLRecord {
 
 inline constexpr std::int16_t kUnlimitedMaxUse = 9999;
 inline constexpr std::int32_t kUnlimitedLoopRepeat = 999999;
-// The largest numbers the fixed-width texts hold: a "D" qualifier's sequences, an HL node number.
+// The largest number the fixed-width texts of a "D" qualifier's sequences hold.
 inline constexpr long kLargestQualifierSequence = 9999;
-inline constexpr long kLargestNodeNumber = 99999;
 
 static_assert(sizeof(RequestKey) == 184 && offsetof(RequestKey, segment) == 32 &&
               offsetof(RequestKey, segmentSequence) == 120 && offsetof(RequestKey, elementSequence) == 124);

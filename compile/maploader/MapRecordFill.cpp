@@ -44,17 +44,14 @@ bool PutElementQualifier(char (&field)[16], std::string_view elementId, long seg
     return true;
 }
 
-bool PutNodeNumber(char (&field)[5], long node) {
-    if (node > kLargestNodeNumber)
-        return false;
+void PutNodeNumber(char (&field)[5], std::int16_t node) {
     if (node < 0) {
         std::memset(field, ' ', sizeof field);
-        return true;
+        return;
     }
     char digits[8];
-    std::snprintf(digits, sizeof digits, "%5ld", node);
+    std::snprintf(digits, sizeof digits, "%5d", int(node));
     std::memcpy(field, digits, sizeof field);
-    return true;
 }
 
 } // namespace maprec

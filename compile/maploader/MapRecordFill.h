@@ -32,8 +32,7 @@ void PutOccurrenceQualifier(char (&field)[16], long occurrence);
 // sequence in 4 digits each with leading zeros. FALSE, nothing written, when a sequence is past 9999.
 bool PutElementQualifier(char (&field)[16], std::string_view elementId, long segmentSequence,
                          long elementSequence);
-// An HL node number right-aligned and blank filled in five; blanks for none (negative). FALSE, nothing
-// written, when it is past 99999.
-bool PutNodeNumber(char (&field)[5], long node);
+// An HL node number right-aligned and blank filled in five; blanks for none (negative).
+void PutNodeNumber(char (&field)[5], std::int16_t node);
 
 } // namespace maprec

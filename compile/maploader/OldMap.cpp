@@ -273,11 +273,8 @@ BOOL COldMap::Qualify(SegmentUsage& usage, const CStdTreeNode& child, const MapS
         hl->zero = 0;
         std::memset(hl->zeros, 0, sizeof hl->zeros);
         hl->zeroLength = 0;
-        if (!maprec::PutNodeNumber(hl->parentNode, row.parentNode) ||
-            !maprec::PutNodeNumber(hl->node, row.node)) {
-            ReportNumberTooWide(child);
-            return Fail(kErrorStep);
-        }
+        maprec::PutNodeNumber(hl->parentNode, row.parentNode);
+        maprec::PutNodeNumber(hl->node, row.node);
         maprec::PutText(hl->hl03, row.hl03);
         maprec::PutText(hl->parentHl03, row.parentHl03);
         if (row.path == "&H") {

@@ -63,6 +63,48 @@ TEST_P(ADFControlStringDbTest, ARecordWithoutOccurrencesIsIncomplete) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM " + Qualified("EDICSTX")), (TextRows{{"0"}}));
 }
 
+// A stored count its 16-bit entry of the control string cannot hold stops the compile with a message naming
+// the object, the column and the number, and nothing is stored; the format compiles again once it is back.
+TEST_P(ADFControlStringDbTest, AStoredNumberTooWideForItsEntryStopsTheCompile) {
+    const struct {
+        const char* table;
+        const char* column;
+        const char* where;
+        const char* named; // the column, the object's kind and its key
+    } cases[] = {
+        {"EDIADFFIELD", "FIELDLEN", "FIELDNAME = 'ORDNUM'",
+         "\"FIELDLEN\" in Data Format Field \"\\ORD\\HDR\\ORDNUM\""},
+        {"EDIADFRECMEM", "MAXUSE", "MEMBERNAME = 'PTY'",
+         "\"MAXUSE\" in Data Format Structure \"\\ORD\\HDR\\PTY\""},
+        {"EDIADFHDRMEM", "MAXUSE", "MEMBERNAME = 'HDR'", "\"MAXUSE\" in Data Format Record \"\\ORD\\HDR\""},
+        {"EDIADFRECIDINFO", "RECIDPOS", "1 = 1", "\"RECIDPOS\" in Data Format RecordID Info \"RAWIDS\""},
+        {"EDIADFRECIDINFO", "RECIDLEN", "1 = 1", "\"RECIDLEN\" in Data Format RecordID Info \"RAWIDS\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        const std::string where = std::string(" WHERE ") + c.where;
+        const auto store = [&](const std::string& number) {
+            Execute("UPDATE " + Qualified(c.table) + " SET " + c.column + " = " + number + where);
+        };
+        const std::string before =
+            Query("SELECT " + std::string(c.column) + " FROM " + Qualified(c.table) + where).at(0).at(0);
+        m_messages->Clear();
+        store("40000");
+        EXPECT_EQ(Compile("Windows"), -1);
+        const std::string texts = m_messages->AllTexts();
+        EXPECT_NE(
+            texts.find("15884 - The value 40000 of " + std::string(c.named) +
+                       " does not fit its field of the control string, which holds -32768 to 32767.  The "
+                       "compile was stopped."),
+            std::string::npos)
+            << texts;
+        EXPECT_EQ(Query("SELECT COUNT(*) FROM " + Qualified("EDICSTX")), (TextRows{{"0"}}));
+        store(before);
+        EXPECT_EQ(Compile("Windows"), 0) << m_messages->AllTexts();
+        Execute("DELETE FROM " + Qualified("EDICSTX"));
+    }
+}
+
 TEST_P(ADFControlStringDbTest, TheDecoderRefusesABrokenChain) {
     ASSERT_EQ(Compile("Windows"), 0);
     std::vector<StoredControlStringRow> rows = Rows();

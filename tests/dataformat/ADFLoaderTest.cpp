@@ -266,7 +266,7 @@ TEST_P(ADFLoaderTest, LoadsThatFailNameWhy) {
         {"NONAME", true, {}, ""},
         {"WIDE", false, {16754}, "\"\\WIDE\\RWIDE\" has more than 999 members"},
         {"WIDE", true, {16754}, "\"\\WIDE\\RWIDE\" has more than 999 members"},
-        {"HUGEUSE", true, {16754}, "\"\\HUGEUSE\\DET\" has a count of 40000"},
+        {"HUGEUSE", true, {15884}, "The value 40000 of \"MAXUSE\" in Data Format Record \"\\HUGEUSE\\DET\""},
         {"MISSING", false, {14382}, "The data format no longer exists.  It was \"MISSING\"."},
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "compile/generator/HostMsgLog.h"
 #include "compile/maploader/OldMap.h"
 #include "core/EDIObject.h"
+#include "core/ObjectRegistry.h"
 #include "services/MessageLog.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
 #include "tests/compile/maploader/MapRecordPrinter.h"
@@ -307,19 +308,6 @@ TEST_P(MapLoaderDbTest, LoadsThatFail) {
         << m_messages->TextOf(15881);
     EXPECT_NE(m_messages->TextOf(15881).find("\"REF\" segment in table 1 at position 40"), std::string::npos);
 
-    // An HL node number too wide for its five characters: cut, it would name another node.
-    Save({.name = "MHL", .transaction = "T15", .segments = {kHLLoop}});
-    Execute("UPDATE " + Qualified("EDIMAPSEG") + " SET HLNODENO = 100000 WHERE MAPID = 'MHL'");
-    COldMap wide;
-    EXPECT_FALSE(Load(wide, "MHL"));
-    EXPECT_EQ(wide.GetLoadError(), COldMap::kErrorStep);
-    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15883});
-    EXPECT_NE(
-        m_messages->TextOf(15883).find("\"MHL\" qualifies the \"LP\" segment in table 1 at position 100"),
-        std::string::npos)
-        << m_messages->TextOf(15883);
-    EXPECT_EQ(Ask(wide, 5, 1).count, 0) << "nothing of a failed load is kept";
-
     // A "D" qualification by the element of sequence 10,000: four digits cannot name it.
     maploader::WriteWideComposite(m_db->Direct(), m_db->Qualifier());
     Save({.name = "MWIDE",
@@ -357,6 +345,55 @@ TEST_P(MapLoaderDbTest, LoadsThatFail) {
     EXPECT_TRUE(TakeMessages().empty());
     log.EndStatusOutput();
     SetMessageLog(&previous);
+}
+
+// The host reads a segment's qualifying occurrence and HL node numbers back into 16 bits: a stored number
+// past them stops the load with a message naming the row, the column and the number, and nothing is kept; the
+// map loads again once the number is back.
+TEST_P(MapLoaderDbTest, ASegmentNumberTooWideForItsHostFieldStopsTheLoad) {
+    const struct {
+        const char* map;
+        const char* column;
+        const char* number;
+        const char* transaction;
+        SegmentMapping segment;
+        const char* key;
+    } cases[] = {
+        {"MQO",
+         "QUALOCCURNO",
+         "40000",
+         "T05",
+         {.table = 1, .position = 40, .occurrence = 1, .qualifyingOccurrence = 3},
+         "MQO 1 40 1"},
+        {"MHN", "HLNODENO", "40000", "T15", kHLLoop, "MHN 1 100 1"},
+        {"MHP", "HLPARENTNODENO", "100000", "T15", kHLLoop, "MHP 1 100 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        Save({.name = c.map, .transaction = c.transaction, .segments = {c.segment}});
+        const std::string stored = Query("SELECT " + std::string(c.column) + " FROM " +
+                                         Qualified("EDIMAPSEG") + " WHERE MAPID = '" + c.map + "'")
+                                       .at(0)
+                                       .at(0);
+        const auto store = [&](const std::string& number) {
+            Execute("UPDATE " + Qualified("EDIMAPSEG") + " SET " + c.column + " = " + number +
+                    " WHERE MAPID = '" + c.map + "'");
+        };
+        store(c.number);
+        COldMap wide;
+        EXPECT_FALSE(Load(wide, c.map));
+        EXPECT_EQ(TakeMessages(), std::vector<UINT>{15884});
+        const std::string expected = "15884 - The value " + std::string(c.number) + " of \"" + c.column +
+                                     "\" in " + GetObjectDisplayName(5502) + " \"" + c.key +
+                                     "\" does not fit its field of the control string, which holds -32768 to "
+                                     "32767.  The compile was stopped.";
+        EXPECT_NE(m_messages->AllTexts().find(expected), std::string::npos) << m_messages->AllTexts();
+        EXPECT_EQ(Ask(wide, 5, 1).count, 0) << "nothing of a failed load is kept";
+
+        store(stored);
+        COldMap restored;
+        EXPECT_TRUE(Load(restored, c.map)) << restored.GetLoadError() << m_messages->AllTexts();
+    }
 }
 
 TEST_P(MapLoaderDbTest, ElementUsagesNumberCompositesAndPairNotesByOrder) {

@@ -59,16 +59,15 @@ TEST(MapRecordFill, QualifierTexts) {
     }
 }
 
+// The reader refuses a node number past 16 bits, so every number that comes here fits five characters.
 TEST(MapRecordFill, HLNodeNumbers) {
     struct Case {
-        long node;
-        bool fits;
+        std::int16_t node;
         const char* text;
     };
-    for (const Case c : {Case{7, true, "    7"}, Case{99999, true, "99999"}, Case{-1, true, "     "},
-                         Case{100000, false, "xxxxx"}}) {
+    for (const Case c : {Case{7, "    7"}, Case{32767, "32767"}, Case{-1, "     "}}) {
         char field[5] = {'x', 'x', 'x', 'x', 'x'};
-        EXPECT_EQ(maprec::PutNodeNumber(field, c.node), c.fits) << c.node;
+        maprec::PutNodeNumber(field, c.node);
         EXPECT_EQ(std::string(field, 5), c.text) << c.node;
     }
 }

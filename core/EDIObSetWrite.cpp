@@ -462,13 +462,15 @@ BOOL CEDIObSet::RunUpdate(BOOL noRowIsDone) {
             // build finds none prepared) and serves the rows that follow.
             const bool direct = m_strUpdate != lastUpdate;
             const SQLRETURN rc = m_pLink->RunWriteStatement([&] {
-                return direct ? SQLExecDirect(m_hOwnStatement, reinterpret_cast<SQLCHAR*>(m_strUpdate.data()),
-                                              SQL_NTS)
-                              : SQLExecute(m_hOwnStatement);
+                const SQLRETURN sent =
+                    direct ? SQLExecDirect(m_hOwnStatement, reinterpret_cast<SQLCHAR*>(m_strUpdate.data()),
+                                           SQL_NTS)
+                           : SQLExecute(m_hOwnStatement);
+                m_pLink->NoteStatement(m_strUpdate);
+                return sent;
             });
             if (direct)
                 m_nPreparedKind = preparedNone;
-            m_pLink->NoteStatement(m_strUpdate);
             if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO || (noRowIsDone && rc == SQL_NO_DATA)) {
                 m_pLink->MarkWritten();
                 break;
@@ -497,10 +499,11 @@ BOOL CEDIObSet::ExecuteDelete() {
             if (!BindWhereParameters(1))
                 return FALSE;
             const SQLRETURN rc = m_pLink->RunWriteStatement([&] {
-                return SQLExecDirect(m_hOwnStatement, reinterpret_cast<SQLCHAR*>(m_strDelete.data()),
-                                     SQL_NTS);
+                const SQLRETURN sent =
+                    SQLExecDirect(m_hOwnStatement, reinterpret_cast<SQLCHAR*>(m_strDelete.data()), SQL_NTS);
+                m_pLink->NoteStatement(m_strDelete);
+                return sent;
             });
-            m_pLink->NoteStatement(m_strDelete);
             // No row matched: the record is gone either way.
             if (rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO || rc == SQL_NO_DATA)
                 break;

@@ -72,6 +72,14 @@ protected:
 
     void Execute(const std::string& sql) { m_db->Direct().ExecuteSQL(sql); }
 
+    // A save's write statement as the link sends it: on PostgreSQL under a savepoint of its own, so that a
+    // refusal leaves the transaction usable for Retry.
+    std::vector<std::string> WriteStatement(const std::string& sql) {
+        if (TestDriver() != ScratchDatabase::Driver::PostgreSQL)
+            return {sql};
+        return {"SAVEPOINT VL_WRITE", sql, "RELEASE SAVEPOINT VL_WRITE"};
+    }
+
     // The number of times the replace question 11681 was put: its box is the only one here that shows no id.
     long ReplaceQuestions() const {
         const std::vector<UINT> ids = m_messages->Ids();
@@ -149,9 +157,9 @@ TEST_P(ObjectSave, NewCodeListIsStoredStampedAndLockedThenOneColumnIsUpdated) {
     m_statements.clear();
     ASSERT_TRUE(manager->SaveObject(FALSE, FALSE)) << m_messages->AllTexts();
     ShowStatements("one field edited");
-    EXPECT_EQ(m_statements, std::vector<std::string>{"UPDATE " + Qualified("EDIPSTD") +
-                                                     " SET TBLDSC=?,LASTUID=?,LASTUDT=? WHERE TBLID=? AND "
-                                                     "(TBLTYPE='V')"});
+    EXPECT_EQ(m_statements,
+              WriteStatement("UPDATE " + Qualified("EDIPSTD") +
+                             " SET TBLDSC=?,LASTUID=?,LASTUDT=? WHERE TBLID=? AND (TBLTYPE='V')"));
     EXPECT_EQ(Rows("TBLDSC, LOGLOCK", "EDIPSTD"), (std::vector<std::vector<std::string>>{{"Rainbow", user}}));
     EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{});
 
@@ -311,8 +319,8 @@ TEST_P(ObjectSave, DeleteMarkReachesTheEntriesAndTheSaveDeletesTheHeader) {
     m_statements.clear();
     ASSERT_TRUE(manager->SaveObject(TRUE, FALSE)) << m_messages->AllTexts();
     // A record marked because its header goes is not written: deleting members is the kind's business.
-    EXPECT_EQ(m_statements, std::vector<std::string>{"DELETE  FROM " + Qualified("EDIPSTD") +
-                                                     " WHERE TBLID=? AND (TBLTYPE='V')"});
+    EXPECT_EQ(m_statements,
+              WriteStatement("DELETE  FROM " + Qualified("EDIPSTD") + " WHERE TBLID=? AND (TBLTYPE='V')"));
     EXPECT_TRUE(Rows("TBLID", "EDIPSTD").empty());
     EXPECT_TRUE(header->IsExcluded());
     EXPECT_TRUE(entry->IsExcluded());

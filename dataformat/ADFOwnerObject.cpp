@@ -1,16 +1,12 @@
 #include "dataformat/ADFOwnerObject.h"
 
 #include "core/EDIObRow.h"
-#include "core/EDIObSet.h"
-#include "core/TypedValue.h"
 #include "dataformat/ADFCascade.h"
 #include "dataformat/ADFCircularCheck.h"
 #include "dataformat/ADFNameInUse.h"
+#include "dataformat/ADFStoredRowsDelete.h"
 #include "dataformat/DataFormatKinds.h"
 #include "editor/CtlText.h"
-#include "services/RetryLoop.h"
-
-#include <memory>
 
 IMPLEMENT_DYNAMIC(CADFOwnerObject, CEDIObject)
 
@@ -64,16 +60,6 @@ void CADFOwnerObject::DetachRow(CEDIObRow* row) {
 }
 
 BOOL CADFOwnerObject::ClearStoredMembers() {
-    auto members = std::make_unique<CEDIObject>();
-    if (!members->Create(GetContext(), m_kind.memberKind, nullptr, nullptr, FALSE))
-        return FALSE;
-    CEDIObSet& set = *members->GetObSet();
-    const std::vector<int> columns{members->GetFieldColumn(adf::kDictionaryField),
-                                   members->GetFieldColumn(adf::kOwnerNameField)};
-    return RunWithRetry(kSourceName, __LINE__,
-                        [&] {
-                            return set.SetFilter(columns, {tcText, tcText}, TRUE) &&
-                                   set.SetParameterValues({&m_strClearedDictionary, &m_strClearedName});
-                        }) &&
-           set.ExecuteDelete();
+    return DeleteStoredRows(*this, m_kind.memberKind, {adf::kDictionaryField, adf::kOwnerNameField},
+                            {&m_strClearedDictionary, &m_strClearedName});
 }

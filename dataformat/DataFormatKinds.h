@@ -11,6 +11,8 @@ inline constexpr int kLoopKind = 403;
 inline constexpr int kRecordKind = 404;
 inline constexpr int kStructureKind = 405;
 inline constexpr int kFieldKind = 406;
+// A format as seen from its dictionary: the table of 402 without the format's own operations.
+inline constexpr int kDictionaryFormatKind = 420;
 inline constexpr int kFormatMemberKind = 5201;
 inline constexpr int kLoopMemberKind = 5202;
 inline constexpr int kRecordMemberKind = 5203;

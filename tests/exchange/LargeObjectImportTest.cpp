@@ -1,5 +1,5 @@
-// Objects as large as users keep them, exported and imported into an empty system (a map's control string
-// then imported over itself twice): each ends whole, the rows as the source holds them, and the import sends
+// Objects as large as users keep them, exported and imported into an empty system, then imported over
+// themselves twice: each ends whole, the rows as the source holds them, and the import sends
 // its rows in batches rather than a statement (and a savepoint) per row, so that a server at its default
 // lock settings holds the whole object in one transaction.
 #include "core/EDIDatabase.h"
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {kCodeList},
                                   {"EDIADFRECORD", "EDIADFRECMEM", "EDIADFFIELD"},
                                   "",
-                                  1},
+                                  3},
                       LargeObject{
                           "MapControlString", kMap, "TM1", {702, 703, 706, 707}, {"EDIMAPCSTDET"}, "3C2", 3}),
     [](const ::testing::TestParamInfo<LargeObject>& info) { return std::string(info.param.name); });

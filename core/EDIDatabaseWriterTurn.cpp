@@ -2,6 +2,7 @@
 // number PostgreSQL's transaction-level advisory locks take; two names that meet on one number only make
 // their writers wait for each other, which costs time and never a row.
 #include "core/EDIDatabase.h"
+#include "platform/base/StrUtil.h"
 
 #include "services/RetryLoop.h"
 
@@ -38,8 +39,13 @@ std::int64_t NameNumber(const std::string& name) {
 BOOL CEDIDatabase::TakeWriterTurn(const std::string& name) {
     if (m_bSqlite)
         return TRUE;
-    // The number is computed here, never taken from outside: it goes into the text as a literal.
-    const std::string sql = "SELECT pg_advisory_xact_lock(" + std::to_string(NameNumber(name)) + ")";
+    // The number is computed here, never taken from outside: it goes into the text as a literal. A turn is
+    // the server's for the whole database, so the name counts with the system's schema: systems sharing a
+    // database never wait for each other's turns. The server folds an unquoted schema name's case, and so
+    // does the turn.
+    const std::string system = str::Upper(m_strQualifier);
+    const std::string sql =
+        "SELECT pg_advisory_xact_lock(" + std::to_string(NameNumber(system + "\t" + name)) + ")";
     // A wait that ends in the server's deadlock or lock timeout would leave the transaction unusable, and
     // Retry with it: the statement runs under a savepoint of its own, and a failure rolls back to it before
     // the report. The statement writes nothing, so the savepoint leaves no lock behind but the turn's.

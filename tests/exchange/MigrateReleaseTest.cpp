@@ -688,12 +688,26 @@ INSTANTIATE_TEST_SUITE_P(Folders, LinkedFolder, ::testing::Values("LDB1", "LDB1/
 TEST_F(MigrationScenario, AnImportThatWouldFailOnTheSystemWritesNothing) {
     ASSERT_TRUE(Export({"SOURCE"})) << Why();
     ASSERT_TRUE(Import("SOURCE", "TARGET")) << Why();
+    // The target refuses every data format record written to it: what it holds, not what the path brings.
+    const std::string records = m_target->Db().Qualified("EDIADFRECORD");
+    if (TestDriver() == ScratchDatabase::Driver::PostgreSQL) {
+        m_target->Execute(
+            "CREATE OR REPLACE FUNCTION refuse_row() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+            "'refused'; END $$ LANGUAGE plpgsql");
+        m_target->Execute("CREATE TRIGGER refuse BEFORE INSERT OR UPDATE ON " + records +
+                          " FOR EACH ROW EXECUTE FUNCTION refuse_row()");
+    } else {
+        for (const char* write : {"INSERT", "UPDATE"})
+            m_target->Execute(std::string("CREATE TRIGGER refuse_") + write + " BEFORE " + write + " ON " +
+                              records + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
     const SystemSnapshot before = m_target->Snapshot();
     m_log->BeginStatusOutput();
     EXPECT_FALSE(Import("SOURCE", "TARGET"));
     EXPECT_EQ(m_target->Snapshot(), before);
     const std::string said = Why();
-    EXPECT_NE(said.find("Failed record is:"), std::string::npos) << said;
+    // The refused record is named: the batch it went in names it in the database's message.
+    EXPECT_NE(said.find("ADFRECORDNAME(R0)"), std::string::npos) << said;
     EXPECT_NE(said.find("The import into system \"TARGET\" would fail on what the system holds"),
               std::string::npos)
         << said;

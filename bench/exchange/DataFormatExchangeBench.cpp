@@ -8,14 +8,8 @@
 #include "bench/support/BenchTargets.h"
 #include "bench/support/CancelEveryBox.h"
 #include "bench/support/PlainCopy.h"
-#include "core/EDIDatabase.h"
+#include "bench/support/RootExchange.h"
 #include "core/EDILogicalDB.h"
-#include "core/EDIObject.h"
-#include "core/TypedValue.h"
-#include "exchange/EIFile.h"
-#include "exchange/EIImport.h"
-#include "exchange/ExportLayout.h"
-#include "objmgr/EDIObManager.h"
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
 #include "shell/CompositionRoot.h"
@@ -27,7 +21,6 @@
 namespace {
 
 constexpr int kDictionary = 400;
-constexpr int kCodeList = 304;
 constexpr int kFieldsPerRecord = 10;
 constexpr int kSizes[] = {1250, 2500, 5000};
 // The tables the dictionary fills, parents before members.
@@ -61,35 +54,6 @@ void FillDictionary(CDatabase& db, int records) {
     }
 }
 
-bool ExportDictionary(CEDILogicalDB& system, const std::string& path) {
-    CEIFile file;
-    if (!file.OpenPath(path, TRUE) || !file.PrepareFile(nullptr, kLayoutTagged))
-        return false;
-    CEDIObManager manager;
-    if (!manager.Init(&system, kDictionary, nullptr))
-        return false;
-    CEDIObject& root = *manager.GetObject();
-    const std::string key = "DF";
-    const std::vector<const void*> values{&key};
-    const std::vector<int> fields{0};
-    const std::vector<int> types{tcText};
-    if (!root.Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, TRUE, TRUE, TRUE))
-        return false;
-    ExportOptions options;
-    root.AddExportType(1, kCodeList, options);
-    ExportDonePairs done;
-    ExportedKeys written;
-    const bool exported =
-        root.Export(kDictionary, options, done, &written, &file, FALSE, FALSE) && file.WriteTrailer();
-    root.CloseSet();
-    for (CExportTypeItem* item : options)
-        delete item;
-    for (ExportDonePair* pair : done)
-        delete pair;
-    file.Close();
-    return exported;
-}
-
 std::vector<TableCopy> ReadDictionary(CDatabase& db, const std::string& qualifier) {
     std::vector<TableCopy> copies;
     for (const char* table : kTables)
@@ -114,19 +78,12 @@ Figures Measure(const char* driver, int records, const std::string& path, const 
         std::fprintf(stderr, "%s: the target system cannot be opened\n", driver);
         return figures;
     }
-    long statements = 0;
-    system.GetDatabaseFor(kDictionary)->SetStatementObserver([&](const std::string&) { ++statements; });
-    CEIFile file;
-    if (!file.OpenImport(path))
+    const TimedImport run = ImportTimed(system, kDictionary, path);
+    if (!run.opened)
         return figures;
+    figures.import = run.seconds;
     auto start = BenchClock::now();
-    CEIImport importer;
-    const bool importedOk = importer.ImportObject(&file, &system, -1) != FALSE;
-    figures.import = SecondsSince(start);
-    file.Close();
-    system.GetDatabaseFor(kDictionary)->SetStatementObserver({});
-    start = BenchClock::now();
-    const bool exportedOk = ExportDictionary(system, folder + "/again.eif");
+    const bool exportedOk = ExportRoot(system, kDictionary, "DF", folder + "/again.eif");
     figures.exportWalk = SecondsSince(start);
     system.Disconnect();
 
@@ -143,7 +100,7 @@ Figures Measure(const char* driver, int records, const std::string& path, const 
 
     std::printf("%s, %d records (%ld rows)\n", driver, records, plainRows);
     std::printf("  import: %.3f s, %ld statements%s; plain prepared INSERTs: %.3f s; ratio %.2f\n",
-                figures.import, statements, importedOk ? "" : " (FAILED)", figures.plainInsert,
+                figures.import, run.statements, run.imported ? "" : " (FAILED)", figures.plainInsert,
                 figures.import / figures.plainInsert);
     std::printf("  export: %.3f s%s; plain read of %ld rows: %.3f s; ratio %.2f\n", figures.exportWalk,
                 exportedOk ? "" : " (FAILED)", readRows, figures.plainRead,
@@ -179,7 +136,8 @@ int main() {
         db.OpenEx(source.connect);
         FillDictionary(db, records);
         CEDILogicalDB system;
-        if (!system.SetDefinition(source.dataSource, source.dataSource) || !ExportDictionary(system, path)) {
+        if (!system.SetDefinition(source.dataSource, source.dataSource) ||
+            !ExportRoot(system, kDictionary, "DF", path)) {
             std::fprintf(stderr, "the dictionary of %d records cannot be exported\n", records);
             return 1;
         }

@@ -8,18 +8,8 @@
 #include "bench/support/BenchTargets.h"
 #include "bench/support/CancelEveryBox.h"
 #include "bench/support/PlainCopy.h"
-#include "core/EDIDatabase.h"
+#include "bench/support/RootExchange.h"
 #include "core/EDILogicalDB.h"
-#include "core/EDIObSet.h"
-#include "core/EDIObject.h"
-#include "core/TableRegistry.h"
-#include "core/TypedValue.h"
-#include "exchange/EIFile.h"
-#include "exchange/EIFormat.h"
-#include "exchange/EIImport.h"
-#include "exchange/ExportLayout.h"
-#include "objmgr/EDIObManager.h"
-#include "platform/base/Seams.h"
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
 #include "shell/CompositionRoot.h"
@@ -34,7 +24,6 @@
 namespace {
 
 constexpr int kDictionary = 300;
-constexpr int kCodeList = 304;
 constexpr int kTransactions = 200;
 constexpr int kTransactionRows = 20;
 constexpr int kSegments = 400;
@@ -91,35 +80,6 @@ void FillStandard(CDatabase& db) {
                     ", 1, 1, 'N', 1, 0, 0, 0, 0, 0, 'Note' FROM n");
 }
 
-bool ExportStandard(CEDILogicalDB& source, const std::string& path) {
-    CEIFile file;
-    if (!file.OpenPath(path, TRUE) || !file.PrepareFile(nullptr, kLayoutTagged))
-        return false;
-    CEDIObManager manager;
-    if (!manager.Init(&source, kDictionary, nullptr))
-        return false;
-    CEDIObject& root = *manager.GetObject();
-    const std::string key = "BIG";
-    const std::vector<const void*> values{&key};
-    const std::vector<int> fields{0};
-    const std::vector<int> types{tcText};
-    if (!root.Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, TRUE, TRUE, TRUE))
-        return false;
-    ExportOptions options;
-    root.AddExportType(1, kCodeList, options);
-    ExportDonePairs done;
-    ExportedKeys written;
-    const bool exported =
-        root.Export(kDictionary, options, done, &written, &file, FALSE, FALSE) && file.WriteTrailer();
-    root.CloseSet();
-    for (CExportTypeItem* item : options)
-        delete item;
-    for (ExportDonePair* pair : done)
-        delete pair;
-    file.Close();
-    return exported;
-}
-
 long CountRecords(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     long records = 0;
@@ -144,29 +104,23 @@ void Compare(const char* driver, const std::string& path, long records, const Be
         std::fprintf(stderr, "%s: the target system cannot be opened\n", driver);
         return;
     }
-    long statements = 0;
-    system.GetDatabaseFor(kDictionary)->SetStatementObserver([&](const std::string&) { ++statements; });
-    CEIFile file;
-    if (!file.OpenImport(path)) {
+    const TimedImport run = ImportTimed(system, kDictionary, path);
+    if (!run.opened) {
         std::fprintf(stderr, "%s: the file cannot be opened\n", driver);
         return;
     }
-    auto start = BenchClock::now();
-    CEIImport importer;
-    const bool importedOk = importer.ImportObject(&file, &system, -1) != FALSE;
-    const double importSeconds = SecondsSince(start);
-    file.Close();
+    const double importSeconds = run.seconds;
     system.Disconnect();
 
     CDatabase target;
     target.OpenEx(plain.connect);
-    start = BenchClock::now();
+    const auto start = BenchClock::now();
     const long plainRows = InsertPlain(target, plain.qualifier, copies);
     const double plainSeconds = SecondsSince(start);
 
     std::printf("%s\n", driver);
     std::printf("  import of %ld records: %.3f s, %.0f records/s, %ld statements%s\n", records, importSeconds,
-                double(records) / importSeconds, statements, importedOk ? "" : " (FAILED)");
+                double(records) / importSeconds, run.statements, run.imported ? "" : " (FAILED)");
     std::printf("  plain prepared INSERTs: %ld rows in %.3f s, %.0f rows/s, %ld statements\n", plainRows,
                 plainSeconds, double(plainRows) / plainSeconds, plainRows);
     std::printf("  ratio import / plain: %.2f\n", importSeconds / plainSeconds);
@@ -191,7 +145,8 @@ int main() {
         db.OpenEx(source.connect);
         FillStandard(db);
         CEDILogicalDB system;
-        if (!system.SetDefinition(source.dataSource, source.dataSource) || !ExportStandard(system, path)) {
+        if (!system.SetDefinition(source.dataSource, source.dataSource) ||
+            !ExportRoot(system, kDictionary, "BIG", path)) {
             std::fprintf(stderr, "the standard cannot be exported\n");
             return 1;
         }

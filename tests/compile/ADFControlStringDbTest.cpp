@@ -3,6 +3,7 @@
 #include "compile/generator/ADFControlString.h"
 #include "tests/compile/ADFControlStringFixture.h"
 #include "tests/compile/HostFieldTable.h"
+#include "tests/compile/TooWideNumberMessage.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
 #include "tests/support/DataFormatFixture.h"
 #include "tools/csdump/ControlStringDump.h"
@@ -92,12 +93,7 @@ TEST_P(ADFControlStringDbTest, AStoredNumberTooWideForItsEntryStopsTheCompile) {
         store("40000");
         EXPECT_EQ(Compile("Windows"), -1);
         const std::string texts = m_messages->AllTexts();
-        EXPECT_NE(
-            texts.find("15884 - The value 40000 of " + std::string(c.named) +
-                       " does not fit its field of the control string, which holds -32768 to 32767.  The "
-                       "compile was stopped."),
-            std::string::npos)
-            << texts;
+        EXPECT_NE(texts.find(TooWideNumberMessage("40000", c.named)), std::string::npos) << texts;
         EXPECT_EQ(Query("SELECT COUNT(*) FROM " + Qualified("EDICSTX")), (TextRows{{"0"}}));
         store(before);
         EXPECT_EQ(Compile("Windows"), 0) << m_messages->AllTexts();

@@ -4,6 +4,7 @@
 #include "compile/generator/StandardControlString.h"
 #include "tests/compile/HostFieldTable.h"
 #include "tests/compile/StandardCsDbTest.h"
+#include "tests/compile/TooWideNumberMessage.h"
 #include "tools/csdump/ControlStringDump.h"
 
 #include <gtest/gtest.h>
@@ -217,12 +218,7 @@ TEST_P(StandardControlStringDbTest, AStoredNumberTooWideForItsFieldStopsTheCompi
         store("40000");
         EXPECT_NE(Compile(stdcs::kTransaction), 0);
         const std::string texts = m_messages->AllTexts();
-        EXPECT_NE(
-            texts.find("15884 - The value 40000 of " + std::string(c.named) +
-                       " does not fit its field of the control string, which holds -32768 to 32767.  The "
-                       "compile was stopped."),
-            std::string::npos)
-            << texts;
+        EXPECT_NE(texts.find(TooWideNumberMessage("40000", c.named)), std::string::npos) << texts;
         EXPECT_EQ(Rows("COUNT(*)", "EDICSTX"), (TextRows{{"0"}}));
         store(before);
     }

@@ -22,13 +22,9 @@ const char* const kItemTables[] = {"EDIADFHEADER",  "EDIADFHDRMEM",    "EDIADFLO
                                    "EDIADFLOOPMEM", "EDIADFRECORD",    "EDIADFRECMEM",
                                    "EDIADFSTRUCT",  "EDIADFSTRUCTMEM", "EDIADFFIELD"};
 
-class DictionaryReplaceImport : public StatusWindowSystemsTest {
+class DictionaryReplaceImport : public ImportRunSystemsTest {
 protected:
-    void SetUp() override {
-        StatusWindowSystemsTest::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        m_log->BeginStatusOutput();
+    void FillSource() override {
         // DF3: a format of two records, each with a field of its own.
         m_source->Insert("EDIADFDICT", "DICTIONARYNAME, DESCRIPT", "'DF3', 'Small'");
         m_source->Insert("EDIADFRECIDINFO", "RECIDINFONAME, DESCRIPT, ADFTYPE, RECIDPOS, RECIDLEN, RECIDTYPE",

@@ -92,13 +92,9 @@ std::vector<std::string> Lines(const std::string& path) {
     return lines;
 }
 
-class ImportScenario : public StatusWindowSystemsTest {
+class ImportScenario : public ImportRunSystemsTest {
 protected:
-    void SetUp() override {
-        StatusWindowSystemsTest::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        m_log->BeginStatusOutput();
+    void FillSource() override {
         m_source->AddStandard();
         m_source->AddDataFormat();
         m_source->AddPartners();

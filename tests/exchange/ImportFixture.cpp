@@ -303,6 +303,14 @@ void StatusWindowSystemsTest::SetUp() {
     SetMessageLog(m_log.get());
 }
 
+void ImportRunSystemsTest::SetUp() {
+    StatusWindowSystemsTest::SetUp();
+    if (IsSkipped() || HasFailure())
+        return;
+    m_log->BeginStatusOutput();
+    FillSource();
+}
+
 void StatusWindowSystemsTest::TearDown() {
     SetMessageLog(nullptr);
     m_log.reset();

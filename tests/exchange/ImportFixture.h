@@ -89,5 +89,13 @@ protected:
     FakeStatusWindow* m_statusWindow = nullptr;
 };
 
+// Two systems whose status output has begun, as a run of the import begins it, with the source filled by
+// the fixture's FillSource.
+class ImportRunSystemsTest : public StatusWindowSystemsTest {
+protected:
+    void SetUp() override;
+    virtual void FillSource() = 0;
+};
+
 // The file's bytes with the creation time of the header blanked.
 std::string FileWithoutTime(const std::string& path);

@@ -25,13 +25,9 @@ constexpr UINT kInvalidMigrationFile = 14359;
 
 using Keys = std::vector<std::string>;
 
-class TableFileImport : public StatusWindowSystemsTest {
+class TableFileImport : public ImportRunSystemsTest {
 protected:
-    void SetUp() override {
-        StatusWindowSystemsTest::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        m_log->BeginStatusOutput();
+    void FillSource() override {
         m_source->AddStandard();
         m_source->AddPartners();
     }

@@ -61,13 +61,9 @@ std::string Numbers(int count) {
            std::to_string(count) + ") ";
 }
 
-class LargeObjectImport : public StatusWindowSystemsTest, public ::testing::WithParamInterface<LargeObject> {
+class LargeObjectImport : public ImportRunSystemsTest, public ::testing::WithParamInterface<LargeObject> {
 protected:
-    void SetUp() override {
-        StatusWindowSystemsTest::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        m_log->BeginStatusOutput();
+    void FillSource() override {
         m_source->AddDataFormat();
         AddLargeDictionaryItems();
         m_source->AddTransformationMap("TM1", 3, 0);

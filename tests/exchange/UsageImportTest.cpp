@@ -58,13 +58,9 @@ DialogScript Choose(int button) {
     };
 }
 
-class UsageImport : public StatusWindowSystemsTest {
+class UsageImport : public ImportRunSystemsTest {
 protected:
-    void SetUp() override {
-        StatusWindowSystemsTest::SetUp();
-        if (IsSkipped() || HasFailure())
-            return;
-        m_log->BeginStatusOutput();
+    void FillSource() override {
         m_source->AddPartners();
         m_partners = Lines(WritePartners());
     }

@@ -7,6 +7,7 @@
 #include "core/EDIObject.h"
 #include "core/ObjectRegistry.h"
 #include "services/MessageLog.h"
+#include "tests/compile/TooWideNumberMessage.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
 #include "tests/compile/maploader/MapRecordPrinter.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
@@ -383,10 +384,9 @@ TEST_P(MapLoaderDbTest, ASegmentNumberTooWideForItsHostFieldStopsTheLoad) {
         COldMap wide;
         EXPECT_FALSE(Load(wide, c.map));
         EXPECT_EQ(TakeMessages(), std::vector<UINT>{15884});
-        const std::string expected = "15884 - The value " + std::string(c.number) + " of \"" + c.column +
-                                     "\" in " + GetObjectDisplayName(5502) + " \"" + c.key +
-                                     "\" does not fit its field of the control string, which holds -32768 to "
-                                     "32767.  The compile was stopped.";
+        const std::string expected =
+            TooWideNumberMessage(c.number, "\"" + std::string(c.column) + "\" in " +
+                                               GetObjectDisplayName(5502) + " \"" + c.key + "\"");
         EXPECT_NE(m_messages->AllTexts().find(expected), std::string::npos) << m_messages->AllTexts();
         EXPECT_EQ(Ask(wide, 5, 1).count, 0) << "nothing of a failed load is kept";
 

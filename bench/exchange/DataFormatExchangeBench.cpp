@@ -83,7 +83,7 @@ Figures Measure(const char* driver, int records, const std::string& path, const 
         return figures;
     figures.import = run.seconds;
     auto start = BenchClock::now();
-    const bool exportedOk = ExportRoot(system, kDictionary, "DF", folder + "/again.eif");
+    const bool exportedOk = ExportRootToFile(system, kDictionary, "DF", folder + "/again.eif");
     figures.exportWalk = SecondsSince(start);
     system.Disconnect();
 
@@ -137,7 +137,7 @@ int main() {
         FillDictionary(db, records);
         CEDILogicalDB system;
         if (!system.SetDefinition(source.dataSource, source.dataSource) ||
-            !ExportRoot(system, kDictionary, "DF", path)) {
+            !ExportRootToFile(system, kDictionary, "DF", path)) {
             std::fprintf(stderr, "the dictionary of %d records cannot be exported\n", records);
             return 1;
         }

@@ -146,7 +146,7 @@ int main() {
         FillStandard(db);
         CEDILogicalDB system;
         if (!system.SetDefinition(source.dataSource, source.dataSource) ||
-            !ExportRoot(system, kDictionary, "BIG", path)) {
+            !ExportRootToFile(system, kDictionary, "BIG", path)) {
             std::fprintf(stderr, "the standard cannot be exported\n");
             return 1;
         }

@@ -7,7 +7,7 @@
 class CEDILogicalDB;
 
 // The root of `kind` keyed `key` with its code lists exported to `path`; false when it cannot be.
-bool ExportRoot(CEDILogicalDB& system, int kind, const std::string& key, const std::string& path);
+bool ExportRootToFile(CEDILogicalDB& system, int kind, const std::string& key, const std::string& path);
 
 struct TimedImport {
     double seconds = 0;

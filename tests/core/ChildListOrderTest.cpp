@@ -7,6 +7,7 @@
 #include "core/TypedValue.h"
 #include "objmgr/EDIObManager.h"
 #include "tests/core/SharedSystemFixture.h"
+#include "tests/support/RootObjects.h"
 
 #include <algorithm>
 #include <unistd.h>

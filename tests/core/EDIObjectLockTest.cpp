@@ -10,6 +10,7 @@
 #include "services/ObjectNotice.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/core/SharedSystemFixture.h"
+#include "tests/support/RootObjects.h"
 
 #include <barrier>
 #include <mutex>

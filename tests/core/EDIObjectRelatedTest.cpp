@@ -10,6 +10,7 @@
 #include "objmgr/SelectionEntry.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/core/SharedSystemFixture.h"
+#include "tests/support/RootObjects.h"
 
 #include <unistd.h>
 

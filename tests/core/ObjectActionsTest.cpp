@@ -7,6 +7,7 @@
 #include "objmgr/EDIObManager.h"
 #include "tests/core/SchemaProbe.h"
 #include "tests/core/SharedSystemFixture.h"
+#include "tests/support/RootObjects.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,5 @@
 #include "tests/core/SharedSystemFixture.h"
 
-#include "core/TypedValue.h"
 #include "platform/base/StrUtil.h"
 #include "platform/odbc/DataSources.h"
 #include "platform/odbc/Database.h"
@@ -99,14 +98,6 @@ std::unique_ptr<CEDILogicalDB> SharedSystem::Connect(const std::string& user) {
     if (!system->SetDefinition("SYS" + std::to_string(client), dsn, ""))
         return nullptr;
     return system;
-}
-
-bool OpenOnFirstField(CEDIObject& object, const std::string& text) {
-    const std::vector<const void*> values{&text};
-    const std::vector<int> fields{0};
-    const std::vector<int> types{tcText};
-    return object.Open(&values, &fields, &types, nullptr, nullptr, nullptr, TRUE, TRUE, TRUE, TRUE) &&
-           object.HasRecords();
 }
 
 void SharedSystemTest::SetUp() {

@@ -25,10 +25,6 @@ private:
     int m_clients = 0;
 };
 
-// Opens the object on the records whose first field holds the text, as a list window's Open does; TRUE when
-// the open found records.
-bool OpenOnFirstField(CEDIObject& object, const std::string& text);
-
 // Test base: one shared system and its message service.
 class SharedSystemTest : public ::testing::Test {
 protected:

@@ -251,31 +251,6 @@ void ImportSystem::AddTransformationMap(const std::string& map, int nodes, int c
                    (row < controlRows ? "1" : "0") + "', 'MP', " + ByteLiteral("0B"));
 }
 
-bool ExportRoot(CEDILogicalDB& system, int rootType, const std::string& key, const std::vector<int>& included,
-                CEIFile& file) {
-    CEDIObManager manager;
-    if (!manager.Init(&system, rootType, nullptr))
-        return false;
-    CEDIObject& root = *manager.GetObject();
-    if (!OpenOnFirstField(root, key))
-        return false;
-    ExportOptions options;
-    for (int related : included)
-        root.AddExportType(1, related, options);
-    ExportDonePairs done;
-    ExportedKeys written;
-    // Each root writes its records under its own family.
-    file.SetFamilyChar(0);
-    const bool exported =
-        root.Export(rootType, options, done, &written, &file, FALSE, FALSE) && file.WriteTrailer();
-    root.CloseSet();
-    for (CExportTypeItem* item : options)
-        delete item;
-    for (ExportDonePair* pair : done)
-        delete pair;
-    return exported;
-}
-
 void TwoSystemsTest::SetUp() {
     std::string whyNot;
     m_messages = std::make_unique<RecordedMessages>();

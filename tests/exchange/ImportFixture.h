@@ -7,6 +7,7 @@
 #include "exchange/EIFile.h"
 #include "services/MessageLog.h"
 #include "tests/core/DbLinkFixture.h"
+#include "tests/support/RootObjects.h"
 
 #include <map>
 #include <memory>
@@ -61,11 +62,6 @@ private:
     std::unique_ptr<TestSystemDatabase> m_db;
     std::unique_ptr<CEDILogicalDB> m_system;
 };
-
-// Writes the root object of the type whose first field holds the key, with the related kinds an export
-// dialog would include, then the trailer; false after a report.
-bool ExportRoot(CEDILogicalDB& system, int rootType, const std::string& key, const std::vector<int>& included,
-                CEIFile& file);
 
 // Test base: a source system and an empty target system, and a message service whose boxes the test
 // reads (the import services are the program's own, installed by the composition root).

@@ -1,8 +1,10 @@
 // Import and export speed of a data format dictionary of 1,250, 2,500 and 5,000 records with ten fields
 // each: the export walk writing it from a system, CEIImport::ImportObject storing it into an empty system,
-// against plain prepared INSERTs of the same rows in one transaction and a plain read of them. On SQLite
-// always, on PostgreSQL when the cluster script of tests/support can start a server. Prints each time, the
-// statements the import sent, the ratios to the baselines and the growth from one size to the next.
+// against plain prepared INSERTs of the same rows in one transaction (a row per execution, and as parameter
+// arrays of the client's batch size) and a plain read of them, over three
+// rounds. On SQLite always, on PostgreSQL when the cluster script of tests/support can start a server.
+// Prints each round's times and ratios, their lowest, median and highest, the statements the import sent and
+// the growth of the medians from one size to the next.
 //   bench_dataformat_exchange
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
@@ -10,11 +12,11 @@
 #include "bench/support/PlainCopy.h"
 #include "bench/support/RootExchange.h"
 #include "core/EDILogicalDB.h"
-#include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
 #include "shell/CompositionRoot.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,59 +63,67 @@ std::vector<TableCopy> ReadDictionary(CDatabase& db, const std::string& qualifie
     return copies;
 }
 
-struct Figures {
-    double import = 0;
-    double plainInsert = 0;
-    double exportWalk = 0;
-    double plainRead = 0;
-};
+constexpr int kRounds = 3;
 
-// One size on one driver: the import of the file into `imported`, its export from there, and the baselines
-// on `plain` (INSERTs of the rows read from the source, then a read of them back).
-Figures Measure(const char* driver, int records, const std::string& path, const std::string& folder,
-                const BenchTarget& imported, const BenchTarget& plain, std::vector<TableCopy> copies) {
-    Figures figures;
-    CEDILogicalDB system;
-    if (!system.SetDefinition(imported.dataSource, imported.dataSource, str::Lower(imported.qualifier))) {
-        std::fprintf(stderr, "%s: the target system cannot be opened\n", driver);
-        return figures;
+using TargetOf = std::function<BenchTarget(const std::string& name)>;
+
+// One size on one driver, round after round, each round in systems of its own: the import of the file into
+// an empty system and its export from there, against the baselines on another (INSERTs of the rows read
+// from the source, then a read of them back), taken in turn so neither always meets the other's caches.
+BenchRounds Measure(const char* driver, int records, const std::string& path, const std::string& folder,
+                    const TargetOf& targetOf, std::vector<TableCopy>& copies) {
+    std::printf("%s, %d records\n", driver, records);
+    BenchRounds rounds;
+    for (int round = 1; round <= kRounds; ++round) {
+        const std::string suffix = std::to_string(records) + "R" + std::to_string(round);
+        const BenchTarget imported = targetOf("IMPORTED" + suffix);
+        const BenchTarget plain = targetOf("PLAIN" + suffix);
+        double exportSeconds = 0;
+        bool exported = false;
+        double readSeconds = 0;
+        long readRows = 0;
+        const ImportRound figures = RunImportRound(
+            round, kDictionary, path, imported, plain, targetOf("ARRAYS" + suffix), copies,
+            [&](CEDILogicalDB& system) {
+                const auto start = BenchClock::now();
+                exported = ExportRootToFile(system, kDictionary, "DF", folder + "/again.eif");
+                exportSeconds = SecondsSince(start);
+            },
+            [&](CDatabase& target) {
+                const auto start = BenchClock::now();
+                for (const TableCopy& copy : ReadDictionary(target, plain.qualifier))
+                    readRows += long(copy.rows.size());
+                readSeconds = SecondsSince(start);
+            });
+        const TimedImport& run = figures.import;
+        if (!run.imported || !exported)
+            std::printf("round %d: the %s FAILED\n", round, run.imported ? "export" : "import");
+        if (round == 1)
+            std::printf("%ld rows; the import sent %ld statements\n", readRows, run.statements);
+        rounds.Add("import s", run.seconds);
+        rounds.Add("plain prepared INSERTs s", figures.insertSeconds);
+        rounds.Add("import / INSERTs", run.seconds / figures.insertSeconds);
+        rounds.Add("plain INSERT arrays s", figures.arraysSeconds);
+        rounds.Add("import / arrays", run.seconds / figures.arraysSeconds);
+        rounds.Add("export s", exportSeconds);
+        rounds.Add("plain read s", readSeconds);
+        rounds.Add("export / read", exportSeconds / readSeconds);
+        rounds.PrintRound(round);
     }
-    const TimedImport run = ImportTimed(system, kDictionary, path);
-    if (!run.opened)
-        return figures;
-    figures.import = run.seconds;
-    auto start = BenchClock::now();
-    const bool exportedOk = ExportRootToFile(system, kDictionary, "DF", folder + "/again.eif");
-    figures.exportWalk = SecondsSince(start);
-    system.Disconnect();
-
-    CDatabase target;
-    target.OpenEx(plain.connect);
-    start = BenchClock::now();
-    const long plainRows = InsertPlain(target, plain.qualifier, copies);
-    figures.plainInsert = SecondsSince(start);
-    start = BenchClock::now();
-    long readRows = 0;
-    for (const TableCopy& copy : ReadDictionary(target, plain.qualifier))
-        readRows += long(copy.rows.size());
-    figures.plainRead = SecondsSince(start);
-
-    std::printf("%s, %d records (%ld rows)\n", driver, records, plainRows);
-    std::printf("  import: %.3f s, %ld statements%s; plain prepared INSERTs: %.3f s; ratio %.2f\n",
-                figures.import, run.statements, run.imported ? "" : " (FAILED)", figures.plainInsert,
-                figures.import / figures.plainInsert);
-    std::printf("  export: %.3f s%s; plain read of %ld rows: %.3f s; ratio %.2f\n", figures.exportWalk,
-                exportedOk ? "" : " (FAILED)", readRows, figures.plainRead,
-                figures.exportWalk / figures.plainRead);
-    return figures;
+    rounds.PrintRanges();
+    return rounds;
 }
 
-void PrintGrowth(const char* driver, const std::vector<Figures>& runs) {
-    for (std::size_t i = 1; i < runs.size(); ++i)
-        std::printf("%s growth %d -> %d records: import x%.2f (plain x%.2f), export x%.2f (plain x%.2f)\n",
-                    driver, kSizes[i - 1], kSizes[i], runs[i].import / runs[i - 1].import,
-                    runs[i].plainInsert / runs[i - 1].plainInsert,
-                    runs[i].exportWalk / runs[i - 1].exportWalk, runs[i].plainRead / runs[i - 1].plainRead);
+// Each figure's median at one size over its median at the size before.
+void PrintGrowth(const char* driver, const std::vector<BenchRounds>& sizes) {
+    const auto growth = [&](std::size_t i, const char* figure) {
+        return sizes[i].MedianOf(figure) / sizes[i - 1].MedianOf(figure);
+    };
+    for (std::size_t i = 1; i < sizes.size(); ++i)
+        std::printf("%s growth of the medians %d -> %d records: import x%.2f (arrays x%.2f), export x%.2f "
+                    "(plain x%.2f)\n",
+                    driver, kSizes[i - 1], kSizes[i], growth(i, "import s"),
+                    growth(i, "plain INSERT arrays s"), growth(i, "export s"), growth(i, "plain read s"));
 }
 
 } // namespace
@@ -145,24 +155,17 @@ int main() {
         copies.push_back(ReadDictionary(db, ""));
     }
 
-    std::vector<Figures> sqlite;
-    for (std::size_t i = 0; i < std::size(kSizes); ++i) {
-        const std::string size = std::to_string(kSizes[i]);
-        sqlite.push_back(Measure("SQLite", kSizes[i], paths[i], folder,
-                                 SqliteTarget(folder, "IMPORTED" + size),
-                                 SqliteTarget(folder, "PLAIN" + size), copies[i]));
-    }
-    PrintGrowth("SQLite", sqlite);
-    RunOnPostgres(folder, "PGIMPORTED1250", [&](const BenchTarget& first) {
-        std::vector<Figures> postgres;
-        for (std::size_t i = 0; i < std::size(kSizes); ++i) {
-            const std::string size = std::to_string(kSizes[i]);
-            const BenchTarget imported =
-                i == 0 ? first : PostgresTarget(folder, first.connect, "PGIMPORTED" + size);
-            postgres.push_back(Measure("PostgreSQL", kSizes[i], paths[i], folder, imported,
-                                       PostgresTarget(folder, first.connect, "PGPLAIN" + size), copies[i]));
-        }
-        PrintGrowth("PostgreSQL", postgres);
+    const auto measureAll = [&](const char* driver, const TargetOf& targetOf) {
+        std::vector<BenchRounds> sizes;
+        for (std::size_t i = 0; i < std::size(kSizes); ++i)
+            sizes.push_back(Measure(driver, kSizes[i], paths[i], folder, targetOf, copies[i]));
+        PrintGrowth(driver, sizes);
+    };
+    measureAll("SQLite", [&](const std::string& name) { return SqliteTarget(folder, name); });
+    RunOnPostgres(folder, "PGSERVER", [&](const BenchTarget& server) {
+        measureAll("PostgreSQL", [&](const std::string& name) {
+            return PostgresTarget(folder, server.connect, "PG" + name);
+        });
     });
     return 0;
 }

@@ -1,8 +1,10 @@
 // Import speed of a whole standard: a 20,000-record dictionary (transactions, segments, elements with
 // their details and notes, code lists with their entries) written by the export walk, imported through
 // CEIImport::ImportObject into an empty system, against plain prepared INSERTs of the same rows in one
-// transaction. On SQLite always, on PostgreSQL when the cluster script of tests/support can start a server.
-// Prints both times, the statements each sent and the ratio.
+// transaction (a row per execution, and as parameter arrays of the client's batch size), over three rounds.
+// On SQLite always, on PostgreSQL when the cluster script of tests/support can start a server. Prints each
+// round's times and ratios, their lowest, median and highest, and the statements the import sent (the row
+// by row baseline sends one per row).
 //   bench_import_standard
 #include "bench/support/BenchSystem.h"
 #include "bench/support/BenchTargets.h"
@@ -10,14 +12,12 @@
 #include "bench/support/PlainCopy.h"
 #include "bench/support/RootExchange.h"
 #include "core/EDILogicalDB.h"
-#include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
 #include "shell/CompositionRoot.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,35 +95,35 @@ std::vector<TableCopy> ReadStandard(CDatabase& source) {
     return copies;
 }
 
-// ---- the systems ----
+constexpr int kRounds = 3;
 
-void Compare(const char* driver, const std::string& path, long records, const BenchTarget& imported,
-             const BenchTarget& plain, std::vector<TableCopy>& copies) {
-    CEDILogicalDB system;
-    if (!system.SetDefinition(imported.dataSource, imported.dataSource, str::Lower(imported.qualifier))) {
-        std::fprintf(stderr, "%s: the target system cannot be opened\n", driver);
-        return;
+using TargetOf = std::function<BenchTarget(const std::string& name)>;
+
+// Round after round, each in empty systems of its own: the import of the file against plain prepared
+// INSERTs of the same rows.
+void Compare(const char* driver, const std::string& path, long records, const TargetOf& targetOf,
+             std::vector<TableCopy>& copies) {
+    std::printf("%s, %ld records\n", driver, records);
+    BenchRounds rounds;
+    for (int round = 1; round <= kRounds; ++round) {
+        const std::string suffix = "R" + std::to_string(round);
+        const ImportRound figures =
+            RunImportRound(round, kDictionary, path, targetOf("IMPORTED" + suffix),
+                           targetOf("PLAIN" + suffix), targetOf("ARRAYS" + suffix), copies);
+        const TimedImport& run = figures.import;
+        if (!run.imported)
+            std::printf("round %d: the import FAILED\n", round);
+        if (round == 1)
+            std::printf("the import sent %ld statements\n", run.statements);
+        rounds.Add("import s", run.seconds);
+        rounds.Add("import records/s", double(records) / run.seconds);
+        rounds.Add("plain prepared INSERTs s", figures.insertSeconds);
+        rounds.Add("import / INSERTs", run.seconds / figures.insertSeconds);
+        rounds.Add("plain INSERT arrays s", figures.arraysSeconds);
+        rounds.Add("import / arrays", run.seconds / figures.arraysSeconds);
+        rounds.PrintRound(round);
     }
-    const TimedImport run = ImportTimed(system, kDictionary, path);
-    if (!run.opened) {
-        std::fprintf(stderr, "%s: the file cannot be opened\n", driver);
-        return;
-    }
-    const double importSeconds = run.seconds;
-    system.Disconnect();
-
-    CDatabase target;
-    target.OpenEx(plain.connect);
-    const auto start = BenchClock::now();
-    const long plainRows = InsertPlain(target, plain.qualifier, copies);
-    const double plainSeconds = SecondsSince(start);
-
-    std::printf("%s\n", driver);
-    std::printf("  import of %ld records: %.3f s, %.0f records/s, %ld statements%s\n", records, importSeconds,
-                double(records) / importSeconds, run.statements, run.imported ? "" : " (FAILED)");
-    std::printf("  plain prepared INSERTs: %ld rows in %.3f s, %.0f rows/s, %ld statements\n", plainRows,
-                plainSeconds, double(plainRows) / plainSeconds, plainRows);
-    std::printf("  ratio import / plain: %.2f\n", importSeconds / plainSeconds);
+    rounds.PrintRanges();
 }
 
 } // namespace
@@ -159,10 +159,13 @@ int main() {
         copies = ReadStandard(db);
     }
 
-    Compare("SQLite", path, records, SqliteTarget(folder, "IMPORTED"), SqliteTarget(folder, "PLAIN"), copies);
-    RunOnPostgres(folder, "PGIMPORTED", [&](const BenchTarget& imported) {
-        Compare("PostgreSQL", path, records, imported, PostgresTarget(folder, imported.connect, "PGPLAIN"),
-                copies);
+    Compare(
+        "SQLite", path, records, [&](const std::string& name) { return SqliteTarget(folder, name); }, copies);
+    RunOnPostgres(folder, "PGSERVER", [&](const BenchTarget& server) {
+        Compare(
+            "PostgreSQL", path, records,
+            [&](const std::string& name) { return PostgresTarget(folder, server.connect, "PG" + name); },
+            copies);
     });
     return 0;
 }

@@ -6,11 +6,15 @@
 #include "exchange/EIFile.h"
 #include "exchange/EIImport.h"
 #include "exchange/ExportLayout.h"
+#include "platform/base/StrUtil.h"
+#include "platform/odbc/Database.h"
 #include "tests/support/RootObjects.h"
 
 namespace {
 constexpr int kCodeList = 304;
-}
+// Rows per execution of the client's batched INSERTs.
+constexpr int kBatchRows = 500;
+} // namespace
 
 bool ExportRootToFile(CEDILogicalDB& system, int kind, const std::string& key, const std::string& path) {
     CEIFile file;
@@ -36,4 +40,38 @@ TimedImport ImportTimed(CEDILogicalDB& system, int kind, const std::string& path
     database.SetStatementObserver({});
     file.Close();
     return run;
+}
+
+ImportRound RunImportRound(int round, int kind, const std::string& path, const BenchTarget& imported,
+                           const BenchTarget& plain, const BenchTarget& arrays,
+                           std::vector<TableCopy>& copies,
+                           const std::function<void(CEDILogicalDB&)>& afterImport,
+                           const std::function<void(CDatabase&)>& afterInsert) {
+    ImportRound figures;
+    RunInTurn(
+        round,
+        [&] {
+            CDatabase target;
+            target.OpenEx(plain.connect);
+            const auto start = BenchClock::now();
+            InsertPlain(target, plain.qualifier, copies);
+            figures.insertSeconds = SecondsSince(start);
+            if (afterInsert)
+                afterInsert(target);
+            CDatabase arraysTarget;
+            arraysTarget.OpenEx(arrays.connect);
+            const auto arraysStart = BenchClock::now();
+            InsertPlainArrays(arraysTarget, arrays.qualifier, copies, kBatchRows);
+            figures.arraysSeconds = SecondsSince(arraysStart);
+        },
+        [&] {
+            CEDILogicalDB system;
+            if (!system.SetDefinition(imported.dataSource, imported.dataSource,
+                                      str::Lower(imported.qualifier)))
+                return;
+            figures.import = ImportTimed(system, kind, path);
+            if (afterImport)
+                afterImport(system);
+        });
+    return figures;
 }

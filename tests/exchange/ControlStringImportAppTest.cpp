@@ -7,6 +7,7 @@
 #include "exchange/exportoptions/ExportMapDlg.h"
 #include "objmgr/EDIObManager.h"
 #include "objmgr/Query.h"
+#include "platform/base/StrUtil.h"
 #include "platform/odbc/Database.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/DialogScripts.h"
@@ -32,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -239,6 +242,40 @@ TEST_P(ControlStringImportApp, ASecondImportReplacesWhatTheFirstBrought) {
         const Texts boxes = app.BoxTexts();
         ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
         EXPECT_EQ(boxes[0].rfind("Following object already exists.", 0), 0u) << boxes[0];
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The exported file edited so that the control string's last row names another map: the import refuses the
+// root whole, names the row's column, and the second system keeps nothing of it.
+TEST_P(ControlStringImportApp, ARowOfAnotherMapInTheFileIsRefusedAndNothingStored) {
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        ScriptedDialogs logins;
+        appsteps::LetLoginConnect(logins);
+        Export(app);
+        std::string bytes;
+        {
+            std::ifstream in(m_export, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        // The last control-string row record, whatever family letter the export gave it.
+        const std::string lastRow = "C2  CSTYPE(MP)  TPTID(SM1)  CSBYTES(44)  CSLINUM(2)";
+        const std::size_t row = bytes.rfind(lastRow);
+        ASSERT_NE(row, std::string::npos) << bytes;
+        bytes.replace(row, lastRow.size(), str::ReplaceAll(lastRow, "TPTID(SM1)", "TPTID(SM9)"));
+        std::ofstream(m_export, std::ios::binary | std::ios::trunc) << bytes;
+
+        const Texts lines = Import(app, "_refused");
+        Texts told = lines;
+        for (const std::string& box : app.BoxTexts())
+            told.push_back(box);
+        EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const std::string& text) {
+            return text.find("14354") != std::string::npos &&
+                   text.find("its MAPID (TPTID) is SM9, not SM1") != std::string::npos;
+        })) << ::testing::PrintToString(told);
+        EXPECT_EQ(Rows(kSecond, "SELECT COUNT(*) FROM EDIMAPCSTHDR"), (TextRows{{"0"}}));
+        EXPECT_EQ(Rows(kSecond, "SELECT COUNT(*) FROM EDIMAPCSTDET"), (TextRows{{"0"}}));
+        EXPECT_EQ(Rows(kSecond, "SELECT COUNT(*) FROM EDIMAPHEAD"), (TextRows{{"0"}}));
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -249,7 +249,8 @@ BOOL CMapDlgLoad::LoadDefinition(CEDIObRow* syntaxRow, CDocumentDetail* definiti
     }
     // Whoever can edit the map is asked for another definition; a client that cannot is told which one is
     // gone and shown the rest of the map.
-    if (gone && m_pMapRow->IsEditable()) {
+    const CEDIObject* map = m_pMapRow->GetObject();
+    if (gone && (map == nullptr || map->IsEditable())) {
         GetMessageLog().ReportMessage(kModule, __LINE__, missingMessage, document);
         loaded = FALSE;
     } else if (gone) {

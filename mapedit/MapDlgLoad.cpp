@@ -17,6 +17,8 @@
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CMapDlgLoad, CEDIDialog)
 
 namespace {
@@ -206,10 +208,16 @@ BOOL CMapDlgLoad::LoadSide(const std::vector<CEDIObRow*>* rows, std::vector<CDoc
                            UINT missingMessage) {
     if (rows == nullptr || documents == nullptr)
         return TRUE;
-    for (std::size_t i = 0; i < rows->size() && i < documents->size() && !m_bCancelled; ++i)
-        if (!LoadDefinition((*rows)[i], (*documents)[i], missingMessage))
-            return FALSE;
-    return TRUE;
+    const std::size_t goneBefore = m_goneDefinitions.size();
+    BOOL loaded = TRUE;
+    for (std::size_t i = 0; loaded && i < rows->size() && i < documents->size() && !m_bCancelled; ++i)
+        loaded = LoadDefinition((*rows)[i], (*documents)[i], missingMessage);
+    // The side goes on without the definitions that are gone: nothing that follows (the map's tree merged
+    // with its base definition, the panes) may take one for loaded.
+    for (std::size_t i = goneBefore; i < m_goneDefinitions.size(); ++i)
+        documents->erase(std::remove(documents->begin(), documents->end(), m_goneDefinitions[i]),
+                         documents->end());
+    return loaded;
 }
 
 BOOL CMapDlgLoad::LoadDefinition(CEDIObRow* syntaxRow, CDocumentDetail* definition, UINT missingMessage) {
@@ -232,13 +240,28 @@ BOOL CMapDlgLoad::LoadDefinition(CEDIObRow* syntaxRow, CDocumentDetail* definiti
     BOOL loaded = root != nullptr;
     // The definition's own record is read, never locked: nothing would release a lock on it when the map
     // closes.
+    const char* side = missingMessage == kSourceMissingMessage ? "source" : "target";
+    BOOL gone = FALSE;
     if (loaded) {
         loaded = root->ReadRow(rootRow, FALSE, TRUE);
         root->CloseSet();
-        if (loaded && rootRow == nullptr) {
-            GetMessageLog().ReportMessage(kModule, __LINE__, missingMessage, document);
-            loaded = FALSE;
-        }
+        gone = loaded && rootRow == nullptr;
+    }
+    // Whoever can edit the map is asked for another definition; a client that cannot is told which one is
+    // gone and shown the rest of the map.
+    const CEDIObject* map = m_pMapRow->GetObject();
+    if (gone && (map == nullptr || map->IsEditable())) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, missingMessage, document);
+        loaded = FALSE;
+    } else if (gone) {
+        GetMessageLog().ReportMessage(kModule, __LINE__, kGoneDefinitionMessage, side, document, dictionary);
+        loaded = RunWithRetry(kModule, __LINE__, [&] {
+            m_goneDefinitions.push_back(definition);
+            return TRUE;
+        });
+        delete root;
+        m_pCurrentDefinition = nullptr;
+        return loaded;
     }
     if (loaded && !m_bCancelled)
         loaded =
@@ -248,9 +271,8 @@ BOOL CMapDlgLoad::LoadDefinition(CEDIObRow* syntaxRow, CDocumentDetail* definiti
         if (!loaded)
             root->UnlockRow(rootRow);
         else if (definition->CheckNesting())
-            GetMessageLog().ReportMessage(kModule, __LINE__, kNestedTooDeepMessage,
-                                          missingMessage == kSourceMissingMessage ? "source" : "target",
-                                          document, dictionary, kNestingBound);
+            GetMessageLog().ReportMessage(kModule, __LINE__, kNestedTooDeepMessage, side, document,
+                                          dictionary, kNestingBound);
     }
     delete root;
     m_pCurrentDefinition = nullptr;

@@ -42,6 +42,8 @@ public:
     static constexpr int kGlobalVariableRelation = 33;
     static constexpr UINT kSourceMissingMessage = 15404;
     static constexpr UINT kTargetMissingMessage = 15402;
+    // A definition gone from under a map that cannot be edited, shown without it.
+    static constexpr UINT kGoneDefinitionMessage = 16946;
 
     CMapDlgLoad();
 
@@ -60,6 +62,10 @@ public:
     BOOL IsCancelled() const { return m_bCancelled; }
     // The root row relation of a syntax code.
     static int RootRelation(const std::string& syntax);
+    // The definitions left unloaded because their dictionary or document is gone, of a map that cannot be
+    // edited: each was named in a message and taken out of its side's array, and the page, which owns
+    // them, frees them and shows the map without them.
+    const std::vector<CDocumentDetail*>& GetGoneDefinitions() const { return m_goneDefinitions; }
 
 private:
     void MapLoadMessages();
@@ -86,5 +92,6 @@ private:
     std::vector<CDocumentDetail*>* m_pSourceDocuments = nullptr;
     const std::vector<CEDIObRow*>* m_pTargetRows = nullptr;
     std::vector<CDocumentDetail*>* m_pTargetDocuments = nullptr;
+    std::vector<CDocumentDetail*> m_goneDefinitions;
     std::chrono::steady_clock::time_point m_lastNameShown;
 };

@@ -157,12 +157,8 @@ BOOL CMapDocumentsPage::LoadSideLists(Side side) {
     if (dictionaries.GetCount() > 0) {
         if (!documents.FillFromChildSet(data.row, numbers.storedDocument, numbers.documentColumn, TRUE))
             return FailEditor();
-        if (documents.GetCount() > 0)
+        if (documents.GetCount() > 0 || !editable)
             return TRUE;
-        if (!editable) {
-            ++m_nMissingDefinitions;
-            return TRUE;
-        }
         // A new map has no document yet: there is nothing to tell the user about.
         if (!document.empty())
             GetMessageLog().ReportMessage(kModule, __LINE__, controls.missingDocument, document);
@@ -175,10 +171,8 @@ BOOL CMapDocumentsPage::LoadSideLists(Side side) {
         data.documentsLoaded = true;
         return TRUE;
     }
-    if (!editable) {
-        ++m_nMissingDefinitions;
+    if (!editable)
         return TRUE;
-    }
     if (!dictionary.empty() || !document.empty())
         GetMessageLog().ReportMessage(kModule, __LINE__, controls.missingDictionary, dictionary, document);
     if (side == kSource || view->GetActiveTab() != kGeneralTab)
@@ -425,7 +419,6 @@ BOOL CMapDocumentsPage::ReleasePage() {
     for (MapDocumentSide& side : m_sides)
         side = MapDocumentSide();
     m_nPendingChoices = 0;
-    m_nMissingDefinitions = 0;
     m_pRow = nullptr;
     ForgetSides();
     return CEDIEditTabPage::ReleasePage();

@@ -3,9 +3,9 @@
 // document. The combo boxes hold only the stored names until their first drop-down reads the full list.
 // A stored definition that no longer exists is blanked and reported when the map can be edited; until the
 // user has chosen again (the pending choices) the Details tab stays disabled. A map that cannot be edited
-// keeps the stored names and only counts what is missing. Each changed document definition tells the page
-// at tab 1 which side changed (WM_USER+86). The page families decide where each side's names are kept and
-// whether the compliance radios show.
+// keeps the stored names. Each changed document definition tells the page at tab 1 which side changed
+// (WM_USER+86). The page families decide where each side's names are kept and whether the compliance radios
+// show.
 #pragma once
 
 #include "editor/CtlBoundColumnControl.h"
@@ -55,9 +55,6 @@ public:
 
     // Key fields that were blanked and not chosen again.
     int GetPendingChoices() const { return m_nPendingChoices; }
-    // Stored definitions that no longer exist, of a map that cannot be edited: it keeps their names, and
-    // nothing is reported, blanked or waits for a choice.
-    int GetMissingDefinitions() const { return m_nMissingDefinitions; }
     const MapDocumentSide& GetSide(Side side) const { return m_sides[side]; }
 
 protected:
@@ -113,5 +110,4 @@ private:
     std::array<CCtlKeyMarker, 4> m_markers;    // in the order of kMarkerIds
     std::array<MapDocumentSide, 2> m_sides;
     int m_nPendingChoices = 0;
-    int m_nMissingDefinitions = 0;
 };

@@ -156,10 +156,9 @@ BOOL CMapTabPageDetailsAnyToAny::LoadDetails() {
     if (!CEDIEditTabPage::LoadPage() || m_pRow == nullptr)
         return FALSE;
     // A definition the General page blanked has nothing to load from: the tab stays off until the user has
-    // chosen again, and the last choice loads the page. A map that cannot be edited keeps the name of a
-    // definition that is gone, and no one can choose another here: it shows its General page, and the
-    // editor goes on to say who holds the map.
-    if (WaitsForDefinitions())
+    // chosen again, and the last choice loads the page. A map that cannot be edited keeps the names of a
+    // definition that is gone; the load names it and the page shows the map without it.
+    if (ChoicesPending())
         return TRUE;
     auto* general = dynamic_cast<CMapTabPageGeneralAnyToAny*>(GetPage(kGeneralPage));
     static const std::vector<CEDIObRow*> kNoRows;
@@ -182,6 +181,8 @@ BOOL CMapTabPageDetailsAnyToAny::LoadDetails() {
         dialog.SetLoadArguments(m_pRow, m_pDetailDocument.get(), &sourceRows, &m_sourceDocuments, &targetRows,
                                 &m_targetDocuments, m_pLocalVariables.get(), m_pGlobalVariables.get());
         loaded = dialog.DoModal() == IDOK;
+        for (CDocumentDetail* gone : dialog.GetGoneDefinitions())
+            delete gone;
     }
     if (loaded && m_pRootPane == nullptr)
         loaded = CreateRootPane();
@@ -278,16 +279,9 @@ BOOL CMapTabPageDetailsAnyToAny::HandOutData() {
     return TRUE;
 }
 
-BOOL CMapTabPageDetailsAnyToAny::WaitsForDefinitions() {
+BOOL CMapTabPageDetailsAnyToAny::ChoicesPending() {
     const auto* general = dynamic_cast<CMapDocumentsPage*>(GetPage(kGeneralPage));
-    if (general == nullptr)
-        return FALSE;
-    if (general->GetPendingChoices() > 0)
-        return TRUE;
-    if (general->GetMissingDefinitions() == 0)
-        return FALSE;
-    ShowGeneralPageOnly();
-    return TRUE;
+    return general != nullptr && general->GetPendingChoices() > 0;
 }
 
 void CMapTabPageDetailsAnyToAny::ShowGeneralPageOnly() {

@@ -70,9 +70,8 @@ private:
     BOOL FillSpecialVariables();
     BOOL CreateRootPane();
     BOOL HandOutData();
-    // A definition no longer exists: the General page waits for the user to choose another, or the map
-    // cannot be edited and shows only its General page.
-    BOOL WaitsForDefinitions();
+    // The General page waits for the user to choose a definition in place of one that no longer exists.
+    BOOL ChoicesPending();
     // The General page selected and the Details tab off.
     void ShowGeneralPageOnly();
     // Release and load again; a failure leaves the editor open with the Details tab off.

@@ -4,10 +4,13 @@
 #include "schemaloom/DTDStandardBuilder.h"
 #include "schemaloom/EdixException.h"
 #include "schemaloom/SignalHandlers.h"
+#include "schemaloom/StagedOutputs.h"
 #include "schemaloom/StandardAdjust.h"
 #include "schemaloom/Trace.h"
 #include "schemaloom/XMLDictionary.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
@@ -41,21 +44,34 @@ bool GenerateFiles(const ConversionSettings& settings, const cString& folder) {
     }
     ThrowIfSignalReceived();
 
+    // The export file and its dictionary replace the folder's earlier pair together, and only when both are
+    // whole: a failed or interrupted run leaves the earlier pair as it was.
+    StagedOutputs outputs;
     bool succeeded = true;
-    builder->GenerateEIF(*dictionary);
+    builder->GenerateEIF(*dictionary, outputs);
     if (builder->status() == CDTDStandardBuilder::kFailed) {
         succeeded = false;
     } else {
         cString path =
             folder.concat(dictionary->getHeader().values[DictionaryHeader::StandardId]).concat(".DIC");
         ShowMessage("Creating XML Dictionary file %s", path.str().c_str());
-        if (dictionary->Write(path) != 0) {
+        if (dictionary->Write(path, outputs) != 0) {
             ShowMessage("Error creating the XML Dictionary file");
             succeeded = false;
         }
     }
-    // An earlier standard is adjusted even after a failed step; its outcome is its own.
+    ThrowIfSignalReceived();
+    if (succeeded && !outputs.Commit()) {
+        ShowMessage("Error replacing the file %s : %s", outputs.FailedPath().c_str(), std::strerror(errno));
+        succeeded = false;
+    }
     if (!settings.previousStandardPath.isZeroLength() && !settings.previousDictionaryPath.isZeroLength()) {
+        // The files of this run were not kept: adjusting would compare the earlier standard with itself and
+        // replace the adjusted standard and the log of an earlier run.
+        if (!succeeded) {
+            ShowMessage("Standard Adjust is not run: the conversion failed");
+            return false;
+        }
         CStandardAdjust adjust(settings);
         if (adjust.SetPaths() == 0)
             adjust.Run();

@@ -14,7 +14,6 @@
 #include "platform/xml/XercesText.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
 #include <vector>
 #include <xercesc/validators/DTD/DTDGrammar.hpp>
@@ -70,7 +69,7 @@ const CDTDStandardBuilder::KnownDeclaration* CDTDStandardBuilder::FindDeclaratio
     return found == declarations_.end() ? nullptr : &found->second;
 }
 
-int CDTDStandardBuilder::GenerateEIF(XMLDictionary& dictionary) {
+int CDTDStandardBuilder::GenerateEIF(XMLDictionary& dictionary, StagedOutputs& outputs) {
     cString folder = OutputFolder(settings_.dtdPath);
     dictionary_ = &dictionary;
     cString standardId = StandardIdFor(settings_);
@@ -89,7 +88,7 @@ int CDTDStandardBuilder::GenerateEIF(XMLDictionary& dictionary) {
 
     cString path = folder.concat(standardId).concat(".EIF");
     ShowMessage("Creating EI file %s", path.str().c_str());
-    if (writer_.Open(path) != 0) {
+    if (writer_.Open(path, outputs) != 0) {
         ShowMessage("Error initializing EI file %s : %s", path.str().c_str(), writer_.errorText().c_str());
         status_ = kFailed;
         return -1;
@@ -100,7 +99,6 @@ int CDTDStandardBuilder::GenerateEIF(XMLDictionary& dictionary) {
     if (writer_.WriteElement(kUnusedElement, "UNUSED Element", 1, 1) != 0)
         return Fail("Error adding element definition for %s to EI file", kUnusedElement);
 
-    bool pastHighestPosition = false;
     try {
         GenerateSegment(settings_.rootElementName, Occurrence::Top, true);
     } catch (const PositionPastHighest& past) {
@@ -110,7 +108,6 @@ int CDTDStandardBuilder::GenerateEIF(XMLDictionary& dictionary) {
                                       past.elementName.str().c_str(), past.position)
                               .c_str());
         status_ = kFailed;
-        pastHighestPosition = true;
     }
 
     if (writer_.opened()) {
@@ -120,9 +117,6 @@ int CDTDStandardBuilder::GenerateEIF(XMLDictionary& dictionary) {
             status_ = kFailed;
         }
     }
-    // The part of a standard that cannot be used is not left behind.
-    if (pastHighestPosition)
-        std::remove(path.str().c_str());
     return status_ == kFailed ? -1 : 0;
 }
 

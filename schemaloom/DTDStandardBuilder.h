@@ -24,6 +24,7 @@ XERCES_CPP_NAMESPACE_END
 
 class DicContSpec;
 class DtdParser;
+class StagedOutputs;
 class XMLDictionary;
 class XMLDictionaryElement;
 struct ConversionSettings;
@@ -33,8 +34,7 @@ public:
     // The status once a record could not be written; the conversion has then failed.
     static constexpr int32_t kFailed = 8;
     // The highest position of a segment usage that the client imports into a standard's transaction.
-    // Positions rise by 5 from 20 over the whole file; past this one the conversion fails and its export
-    // file is removed.
+    // Positions rise by 5 from 20 over the whole file; past this one the conversion fails.
     static constexpr int32_t kHighestPosition = 32000;
 
     explicit CDTDStandardBuilder(const ConversionSettings& settings);
@@ -46,8 +46,9 @@ public:
     int InitXMLParser();
     int ParseDTD();
 
-    // Writes the export file and fills the dictionary; the outcome is the status.
-    int GenerateEIF(XMLDictionary& dictionary);
+    // Writes the export file among the conversion's outputs and fills the dictionary; the outcome is the
+    // status.
+    int GenerateEIF(XMLDictionary& dictionary, StagedOutputs& outputs);
     int GenerateSegment(const cString& name, Occurrence occurrence, bool isRoot = false);
     void contentSpecLoop(const xercesc::ContentSpecNode* node, Occurrence occurrence,
                          const cString& parentName, DicContSpec& contentSpecs, cStringList* reuseList);

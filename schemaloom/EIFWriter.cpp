@@ -84,9 +84,9 @@ int CEIFWriter::WriteRecord(int traceLine) {
     return CheckStream("Error writing EI file", traceLine);
 }
 
-int CEIFWriter::Open(const cString& path) {
+int CEIFWriter::Open(const cString& path, StagedOutputs& outputs) {
     errno = 0;
-    if (!output_.open(path.str())) {
+    if (!output_.open(path.str(), outputs)) {
         int errorNumber = errno;
         RecordFailure(errorNumber);
         LogMessage("Error opening file (%s)", path.str().c_str());

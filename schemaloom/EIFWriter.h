@@ -26,8 +26,9 @@ public:
     CEIFWriter(const CEIFWriter&) = delete;
     CEIFWriter& operator=(const CEIFWriter&) = delete;
 
-    // Every write returns 0, or -1 when the file failed (then and ever after).
-    int Open(const cString& path);
+    // Every write returns 0, or -1 when the file failed (then and ever after). The file is written beside
+    // the path and takes its name when the outputs are committed.
+    int Open(const cString& path, StagedOutputs& outputs);
     int WriteStandard(const cString& id, const cString& description);
     int WriteTransaction(const cString& id, const cString& description);
     int WriteSegment(const cString& segmentId, const cString& description);

@@ -1,5 +1,6 @@
 #include "schemaloom/OutputFile.h"
 
+#include "schemaloom/StagedOutputs.h"
 #include "schemaloom/Trace.h"
 
 #include <cerrno>
@@ -16,6 +17,28 @@ int RefuseNonRegular() {
 }
 } // namespace
 
+namespace {
+int RefuseLink(const std::string& path) {
+    ShowMessage("%s is a symbolic link; files are not written through links.  Choose another file.",
+                path.c_str());
+    errno = ELOOP;
+    return -1;
+}
+} // namespace
+
+bool CheckOutputName(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return true;
+    if (S_ISLNK(status.st_mode))
+        RefuseLink(path);
+    else if (S_ISDIR(status.st_mode))
+        errno = EISDIR;
+    else
+        RefuseNonRegular();
+    return false;
+}
+
 int OpenOutputFile(const std::string& path, int permissions) {
     // An earlier file of the name is replaced by a new one rather than emptied: a file emptied and written
     // again is flushed to disk when it is closed, which costs a conversion more than all its writing.
@@ -31,12 +54,8 @@ int OpenOutputFile(const std::string& path, int permissions) {
     int fd =
         ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, permissions);
     // The line each output shows on a failure does not tell a refused link from other failures.
-    if (fd < 0 && errno == ELOOP) {
-        ShowMessage("%s is a symbolic link; files are not written through links.  Choose another file.",
-                    path.c_str());
-        errno = ELOOP;
-        return fd;
-    }
+    if (fd < 0 && errno == ELOOP)
+        return RefuseLink(path);
     if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
         ::close(fd);
         return RefuseNonRegular();
@@ -52,7 +71,15 @@ OutputFile::~OutputFile() {
 
 bool OutputFile::open(const std::string& path) {
     close();
-    int fd = OpenOutputFile(path);
+    return Attach(OpenOutputFile(path));
+}
+
+bool OutputFile::open(const std::string& path, StagedOutputs& outputs) {
+    close();
+    return Attach(outputs.Create(path));
+}
+
+bool OutputFile::Attach(int fd) {
     if (fd < 0) {
         setstate(std::ios::failbit);
         return false;

@@ -13,6 +13,11 @@
 // cannot be created, the path is a symbolic link (shown as a message of its own) or anything else but a
 // regular file (EEXIST).
 int OpenOutputFile(const std::string& path, int permissions = 0666);
+// Whether a file may be written at the path: nothing there, or a regular file. A symbolic link is refused
+// with a message of its own (errno ELOOP), a folder with EISDIR and anything else with EEXIST.
+bool CheckOutputName(const std::string& path);
+
+class StagedOutputs;
 
 class OutputFile : public std::ostream {
 public:
@@ -24,10 +29,14 @@ public:
     // Creates the file, replacing an earlier one; false (errno set) when it cannot be created or the path
     // is a link or not a regular file.
     bool open(const std::string& path);
+    // Creates the file beside the path; it takes the path's name when the outputs are committed.
+    bool open(const std::string& path, StagedOutputs& outputs);
     bool is_open() const { return buffer_ && buffer_->is_open(); }
     // Writes what is buffered and closes the file; the stream fails when that does not succeed.
     void close();
 
 private:
+    bool Attach(int fd);
+
     std::unique_ptr<__gnu_cxx::stdio_filebuf<char>> buffer_;
 };

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+class StagedOutputs;
+
 struct DictionaryHeader {
     enum Field {
         RootElement,
@@ -54,8 +56,9 @@ public:
     int32_t count() const { return static_cast<int32_t>(elements_.size()); }
     const std::vector<XMLDictionaryElement>& elements() const { return elements_; }
 
-    // 0, or -1 when the file cannot be written.
-    int Write(const cString& path) const;
+    // 0, or -1 when the file cannot be written. The file is written beside the path and takes its name when
+    // the outputs are committed.
+    int Write(const cString& path, StagedOutputs& outputs) const;
     // 0; -1 file not opened, -2 a label mismatch, -3 an error on closing.
     int Read(const cString& path);
 

@@ -208,11 +208,11 @@ int ReadElement(DictionaryFileReader& file, XMLDictionaryElement& element) {
 }
 } // namespace
 
-int XMLDictionary::Write(const cString& path) const {
+int XMLDictionary::Write(const cString& path, StagedOutputs& outputs) const {
     LogMessage("Writing the XML Dictionary file %s", path.str().c_str());
     errno = 0;
     OutputFile out;
-    if (!out.open(path.str())) {
+    if (!out.open(path.str(), outputs)) {
         LogMessage("Error in opening the output Dictionary file");
         LogSystemFailure(687, "open");
         return -1;

@@ -1,4 +1,5 @@
-// Dialog 103, the Execution Status Window of the converter.
+// Dialog 103, the Execution Status Window of the converter. Wide enough for the converter's own messages
+// with names of a usual length; a longer line (a deep folder's path) scrolls, and the trace holds it whole.
 #include "resources/schemaloom/SchemaLoomResources.h"
 
 #include "platform/ui/WindowStyles.h"
@@ -6,8 +7,8 @@
 namespace {
 constexpr DialogControl kControls[] = {
     {ControlKind::ListBox, 1009, "", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP,
-     7, 7, 346, 130},
-    {ControlKind::Button, 1011, "&Close", BS_PUSHBUTTON | WS_TABSTOP, 155, 143, 50, 14},
+     7, 7, 446, 130},
+    {ControlKind::Button, 1011, "&Close", BS_PUSHBUTTON | WS_TABSTOP, 205, 143, 50, 14},
 };
 } // namespace
 
@@ -17,7 +18,7 @@ const DialogTemplate kStatusDialog = {103,
                                       WS_EX_CONTEXTHELP,
                                       0,
                                       0,
-                                      360,
+                                      460,
                                       164,
                                       "MS Sans Serif",
                                       8,

@@ -145,6 +145,9 @@ constexpr std::array kMapeditStrings = {
     StringEntry{16945,
                 "0,4,2,0,Map \"%s\" is damaged: node %d has the type \"%s\", which is no type of map node.  "
                 "Its nodes and commands are shown read-only and none of them is changed or deleted."},
+    StringEntry{16946,
+                "0,4,2,0,The %s document definition \"%s\" of dictionary \"%s\" no longer exists.  The "
+                "map's details are shown without it."},
     // General pages of maps: document definitions that no longer exist
     StringEntry{15401,
                 "0,3,2,0,The dictionary containing the target document definition for this map no longer "

@@ -277,6 +277,8 @@ TEST_P(MapDetailsPage, AMissingDefinitionClosesTheFirstLoadAndKeepsTheEditorAtAR
         EXPECT_FALSE(m_view->GetTabCtrl()->IsTabEnabled(kDetailsTab));
         EXPECT_EQ(m_view->GetActiveTab(), 0);
         EXPECT_EQ(RowText(page->GetRow(), mapfield::headDescription), "Edited");
+        // Closed without saving the edit, the map is released for the next round to edit it again.
+        m_messages->Answer(IDNO);
         CloseEditor();
         Insert("EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT, LOGLOCK", "'STD1', '850', 'PO', 'Order', ''");
     }

@@ -1,13 +1,14 @@
 // The General pages of maps in the running program: a stored send, receive and data transformation map each
 // opened from the Maps list window, its description changed and another data format chosen, saved, and
 // shown as saved when it is opened again; maps whose data format was renamed in its list window, or whose
-// standard dictionary is gone, opened on their General page to have another definition chosen; and such a
-// map opened while another client of the system holds it.
+// standard dictionary is gone, opened on their General page to have another definition chosen; and such
+// maps opened while another client of the system holds them.
 #include "core/EDILogicalDB.h"
 #include "core/EDIObject.h"
 #include "editor/CtlTabCtrl.h"
 #include "editor/EDIEditTabView.h"
 #include "mapedit/MapDocumentsPage.h"
+#include "mapedit/MapTabPageDetailsAnyToAny.h"
 #include "objmgr/EDIObManager.h"
 #include "platform/odbc/DataSources.h"
 #include "platform/odbc/Database.h"
@@ -170,6 +171,15 @@ protected:
         maps.Header("DT2", false);
         maps.Document("DT2", 1, "S", 1, "E", "GONE", "850");
         maps.Document("DT2", 2, "T", 1, "F", "SAMPLE", "INVOICES");
+        // DT3 assigns a record of ORDERS to its local variable.
+        maps.Header("DT3", false);
+        maps.Document("DT3", 1, "S", 1, "E", "X12V4010", "850");
+        maps.Document("DT3", 2, "T", 1, "F", "SAMPLE", "ORDERS");
+        maps.LocalVariable("DT3", "COUNT");
+        maps.References("DT3",
+                        {{1, "L", -1, "COUNT"}, {2, "P", 2, "\\R ORDHDR\\\\", "F", "SAMPLE", "ORDERS"}});
+        maps.Nodes("DT3", {{0, -1, 0, "R", ""}, {1, 0, 5, "C", "A"}});
+        maps.Commands("DT3", {{1, 1, 10, "\\1\\\\ = \\2\\\\"}});
     }
 };
 
@@ -320,66 +330,111 @@ TEST_F(MissingDefinitionAppTest, AMapWhoseDefinitionIsGoneIsGivenAnotherOnItsGen
 }
 
 // Another client of the same system: a system object with its own connection, under a user id of its own,
-// that has the map open for editing and so holds its lock.
+// that has maps open for editing and so holds their locks.
 struct FirstClient {
     static constexpr const char* kUser = "ALICE";
     CEDILogicalDB system;
-    std::unique_ptr<CEDIObManager> map;
+    std::vector<std::unique_ptr<CEDIObManager>> maps;
 
     void OpenForEdit(const std::string& key) {
-        const std::string dsn = std::string(kSystem) + "_FIRST";
-        RegisterDataSource(dsn, {{"Driver", GetOdbcIniString(kSystem, "Driver")},
-                                 {"Database", GetOdbcIniString(kSystem, "Database")},
-                                 {"UID", kUser}});
-        ASSERT_TRUE(system.SetDefinition("FIRST", dsn, ""));
-        map = LoadFirstObject(system, kMapKind, {key});
+        if (maps.empty()) {
+            const std::string dsn = std::string(kSystem) + "_FIRST";
+            RegisterDataSource(dsn, {{"Driver", GetOdbcIniString(kSystem, "Driver")},
+                                     {"Database", GetOdbcIniString(kSystem, "Database")},
+                                     {"UID", kUser}});
+            ASSERT_TRUE(system.SetDefinition("FIRST", dsn, ""));
+        }
+        std::unique_ptr<CEDIObManager> map = LoadFirstObject(system, kMapKind, {key});
         ASSERT_NE(map, nullptr);
         ASSERT_TRUE(map->GetObject()->OpenForEdit());
         ASSERT_TRUE(map->IsEditable());
         // As its editor does once it has the row: the lock stays taken in the stored row.
         map->GetObject()->CloseSet();
+        maps.push_back(std::move(map));
     }
 };
 
-// A second client opens a data transformation map that the first client holds, after the map's data format
-// was renamed: it cannot choose another definition, so it is not asked to. The map opens read-only on its
-// General page with the stored names and the Details tab off, and the lock message names the holder; the
-// map stays as stored and held.
-TEST_F(MissingDefinitionAppTest, AMapHeldByAnotherClientKeepsItsGoneDefinitionAndNamesTheHolder) {
+// Clicks the editor's tab as the user does.
+void ClickTab(CEDIEditTabView& editor, int tab) {
+    CRect item;
+    editor.GetTabCtrl()->GetItemRect(tab, &item);
+    ui::ClickMouse(*editor.GetTabCtrl(), item.CenterPoint());
+    ui::ProcessPendingEvents();
+}
+
+// A second client opens data transformation maps that the first client holds, after the data format ORDERS
+// was renamed: it cannot choose another definition, so it is not asked to. Each map opens read-only on its
+// Details page, which shows what is left of it: each definition that is gone is named once, the lock
+// message names the holder, the General page keeps the stored names, and the map stays as stored and held.
+TEST_F(MissingDefinitionAppTest, AMapHeldByAnotherClientShowsWhatIsLeftAndNamesWhatIsGone) {
     RunningApp<CEDIApp> app;
     app.whileRunning = [](RunningApp<CEDIApp>& app) {
         ClickSplashAway();
+        const auto gone = [](const std::string& side) {
+            return "The " + side +
+                   " document definition \"ORDERS\" of dictionary \"SAMPLE\" no longer exists.  The map's "
+                   "details are shown without it.";
+        };
+        const std::string locked =
+            "The object you are trying to edit is currently locked by \"ALICE\".   You "
+            "will not be able to make any changes to the object at this time.";
+        struct Case {
+            const char* map;
+            std::vector<std::string> boxes;
+            std::size_t sources; // the definitions the Details page shows
+            std::size_t targets;
+            TextRows stored; // its documents
+        };
+        const Case cases[] = {
+            {"DT3", {gone("target"), locked}, 1, 0, {{"S", "850"}, {"T", "ORDERS"}}},
+            {"DT1", {gone("source"), gone("target"), locked}, 0, 0, {{"S", "ORDERS"}, {"T", "ORDERS"}}},
+        };
         FirstClient first;
-        ASSERT_NO_FATAL_FAILURE(first.OpenForEdit("DT1"));
-        const TextRows held = StoredRows("SELECT LOGLOCK FROM EDIMAPHEAD WHERE MAPID = 'DT1'");
-        ASSERT_EQ(held, TextRows{{FirstClient::kUser}});
+        for (const Case& c : cases)
+            ASSERT_NO_FATAL_FAILURE(first.OpenForEdit(c.map));
         RenameOrders(app, "ORDERS2");
-        const std::size_t boxesBefore = app.BoxTexts().size();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.map);
+            const std::string map(c.map);
+            const TextRows held = StoredRows("SELECT LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '" + map + "'");
+            ASSERT_EQ(held, TextRows{{FirstClient::kUser}});
+            const std::size_t boxesBefore = app.BoxTexts().size();
 
-        CEDIEditTabView* editor = OpenMapAsStored(app, "DT1");
-        ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
-        const std::vector<std::string> all = app.BoxTexts();
-        EXPECT_EQ(std::vector<std::string>(all.begin() + std::ptrdiff_t(boxesBefore), all.end()),
-                  std::vector<std::string>{"The object you are trying to edit is currently locked by "
-                                           "\"ALICE\".   You will not be able to make any changes to the "
-                                           "object at this time."});
-        EXPECT_FALSE(editor->GetDocument()->IsEditable());
-        EXPECT_EQ(editor->GetActiveTab(), 0);
-        EXPECT_FALSE(editor->GetTabCtrl()->IsTabEnabled(P::kDetailsTab));
-        auto* page = dynamic_cast<P*>(editor->GetPage(0));
-        ASSERT_NE(page, nullptr);
-        for (int combo : {P::kSourceDocumentCombo, P::kTargetDocumentCombo}) {
-            EXPECT_EQ(page->GetDlgItemText(combo), "ORDERS") << combo;
-            EXPECT_FALSE(page->GetDlgItem(combo)->IsWindowEnabled()) << combo;
+            CEDIEditTabView* editor = OpenMapAsStored(app, c.map);
+            ASSERT_NE(editor, nullptr) << ::testing::PrintToString(app.BoxTexts());
+            const std::vector<std::string> all = app.BoxTexts();
+            EXPECT_EQ(std::vector<std::string>(all.begin() + std::ptrdiff_t(boxesBefore), all.end()),
+                      c.boxes);
+            EXPECT_FALSE(editor->GetDocument()->IsEditable());
+            EXPECT_EQ(editor->GetActiveTab(), P::kDetailsTab);
+            EXPECT_TRUE(editor->GetTabCtrl()->IsTabEnabled(P::kDetailsTab));
+            auto* details = dynamic_cast<CMapTabPageDetailsAnyToAny*>(editor->GetPage(P::kDetailsTab));
+            ASSERT_NE(details, nullptr);
+            EXPECT_EQ(details->GetSourceDocuments().size(), c.sources);
+            EXPECT_EQ(details->GetTargetDocuments().size(), c.targets);
+            ASSERT_NE(details->GetRootPane(), nullptr);
+            guitest::Screenshot(*app.GetMainFrame(), "map_gone_definition_held_details_" + map);
+
+            ClickTab(*editor, 0);
+            EXPECT_EQ(editor->GetActiveTab(), 0);
+            auto* page = dynamic_cast<P*>(editor->GetPage(0));
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->GetDlgItemText(P::kTargetDocumentCombo), "ORDERS");
+            for (int combo : {P::kSourceDocumentCombo, P::kTargetDocumentCombo})
+                EXPECT_FALSE(page->GetDlgItem(combo)->IsWindowEnabled()) << combo;
+            EXPECT_EQ(page->GetPendingChoices(), 0);
+            guitest::Screenshot(*app.GetMainFrame(), "map_gone_definition_held_general_" + map);
+            ClickTab(*editor, P::kDetailsTab);
+            EXPECT_EQ(editor->GetActiveTab(), P::kDetailsTab);
+            CloseEditor(*editor);
+
+            EXPECT_EQ(app.BoxTexts().size(), boxesBefore + c.boxes.size())
+                << ::testing::PrintToString(app.BoxTexts());
+            EXPECT_EQ(StoredRows("SELECT TYPE, DOCNAME FROM EDIMAPSYNTAX WHERE MAPID = '" + map +
+                                 "' ORDER BY TYPE"),
+                      c.stored);
+            EXPECT_EQ(StoredRows("SELECT LOGLOCK FROM EDIMAPHEAD WHERE MAPID = '" + map + "'"), held);
         }
-        EXPECT_EQ(page->GetPendingChoices(), 0);
-        guitest::Screenshot(*app.GetMainFrame(), "map_missing_definition_held_DT1");
-        CloseEditor(*editor);
-
-        EXPECT_EQ(app.BoxTexts().size(), boxesBefore + 1) << ::testing::PrintToString(app.BoxTexts());
-        EXPECT_EQ(StoredRows("SELECT TYPE, DOCNAME FROM EDIMAPSYNTAX WHERE MAPID = 'DT1' ORDER BY TYPE"),
-                  (TextRows{{"S", "ORDERS"}, {"T", "ORDERS"}}));
-        EXPECT_EQ(StoredRows("SELECT LOGLOCK FROM EDIMAPHEAD WHERE MAPID = 'DT1'"), held);
     };
     EXPECT_EQ(RunProgram(), 0);
 }

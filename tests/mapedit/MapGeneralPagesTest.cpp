@@ -349,8 +349,7 @@ TEST_P(MapGeneralPages, ADocumentChosenWhileMappingsAreModifiedAsksToSaveFirst) 
     EXPECT_EQ(Stored("ADFID", "SEND1"), "ORDERS");
 }
 
-// A map someone else holds shows its stored names, reports nothing missing and changes nothing; what is
-// missing is only counted.
+// A map someone else holds shows its stored names, reports nothing missing and changes nothing.
 TEST_P(MapGeneralPages, AReadOnlyMapNeverBlanksOrReports) {
     WriteMap("RECV1", "R", "GONE", "850", "SAMPLE", "GONEFMT", "SOMEONE ELSE");
     auto* page = OpenOnGeneral<CMapTabPageGeneral>("RECV1");
@@ -359,7 +358,6 @@ TEST_P(MapGeneralPages, AReadOnlyMapNeverBlanksOrReports) {
     for (UINT id : m_messages->Ids())
         EXPECT_TRUE(id < 15401 || id > 15404) << m_messages->AllTexts();
     EXPECT_EQ(page->GetPendingChoices(), 0);
-    EXPECT_EQ(page->GetMissingDefinitions(), 2) << "counted for the Details page, which cannot show them";
     EXPECT_EQ(Shown(*page, P::kSourceDictionaryCombo), "GONE");
     EXPECT_EQ(Shown(*page, P::kTargetDocumentCombo), "GONEFMT");
     for (int id : {int(P::kDescriptionEdit), int(P::kSourceDictionaryCombo), int(P::kSourceDocumentCombo),

@@ -73,7 +73,7 @@ struct EngineFiles {
             value = "S";
         written.setHeader(header);
         written.setElement(element);
-        EXPECT_EQ(0, written.Write(dictionary));
+        EXPECT_EQ(0, loomtest::WriteDictionary(written, dictionary));
         WriteFile(standard, "0C1XMLDTD  header\r\n"
                             "1Y5 STDID(S) SEGID(A)  POSNO(2) DEID(A02)  DEREQ(M)\r\n"
                             "1Y5 STDID(S)  SEGID(A) POSNO(3) DEID(A03)  DEREQ(O)\r\n"

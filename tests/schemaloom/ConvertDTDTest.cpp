@@ -1,10 +1,12 @@
 #include "schemaloom/ConvertDTD.h"
+#include "resources/schemaloom/SchemaLoomStrings.h"
 #include "schemaloom/Trace.h"
 #include "tests/schemaloom/LoomTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <unistd.h>
 
 namespace {
@@ -139,7 +141,78 @@ TEST(ConvertDTDTest, DictionaryThatCannotBeWrittenFailsTheRun) {
     ASSERT_GE(run.status.lines.size(), 2u);
     EXPECT_EQ("Error creating the XML Dictionary file", run.status.lines[run.status.lines.size() - 2]);
     EXPECT_EQ("Processing Failed", run.status.lines.back());
-    EXPECT_TRUE(loomtest::FileExists(run.folder + "PO.EIF"));
+    // An export file without its dictionary is not kept either.
+    EXPECT_FALSE(loomtest::FileExists(run.folder + "PO.EIF"));
+}
+
+// The names of the folder's entries, with the bytes of the files a conversion writes (the trace aside).
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        contents[name] =
+            name.find(".dtd") != std::string::npos || name == "xmltrc" ? "" : ReadFile(entry.path().string());
+    }
+    return contents;
+}
+
+// A DTD whose root holds a group of that many empty members, each a segment usage of its own.
+std::string RootGroupDTD(int members) {
+    std::string dtd = "<!ELEMENT r (m";
+    for (int i = 1; i < members; ++i)
+        dtd += ", m";
+    return dtd + ")>\n<!ELEMENT m EMPTY>\n";
+}
+
+// A run that fails leaves what an earlier run wrote into the folder as it was, the export file and its
+// dictionary alike, with nothing of its own beside them; and it adjusts nothing.
+TEST(ConvertDTDTest, AFailedRunLeavesTheEarlierRunsFilesAsTheyWere) {
+    struct Case {
+        const char* what;
+        std::string secondDTD;
+        const char* interruptAt; // a status line that a Ctrl-C follows, or none
+        Lines lastLines;
+    };
+    const Case cases[] = {
+        {"past the highest position",
+         RootGroupDTD(6397),
+         nullptr,
+         {"Error : Element \"m\" would take position 32005 in the transaction, past the highest position "
+          "32000 a standard holds",
+          "Standard Adjust is not run: the conversion failed", "Processing Failed"}},
+        {"interrupted once the export file is written",
+         RootGroupDTD(20),
+         "Creating XML Dictionary file",
+         {"A fatal exception occurred: Signal received", "Processing Failed"}},
+    };
+    InstallSchemaLoomStrings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = testenv::MakeTempDir("twice") + "/";
+        loomtest::WriteFile(folder + "small.dtd", RootGroupDTD(10));
+        loomtest::WriteFile(folder + "big.dtd", c.secondDTD);
+        loomtest::StatusRecorder firstStatus;
+        ConversionSettings first =
+            loomtest::MakeSettings(&firstStatus, "small.dtd", folder + "small.dtd", "r");
+        first.standardName = "BIGX";
+        ConvertDTD(first);
+        ASSERT_EQ("Processing Completed", firstStatus.lines.back());
+        const auto before = FolderContents(folder);
+        ASSERT_EQ(1u, before.count("BIGX.EIF"));
+        ASSERT_EQ(1u, before.count("BIGX.DIC"));
+
+        loomtest::InterruptingStatus status(c.interruptAt ? c.interruptAt : "no such line");
+        ConversionSettings second = loomtest::MakeSettings(&status, "big.dtd", folder + "big.dtd", "r");
+        second.standardName = "BIGX";
+        // An earlier standard named for adjusting: nothing of this run may be adjusted to it.
+        second.previousStandardPath = folder + "BIGX.EIF";
+        second.previousDictionaryPath = folder + "BIGX.DIC";
+        ConvertDTD(second);
+        ASSERT_GE(status.lines.size(), c.lastLines.size());
+        EXPECT_EQ(c.lastLines,
+                  Lines(status.lines.end() - std::ptrdiff_t(c.lastLines.size()), status.lines.end()));
+        EXPECT_EQ(before, FolderContents(folder));
+    }
 }
 
 TEST(ConvertDTDTest, InterruptEndsTheRunAsAFailureWithTheTraceClosed) {

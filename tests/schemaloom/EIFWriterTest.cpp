@@ -1,4 +1,5 @@
 #include "schemaloom/EIFWriter.h"
+#include "schemaloom/StagedOutputs.h"
 #include "tests/schemaloom/LoomTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -21,8 +22,13 @@ std::vector<std::string> Lines(const std::string& text) {
 class EIFWriterTest : public ::testing::Test {
 protected:
     std::string path = testenv::MakeTempDir("eif") + "/T.EIF";
+    // The file takes its name when the outputs are committed, as at the end of a conversion.
+    StagedOutputs outputs;
 
-    std::vector<std::string> Written() { return Lines(loomtest::ReadCrlfFile(path)); }
+    std::vector<std::string> Written() {
+        EXPECT_TRUE(outputs.Commit());
+        return Lines(loomtest::ReadCrlfFile(path));
+    }
 };
 
 TEST_F(EIFWriterTest, LoopIdsCountInTheLoopAlphabet) {
@@ -48,7 +54,7 @@ TEST_F(EIFWriterTest, LoopIdsCountInTheLoopAlphabet) {
 
 TEST_F(EIFWriterTest, RecordsHaveTheirFieldsInOrder) {
     CEIFWriter writer;
-    ASSERT_EQ(0, writer.Open(path.c_str()));
+    ASSERT_EQ(0, writer.Open(path.c_str(), outputs));
     // A usage written before the transaction has no transaction id yet.
     EXPECT_EQ(0, writer.WriteSegmentUsage("EARLY", false, true));
     EXPECT_EQ(0, writer.WriteStandard("LONGSTANDARD", "d1"));
@@ -80,7 +86,7 @@ TEST_F(EIFWriterTest, RecordsHaveTheirFieldsInOrder) {
 
 TEST_F(EIFWriterTest, OnlyTheFirstUsageOfALoopCarriesItsRepeat) {
     CEIFWriter writer;
-    ASSERT_EQ(0, writer.Open(path.c_str()));
+    ASSERT_EQ(0, writer.Open(path.c_str(), outputs));
     writer.WriteStandard("S", "");
     writer.WriteTransaction("T", "");
     writer.PushLoop(true); // loop 000
@@ -117,7 +123,7 @@ TEST_F(EIFWriterTest, OnlyTheFirstUsageOfALoopCarriesItsRepeat) {
 
 TEST_F(EIFWriterTest, OpenFailureKeepsTheSystemText) {
     CEIFWriter writer;
-    EXPECT_EQ(-1, writer.Open((testenv::Root() + "/no/such/folder/X.EIF").c_str()));
+    EXPECT_EQ(-1, writer.Open((testenv::Root() + "/no/such/folder/X.EIF").c_str(), outputs));
     EXPECT_FALSE(writer.opened());
     EXPECT_TRUE(writer.failed());
     EXPECT_EQ("No such file or directory", writer.errorText());
@@ -148,7 +154,7 @@ private:
 TEST_F(EIFWriterTest, AFailedStreamFailsEveryLaterWrite) {
     CEIFWriter writer;
     FileSizeLimit limit(4096);
-    ASSERT_EQ(0, writer.Open((testenv::MakeTempDir("full") + "/X.EIF").c_str()));
+    ASSERT_EQ(0, writer.Open((testenv::MakeTempDir("full") + "/X.EIF").c_str(), outputs));
     // A record longer than the stream's buffer reaches the file at once.
     EXPECT_EQ(-1, writer.WriteSegment("X", std::string(1 << 17, 'd')));
     EXPECT_TRUE(writer.failed());

@@ -1,7 +1,9 @@
 #include "tests/schemaloom/LoomTestSupport.h"
 
 #include "schemaloom/ConvertDTD.h"
+#include "schemaloom/StagedOutputs.h"
 #include "schemaloom/Trace.h"
+#include "schemaloom/XMLDictionary.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <csignal>
@@ -55,6 +57,15 @@ std::string ReadCrlfFile(const std::string& path) {
             lf += text[i];
     }
     return std::regex_replace(lf, std::regex("^(0C1XMLDTD  )[0-9]{12}"), "$1YYMMDDHHMMSS");
+}
+
+int WriteDictionary(const XMLDictionary& dictionary, const std::string& path) {
+    StagedOutputs outputs;
+    const int result = dictionary.Write(path.c_str(), outputs);
+    if (result == 0) {
+        EXPECT_TRUE(outputs.Commit()) << path;
+    }
+    return result;
 }
 
 ConversionSettings MakeSettings(ConversionDialog* dialog, const std::string& dtdFileName,

@@ -4,6 +4,8 @@
 
 #include "schemaloom/ConversionSettings.h"
 
+class XMLDictionary;
+
 #include <string>
 #include <vector>
 
@@ -36,6 +38,9 @@ std::string DataPath(const std::string& name);
 // The file with every CR LF turned into LF and the time stamp of an export header masked; fails the
 // test when a line ends without CR.
 std::string ReadCrlfFile(const std::string& path);
+
+// Writes the dictionary file as a conversion does and puts it in place; the result of the write.
+int WriteDictionary(const XMLDictionary& dictionary, const std::string& path);
 
 ConversionSettings MakeSettings(ConversionDialog* dialog, const std::string& dtdFileName,
                                 const std::string& dtdPath, const std::string& rootElement);

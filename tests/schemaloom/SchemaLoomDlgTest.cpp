@@ -3,6 +3,7 @@
 #include "platform/base/Seams.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/HelpRequests.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Menu.h"
@@ -140,6 +141,44 @@ TEST(SchemaLoomDlgTest, ConversionsFillTheStatusWindowUntilItIsClosed) {
         Click(dialog, IDCANCEL);
         EXPECT_TRUE(dialog.IsDialogEnded());
         EXPECT_EQ(nullptr, dialog.statusWindow());
+    });
+}
+
+// A conversion that stops at the highest position, converted as the user does it in a folder whose path is
+// long: every line it shows can be read whole in the status window.
+TEST(SchemaLoomDlgTest, TheStatusWindowShowsEveryLineOfAFailedRunWhole) {
+    std::string folder = testenv::MakeTempDir("a-folder-with-a-rather-long-name-as-users-make-them") + "/";
+    std::string dtd = "<!ELEMENT purchase-order-document (line-item-of-the-order";
+    for (int i = 1; i < 6397; ++i)
+        dtd += ", line-item-of-the-order";
+    loomtest::WriteFile(folder + "orders.dtd", dtd + ")>\n<!ELEMENT line-item-of-the-order EMPTY>\n");
+    ScriptedDialogs scripts;
+    RunMainDialog(scripts, [&](CSchemaLoomDlg& dialog) {
+        ChooseFile(scripts, folder + "orders.dtd");
+        Click(dialog, CSchemaLoomDlg::kBrowseDtd);
+        dialog.SetDlgItemText(CSchemaLoomDlg::kRootElementName, "purchase-order-document");
+        dialog.SetDlgItemText(CSchemaLoomDlg::kStandardName, "BIGX");
+        Click(dialog, IDOK);
+        CStatusDlg& status = *dialog.statusWindow();
+        const Lines lines = StatusLines(dialog);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ("Processing Failed", lines.back());
+        auto* list = dynamic_cast<CListBox*>(status.GetDlgItem(CStatusDlg::kLineList));
+        guitest::Screenshot(status, "schemaloom_status_failed_run");
+        // The converter's own message fits the window; a line as long as a deep folder's path may need the
+        // scroll bar, which reaches its end; and the trace holds every line whole.
+        CRect client;
+        list->GetClientRect(&client);
+        const std::string& stopped = lines[lines.size() - 2];
+        EXPECT_EQ(0u, stopped.find("Error : Element \"line-item-of-the-order\" would take position 32005"));
+        EXPECT_LT(list->GetFont().GetTextExtent(stopped).cx, client.Width()) << stopped;
+        const ui::HorizontalScroll scroll = ui::HorizontalScrollOf(*list);
+        const std::string trace = loomtest::ReadFile(folder + "xmltrc");
+        for (const std::string& line : lines) {
+            EXPECT_GE(scroll.reach, list->GetFont().GetTextExtent(line).cx) << line;
+            EXPECT_NE(std::string::npos, trace.find("Logging message: " + line + "\r\n")) << line;
+        }
+        Click(dialog, IDCANCEL);
     });
 }
 

@@ -85,7 +85,7 @@ TEST_F(DictionaryFileTest, EmptyDictionaryWritesTheHeaderOnly) {
     DictionaryHeader header;
     header.values = {"po", "po.dtd", "PO", "PO", "", "NULL", "ZZ", ""};
     dictionary.setHeader(header);
-    ASSERT_EQ(0, dictionary.Write(path.c_str()));
+    ASSERT_EQ(0, loomtest::WriteDictionary(dictionary, path.c_str()));
     EXPECT_EQ(
         "HEADER\r\n------\r\npo\r\npo.dtd\r\nPO\r\nPO\r\nNULL\r\nNULL\r\nZZ\r\nNULL\r\nNumElements:  0\r\n",
         loomtest::ReadFile(path));
@@ -122,7 +122,7 @@ TEST_F(DictionaryFileTest, WriteAndReadGiveBackTheSameDictionary) {
     plain.append("a", "");
     a.setContentSpecList(plain);
     dictionary.setElement(a);
-    ASSERT_EQ(0, dictionary.Write(path.c_str()));
+    ASSERT_EQ(0, loomtest::WriteDictionary(dictionary, path.c_str()));
 
     XMLDictionary read;
     ASSERT_EQ(0, read.Read(path.c_str()));
@@ -146,7 +146,7 @@ TEST_F(DictionaryFileTest, WriteAndReadGiveBackTheSameDictionary) {
 
     // Writing what was read gives the same file.
     std::string again = path + "2";
-    ASSERT_EQ(0, read.Write(again.c_str()));
+    ASSERT_EQ(0, loomtest::WriteDictionary(read, again.c_str()));
     EXPECT_EQ(loomtest::ReadFile(path), loomtest::ReadFile(again));
 }
 
@@ -157,7 +157,7 @@ TEST_F(DictionaryFileTest, ReadingReplacesElementsOfTheSameName) {
     dictionary.setHeader(header);
     dictionary.setElement(MakeElement("a", "A", 3));
     dictionary.setElement(MakeElement("b", "B", 3));
-    ASSERT_EQ(0, dictionary.Write(path.c_str()));
+    ASSERT_EQ(0, loomtest::WriteDictionary(dictionary, path.c_str()));
     XMLDictionary target;
     target.setElement(MakeElement("a", "OLD", 0));
     ASSERT_EQ(0, target.Read(path.c_str()));
@@ -204,8 +204,8 @@ TEST_F(DictionaryFileTest, BrokenFilesGiveTheirCodes) {
 
 TEST_F(DictionaryFileTest, UnwritablePathFails) {
     XMLDictionary dictionary;
-    EXPECT_EQ(-1, dictionary.Write((testenv::Root() + "/no/such/T.DIC").c_str()));
-    EXPECT_EQ(-1, dictionary.Write("/dev/full"));
+    EXPECT_EQ(-1, loomtest::WriteDictionary(dictionary, (testenv::Root() + "/no/such/T.DIC").c_str()));
+    EXPECT_EQ(-1, loomtest::WriteDictionary(dictionary, "/dev/full"));
 }
 
 } // namespace

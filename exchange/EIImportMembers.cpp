@@ -2,6 +2,7 @@
 // dictionary header comes along only when the receiving system lacks it; then the member's references are
 // followed through the dictionary's records in the file, level by level, and exactly the items it uses are
 // imported, each once, with the code lists the dictionary's elements or fields name.
+#include "core/ObjectRegistry.h"
 #include "exchange/EIFile.h"
 #include "exchange/EIImport.h"
 #include "exchange/StandardLevelTable.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 namespace {
 constexpr int kStandardDictionary = 311;
@@ -32,16 +34,22 @@ constexpr int kDataFormatNameField = 2;
 } // namespace
 
 BOOL CEIImport::ImportDataFormat(int sequence) {
-    // The range table covers the data format's whole object group, dictionary record included.
-    const std::vector<RecordIndexEntry>& index = m_pFile->GetRecordIndex();
-    int groupStart = sequence;
-    while (groupStart > 0 && index[std::size_t(groupStart)].objectType != -1)
-        --groupStart;
-    if (!ScanObjectRecords(groupStart + 1))
+    // The range table covers the data format's dictionary's object group, dictionary record included: the
+    // group the record-ID information stands in, whatever stands before it in the file.
+    const int dictionary = OwningDictionaryEntry(sequence, kDataFormatDictionary);
+    if (dictionary < 0 || !ScanObjectRecords(dictionary))
         return FALSE;
     std::unique_ptr<CEDIObManager> manager = CreateManager(kRecordIdInfo, TRUE);
     Record record;
-    if (!manager || !HasRange(kRecordIdInfo) || !ReadRecordAt(GetRangeOffset(kRecordIdInfo, TRUE), record) ||
+    if (!manager)
+        return FALSE;
+    if (!HasRange(kRecordIdInfo)) {
+        if (!ReadRecordAt(m_pFile->GetRecordIndex()[std::size_t(sequence)].offset, record))
+            return FALSE;
+        return RefuseGroup(record.line,
+                           "no " + GetObjectDisplayName(kRecordIdInfo) + " stands in its dictionary's group");
+    }
+    if (!ReadRecordAt(GetRangeOffset(kRecordIdInfo, TRUE), record) ||
         !ImportRecordLine(record.line, manager.get(), TRUE))
         return FALSE;
     return ImportMembers(sequence, kDataFormatDictionary, kDataFormat, kDataFormatNameField);
@@ -128,6 +136,9 @@ BOOL CEIImport::ImportStandardLevel(ULONGLONG dictionaryOffset, ImportEntries& p
     if (!detailManager || !childManager || !SeekToRecord(dictionaryOffset))
         return FALSE;
     ImportEntries details;
+    // A detail the file carries twice (a dictionary written again as its own envelope standard) is stored
+    // once.
+    std::unordered_set<std::string> detailRecords;
     const BOOL scanned = ScanGroup([&](const Record& record) {
         std::string value;
         if (record.type == childType) {
@@ -138,7 +149,7 @@ BOOL CEIImport::ImportStandardLevel(ULONGLONG dictionaryOffset, ImportEntries& p
             if (!ReadValue(record.line, kItemNameField, value))
                 return FALSE;
             notes.push_back({value, {}, record.start, FALSE, 0});
-        } else if (record.type == detailType) {
+        } else if (record.type == detailType && detailRecords.insert(record.line).second) {
             // A detail that names no parent or no item cannot be placed: the file is damaged.
             if (!ReadValue(record.line, parentField, value) || value.empty())
                 return FALSE;

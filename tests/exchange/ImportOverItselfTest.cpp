@@ -2,6 +2,7 @@
 // and then once more over itself, as a user ticks every object of the file's tree: every import succeeds
 // and the second leaves the system as the first did. Also a map whose XML dictionary the receiving system
 // holds with more DTDs, and a hand-made file in which one data format dictionary's group is cut.
+#include "core/EDIObject.h"
 #include "exchange/EIFile.h"
 #include "exchange/EIImport.h"
 #include "exchange/ExportLayout.h"
@@ -12,6 +13,7 @@
 #include "platform/base/StrUtil.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/FileDialog.h"
+#include "standards/DTDElementDetail.h"
 #include "tests/exchange/ExportFixtures.h"
 #include "tests/exchange/ImportFixture.h"
 #include "tests/services/MessageLogFakes.h"
@@ -242,6 +244,30 @@ TEST_F(ExportedObjectsImport, AMapLeavesAnExistingXmlDictionaryAndUpdatesItsDtd)
     EXPECT_EQ(m_target->Keys(460), (Keys{"XMLSAMPLE|PARTS", "XMLSAMPLE|PARTS2"}));
     EXPECT_EQ(m_target->Rows("EDIDTD"), dtdRows);
     EXPECT_EQ(m_target->Value(462, "XMLSAMPLE", "DESCRIPT"), "Kept");
+}
+
+// A DTD whose declaration runs over two lines comes back from a tagged file, which writes each line end as a
+// blank, as a DTD that parses: no line runs into the next.
+TEST_F(ExportedObjectsImport, ADtdComesBackWithItsLinesApart) {
+    MapFixture(m_source->Db().Direct(), m_source->Db().Qualifier())
+        .Dtd("XMLSAMPLE", "PARTS", "part", {"<!ELEMENT part", "(name, part*)>", "<!ELEMENT name (#PCDATA)>"});
+    m_source->Insert("EDIXMLDICT", "DICT, DESCRIPT", "'XMLSAMPLE', 'XML dictionary'");
+    const std::string path = Export({462, {{"XMLSAMPLE"}}, 0, {}}, kLayoutTagged);
+    ASSERT_TRUE(ImportObject(path, 462, "XMLSAMPLE"))
+        << m_importer->GetRecordText() << m_messages->AllTexts();
+
+    CEDIObManager manager;
+    manager.m_bAutoDelete = FALSE;
+    const std::string dictionary = "XMLSAMPLE";
+    const std::string name = "PARTS";
+    ASSERT_TRUE(manager.Init(&m_target->Logical(), 460, nullptr) &&
+                manager.InitSelectionKeys(nullptr, nullptr, FALSE) &&
+                manager.AddSelection({&dictionary, &name}) && manager.LoadFirst(FALSE));
+    CEDIObRow* header = nullptr;
+    ASSERT_TRUE(manager.GetObject()->ReadFirstRow(header, FALSE, FALSE) && header != nullptr);
+    CDTDElementDetail detail;
+    detail.InitLabels(nullptr, dictionary, name, 0);
+    EXPECT_TRUE(detail.Load(header)) << m_messages->AllTexts();
 }
 
 // A hand-made file: the group of DF9 is cut short (no trailer, no record-ID information) and DF2's whole

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_set>
 
 namespace {
 constexpr int kStandardDictionary = 311;
@@ -136,9 +135,6 @@ BOOL CEIImport::ImportStandardLevel(ULONGLONG dictionaryOffset, ImportEntries& p
     if (!detailManager || !childManager || !SeekToRecord(dictionaryOffset))
         return FALSE;
     ImportEntries details;
-    // A detail the file carries twice (a dictionary written again as its own envelope standard) is stored
-    // once.
-    std::unordered_set<std::string> detailRecords;
     const BOOL scanned = ScanGroup([&](const Record& record) {
         std::string value;
         if (record.type == childType) {
@@ -149,7 +145,7 @@ BOOL CEIImport::ImportStandardLevel(ULONGLONG dictionaryOffset, ImportEntries& p
             if (!ReadValue(record.line, kItemNameField, value))
                 return FALSE;
             notes.push_back({value, {}, record.start, FALSE, 0});
-        } else if (record.type == detailType && detailRecords.insert(record.line).second) {
+        } else if (record.type == detailType) {
             // A detail that names no parent or no item cannot be placed: the file is damaged.
             if (!ReadValue(record.line, parentField, value) || value.empty())
                 return FALSE;

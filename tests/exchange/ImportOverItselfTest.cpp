@@ -61,11 +61,11 @@ protected:
                          "'DF1', 'F2', 1, 'R9', 'REC', 'DETAIL', 1, 0");
     }
 
-    // The envelope standard X, a dictionary whose envelope type names itself, with the transaction ENV of
-    // one segment and element; D1's envelope type names it too.
+    // The envelope standard X, a dictionary whose envelope type names itself (flagged so), with the
+    // transaction ENV of one segment and element; D1's envelope type names it too.
     void AddEnvelopeStandard() {
-        m_source->Insert("EDISTDSTH", "STDID, STDAC, STDVER, ENVNAME, DESCRIPT",
-                         "'X', 'X', '004010', 'X', 'Envelope'");
+        m_source->Insert("EDISTDSTH", "STDID, STDAC, STDVER, ENVNAME, DICTENVFLAG, DESCRIPT",
+                         "'X', 'X', '004010', 'X', 'E', 'Envelope'");
         m_source->Insert("EDISTDTXH", "STDID, TRNID, FNGRPID, DESCRIPT", "'X', 'ENV', 'EN', 'Envelope'");
         m_source->Insert("EDISTDTXD",
                          "STDID, TRNID, TABLENO, POSNO, SEGID, REQUIRED, MAXUSE, UNLIMMAXUSE, LOOPREP, "
@@ -159,11 +159,21 @@ struct ImportCase {
     const char* name;
     ExportRun run;
     int layout;
+    // The tables whose every row the export carries.
+    std::vector<const char*> tablesWhole;
 };
 
 void PrintTo(const ImportCase& importCase, std::ostream* os) {
     *os << importCase.name;
 }
+
+// The tables the exports of whole dictionaries, or of every format of one, carry every row of.
+const std::vector<const char*> kFormatTables = {
+    "EDIADFRECIDINFO", "EDIADFHEADER", "EDIADFHDRMEM", "EDIADFLOOP",      "EDIADFLOOPMEM",
+    "EDIADFRECORD",    "EDIADFRECMEM", "EDIADFSTRUCT", "EDIADFSTRUCTMEM", "EDIADFFIELD"};
+const std::vector<const char*> kStandardTables = {"EDISTDSTH", "EDISTDTXH", "EDISTDTXD", "EDISTDSGH",
+                                                  "EDISTDSGD", "EDISTDDEH", "EDISTDDED", "EDISTDTXN",
+                                                  "EDISTDSGN", "EDISTDCDN"};
 
 class ImportOverItself : public ExportedObjectsImport, public ::testing::WithParamInterface<ImportCase> {};
 
@@ -177,6 +187,8 @@ TEST_P(ImportOverItself, EveryObjectOfTheFileImportsIntoAnEmptySystemAndAgainOve
     EXPECT_EQ(ImportEveryObject(path), Texts{});
     ExpectEntriesAsSource("the second import");
     EXPECT_EQ(m_target->Snapshot(), first);
+    for (const char* table : GetParam().tablesWhole)
+        EXPECT_EQ(m_target->Rows(table), m_source->Rows(table)) << table;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,26 +200,30 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"D1", "T1"}},
                     CStdExportOptionsDlg::kTransactionTemplateId,
                     {CStdExportOptionsDlg::kCodeLists}},
-                   kLayoutTagged},
+                   kLayoutTagged,
+                   {}},
         // The dictionary at the head of the second group meets the one the first group brought.
         ImportCase{"two_transactions",
                    {kStandardTransaction,
                     {{"D1", "T1"}, {"D1", "T2"}},
                     CStdExportOptionsDlg::kTransactionTemplateId,
                     {CStdExportOptionsDlg::kCodeLists}},
-                   kLayoutTagged},
+                   kLayoutTagged,
+                   {}},
         ImportCase{"two_formats_tagged",
                    {kDataFormat,
                     {{"DF1", "F1"}, {"DF1", "F2"}},
                     CExportOptionsDlg::kDataFormatTemplateId,
                     {CExportOptionsDlg::kCodeLists}},
-                   kLayoutTagged},
+                   kLayoutTagged,
+                   kFormatTables},
         ImportCase{"two_formats_fixed",
                    {kDataFormat,
                     {{"DF1", "F1"}, {"DF1", "F2"}},
                     CExportOptionsDlg::kDataFormatTemplateId,
                     {CExportOptionsDlg::kCodeLists}},
-                   kLayoutFixed},
+                   kLayoutFixed,
+                   kFormatTables},
         // X is written as a dictionary and again as its own envelope standard: its transaction's details
         // stand twice in its group.
         ImportCase{"dictionary_that_is_its_own_envelope_standard",
@@ -215,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"D1"}, {"X"}},
                     CStdExportOptionsDlg::kDictionaryTemplateId,
                     {CStdExportOptionsDlg::kEnvelopeStandard, CStdExportOptionsDlg::kCodeLists}},
-                   kLayoutTagged}),
+                   kLayoutTagged,
+                   kStandardTables}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
 
 // The map over the DTD PARTS imported again into a system whose XML dictionary has gained the DTD PARTS2:

@@ -35,15 +35,6 @@ constexpr int kMapKind = 500;
 constexpr int kXmlDictionaryKind = 462;
 constexpr const char* kSecond = "SYS2";
 
-TextRows Rows(const char* system, const std::string& sql) {
-    CDatabase db;
-    db.OpenEx(std::string("DSN=") + system);
-    TextRows rows;
-    for (const auto& row : QueryRows(db, sql))
-        rows.push_back(row);
-    return rows;
-}
-
 bool Has(const Texts& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -136,9 +127,10 @@ TEST_F(ImportOverItselfApp, TheXmlDictionaryAndTheMapOverItsDtdImportAndTellWhat
         EXPECT_EQ(lines.back(), "Import completed.") << ::testing::PrintToString(lines);
         for (const char* kind : {"XML Dictionary", "DTD", "DTD Details"})
             EXPECT_TRUE(Has(lines, kind)) << kind << "\n" << ::testing::PrintToString(lines);
-        EXPECT_EQ(Rows(kSecond, "SELECT DICT, NAME FROM EDIDTDHDR ORDER BY NAME"),
+        EXPECT_EQ(dfapp::SystemRows(kSecond, "SELECT DICT, NAME FROM EDIDTDHDR ORDER BY NAME"),
                   (TextRows{{"XMLSAMPLE", "PARTS"}, {"XMLSAMPLE", "PARTS2"}}));
-        const TextRows dtdRows = Rows(kSecond, "SELECT NAME, SEQNO, DATA FROM EDIDTD ORDER BY NAME, SEQNO");
+        const TextRows dtdRows =
+            dfapp::SystemRows(kSecond, "SELECT NAME, SEQNO, DATA FROM EDIDTD ORDER BY NAME, SEQNO");
 
         for (const char* round : {"map", "map_again"}) {
             const Texts mapLines = Import(app, map, round);
@@ -150,9 +142,10 @@ TEST_F(ImportOverItselfApp, TheXmlDictionaryAndTheMapOverItsDtdImportAndTellWhat
             for (const std::string& line : mapLines)
                 EXPECT_NE(line, "New object imported.  Object name: XMLSAMPLE  PARTS.  Object type: DTD.");
         }
-        EXPECT_EQ(Rows(kSecond, "SELECT DICT, NAME FROM EDIDTDHDR ORDER BY NAME"),
+        EXPECT_EQ(dfapp::SystemRows(kSecond, "SELECT DICT, NAME FROM EDIDTDHDR ORDER BY NAME"),
                   (TextRows{{"XMLSAMPLE", "PARTS"}, {"XMLSAMPLE", "PARTS2"}}));
-        EXPECT_EQ(Rows(kSecond, "SELECT NAME, SEQNO, DATA FROM EDIDTD ORDER BY NAME, SEQNO"), dtdRows);
+        EXPECT_EQ(dfapp::SystemRows(kSecond, "SELECT NAME, SEQNO, DATA FROM EDIDTD ORDER BY NAME, SEQNO"),
+                  dtdRows);
     };
     EXPECT_EQ(RunProgram(), 0);
 }

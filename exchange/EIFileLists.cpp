@@ -12,11 +12,15 @@
 #include "exchange/MemberCodeTable.h"
 #include "exchange/MemberTypeTable.h"
 #include "exchange/ObjectHeaderCodeTable.h"
+#include "platform/base/StrUtil.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace {
 constexpr const char* kModule = "Eifile";
@@ -77,11 +81,15 @@ BOOL CEIFile::BuildObjectList() {
         // Record-ID information written just before the data format that uses it does not head that
         // format's export; it heads a run of its own only when nothing else is listed in the run.
         std::optional<CEIFileKeyItem> pendingRoot;
+        // The objects listed in the run: an export may write an object a second time in one run (a
+        // dictionary that is also its own envelope standard), which is no object of its own.
+        std::set<std::pair<int, std::string>> listedInRun;
         const auto closeRun = [&] {
             if (pendingRoot)
                 AddRoot(*pendingRoot);
             pendingRoot.reset();
             newRoot = true;
+            listedInRun.clear();
         };
         for (const RecordIndexEntry& entry : m_recordIndex) {
             if (entry.code == "000" || entry.code == "7P2")
@@ -102,6 +110,8 @@ BOOL CEIFile::BuildObjectList() {
             if (!m_pFormat->GetRecordValue(m_strLine, KeyFieldOf(entry.objectType), *this, item.keyName,
                                            valuePosition, valueType))
                 return FALSE;
+            if (!listedInRun.emplace(item.objectType, str::TrimRight(item.keyName)).second)
+                continue;
             m_objectList.push_back(item);
             if (newRoot && item.objectType == kRecordIdInfo) {
                 pendingRoot = item;

@@ -63,6 +63,7 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
     m_controlStringRows.clear();
     m_toldLines.clear();
     m_membersStoredBefore.clear();
+    m_importedRecords.clear();
     if (sequence == -1)
         sequence = 1;
     const std::vector<RecordIndexEntry>& index = file->GetRecordIndex();
@@ -115,6 +116,7 @@ void CEIImport::ResetRootState() {
     m_controlStringRows.clear();
     m_toldLines.clear();
     m_membersStoredBefore.clear();
+    m_importedRecords.clear();
 }
 
 const MemberDictionary* CEIImport::MemberDictionaryOf(int objectType) {
@@ -257,6 +259,9 @@ std::unique_ptr<CEDIObManager> CEIImport::CreateManager(int objectType, BOOL sta
 
 BOOL CEIImport::ImportRecordLine(const std::string& record, CEDIObManager* manager, BOOL updateInPlace) {
     const int kind = manager->GetObjectType();
+    // A record the root's group carries twice (an object an export wrote again in one run) is stored once.
+    if (!m_bTableFile && !m_importedRecords.insert(std::to_string(kind) + '\n' + record).second)
+        return TRUE;
     if (!NoteStoredMembers(record, kind) || !TakeControlStringTurns(kind))
         return FALSE;
     const BOOL imported = manager->ImportRecord(record, m_pFile, this, updateInPlace);
@@ -368,6 +373,7 @@ BOOL CEIImport::ScanObjectRecords(int start) {
     if (read <= 0)
         return read == 0;
     const int startType = record.type;
+    const std::string startLine = record.line;
     for (;;) {
         if (Cancelled())
             return FALSE;
@@ -385,8 +391,8 @@ BOOL CEIImport::ScanObjectRecords(int start) {
         read = ReadNext(record);
         if (read <= 0)
             return read == 0;
-        // The next object of the starting kind begins here.
-        if (record.type == startType)
+        // The next object of the starting kind begins here, unless it is the starting object written again.
+        if (record.type == startType && record.line != startLine)
             return TRUE;
     }
 }

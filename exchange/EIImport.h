@@ -322,6 +322,8 @@ private:
     // The member rows (type and key) that stood under an owner before storing the owner cleared them: one
     // of them the file brings again is an existing object replaced, not a new one.
     std::unordered_set<std::string> m_membersStoredBefore;
+    // The records this root stored, by kind and text.
+    std::unordered_set<std::string> m_importedRecords;
     ImportedObjects m_ownImported;
     ImportedObjects* m_pImported;
     CEIFile* m_pFile = nullptr;

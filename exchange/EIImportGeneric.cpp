@@ -16,6 +16,7 @@ constexpr int kReceiveUsage = 203;
 constexpr int kMapRule = 222;
 constexpr int kStandardDictionary = 311;
 constexpr int kDataFormatDictionary = 400;
+constexpr int kXmlDictionary = 462;
 
 template <class Table> bool Lists(const Table& table, int objectType) {
     return std::find(std::begin(table), std::end(table), objectType) != std::end(table);
@@ -109,8 +110,9 @@ BOOL CEIImport::ImportMap(const std::vector<int>& kinds, int sequence) {
     return ImportKinds(kinds, usageOptionsAsked, usageOptionsAsked, [&](int kind, CEDIObManager& manager) {
         const BOOL inPlace = UpdateInPlaceForMap(kind);
         // A map brings the dictionaries it uses only to a system that lacks them; an existing dictionary
-        // record is never changed by a map.
-        const BOOL dictionaryKind = kind == kStandardDictionary || kind == kDataFormatDictionary;
+        // record is never changed by a map (replacing it would take along its members the map does not use).
+        const BOOL dictionaryKind =
+            kind == kStandardDictionary || kind == kDataFormatDictionary || kind == kXmlDictionary;
         return WalkKindRange(kind, [&](const Record& record, BOOL& endKind) {
             if (dictionaryKind) {
                 if (!CheckDictionary(record.line, &manager))

@@ -2,6 +2,7 @@
 // dictionary header comes along only when the receiving system lacks it; then the member's references are
 // followed through the dictionary's records in the file, level by level, and exactly the items it uses are
 // imported, each once, with the code lists the dictionary's elements or fields name.
+#include "core/ObjectRegistry.h"
 #include "exchange/EIFile.h"
 #include "exchange/EIImport.h"
 #include "exchange/StandardLevelTable.h"
@@ -32,16 +33,22 @@ constexpr int kDataFormatNameField = 2;
 } // namespace
 
 BOOL CEIImport::ImportDataFormat(int sequence) {
-    // The range table covers the data format's whole object group, dictionary record included.
-    const std::vector<RecordIndexEntry>& index = m_pFile->GetRecordIndex();
-    int groupStart = sequence;
-    while (groupStart > 0 && index[std::size_t(groupStart)].objectType != -1)
-        --groupStart;
-    if (!ScanObjectRecords(groupStart + 1))
+    // The range table covers the data format's dictionary's object group, dictionary record included: the
+    // group the record-ID information stands in, whatever stands before it in the file.
+    const int dictionary = OwningDictionaryEntry(sequence, kDataFormatDictionary);
+    if (dictionary < 0 || !ScanObjectRecords(dictionary))
         return FALSE;
     std::unique_ptr<CEDIObManager> manager = CreateManager(kRecordIdInfo, TRUE);
     Record record;
-    if (!manager || !HasRange(kRecordIdInfo) || !ReadRecordAt(GetRangeOffset(kRecordIdInfo, TRUE), record) ||
+    if (!manager)
+        return FALSE;
+    if (!HasRange(kRecordIdInfo)) {
+        if (!ReadRecordAt(m_pFile->GetRecordIndex()[std::size_t(sequence)].offset, record))
+            return FALSE;
+        return RefuseGroup(record.line,
+                           "no " + GetObjectDisplayName(kRecordIdInfo) + " stands in its dictionary's group");
+    }
+    if (!ReadRecordAt(GetRangeOffset(kRecordIdInfo, TRUE), record) ||
         !ImportRecordLine(record.line, manager.get(), TRUE))
         return FALSE;
     return ImportMembers(sequence, kDataFormatDictionary, kDataFormat, kDataFormatNameField);

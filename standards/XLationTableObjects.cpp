@@ -110,6 +110,18 @@ BOOL CXLationTableObject::ValidateAll() {
         [this] { return CMemberOwnerObject::ValidateAll(); }, [this] { m_takenNames.clear(); });
 }
 
+BOOL CXLationTableObject::DeleteMemberRows(BOOL withSelf, BOOL& keepRow) {
+    keepRow = TRUE;
+    if (!withSelf)
+        return TRUE;
+    // Without a row there is no key, and no statement may run with empty key values.
+    const CEDIObRow* row = GetCurrentRow();
+    if (row == nullptr)
+        return FALSE;
+    CMemberRows members = Members();
+    return members.DeleteAll(members.KeysOf(row));
+}
+
 BOOL CXLationTableObject::FetchRowValues(CEDIObRow* row) {
     if (!CMemberOwnerObject::FetchRowValues(row))
         return FALSE;

@@ -22,6 +22,10 @@ public:
     // before the rows are validated one by one.
     BOOL ValidateAll() override;
 
+    // Written over in place by an import, the table takes its entries from the file anew: the stored ones
+    // are deleted first (withSelf), as the records that follow it insert them.
+    BOOL DeleteMemberRows(BOOL withSelf, BOOL& keepRow) override;
+
     // The computed export fields: PUBAUTH "ALL", KEYID, FLD1ID "ENTRY", FLD1OFF 0, FLD2ID "FIELD" and
     // FLD2OFF the first field's length.
     BOOL FetchRowValues(CEDIObRow* row) override;

@@ -20,8 +20,12 @@
 namespace dfapp {
 
 TextRows StoredRows(const std::string& sql) {
+    return SystemRows(kSystem, sql);
+}
+
+TextRows SystemRows(const std::string& system, const std::string& sql) {
     CDatabase db;
-    db.OpenEx(std::string("DSN=") + kSystem);
+    db.OpenEx("DSN=" + system);
     TextRows rows = QueryRows(db, sql);
     db.Close();
     return rows;

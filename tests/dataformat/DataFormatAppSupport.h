@@ -23,6 +23,8 @@ inline constexpr const char* kSystem = "SYS1";
 using TextRows = std::vector<std::vector<std::string>>;
 
 TextRows StoredRows(const std::string& sql);
+// The rows the query reads in the system.
+TextRows SystemRows(const std::string& system, const std::string& sql);
 
 class SampleSystemAppTest : public ::testing::Test {
 protected:

@@ -45,15 +45,6 @@ constexpr int kMapKind = 500;
 constexpr int kMapControlString = 701;
 constexpr const char* kSecond = "SYS2";
 
-TextRows Rows(const char* system, const std::string& sql) {
-    CDatabase db;
-    db.OpenEx(std::string("DSN=") + system);
-    TextRows rows;
-    for (const auto& row : QueryRows(db, sql))
-        rows.push_back(row);
-    return rows;
-}
-
 // What is exported: the kind chosen in the list, its export dialog and the boxes ticked there, and the kind
 // the file's tree shows.
 struct ExportedKind {
@@ -203,10 +194,11 @@ TEST_P(ControlStringImportApp, TheControlStringIsListedInTheEmptySystemItWasImpo
             EXPECT_NE(std::find(lines.begin(), lines.end(), told), lines.end())
                 << told << "\n"
                 << ::testing::PrintToString(lines);
-        EXPECT_EQ(Rows(kSecond, "SELECT MAPID, GENDATE, GENTIME FROM EDIMAPCSTHDR"),
+        EXPECT_EQ(dfapp::SystemRows(kSecond, "SELECT MAPID, GENDATE, GENTIME FROM EDIMAPCSTHDR"),
                   (TextRows{{"SM1", "20260101", "1200"}}));
-        EXPECT_EQ(Rows(kSecond, "SELECT MAPID, CSLINUM, CSCONT FROM EDIMAPCSTDET ORDER BY CSLINUM"),
-                  (TextRows{{"SM1", "1", "1"}, {"SM1", "2", "0"}}));
+        EXPECT_EQ(
+            dfapp::SystemRows(kSecond, "SELECT MAPID, CSLINUM, CSCONT FROM EDIMAPCSTDET ORDER BY CSLINUM"),
+            (TextRows{{"SM1", "1", "1"}, {"SM1", "2", "0"}}));
         const TextRows listed = ListedControlStrings(app);
         ASSERT_EQ(listed.size(), 1u) << ::testing::PrintToString(listed);
         EXPECT_EQ(listed[0][0], "SM1");
@@ -237,8 +229,9 @@ TEST_P(ControlStringImportApp, ASecondImportReplacesWhatTheFirstBrought) {
             << ::testing::PrintToString(lines);
         for (const std::string& line : lines)
             EXPECT_EQ(line.rfind("New object imported.", 0), std::string::npos) << line;
-        EXPECT_EQ(Rows(kSecond, "SELECT MAPID, CSLINUM, CSCONT FROM EDIMAPCSTDET ORDER BY CSLINUM"),
-                  (TextRows{{"SM1", "1", "1"}, {"SM1", "2", "0"}}));
+        EXPECT_EQ(
+            dfapp::SystemRows(kSecond, "SELECT MAPID, CSLINUM, CSCONT FROM EDIMAPCSTDET ORDER BY CSLINUM"),
+            (TextRows{{"SM1", "1", "1"}, {"SM1", "2", "0"}}));
         const Texts boxes = app.BoxTexts();
         ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
         EXPECT_EQ(boxes[0].rfind("Following object already exists.", 0), 0u) << boxes[0];
@@ -273,9 +266,9 @@ TEST_P(ControlStringImportApp, ARowOfAnotherMapInTheFileIsRefusedAndNothingStore
             return text.find("14354") != std::string::npos &&
                    text.find("its MAPID (TPTID) is SM9, not SM1") != std::string::npos;
         })) << ::testing::PrintToString(told);
-        EXPECT_EQ(Rows(kSecond, "SELECT COUNT(*) FROM EDIMAPCSTHDR"), (TextRows{{"0"}}));
-        EXPECT_EQ(Rows(kSecond, "SELECT COUNT(*) FROM EDIMAPCSTDET"), (TextRows{{"0"}}));
-        EXPECT_EQ(Rows(kSecond, "SELECT COUNT(*) FROM EDIMAPHEAD"), (TextRows{{"0"}}));
+        EXPECT_EQ(dfapp::SystemRows(kSecond, "SELECT COUNT(*) FROM EDIMAPCSTHDR"), (TextRows{{"0"}}));
+        EXPECT_EQ(dfapp::SystemRows(kSecond, "SELECT COUNT(*) FROM EDIMAPCSTDET"), (TextRows{{"0"}}));
+        EXPECT_EQ(dfapp::SystemRows(kSecond, "SELECT COUNT(*) FROM EDIMAPHEAD"), (TextRows{{"0"}}));
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -1027,10 +1027,12 @@ INSTANTIATE_TEST_SUITE_P(
 // one the driver marks, else the batch's first: neither SQLite's nor PostgreSQL's driver marks one.
 TEST_F(ImportScenario, ARowRefusedInABatchFailsTheRootAndNamesTheRefusedRecord) {
     std::string bytes = FileBytes(Write({{kStandardDictionaryObject, "D1", kDictionaryOptions}}));
-    // The last segment detail again: the same key twice.
+    // The last segment detail again with another value: the same key twice (a record repeated as it stands
+    // is stored once).
     const std::size_t start = bytes.rfind("\n1Y5") + 1;
-    const std::string duplicate = bytes.substr(start, bytes.find("\r\n", start) + 2 - start);
-    bytes.insert(start, duplicate);
+    const std::size_t end = bytes.find("\r\n", start) + 2;
+    const std::string duplicate = str::ReplaceAll(bytes.substr(start, end - start), "DEREQ(M)", "DEREQ(O)");
+    bytes.insert(end, duplicate);
     const SystemSnapshot before = m_target->Snapshot();
     EXPECT_FALSE(Import(WriteTestFile(bytes), kStandardDictionary, "D1"));
     EXPECT_FALSE(m_importer->IsStopped());

@@ -312,8 +312,10 @@ TEST_F(ImportScenario, ImportedControlStringRowsGetTheirHeader) {
 // fails, naming the file; it never passes for an import.
 TEST_F(ImportScenario, AControlStringGroupWithoutRowsOfItsOwnFailsAndStoresNothing) {
     m_source->Insert("EDIENVCSTHDR", "MAPID, GENDATE, GENTIME", "'X', '20240201', '0930'");
-    m_source->Insert("EDIENVCSTDET", "MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, CSCONT, CSTYPE",
-                     "'X', '20240201', '0930', 1, 1, '0', 'EV'");
+    const bool postgres = TestDriver() == ScratchDatabase::Driver::PostgreSQL;
+    m_source->Insert("EDIENVCSTDET", "MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, CSCONT, CSTYPE, STRINGS",
+                     std::string("'X', '20240201', '0930', 45, 1, '0', 'EV', ") +
+                         (postgres ? "decode('0A', 'hex')" : "X'0A'"));
     for (const int layout : {kLayoutFixed, kLayoutCsv}) {
         SCOPED_TRACE(layout);
         m_messages->Clear();

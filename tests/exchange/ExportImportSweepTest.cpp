@@ -42,6 +42,9 @@
 namespace {
 
 constexpr UINT kTaggedOnly = 16881;
+constexpr const char* kControlStringLeftOut = "        X: its control string is not exported (control "
+                                              "strings travel in tagged files only); compile the "
+                                              "envelope standard after the import.";
 constexpr const char* kAskReplace = "Following object already exists. Do you want to replace it?";
 
 struct SweepCase {
@@ -54,6 +57,8 @@ struct SweepCase {
     // The receiving system holds the map M1 already: a control string's import brings its rows, usages
     // and what they refer to, never the map the file carries with it.
     bool mapInTarget = false;
+    // The export writes the envelope standard X with its control string.
+    bool bringsEnvelopeStandard = false;
 };
 
 void PrintTo(const SweepCase& sweep, std::ostream* os) {
@@ -69,14 +74,14 @@ const SweepCase kCases[] = {
     {"ApplicationDefaultsAP1", 103, {{"AP1"}}},
     {"ContinuousReceiveCR1", 104, {{"CR1"}}},
     {"UserExitUE1", 108, {{"UE1"}}},
-    {"StandardD1", 300, {{"D1"}}},
-    {"StandardsD1AndX", 300, {{"D1"}, {"X"}}},
-    {"TransactionT1", 301, {{"D1", "T1"}}},
-    {"TransactionsT1T2", 301, {{"D1", "T1"}, {"D1", "T2"}}},
+    {"StandardD1", 300, {{"D1"}}, false, false, true},
+    {"StandardsD1AndX", 300, {{"D1"}, {"X"}}, false, false, true},
+    {"TransactionT1", 301, {{"D1", "T1"}}, false, false, true},
+    {"TransactionsT1T2", 301, {{"D1", "T1"}, {"D1", "T2"}}, false, false, true},
     {"CodeListCL1", 304, {{"CL1"}}},
     {"ForwardTableFT1", 508, {{"FT1"}}},
     {"ReverseTableRT1", 509, {{"RT1"}}},
-    {"EnvelopeStandardX", 305, {{"X"}}},
+    {"EnvelopeStandardX", 305, {{"X"}}, false, false, true},
     {"EnvelopeControlStringX", 704, {{"X"}}, true},
     {"MapControlStringM1", 701, {{"M1"}}, true, true},
     {"DataFormatDictionaryDF1", 400, {{"DF1"}}},
@@ -310,8 +315,9 @@ void ExpectOutcomeLines(const std::vector<std::string>& lines, bool overItself) 
         const std::string kind =
             line.substr(type + typeMark.size(), line.size() - type - typeMark.size() - 1);
         EXPECT_TRUE(kinds.contains(kind)) << "no line for the kind before: " << line;
-        if (overItself)
+        if (overItself) {
             EXPECT_FALSE(line.starts_with("New object imported.")) << line;
+        }
     }
 }
 
@@ -364,6 +370,10 @@ TEST_P(ExportImportSweep, ComesBackWholeIntoAnEmptySystemAndOverItself) {
     ASSERT_GE(exportLines.size(), 2u);
     EXPECT_EQ(exportLines.front(), "Exporting...");
     EXPECT_EQ(exportLines.back(), "Export completed");
+    // A fixed or comma-separated file carries no control string: the envelope standard goes without it.
+    const bool leftOut = Case().bringsEnvelopeStandard && Layout() != kLayoutTagged;
+    EXPECT_EQ(std::count(exportLines.begin(), exportLines.end(), kControlStringLeftOut), leftOut ? 1 : 0)
+        << ::testing::PrintToString(exportLines);
     EXPECT_EQ(m_messages->AllTexts(), "");
 
     if (Case().mapInTarget)

@@ -1,9 +1,8 @@
 #include "compile/ControlStringObject.h"
 
+#include "compile/TaggedExportFile.h"
 #include "core/EDIObRow.h"
 #include "core/TypedValue.h"
-#include "exchange/EIFile.h"
-#include "exchange/ExportLayout.h"
 #include "exchange/MapUsageSelection.h"
 #include "exchange/exportoptions/ExportControlStringDlg.h"
 #include "services/MessageLog.h"
@@ -12,7 +11,6 @@ IMPLEMENT_DYNCREATE(CControlStringObject, CEDIObject)
 
 namespace {
 constexpr const char* kModule = "Ctlstrob";
-constexpr UINT kTaggedOnly = 16881;
 constexpr UINT kMapTypeUnknown = 16882;
 constexpr int kMapNameField = 0;
 constexpr int kMapHeaderRelation = 1;
@@ -24,10 +22,8 @@ constexpr int kMapRule = 222;
 
 BOOL CControlStringObject::GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow*) {
     m_selectFlags = 0;
-    if (file == nullptr || file->GetFileFormat() != kLayoutTagged) {
-        GetMessageLog().ReportMessage(kModule, __LINE__, kTaggedOnly);
+    if (!IsTaggedExportFile(file, kModule, __LINE__))
         return FALSE;
-    }
     CExportControlStringDlg dialog;
     return dialog.AskExportTypes(*this, options, m_selectFlags);
 }

@@ -1,5 +1,5 @@
 // CEnvelopeCtlStrObj: the stored object of an envelope standard's control string (kind 704), compiled by
-// the envelope standard's editor.
+// the envelope standard's editor. Like a map's control string it travels in tagged export files only.
 #pragma once
 
 #include "core/EDIObject.h"
@@ -9,4 +9,6 @@ class CEnvelopeCtlStrObj : public CEDIObject {
 
 public:
     int GetCompileObjectType() override;
+    // A fixed or comma-separated export file is refused with 16881 before anything is written.
+    BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row) override;
 };

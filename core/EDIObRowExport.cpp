@@ -87,7 +87,7 @@ BOOL CEDIObRow::ExportChildren(int rootType, ExportOptions& options, ExportDoneP
     CEDIObject& owner = *m_pOwner;
     for (int relation = owner.GetFirstExportRelation(); relation >= 0;
          relation = owner.GetNextChildExportRelation(relation)) {
-        if (!owner.ShouldExportRelation(this, relation))
+        if (!owner.ShouldExportRelation(this, relation, file))
             continue;
         CEDIObject* child = OpenChildForObject(relation, nullptr, nullptr);
         if (!child)
@@ -135,7 +135,8 @@ BOOL CEDIObRow::ExportRelated(int rootType, ExportOptions& options, ExportDonePa
             } else if (HasFlags(flags, RELATION_PART | RELATION_EXPORT_RELATED_ONLY)) {
                 step = Step::relatedOnly;
             }
-            if (step == Step::none || !HasLinkValues(relation) || !owner.ShouldExportRelation(this, relation))
+            if (step == Step::none || !HasLinkValues(relation) ||
+                !owner.ShouldExportRelation(this, relation, file))
                 continue;
             if (!owner.AddExportKeys(this, relation, values, kinds))
                 return FALSE;

@@ -129,7 +129,8 @@ public:
     virtual BOOL Save(BOOL unlock);
     virtual BOOL GetLinkKeyValues(CEDIObRow* parentRow, std::vector<void*>& values, std::vector<int>& fields,
                                   std::vector<int>& types);
-    virtual BOOL ShouldExportRelation(CEDIObRow* row, int relation);
+    // Whether the export walk into the open export file follows the relation of the row.
+    virtual BOOL ShouldExportRelation(CEDIObRow* row, int relation, CEIFile* file);
     virtual BOOL AddExportKeys(CEDIObRow* row, int relation, std::vector<const void*>& values,
                                std::vector<int>& types);
     virtual BOOL ExportUsages(int kind, CEDIObRow* row, ExportOptions& options, ExportDonePairs& done,

@@ -100,7 +100,7 @@ int CEDIObject::FindRowFieldByKeyword(const std::string& keyword, CEDIObRow*) {
     return found != m_exportFieldsByKeyword.end() ? found->second : -1;
 }
 
-BOOL CEDIObject::ShouldExportRelation(CEDIObRow*, int) {
+BOOL CEDIObject::ShouldExportRelation(CEDIObRow*, int, CEIFile*) {
     return TRUE;
 }
 

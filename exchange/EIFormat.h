@@ -82,11 +82,17 @@ private:
     // Stores the text read for a field into the row: through its import conversion, as hexadecimal bytes
     // for a binary field, else as text converted by the row.
     BOOL StoreValue(CEDIObRow& row, int field, const std::string& text);
-    // A stored object bound to the type, kept for later calls; nullptr when the type cannot be bound.
-    CEDIObject* BoundObject(int objectType);
+    // A stored object of the type's own class with a row of its own, kept for later calls; nullptr when the
+    // type cannot be bound. A kind may give a field another width for a row than without one, and a record
+    // is read without a row at the widths its writer, which always has the row, used.
+    struct BoundKind {
+        std::unique_ptr<CEDIObject> object;
+        CEDIObRow* row = nullptr;
+    };
+    BoundKind* BindKind(int objectType);
     // The tagged fields of the record after its code, scanned once per record of the file: the importer
     // reads values of a record before and after the manager's record reader (a format of its own) parses it.
     static const scan::TaggedRecord& ScanTagged(const std::string& line, CEIFile& file);
 
-    std::unordered_map<int, std::unique_ptr<CEDIObject>> m_boundObjects;
+    std::unordered_map<int, BoundKind> m_boundKinds;
 };

@@ -100,9 +100,10 @@ std::string CEIFormat::MaskSecrets(const std::string& line, int layout) {
         type = TypeOfRecordId(std::string_view(line).substr(1, 2));
     }
     const TableDesc* table = type >= 0 ? FindTableDesc(type) : nullptr;
-    CEDIObject* object = table != nullptr ? BoundObject(type) : nullptr;
-    if (object == nullptr)
+    BoundKind* bound = table != nullptr ? BindKind(type) : nullptr;
+    if (bound == nullptr)
         return masked;
+    CEDIObject* object = bound->object.get();
     auto isSecret = [&](int field) {
         const int column = object->GetFieldColumn(field);
         return column >= 0 && std::size_t(column) < table->columns.size() &&
@@ -117,7 +118,7 @@ std::string CEIFormat::MaskSecrets(const std::string& line, int layout) {
         std::size_t start = cursor;
         bool ended = true;
         if (layout == kLayoutFixed) {
-            const int width = object->GetFieldLength(field, nullptr);
+            const int width = object->GetFieldLength(field, bound->row);
             const bool hex = object->GetFieldDesc(field).keyword.kind == KEYWORD_KIND_BINARY;
             ended = width >= 0;
             if (ended)

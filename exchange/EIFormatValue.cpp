@@ -3,6 +3,7 @@
 #include "exchange/EIFormat.h"
 
 #include "core/EDIObject.h"
+#include "core/ObjectFactory.h"
 #include "core/ObjectRegistry.h"
 #include "exchange/CharacterColumns.h"
 #include "exchange/EIFile.h"
@@ -113,14 +114,14 @@ BOOL ReportUnterminated(CEDIObject& object, const std::vector<WantedField>& want
     return FALSE;
 }
 
-// Fixed columns: each field's width (twice it for hexadecimal bytes) up to the last field asked for.
-// `wanted` is in the record's order.
-BOOL ReadFixedValues(const std::string& line, std::size_t cursor, CEDIObject& object,
+// Fixed columns: each field's width (twice it for hexadecimal bytes) up to the last field asked for, as the
+// kind gives it for a row. `wanted` is in the record's order.
+BOOL ReadFixedValues(const std::string& line, std::size_t cursor, CEDIObject& object, CEDIObRow& row,
                      const std::vector<WantedField>& wanted, RecordValues& values) {
     std::size_t next = 0;
     for (int exported = 0; next < wanted.size(); ++exported) {
         const int current = object.GetExportField(exported);
-        const int width = object.GetFieldLength(current, nullptr);
+        const int width = object.GetFieldLength(current, &row);
         if (width < 0) {
             GetMessageLog().ReportMessage(kModule, __LINE__, kNoWidth, object.GetFieldCaption(current),
                                           object.GetTypeName());
@@ -195,17 +196,15 @@ BOOL ReadCsvValues(const std::string& line, std::size_t cursor, CEDIObject& obje
 }
 } // namespace
 
-CEDIObject* CEIFormat::BoundObject(int objectType) {
-    auto& bound = m_boundObjects[objectType];
-    if (!bound) {
-        auto object = std::make_unique<CEDIObject>();
-        if (!object->Init(objectType)) {
-            m_boundObjects.erase(objectType);
-            return nullptr;
-        }
-        bound = std::move(object);
-    }
-    return bound.get();
+CEIFormat::BoundKind* CEIFormat::BindKind(int objectType) {
+    const auto found = m_boundKinds.find(objectType);
+    if (found != m_boundKinds.end())
+        return &found->second;
+    BoundKind bound;
+    bound.object.reset(CreateEDIObject(objectType));
+    if (!bound.object || !bound.object->Init(objectType) || !bound.object->CreateNewRow(bound.row, FALSE))
+        return nullptr;
+    return &m_boundKinds.emplace(objectType, std::move(bound)).first->second;
 }
 
 BOOL CEIFormat::GetRecordValue(const std::string& line, int field, CEIFile& file, std::string& text,
@@ -234,9 +233,10 @@ BOOL CEIFormat::GetRecordValues(const std::string& line, const std::vector<int>&
         // A record of no known kind leaves the texts alone.
         if (type < 0)
             return TRUE;
-        CEDIObject* object = BoundObject(type);
-        if (!object)
+        BoundKind* bound = BindKind(type);
+        if (!bound)
             return FALSE;
+        CEDIObject* object = bound->object.get();
         objectType = type;
         std::vector<WantedField> wanted;
         for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -261,7 +261,7 @@ BOOL CEIFormat::GetRecordValues(const std::string& line, const std::vector<int>&
         const std::size_t cursor = profile ? profileId.fieldsStart : std::min(kCodeLength, line.size());
         switch (layout) {
         case kLayoutFixed:
-            return ReadFixedValues(line, cursor, *object, wanted, values);
+            return ReadFixedValues(line, cursor, *object, *bound->row, wanted, values);
         case kLayoutTagged: {
             if (!profile)
                 return ReadTaggedValues(ScanTagged(line, file), *object, wanted, values);

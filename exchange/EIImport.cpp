@@ -146,6 +146,18 @@ CEIImport::RootImport CEIImport::RootImportOf(int objectType) {
 }
 
 BOOL CEIImport::DispatchRoot(const std::vector<int>& kinds, int sequence) {
+    if (!ImportRootOfKind(kinds, sequence))
+        return FALSE;
+    // A control string is its rows (the import makes the header for them): without any, nothing was stored.
+    if ((m_nRootType == kControlString || m_nRootType == kEnvelopeControlString) &&
+        m_controlStringRows.empty()) {
+        GetMessageLog().ReportMessage(kSourceName, __LINE__, kNoImportObjects, m_pFile->GetFileName());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CEIImport::ImportRootOfKind(const std::vector<int>& kinds, int sequence) {
     switch (RootImportOf(m_nRootType)) {
     case RootImport::member: {
         const MemberDictionary& member = *MemberDictionaryOf(m_nRootType);

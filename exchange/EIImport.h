@@ -140,7 +140,10 @@ private:
     // Imports the records of one kind through the kind's manager.
     using KindImport = std::function<BOOL(int kind, CEDIObManager& manager)>;
 
+    // Imports the root by its kind; a control string whose group brought no rows of its own (the rows of
+    // another kind of string, read from a layout that cannot tell them apart) is refused with 14356.
     BOOL DispatchRoot(const std::vector<int>& kinds, int sequence);
+    BOOL ImportRootOfKind(const std::vector<int>& kinds, int sequence);
     BOOL OpenTableFile(int objectType, const std::string& path, CEIFile& file);
     // The importer set for a table file of the object type into the system; the kind's manager, or
     // nullptr after a report.

@@ -6,6 +6,8 @@
 #include "core/ObjectRegistry.h"
 #include "core/TypedValue.h"
 #include "editor/CtlText.h"
+#include "exchange/EIFile.h"
+#include "exchange/ExportLayout.h"
 #include "exchange/exportoptions/ExportOptionsDlg.h"
 #include "services/MessageLog.h"
 #include "services/RetryLoop.h"
@@ -24,6 +26,8 @@ constexpr const char* kModule = "stdenv";
 constexpr UINT kNoSegments = 15280;
 constexpr UINT kNotAvailable = 11599;
 constexpr const char* kEnvelopeStandardFlag = "E";
+constexpr int kEnvelopeControlStringRows = 705;
+constexpr const char* kStatusIndent = "        ";
 
 const StdEnvelopeDefault* DefaultsOf(const std::string& type) {
     if (type.size() != 1)
@@ -106,6 +110,16 @@ BOOL CStdEnvelopeObject::CanCompile() {
 BOOL CStdEnvelopeObject::GetExportOptions(ExportOptions& options, CEIFile*, CEDIObRow*) {
     CExportOptionsDlg dialog(CExportOptionsDlg::kEnvelopeStandardTemplateId);
     return dialog.DoModal() == IDOK && dialog.AddExportTypes(*this, options);
+}
+
+BOOL CStdEnvelopeObject::ShouldExportRelation(CEDIObRow* row, int relation, CEIFile* file) {
+    if (GetRelation(relation).childType != kEnvelopeControlStringRows || file == nullptr ||
+        file->GetFileFormat() == kLayoutTagged)
+        return CMemberOwnerObject::ShouldExportRelation(row, relation, file);
+    GetMessageLog().AddStatusLine(kStatusIndent + GetKeyText(row) +
+                                  ": its control string is not exported (control strings travel in tagged "
+                                  "files only); compile the envelope standard after the import.");
+    return FALSE;
 }
 
 BOOL CStdEnvelopeObject::GetCompiler(CCtrlString*& driver) {

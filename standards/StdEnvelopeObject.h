@@ -24,6 +24,9 @@ public:
     BOOL Compile() override;
     // Dialog 279: Cancel fails the export; "Code Lists" adds the code lists.
     BOOL GetExportOptions(ExportOptions& options, CEIFile* file, CEDIObRow* row) override;
+    // Control strings travel in tagged files only: a fixed or comma-separated export writes the envelope
+    // standard without its control string rows and says so in the status window.
+    BOOL ShouldExportRelation(CEDIObRow* row, int relation, CEIFile* file) override;
     // 15280 when the standard has no segments; otherwise the envelope compiler the program installed
     // (11599 when it has none).
     BOOL GetCompiler(CCtrlString*& driver) override;

@@ -1,6 +1,9 @@
 // The three record layouts: what the writer puts in a record, that reading a record and writing it again
 // gives the same bytes, what the readers accept besides, and the single-value reader.
 #include "exchange/EIFormat.h"
+#include "core/EDIObRow.h"
+#include "core/ObjectFactory.h"
+#include "core/TypedValue.h"
 #include "exchange/ExportLayout.h"
 #include "platform/base/StrUtil.h"
 #include "tests/exchange/ExportFixtures.h"
@@ -9,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -430,6 +434,44 @@ TEST(EIFormat, AReceiveUsageRebuildsItsRoutingKeyAfterReadingAndFailsWithIt) {
     usage.answer = FALSE;
     EXPECT_FALSE(image.file.GetFormat().ParseRecord("3T6\r\n", image.file, row));
     EXPECT_EQ(usage.calls, 2);
+}
+
+// The usages write their validation level one column wide where the registry gives it two: every field
+// after it is read where the writer put it, by the single-value reader as by the record reader.
+TEST(EIFormat, FixedUsageFieldsAfterTheValidationLevelAreReadWhereWritten) {
+    MessageRecorder messages;
+    for (const int kind : {202, 203}) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<CEDIObject> usage(CreateEDIObject(kind));
+        ASSERT_NE(usage, nullptr);
+        ASSERT_TRUE(usage->Init(kind));
+        ASSERT_TRUE(usage->Reset());
+        CEDIObRow* written = nullptr;
+        ASSERT_TRUE(usage->CreateNewRow(written, FALSE));
+        const int receiver = written->FindFieldByKeyword("TPNICKN");
+        const int sender = written->FindFieldByKeyword("APPLTPID");
+        for (const auto& [field, text] : {std::pair{receiver, "P3"}, {sender, "P1"}}) {
+            const std::string value = text;
+            ASSERT_TRUE(written->SetValue(field, tcText, &value, FALSE, FALSE));
+        }
+        ExportImage image(kLayoutFixed);
+        ASSERT_TRUE(written->WriteExportRecord(&image.file));
+        const std::string record = image.file.GetRecord();
+
+        std::vector<CEIFormat::RecordValue> values;
+        int type = -1;
+        ASSERT_TRUE(
+            image.file.GetFormat().GetRecordValues(record, {receiver, sender}, image.file, values, type));
+        ASSERT_EQ(values.size(), 2u);
+        EXPECT_EQ(str::TrimRight(values[0].text), "P3") << record;
+        EXPECT_EQ(str::TrimRight(values[1].text), "P1") << record;
+
+        CEDIObRow* read = nullptr;
+        ASSERT_TRUE(usage->CreateNewRow(read, FALSE));
+        ASSERT_TRUE(image.file.GetFormat().ParseRecord(record, image.file, read));
+        EXPECT_EQ(FormatTypedValue(usage->GetFieldType(sender), read->GetValue(sender), FALSE), "P1");
+    }
+    EXPECT_TRUE(messages.ids.empty());
 }
 
 } // namespace

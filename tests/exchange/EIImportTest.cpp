@@ -4,6 +4,7 @@
 #include "exchange/EIImport.h"
 #include "exchange/EIFile.h"
 #include "exchange/ExportLayout.h"
+#include "exchange/ExportMessages.h"
 #include "exchange/ImportUsagesOptionsDlg.h"
 #include "platform/base/StrUtil.h"
 #include "platform/ui/DialogScripts.h"
@@ -303,6 +304,36 @@ TEST_F(ImportScenario, ImportedControlStringRowsGetTheirHeader) {
         ASSERT_TRUE(Import(Write({c.root}), c.root.type, c.root.key)) << Why();
         EXPECT_EQ(m_target->Rows(c.header), m_source->Rows(c.header));
         EXPECT_EQ(std::count(Transcript().begin(), Transcript().end(), c.told), 1) << Why();
+    }
+}
+
+// An envelope control string in a fixed or comma-separated file, as earlier exports wrote it: read back, its
+// header stands for a map's control string, which takes none of its rows. That import stores nothing and
+// fails, naming the file; it never passes for an import.
+TEST_F(ImportScenario, AControlStringGroupWithoutRowsOfItsOwnFailsAndStoresNothing) {
+    m_source->Insert("EDIENVCSTHDR", "MAPID, GENDATE, GENTIME", "'X', '20240201', '0930'");
+    const bool postgres = TestDriver() == ScratchDatabase::Driver::PostgreSQL;
+    m_source->Insert("EDIENVCSTDET", "MAPID, GENDATE, GENTIME, CSBYTES, CSLINUM, CSCONT, CSTYPE, STRINGS",
+                     std::string("'X', '20240201', '0930', 45, 1, '0', 'EV', ") +
+                         (postgres ? "decode('0A', 'hex')" : "X'0A'"));
+    for (const int layout : {kLayoutFixed, kLayoutCsv}) {
+        SCOPED_TRACE(layout);
+        m_messages->Clear();
+        CEIFile written;
+        const std::string path = testenv::MakeTempDir("import") + "/envelope.eif";
+        ASSERT_TRUE(written.OpenPath(path, TRUE));
+        ASSERT_TRUE(written.PrepareFile(nullptr, layout));
+        ASSERT_TRUE(ExportRoot(m_source->Logical(), 704, "X", {705}, written)) << m_messages->AllTexts();
+        written.Close();
+        CEIFile file;
+        ASSERT_TRUE(file.OpenImport(path)) << m_messages->AllTexts();
+        ASSERT_EQ(file.GetRootList().size(), 1u);
+        EXPECT_EQ(file.GetRootList().front().objectType, 701);
+        CEIImport importer;
+        EXPECT_FALSE(importer.ImportObject(&file, &m_target->Logical(), file.GetRootList().front().position));
+        EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{kNoImportObjects}) << m_messages->AllTexts();
+        for (const char* table : {"EDIMAPCSTHDR", "EDIMAPCSTDET", "EDIENVCSTHDR", "EDIENVCSTDET"})
+            EXPECT_EQ(m_target->Rows(table), TableRows{}) << table;
     }
 }
 

@@ -277,7 +277,7 @@ BOOL CEDIObRow::SetValue(int field, int sourceKind, const void* source, BOOL val
     // refused while it is whole. The narrower bound of a column is the field's validation's, which a value
     // stored first can be shown and mended against.
     if (!m_pOwner->HasSetExit(field) &&
-        !m_pOwner->CheckFieldNumber(this, field, sourceKind, source, GetValueNumberRange(type)))
+        !m_pOwner->CheckFieldNumber(this, field, sourceKind, source, CEDIObject::NumberBound::fieldValue))
         return FALSE;
     BOOL stored = m_pOwner->HasSetExit(field) ? m_pOwner->CallSetExit(field, type, value, sourceKind, source)
                                               : ConvertTypedValue(type, value, sourceKind, source);

@@ -15,7 +15,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -119,10 +118,17 @@ public:
     virtual BOOL ValidateModifiedFields();
     // The field's number check (CheckFieldNumber against its column), then its rules and save exit.
     virtual BOOL ValidateField(CEDIObRow* row, int field, int sourceType, const void* value);
-    // FALSE, after a message naming the field, the value and the record, when the whole number that the value
-    // (of sourceType) stores into the field lies outside the range; TRUE for a value that stores no number.
-    BOOL CheckFieldNumber(CEDIObRow* row, int field, int sourceType, const void* value,
-                          const std::optional<WholeNumberRange>& range);
+    // Which bound a number is held to: the 32 bits of the field's own value, or its column's range (the
+    // column's own type decides, as a field may keep as text the number its column holds).
+    enum class NumberBound { fieldValue, column };
+    // FALSE, after a message naming the field, the value as given, the range its column holds and the record,
+    // when the whole number that the value (of sourceType) stores lies past the bound; TRUE for a value that
+    // stores no number.
+    BOOL CheckFieldNumber(CEDIObRow* row, int field, int sourceType, const void* value, NumberBound bound);
+    // The text an outside file gives the field: FALSE, after the same message, when the field's column holds
+    // whole numbers and the text is no whole number it holds. The store itself reads a text's leading digits,
+    // which would keep a number the file never held.
+    BOOL CheckFieldText(CEDIObRow* row, int field, const std::string& text);
     virtual BOOL CommitRows();
     virtual BOOL CheckChildSave(CEDIObRow* row);
     virtual void DetachRow(CEDIObRow* row);
@@ -390,6 +396,10 @@ private:
     BOOL IsDeletedBySave(const CEDIObRow* row) const;
     BOOL DecideOnExisting(CEDIObRow* row);
     void ReportHeldByOther(int line, CEDIObRow* row);
+    // The type of the value the field's column holds: the column's own when the field has one.
+    int GetFieldStoredType(int field) const;
+    void ReportNumberOutsideColumn(CEDIObRow* row, int field, const std::string& value,
+                                   const WholeNumberRange& range);
     // Builds a manager of the type (kept when asked) with the fields as selection keys and, withEntry, one
     // selection entry whose value i `fill(i, type, value)` converts into place (FALSE: refused).
     template <class Fill>

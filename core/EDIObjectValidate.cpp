@@ -50,7 +50,7 @@ BOOL CEDIObject::ValidateFieldEdit(CEDIObRow* row, int field, std::string& text,
 BOOL CEDIObject::ValidateField(CEDIObRow* row, int field, int sourceType, const void* value) {
     // Not a rule the field may go without: the database refuses, or worse keeps, a number its column
     // cannot hold.
-    if (!CheckFieldNumber(row, field, sourceType, value, GetColumnNumberRange(GetFieldType(field))))
+    if (!CheckFieldNumber(row, field, sourceType, value, NumberBound::column))
         return FALSE;
     const FieldDesc& desc = m_fields[field].field;
     CValidate* validator = m_validators[field];
@@ -66,14 +66,39 @@ BOOL CEDIObject::ValidateField(CEDIObRow* row, int field, int sourceType, const 
 }
 
 BOOL CEDIObject::CheckFieldNumber(CEDIObRow* row, int field, int sourceType, const void* value,
-                                  const std::optional<WholeNumberRange>& range) {
-    const std::optional<std::int64_t> number = GetConvertedNumber(GetFieldType(field), sourceType, value);
-    if (!range || !number || range->Holds(*number))
+                                  NumberBound bound) {
+    const int stored = GetFieldStoredType(field);
+    const int target = bound == NumberBound::column ? stored : GetFieldType(field);
+    const std::optional<WholeNumberRange> refused =
+        bound == NumberBound::column ? GetColumnNumberRange(stored) : GetValueNumberRange(target);
+    const std::optional<std::int64_t> number = GetConvertedNumber(target, sourceType, value);
+    if (!refused || !number || refused->Holds(*number))
         return TRUE;
-    GetMessageLog().ReportMessage(kSourceName, __LINE__, kNumberOutsideColumn, *number,
-                                  GetFieldCaption(field), range->low, range->high, GetTypeName(),
-                                  GetKeyText(row));
+    // The value as it was given: a text past 64 bits has no number that would name it.
+    ReportNumberOutsideColumn(row, field, FormatTypedValue(sourceType, value, FALSE),
+                              GetColumnNumberRange(stored).value_or(*refused));
     return FALSE;
+}
+
+BOOL CEDIObject::CheckFieldText(CEDIObRow* row, int field, const std::string& text) {
+    // A set exit gives the text its own meaning.
+    const int stored = GetFieldStoredType(field);
+    if (HasSetExit(field) || !GetConvertedNumber(stored, tcText, &text))
+        return TRUE;
+    if (IsWholeNumberText(text))
+        return CheckFieldNumber(row, field, tcText, &text, NumberBound::column);
+    ReportNumberOutsideColumn(row, field, text, *GetColumnNumberRange(stored));
+    return FALSE;
+}
+
+int CEDIObject::GetFieldStoredType(int field) const {
+    return GetFieldColumn(field) == FIELD_NO_COLUMN ? GetFieldType(field) : GetFieldColumnType(field);
+}
+
+void CEDIObject::ReportNumberOutsideColumn(CEDIObRow* row, int field, const std::string& value,
+                                           const WholeNumberRange& range) {
+    GetMessageLog().ReportMessage(kSourceName, __LINE__, kNumberOutsideColumn, value, GetFieldCaption(field),
+                                  range.low, range.high, GetTypeName(), GetKeyText(row));
 }
 
 void CEDIObject::SetValidator(int field, CValidate* validator) {

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Type codes. Several codes share a representation and differ only in how they are stamped or shown.
@@ -128,9 +129,13 @@ std::optional<WholeNumberRange> GetColumnNumberRange(int type);
 // The whole numbers the value itself holds: the 32 bits of every code that GetColumnNumberRange answers.
 std::optional<WholeNumberRange> GetValueNumberRange(int type);
 // The whole number ConvertTypedValue stores from the source into a value of targetType, read before the
-// value's 32 bits cut it: a number source's value, or a text's leading decimal integer for the integer codes.
+// value's 32 bits cut it: a number source's value, or a text's leading decimal integer for the integer codes
+// (a number past 64 bits reads as the nearest 64-bit one, outside every column's range all the same).
 // nullopt when the store takes no number from the source (a flag takes a text as yes or no).
 std::optional<std::int64_t> GetConvertedNumber(int targetType, int sourceType, const void* source);
+// TRUE when the text is wholly a decimal integer: digits after an optional sign, blanks around them allowed.
+// A blank text is the number 0, as the integer codes store it.
+bool IsWholeNumberText(std::string_view text);
 
 // Plain text (forSql FALSE) or SQL literal (forSql TRUE). A non-null quote replaces the single quote as
 // delimiter of the literal and then inner quotes are not doubled.

@@ -4,6 +4,7 @@
 #include "core/TypedValueRep.h"
 #include "services/RetryLoop.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -189,6 +190,17 @@ std::optional<std::int64_t> GetConvertedNumber(int targetType, int sourceType, c
     if (targetType == tcFlag || !SourceText(sourceType, source, text))
         return std::nullopt;
     return LeadingNumber(text);
+}
+
+bool IsWholeNumberText(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return true;
+    text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    if (text.front() == '+' || text.front() == '-')
+        text.remove_prefix(1);
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 BOOL ConvertTypedValue(int targetType, void* target, int sourceType, const void* source) {

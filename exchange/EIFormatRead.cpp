@@ -225,6 +225,7 @@ BOOL CEIFormat::StoreValue(CEDIObRow& row, int field, const std::string& text) {
         if (IsCharacterType(type)) {
             std::string target;
             return desc.importExit(field, type, &target, text) && FitsColumn(object, field, target) &&
+                   object.CheckFieldText(&row, field, target) &&
                    row.SetValue(field, type, &target, FALSE, TRUE);
         }
         const int width = object.GetFieldLength(field, &row);
@@ -254,7 +255,8 @@ BOOL CEIFormat::StoreValue(CEDIObRow& row, int field, const std::string& text) {
         }
         return row.SetValue(field, tcBinary, &bytes, FALSE, TRUE);
     }
-    return FitsColumn(object, field, text) && row.SetValue(field, tcText, &text, FALSE, TRUE);
+    return FitsColumn(object, field, text) && object.CheckFieldText(&row, field, text) &&
+           row.SetValue(field, tcText, &text, FALSE, TRUE);
 }
 
 BOOL CEIFormat::HexDecode(std::vector<BYTE>& bytes, std::string_view digits) {

@@ -79,5 +79,7 @@ inline constexpr std::array<std::int32_t, kMapWorkAreaCount> kMapWorkAreaSizes{4
 inline constexpr int kMapGenNoStorage = 17;
 inline constexpr int kMapGenAreaFull = 315;
 inline constexpr int kMapGenLiteralTableFull = 317;
+// A stored number its field of the string cannot hold, reported with the message of that number.
+inline constexpr int kMapGenNumberTooWide = 15884;
 
 } // namespace csgen

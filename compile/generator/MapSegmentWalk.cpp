@@ -1,5 +1,6 @@
 #include "compile/generator/DataTypeClass.h"
 #include "compile/generator/DatabaseRequest.h"
+#include "compile/generator/HostNumber.h"
 #include "compile/generator/MapGenStatus.h"
 #include "compile/generator/MapHostError.h"
 #include "compile/generator/MapInstructions.h"
@@ -9,6 +10,7 @@
 #include "compile/generator/SegmentUsageList.h"
 #include "compile/generator/StructureRecord.h"
 #include "compile/generator/TextFormat.h"
+#include "core/ObjectRegistry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +31,7 @@ constexpr int kFirstLoopSegmentNotMapped = 309;
 constexpr int kLoopMappingMissing = 311;
 constexpr int kSegmentMappingMissing = 312;
 constexpr int kApplicationControlFieldUnknown = 303;
+constexpr int kApplicationControlKind = 5501; // the map's application control rows
 constexpr int kSecondStructureUnknown = 450;
 constexpr int kSecondFieldUnknown = 451;
 constexpr int kSecondFieldDiffers = 452;
@@ -494,7 +497,9 @@ void ResolveApplicationControlFields(MapWalk& walk, const char* mapHeader) {
     MapGenContext& context = walk.context;
     constexpr std::size_t kFirstEntry = 96;
     constexpr std::size_t kEntryLength = 18;
-    std::int16_t position = 0;
+    // Summed wider than the 16-bit lengths it adds up, so that a position past its field is seen, not
+    // wrapped into another one.
+    std::int32_t position = 0;
     for (int k = 0; k < 8 && !walk.Failed(); ++k) {
         const char* entry = mapHeader + kFirstEntry + kEntryLength * std::size_t(k);
         if (IsBlank(entry, 16))
@@ -503,8 +508,17 @@ void ResolveApplicationControlFields(MapWalk& walk, const char* mapHeader) {
         std::memcpy(&length, entry + 16, 2);
         ApplicationControlField& field = walk.applicationControl[std::size_t(walk.applicationControlCount++)];
         std::memcpy(field.name, entry, sizeof field.name);
-        field.position = position;
         field.length = length;
+        if (!PutHostNumber(field.position, position, [&] {
+                return HostNumberPlace{
+                    GetObjectDisplayName(kApplicationControlKind),
+                    std::string(context.mapName, TrimmedLengthZ(context.mapName, sizeof context.mapName)) +
+                        " " + std::string(entry, TrimmedLengthZ(entry, 16)),
+                    "position"};
+            })) {
+            context.status = kMapGenNumberTooWide;
+            break;
+        }
         if (entry[0] == '&') {
             const char kind = char(entry[1] & ~0x20);
             if (kind == 'L' || kind == 'V') {
@@ -515,7 +529,7 @@ void ResolveApplicationControlFields(MapWalk& walk, const char* mapHeader) {
                 if (unsigned char* record =
                         EmitRecord(walk, 'x', 12, kind == 'L' ? kApplicationLiteral : kApplicationVariable)) {
                     PutInt32(record, 4, offset);
-                    PutInt16(record, 8, position);
+                    PutInt16(record, 8, field.position);
                     PutInt16(record, 10, length);
                 }
             }
@@ -526,7 +540,7 @@ void ResolveApplicationControlFields(MapWalk& walk, const char* mapHeader) {
                 SetGenStatus(context, kApplicationControlFieldUnknown, {UpToBlank(entry, 16)});
             }
         }
-        position = std::int16_t(position + length);
+        position += length;
     }
     context.usesApplicationControl = true;
 }

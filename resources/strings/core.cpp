@@ -86,7 +86,7 @@ constexpr std::array kCoreStrings = {
     StringEntry{11236, "5,3,2,1,An unknown database error occurred while attempting to allocate an SQL statement handle.  Database name is \"\"%s\"\".  Database qualifier is \"\"%s\"\".\n"},
     // Recordsets: writing rows and binding parameters
     StringEntry{11032, "0,3,2,0,Internal error 1032 occurred.  This error occurred while attempting to update data for column \"%s\" in table \"%s\".  Please note conditions under which the error occurred and contact support."},
-    StringEntry{11033, "0,3,2,0,The value %ld of data member \"%s\" is outside %ld to %ld, the numbers its column holds.  The object type is \"%s\" and the record is \"%s\"."},
+    StringEntry{11033, "0,3,2,0,The value %s of data member \"%s\" is outside %ld to %ld, the numbers its column holds.  The object type is \"%s\" and the record is \"%s\"."},
     StringEntry{11050, "5,3,2,0,A database error occurred while attempting to add a row to table \"%s\".  ODBC return code is: %d.  Description: %s.  Internal Codes: %s."},
     StringEntry{11051, "0,1,2,0,Unable to add a row to table \"%s\".  Access is read only."},
     StringEntry{11052, "5,3,2,0,A database error occurred while attempting to add a row in table \"%s\".  ODBC return code is: %d.  Description:  %s.  Internal Codes:  %s."},

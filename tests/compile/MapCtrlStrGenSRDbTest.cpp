@@ -5,7 +5,9 @@
 #include "compile/generator/MapControlString.h"
 #include "core/EDILogicalDB.h"
 #include "core/EDIObject.h"
+#include "core/ObjectRegistry.h"
 #include "tests/compile/HostFieldTable.h"
+#include "tests/compile/TooWideNumberMessage.h"
 #include "tests/compile/maploader/MapLoaderFixture.h"
 #include "tests/dataformat/DataFormatDbFixture.h"
 #include "tools/csdump/ControlStringDump.h"
@@ -273,6 +275,37 @@ TEST_P(MapCtrlStrGenSRDbTest, AFailedCompileKeepsTheStringCompiledBefore) {
     EXPECT_EQ(Rows("EDIMAPCSTDET", "MS1", "MP"), 1u);
     EXPECT_EQ(Rows("EDIADFCSTDET", "ORDERS", "AD"), 1u);
     EXPECT_EQ(HeaderRows("MS1"), "1");
+}
+
+// An application control entry's position is the sum of the lengths before it, which the string holds in 16
+// bits. Lengths whose sum runs past them (an import stores any length its column holds) stop the compile at
+// the first entry whose position does not fit, naming it, and nothing is stored; the map compiles once its
+// lengths are back.
+TEST_P(MapCtrlStrGenSRDbTest, ApplicationControlPositionsPastTheirFieldStopTheCompile) {
+    UsePlatform("Windows");
+    const MapDefinition map{.name = "MAC",
+                            .applControls = {{"", "&LIT A", 30000},
+                                             {"", "&LIT B", 30000},
+                                             {"", "&LIT C", 30000},
+                                             {"", "&LIT D", 6}},
+                            .segments = {kEl4},
+                            .elements = {kEl4Qty}};
+    const Outcome wide = Compile(map);
+    EXPECT_FALSE(wide.compiled);
+    EXPECT_FALSE(wide.wrote);
+    EXPECT_EQ(TakeMessages(), std::vector<UINT>{15884});
+    EXPECT_EQ(
+        m_messages->TextOf(15884),
+        TooWideNumberMessage("60000", "\"position\" in " + GetObjectDisplayName(5501) + " \"MAC &LIT C\""));
+    EXPECT_EQ(Rows("EDIMAPCSTDET", "MAC", "MP"), 0u);
+    EXPECT_EQ(HeaderRows("MAC"), "0");
+
+    Execute("UPDATE " + Qualified("EDIMAPAPPLCNTL") + " SET LENGTH = 5 WHERE MAPID = 'MAC'");
+    const Outcome restored = Compile(map, false);
+    EXPECT_TRUE(restored.compiled) << m_messages->AllTexts();
+    EXPECT_EQ(restored.state, 0);
+    EXPECT_EQ(Rows("EDIMAPCSTDET", "MAC", "MP"), 1u);
+    EXPECT_EQ(HeaderRows("MAC"), "1");
 }
 
 // The send map of EL4's E1 from QTY read back through the decoder on each platform: its header, records

@@ -42,7 +42,7 @@ namespace {
 
 constexpr int kCodeList = 304;
 constexpr int kEntryRelation = 1;
-enum { fListId = 0, fListDescription = 1, fListType = 6, fListLocalType = 8 };
+enum { fListId = 0, fListDescription = 1, fRecordLength = 4, fListType = 6, fListLocalType = 8 };
 using Table = std::vector<std::vector<std::string>>;
 
 class JoinRowSave : public DefinedSystemTest {
@@ -162,7 +162,6 @@ TEST_P(JoinRowSave, ARefusedStoreLeavesTheCellInvalidUntilAnAcceptedOne) {
 // The list's length is a small-integer column: 40000 is refused as a grid's cell stores it typed and by the
 // save that stores it again, which then writes nothing; the bound is stored.
 TEST_P(JoinRowSave, ANumberPastItsColumnIsRefusedAsTypedAndBySaving) {
-    constexpr int fRecordLength = 4;
     const std::size_t seen = m_messages->Ids().size();
     const std::string wide = "40000";
     EXPECT_FALSE(m_header->SetValue(fRecordLength, tcText, &wide, TRUE, TRUE));
@@ -180,6 +179,20 @@ TEST_P(JoinRowSave, ANumberPastItsColumnIsRefusedAsTypedAndBySaving) {
     Set(m_header, fRecordLength, "32767");
     Save();
     EXPECT_EQ(QueryRows(m_db->Direct(), stored), (Table{{"32767"}}));
+}
+
+// A number past the value's own 32 bits is refused as it is stored, named as it was typed and with the range
+// its column holds, not the 32 bits it could not be stored into.
+TEST_P(JoinRowSave, ANumberPastThirtyTwoBitsIsNamedAsTypedWithItsColumnsRange) {
+    for (const std::string typed : {"2147483648", "12345678901234567890"}) {
+        m_messages->Clear();
+        EXPECT_FALSE(m_header->SetValue(fRecordLength, tcText, &typed, FALSE, TRUE));
+        EXPECT_EQ(
+            m_messages->TextOf(11033),
+            "11033 - The value " + typed +
+                " of data member \"Length\" is outside -32768 to 32767, the numbers its column holds.  The "
+                "object type is \"Code List\" and the record is \"CL1\".");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, JoinRowSave, ::testing::Values(""),

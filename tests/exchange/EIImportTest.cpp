@@ -93,6 +93,21 @@ std::vector<std::string> Lines(const std::string& path) {
     return lines;
 }
 
+// The tagged file's bytes with the first record of the code holding the value under the keyword (its name
+// and the opening parenthesis): the value replaced, or the field added when the record leaves it out (a zero
+// is not written).
+std::string WithTaggedValue(const std::string& whole, const std::string& code, const std::string& keyword,
+                            const std::string& value) {
+    const std::size_t record = whole.find("\n" + code) + 1;
+    EXPECT_GT(record, 0u) << code << " in " << whole;
+    const std::size_t end = whole.find("\r\n", record);
+    const std::size_t field = whole.find(keyword, record);
+    if (field > end)
+        return std::string(whole).insert(end, "  " + keyword + value + ")");
+    const std::size_t at = field + keyword.size();
+    return std::string(whole).replace(at, whole.find(')', at) - at, value);
+}
+
 class ImportScenario : public ImportRunSystemsTest {
 protected:
     void FillSource() override {
@@ -1094,9 +1109,12 @@ TEST_F(ImportScenario, AValueLongerThanItsColumnNamesTheFieldAndWidthAndChangesN
 
 // A small-integer column is bound as a 16-bit parameter: a number past it is refused by the import itself,
 // the same on both databases, naming the field, the value and the record, and the root's import is taken
-// back; the number at the bound is stored as it is.
+// back; the number at the bound is stored as it is. The column decides, also for a field that keeps its
+// number as text (an application control entry's length).
 TEST_F(ImportScenario, ANumberPastItsColumnsBindingIsRefusedNamingFieldValueAndRecord) {
     m_source->AddTransformationMap("TM1", 3, 2);
+    m_source->Insert("EDIMAPAPPLCNTL", "MAPID, UNIQUEID, SEQNO, PATH, FIELD, LENGTH",
+                     "'M1', 0, 0, '', '&LIT A', 6");
     const struct {
         const char* what;
         Root root;
@@ -1130,21 +1148,20 @@ TEST_F(ImportScenario, ANumberPastItsColumnsBindingIsRefusedNamingFieldValueAndR
          "data member \"Sequence Number\" is outside -32768 to 32767, the numbers its column holds.  The "
          "object "
          "type is \"Mapping Syntax Data\" and the record is \"TM1  0\"."},
+        {"application control entry",
+         {kMap, "M1", kMapOptions},
+         kMap,
+         "3V9",
+         "LENGTH(",
+         "EDIMAPAPPLCNTL.LENGTH",
+         "data member \"Field Length\" is outside -32768 to 32767, the numbers its column holds.  The object "
+         "type is \"Mapping Application Control\" and the record is \"M1  0\"."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string whole = FileBytes(Write({c.root}));
-        const std::size_t record = whole.find("\n" + std::string(c.record)) + 1;
-        ASSERT_GT(record, 0u) << whole;
-        // The record with the field holding the number: its value replaced, or the field added when the
-        // record leaves it out (a zero is not written).
-        const std::size_t end = whole.find("\r\n", record);
-        const std::size_t field = whole.find(c.keyword, record);
         const auto withValue = [&](const std::string& number) {
-            if (field > end)
-                return std::string(whole).insert(end, "  " + std::string(c.keyword) + number + ")");
-            const std::size_t value = field + std::strlen(c.keyword);
-            return std::string(whole).replace(value, whole.find(')', value) - value, number);
+            return WithTaggedValue(whole, c.record, c.keyword, number);
         };
         const SystemSnapshot before = m_target->Snapshot();
         EXPECT_FALSE(Import(WriteTestFile(withValue("40000")), c.rootType, c.root.key));
@@ -1161,6 +1178,69 @@ TEST_F(ImportScenario, ANumberPastItsColumnsBindingIsRefusedNamingFieldValueAndR
         EXPECT_EQ(QueryRows(m_target->Db().Direct(), "SELECT MAX(" + column.substr(dot + 1) + ") FROM " +
                                                          m_target->Db().Qualified(column.substr(0, dot))),
                   (TableRows{{"32767"}}));
+    }
+}
+
+// A number field of an import record takes a whole number that its column holds, a sign or blanks around it
+// allowed; any other text is refused, naming the field, the text as the file holds it and the column's own
+// range, and the root's import is taken back. Reading the text's leading digits would store a number the file
+// never held.
+TEST_F(ImportScenario, ANumberFieldTakesOnlyAWholeNumberItsColumnHolds) {
+    const std::string segmentDetail =
+        " of data member \"Max Use\" is outside -32768 to 32767, the numbers its "
+        "column holds.  The object type is \"EDI Standard Segment Details\" and "
+        "the record is \"D1  S1  1\".";
+    const std::string transactionDetail =
+        " of data member \"Max Use\" is outside -2147483648 to 2147483647, the numbers its column holds.  "
+        "The object type is \"EDI Standard Transaction Detail\" and the record is \"D1  T1  1  1\".";
+    const struct {
+        const char* record;
+        const char* text;
+        const char* stored; // nullptr: refused
+    } cases[] = {
+        {"1Y5", "abc", nullptr},
+        {"1Y5", "7x", nullptr},
+        {"1Y5", "-", nullptr},
+        {"1Y5", "+-7", nullptr},
+        {"1Y5", "7 7", nullptr},
+        {"1Y5", "32768", nullptr},
+        {"1Y5", "-32769", nullptr},
+        {"1Y5", "2147483648", nullptr},
+        {"1Y5", "12345678901234567890", nullptr},
+        {"1Y3", "2147483648", nullptr},
+        {"1Y3", "-99999999999999999999", nullptr},
+        {"1Y5", "32767", "32767"},
+        {"1Y5", "-32768", "-32768"},
+        {"1Y5", "+7", "7"},
+        {"1Y5", " 7 ", "7"},
+        {"1Y5", "", "0"},
+        {"1Y3", "9999", "9999"},
+    };
+    const std::string whole = FileBytes(Write({{kStandardDictionaryObject, "D1", kDictionaryOptions}}));
+    for (const auto& c : cases) {
+        const std::string record(c.record);
+        SCOPED_TRACE(record + " SEGMAX(" + c.text + ")");
+        m_messages->Clear();
+        m_statusWindow->lines.clear();
+        const SystemSnapshot before = m_target->Snapshot();
+        if (!m_target->Keys(kStandardDictionary).empty())
+            m_messages->Answer(IDOK);
+        const BOOL imported = Import(WriteTestFile(WithTaggedValue(whole, record, "SEGMAX(", c.text)),
+                                     kStandardDictionary, "D1");
+        if (c.stored == nullptr) {
+            EXPECT_FALSE(imported);
+            EXPECT_EQ(m_messages->TextOf(11033), "11033 - The value " + std::string(c.text) +
+                                                     (record == "1Y5" ? segmentDetail : transactionDetail))
+                << Why();
+            EXPECT_EQ(m_target->Snapshot(), before);
+            continue;
+        }
+        ASSERT_TRUE(imported) << Why();
+        const std::string row =
+            record == "1Y5"
+                ? m_target->Db().Qualified("EDISTDSGD") + " WHERE SEGID = 'S1' AND POSNO = 1"
+                : m_target->Db().Qualified("EDISTDTXD") + " WHERE TRNID = 'T1' AND TABLENO = 1 AND POSNO = 1";
+        EXPECT_EQ(QueryRows(m_target->Db().Direct(), "SELECT MAXUSE FROM " + row), (TableRows{{c.stored}}));
     }
 }
 

@@ -88,6 +88,11 @@ public:
     // A manager of the kind on the receiving system, without transactions of its own; with a status line
     // the kind's name is written in the Execution Status Window. nullptr on failure.
     std::unique_ptr<CEDIObManager> CreateManager(int objectType, BOOL statusLine);
+    // The manager of the kind kept for the rest of the root's import, made (as CreateManager) at the first
+    // call: the steps that import a kind's records owner by owner share it, so that it reads the stored keys
+    // of the kind's owner once for the whole root and keeps them up with what the root writes, instead of
+    // once per owner. nullptr on failure.
+    CEDIObManager* KeptManager(int objectType, BOOL statusLine);
     BOOL ImportRecordLine(const std::string& record, CEDIObManager* manager, BOOL updateInPlace);
     // Whether the dictionary of the record exists on the receiving system (into the existing-met flag);
     // nothing is stored.
@@ -322,6 +327,8 @@ private:
     // The member rows (type and key) that stood under an owner before storing the owner cleared them: one
     // of them the file brings again is an existing object replaced, not a new one.
     std::unordered_set<std::string> m_membersStoredBefore;
+    // The managers KeptManager made for the root being imported, by kind.
+    std::map<int, std::unique_ptr<CEDIObManager>> m_keptManagers;
     ImportedObjects m_ownImported;
     ImportedObjects* m_pImported;
     CEIFile* m_pFile = nullptr;

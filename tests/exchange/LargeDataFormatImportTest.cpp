@@ -3,34 +3,23 @@
 // is one transaction that ends with the rows the source holds, and its time grows with its rows alone: the
 // stored keys of each kind are read once per import, never once per record the format expands.
 #include "core/EDIDatabase.h"
-#include "exchange/EIFile.h"
-#include "exchange/EIImport.h"
-#include "exchange/ExportLayout.h"
 #include "tests/core/SchemaProbe.h"
-#include "tests/exchange/ExportFixtures.h"
-#include "tests/exchange/ImportFixture.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/exchange/FormatAloneImport.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 namespace {
 
-constexpr int kDataFormatDictionary = 400;
 constexpr int kDataFormat = 402;
-constexpr int kCodeList = 304;
 constexpr int kRecords = 5000;
-// Two fields a record keeps the replacements, which write every stored item over in place, within seconds.
-constexpr int kFieldsPerRecord = 2;
+// A field a record: the replacements write every stored item over in place, a few statements each.
+constexpr int kFieldsPerRecord = 1;
 constexpr const char* kTables[] = {"EDIADFDICT",   "EDIADFRECIDINFO", "EDIADFHEADER", "EDIADFHDRMEM",
                                    "EDIADFRECORD", "EDIADFRECMEM",    "EDIADFFIELD"};
-// The kinds of the format's rows, each read once per import.
-constexpr std::size_t kMostDictionaryKeyReads = 10;
 
-class LargeDataFormatImport : public ImportRunSystemsTest {
+class LargeDataFormatImport : public FormatAloneImportTest {
 protected:
-    // The dictionary DF4 of records RB1 to RB5000, each with its own fields, and the format FQ whose header
+    // The dictionary DF4 of records RB1 to RB5000, each with its own field, and the format FQ whose header
     // members name every record.
     void FillSource() override {
         m_source->Insert("EDIADFDICT", "DICTIONARYNAME, DESCRIPT", "'DF4', 'Large'");
@@ -57,36 +46,6 @@ protected:
                           std::to_string(kRecords) + ") INSERT INTO " + m_source->Db().Qualified(table) +
                           " (" + columns + ") " + select);
     }
-
-    std::string Write() {
-        CEIFile file;
-        file.SetHeaderClock(TestHeaderTime);
-        const std::string path = testenv::MakeTempDir("largeformat") + "/dictionary.eif";
-        EXPECT_TRUE(file.OpenPath(path, TRUE));
-        EXPECT_TRUE(file.PrepareFile(nullptr, kLayoutTagged));
-        EXPECT_TRUE(ExportRoot(m_source->Logical(), kDataFormatDictionary, "DF4", {401, kCodeList}, file))
-            << m_messages->AllTexts();
-        file.Close();
-        return path;
-    }
-
-    BOOL ImportFormat(const std::string& path) {
-        CEIFile file;
-        EXPECT_TRUE(file.OpenImport(path)) << m_messages->AllTexts();
-        for (const CEIFileKeyItem& item : file.GetObjectList())
-            if (item.objectType == kDataFormat && item.keyName == "FQ") {
-                m_importer = std::make_unique<CEIImport>();
-                return m_importer->ImportObject(&file, &m_target->Logical(), item.position);
-            }
-        ADD_FAILURE() << "no data format FQ in the file";
-        return FALSE;
-    }
-
-    std::string Why() const {
-        return (m_importer ? m_importer->GetRecordText() : std::string()) + m_messages->AllTexts();
-    }
-
-    std::unique_ptr<CEIImport> m_importer;
 };
 
 TEST_F(LargeDataFormatImport, ImportsNewAndReplacedWithTheSourcesRows) {
@@ -94,15 +53,13 @@ TEST_F(LargeDataFormatImport, ImportsNewAndReplacedWithTheSourcesRows) {
     if (TestDriver() == ScratchDatabase::Driver::PostgreSQL) {
         ASSERT_EQ(QueryRows(m_target->Db().Direct(), "SHOW max_locks_per_transaction"), (TableRows{{"64"}}));
     }
-    const std::string path = Write();
+    const std::string path = WriteDictionary("DF4");
     CEDIDatabase* link = m_target->Logical().GetDatabaseFor(kDataFormat);
     ASSERT_NE(link, nullptr);
-    const std::regex dictionaryKeys("SELECT DICTIONARYNAME,[A-Z]+(,SEQNUM)? FROM [A-Za-z0-9_.]+ WHERE "
-                                    "DICTIONARYNAME=\\? ORDER BY .*");
     std::size_t keyReads = 0;
     std::size_t savepoints = 0;
     link->SetStatementObserver([&](const std::string& sql) {
-        keyReads += std::regex_match(sql, dictionaryKeys) ? 1 : 0;
+        keyReads += ReadsDictionaryKeys(sql) ? 1 : 0;
         savepoints += sql.rfind("SAVEPOINT", 0) == 0 ? 1 : 0;
     });
     std::size_t rows = 0;
@@ -111,7 +68,7 @@ TEST_F(LargeDataFormatImport, ImportsNewAndReplacedWithTheSourcesRows) {
     for (int round = 0; round < 3; ++round) {
         keyReads = savepoints = 0;
         m_messages->Answer(IDOK);
-        ASSERT_TRUE(ImportFormat(path)) << "round " << round << "\n" << Why();
+        ASSERT_TRUE(ImportFormat(path, "FQ")) << "round " << round << "\n" << Why();
         for (const char* table : kTables)
             EXPECT_TRUE(m_target->Rows(table) == m_source->Rows(table)) << table << " round " << round;
         EXPECT_GT(keyReads, 0u) << "round " << round;

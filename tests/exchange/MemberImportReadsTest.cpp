@@ -3,22 +3,13 @@
 // made the import grow with the square of its records), and it leaves the rows the source holds, also where
 // replacing an owner deletes its stored members before the file's are written again.
 #include "core/EDIDatabase.h"
-#include "exchange/EIFile.h"
-#include "exchange/EIImport.h"
-#include "exchange/ExportLayout.h"
-#include "tests/exchange/ExportFixtures.h"
-#include "tests/exchange/ImportFixture.h"
-#include "tests/support/TestEnvironment.h"
+#include "tests/exchange/FormatAloneImport.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 namespace {
 
-constexpr int kDataFormatDictionary = 400;
 constexpr int kDataFormat = 402;
-constexpr int kCodeList = 304;
 // Records R1 to R30, each holding the structure S<i> and two fields; the format names R1 to R15 and loop L1,
 // which holds R16 and loop L2 (second, so that L2 is replaced after L1's first member is written), which
 // holds R17 to R30.
@@ -26,10 +17,8 @@ constexpr int kRecords = 30;
 constexpr const char* kTables[] = {"EDIADFDICT",      "EDIADFHEADER", "EDIADFHDRMEM", "EDIADFLOOP",
                                    "EDIADFLOOPMEM",   "EDIADFRECORD", "EDIADFRECMEM", "EDIADFSTRUCT",
                                    "EDIADFSTRUCTMEM", "EDIADFFIELD"};
-// Each kind's stored keys read once per import, whatever the number of owners: the kinds the format brings.
-constexpr std::size_t kMostDictionaryKeyReads = 10;
 
-class MemberImportReads : public ImportRunSystemsTest {
+class MemberImportReads : public FormatAloneImportTest {
 protected:
     void FillSource() override {
         ImportSystem& source = *m_source;
@@ -86,50 +75,16 @@ protected:
         m_source->Insert("EDIADFFIELD", "DICTIONARYNAME, FIELDNAME, DATATYPE, FIELDLEN, SENDMAP, RECEIVEMAP",
                          "'DF3', '" + name + "', 'AN', 5, 0, 0");
     }
-
-    std::string Write() {
-        CEIFile file;
-        file.SetHeaderClock(TestHeaderTime);
-        const std::string path = testenv::MakeTempDir("memberreads") + "/dictionary.eif";
-        EXPECT_TRUE(file.OpenPath(path, TRUE));
-        EXPECT_TRUE(file.PrepareFile(nullptr, kLayoutTagged));
-        EXPECT_TRUE(ExportRoot(m_source->Logical(), kDataFormatDictionary, "DF3", {401, kCodeList}, file))
-            << m_messages->AllTexts();
-        file.Close();
-        return path;
-    }
-
-    // The data format FQ of the file imported alone, as a user picks it in the file's tree.
-    BOOL ImportFormat(const std::string& path) {
-        CEIFile file;
-        EXPECT_TRUE(file.OpenImport(path)) << m_messages->AllTexts();
-        for (const CEIFileKeyItem& item : file.GetObjectList())
-            if (item.objectType == kDataFormat && item.keyName == "FQ") {
-                m_importer = std::make_unique<CEIImport>();
-                return m_importer->ImportObject(&file, &m_target->Logical(), item.position);
-            }
-        ADD_FAILURE() << "no data format FQ in the file";
-        return FALSE;
-    }
-
-    std::string Why() const {
-        return (m_importer ? m_importer->GetRecordText() : std::string()) + m_messages->AllTexts();
-    }
-
-    std::unique_ptr<CEIImport> m_importer;
 };
 
 TEST_F(MemberImportReads, ReadsEachKindsStoredKeysOncePerImportAndLeavesTheSourcesRows) {
-    const std::string path = Write();
+    const std::string path = WriteDictionary("DF3");
     CEDIDatabase* link = m_target->Logical().GetDatabaseFor(kDataFormat);
     ASSERT_NE(link, nullptr);
     // A read of every stored key of the dictionary: key columns only, the dictionary's name its only
     // condition.
-    const std::regex dictionaryKeys("SELECT DICTIONARYNAME,[A-Z]+(,SEQNUM)? FROM [A-Za-z0-9_.]+ WHERE "
-                                    "DICTIONARYNAME=\\? ORDER BY .*");
     std::size_t keyReads = 0;
-    link->SetStatementObserver(
-        [&](const std::string& sql) { keyReads += std::regex_match(sql, dictionaryKeys) ? 1 : 0; });
+    link->SetStatementObserver([&](const std::string& sql) { keyReads += ReadsDictionaryKeys(sql) ? 1 : 0; });
     for (int round = 0; round < 3; ++round) {
         if (round == 2) {
             // What another import left: a loop member and a record member the file no longer brings, and a
@@ -146,7 +101,7 @@ TEST_F(MemberImportReads, ReadsEachKindsStoredKeysOncePerImportAndLeavesTheSourc
         }
         keyReads = 0;
         m_messages->Answer(IDOK);
-        ASSERT_TRUE(ImportFormat(path)) << "round " << round << "\n" << Why();
+        ASSERT_TRUE(ImportFormat(path, "FQ")) << "round " << round << "\n" << Why();
         // Seen at all (the pattern still meets the statement), and not once per owner.
         EXPECT_GT(keyReads, 0u) << "round " << round;
         EXPECT_LE(keyReads, kMostDictionaryKeyReads) << "round " << round;

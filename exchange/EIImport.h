@@ -88,11 +88,6 @@ public:
     // A manager of the kind on the receiving system, without transactions of its own; with a status line
     // the kind's name is written in the Execution Status Window. nullptr on failure.
     std::unique_ptr<CEDIObManager> CreateManager(int objectType, BOOL statusLine);
-    // The manager of the kind kept for the rest of the root's import, made (as CreateManager) at the first
-    // call: the steps that import a kind's records owner by owner share it, so that it reads the stored keys
-    // of the kind's owner once for the whole root and keeps them up with what the root writes, instead of
-    // once per owner. nullptr on failure.
-    CEDIObManager* KeptManager(int objectType, BOOL statusLine);
     BOOL ImportRecordLine(const std::string& record, CEDIObManager* manager, BOOL updateInPlace);
     // Whether the dictionary of the record exists on the receiving system (into the existing-met flag);
     // nothing is stored.
@@ -146,6 +141,11 @@ private:
     using KindImport = std::function<BOOL(int kind, CEDIObManager& manager)>;
 
     BOOL DispatchRoot(const std::vector<int>& kinds, int sequence);
+    // The manager of the kind kept for the rest of the root's import, made (as CreateManager) at the first
+    // call: the steps that import a kind's records owner by owner share it, so that it reads the stored keys
+    // of the kind's owner once for the whole root and keeps them up with what the root writes, instead of
+    // once per owner. nullptr on failure.
+    CEDIObManager* KeptManager(int objectType, BOOL statusLine);
     BOOL OpenTableFile(int objectType, const std::string& path, CEIFile& file);
     // The importer set for a table file of the object type into the system; the kind's manager, or
     // nullptr after a report.

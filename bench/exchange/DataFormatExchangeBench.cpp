@@ -48,6 +48,8 @@ constexpr const char* kFormatTables[] = {"EDIADFDICT",   "EDIADFRECIDINFO", "EDI
 // The three imports of the data format: into an empty system, then twice over what the earlier one stored.
 constexpr const char* kFormatImports[] = {"new", "replace 1", "replace 2"};
 constexpr const char* kAskReplace = "Following object already exists.";
+// Rows per execution of the client's batched INSERTs.
+constexpr int kBatchRows = 500;
 
 // Nobody answers a benchmark: the replace question of an import over stored objects is answered OK, as a
 // user replacing them would; every other message is printed and answered Cancel, so nothing is retried.
@@ -239,7 +241,7 @@ void InsertBaselines(const BenchTarget& plain, const BenchTarget& arrays, std::v
     arraysTarget.OpenEx(arrays.connect);
     DeleteRows(arraysTarget, arrays.qualifier, tables);
     const auto arraysStart = BenchClock::now();
-    InsertPlainArrays(arraysTarget, arrays.qualifier, copies, 500);
+    InsertPlainArrays(arraysTarget, arrays.qualifier, copies, kBatchRows);
     arraysSeconds = SecondsSince(arraysStart);
 }
 

@@ -64,6 +64,7 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
     m_toldLines.clear();
     m_membersStoredBefore.clear();
     m_importedRecords.clear();
+    m_keptManagers.clear();
     if (sequence == -1)
         sequence = 1;
     const std::vector<RecordIndexEntry>& index = file->GetRecordIndex();
@@ -80,8 +81,10 @@ BOOL CEIImport::ImportObject(CEIFile* file, CEDILogicalDB* system, int sequence)
         try {
             imported =
                 DispatchRoot(kinds, sequence) && DeleteRowsPastImported() && WriteControlStringHeaders();
+            m_keptManagers.clear();
         } catch (...) {
             system->Rollback();
+            m_keptManagers.clear();
             if (ReportCurrentException(kSourceName, __LINE__) != IDRETRY) {
                 TellStoredRoot(FALSE);
                 return FALSE;
@@ -267,6 +270,13 @@ std::unique_ptr<CEDIObManager> CEIImport::CreateManager(int objectType, BOOL sta
     if (statusLine)
         TellKind(manager->GetObject()->GetTypeName());
     return manager;
+}
+
+CEDIObManager* CEIImport::KeptManager(int objectType, BOOL statusLine) {
+    std::unique_ptr<CEDIObManager>& kept = m_keptManagers[objectType];
+    if (!kept)
+        kept = CreateManager(objectType, statusLine);
+    return kept.get();
 }
 
 BOOL CEIImport::ImportRecordLine(const std::string& record, CEDIObManager* manager, BOOL updateInPlace) {

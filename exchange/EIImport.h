@@ -144,6 +144,11 @@ private:
     // another kind of string, read from a layout that cannot tell them apart) is refused with 14356.
     BOOL DispatchRoot(const std::vector<int>& kinds, int sequence);
     BOOL ImportRootOfKind(const std::vector<int>& kinds, int sequence);
+    // The manager of the kind kept for the rest of the root's import, made (as CreateManager) at the first
+    // call: the steps that import a kind's records owner by owner share it, so that it reads the stored keys
+    // of the kind's owner once for the whole root and keeps them up with what the root writes, instead of
+    // once per owner. nullptr on failure.
+    CEDIObManager* KeptManager(int objectType, BOOL statusLine);
     BOOL OpenTableFile(int objectType, const std::string& path, CEIFile& file);
     // The importer set for a table file of the object type into the system; the kind's manager, or
     // nullptr after a report.
@@ -327,6 +332,8 @@ private:
     std::unordered_set<std::string> m_membersStoredBefore;
     // The records this root stored, by kind and text.
     std::unordered_set<std::string> m_importedRecords;
+    // The managers KeptManager made for the root being imported, by kind.
+    std::map<int, std::unique_ptr<CEDIObManager>> m_keptManagers;
     ImportedObjects m_ownImported;
     ImportedObjects* m_pImported;
     CEIFile* m_pFile = nullptr;

@@ -105,9 +105,10 @@ BOOL CEIImport::ExpandMembers(ULONGLONG dictionaryOffset, int memberKind, int ty
 
 BOOL CEIImport::ImportMemberItems(ImportEntries& items, int typeA, int typeB, ImportEntries& members,
                                   std::size_t first, int memberType) {
-    std::unique_ptr<CEDIObManager> memberManager = CreateManager(memberType, TRUE);
-    std::unique_ptr<CEDIObManager> managerA = CreateManager(typeA, FALSE);
-    std::unique_ptr<CEDIObManager> managerB = CreateManager(typeB, FALSE);
+    // Called once per expanded owner: the kept managers read their kinds' stored keys once for all of them.
+    CEDIObManager* memberManager = KeptManager(memberType, TRUE);
+    CEDIObManager* managerA = KeptManager(typeA, FALSE);
+    CEDIObManager* managerB = KeptManager(typeB, FALSE);
     if (!memberManager || !managerA || !managerB)
         return FALSE;
     for (std::size_t position = first; position < members.size(); ++position) {
@@ -121,8 +122,8 @@ BOOL CEIImport::ImportMemberItems(ImportEntries& items, int typeA, int typeB, Im
         if (item >= 0 && !items[std::size_t(item)].done) {
             ImportEntry& named = items[std::size_t(item)];
             // An item of another kind (a field a member names) is no item of this level.
-            CEDIObManager* manager = named.memberKind == typeA   ? managerA.get()
-                                     : named.memberKind == typeB ? managerB.get()
+            CEDIObManager* manager = named.memberKind == typeA   ? managerA
+                                     : named.memberKind == typeB ? managerB
                                                                  : nullptr;
             if (manager) {
                 if (!ReadRecordAt(named.offset, record) || !ImportRecordLine(record.line, manager, TRUE))
@@ -131,8 +132,7 @@ BOOL CEIImport::ImportMemberItems(ImportEntries& items, int typeA, int typeB, Im
             }
         }
         // A member whose item is not in the file is imported all the same.
-        if (!ReadRecordAt(member.offset, record) ||
-            !ImportRecordLine(record.line, memberManager.get(), FALSE))
+        if (!ReadRecordAt(member.offset, record) || !ImportRecordLine(record.line, memberManager, FALSE))
             return FALSE;
         member.done = TRUE;
     }

@@ -131,7 +131,8 @@ BOOL CEIImport::ImportStandardLevel(ULONGLONG dictionaryOffset, ImportEntries& p
                                     int notesType) {
     SortUniqueStrings(parents);
     std::unique_ptr<CEDIObManager> detailManager = CreateManager(detailType, TRUE);
-    std::unique_ptr<CEDIObManager> childManager = CreateManager(childType, FALSE);
+    // Data elements are the children of two levels: one manager reads their stored keys once.
+    CEDIObManager* childManager = KeptManager(childType, FALSE);
     if (!detailManager || !childManager || !SeekToRecord(dictionaryOffset))
         return FALSE;
     ImportEntries details;
@@ -174,7 +175,7 @@ BOOL CEIImport::ImportStandardLevel(ULONGLONG dictionaryOffset, ImportEntries& p
             // Done before the import, so that an item two details name is imported once.
             children[std::size_t(child)].done = TRUE;
             if (!ReadRecordAt(children[std::size_t(child)].offset, record) ||
-                !ImportRecordLine(record.line, childManager.get(), TRUE))
+                !ImportRecordLine(record.line, childManager, TRUE))
                 return FALSE;
         }
         if (!ReadRecordAt(detail.offset, record) ||

@@ -25,17 +25,23 @@ bool ExportRootToFile(CEDILogicalDB& system, int kind, const std::string& key, c
     return exported;
 }
 
-TimedImport ImportTimed(CEDILogicalDB& system, int kind, const std::string& path) {
+TimedImport ImportTimed(CEDILogicalDB& system, int kind, const std::string& path, int rootType) {
     TimedImport run;
     CEIFile file;
     if (!file.OpenImport(path))
         return run;
     run.opened = true;
+    int sequence = -1;
+    for (const CEIFileKeyItem& item : file.GetObjectList())
+        if (rootType >= 0 && sequence < 0 && item.objectType == rootType)
+            sequence = item.position;
+    if (rootType >= 0 && sequence < 0)
+        return run;
     CEDIDatabase& database = *system.GetDatabaseFor(kind);
     database.SetStatementObserver([&](const std::string&) { ++run.statements; });
     const auto start = BenchClock::now();
     CEIImport importer;
-    run.imported = importer.ImportObject(&file, &system, -1) != FALSE;
+    run.imported = importer.ImportObject(&file, &system, sequence) != FALSE;
     run.seconds = SecondsSince(start);
     database.SetStatementObserver({});
     file.Close();

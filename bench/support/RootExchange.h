@@ -22,8 +22,9 @@ struct TimedImport {
     bool opened = false; // false when the file could not be read
 };
 
-// Every object of the file at `path` imported into `system`.
-TimedImport ImportTimed(CEDILogicalDB& system, int kind, const std::string& path);
+// The first object of the file at `path` imported into `system` with every object the file brings for it;
+// with a root type, the first object of that type the file lists, as a user picks it in the file's tree.
+TimedImport ImportTimed(CEDILogicalDB& system, int kind, const std::string& path, int rootType = -1);
 
 struct ImportRound {
     TimedImport import;

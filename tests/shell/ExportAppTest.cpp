@@ -90,6 +90,15 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
+// The export's file chosen in the file dialog, written in the tagged format.
+void ChooseTaggedFile(ScriptedDialogs& scripts, const std::string& path) {
+    appsteps::ChooseFile(scripts, path);
+    scripts.On(CSelectFileFormatDlg::kTemplateId, [](CWnd& open) {
+        open.GetDlgItem(CSelectFileFormatDlg::kTagged)->SendMessage(BM_CLICK);
+        open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
+}
+
 bool Names(const std::string& row, const std::string& value) {
     return row.find("|" + value + "|") != std::string::npos || row.rfind(value + "|", 0) == 0;
 }
@@ -184,11 +193,7 @@ TEST_F(ExportApp, ExportToFileListsOnlyThePartnersUsagesAndWritesTheChosenOne) {
             SCOPED_TRACE(c.partner);
             const std::string path = testenv::MakeTempDir("export") + "/partner.eif";
             ScriptedDialogs scripts;
-            appsteps::ChooseFile(scripts, path);
-            scripts.On(CSelectFileFormatDlg::kTemplateId, [](CWnd& open) {
-                open.GetDlgItem(CSelectFileFormatDlg::kTagged)->SendMessage(BM_CLICK);
-                open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-            });
+            ChooseTaggedFile(scripts, path);
             scripts.On(CExportTPProfileDlg::kTemplateId, [&c](CWnd& open) {
                 open.GetDlgItem(CExportTPProfileDlg::kSendSelect)->SendMessage(BM_CLICK);
                 if (c.listed.size() > 1)
@@ -428,11 +433,7 @@ TEST_F(ExportApp, TheListWindowStaysWhileItsExportRuns) {
         ASSERT_NE(view, nullptr) << ::testing::PrintToString(app.BoxTexts());
         const std::string path = testenv::MakeTempDir("export") + "/partner.eif";
         ScriptedDialogs scripts;
-        appsteps::ChooseFile(scripts, path);
-        scripts.On(CSelectFileFormatDlg::kTemplateId, [](CWnd& open) {
-            open.GetDlgItem(CSelectFileFormatDlg::kTagged)->SendMessage(BM_CLICK);
-            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-        });
+        ChooseTaggedFile(scripts, path);
         scripts.On(CExportTPProfileDlg::kTemplateId,
                    [](CWnd& open) { open.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
         ASSERT_TRUE(SelectPartner(*view, "P2"));

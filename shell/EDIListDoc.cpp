@@ -84,6 +84,10 @@ BOOL CEDIListDoc::CanCloseFrame(CFrameWnd* frame) {
             return FALSE;
         }
     }
+    if (m_nRunningActions != 0) {
+        MessageBeep(UINT(-1));
+        return FALSE;
+    }
     // A list still loading into this frame would lose its window under the running fetch.
     if (const auto* listFrame = dynamic_cast<const CEDIListFrame*>(frame);
         listFrame && listFrame->IsLoading()) {
@@ -96,6 +100,11 @@ BOOL CEDIListDoc::CanCloseFrame(CFrameWnd* frame) {
 void CEDIListDoc::DoAction(int action) {
     if (m_pSection == nullptr || m_pSection->GetQuery() == nullptr)
         return;
+    struct Running {
+        int& count;
+        explicit Running(int& c) : count(c) { ++count; }
+        ~Running() { --count; }
+    } running(m_nRunningActions);
     CQuery& query = *m_pSection->GetQuery();
     const int type = query.GetObjectType();
     const bool selected = !m_pSection->GetSelectedRows().empty();

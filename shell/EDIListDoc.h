@@ -1,6 +1,7 @@
 // CEDIListDoc: the document of the list-window template. It keeps the user's per-list state (the query of
 // each tab and the current tab), runs the object actions of the list window on the selected rows through
-// an object manager, decides which actions a list offers, and keeps its frame open while a list loads.
+// an object manager, decides which actions a list offers, and keeps its frame open while a list loads or
+// an action on its rows runs.
 #pragma once
 
 #include "shell/ListDoc.h"
@@ -38,4 +39,7 @@ private:
     void DeleteSystems(CQuery& query);
 
     BOOL m_bRegistered = FALSE;
+    // Actions on the list's rows run with dialogs and status output that let the user reach the window's
+    // close box; the document they work on stays until they end.
+    int m_nRunningActions = 0;
 };

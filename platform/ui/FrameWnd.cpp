@@ -9,6 +9,7 @@
 #include "platform/ui/MainLoop.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuBarQt.h"
+#include "platform/ui/RunningCommand.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
 #include "platform/ui/VirtualKey.h"
@@ -410,9 +411,17 @@ LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             m_normalRect = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
         }
         return CWnd::WindowProc(message, wParam, lParam);
-    case WM_INITMENUPOPUP:
+    case WM_COMMAND: {
+        // The menu item, button or key that gave the command stays while it runs.
+        const RunningCommand running;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    case WM_INITMENUPOPUP: {
+        // So does the popup about to show while its items are updated (an update may ask a question).
+        const RunningCommand running;
         OnInitMenuPopup(reinterpret_cast<CMenu*>(wParam), UINT(LOWORD(DWORD(lParam))), HIWORD(DWORD(lParam)));
         return 0;
+    }
     default:
         return CWnd::WindowProc(message, wParam, lParam);
     }

@@ -4,6 +4,7 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MnemonicText.h"
+#include "platform/ui/RunningCommand.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WndQt.h"
 
@@ -100,6 +101,28 @@ public:
 
 void FillPopup(QMenu& menu, CMenu& model, CFrameWnd& frame);
 
+// What a menu bar shows: the menu it was filled from and that menu's entries as they were then. The
+// entries hold the popups whose menus the bar's popups read each time they open.
+class BarContents : public QObject {
+public:
+    static constexpr const char* kName = "vlBarContents";
+
+    static BarContents& Of(QMenuBar& bar) {
+        auto* contents = bar.findChild<BarContents*>(kName, Qt::FindDirectChildrenOnly);
+        return contents ? *contents : *new BarContents(bar);
+    }
+
+    const CMenu* menu = nullptr;
+    std::vector<CMenu::Item> entries;
+
+private:
+    explicit BarContents(QMenuBar& bar) : QObject(&bar) { setObjectName(kName); }
+};
+
+bool SameEntry(const CMenu::Item& a, const CMenu::Item& b) {
+    return a.flags == b.flags && a.id == b.id && a.text == b.text && a.popup == b.popup;
+}
+
 // A popup that asks the frame to update its model and is rebuilt from the model every time it shows. The
 // frame learns which command is highlighted while the popup is open.
 QMenu* MakePopup(QWidget* parent, const std::string& title, CMenu& model, UINT index, CFrameWnd& frame) {
@@ -129,13 +152,20 @@ QMenu* MakePopup(QWidget* parent, const std::string& title, CMenu& model, UINT i
     return menu;
 }
 
+// Takes an entry out of a menu or bar. Its handler may be running a command that is still on the stack (the
+// command's own dialogs refill the menus when the user switches windows), so it is freed only after that.
+void TakeOut(QWidget& shower, QAction* entry) {
+    shower.removeAction(entry);
+    // A submenu's entry is its own, and goes with it.
+    if (QMenu* sub = entry->menu())
+        FreeOnceNoCommandRuns(sub);
+    else
+        FreeOnceNoCommandRuns(entry);
+}
+
 void FillPopup(QMenu& menu, CMenu& model, CFrameWnd& frame) {
-    for (QAction* old : menu.actions()) {
-        menu.removeAction(old);
-        if (old->menu())
-            old->menu()->deleteLater();
-        old->deleteLater();
-    }
+    for (QAction* old : menu.actions())
+        TakeOut(menu, old);
     const auto& items = model.GetItems();
     for (size_t i = 0; i < items.size(); ++i) {
         const CMenu::Item& item = items[i];
@@ -166,20 +196,26 @@ void FillPopup(QMenu& menu, CMenu& model, CFrameWnd& frame) {
 } // namespace
 
 void FillMenuBar(QMenuBar& bar, CMenu* menu, CFrameWnd& frame) {
-    for (QAction* old : bar.actions()) {
-        bar.removeAction(old);
-        if (old->menu())
-            old->menu()->deleteLater();
-    }
-    if (!menu)
+    BarContents& shown = BarContents::Of(bar);
+    std::vector<CMenu::Item> entries;
+    if (menu)
+        entries = menu->GetItems();
+    // Each popup fills itself from its menu when it opens, so a bar whose entries are the same stays as it
+    // is: the MDI area reports an activation whenever the program is activated again, and the Help menu's
+    // update redraws the bar while that menu opens.
+    if (shown.menu == menu &&
+        std::equal(entries.begin(), entries.end(), shown.entries.begin(), shown.entries.end(), SameEntry))
         return;
-    const auto& items = menu->GetItems();
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].popup)
-            bar.addMenu(MakePopup(&bar, items[i].text, *items[i].popup, UINT(i), frame));
-        else if (!(items[i].flags & MF_SEPARATOR))
-            QObject::connect(bar.addAction(QString::fromStdString(items[i].text)), &QAction::triggered, &bar,
-                             [&frame, id = items[i].id] {
+    for (QAction* old : bar.actions())
+        TakeOut(bar, old);
+    shown.menu = menu;
+    shown.entries = entries;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].popup)
+            bar.addMenu(MakePopup(&bar, entries[i].text, *entries[i].popup, UINT(i), frame));
+        else if (!(entries[i].flags & MF_SEPARATOR))
+            QObject::connect(bar.addAction(QString::fromStdString(entries[i].text)), &QAction::triggered,
+                             &bar, [&frame, id = entries[i].id] {
                                  RunGuarded(
                                      [&] { frame.SendMessage(WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0); });
                              });

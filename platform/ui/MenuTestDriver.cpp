@@ -38,18 +38,34 @@ int MenuKey(int virtualKey) {
 }
 } // namespace
 
-namespace ui {
-BOOL OpenMenuAsUser(CFrameWnd& frame, int index) {
+namespace {
+// The bar that shows the frame's menu: its own, or its outer frame's.
+QMenuBar* BarShowing(CFrameWnd& frame) {
     CFrameWnd* shower = &frame;
     while (CFrameWnd* outer = shower->GetParentFrame())
         shower = outer;
     QMainWindow* host = shower->DockHost();
-    if (!host)
+    return host ? host->menuBar() : nullptr;
+}
+} // namespace
+
+namespace ui {
+std::vector<std::string> MenuBarTitles(CFrameWnd& frame) {
+    std::vector<std::string> titles;
+    if (QMenuBar* bar = BarShowing(frame))
+        for (const QAction* title : bar->actions())
+            titles.push_back(title->text().toStdString());
+    return titles;
+}
+
+BOOL OpenMenuAsUser(CFrameWnd& frame, int index) {
+    QMenuBar* bar = BarShowing(frame);
+    if (!bar)
         return FALSE;
-    const QList<QAction*> titles = host->menuBar()->actions();
+    const QList<QAction*> titles = bar->actions();
     if (index < 0 || index >= titles.size() || !titles[index]->menu())
         return FALSE;
-    host->menuBar()->setActiveAction(titles[index]);
+    bar->setActiveAction(titles[index]);
     QApplication::processEvents();
     return QApplication::activePopupWidget() != nullptr;
 }

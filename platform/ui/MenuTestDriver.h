@@ -5,10 +5,13 @@
 #include "platform/base/Types.h"
 
 #include <string>
+#include <vector>
 
 class CFrameWnd;
 
 namespace ui {
+// The titles the menu bar showing the frame's menu (its outer frame's bar for an MDI child) shows, in order.
+std::vector<std::string> MenuBarTitles(CFrameWnd& frame);
 // Opens the popup at a position of the menu bar that shows the frame's menu (its outer frame's bar for an
 // MDI child), as a click on its title does; FALSE when there is no such popup.
 BOOL OpenMenuAsUser(CFrameWnd& frame, int index);

@@ -4,6 +4,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/RunningCommand.h"
 #include "platform/ui/ToolBarTemplate.h"
 #include "platform/ui/WndQt.h"
 
@@ -144,7 +145,8 @@ void CToolBar::RemoveButton(int index) {
     QAction* action = m_buttons[size_t(index)]->action;
     if (QToolBar* bar = BarOf(*this))
         bar->removeAction(action);
-    delete action;
+    // The button may have given a command that is still running.
+    FreeOnceNoCommandRuns(action);
     m_buttons.erase(m_buttons.begin() + index);
 }
 

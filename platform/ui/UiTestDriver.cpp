@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextCursor>
@@ -354,6 +355,25 @@ void WhileAnotherWindowIsActive(CWnd& mainWindow, const std::function<void()>& m
     }
     window->activateWindow();
     ProcessPendingEvents();
+}
+
+void AtNextTurn(const std::function<void()>& what) {
+    QMetaObject::invokeMethod(qApp, what, Qt::QueuedConnection);
+    ProcessPendingEvents();
+}
+
+void SwitchToAnotherProgramAndBack() {
+    const QPointer<QWidget> before = QApplication::activeWindow();
+    AtNextTurn([] {
+        QApplication::setActiveWindow(nullptr);
+        QEvent deactivated(QEvent::ApplicationDeactivate);
+        QApplication::sendEvent(qApp, &deactivated);
+    });
+    AtNextTurn([before] {
+        QApplication::setActiveWindow(before);
+        QEvent activated(QEvent::ApplicationActivate);
+        QApplication::sendEvent(qApp, &activated);
+    });
 }
 
 void MoveMouse(CWnd& window, CPoint point) {

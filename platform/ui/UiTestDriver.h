@@ -80,6 +80,13 @@ BOOL IsOwnedWindowOf(CWnd& window, CWnd& owner);
 // then the window system hands the main window its activation back: the widget it remembers as last
 // focused takes the focus again.
 void WhileAnotherWindowIsActive(CWnd& mainWindow, const std::function<void()>& meanwhile);
+// Runs `what` as an event of the program's next turn, as the window system's own events come (a click that
+// brings a child window forward), and runs the pending events.
+void AtNextTurn(const std::function<void()>& what);
+// The user clicks into another program and then back into this one: the window system tells the program
+// that it has lost the activation and then that the window active before has it again, each as an event of
+// its next turn.
+void SwitchToAnotherProgramAndBack();
 // Switches a tab control to another tab as a mouse click would (with its notifications).
 void SelectTabAsUser(CWnd& tabControl, int index);
 // The mouse as the user moves it, at points of a window's client area: the pointer goes there and the

@@ -15,6 +15,7 @@
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MouseDrag.h"
 #include "platform/ui/UiApplication.h"
+#include "platform/ui/UiTestDriver.h"
 #include "shell/EDIApp.h"
 #include "shell/EDIListDoc.h"
 #include "shell/EDIListTabPage.h"
@@ -87,6 +88,15 @@ std::string FileText(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The export's file chosen in the file dialog, written in the tagged format.
+void ChooseTaggedFile(ScriptedDialogs& scripts, const std::string& path) {
+    appsteps::ChooseFile(scripts, path);
+    scripts.On(CSelectFileFormatDlg::kTemplateId, [](CWnd& open) {
+        open.GetDlgItem(CSelectFileFormatDlg::kTagged)->SendMessage(BM_CLICK);
+        open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+    });
 }
 
 bool Names(const std::string& row, const std::string& value) {
@@ -183,11 +193,7 @@ TEST_F(ExportApp, ExportToFileListsOnlyThePartnersUsagesAndWritesTheChosenOne) {
             SCOPED_TRACE(c.partner);
             const std::string path = testenv::MakeTempDir("export") + "/partner.eif";
             ScriptedDialogs scripts;
-            appsteps::ChooseFile(scripts, path);
-            scripts.On(CSelectFileFormatDlg::kTemplateId, [](CWnd& open) {
-                open.GetDlgItem(CSelectFileFormatDlg::kTagged)->SendMessage(BM_CLICK);
-                open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-            });
+            ChooseTaggedFile(scripts, path);
             scripts.On(CExportTPProfileDlg::kTemplateId, [&c](CWnd& open) {
                 open.GetDlgItem(CExportTPProfileDlg::kSendSelect)->SendMessage(BM_CLICK);
                 if (c.listed.size() > 1)
@@ -415,6 +421,33 @@ TEST_F(OneSystemExportApp, ExportToOtherSystemEndsWithoutAWord) {
             EXPECT_EQ(std::find(lines.begin(), lines.end(), "Exporting..."), lines.end());
         }
         EXPECT_EQ(TemporaryFiles(), 0u);
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// The user clicks the list window's close box while its export runs: the window beeps and stays, and the
+// export ends as it would have.
+TEST_F(ExportApp, TheListWindowStaysWhileItsExportRuns) {
+    m_app.whileRunning = [&](RunningApp<CEDIApp>& app) {
+        CEDIListTabView* view = OpenPartnerList(app);
+        ASSERT_NE(view, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        const std::string path = testenv::MakeTempDir("export") + "/partner.eif";
+        ScriptedDialogs scripts;
+        ChooseTaggedFile(scripts, path);
+        scripts.On(CExportTPProfileDlg::kTemplateId,
+                   [](CWnd& open) { open.GetDlgItem(IDOK)->SendMessage(BM_CLICK); });
+        ASSERT_TRUE(SelectPartner(*view, "P2"));
+        CFrameWnd* list = view->GetParentFrame();
+        // The click reaches the program at its next turn: in the export's own pump.
+        list->PostMessage(WM_CLOSE);
+        const int beeps = ui::BeepsHeard();
+        view->RunAction(CEDIObManager::actionExport);
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(ui::BeepsHeard(), beeps + 1);
+        EXPECT_EQ(app.GetMainFrame()->MDIGetActive(), list);
+        ASSERT_NE(m_status, nullptr);
+        EXPECT_EQ(appsteps::StatusLines(*m_status).back(), "Export completed");
+        EXPECT_NE(FileText(path).find("TPNICKN(P2)"), std::string::npos);
     };
     EXPECT_EQ(RunProgram(), 0);
 }

@@ -1,14 +1,18 @@
 // The program with two systems opens an export/import file ("Open Import File..."): its tree shows the
 // file's kinds and objects, dictionaries closed over their members; importing three partners where the
 // second is damaged stores the first only and says why in the Execution Status Window; objects dragged
-// onto a list window of a system are imported into that system.
+// onto a list window of a system are imported into that system; the import chosen from the menu bar while
+// the user switches windows ends as it would have.
 #include "core/EDILogicalDB.h"
 #include "editor/CtlText.h"
 #include "platform/odbc/Database.h"
+#include "platform/ui/AcceleratorTemplate.h"
 #include "platform/ui/DialogScripts.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MenuTestDriver.h"
 #include "platform/ui/MouseDrag.h"
 #include "platform/ui/TreeItemClicks.h"
 #include "platform/ui/UiApplication.h"
@@ -27,12 +31,14 @@
 #include "tests/shell/AppSessionSteps.h"
 #include "tests/shell/FreshSystem.h"
 #include "tests/shell/RunningApp.h"
+#include "tests/shell/SplashClick.h"
 #include "tests/support/TestEnvironment.h"
 #include "tools/schema/DatabaseSetup.h"
 #include "tools/schema/OdbcIniRegistry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -325,6 +331,70 @@ TEST_F(ImportFileTreeApp, ADtdFileGoesIntoTheChosenSystem) {
                                                      CLoginDlg::kTemplateId, CImportXMLDTDDlg::kTemplateId}));
         EXPECT_EQ(proposed, "ORDER");
         EXPECT_EQ(app.BoxTexts(), Texts{});
+    };
+    EXPECT_EQ(RunProgram(), 0);
+}
+
+// File > Import... of an object the system has, chosen from the menu bar. While the system is being chosen
+// the user goes to another program and comes back, and the Trading Partner list and the file's window come
+// to the front in turn: the menu bar is filled again meanwhile. The import asks its question and ends, and
+// the bar is the file window's, its File menu opening with the command in it.
+TEST_F(ImportFileTreeApp, ImportChosenFromTheMenuOutlivesTheMenusFilledAgainWhileItRuns) {
+    m_app.whileRunning = [this](RunningApp<CEDIApp>& app) {
+        ClickSplashAway();
+        ScriptedDialogs scripts;
+        LetLoginConnect(scripts);
+        ASSERT_TRUE(app.OpenListWindowForObject("SYS1", "Trading Partner"));
+        ui::ProcessPendingEvents();
+        CMDIChildWnd* list = app.GetMainFrame()->MDIGetActive();
+        ASSERT_NE(list, nullptr);
+        CEDITreeView* view = appsteps::OpenImportFile(app, scripts, m_path);
+        ASSERT_NE(view, nullptr) << ::testing::PrintToString(app.BoxTexts());
+        CFrameWnd* fileWindow = view->GetParentFrame();
+        CTree& tree = view->GetTree();
+        CTreeNodeInfo* partner = Children(tree, Children(tree, tree.GetRootNode(0)).at(2)).at(0);
+        ASSERT_EQ(partner->m_strText, "P1");
+        tree.SetItemSelected(partner->GetItem(), TRUE);
+        view->SendMessage(WM_TREE_CLICKED, CEDITreeView::kTreeId, reinterpret_cast<LPARAM>(partner));
+        appsteps::ChooseSystem(scripts, "SYS1");
+        fileWindow->SendMessage(WM_COMMAND, kImport);
+        ui::ProcessPendingEvents();
+        ASSERT_EQ(Partners("SYS1"), Texts{"P1"});
+
+        scripts.On(CSelectSystemDlg::kTemplateId, [&](CWnd& open) {
+            auto& systems = dynamic_cast<CListBox&>(*open.GetDlgItem(CSelectSystemDlg::kSystemList));
+            systems.SetCurSel(systems.FindStringExact(-1, "SYS1"));
+            ui::SwitchToAnotherProgramAndBack();
+            ui::AtNextTurn([&] { app.GetMainFrame()->MDIActivate(list); });
+            ui::AtNextTurn([&] { app.GetMainFrame()->MDIActivate(fileWindow); });
+            open.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+        });
+        const std::size_t asked = app.BoxTexts().size();
+        const std::size_t before = appsteps::StatusLines(*m_status).size();
+        ASSERT_TRUE(ui::OpenMenuAsUser(*fileWindow, 0));
+        ASSERT_TRUE(ui::PointAtMenuItem("&Import...", true));
+        ui::ProcessPendingEvents();
+
+        EXPECT_TRUE(scripts.unscripted.empty()) << ::testing::PrintToString(scripts.unscripted);
+        const Texts boxes = app.BoxTexts();
+        const Texts questions(boxes.begin() + std::ptrdiff_t(std::min(asked, boxes.size())), boxes.end());
+        ASSERT_EQ(questions.size(), 1u) << ::testing::PrintToString(questions);
+        EXPECT_TRUE(questions[0].starts_with("Following object already exists. Do you want to replace it?"))
+            << questions[0];
+        EXPECT_EQ(appsteps::StatusLinesSince(m_status, before).back(), "Import completed.");
+        EXPECT_EQ(Partners("SYS1"), Texts{"P1"});
+
+        EXPECT_EQ(app.GetMainFrame()->MDIGetActive(), fileWindow);
+        Texts titles;
+        for (const CMenu::Item& item : fileWindow->GetMenu()->GetItems())
+            if (!(item.flags & MF_SEPARATOR))
+                titles.push_back(item.text);
+        EXPECT_EQ(ui::MenuBarTitles(*fileWindow), titles);
+        ASSERT_TRUE(ui::OpenMenuAsUser(*fileWindow, 0));
+        EXPECT_TRUE(ui::PointAtMenuItem("&Import..."));
+        guitest::ScreenshotWithPopups(*app.GetMainFrame(), "vlclient_import_file_menu_after_switching");
+        ui::PressKeyInOpenMenu(VK_ESCAPE);
+        ui::PressKeyInOpenMenu(VK_ESCAPE);
     };
     EXPECT_EQ(RunProgram(), 0);
 }

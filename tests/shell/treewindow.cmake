@@ -10,5 +10,5 @@ if(TARGET vlschema_lib)
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/TreeWindowAppTest.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/ImportFileTreeAppTest.cpp
         LIBS vltest_gui vlschema_lib
-        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen ${VL_FILL_FREED_MEMORY})
 endif()

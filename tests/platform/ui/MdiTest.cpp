@@ -12,6 +12,7 @@
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MenuTestDriver.h"
 #include "platform/ui/SelectWindowDialog.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -610,6 +612,64 @@ TEST_F(MdiTest, ClosingTheActiveWindowActivatesThePreviouslyActiveOne) {
         ui::ProcessPendingEvents();
         ASSERT_NE(main->GetActiveDocument(), nullptr);
         EXPECT_EQ(main->GetActiveDocument()->GetTitle(), c.activeAfter);
+    }
+}
+
+// A command pumps messages as a long one does while the user goes to another program and back and brings a
+// window with another menu forward and then the first again: the bar is filled again meanwhile, whether the
+// command came from the menu, the tool bar or a key, and when it ends the bar is the active window's.
+TEST_F(MdiTest, ACommandOutlivesTheMenusFilledAgainWhileItRuns) {
+    auto* otherMenuTemplate = new CMultiDocTemplate(kMainResource, RUNTIME_CLASS(MdiTestDoc),
+                                                    RUNTIME_CLASS(MdiTestChild), RUNTIME_CLASS(MdiTestView));
+    app.AddDocTemplate(otherMenuTemplate);
+    auto* other = static_cast<MdiTestDoc*>(otherMenuTemplate->CreateNewDocument());
+    other->SetTitle("Other");
+    otherMenuTemplate->AddDocument(other);
+    CFrameWnd* otherFrame = otherMenuTemplate->CreateNewFrame(other, nullptr);
+    ASSERT_NE(otherFrame, nullptr);
+    otherMenuTemplate->InitialUpdateFrame(otherFrame, other, TRUE);
+    second->MapLevelCommand(kCmdDocument, [this, otherFrame] {
+        ui::SwitchToAnotherProgramAndBack();
+        ui::AtNextTurn([&] { main->MDIActivate(otherFrame); });
+        EXPECT_EQ(ui::MenuBarTitles(*main), (std::vector<std::string>{"&File", "&View", "&Help"}));
+        ui::AtNextTurn([&] { main->MDIActivate(&FrameOf(second)); });
+        Log().push_back("ran");
+    });
+    const std::vector<std::string> childTitles = {"&File", "&Edit", "&View", "&Window"};
+    struct Case {
+        const char* path;
+        std::function<void()> give;
+    };
+    MdiTestChild& frame = FrameOf(second);
+    const Case cases[] = {
+        {"menu",
+         [&] {
+             ASSERT_TRUE(ui::OpenMenuAsUser(frame, 1));
+             ASSERT_TRUE(ui::PointAtMenuItem("&Document Command\tCtrl+K", true));
+         }},
+        {"tool bar",
+         [&] {
+             CRect button;
+             frame.toolBar.GetItemRect(frame.toolBar.CommandToIndex(kCmdDocument), &button);
+             ui::ClickMouse(frame.toolBar, button.CenterPoint());
+         }},
+        {"key", [&] { ui::PressKey(*frame.GetActiveView(), 'K', false, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        main->MDIActivate(&frame);
+        ui::ProcessPendingEvents();
+        Log().clear();
+        c.give();
+        ui::ProcessPendingEvents();
+        EXPECT_EQ(Log(), std::vector<std::string>{"ran"});
+        EXPECT_EQ(main->MDIGetActive(), &frame);
+        EXPECT_EQ(ui::MenuBarTitles(*main), childTitles);
+        // The menus filled again work as the first did.
+        ASSERT_TRUE(ui::OpenMenuAsUser(frame, 1));
+        EXPECT_TRUE(ui::PointAtMenuItem("&Document Command\tCtrl+K"));
+        ui::PressKeyInOpenMenu(VK_ESCAPE);
+        ui::PressKeyInOpenMenu(VK_ESCAPE);
     }
 }
 

@@ -113,7 +113,8 @@ protected:
         }
         CDatabase db;
         db.OpenEx(std::string("DSN=") + kSystem);
-        PartnerFixture(db, m_server->Qualifier(), true).WritePartners({{"P00001", 'E', "", "", "", ""}, {"P00002", 'E', "", "", "", ""}});
+        PartnerFixture(db, m_server->Qualifier(), true)
+            .WritePartners({{"P00001", 'E', "", "", "", ""}, {"P00002", 'E', "", "", "", ""}});
         db.Close();
         // The first user field's label, and no per-user state yet: what is there at the end was written
         // after the restart.
@@ -123,7 +124,9 @@ protected:
         Config("DELETE FROM " + ConfigTable("TAppState"));
     }
 
-    std::string ConfigTable(const std::string& table) const { return m_server->ConfigQualifier() + "." + table; }
+    std::string ConfigTable(const std::string& table) const {
+        return m_server->ConfigQualifier() + "." + table;
+    }
 
     void Config(const std::string& sql) const {
         CDatabase db;
@@ -175,7 +178,8 @@ TEST_F(ServerRestartAppTest, AfterTheServerIsBackTheConfigurationIsReadAndWritte
         EXPECT_TRUE(user->texts.front().starts_with("11208 - A connection to the \"\"SYS1\"\" system"))
             << user->texts.front();
         EXPECT_TRUE(user->texts.back().starts_with("12170 - ")) << user->texts.back();
-        EXPECT_EQ(list->GetListPage(kPartnersTab)->GetGrid().GetRowCount(), rows) << "the list did not come back";
+        EXPECT_EQ(list->GetListPage(kPartnersTab)->GetGrid().GetRowCount(), rows)
+            << "the list did not come back";
         listBack = user->texts.size();
 
         // An editor opened, its user fields' page shown with the stored label, a field typed and saved, a
@@ -200,21 +204,28 @@ TEST_F(ServerRestartAppTest, AfterTheServerIsBackTheConfigurationIsReadAndWritte
 
     // The configuration's connection was lost as well: the user is asked once to reconnect it, as for the
     // system, and nothing fails after that, the exit included.
-    const std::vector<std::string> afterTheList(user->texts.begin() + std::ptrdiff_t(listBack), user->texts.end());
-    EXPECT_EQ(afterTheList, (std::vector<std::string>{"11208 - A connection to the \"\"" + std::string(kConfigDsn) +
-                                                      "\"\" system has been lost.  Press OK to attempt to "
-                                                      "reconnect.\n"}));
-    EXPECT_EQ(SystemRows("SELECT COMMENT1 FROM " + m_server->Qualifier() + ".EDIPSTP WHERE TPNICKN = 'P00001'"),
-              (TextRows{{"north"}}));
-    EXPECT_EQ(ConfigRows("SELECT Location, Msg FROM " + ConfigTable("TMsgLog") + " WHERE MsgID = " +
-                         std::to_string(kLoggedOnly)),
+    const std::vector<std::string> afterTheList(user->texts.begin() + std::ptrdiff_t(listBack),
+                                                user->texts.end());
+    EXPECT_EQ(afterTheList,
+              (std::vector<std::string>{"11208 - A connection to the \"\"" + std::string(kConfigDsn) +
+                                        "\"\" system has been lost.  Press OK to attempt to "
+                                        "reconnect.\n"}));
+    EXPECT_EQ(
+        SystemRows("SELECT COMMENT1 FROM " + m_server->Qualifier() + ".EDIPSTP WHERE TPNICKN = 'P00001'"),
+        (TextRows{{"north"}}));
+    EXPECT_EQ(ConfigRows("SELECT Location, Msg FROM " + ConfigTable("TMsgLog") +
+                         " WHERE MsgID = " + std::to_string(kLoggedOnly)),
               (TextRows{{"1", std::to_string(kLoggedOnly) + " - Logged: after the restart"}}));
-    // Written when the editor closed and when the program ended.
-    for (const char* name : {"P00001", "MainFrame", "AppState", "MessageLog"})
-        EXPECT_NE(ConfigRows("SELECT COUNT(*) FROM " + ConfigTable("TAppState") + " WHERE ObName = '" + name +
-                             "'"),
-                  (TextRows{{"0"}}))
-            << name;
+    // The state of every window and service, all of it written after the restart: the editor's view when it
+    // closed, the list window, the main frame, the application state and the message service at the end.
+    EXPECT_EQ(
+        ConfigRows("SELECT ObType, ObName FROM " + ConfigTable("TAppState") + " ORDER BY ObType, ObName"),
+        (TextRows{{"1", "Trading Partner"},
+                  {"2", "Trading Partners"},
+                  {"11", "AppState"},
+                  {"11", "MainFrame"},
+                  {"11", "MessageLog"},
+                  {"12", "Trading Partner"}}));
 }
 
 } // namespace

@@ -137,10 +137,12 @@ TEST_F(ConfigMessageLogStoreTest, ALostConnectionIsReconnectedByWhicheverUseCome
         m_messages->Clear();
         m_messages->Answer(IDOK);
         EXPECT_TRUE(first.use()) << first.name << ": " << m_messages->AllTexts();
-        EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{11208}) << first.name << ": " << m_messages->AllTexts();
+        EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{11208})
+            << first.name << ": " << m_messages->AllTexts();
         for (const auto& then : uses)
             EXPECT_TRUE(then.use()) << first.name << ", then " << then.name << ": " << m_messages->AllTexts();
-        EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{11208}) << first.name << ": " << m_messages->AllTexts();
+        EXPECT_EQ(m_messages->Ids(), std::vector<UINT>{11208})
+            << first.name << ": " << m_messages->AllTexts();
         EXPECT_TRUE(m_log.IsLogEnabled()) << first.name;
     }
 }

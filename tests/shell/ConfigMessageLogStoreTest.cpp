@@ -147,25 +147,42 @@ TEST_F(ConfigMessageLogStoreTest, ALostConnectionIsReconnectedByWhicheverUseCome
     }
 }
 
-// While the server is down the log cannot be written: one 12171, and logging stays off until it is switched
-// on again, when the row goes on the reconnected connection.
-TEST_F(ConfigMessageLogStoreTest, ALogRowThatCannotReconnectSwitchesLoggingOffOnce) {
+// The user declines to reconnect, as while the server is still down. Whichever use asked, the question comes
+// once (its answer, logged, finds the link lost without asking again), the log costs one 12171 and stays off
+// until it is switched on again, and then its row goes on the reconnected connection.
+TEST_F(ConfigMessageLogStoreTest, ADeclinedReconnectIsAskedOnceAndLeavesLoggingOffUntilSwitchedOn) {
     if (DriverUnderTest() != ScratchDatabase::Driver::PostgreSQL)
         GTEST_SKIP() << "an embedded SQLite database cannot lose its connection";
-    CEDIDatabase& link = *m_agent->GetConfigDB()->GetDatabaseFor(CConfigAgent::typeMessageLog);
-    const std::string pid = QueryRows(link, "SELECT pg_backend_pid()").at(0).at(0);
-    Rows("pg_terminate_backend(" + pid + ")");
-    m_messages->Answer(IDCANCEL);
-    m_log.ReportMessage("test", 1, kLoggedOnly, "lost");
-    m_log.ReportMessage("test", 2, kLoggedOnly, "still off");
-    EXPECT_EQ(m_messages->Ids(), (std::vector<UINT>{11208, 12171})) << m_messages->AllTexts();
-    EXPECT_FALSE(m_log.IsLogEnabled());
+    const struct {
+        const char* name;
+        std::function<void()> use;
+    } firstUses[] = {
+        {"log row", [&] { m_log.ReportMessage("test", 1, kLoggedOnly, "lost"); }},
+        {"state written", [&] { m_agent->SaveObjectState(&m_log); }},
+    };
+    for (const auto& first : firstUses) {
+        CEDIDatabase& link = *m_agent->GetConfigDB()->GetDatabaseFor(CConfigAgent::typeMessageLog);
+        const std::string pid = QueryRows(link, "SELECT pg_backend_pid()").at(0).at(0);
+        Rows("pg_terminate_backend(" + pid + ")");
+        m_messages->Clear();
+        m_messages->Answer(IDCANCEL);
+        first.use();
+        m_log.ReportMessage("test", 2, kLoggedOnly, "still off");
+        EXPECT_EQ(m_messages->Ids(), (std::vector<UINT>{11208, 12171}))
+            << first.name << ": " << m_messages->AllTexts();
+        EXPECT_FALSE(m_log.IsLogEnabled()) << first.name;
+        EXPECT_EQ(Value("COUNT(*) FROM TMsgLog"), "0") << first.name;
+        EXPECT_EQ(Value("COUNT(*) FROM TAppState"), "0") << first.name;
 
-    m_log.SetLogEnabled(TRUE);
-    m_messages->Answer(IDOK);
-    m_log.ReportMessage("test", 3, kLoggedOnly, "back on");
-    EXPECT_EQ(m_messages->Ids(), (std::vector<UINT>{11208, 12171, 11208})) << m_messages->AllTexts();
-    EXPECT_EQ(Rows("Location FROM TMsgLog"), (std::vector<std::vector<std::string>>{{"3"}}));
+        m_log.SetLogEnabled(TRUE);
+        m_messages->Answer(IDOK);
+        m_log.ReportMessage("test", 3, kLoggedOnly, "back on");
+        EXPECT_EQ(m_messages->Ids(), (std::vector<UINT>{11208, 12171, 11208}))
+            << first.name << ": " << m_messages->AllTexts();
+        EXPECT_EQ(Rows("Location FROM TMsgLog"), (std::vector<std::vector<std::string>>{{"3"}}))
+            << first.name;
+        m_direct->ExecuteSQL("DELETE FROM TMsgLog");
+    }
 }
 
 } // namespace

@@ -143,14 +143,6 @@ protected:
         return rows;
     }
 
-    TextRows SystemRows(const std::string& sql) const {
-        CDatabase db;
-        db.OpenEx(std::string("DSN=") + kSystem);
-        TextRows rows = QueryRows(db, sql);
-        db.Close();
-        return rows;
-    }
-
     std::unique_ptr<FreshPostgresSystem> m_server;
 };
 
@@ -211,7 +203,7 @@ TEST_F(ServerRestartAppTest, AfterTheServerIsBackTheConfigurationIsReadAndWritte
                                         "\"\" system has been lost.  Press OK to attempt to "
                                         "reconnect.\n"}));
     EXPECT_EQ(
-        SystemRows("SELECT COMMENT1 FROM " + m_server->Qualifier() + ".EDIPSTP WHERE TPNICKN = 'P00001'"),
+        StoredRows("SELECT COMMENT1 FROM " + m_server->Qualifier() + ".EDIPSTP WHERE TPNICKN = 'P00001'"),
         (TextRows{{"north"}}));
     EXPECT_EQ(ConfigRows("SELECT Location, Msg FROM " + ConfigTable("TMsgLog") +
                          " WHERE MsgID = " + std::to_string(kLoggedOnly)),

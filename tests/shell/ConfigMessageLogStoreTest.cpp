@@ -44,6 +44,13 @@ protected:
         ConfigDbTest::TearDown();
     }
 
+    // The server ends the configuration's connection, as a restart does.
+    void DropConfigurationConnection() {
+        CEDIDatabase& link = *m_agent->GetConfigDB()->GetDatabaseFor(CConfigAgent::typeMessageLog);
+        const std::string pid = QueryRows(link, "SELECT pg_backend_pid()").at(0).at(0);
+        Rows("pg_terminate_backend(" + pid + ")");
+    }
+
     std::unique_ptr<CConfigMessageLogStore> m_store;
     CMessageLog m_log;
 };
@@ -131,9 +138,7 @@ TEST_F(ConfigMessageLogStoreTest, ALostConnectionIsReconnectedByWhicheverUseCome
          }},
     };
     for (const auto& first : uses) {
-        CEDIDatabase& link = *m_agent->GetConfigDB()->GetDatabaseFor(CConfigAgent::typeAppState);
-        const std::string pid = QueryRows(link, "SELECT pg_backend_pid()").at(0).at(0);
-        Rows("pg_terminate_backend(" + pid + ")");
+        DropConfigurationConnection();
         m_messages->Clear();
         m_messages->Answer(IDOK);
         EXPECT_TRUE(first.use()) << first.name << ": " << m_messages->AllTexts();
@@ -161,9 +166,7 @@ TEST_F(ConfigMessageLogStoreTest, ADeclinedReconnectIsAskedOnceAndLeavesLoggingO
         {"state written", [&] { m_agent->SaveObjectState(&m_log); }},
     };
     for (const auto& first : firstUses) {
-        CEDIDatabase& link = *m_agent->GetConfigDB()->GetDatabaseFor(CConfigAgent::typeMessageLog);
-        const std::string pid = QueryRows(link, "SELECT pg_backend_pid()").at(0).at(0);
-        Rows("pg_terminate_backend(" + pid + ")");
+        DropConfigurationConnection();
         m_messages->Clear();
         m_messages->Answer(IDCANCEL);
         first.use();

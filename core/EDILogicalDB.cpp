@@ -218,9 +218,16 @@ BOOL CEDILogicalDB::LoginDialog() {
 }
 
 BOOL CEDILogicalDB::ReconnectWithLogin() {
-    if (GetMessageLog().ReportMessage(kModule, __LINE__, kConnectionLost, m_strName) != IDOK)
+    // The question and the reconnect's own reports are logged, and the log may live on this very system:
+    // its check, made while the user is being asked, finds the link lost without asking a second time.
+    if (m_bAskingToReconnect)
         return FALSE;
-    return ShowLoginDialog(ILoginDialog::kReconnectMode);
+    m_bAskingToReconnect = 1;
+    const BOOL reconnected =
+        GetMessageLog().ReportMessage(kModule, __LINE__, kConnectionLost, m_strName) == IDOK &&
+        ShowLoginDialog(ILoginDialog::kReconnectMode);
+    m_bAskingToReconnect = 0;
+    return reconnected;
 }
 
 BOOL CEDILogicalDB::CheckConnection() {

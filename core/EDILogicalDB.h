@@ -126,6 +126,7 @@ private:
     int m_bUseTransactions = 1;
     BOOL m_bWritesInBulk = FALSE;
     int m_nLogonCount = 0;
+    int m_bAskingToReconnect = 0;
 };
 
 // While it lives, the system's transactions write in bulk; afterwards they write as they did before.

@@ -139,7 +139,7 @@ void CTPTabPageUser::DoDataExchange(CDataExchange* exchange) {
 void CTPTabPageUser::ReadLabels() {
     IQueryServices* services = GetQueryServices();
     CEDILogicalDB* configuration = services != nullptr ? services->GetConfigDB() : nullptr;
-    if (configuration == nullptr || m_pObject == nullptr)
+    if (configuration == nullptr || m_pObject == nullptr || !configuration->CheckConnection())
         return;
     std::unique_ptr<IObjectManager> manager(
         m_pObject->CreateManagerForType(configuration, kCustomizeKind, FALSE, nullptr, {}, {}));

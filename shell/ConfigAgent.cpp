@@ -250,7 +250,11 @@ BOOL CConfigAgent::ReadUserAndSystemsOnce() {
 // ---- configuration table openers ----
 
 CEDIObSet* CConfigAgent::OpenTable(int objectType, const std::vector<FilterTerm>& terms, BOOL selectAll) {
-    if (!m_pConfigDB)
+    // The configuration database is checked before each use, as a system is before each action: a server
+    // that restarted meanwhile has dropped its connection, and every read and write of the per-user state,
+    // the lists and the log would fail on it until the program ends. A lost one is reconnected the way a
+    // system's is.
+    if (!m_pConfigDB || !m_pConfigDB->CheckConnection())
         return nullptr;
     CEDIObSet* set = m_pConfigDB->GetSet(objectType);
     if (set == nullptr)

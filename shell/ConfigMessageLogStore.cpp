@@ -56,6 +56,14 @@ void CConfigMessageLogStore::CloseLogSet() {
 bool CConfigMessageLogStore::AppendLogRow(const MessageLogRow& row) {
     if (m_pLogSet == nullptr)
         return false;
+    // The set stays open for the whole run. A lost connection is reconnected before the row goes (a write
+    // on it could never succeed, however often it were tried), and a reconnect closes the sets of the link,
+    // so the log's set is opened again on the new connection.
+    CEDILogicalDB* config = m_agent.GetConfigDB();
+    if (config == nullptr || !config->CheckConnection())
+        return false;
+    if (!m_pLogSet->IsOpen() && !OpenLogSet())
+        return false;
     CEDIObSet& set = *m_pLogSet;
     try {
         set.AddNew();

@@ -6,6 +6,8 @@
 #   pg_cluster.sh statements <state-folder> on|off
 #                                         switches the server's log of every statement on or off (the
 #                                         benchmarks count round trips in it)
+#   pg_cluster.sh halt <state-folder>    stops the server and keeps its data, as an administrator stops it
+#   pg_cluster.sh resume <state-folder>  starts the halted server again on its port and socket
 # Everything the server reads or writes lives in folders made under /tmp, because the build folder may sit
 # below /root, which the postgres account cannot enter. initdb refuses to run as root, so as root the
 # server programs run as the postgres account.
@@ -34,6 +36,14 @@ fail_or_skip() {
 
 port_is_free() {
     ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
+# Starts the server programs of $1 on the data folder $2, port $3 and socket folder $4; fails when the server
+# does not start.
+start_server() {
+    as_server_user "$1/pg_ctl" -D "$2/db" -l "$4/server.log" -w -t 60 \
+        -o "-c listen_addresses=127.0.0.1 -c port=$3 -c unix_socket_directories=$4 -c fsync=off" \
+        start >/dev/null 2>&1
 }
 
 start() {
@@ -72,9 +82,7 @@ start() {
     for _ in $(seq 1 20); do
         port=$((20000 + RANDOM % 20000))
         port_is_free "$port" || continue
-        if as_server_user "$bin/pg_ctl" -D "$data/db" -l "$sock/server.log" -w -t 60 \
-            -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$sock -c fsync=off" \
-            start >/dev/null 2>&1; then
+        if start_server "$bin" "$data" "$port" "$sock"; then
             started=1
             break
         fi
@@ -109,6 +117,26 @@ stop() {
     rm -f "$state/cluster" "$state/connect"
 }
 
+halt() {
+    local BIN DATA SOCK PORT
+    # shellcheck disable=SC1091
+    . "$state/cluster"
+    cd /tmp
+    as_server_user "$BIN/pg_ctl" -D "$DATA/db" -m fast -w stop >/dev/null
+}
+
+resume() {
+    local BIN DATA SOCK PORT
+    # shellcheck disable=SC1091
+    . "$state/cluster"
+    cd /tmp
+    start_server "$BIN" "$DATA" "$PORT" "$SOCK" || {
+        cat "$SOCK/server.log" >&2 || true
+        echo "pg_cluster: the server did not start again" >&2
+        exit 1
+    }
+}
+
 statements() {
     local BIN DATA SOCK PORT="" setting=none
     # shellcheck disable=SC1091
@@ -123,8 +151,10 @@ case "$action" in
 start) start ;;
 stop) stop ;;
 statements) statements "${3:-}" ;;
+halt) halt ;;
+resume) resume ;;
 *)
-    echo "usage: $0 start|stop|statements <state-folder> [on|off]" >&2
+    echo "usage: $0 start|stop|statements|halt|resume <state-folder> [on|off]" >&2
     exit 2
     ;;
 esac

@@ -420,6 +420,17 @@ BOOL ExitImportHexByte(int, int type, void* value, const std::string& text) {
     return FALSE;
 }
 
+// An export record writes a row's line end as a blank, and a stored row never ends in a blank (its column
+// drops trailing blanks), so a value that ends in a blank ended in a line end: it comes back, and the row
+// does not run into the next one when the rows are read as one text.
+BOOL ExitImportLineEnd(int, int type, void* value, const std::string& text) {
+    if (text.empty() || text.back() != ' ')
+        return StoreText(type, value, text.c_str());
+    std::string withLineEnd = text;
+    withLineEnd.back() = '\n';
+    return StoreText(type, value, withLineEnd.c_str());
+}
+
 // ---- field export exits
 
 BOOL ExitExportYesNo(int, std::string& text, int type, const void* value, BOOL&, const std::string&, CEIFile*,
@@ -514,3 +525,4 @@ BOOL ExitSaveUniqueName(CEDIObRow* row, int field, int type, const void* value, 
         g_services.reportRuleFailure(validator, row, field);
     return FALSE;
 }
+

@@ -47,6 +47,7 @@ BOOL ExitImportUsageIndicator(int field, int type, void* value, const std::strin
 BOOL ExitImportZeroAsOne(int field, int type, void* value, const std::string& text);
 BOOL ExitImportXAsC(int field, int type, void* value, const std::string& text);
 BOOL ExitImportHexByte(int field, int type, void* value, const std::string& text);
+BOOL ExitImportLineEnd(int field, int type, void* value, const std::string& text);
 
 // Field export exits.
 BOOL ExitExportYesNo(int field, std::string& text, int type, const void* value, BOOL& skip,

@@ -368,7 +368,7 @@ constexpr FieldMapEntry kFieldMap461[5] = {
     {0, {33, FIELD_IDENTIFIER, 1, {"DOCNAME", 0, 30}, kRules1}},
     {1, {33, 0, 1, {"DICTIONARYNAME", 0, 30}, kRules1}},
     {2, {33, 0, 1, {"SEQNO", 0, 11}, kRules22}},
-    {3, {33, 0, 0, {"DTDDATA", 0, 255}, kRules2}},
+    {3, {33, 0, 0, {"DTDDATA", 0, 255}, kRules2, nullptr, nullptr, nullptr, nullptr, ExitImportLineEnd}},
     {4, {33, 0, 1, {"DTDCONT", 0, 1}, kRules2}},
 };
 

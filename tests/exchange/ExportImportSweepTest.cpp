@@ -370,10 +370,14 @@ TEST_P(ExportImportSweep, ComesBackWholeIntoAnEmptySystemAndOverItself) {
     ASSERT_GE(exportLines.size(), 2u);
     EXPECT_EQ(exportLines.front(), "Exporting...");
     EXPECT_EQ(exportLines.back(), "Export completed");
-    // A fixed or comma-separated file carries no control string: the envelope standard goes without it.
+    // A fixed or comma-separated file carries no control string: the envelope standard goes without it, and
+    // each group that carries the standard says so (D1 brings X, and X comes again as an object of its own).
     const bool leftOut = Case().bringsEnvelopeStandard && Layout() != kLayoutTagged;
-    EXPECT_EQ(std::count(exportLines.begin(), exportLines.end(), kControlStringLeftOut), leftOut ? 1 : 0)
-        << ::testing::PrintToString(exportLines);
+    const auto toldLeftOut = std::count(exportLines.begin(), exportLines.end(), kControlStringLeftOut);
+    if (leftOut)
+        EXPECT_GE(toldLeftOut, 1) << ::testing::PrintToString(exportLines);
+    else
+        EXPECT_EQ(toldLeftOut, 0) << ::testing::PrintToString(exportLines);
     EXPECT_EQ(m_messages->AllTexts(), "");
 
     if (Case().mapInTarget)

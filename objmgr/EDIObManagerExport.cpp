@@ -58,6 +58,17 @@ struct ExportRun {
     }
 };
 
+namespace {
+// The objects the header of an object's export relation brings along, written after the object's records.
+BOOL ExportHeaderRelated(CEDIObRow& exportRow, int relation, ExportRun& run, CEIFile& file) {
+    CEDIObject* header = exportRow.OpenChild(relation, -1, TRUE, nullptr, nullptr, TRUE);
+    const BOOL exported = header != nullptr && header->ExportRelatedOfRows(header->GetObjectType(), run.types,
+                                                                           run.followed, &run.writtenKeys, &file);
+    delete exportRow.TakeChildObject(relation);
+    return exported;
+}
+} // namespace
+
 BOOL CEDIObManager::OpenExportFile(int kind, IExportFiles& files, CEIFile& file) {
     switch (kind) {
     case exportChosenFile:
@@ -152,12 +163,10 @@ BOOL CEDIObManager::ExportLoadedObject(int kind, IExportFiles& files, CEIFile& f
     try {
         const int relation = wholeTable ? -1 : object.GetExportRelation();
         if (relation >= 0) {
-            // The records an object needs before its own, written first.
+            // The records an object needs before its own (a member's dictionary header), written first.
             CEDIObject* child = exportRow->OpenChild(relation, -1, TRUE, nullptr, nullptr, TRUE);
-            result = child != nullptr &&
-                     child->ExportRows(
-                         child->GetObjectType(), run.types, run.followed, &run.writtenKeys, &file, TRUE,
-                         FALSE, (object.GetRelation(relation).flags & RELATION_EXPORT_IF_INCLUDED) != 0);
+            result = child != nullptr && child->ExportRows(child->GetObjectType(), run.types, run.followed,
+                                                           &run.writtenKeys, &file, TRUE, FALSE, FALSE);
             delete exportRow->TakeChildObject(relation);
         }
         if (result && statusShown && log.PumpStatusMessages()) {
@@ -169,6 +178,11 @@ BOOL CEDIObManager::ExportLoadedObject(int kind, IExportFiles& files, CEIFile& f
                                          : kObjectIndent + object.GetKeyText(exportRow));
             BOOL written = object.Export(-1, run.types, run.followed, wholeTable ? nullptr : &run.writtenKeys,
                                          &file, wholeTable, FALSE);
+            // What the header brings along (a standard's envelope standard) follows the member's records,
+            // as it follows a whole dictionary's: between the header and the member it would stand in the
+            // dictionary's group as a dictionary of its own, and the member would be read as its.
+            if (written && relation >= 0 && (object.GetRelation(relation).flags & RELATION_EXPORT_IF_INCLUDED))
+                written = ExportHeaderRelated(*exportRow, relation, run, file);
             if (written && !wholeTable)
                 written = object.ExportAllUsages(exportRow, run.types, run.followed, &run.writtenKeys, &file);
             result = written && files.WriteTrailer(file);

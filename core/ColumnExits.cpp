@@ -525,4 +525,3 @@ BOOL ExitSaveUniqueName(CEDIObRow* row, int field, int type, const void* value, 
         g_services.reportRuleFailure(validator, row, field);
     return FALSE;
 }
-

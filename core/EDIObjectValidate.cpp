@@ -87,7 +87,9 @@ BOOL CEDIObject::CheckFieldText(CEDIObRow* row, int field, const std::string& te
         return TRUE;
     if (IsWholeNumberText(text))
         return CheckFieldNumber(row, field, tcText, &text, NumberBound::column);
-    ReportNumberOutsideColumn(row, field, text, *GetColumnNumberRange(stored));
+    // A number the field holds is a 32-bit one, so the value's range stands in for a column that names none.
+    ReportNumberOutsideColumn(row, field, text,
+                              GetColumnNumberRange(stored).value_or(*GetValueNumberRange(stored)));
     return FALSE;
 }
 

@@ -15,9 +15,7 @@ int RefuseNonRegular() {
     errno = EEXIST;
     return -1;
 }
-} // namespace
 
-namespace {
 int RefuseLink(const std::string& path) {
     ShowMessage("%s is a symbolic link; files are not written through links.  Choose another file.",
                 path.c_str());
